@@ -6,6 +6,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "map/conmod/ConceptModels.h"
+#include "map/features/CoverageTreeItem.h"
 
 namespace {
 ConceptModelPropertiesRoutine propertiesRoutine = nullptr;
@@ -36,6 +37,12 @@ ETreeItem* ETreeItemConMod::GetActiveHandle(int moduleKind) const {
 
 void ETreeItemConMod::SetActiveHandle(int moduleKind, ETreeItem* entry) {
   ptTree().SetActiveStore(STORE_CONMOD, moduleKind, entry);
+}
+
+int ETreeItemConMod::GetCheckState() const {
+  if (!feCoverageCheckBoxesShown()) return -1;
+  const int check = ptGetItemCheck(this);
+  return check == -1 ? 0 : check;
 }
 
 std::string ETreeItemConMod::GetName() const { return m_model ? m_model->m_name : std::string(); }

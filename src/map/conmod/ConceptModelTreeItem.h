@@ -30,6 +30,10 @@ class ETreeItemConMod : public ETreeItemKVX {
   std::string GetTypeTag() const override { return "TICONMOD"; }
   int GetContextMenuId() const override { return 661; }
   int GetMultiSelectMenuId() const override { return 676; }
+  // While the coverages carry check boxes the entry has one too (unchecked until the tree folds its
+  // coverages' checks into it, and checking it checks them); otherwise none.
+  int GetCheckState() const override;
+  int IsVisible() const override { return GetCheckState(); }
   bool CanHaveChildren() const override { return true; }
   // Moves of models are never questioned.
   bool ConfirmMove(ETreeItem* newParent, ETreeItem* oldParent, bool& cancel) override { return false; }

@@ -70,6 +70,8 @@ void feSetCoverageObservationUpdate(CoverageObservationUpdate update) { observat
 
 void feSetCoverageItemOperations(CoverageItemOperations operations) { coverageTreeItemInstalled() = std::move(operations); }
 
+bool feCoverageCheckBoxesShown() { return inactiveShown(); }
+
 ETreeItemCover::ETreeItemCover(coveragerec* coverage) : ETreeItemKVX(TI_COVER), m_coverage(coverage) {
   // Every new coverage is called "new coverage"; siblings may share a name.
   SetAllowDuplicateNames(true);

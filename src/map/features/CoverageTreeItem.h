@@ -30,6 +30,8 @@ struct CoverageItemOperations {
   std::function<void()> displayChanged;
 };
 void feSetCoverageItemOperations(CoverageItemOperations operations);
+// Whether the coverage entries carry check boxes (inactive coverages are drawn).
+bool feCoverageCheckBoxesShown();
 // What a coverage's attribute set does after its entry moved: the conceptual-model entries it now
 // stands under and stood under before (null for none). The attribute layer installs it.
 using CoverageMoveHandler = std::function<void(coveragerec*, ETreeItem* newModel, ETreeItem* oldModel)>;

@@ -174,24 +174,100 @@ std::vector<noderec*> longestStraightRun(const std::vector<BorderEdge>& edges) {
   return best;
 }
 
-// The run, then the other corners of the selected faces row by row: breadth-first along their sides.
-std::vector<noderec*> rowsFrom(std::vector<noderec*> list, const std::vector<const bdfacerec*>& faces) {
-  std::map<const noderec*, std::vector<noderec*>> sides;
-  for (const bdfacerec* f : faces) {
-    const int corners = elNumFaceNodes(f->element, f->face);
-    for (int k = 0; k < corners; ++k) {
-      noderec* a = elGetFaceNode(f->element, f->face, k);
-      noderec* b = elGetFaceNode(f->element, f->face, (k + 1) % corners);
-      sides[a].push_back(b);
-      sides[b].push_back(a);
-    }
+// The rows across the selection, from the run on: each node of the list, in order, adds the nodes
+// next to it across its selected faces, turning around it from the first face of its fan. When the
+// node that ends a row has had its turn, the node listed last ends the next row, and the faces of
+// the finished row leave the walk. The selection itself is not changed: the walk keeps its own copy.
+class SelectionRows {
+ public:
+  explicit SelectionRows(const std::vector<const bdfacerec*>& faces) : selected_(faces.begin(), faces.end()) {
+    for (const bdfacerec* f : faces)
+      for (int k = 0; k < elNumFaceNodes(f->element, f->face); ++k)
+        marks_[elGetFaceNode(f->element, f->face, k)] = kOnSelection;
   }
-  std::set<const noderec*> listed(list.begin(), list.end());
-  for (size_t i = 0; i < list.size(); ++i)
-    for (noderec* n : sides[list[i]])
-      if (listed.insert(n).second) list.push_back(n);
-  return list;
-}
+
+  std::vector<noderec*> From(std::vector<noderec*> list, const meshrec& mesh) {
+    for (noderec* n : list) marks_[n] |= kListed;
+    if (!list.empty()) marks_[list.back()] |= kRowEnd;
+    size_t rowFirst = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      noderec* a = list[i];
+      if (bdfacerec* first = FirstOfFan(a)) AddAround(a, first, list);
+      if (!(marks_[a] & kRowEnd)) continue;
+      marks_[list.back()] |= kRowEnd;
+      for (size_t j = rowFirst; j <= i; ++j)
+        for (bdfacerec* f : FacesAt(list[j])) selected_.erase(f);
+      rowFirst = i + 1;
+      scratch_.clear();
+    }
+    for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+      if (const auto m = marks_.find(n); m != marks_.end() && (m->second & (kOnSelection | kListed)) == kOnSelection) {
+        marks_[n] |= kListed;
+        list.push_back(n);
+      }
+    return list;
+  }
+
+ private:
+  static constexpr int kListed = 1, kRowEnd = 2, kOnSelection = 4;
+
+  static std::vector<bdfacerec*> FacesAt(const noderec* node) {
+    std::vector<bdfacerec*> faces;
+    const auto* record = static_cast<const bdnoderec*>(node->boundaryLink);
+    for (const bdfacelink* link = record ? record->faces : nullptr; link; link = link->next) faces.push_back(link->face);
+    return faces;
+  }
+  bool IsSelected(const bdfacerec* f) const { return f && selected_.count(f); }
+  static noderec* Before(const bdfacerec* f, const noderec* node) {
+    const int n = elNumFaceNodes(f->element, f->face);
+    return elGetFaceNode(f->element, f->face, (elGetNodePositionInFace(f->element, f->face, node) + n - 1) % n);
+  }
+
+  // The node's first selected face, turned back while the face before it is selected; a fan of
+  // selected faces that closes around the node stops where it began.
+  bdfacerec* FirstOfFan(const noderec* node) {
+    bdfacerec* start = nullptr;
+    for (bdfacerec* f : FacesAt(node))
+      if (IsSelected(f)) {
+        start = f;
+        break;
+      }
+    if (!start) return nullptr;
+    bdfacerec* f = start;
+    for (bdfacerec* b; (b = bdGetNeighborBoundaryFaceBefore(f, node)) && IsSelected(b) && b != start;) f = b;
+    return f;
+  }
+
+  // Turning forwards around a from the face, the node before a in each face joins the list while it
+  // lies on the selection and is not listed; the faces at it that reach a listed node are passed
+  // over from then on.
+  void AddAround(noderec* a, bdfacerec* f, std::vector<noderec*>& list) {
+    const size_t turns = FacesAt(a).size();
+    for (size_t turned = 0; f && turned <= turns; f = bdGetNeighborBoundaryFaceAfter(f, a), ++turned) {
+      if (scratch_.count(f)) continue;
+      noderec* p = Before(f, a);
+      if ((marks_[p] & (kOnSelection | kListed)) != kOnSelection) break;
+      list.push_back(p);
+      marks_[p] |= kListed;
+      for (bdfacerec* g : FacesAt(p))
+        if (IsSelected(g) && ReachesAnotherListed(g, p)) scratch_.insert(g);
+    }
+    for (bdfacerec* g : FacesAt(a))
+      if (IsSelected(g)) scratch_.insert(g);
+  }
+
+  bool ReachesAnotherListed(const bdfacerec* f, const noderec* p) {
+    for (int k = 0; k < elNumFaceNodes(f->element, f->face); ++k) {
+      const noderec* c = elGetFaceNode(f->element, f->face, k);
+      if (c != p && (marks_[c] & kListed)) return true;
+    }
+    return false;
+  }
+
+  std::set<const bdfacerec*> selected_;
+  std::set<const bdfacerec*> scratch_;
+  std::map<const noderec*, int> marks_;
+};
 
 }  // namespace
 
@@ -335,7 +411,7 @@ std::vector<noderec*> meiCreate3dNodeStringFromBoundaryFaces(meshrec& mesh) {
               "and retry.");
     return {};
   }
-  return rowsFrom(longestStraightRun(border), faces);
+  return SelectionRows(faces).From(longestStraightRun(border), mesh);
 }
 
 bool meCanRenumber3DMesh(meshrec& mesh) {

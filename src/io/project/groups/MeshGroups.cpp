@@ -362,6 +362,7 @@ bool daiReadHdf5Mesh(hid_t group, bool is2D, ProjectReadContext& context) {
   owner.numLocations = mesh.nodes.numNodes;
   owner.parent = mesh.GetTreeItem();
   const bool datasetsRead = daiReadHdf5Datasets(group, owner, context.path);
+  if (!datasetsRead) utMessage(MSG_WARNING, "Error reading mesh data sets.");
   if (mesh.nodes.scalarDataSets.count() == 0) noBuildNodeElevationFunction(&mesh);
   return datasetsRead;
 }

@@ -10,6 +10,7 @@
 #include "display/DisplaySettingsExchange.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/mesh/ElementRecords.h"
@@ -73,26 +74,57 @@ void outputTimes(std::vector<double>& times) {
   if (s->steadyState != 0 && times.size() > steadySteps) times.resize(steadySteps);
 }
 
+// A stress period's areal array (0 ET surface, 1 extinction depth, 2 ET rate, 4 recharge rate, 5
+// recharge layer) under the cell's row and column, with its multiplier.
+bool arealValueAt(const gridcellrec& cell, int areal, int stressPeriod, double& value) {
+  std::vector<double> rowColumn;
+  double multiplier = 1.0;
+  const EMfModelData* data = mfModelData().get();
+  if (!data || !data->GetArealPeriodArray(std::max(0, stressPeriod - 1), areal, &rowColumn, &multiplier)) return false;
+  int ni = 0, nj = 0, nk = 0;
+  ge3DGrid().GetDimensions(&ni, &nj, &nk);
+  const size_t at = static_cast<size_t>(cell.i - 1) * static_cast<size_t>(nj) + static_cast<size_t>(cell.j - 1);
+  if (at >= rowColumn.size()) return false;
+  value = rowColumn[at] * multiplier;
+  return true;
+}
+
+bool packageSwitchedOn(int slot) {
+  const mfbasicrec* basic = mfPackages().basic.get();
+  return basic && basic->iunit[slot] != 0;
+}
+
+// The ET arrays act on the top layer; recharge on the top layer (option 1), on the layer its layer
+// array names (option 2) or on the uppermost active cell of the column (option 3).
+bool arealPackageActsOn(int areal, const gridcellrec& cell, int stressPeriod) {
+  if (areal != 4) return packageSwitchedOn(mfIunitSlots().evt1) && mfPackages().evapotranspiration && cell.k == 1;
+  const mfrchrec* recharge = mfPackages().recharge.get();
+  if (!packageSwitchedOn(mfIunitSlots().rch1) || !recharge) return false;
+  switch (recharge->option) {
+    case 1: return cell.k == 1;
+    case 2: {
+      double layer = 0.0;
+      return arealValueAt(cell, 5, stressPeriod, layer) && static_cast<int>(layer) == cell.k;
+    }
+    case 3: {
+      int ni = 0, nj = 0, nk = 0;
+      ge3DGrid().GetDimensions(&ni, &nj, &nk);
+      return geGetFirstActiveCellInColumn(cell.i, cell.j, nk) == &cell;
+    }
+    default: return false;
+  }
+}
+
 // The value of a display source's MODFLOW array at a cell: the cell's record, or the recharge and
-// ET arrays of the source's stress period under the cell's row and column.
+// ET arrays of the source's stress period under the cell's row and column where the package puts them.
 bool arrayValue(int cellId, const datasourcerec& source, double& value) {
   const gridrec& g = ge3DGrid();
   const int kind = mfArrayKindOfDisplayCode(source.arrayCode);
   if (!mfSimulation() || kind == 0 || cellId < 1 || cellId > static_cast<int>(g.cells.size())) return false;
   const gridcellrec* cell = g.cells[static_cast<size_t>(cellId - 1)];
-  if (const int areal = mfArealArrayOfKind(kind); areal >= 0) {
-    std::vector<double> rowColumn;
-    double multiplier = 1.0;
-    const EMfModelData* data = mfModelData().get();
-    if (!data || !data->GetArealPeriodArray(std::max(0, source.stressPeriod - 1), areal, &rowColumn, &multiplier))
-      return false;
-    int ni = 0, nj = 0, nk = 0;
-    g.GetDimensions(&ni, &nj, &nk);
-    const size_t at = static_cast<size_t>(cell->i - 1) * static_cast<size_t>(nj) + static_cast<size_t>(cell->j - 1);
-    if (at >= rowColumn.size()) return false;
-    value = rowColumn[at] * multiplier;
-    return true;
-  }
+  if (const int areal = mfArealArrayOfKind(kind); areal >= 0)
+    return arealPackageActsOn(areal, *cell, source.stressPeriod) &&
+           arealValueAt(*cell, areal, source.stressPeriod, value);
   if (!mfCellRecord(cell)) return false;
   value = mfCellArrayValue(*mfCellRecord(cell), kind);
   return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -185,6 +186,47 @@ TEST(Renumbering3DTest, TheStartListBeginsWithTheLongestSideOfTheSelection) {
   meiRenumber3DNodesAndElements(*mesh);
   for (size_t i = 0; i < start.size(); ++i) EXPECT_EQ(start[i]->id, static_cast<int>(i) + 1);
   expectLinkedInIdOrder(*mesh);
+  bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+}
+
+// The rows after the run grow by turning around each listed node through its selected faces, from
+// the first face of its fan: on a 2 x 2 patch whose corner cell is cut into two triangles, the
+// rows stay rows.
+TEST(Renumbering3DTest, LaterRowsTurnAroundEachListedNodeThroughItsSelectedFaces) {
+  GlobalMesh mesh(me3DMesh());
+  std::vector<noderec*> n;
+  for (int k = 0; k < 2; ++k)
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) n.push_back(mesh.nodes({{double(i), double(j), double(k)}})[0]);
+  const auto at = [&n](int i, int j, int k) { return n[static_cast<size_t>(k * 9 + j * 3 + i)]; };
+  const auto prism = [&](std::vector<std::array<int, 2>> corners) {
+    std::vector<noderec*> nodes;
+    for (int k = 0; k < 2; ++k)
+      for (const auto& [i, j] : corners) nodes.push_back(at(i, j, k));
+    mesh.element(nodes, 1);
+  };
+  prism({{{0, 0}, {1, 0}, {1, 1}}});
+  prism({{{0, 0}, {1, 1}, {0, 1}}});
+  prism({{{1, 0}, {2, 0}, {2, 1}, {1, 1}}});
+  prism({{{0, 1}, {1, 1}, {1, 2}, {0, 2}}});
+  prism({{{1, 1}, {2, 1}, {2, 2}, {1, 2}}});
+  bdBuildBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+  for (bdfacerec* f = mesh->boundaryFaces; f; f = f->next) {
+    bool bottom = true;
+    for (int c = 0; c < elNumFaceNodes(f->element, f->face); ++c)
+      bottom = bottom && elGetFaceNode(f->element, f->face, c)->z == 0.0;
+    if (bottom) f->flags |= BD_SELECTED;
+  }
+  // The run is the side x = 0; turning around (0, 0) meets (1, 0) before the diagonal's (1, 1), and
+  // (2, 1) waits for the second row.
+  const std::vector<std::array<double, 2>> rows = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1},
+                                                   {1, 2}, {2, 0}, {2, 1}, {2, 2}};
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "first" : "again: the selection is kept");
+    std::vector<std::array<double, 2>> start;
+    for (const noderec* s : meiCreate3dNodeStringFromBoundaryFaces(*mesh)) start.push_back({s->x, s->y});
+    EXPECT_EQ(start, rows);
+  }
   bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
 }
 

@@ -366,6 +366,35 @@ TEST_F(MeshProjectTest, ShortColumnsFallBackAndCancelKeepsTheMesh) {
   EXPECT_EQ(me2DMesh().elements.head->material, 77);
 }
 
+// A stored dataset that cannot be read leaves the mesh read but the read failed, with the warning.
+TEST_F(MeshProjectTest, ADatasetThatCannotBeReadFailsTheMeshReadWithAWarning) {
+  build2DMesh();
+  ASSERT_TRUE(save(path("m.h5")));
+  clearProject();
+  hid_t id = -1;
+  ASSERT_GE(xfOpenFile(path("m.h5").c_str(), false, &id), 0);
+  const H5Handle owner(id, H5Fclose);
+  const H5Handle mesh = h5OpenGroup(id, "2DMeshModule/2DMesh");
+  ASSERT_TRUE(mesh.valid());
+  std::vector<std::string> valuePaths;
+  H5Lvisit(mesh.get(), H5_INDEX_NAME, H5_ITER_NATIVE,
+           [](hid_t, const char* name, const H5L_info_t*, void* found) -> herr_t {
+             const std::string text = name;
+             if (text.ends_with("/Values")) static_cast<std::vector<std::string>*>(found)->push_back(text);
+             return 0;
+           },
+           &valuePaths);
+  ASSERT_FALSE(valuePaths.empty());
+  ASSERT_GE(H5Ldelete(mesh.get(), valuePaths.front().c_str(), H5P_DEFAULT), 0);
+  ProjectReadContext context;
+  context.path = path("m.h5");
+  ui.messages.clear();
+  EXPECT_FALSE(daiReadHdf5Mesh(mesh.get(), true, context));
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 4);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Error reading mesh data sets.");
+}
+
 }  // namespace
 
 // Mesh groups that tell no kind (no "ReadAs", no module group, no element types): the first is read as

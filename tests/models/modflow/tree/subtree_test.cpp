@@ -2,6 +2,7 @@
 // arrays into datasets of the 3D grid.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "ModflowTreeFixture.h"
@@ -151,6 +152,53 @@ TEST_F(SubtreeTest, TheGridReadsTheModelsArraysAndItsStartingHeadsDataset) {
   heads->MakeActive();
   ASSERT_TRUE(heads->GetDataSet());
   EXPECT_EQ(mfGetStartingHeadsDataSet(), heads->GetDataSet());
+}
+
+// The recharge and ET arrays hold one value per row and column, but a cell has one only where its
+// package acts: ET on the top layer, recharge by its option on the top layer, on the layer its layer
+// array names or on the uppermost active cell of the column.
+TEST_F(SubtreeTest, ArealArraysHaveValuesOnlyInTheCellsTheirPackageActsOn) {
+  using Cells = std::vector<std::array<int, 3>>;  // (i, j, k)
+  const struct Case {
+    const char* name;
+    int arrayCode;
+    bool rechargeOn, etOn;
+    int rechargeOption;
+    Cells valued;
+  } cases[] = {
+      {"ET surface", 5, false, true, 1, {{1, 1, 1}, {1, 2, 1}, {2, 1, 1}, {2, 2, 1}}},
+      {"ET package off", 5, false, false, 1, {}},
+      {"recharge on the top layer", 8, true, false, 1, {{1, 1, 1}, {1, 2, 1}, {2, 1, 1}, {2, 2, 1}}},
+      {"recharge on the named layers", 8, true, false, 2, {{1, 1, 1}, {1, 2, 2}, {2, 1, 3}, {2, 2, 2}}},
+      {"recharge on the uppermost active cells", 8, true, false, 3, {{1, 1, 2}, {1, 2, 1}, {2, 1, 1}, {2, 2, 1}}},
+      {"recharge package off", 8, false, true, 1, {}},
+  };
+  newSimulation(2, 2, 3);
+  ASSERT_TRUE(mfInitializeRecharge());
+  ASSERT_TRUE(mfInitializeET());
+  const std::vector<std::vector<double>> everywhere(2, std::vector<double>(2, 2.0));
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 4, everywhere, 1.0));
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 0, everywhere, 1.0));
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 5, {{1.0, 2.0}, {3.0, 2.0}}, 1.0));
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id), false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mfPackages().basic->iunit[mfIunitSlots().rch1] = c.rechargeOn ? 19 : 0;
+    mfPackages().basic->iunit[mfIunitSlots().evt1] = c.etOn ? 20 : 0;
+    mfPackages().recharge->option = c.rechargeOption;
+    const datasourcerec source{kSourceModflow, c.arrayCode, 1, 0};
+    Cells valued;
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j)
+        for (int k = 1; k <= 3; ++k) {
+          double value = 0.0;
+          if (!fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(geGet3DCell(i, j, k)->id), source, value))
+            continue;
+          EXPECT_EQ(value, 2.0);
+          valued.push_back({i, j, k});
+        }
+    EXPECT_EQ(valued, c.valued);
+  }
 }
 
 TEST_F(SubtreeTest, DeletingTheModflowNodeDeletesTheSimulationAndTheArraysDatasets) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/Messages.h"
+#include "base/io/ReplacedFile.h"
 #include "base/io/TextReader.h"
 #include "base/text/FormatReal.h"
 #include "data/tree/Questions.h"
@@ -110,15 +111,13 @@ bool paSavePaletteFile(std::string path) {
   if (paGetPaletteCount() == 0) return false;
   if (path.empty()) path = askPaletteFile(false);
   if (path.empty()) return false;
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) {
-    utReportFileOpenError(path);
-    return false;
-  }
-  errno = 0;  // the full-disk check reads what the writes leave here
-  std::fprintf(file, "%s\n%d\n", kHeader, paGetPaletteCount());
-  for (int i = 0; i < paGetPaletteCount(); ++i) writePalette(file, *paGetPalette(i));
-  ouCheckNoSpace();
-  std::fclose(file);
-  return true;
+  const ioReplaceResult result = ioWriteReplacingFile(path, [](std::FILE* file) {
+    std::fprintf(file, "%s\n%d\n", kHeader, paGetPaletteCount());
+    for (int i = 0; i < paGetPaletteCount(); ++i) writePalette(file, *paGetPalette(i));
+    return true;
+  });
+  if (result == ioReplaceResult::NotOpened) utReportFileOpenError(path);
+  // The full-disk check reads the error the failed write left.
+  if (result == ioReplaceResult::NotWritten) ouCheckNoSpace();
+  return result == ioReplaceResult::Written;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -132,6 +135,28 @@ TEST_F(PaletteFileTest, AnEmptyListSavesNothingAndACancelledDialogReadsNothing) 
   paAddPalette(palette("A", {0.0}, {{1, 1, 1, 0}}));
   EXPECT_FALSE(paSavePaletteFile(""));
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// A disk that takes no more bytes: the save says so and fails, and the palette file there keeps
+// what it held.
+TEST_F(PaletteFileTest, AFailingDiskKeepsTheOldFileAndSaysSo) {
+  write("PALETTE\n0\n");
+  paAddPalette(palette("a long palette name that does not fit", {0.0, 0.5, 1.0},
+                       {{0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}}));
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved16 = paSavePaletteFile(path);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_FALSE(saved16);
+  EXPECT_EQ(read(), "PALETTE\n0\n");
+  EXPECT_FALSE(fs::exists(path + ".partial"));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error: No space left on device!");
 }
 
 TEST_F(PaletteFileTest, AnUnopenableFileIsReported) {

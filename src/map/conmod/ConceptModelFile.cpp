@@ -1,11 +1,11 @@
 #include "map/conmod/ConceptModelFile.h"
 
 #include <cctype>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "base/io/CardBlockReader.h"
+#include "base/io/ReplacedFile.h"
 #include "base/io/IoExceptions.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
@@ -101,18 +101,7 @@ void giveCoveragesSets() {
 }  // namespace
 
 bool fcWriteConceptModelFile(const std::string& path) {
-  const std::string temporary = path + ".partial";
-  std::FILE* file = std::fopen(temporary.c_str(), "w");
-  if (!file) return false;
-  const bool written = writeContents(file);
-  if (std::fclose(file) != 0 || !written) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::remove(temporary.c_str());
-  return !error;
+  return ioWriteReplacingFile(path, writeContents) == ioReplaceResult::Written;
 }
 
 bool fcReadConceptModelFile(std::FILE* file, const std::string& path) {

@@ -1,11 +1,11 @@
 #include "io/datafiles/map/MapFileWriter.h"
 
 #include <cstdarg>
-#include <filesystem>
 #include <system_error>
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "base/io/ReplacedFile.h"
 #include "base/text/FormatReal.h"
 #include "base/text/GuidText.h"
 #include "base/text/PathParts.h"
@@ -220,24 +220,16 @@ void feWriteCoverageCards(coveragerec* coverage, std::FILE* file, bool headerMod
 }
 
 bool feWriteMapFile(const std::string& path) {
-  const std::string temporary = path + ".partial";
-  std::FILE* file = std::fopen(temporary.c_str(), "w");
-  if (!file) {
+  const std::string attributePath = feMapAttributeFilePath(path);
+  const ioReplaceResult result = ioWriteReplacingFile(path, [&attributePath](std::FILE* file) {
+    writeContents(file, ouGetFileName(attributePath));
+    return true;
+  });
+  if (result == ioReplaceResult::NotOpened) {
     utMessage(MSG_WARNING, "Could not open Feature Line file for writing.  Check permissions.");
     return false;
   }
-  const std::string attributePath = feMapAttributeFilePath(path);
-  writeContents(file, ouGetFileName(attributePath));
-  const bool written = !std::ferror(file);
-  std::error_code error;
-  if (std::fclose(file) != 0 || !written) {
-    std::remove(temporary.c_str());
-    utMessage(MSG_WARNING, "Could not write the map file " + path + ".");
-    return false;
-  }
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::remove(temporary.c_str());
+  if (result == ioReplaceResult::NotWritten) {
     utMessage(MSG_WARNING, "Could not write the map file " + path + ".");
     return false;
   }

@@ -42,6 +42,7 @@
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/LabelledField.h"
+#include "uikit/ui/StyleSamples.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -548,8 +549,10 @@ void CDlgBoreholeEditor::DrawColumn(int controlId, int width, int height, QPaint
     for (const contactrec* c = m_current->contacts; c && c->below; c = c->below) {
       const materialrec* m = mlGetMaterialById(controlId == IDC_HGU_COLUMN ? c->hguId : c->soilId);
       const drColor color = m ? m->color : drColor{};
+      const QColor fill(color.red, color.green, color.blue);
       const int y0 = pixel(c->z, height), y1 = pixel(c->below->z, height);
-      painter.fillRect(0, y0, width, y1 - y0, QColor(color.red, color.green, color.blue));
+      painter.fillRect(0, y0, width, y1 - y0,
+                       m && m->pattern > 0 ? kitPatternBrush(m->pattern, fill, palette().window().color()) : QBrush(fill));
     }
     if (m_current->hasWaterTable && m_current->waterTableElevation <= top) {
       const drColor wt = bhGetDisplayOptions().waterTable.GetColor();

@@ -188,6 +188,9 @@ TEST_F(BoreholesProgramTest, TheBoreholeEditorEditsCopiesUntilOk) {
       EXPECT_EQ(editor->Sheet()->GetColumnCount(), 7);
       EXPECT_EQ(editor->Sheet()->GetRowCount(), 4) << "titles, two contacts, the empty row";
       for (int canvas : {30, 31, 32}) EXPECT_NE(kitDialogItem(modal, canvas), nullptr) << canvas;
+      editor->Sheet()->setCurrentIndex(editor->Sheet()->model()->index(2, 3));
+      EXPECT_EQ(editor->Sheet()->GetItemText(2, 0), "> 2") << "a click makes the row current";
+      EXPECT_EQ(editor->Sheet()->GetItemText(1, 0), "1");
       if (materialrec* top = mlGetMaterialById(editor->CurrentBorehole()->contacts->hguId)) {
         top->pattern = 0;
         EXPECT_EQ(hguColumnColours(*editor), 1);

@@ -5,6 +5,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QTreeWidget>
@@ -170,6 +171,10 @@ CDlgBoreholeEditor::CDlgBoreholeEditor(boreholerec* borehole, QWidget* parent)
   connect(static_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_X)), &QLineEdit::textEdited, this, [this] { setXY(0); });
   connect(static_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_Y)), &QLineEdit::textEdited, this, [this] { setXY(1); });
   connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { selectItem(item); });
+  // A click on a row makes it current as an edit does, and the depth scale points at its contact.
+  connect(m_sheet->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cell) {
+    if (!m_filling && m_current && cell.row() >= 1) MarkRow(cell.row());
+  });
   connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { itemRenamed(item); });
 }
 

@@ -314,7 +314,8 @@ void CDlgBoreholeEditor::FillContacts() {
   }
   for (int column = 0; column < 7; ++column) m_sheet->SetItemText(row, column, "");
   MarkRow(m_currentRow);
-  const int rest = m_sheet->viewport()->width() - 28 - 3 * kRealWidth - 60;
+  int rest = m_sheet->viewport()->width();
+  for (int column : {kRowColumn, kXColumn, kYColumn, kZColumn, kHorizonColumn}) rest -= m_sheet->columnWidth(column);
   m_sheet->SetColumnWidth(kHguColumn, std::max(60, rest / 2));
   m_sheet->SetColumnWidth(kSoilColumn, std::max(60, rest / 2));
   m_sheet->Refresh();

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
@@ -18,6 +20,7 @@
 #include "core/view/ViewTransform.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
@@ -153,11 +156,27 @@ TEST_F(BoreholesProgramTest, BoreholeCommandsOpenTheirDialogs) {
   EXPECT_TRUE(processUntil([] { return bhGetBoreholeList()->contacts->soilId == 8; }));
 }
 
-// The editor opens on the first borehole; Cancel after an edit leaves the boreholes as they were,
-// OK puts the edited copy in place under the same node.
+// The colours of the 16 x 16 pixels at the left top of the HGU column, clear of the water table's
+// glyph in the middle: one for a plain material, two for a patterned one.
+int hguColumnColours(CDlgBoreholeEditor& editor) {
+  QImage image(80, 200, QImage::Format_RGB32);
+  QPainter painter(&image);
+  editor.OnCanvasDraw(30, image.width(), image.height(), &painter, nullptr);
+  painter.end();
+  std::set<QRgb> colours;
+  for (int y = 120; y < 136; ++y)
+    for (int x = 0; x < 16; ++x) colours.insert(image.pixel(x, y));
+  return static_cast<int>(colours.size());
+}
+
+// The editor opens on the first borehole with the borehole selection cleared; Cancel after an edit
+// leaves the boreholes as they were, OK puts the edited copy in place under the same node. The
+// columns show a material's fill pattern.
 TEST_F(BoreholesProgramTest, TheBoreholeEditorEditsCopiesUntilOk) {
   ASSERT_TRUE(command(kBoreholeEditor)->isEnabled());
   ETreeItem* northNode = bhGetBoreholeList()->treeItem;
+  seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), bhGetBoreholeList()->next->contacts, false);
+  ASSERT_EQ(seSelectedBoreholes().size(), 1u);
   for (int button : {2, 1}) {  // Cancel, then OK
     SCOPED_TRACE(button);
     whenModal([button](QWidget* modal) {
@@ -165,9 +184,22 @@ TEST_F(BoreholesProgramTest, TheBoreholeEditorEditsCopiesUntilOk) {
       ASSERT_NE(editor, nullptr);
       ASSERT_NE(editor->CurrentBorehole(), nullptr);
       EXPECT_EQ(editor->CurrentBorehole()->name, "north");
+      EXPECT_TRUE(seSelectedBoreholes().empty());
       EXPECT_EQ(editor->Sheet()->GetColumnCount(), 7);
       EXPECT_EQ(editor->Sheet()->GetRowCount(), 4) << "titles, two contacts, the empty row";
       for (int canvas : {30, 31, 32}) EXPECT_NE(kitDialogItem(modal, canvas), nullptr) << canvas;
+      editor->Sheet()->setCurrentIndex(editor->Sheet()->model()->index(2, 3));
+      EXPECT_EQ(editor->Sheet()->GetItemText(2, 0), "> 2") << "a click makes the row current";
+      EXPECT_EQ(editor->Sheet()->GetItemText(1, 0), "1");
+      if (materialrec* top = mlGetMaterialById(editor->CurrentBorehole()->contacts->hguId)) {
+        top->pattern = 0;
+        EXPECT_EQ(hguColumnColours(*editor), 1);
+        top->pattern = 2;
+        EXPECT_EQ(hguColumnColours(*editor), 2);
+        top->pattern = 0;
+      } else {
+        ADD_FAILURE() << "the top contact's HGU has no material";
+      }
       qobject_cast<QAbstractButton*>(kitDialogItem(modal, 7))->click();  // "Insert" below the bottom
       EXPECT_EQ(editor->Sheet()->GetRowCount(), 5);
       qobject_cast<QAbstractButton*>(kitDialogItem(modal, button))->click();

@@ -32,7 +32,7 @@ bool editFirstBorehole() {
     return false;
   }
   boreholerec* borehole = selected.front()->borehole;
-  ouCallInGuiThread([borehole] { return bhRunBoreholeEditor(borehole); });
+  ouCallInGuiThread([borehole] { return bhOpenBoreholeEditor(borehole); });
   return true;
 }
 
@@ -56,6 +56,11 @@ bool editContacts() {
 }
 
 }  // namespace
+
+int bhOpenBoreholeEditor(boreholerec* borehole) {
+  seClearSelectedBoreholes(false);
+  return bhRunBoreholeEditor(borehole);
+}
 
 namespace {
 

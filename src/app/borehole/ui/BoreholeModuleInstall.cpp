@@ -23,7 +23,6 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplay.h"
 #include "geom/borehole/SampleData.h"
-#include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
 #include "geom/borehole/horizons/ui/AutoHorWindows.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/items/BoreholeStatistics.h"
@@ -81,8 +80,8 @@ void bhInstallBoreholeModule() {
   bhRegisterDisplayOptionsPage();
   bhInstallBoreholeDisplay();
   bhRegisterBoreholeExtents();
-  cmSetCommandHandler(CMD_BOREHOLE_EDITOR, [] { bhRunBoreholeEditor(nullptr); });
-  bhSetBoreholeEditorRunner(bhRunBoreholeEditor);
+  cmSetCommandHandler(CMD_BOREHOLE_EDITOR, [] { bhOpenBoreholeEditor(nullptr); });
+  bhSetBoreholeEditorRunner(bhOpenBoreholeEditor);
   seInstallBoreholeSelections();
   bhInstallAutoSelectCommand();
   cmSetCommandHandler(CMD_SAMPLE_DATA_TO_STRATIGRAPHY, bhRunSampleDataToStratigraphy);

@@ -12,6 +12,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/New3DMeshFinish.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -144,6 +145,8 @@ bool goSolidToFemwater() {
   goiFreeSolidTriangleIndex();
   if (!built) return false;
   meFinishNew3DMesh(daReplaceMeshWith(false, fresh));
+  // The models' boundary-condition symbols were drawn on the old mesh.
+  mdMarkMeshModelDisplaysDirty(false);
   drRequestRedraw(0);
   setProjectModifiedFlags(1, 1);
   return true;

@@ -1,5 +1,6 @@
 #include "SolidColumnFixture.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/solid/convert/ClassifyElements.h"
 #include "geom/solid/convert/LayeredMesh.h"
 #include "geom/solid/convert/LayeredMeshSmoothing.h"
@@ -60,10 +61,16 @@ TEST_F(LayeredMeshTest, A2DMeshWithAGapInItsNodeIdsIsRefused) {
   EXPECT_EQ(me3DMesh().nodes.numNodes, 0);
 }
 
-TEST_F(LayeredMeshTest, AFailedRunLeavesTheExisting3DMesh) {
+// The models on the 3D mesh (FEMWATER, WASH123D) draw their conditions again on a new mesh only.
+TEST_F(LayeredMeshTest, AFailedRunLeavesTheExisting3DMeshAndTheModelsDrawingsAlone) {
+  static int modelDisplaysDirtied = 0;
+  static const bool dirtierAdded = (mdAddMeshModelDisplayDirtier(false, [] { ++modelDisplaysDirtied; }), true);
+  ASSERT_TRUE(dirtierAdded);
   box(0, 0, 0, 10, 10, 30, 1, 3);
   makeSquare2DMesh(2, 8);
+  const int dirtiedBefore = modelDisplaysDirtied;
   ASSERT_TRUE(goSolidToFemwater());
+  EXPECT_EQ(modelDisplaysDirtied, dirtiedBefore + 1);
   const int nodes = me3DMesh().nodes.numNodes;
   soGetFirstSolid()->beginLayer = 2;
   ui.queueAnswer(IDOK);  // replace the 3D mesh
@@ -72,6 +79,7 @@ TEST_F(LayeredMeshTest, AFailedRunLeavesTheExisting3DMesh) {
   EXPECT_EQ(ui.messages[1].text.rfind("Error in solid layer assignments.", 0), 0u);
   EXPECT_EQ(me3DMesh().nodes.numNodes, nodes);
   EXPECT_EQ(me3DMesh().elements.count, 6);
+  EXPECT_EQ(modelDisplaysDirtied, dirtiedBefore + 1);
 }
 
 TEST_F(LayeredMeshTest, SmoothingLeavesTwoNodeLayersAndBoundaryVerticesInPlace) {

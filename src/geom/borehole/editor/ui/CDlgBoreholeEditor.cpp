@@ -5,6 +5,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QTreeWidget>
@@ -42,6 +43,7 @@
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/LabelledField.h"
+#include "uikit/ui/StyleSamples.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -169,6 +171,10 @@ CDlgBoreholeEditor::CDlgBoreholeEditor(boreholerec* borehole, QWidget* parent)
   connect(static_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_X)), &QLineEdit::textEdited, this, [this] { setXY(0); });
   connect(static_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_Y)), &QLineEdit::textEdited, this, [this] { setXY(1); });
   connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { selectItem(item); });
+  // A click on a row makes it current as an edit does, and the depth scale points at its contact.
+  connect(m_sheet->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cell) {
+    if (!m_filling && m_current && cell.row() >= 1) MarkRow(cell.row());
+  });
   connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { itemRenamed(item); });
 }
 
@@ -308,7 +314,8 @@ void CDlgBoreholeEditor::FillContacts() {
   }
   for (int column = 0; column < 7; ++column) m_sheet->SetItemText(row, column, "");
   MarkRow(m_currentRow);
-  const int rest = m_sheet->viewport()->width() - 28 - 3 * kRealWidth - 60;
+  int rest = m_sheet->viewport()->width();
+  for (int column : {kRowColumn, kXColumn, kYColumn, kZColumn, kHorizonColumn}) rest -= m_sheet->columnWidth(column);
   m_sheet->SetColumnWidth(kHguColumn, std::max(60, rest / 2));
   m_sheet->SetColumnWidth(kSoilColumn, std::max(60, rest / 2));
   m_sheet->Refresh();
@@ -548,8 +555,10 @@ void CDlgBoreholeEditor::DrawColumn(int controlId, int width, int height, QPaint
     for (const contactrec* c = m_current->contacts; c && c->below; c = c->below) {
       const materialrec* m = mlGetMaterialById(controlId == IDC_HGU_COLUMN ? c->hguId : c->soilId);
       const drColor color = m ? m->color : drColor{};
+      const QColor fill(color.red, color.green, color.blue);
       const int y0 = pixel(c->z, height), y1 = pixel(c->below->z, height);
-      painter.fillRect(0, y0, width, y1 - y0, QColor(color.red, color.green, color.blue));
+      painter.fillRect(0, y0, width, y1 - y0,
+                       m && m->pattern > 0 ? kitPatternBrush(m->pattern, fill, palette().window().color()) : QBrush(fill));
     }
     if (m_current->hasWaterTable && m_current->waterTableElevation <= top) {
       const drColor wt = bhGetDisplayOptions().waterTable.GetColor();

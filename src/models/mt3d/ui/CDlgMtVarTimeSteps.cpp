@@ -49,7 +49,9 @@ CDlgMtVarTimeSteps::CDlgMtVarTimeSteps(int count, const std::vector<double>& lis
   auto* initialize = new QPushButton("Initialize Values...", this);
   setKitControlId(initialize, IDC_INITIALIZE);
   initialize->setAutoDefault(false);
+  // The tools and "Initialize Values..." stay centred under the grid as the dialog widens.
   auto* row = new QHBoxLayout;
+  row->addStretch();
   row->addWidget(tools);
   row->addWidget(initialize);
   row->addStretch();

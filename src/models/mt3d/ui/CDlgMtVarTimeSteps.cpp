@@ -72,7 +72,9 @@ bool CDlgMtVarTimeSteps::OnInitDialog() {
   m_grid->SetFixedColumnCount(1);
   m_grid->SetItemText(0, COL_TIME, "time");
   m_grid->SetColumnWidth(COL_TIME, 140);
+  m_grid->ShowRowMarker(true);
   FillGrid();
+  m_grid->SetFocusCell(m_selectedRow, COL_TIME);
   return result;
 }
 

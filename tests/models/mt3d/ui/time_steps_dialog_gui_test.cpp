@@ -59,6 +59,9 @@ TEST_F(TimeStepsDialogTest, InsertTakesTheMeanWithTheTimeBeforeAndDeleteRemovesT
   CDlgMtVarTimeSteps dialog(1, {10.0, 20.0}, {});
   dialog.show();
   EXPECT_EQ(dialog.times, (std::vector<double>{10.0}));
+  EXPECT_EQ(dialog.Grid()->MarkedRow(), 1) << "the marker starts on the first row";
+  dialog.Grid()->SetFocusCell(2, 1);
+  EXPECT_EQ(dialog.Grid()->MarkedRow(), 2) << "and follows the row clicked";
   dialog.Grid()->SetFocusCell(1, 1);
   dialog.OnInsert();
   EXPECT_EQ(dialog.times, (std::vector<double>{5.0, 10.0}));

@@ -18,6 +18,7 @@
 #include "edit/tools/EditCommands.h"
 #include "gis/arc/ArcRasterOps.h"
 #include "gis/map/AddData.h"
+#include "gis/map/AttributeTables.h"
 #include "gis/map/FeatureSelection.h"
 #include "gis/map/GisMap.h"
 #include "gis/map/LayerCommands.h"
@@ -86,6 +87,15 @@ void addMapExtents(maExtentsScan& scan) {
   scan.add(max);
 }
 
+// Properties... under a GIS tool: the attribute tables of the selected features; with none
+// selected, the properties of a layer chosen from the map's list.
+void editGisToolProperties() {
+  if (giAnyFeaturesSelected())
+    giEditSelectedFeatures();
+  else
+    ouCallInGuiThread([] { return static_cast<int>(aoLayerProperties()); });
+}
+
 void setHandlerAndRule(int id, std::function<void()> handler, std::function<bool()> rule) {
   cmSetCommandHandler(id, guarded(std::move(handler)));
   cmSetEnableRule(id, std::move(rule));
@@ -128,8 +138,14 @@ void giInstallMapCommands() {
         if (aoLayerRef* ref = firstSelectedLayer()) aoEditLayerProperties(*ref);
       },
       aoMapReady);
-  for (int tool : {kToolGisIdentify, kToolGisSelectFeatures, kToolGisSelectElements})
+  for (int tool : {kToolGisIdentify, kToolGisSelectFeatures, kToolGisSelectElements}) {
     seSetToolSelectAll(tool, [] { ouCallInGuiThread([] { return static_cast<int>(aoSelectAllFeatures()); }); });
+    // Offered once ArcObjects is on: without a map the layer properties say to add data first.
+    seSetToolAttributesEditor(tool, [] { return aoStarted(false) || giAnyFeaturesSelected(); }, [] {
+      guarded(editGisToolProperties)();
+      return true;
+    });
+  }
   // Unselect All clears the map's features too, leaving the redraw to the caller of the clear; the
   // clearer list is kept for the process, so it is added once however often the commands are installed.
   static const bool clearerAdded = [] {

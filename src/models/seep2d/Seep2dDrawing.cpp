@@ -124,10 +124,10 @@ void spDrawTitle(unsigned char force) {
 }
 
 std::string spTotalFlowRateText() {
+  // The labels come in their own parentheses: "(ft^3/d)", per unit width "(ft^3/d)/(ft)".
   std::string units = unitsLabel(kFlowRateUnits);
   if (spAnalysis().problemType == 0) units += "/" + unitsLabel(kLengthUnits);
-  return "Total Flowrate = " + formatValue(spAnalysis().totalFlowRate, spDisplayOptions().totalFlowRate) + " (" +
-         units + ")";
+  return "Total Flowrate = " + formatValue(spAnalysis().totalFlowRate, spDisplayOptions().totalFlowRate) + " " + units;
 }
 
 void spDrawTotalFlowRate(unsigned char force) {

@@ -52,6 +52,9 @@ class EWsSimulation {
   // true) or transport conditions, and the 2D flow conditions.
   void Report3DBcs(std::string& text, bool flow) const;
   void Report2DBcs(std::string& text) const;
+  // One kind's title and table, nothing when it has no entries; node labels or element.face labels.
+  void Report3DKind(std::string& text, int kind, bool nodes, bool flow) const;
+  void Report2DKind(std::string& text, int kind) const;
 
   std::string name;  // base of the files' names: a path without its extension
   bool initialised = false;

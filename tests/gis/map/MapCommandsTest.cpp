@@ -6,8 +6,11 @@
 #include "app/gis/MapCommands.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/tree/ProjectTree.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/EditCommands.h"
 #include "gis/map/AddData.h"
 #include "gis/map/FeatureSelection.h"
 #include "gis/map/LayerCommands.h"
@@ -35,6 +38,7 @@ class MapCommandsTest : public GisMapFixture {
     giInstallMapCommands();
   }
   void TearDown() override {
+    tnSetCurrentTool(0);
     GisMapFixture::TearDown();
     cmResetCommandHandlers();
     cmResetCommandRules();
@@ -82,6 +86,58 @@ TEST_F(MapCommandsTest, UnselectAllClearsTheMapsFeatures) {
   seUnselectAll(true);
   EXPECT_FALSE(aoHasSelectedFeatures());
   EXPECT_FALSE(enabled(CMD_GIS_CLEAR_SELECTED_FEATURES));
+}
+
+// Properties... under each GIS tool: offered once ArcObjects is on; the selected features' tables
+// when there are any, else the layer chosen from the map's list, or the word that data is wanted.
+TEST_F(MapCommandsTest, PropertiesUnderTheGisToolsOpenTheSelectionsTablesOrAChosenLayer) {
+  std::vector<std::string> opened;
+  aoGetMapWindows().chooseLayer = [&](const std::vector<std::string>& names, int&) {
+    opened.push_back("choose " + names.front());
+    return false;
+  };
+  aoGetMapWindows().openAttributeTable = [&](std::shared_ptr<aoLayer> layer, aoLayerRef*) -> aoTableWindow* {
+    opened.push_back("table " + layer->GetName());
+    return nullptr;
+  };
+  aoGetMapWindows().browseData = [this](std::vector<std::string>& paths) {
+    paths.push_back(files.file("cities.gpkg"));
+    return true;
+  };
+  enum class State { Off, StartedNoData, Data, Selected };
+  struct Case {
+    State state;
+    bool offered;
+    std::vector<std::string> opened;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {State::Off, false, {}, {}},
+      {State::StartedNoData, true, {}, {"No map has been initialized!  Add data first!"}},
+      {State::Data, true, {"choose cities"}, {}},
+      {State::Selected, true, {"table cities"}, {}},
+  };
+  for (int tool : {kToolGisIdentify, kToolGisSelectFeatures, kToolGisSelectElements})
+    for (const Case& c : cases) {
+      aoResetGisModule();
+      ptResetTree();
+      if (c.state != State::Off) aoStarted(true);
+      if (c.state == State::Data || c.state == State::Selected) {
+        ASSERT_EQ(aoAddData(), S_OK);
+      }
+      if (c.state == State::Selected) {
+        ASSERT_EQ(aoSelectAllFeatures(), S_OK);
+      }
+      tnSetCurrentTool(tool);
+      opened.clear();
+      ui.messages.clear();
+      EXPECT_EQ(seHasSelectionProperties(), c.offered) << tool << " " << int(c.state);
+      EXPECT_EQ(gnEditSelectionAttributes(false), c.offered) << tool << " " << int(c.state);
+      EXPECT_EQ(opened, c.opened) << tool << " " << int(c.state);
+      std::vector<std::string> texts;
+      for (const auto& m : ui.messages) texts.push_back(m.text);
+      EXPECT_EQ(texts, c.messages) << tool << " " << int(c.state);
+    }
 }
 
 }  // namespace

@@ -130,9 +130,10 @@ TEST_F(Seep2dDrawingTest, TheTotalFlowRateIsPerUnitWidthForPlaneFlowOnly) {
   gnGetUnitsLabel(20000, length);
   spAnalysis().totalFlowRate = 8.0;
   spAnalysis().problemType = 1;
-  EXPECT_EQ(spTotalFlowRateText(), "Total Flowrate = 8.0000 (" + rate + ")");
+  EXPECT_EQ(rate.front(), '(') << "the units labels carry their own parentheses";
+  EXPECT_EQ(spTotalFlowRateText(), "Total Flowrate = 8.0000 " + rate);
   spAnalysis().problemType = 0;
-  EXPECT_EQ(spTotalFlowRateText(), "Total Flowrate = 8.0000 (" + rate + "/" + length + ")");
+  EXPECT_EQ(spTotalFlowRateText(), "Total Flowrate = 8.0000 " + rate + "/" + length);
 }
 
 TEST_F(Seep2dDrawingTest, DefaultsSetTheTitleAndAnUnknownBaseMaterialBecomesTheFirst) {

@@ -11,6 +11,7 @@
 #include "app/animation/ui/PageAnimateParticles.h"
 #include "app/animation/ui/PageAnimateXSects.h"
 #include "plots/animation/FilmPlayback.h"
+#include "wingui/os/ui/QtDesktop.h"
 #include "wingui/output/FilmLoop.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -102,7 +103,8 @@ void CSheetAnimate::OnFinish() {
 
 void flAnimate() {
   if (flAnimationWizard) return;
-  auto* sheet = new CSheetAnimate(flFilmLoopOptions, QApplication::activeWindow());
+  // Owned by the main window: a floating window that happens to be active may close before it.
+  auto* sheet = new CSheetAnimate(flFilmLoopOptions, ouQtMainWindow());
   flAnimationWizard = sheet;
   sheet->setModal(false);
   sheet->show();

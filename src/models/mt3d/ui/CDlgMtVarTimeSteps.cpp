@@ -49,7 +49,9 @@ CDlgMtVarTimeSteps::CDlgMtVarTimeSteps(int count, const std::vector<double>& lis
   auto* initialize = new QPushButton("Initialize Values...", this);
   setKitControlId(initialize, IDC_INITIALIZE);
   initialize->setAutoDefault(false);
+  // The tools and "Initialize Values..." stay centred under the grid as the dialog widens.
   auto* row = new QHBoxLayout;
+  row->addStretch();
   row->addWidget(tools);
   row->addWidget(initialize);
   row->addStretch();
@@ -70,7 +72,9 @@ bool CDlgMtVarTimeSteps::OnInitDialog() {
   m_grid->SetFixedColumnCount(1);
   m_grid->SetItemText(0, COL_TIME, "time");
   m_grid->SetColumnWidth(COL_TIME, 140);
+  m_grid->ShowRowMarker(true);
   FillGrid();
+  m_grid->SetFocusCell(m_selectedRow, COL_TIME);
   return result;
 }
 

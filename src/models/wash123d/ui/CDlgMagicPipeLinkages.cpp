@@ -23,6 +23,7 @@
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/draw/Primitives2D.h"
+#include "wingui/os/ui/QtDesktop.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -278,7 +279,8 @@ void wsShowPipeLinkageDialog() {
     return;
   }
   if (openDialog) return;
-  openDialog = new CDlgMagicPipeLinkages;
+  // Owned by the main window, so that it stays above it while the user works in the graphics.
+  openDialog = new CDlgMagicPipeLinkages(ouQtMainWindow());
   openDialog->show();
   setProjectModifiedFlags(1, 1);
 }

@@ -39,6 +39,8 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
   }
   paintCellExtras(*painter, widget, *cell, option.rect, metrics, selected, m_grid.PressedArea(index));
+  if (index.column() == 0 && index.row() == m_grid.MarkedRow())
+    paintRowMarker(*painter, option.rect, option.palette.color(QPalette::Text));
 }
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {

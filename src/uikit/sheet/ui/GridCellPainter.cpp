@@ -1,10 +1,12 @@
 #include "uikit/sheet/ui/GridCellPainter.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ComboCell.h"
@@ -106,6 +108,21 @@ bool isPressed(const GridRect* pressed, const GridRect& area) {
 
 QRect cellArea(const QRect& cellRect, const GridRect& area) {
   return QRect(cellRect.left() + area.left, cellRect.top() + area.top, area.width(), area.height());
+}
+
+void paintRowMarker(QPainter& painter, const QRect& cellRect, const QColor& colour) {
+  constexpr int kMarkerWidth = 6;
+  const int middle = cellRect.center().y(), half = std::min(kMarkerWidth, cellRect.height() / 2 - 1);
+  if (half <= 0) return;
+  const QPoint arrow[] = {{cellRect.left() + 2, middle - half},
+                          {cellRect.left() + 2 + half, middle},
+                          {cellRect.left() + 2, middle + half}};
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawPolygon(arrow, 3);
+  painter.restore();
 }
 
 bool cellDrawsOwnText(const CGridCell& cell) {

@@ -177,6 +177,20 @@ void CGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
 void CGridCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   m_table->SetFocusCell(current.row(), current.column());
   QTableView::currentChanged(current, previous);
+  if (!m_rowMarker) return;
+  // The marker leaves the old row's first cell for the new row's.
+  for (const QModelIndex& index : {previous, current})
+    if (index.isValid()) viewport()->update(visualRect(m_model->index(index.row(), 0)));
+}
+
+void CGridCtrl::ShowRowMarker(bool on) {
+  m_rowMarker = on;
+  viewport()->update();
+}
+
+int CGridCtrl::MarkedRow() const {
+  const int row = GetFocusRow();
+  return m_rowMarker && row >= m_table->GetFixedRowCount() && row < GetRowCount() ? row : -1;
 }
 
 void CGridCtrl::openEditor(const QModelIndex& index, int key) {

@@ -40,6 +40,10 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   void SetFocusCell(int row, int column);
   int GetFocusRow() const { return m_table->GetFocusRow(); }
   int GetFocusColumn() const { return m_table->GetFocusColumn(); }
+  // The first column's cell of the focus row carries a marker, for lists whose current row matters.
+  void ShowRowMarker(bool on);
+  // The row the marker stands on; -1 when none is shown.
+  int MarkedRow() const;
   // Pastes text (rows by lines, columns by tabs) at the focus cell as user edits.
   void PasteText(const std::string& text);
   // Clears the selected cells as user edits.
@@ -89,4 +93,5 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   QPersistentModelIndex m_listIndex;
   int m_programmaticKey = GRID_KEY_MOUSE;  // the starting key of an edit opened without an event
   QPoint m_clickPoint{-1, -1};
+  bool m_rowMarker = false;
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 
+#include "base/units/Units.h"
 #include "models/mt3d/ui/CDlgMtInitTimeSteps.h"
 #include "models/mt3d/ui/CDlgMtVarTimeSteps.h"
 #include "platform/RecordingUserInterface.h"
@@ -57,6 +59,9 @@ TEST_F(TimeStepsDialogTest, InsertTakesTheMeanWithTheTimeBeforeAndDeleteRemovesT
   CDlgMtVarTimeSteps dialog(1, {10.0, 20.0}, {});
   dialog.show();
   EXPECT_EQ(dialog.times, (std::vector<double>{10.0}));
+  EXPECT_EQ(dialog.Grid()->MarkedRow(), 1) << "the marker starts on the first row";
+  dialog.Grid()->SetFocusCell(2, 1);
+  EXPECT_EQ(dialog.Grid()->MarkedRow(), 2) << "and follows the row clicked";
   dialog.Grid()->SetFocusCell(1, 1);
   dialog.OnInsert();
   EXPECT_EQ(dialog.times, (std::vector<double>{5.0, 10.0}));
@@ -77,6 +82,11 @@ TEST_F(TimeStepsDialogTest, InitializeValuesReplacesTheListOnlyWithSoundSettings
   dialog.show();
   whenModal([this](QWidget* init) {
     EXPECT_EQ(init->windowTitle(), "Initialize Time Steps");
+    std::string timeUnits;
+    gnGetUnitsLabel(20050, timeUnits);
+    for (int id : {20050, 20051, 20052})
+      EXPECT_EQ(qobject_cast<QLabel*>(kitDialogItem(init, id))->text().toStdString(), timeUnits)
+          << "the time unit beside the step sizes and the time: " << id;
     dlgSetItemDouble(init, 5, 0.0, -1);
     click(init, 1);
     EXPECT_EQ(ui.takeMessageTexts(),

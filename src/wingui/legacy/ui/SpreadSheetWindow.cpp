@@ -59,6 +59,9 @@ SpreadSheetWindow::SpreadSheetWindow(int number, int item, QWidget* parent)
   });
   connect(m_vertical, &QScrollBar::actionTriggered, this, [this](int action) { scrolled(true, action); });
   connect(m_horizontal, &QScrollBar::actionTriggered, this, [this](int action) { scrolled(false, action); });
+  // A drag of the thumb tells the dialog once, when the thumb is let go where the drag left it.
+  connect(m_vertical, &QScrollBar::sliderReleased, this, [this] { notify(); });
+  connect(m_horizontal, &QScrollBar::sliderReleased, this, [this] { notify(); });
   if (m_number) wnAttachControl(m_number, m_item, this);
 }
 
@@ -123,7 +126,8 @@ void SpreadSheetWindow::scrolled(bool vertical, int action) {
     if (qtAction == action && m_geometry.Scroll(vertical, code, bar->sliderPosition())) {
       placeChildren();
       update();
-      if (code == SCROLL_TRACK) notify();
+      // A line or page step is a finished scroll; the thumb's drag is told at its release.
+      if (code != SCROLL_TRACK) notify();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "wingui/legacy/FakeControls.h"
 #include "wingui/legacy/SheetAccess.h"
@@ -130,4 +132,43 @@ TEST_F(SpreadSheetGui, ScrollingFollowsTheEditedCell) {
   EXPECT_TRUE(window->geometry().IsCellVisible(19, 0, false));
   EXPECT_GT(window->geometry().VerticalPosition(), 0);
   EXPECT_TRUE(window->editor()->isVisible());
+}
+
+TEST_F(SpreadSheetGui, TheDialogHearsOfEachFinishedScroll) {
+  windowrec* dialog = wnGetWindowRecord(kSpreadSheetGuiDialog, true, false);
+  ASSERT_NE(dialog, nullptr);
+  dialog->flags |= WN_SHOWN;
+  wnSetAccepting(true);
+  QScrollBar* bar = nullptr;
+  for (QScrollBar* b : window->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical) bar = b;
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(window->sheet()->flags() & SHEET_VSCROLL);
+
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    size_t events;
+  };
+  const Case cases[] = {
+      {"a line step", [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, 1},
+      {"a page step", [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }, 1},
+      {"the thumb dragged", [&] {
+         bar->setSliderDown(true);
+         bar->setSliderPosition(2);
+         bar->setSliderPosition(3);
+       }, 0},
+      {"the thumb let go", [&] { bar->setSliderDown(false); }, 1},
+  };
+  for (const Case& c : cases) {
+    wnFreeEventPools();
+    wnSetRunning(true);
+    wnSetAccepting(true);
+    c.act();
+    size_t fromSheet = 0;
+    for (const wnEvent& e : wnQueuedEvents())
+      if (e.code == kItem) ++fromSheet;
+    EXPECT_EQ(fromSheet, c.events) << c.what;
+  }
+  EXPECT_EQ(window->geometry().VerticalPosition(), 3) << "the drag scrolled the cells";
 }

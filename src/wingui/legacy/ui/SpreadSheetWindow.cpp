@@ -53,6 +53,9 @@ SpreadSheetWindow::SpreadSheetWindow(int number, int item, QWidget* parent)
   m_editor->installEventFilter(this);
   m_vertical->hide();
   m_horizontal->hide();
+  // The editor and the bars take their input themselves, past the control's own busy gate.
+  m_vertical->installEventFilter(this);
+  m_horizontal->installEventFilter(this);
   connect(m_editor, &QLineEdit::textEdited, this, [this] {
     m_changed = true;
     notify();
@@ -198,6 +201,7 @@ void SpreadSheetWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool SpreadSheetWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (wnIsUserInput(event) && wnIsBusy()) return true;
   if (watched != m_editor) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::FocusOut) {
     commitEditor();

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <functional>
 
+#include "platform/BusyState.h"
 #include "wingui/legacy/FakeControls.h"
 #include "wingui/legacy/SheetAccess.h"
 #include "wingui/legacy/ui/GuiTestSupport.h"
@@ -171,4 +172,29 @@ TEST_F(SpreadSheetGui, TheDialogHearsOfEachFinishedScroll) {
     EXPECT_EQ(fromSheet, c.events) << c.what;
   }
   EXPECT_EQ(window->geometry().VerticalPosition(), 3) << "the drag scrolled the cells";
+}
+
+TEST_F(SpreadSheetGui, WhileBusyTheEditorAndTheBarsIgnoreTheUser) {
+  int values[2] = {1, 2};
+  ASSERT_EQ(wnBindSpreadsheetInts(kSpreadSheetGuiDialog, kItem, 2, 0, 0, {values}), 0);
+  window->BeginEdit(0, 0, true);
+  QScrollBar* bar = nullptr;
+  for (QScrollBar* b : window->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical) bar = b;
+  ASSERT_NE(bar, nullptr);
+
+  ouSetBusy(true);
+  type("9", Qt::Key_Return);
+  QTest::keyClick(bar, Qt::Key_PageDown);
+  EXPECT_EQ(window->editor()->text(), "1") << "typing while busy";
+  EXPECT_EQ(current(), std::pair(0, 0)) << "Return while busy";
+  EXPECT_EQ(window->geometry().VerticalPosition(), 0) << "a scroll while busy";
+  ouSetBusy(false);
+
+  type("9", Qt::Key_Return);
+  EXPECT_EQ(values[0], 9);
+  EXPECT_EQ(current(), std::pair(1, 0));
+  QTest::keyClick(bar, Qt::Key_PageDown);
+  EXPECT_GT(window->geometry().VerticalPosition(), 0);
+  ouResetBusy();
 }

@@ -103,6 +103,11 @@ void LegacyListBox::paintEvent(QPaintEvent* event) {
 }
 
 // A shaded list takes no choice and follows no mouse.
+bool LegacyListBox::viewportEvent(QEvent* event) {
+  if (wnIsUserInput(event) && wnIsBusy()) return true;
+  return QListWidget::viewportEvent(event);
+}
+
 void LegacyListBox::mousePressEvent(QMouseEvent* event) {
   if (legacyListControlsEnableStateOf(m_number, m_item) != ENABLE_READ_ONLY) QListWidget::mousePressEvent(event);
 }

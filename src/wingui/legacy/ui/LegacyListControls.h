@@ -27,6 +27,8 @@ class LegacyListBox : public LegacyWidget<QListWidget> {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The rows' clicks come through the viewport, past the control's own busy gate.
+  bool viewportEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

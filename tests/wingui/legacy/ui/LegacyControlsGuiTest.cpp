@@ -255,6 +255,30 @@ TEST_F(LegacyControlsGui, AClickReleasesAShadedListAndAShiftClickShadesItAgain) 
       << "a shaded list hides its rows";
 }
 
+TEST_F(LegacyControlsGui, AListIgnoresClicksAndKeysWhileBusy) {
+  auto* list = new LegacyListBox(dialog.get(), kList);
+  list->setGeometry(10, 10, 120, 80);
+  for (int i = 0; i < 3; ++i) list->addChoice(QString("Row %1").arg(i), 10 + i);
+  int chosen = 10;
+  wnBindIndex(kDialog, kList, &chosen);
+  show();
+  wnSetAccepting(true);
+  const QPoint secondRow = list->visualItemRect(list->item(1)).center();
+
+  ouSetBusy(true);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, secondRow);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, secondRow);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(chosen, 10);
+  EXPECT_TRUE(codes().empty());
+  ouSetBusy(false);
+
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, secondRow);
+  EXPECT_EQ(chosen, 11);
+  EXPECT_EQ(codes(), std::vector<int>{kList});
+}
+
 TEST_F(LegacyControlsGui, AScrollBarBoundToATextShowsItInTheControlBeforeItInItsGroup) {
   auto* before = new LegacyEdit(dialog.get(), kLevel, true);
   new LegacyScrollBar(dialog.get(), kBar, false, false);

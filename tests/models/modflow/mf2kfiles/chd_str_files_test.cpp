@@ -134,6 +134,28 @@ TEST_F(ChdStrFiles, CellGroupsNameMapIdentifiersOneLineAtATime) {
   EXPECT_FALSE(readChd("1\n2 0\n1 1 1 1.0 1.0\n"));
 }
 
+// Item 2 turns CELLGRP on by its two words after MXACTC, compared with case; what follows them is
+// another option and leaves it on.
+TEST_F(ChdStrFiles, TheTwoWordsAfterTheCountTurnCellGroupsOn) {
+  simulation(3, 2, 1, 1);
+  const struct {
+    const char* item2;
+    const char* mapId;
+  } cases[] = {
+      {"1 AUX CELLGRP", "{c} POLY 9 1.0 1.0"},
+      {"1 AUX CELLGRP NOPRINT", "{c} POLY 9 1.0 1.0"},
+      {"1 AUX CELLGRP AUX IFACE", "{c} POLY 9 1.0 1.0"},
+      {"1", ""},
+      {"1 aux cellgrp", ""},
+      {"1 AUX IFACE", ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(readChd(std::string("#KVXCOMMENT {c} POLY 9 1.0 1.0\n") + c.item2 + "\n1 0\n1 1 1 1.0 1.0 1\n"))
+        << c.item2;
+    EXPECT_EQ(chdMapIds(), (std::vector<std::string>{c.mapId})) << c.item2;
+  }
+}
+
 TEST_F(ChdStrFiles, AConditionInACellWithoutFlowIsNeitherWrittenNorKept) {
   simulation(3, 2, 1, 2);
   const std::vector<int> ids = {cell(1, 1, 1), cell(1, 1, 2), cell(1, 2, 3)};

@@ -290,6 +290,25 @@ TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRo
   EXPECT_EQ(leftName, "pump");
 }
 
+// The Multiplier and Data Set/Folder cells of a row: HK and RCH rows show their choice and the
+// button's "Data Set(s)" while no tree item is named; other types leave both empty.
+TEST_F(ParametersDialogTest, OnlyHkAndRchRowsShowAMultiplierAndTheirDataSetButton) {
+  EMfSimulation& s = *mfSimulation();
+  s.parameters.push_back(EMf2kParam("RCH_2", kParamRecharge, -2, 1.0));
+  s.parameters.push_back(EMf2kParam("WELL_3", kParamWELL, -3, 1.0));
+  s.parameters.front().arrayType = kArrayTypeSingle;
+  s.parameters.front().treePath = "3D Grid Data\\gone";
+  std::vector<std::pair<std::string, std::string>> shown;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    for (int row = 1; row <= 3; ++row)
+      shown.emplace_back(dialog.ParameterGrid()->GetItemText(row, kColMultiplier),
+                         dialog.ParameterGrid()->GetItemText(row, kColDataSet));
+  });
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Single Array", "Data Set(s)"}, {"<none>", "Data Set(s)"}, {"", ""}};
+  EXPECT_EQ(shown, expected);
+}
+
 // 1006 Delete and the run-row tool bar (37765 insert, 37766 delete) by the selection of their grid,
 // the stochastic option and the number of runs.
 TEST_F(ParametersDialogTest, CommandsFollowTheSelectionOfTheirGrid) {

@@ -265,7 +265,7 @@ void CDlgMf2kParamStoch::FillRow(int index) {
   m_grid->SetItemText(row, kColType, mfGetParamTypeName(p.type));
   m_grid->SetItemText(row, kColMultiplier, hkOrRch ? m_edits.MultiplierText(p) : "");
   std::string dataSet;
-  if (hkOrRch && p.GetEffectiveArrayType(m_edits.setup.runOption) != kArrayTypeNone) {
+  if (hkOrRch) {
     const ETreeItem* item = ptFindItemByFullPath(p.treePath);
     dataSet = item ? item->GetName() : "Data Set(s)";
   }

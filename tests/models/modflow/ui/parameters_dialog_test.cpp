@@ -309,6 +309,31 @@ TEST_F(ParametersDialogTest, OnlyHkAndRchRowsShowAMultiplierAndTheirDataSetButto
   EXPECT_EQ(shown, expected);
 }
 
+// Choosing "<Pilot points>" opens their set-up and widens a value column too narrow to show them.
+TEST_F(ParametersDialogTest, ChoosingPilotPointsWidensANarrowValueColumn) {
+  makePilotPointSet("pilots", 3);
+  bool setUpOpened = false, pilotPoints = false;
+  int width = 0, needed = 0;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    grid->setColumnWidth(kColValue, 20);
+    whenModal([&](QWidget* setUp) {
+      setUpOpened = true;
+      static_cast<QDialog*>(setUp)->reject();
+    });
+    grid->SetItemText(1, kColValue, "<Pilot points>");
+    dialog.OnGridNotify(grid, GRID_END_EDIT, 1, kColValue);
+    pilotPoints = dialog.Edits().At(0).usesPilotPoints;
+    width = grid->columnWidth(kColValue);
+    grid->resizeColumnToContents(kColValue);
+    needed = grid->columnWidth(kColValue);
+  });
+  EXPECT_TRUE(setUpOpened);
+  EXPECT_TRUE(pilotPoints);
+  EXPECT_EQ(width, needed) << "sized to its contents";
+  EXPECT_GT(width, 20);
+}
+
 // 1006 Delete and the run-row tool bar (37765 insert, 37766 delete) by the selection of their grid,
 // the stochastic option and the number of runs.
 TEST_F(ParametersDialogTest, CommandsFollowTheSelectionOfTheirGrid) {

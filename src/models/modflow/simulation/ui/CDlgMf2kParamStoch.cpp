@@ -414,6 +414,7 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
   double number = 0.0;
   const bool isNumber = parseReal(text, number);
   const bool stochastic = m_edits.StochasticRuns();
+  bool pilotPointsChosen = false;
   switch (column) {
     case kColName:
       if (m_edits.EditName(i, text)) RebuildTiedChoices();
@@ -431,6 +432,7 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
     case kColValue:
       if (text == "<Pilot points>") {
         if (m_edits.ChoosePilotPoints(i, scatterSetsExist())) {
+          pilotPointsChosen = true;
           m_edits.RecountRunsFromArrays();
           RebuildTiedChoices();
           if (stochastic) RebuildColumns();
@@ -465,6 +467,8 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
   }
   if (stochastic) RefreshColumn(i);
   FillRow(i);
+  // A narrow value column widens so that "<Pilot points>" shows whole.
+  if (pilotPointsChosen && m_grid->columnWidth(kColValue) < 100) m_grid->resizeColumnToContents(kColValue);
   m_grid->Refresh();
 }
 

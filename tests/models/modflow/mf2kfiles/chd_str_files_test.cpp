@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/units/Units.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/ProgressCounter.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/ChdFile.h"
@@ -137,7 +138,6 @@ TEST_F(ChdStrFiles, CellGroupsNameMapIdentifiersOneLineAtATime) {
 // Item 2 turns CELLGRP on by its two words after MXACTC, compared with case; what follows them is
 // another option and leaves it on.
 TEST_F(ChdStrFiles, TheTwoWordsAfterTheCountTurnCellGroupsOn) {
-  simulation(3, 2, 1, 1);
   const struct {
     const char* item2;
     const char* mapId;
@@ -150,6 +150,10 @@ TEST_F(ChdStrFiles, TheTwoWordsAfterTheCountTurnCellGroupsOn) {
       {"1 AUX IFACE", ""},
   };
   for (const auto& c : cases) {
+    // A store of its own: a cell read again into the same store keeps its first map id.
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+    simulation(3, 2, 1, 1);
     ASSERT_TRUE(readChd(std::string("#KVXCOMMENT {c} POLY 9 1.0 1.0\n") + c.item2 + "\n1 0\n1 1 1 1.0 1.0 1\n"))
         << c.item2;
     EXPECT_EQ(chdMapIds(), (std::vector<std::string>{c.mapId})) << c.item2;

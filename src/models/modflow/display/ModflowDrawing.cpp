@@ -1,6 +1,7 @@
 #include "models/modflow/display/ModflowDrawing.h"
 
 #include <functional>
+#include <utility>
 
 #include "core/drawing/DrawCallbacks.h"
 #include "data/tools/SolutionQueries.h"
@@ -15,6 +16,7 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/draw/Projection.h"
 
@@ -87,6 +89,8 @@ void dpDisplayModflow(unsigned char force) {
 }
 
 void mfDisplayHydrogeologicUnits(unsigned char force) {
+  // Units edited, a HUF set made active or the grid fitted to the units: the list is built anew.
+  if (std::exchange(mfHufChanged(), false)) gdModflowDisp.hydrogeologicUnits.SetDirty(1);
   buildList(
       "mf_HUF", gdModflowDisp.hydrogeologicUnits, force,
       [] { return cellsExist() && mfSimulation() && mfSimulation()->UsesHUF(); }, mfDrawHufUnits);

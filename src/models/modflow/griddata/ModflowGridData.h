@@ -82,7 +82,8 @@ mfhufrec* mfNewHUFData(int numLayers);
 void mfDeleteHufSets();
 // The HUF sets, then the HUF data and their display list.
 void mfDeleteHUFData();
-// Set when the HUF dialog changed the HUF data; whoever redraws the units clears it.
+// Set when the HUF data changed (the HUF dialog, a HUF set made active, solids turned into units or
+// the grid fitted to them); the units' display list takes it as its rebuild mark.
 bool& mfHufChanged();
 
 // The zone-budget ids live in a dataset of the simulation, which installs their access: read them,

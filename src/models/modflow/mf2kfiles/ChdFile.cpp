@@ -60,8 +60,9 @@ class chdreader : EMfPackageReader {
     int mxact = 0;
     std::string first, second;
     if (!ioReadInt(line, mxact)) return false;
-    aux = ioReadToken(line, first) && ioReadToken(line, second) && first == "AUX" && second == "CELLGRP" &&
-          !ioReadToken(line, first);
+    // Only the two words after MXACTC count: options after them (NOPRINT, more variables) leave
+    // CELLGRP the first auxiliary column.
+    aux = ioReadToken(line, first) && ioReadToken(line, second) && first == "AUX" && second == "CELLGRP";
     return true;
   }
 

@@ -339,6 +339,20 @@ void EMf2kParamEdits::ResizeRuns(int runs) {
   for (std::vector<double>& row : runValues) row.resize(static_cast<size_t>(setup.instances), kNotEntered);
 }
 
+void EMf2kParamEdits::InsertRun(int run) {
+  if (run < 0 || run > setup.instances) return;
+  ++setup.instances;
+  for (std::vector<double>& row : runValues)
+    row.insert(row.begin() + std::min(static_cast<long>(run), static_cast<long>(row.size())), kNotEntered);
+}
+
+void EMf2kParamEdits::DeleteRun(int run) {
+  if (run < 0 || run >= setup.instances || setup.instances <= 1) return;
+  --setup.instances;
+  for (std::vector<double>& row : runValues)
+    if (run < static_cast<int>(row.size())) row.erase(row.begin() + run);
+}
+
 int EMf2kParamEdits::LatinHypercubeRuns() const { return EMf2kParam::GetSegmentProduct(parameters, setup.runOption); }
 
 bool EMf2kParamEdits::ChangeStochasticOption(int option) {

@@ -86,6 +86,10 @@ class EMf2kParamEdits {
   void RepopulateAll();
   // Rows of run values follow the number of runs, new runs not entered.
   void ResizeRuns(int runs);
+  // One run (from 0) more before the given one, not entered in any row; or that run gone, while
+  // more than one is left.
+  void InsertRun(int run);
+  void DeleteRun(int run);
   // The number of runs under Latin Hypercube: the segment product of the randomizing parameters.
   int LatinHypercubeRuns() const;
   // False, the option unchanged, for Latin Hypercube while a parameter uses "Mult. Arrays".

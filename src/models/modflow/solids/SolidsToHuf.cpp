@@ -170,6 +170,7 @@ void goDoSolidsToHUF(int convert, int adjust) {
   if (convert) goSolidsToHUF(settings.folderChoice == 0 ? nullptr : folder);
   if (settings.adjust && adjust) goAdjustGridToHUF(1);
   ge3DGrid().displayDirty = ~0u;
+  mfHufChanged() = true;
   setProjectModifiedFlags(PM_DATA | PM_MODFLOW, 1);
   drRequestRedraw(0);
 }

@@ -31,6 +31,7 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
@@ -150,6 +151,22 @@ TEST_F(ModflowDrawingTest, ListsAreRebuiltOnlyWhenDirtyAndShownOrForced) {
   dpDisplayModflow(0);
   EXPECT_FALSE(listsBuilt().count("mf_Wells"));
   EXPECT_TRUE(gdModflowDisp.wells.IsDirty());
+}
+
+// Changed HUF data rebuild the units' list at the next pass, once.
+TEST_F(ModflowDrawingTest, TheUnitsListIsRebuiltOnceAfterTheHufDataChanged) {
+  newSimulation(2, 2, 1);
+  gdModflowDisp.hydrogeologicUnits.SetOn(1);
+  mfDisplayHydrogeologicUnits(0);
+  EXPECT_TRUE(listsBuilt().count("mf_HUF")) << "dirty at first";
+  mfDisplayHydrogeologicUnits(0);
+  EXPECT_TRUE(listsBuilt().empty());
+  mfHufChanged() = true;
+  mfDisplayHydrogeologicUnits(0);
+  EXPECT_TRUE(listsBuilt().count("mf_HUF"));
+  EXPECT_FALSE(mfHufChanged());
+  mfDisplayHydrogeologicUnits(0);
+  EXPECT_TRUE(listsBuilt().empty());
 }
 
 TEST_F(ModflowDrawingTest, EscapeAfterABuilderStopsThePass) {

@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/units/Units.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/ProgressCounter.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/ChdFile.h"
@@ -132,6 +133,31 @@ TEST_F(ChdStrFiles, CellGroupsNameMapIdentifiersOneLineAtATime) {
   EXPECT_EQ(chdMapIds(), (std::vector<std::string>{"{c} POLY 9 1.0 1.0", "", ""}));
   EXPECT_FALSE(readChd("1\n1 0\n1 1 1 one 1.0\n"));
   EXPECT_FALSE(readChd("1\n2 0\n1 1 1 1.0 1.0\n"));
+}
+
+// Item 2 turns CELLGRP on by its two words after MXACTC, compared with case; what follows them is
+// another option and leaves it on.
+TEST_F(ChdStrFiles, TheTwoWordsAfterTheCountTurnCellGroupsOn) {
+  const struct {
+    const char* item2;
+    const char* mapId;
+  } cases[] = {
+      {"1 AUX CELLGRP", "{c} POLY 9 1.0 1.0"},
+      {"1 AUX CELLGRP NOPRINT", "{c} POLY 9 1.0 1.0"},
+      {"1 AUX CELLGRP AUX IFACE", "{c} POLY 9 1.0 1.0"},
+      {"1", ""},
+      {"1 aux cellgrp", ""},
+      {"1 AUX IFACE", ""},
+  };
+  for (const auto& c : cases) {
+    // A store of its own: a cell read again into the same store keeps its first map id.
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+    simulation(3, 2, 1, 1);
+    ASSERT_TRUE(readChd(std::string("#KVXCOMMENT {c} POLY 9 1.0 1.0\n") + c.item2 + "\n1 0\n1 1 1 1.0 1.0 1\n"))
+        << c.item2;
+    EXPECT_EQ(chdMapIds(), (std::vector<std::string>{c.mapId})) << c.item2;
+  }
 }
 
 TEST_F(ChdStrFiles, AConditionInACellWithoutFlowIsNeitherWrittenNorKept) {

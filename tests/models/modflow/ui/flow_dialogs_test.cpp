@@ -328,6 +328,32 @@ TEST_F(FlowDialogsTest, NewUnitsFollowTheLastNumberAndAreSelected) {
   }
 }
 
+// The unit commands follow the selection of a unit: 17 delete, 53 top, 54 thickness, 1015 material,
+// 55 edit materials and 1953 adjust elevations; 124 new needs none.
+TEST_F(FlowDialogsTest, UnitCommandsAreEnabledOnlyWithAUnitSelected) {
+  newSimulation(4, 3, 2);
+  const struct {
+    const char* state;
+    int units;
+    bool clearSelection;
+    bool unitCommands;
+  } cases[] = {
+      {"no units", 0, false, false},
+      {"first unit selected on opening", 2, false, true},
+      {"selection cleared", 2, true, false},
+  };
+  for (const auto& c : cases) {
+    mfhufrec huf(2);
+    for (int u = 0; u < c.units; ++u) huf.units.push_back(unit(("u" + std::to_string(u)).c_str()));
+    CDlgMf2khuf dialog(huf, 1, nullptr);
+    dialog.show();
+    if (c.clearSelection) qobject_cast<QListWidget*>(item(&dialog, 1041))->clearSelection();
+    for (int id : {17, 53, 54, 1015, 55, 1953}) EXPECT_EQ(enabled(&dialog, id), c.unitCommands) << c.state << ", " << id;
+    EXPECT_TRUE(enabled(&dialog, 124)) << c.state;
+    dialog.OnCancel();
+  }
+}
+
 // Controls: 1925/40 confined or convertible, 1853 layer, 1923 wetting, 23 wetting factor, 18 HDRY,
 // 1924 wetting equation, 1015 material, 1027 Kv, 53/54 top and thickness, 1953 adjust elevations.
 TEST_F(FlowDialogsTest, HufKeepsLayerTypesUnitChoicesAndWettingOnOk) {

@@ -3,8 +3,11 @@
 // run values that OK hands back through the parameter file.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QSpinBox>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -285,6 +288,121 @@ TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRo
   EXPECT_EQ(renamed, "pump");
   EXPECT_EQ(left, 1);
   EXPECT_EQ(leftName, "pump");
+}
+
+// The Multiplier and Data Set/Folder cells of a row: HK and RCH rows show their choice and the
+// button's "Data Set(s)" while no tree item is named; other types leave both empty.
+TEST_F(ParametersDialogTest, OnlyHkAndRchRowsShowAMultiplierAndTheirDataSetButton) {
+  EMfSimulation& s = *mfSimulation();
+  s.parameters.push_back(EMf2kParam("RCH_2", kParamRecharge, -2, 1.0));
+  s.parameters.push_back(EMf2kParam("WELL_3", kParamWELL, -3, 1.0));
+  s.parameters.front().arrayType = kArrayTypeSingle;
+  s.parameters.front().treePath = "3D Grid Data\\gone";
+  std::vector<std::pair<std::string, std::string>> shown;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    for (int row = 1; row <= 3; ++row)
+      shown.emplace_back(dialog.ParameterGrid()->GetItemText(row, kColMultiplier),
+                         dialog.ParameterGrid()->GetItemText(row, kColDataSet));
+  });
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Single Array", "Data Set(s)"}, {"<none>", "Data Set(s)"}, {"", ""}};
+  EXPECT_EQ(shown, expected);
+}
+
+// Choosing "<Pilot points>" opens their set-up and widens a value column too narrow to show them.
+TEST_F(ParametersDialogTest, ChoosingPilotPointsWidensANarrowValueColumn) {
+  makePilotPointSet("pilots", 3);
+  bool setUpOpened = false, pilotPoints = false;
+  int width = 0, needed = 0;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    grid->setColumnWidth(kColValue, 20);
+    whenModal([&](QWidget* setUp) {
+      setUpOpened = true;
+      static_cast<QDialog*>(setUp)->reject();
+    });
+    grid->SetItemText(1, kColValue, "<Pilot points>");
+    dialog.OnGridNotify(grid, GRID_END_EDIT, 1, kColValue);
+    pilotPoints = dialog.Edits().At(0).usesPilotPoints;
+    width = grid->columnWidth(kColValue);
+    grid->resizeColumnToContents(kColValue);
+    needed = grid->columnWidth(kColValue);
+  });
+  EXPECT_TRUE(setUpOpened);
+  EXPECT_TRUE(pilotPoints);
+  EXPECT_EQ(width, needed) << "sized to its contents";
+  EXPECT_GT(width, 20);
+}
+
+// 1006 Delete and the run-row tool bar (37765 insert, 37766 delete) by the selection of their grid,
+// the stochastic option and the number of runs.
+TEST_F(ParametersDialogTest, CommandsFollowTheSelectionOfTheirGrid) {
+  const struct Case {
+    const char* state;
+    int option, runs;
+    bool parameterGrid;
+    int row, column;
+    bool deleteParameter, insertRun, deleteRun;
+  } cases[] = {
+      {"nothing selected", kSamplingRandom, 50, false, -1, 1, false, false, false},
+      {"a parameter's name", kSamplingRandom, 50, true, 1, kColName, true, false, false},
+      {"a parameter's first column", kSamplingRandom, 50, true, 1, kColAnalyze, false, false, false},
+      {"the mean row", kSamplingRandom, 50, false, kStoRowMean, 1, false, false, false},
+      {"a run row", kSamplingRandom, 50, false, kStoFirstRun + 1, 1, false, true, true},
+      {"a user-defined run row", kSamplingUserDefined, 50, false, kStoFirstRun, 1, false, true, true},
+      {"the only run", kSamplingRandom, 1, false, kStoFirstRun, 1, false, true, false},
+      {"a Latin Hypercube run", kSamplingLatinHypercube, 1, false, kStoFirstRun, 1, false, false, false},
+  };
+  for (const Case& c : cases) {
+    mfSimulation()->sto2 = c.option;
+    mfSimulation()->sto3 = c.runs;
+    bool states[3] = {};
+    openWith([&](CDlgMf2kParamStoch& dialog) {
+      for (CSpreadSheetZELT* grid : {dialog.ParameterGrid(), dialog.StochasticGrid()}) grid->selectionModel()->clear();
+      CSpreadSheetZELT* grid = c.parameterGrid ? dialog.ParameterGrid() : dialog.StochasticGrid();
+      if (c.row >= 0)
+        grid->selectionModel()->select(grid->model()->index(c.row, c.column), QItemSelectionModel::ClearAndSelect);
+      int k = 0;
+      for (int id : {IDC_PARAM_DELETE, CMD_INSERT_RUN, CMD_DELETE_RUN}) states[k++] = kitDialogItem(&dialog, id)->isEnabled();
+    });
+    EXPECT_EQ(states[0], c.deleteParameter) << c.state;
+    EXPECT_EQ(states[1], c.insertRun) << c.state;
+    EXPECT_EQ(states[2], c.deleteRun) << c.state;
+  }
+}
+
+// A run inserted before the current run row is not entered yet; deleting takes the current run, and
+// OK hands the runs left and their number to the simulation.
+TEST_F(ParametersDialogTest, RunRowsAreInsertedBeforeAndDeletedAtTheCurrentRun) {
+  EMfSimulation& s = *mfSimulation();
+  s.sto2 = kSamplingUserDefined;
+  s.sto3 = 3;
+  s.runValues = {{2.0, 4.0, 6.0}};
+  std::string inserted, lastLabel;
+  int shownRuns = 0;
+  std::vector<double> afterInsert;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    CSpreadSheetZELT* sto = dialog.StochasticGrid();
+    sto->selectionModel()->select(sto->model()->index(kStoFirstRun + 1, 1), QItemSelectionModel::ClearAndSelect);
+    qobject_cast<QAbstractButton*>(kitDialogItem(&dialog, CMD_INSERT_RUN))->click();
+    afterInsert = dialog.Edits().runValues[0];
+    inserted = sto->GetItemText(kStoFirstRun + 1, 1);
+    lastLabel = sto->GetItemText(sto->GetRowCount() - 1, 0);
+    shownRuns = qobject_cast<QSpinBox*>(kitDialogItem(&dialog, IDC_STO_INSTANCES))->value();
+    auto* remove = qobject_cast<QAbstractButton*>(kitDialogItem(&dialog, CMD_DELETE_RUN));
+    remove->click();  // the inserted run, still current
+    remove->click();  // then the run of 4.0 that took its row
+    static_cast<QDialog&>(dialog).accept();
+  });
+  ASSERT_EQ(afterInsert.size(), 4u);
+  EXPECT_EQ(afterInsert[0], 2.0);
+  EXPECT_TRUE(std::isnan(afterInsert[1]));
+  EXPECT_EQ(afterInsert[2], 4.0);
+  EXPECT_EQ(inserted, "");
+  EXPECT_EQ(lastLabel, "Run 4");
+  EXPECT_EQ(shownRuns, 4);
+  EXPECT_EQ(s.runValues, (std::vector<std::vector<double>>{{2.0, 6.0}}));
+  EXPECT_EQ(s.sto3, 2);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-enum { kCount = 2182, kSlider = 2180, kDistribution = 2222, kMoreOptions = 2181, kNx = 10, kFace6Nx = 65, kFace6Ny = 66 };
+enum { kCount = 2182, kSlider = 2180, kDistribution = 2222, kMoreOptions = 2181, kLegendFrame = 2223, kNx = 10, kFace6Nx = 65, kFace6Ny = 66 };
 
 class ParticleDialogsTest : public ::testing::Test {
  protected:
@@ -69,9 +69,10 @@ TEST_F(ParticleDialogsTest, MoreOptionsEditsTheCountsOneByOne) {
   start.moreOptions = 1;
   CDlgGenParticles dialog(start);
   QString faces, edited, bySlider;
-  bool sliderHidden = false, sliderBack = false;
+  bool sliderHidden = false, sliderBack = false, legendShown = false, legendHidden = false;
   whenModal([&](QWidget* d) {
     sliderHidden = !item(d, kSlider)->isVisible();
+    legendShown = item(d, kLegendFrame)->isVisible();
     faces = countText(d);
     distribute(d, kWithinCell);
     auto* nx = static_cast<CEditZELTInt*>(item(d, kNx));
@@ -81,6 +82,7 @@ TEST_F(ParticleDialogsTest, MoreOptionsEditsTheCountsOneByOne) {
     edited = countText(d);
     qobject_cast<QAbstractButton*>(item(d, kMoreOptions))->click();
     sliderBack = item(d, kSlider)->isVisible();
+    legendHidden = !item(d, kLegendFrame)->isVisible();
     bySlider = countText(d);
     qobject_cast<QAbstractButton*>(item(d, kMoreOptions))->click();
     nx->setFocus();
@@ -91,6 +93,8 @@ TEST_F(ParticleDialogsTest, MoreOptionsEditsTheCountsOneByOne) {
   ASSERT_EQ(dialog.DoModal(), 1);
   EXPECT_TRUE(sliderHidden);
   EXPECT_TRUE(sliderBack);
+  EXPECT_TRUE(legendShown) << "the face numbers' legend goes with the counts";
+  EXPECT_TRUE(legendHidden);
   EXPECT_EQ(faces, "28") << "the default faces: seven along each side face";
   EXPECT_EQ(bySlider, "1") << "without more options the slider's counts come back";
   EXPECT_EQ(edited, "3");

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -114,7 +115,9 @@ CDlgMf2kParamStoch::CDlgMf2kParamStoch(mfparameterlist parameters, const std::ve
       m_stoGrid(new CSpreadSheetZELT(this)),
       m_stoGroup(new QGroupBox("Stochastic Runs", this)),
       m_option(new CComboBoxZELT(IDC_STO_OPTION, this)),
-      m_instances(new QSpinBox(this)) {
+      m_instances(new QSpinBox(this)),
+      m_insertRun(new CButtonZELT("Insert", CMD_INSERT_RUN, this)),
+      m_deleteRun(new CButtonZELT("Delete", CMD_DELETE_RUN, this)) {
   setWindowTitle("Parameters");
   resize(900, m_edits.StochasticRuns() ? 640 : 360);
   auto* layout = new QVBoxLayout(this);
@@ -170,7 +173,16 @@ CDlgMf2kParamStoch::CDlgMf2kParamStoch(mfparameterlist parameters, const std::ve
   m_instances->setRange(1, std::numeric_limits<int>::max());
   m_instances->setKeyboardTracking(false);  // a value arrives on a spin click or when the edit is left
   auto* repopulate = new CButtonZELT("Repopulate Runs", IDC_STO_REPOPULATE, m_stoGroup);
-  for (QWidget* w : std::initializer_list<QWidget*>{optionLabel, m_option, instancesLabel, m_instances, repopulate})
+  auto* runTools = new QWidget(m_stoGroup);
+  setKitControlId(runTools, IDC_STO_TOOL_BAR);
+  auto* runToolsLayout = new QHBoxLayout(runTools);
+  runToolsLayout->setContentsMargins(0, 0, 0, 0);
+  for (CButtonZELT* button : {m_insertRun, m_deleteRun}) {
+    button->setParent(runTools);
+    runToolsLayout->addWidget(button);
+  }
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{optionLabel, m_option, instancesLabel, m_instances, repopulate, runTools})
     stoRow->addWidget(w);
   stoRow->addStretch();
   stoLayout->addLayout(stoRow);
@@ -178,6 +190,17 @@ CDlgMf2kParamStoch::CDlgMf2kParamStoch(mfparameterlist parameters, const std::ve
   m_stoGrid->setParent(m_stoGroup);
   stoLayout->addWidget(m_stoGrid, 1);
   connect(repopulate, &QAbstractButton::clicked, this, [this] { RepopulateAll(); });
+  connect(m_insertRun, &QAbstractButton::clicked, this, [this] { OnInsertRun(); });
+  connect(m_deleteRun, &QAbstractButton::clicked, this, [this] { OnDeleteRun(); });
+  // The command states follow the selection of either grid, as they follow its edits.
+  for (CSpreadSheetZELT* grid : {m_grid, m_stoGrid}) {
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+      if (!m_filling) UpdateControlStates();
+    });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+      if (!m_filling) UpdateControlStates();
+    });
+  }
   connect(m_option, &QComboBox::activated, this, [this](int option) { OnStochasticOption(option); });
   connect(m_instances, &QSpinBox::valueChanged, this, [this] { OnInstances(); });
   layout->addWidget(splitter, 1);
@@ -242,7 +265,7 @@ void CDlgMf2kParamStoch::FillRow(int index) {
   m_grid->SetItemText(row, kColType, mfGetParamTypeName(p.type));
   m_grid->SetItemText(row, kColMultiplier, hkOrRch ? m_edits.MultiplierText(p) : "");
   std::string dataSet;
-  if (hkOrRch && p.GetEffectiveArrayType(m_edits.setup.runOption) != kArrayTypeNone) {
+  if (hkOrRch) {
     const ETreeItem* item = ptFindItemByFullPath(p.treePath);
     dataSet = item ? item->GetName() : "Data Set(s)";
   }
@@ -318,7 +341,44 @@ void CDlgMf2kParamStoch::UpdateControlStates() {
     const int option = m_edits.setup.stochasticOption;
     dlgEnableItem(this, IDC_STO_REPOPULATE, option != kSamplingUserDefined);
     m_instances->setEnabled(option != kSamplingLatinHypercube && !m_edits.UsesMultipleArrays());
+    const bool onRun = option != kSamplingLatinHypercube && CurrentRun() >= 0;
+    m_insertRun->setEnabled(onRun);
+    m_deleteRun->setEnabled(onRun && m_edits.setup.instances > 1);
   }
+}
+
+int CDlgMf2kParamStoch::CurrentRun() const {
+  int row = -1;
+  if (const QItemSelectionModel* selection = m_stoGrid->selectionModel())
+    for (const QModelIndex& index : selection->selectedIndexes()) row = row < 0 ? index.row() : std::min(row, index.row());
+  if (row < 0) row = m_stoGrid->GetFocusRow();
+  return row >= kStoFirstRun && row < kStoFirstRun + m_edits.setup.instances ? row - kStoFirstRun : -1;
+}
+
+void CDlgMf2kParamStoch::ShowCurrentRun(int run) {
+  const int row = kStoFirstRun + std::clamp(run, 0, m_edits.setup.instances - 1);
+  m_stoGrid->SetFocusCell(row, 1);
+  m_stoGrid->selectionModel()->select(m_stoGrid->model()->index(row, 1), QItemSelectionModel::ClearAndSelect);
+}
+
+void CDlgMf2kParamStoch::OnInsertRun() {
+  const int run = CurrentRun();
+  if (run < 0) return;
+  m_edits.InsertRun(run);
+  ShowInstances();
+  RebuildColumns();
+  ShowCurrentRun(run);
+  UpdateControlStates();
+}
+
+void CDlgMf2kParamStoch::OnDeleteRun() {
+  const int run = CurrentRun();
+  if (run < 0 || m_edits.setup.instances <= 1) return;
+  m_edits.DeleteRun(run);
+  ShowInstances();
+  RebuildColumns();
+  ShowCurrentRun(run);
+  UpdateControlStates();
 }
 
 void CDlgMf2kParamStoch::RebuildTiedChoices() {
@@ -354,6 +414,7 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
   double number = 0.0;
   const bool isNumber = parseReal(text, number);
   const bool stochastic = m_edits.StochasticRuns();
+  bool pilotPointsChosen = false;
   switch (column) {
     case kColName:
       if (m_edits.EditName(i, text)) RebuildTiedChoices();
@@ -371,6 +432,7 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
     case kColValue:
       if (text == "<Pilot points>") {
         if (m_edits.ChoosePilotPoints(i, scatterSetsExist())) {
+          pilotPointsChosen = true;
           m_edits.RecountRunsFromArrays();
           RebuildTiedChoices();
           if (stochastic) RebuildColumns();
@@ -405,6 +467,8 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
   }
   if (stochastic) RefreshColumn(i);
   FillRow(i);
+  // A narrow value column widens so that "<Pilot points>" shows whole.
+  if (pilotPointsChosen && m_grid->columnWidth(kColValue) < 100) m_grid->resizeColumnToContents(kColValue);
   m_grid->Refresh();
 }
 

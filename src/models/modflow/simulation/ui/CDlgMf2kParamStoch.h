@@ -10,6 +10,7 @@
 #include "uikit/sheet/ui/GridNotifyHandler.h"
 #include "uikit/ui/DialogZELT.h"
 
+class CButtonZELT;
 class CComboBoxZELT;
 class CSpreadSheetZELT;
 class QGroupBox;
@@ -21,6 +22,7 @@ enum {
   IDC_PARAM_NEW = 1005, IDC_PARAM_DELETE = 1006, IDC_PARAM_DELETE_ALL = 1007, IDC_PARAM_INITIALIZE = 1008,
   IDC_PARAM_IMPORT = 1009, IDC_STO_GROUP = 1021, IDC_STO_OPTION_LABEL = 1020, IDC_STO_OPTION = 1012,
   IDC_STO_INSTANCES_LABEL = 1019, IDC_STO_INSTANCES = 1013, IDC_STO_REPOPULATE = 1015, IDC_STO_GRID = 1784,
+  IDC_STO_TOOL_BAR = 62, CMD_INSERT_RUN = 37765, CMD_DELETE_RUN = 37766,
 };
 
 // Rows of the stochastic table.
@@ -55,6 +57,9 @@ class CDlgMf2kParamStoch : public CDialogZELT, public GridNotifyHandler {
   void ResizeRuns();
   void RefreshColumn(int index);
   void RebuildColumns();
+  // The tool bar of the run rows: a run inserted before the current one, or the current one deleted.
+  void OnInsertRun();
+  void OnDeleteRun();
 
  protected:
   bool OnInitDialog() override;
@@ -77,6 +82,10 @@ class CDlgMf2kParamStoch : public CDialogZELT, public GridNotifyHandler {
   void SetRunRowCount();
   void ShowInstances();
   bool CheckArrayPathsForOk();
+  // The run (from 0) whose row the stochastic grid's selection starts on, or else its focus cell's
+  // row; -1 when that is no run row.
+  int CurrentRun() const;
+  void ShowCurrentRun(int run);
 
   EMf2kParamEdits m_edits;
   CSpreadSheetZELT* m_grid;
@@ -84,6 +93,8 @@ class CDlgMf2kParamStoch : public CDialogZELT, public GridNotifyHandler {
   QGroupBox* m_stoGroup;
   CComboBoxZELT* m_option;
   QSpinBox* m_instances;
+  CButtonZELT* m_insertRun;
+  CButtonZELT* m_deleteRun;
   bool m_filling = false;
 };
 

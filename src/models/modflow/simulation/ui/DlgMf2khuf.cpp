@@ -205,7 +205,7 @@ void CDlgMf2khuf::UpdateControls() {
   for (int id : {int(IDC_FLOW_WET_FACTOR), int(IDC_FLOW_WET_INTERVAL), int(IDC_WET_EQUATION), int(IDC_WET_DRY)})
     dlgEnableItem(this, id, wetting);
   const bool unit = selectedUnit() != nullptr;
-  for (int id : {IDC_DELETE_UNIT, IDC_TOP, IDC_THICKNESS, IDC_MATERIAL, IDC_EDIT_MATERIALS})
+  for (int id : {IDC_DELETE_UNIT, IDC_TOP, IDC_THICKNESS, IDC_MATERIAL, IDC_EDIT_MATERIALS, IDC_ADJUST_ELEVATIONS})
     dlgEnableItem(this, id, unit);
   if (!mfDefaultHufSetActive())
     for (int id : {IDC_DELETE_UNIT, IDC_NEW_UNIT, IDC_MATERIAL, IDC_EDIT_MATERIALS, IDC_ADJUST_ELEVATIONS})
@@ -324,4 +324,3 @@ void mfEditHUF(int layer) {
   if (runHufDialog(layer)) ptBuildModflowItems();
 }
 
-void mfEditHUFData() { runHufDialog(1); }

@@ -61,5 +61,3 @@ class CDlgMf2khuf : public CDialogZELT {
 // OK the copy becomes the HUF data, the units are drawn anew and, with the default HUF set active,
 // saved into it; the MODFLOW data are marked modified and the tree items rebuilt.
 void mfEditHUF(int layer);
-// The same at layer 1, leaving the tree items as they are.
-void mfEditHUFData();

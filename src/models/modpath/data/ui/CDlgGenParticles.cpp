@@ -75,6 +75,7 @@ CDlgGenParticles::CDlgGenParticles(const mpParticleDistribution& distribution, Q
       m_distribution(new CComboBoxZELT(IDC_DISTRIBUTION, this)),
       m_moreOptions(new CToggleBoxZELT("More options", IDC_MORE_OPTIONS, this)),
       m_countsPanel(new QWidget(this)),
+      m_legendFrame(new QGroupBox("Legend", this)),
       m_preview(new CCanvasWindowZELT(IDC_PREVIEW, this)),
       m_legend(new CCanvasWindowZELT(IDC_LEGEND, this)) {
   setWindowTitle("Generate Particles");
@@ -104,9 +105,8 @@ CDlgGenParticles::CDlgGenParticles(const mpParticleDistribution& distribution, Q
     counts->addWidget(box, frameIndex / 2, frameIndex % 2);
     ++frameIndex;
   }
-  auto* legendFrame = new QGroupBox("Legend", this);
-  setKitControlId(legendFrame, IDC_LEGEND_FRAME);
-  (new QVBoxLayout(legendFrame))->addWidget(m_legend);
+  setKitControlId(m_legendFrame, IDC_LEGEND_FRAME);
+  (new QVBoxLayout(m_legendFrame))->addWidget(m_legend);
   m_preview->setMinimumSize(160, 160);
   m_legend->setMinimumSize(120, 120);
   auto* left = new QVBoxLayout;
@@ -116,7 +116,7 @@ CDlgGenParticles::CDlgGenParticles(const mpParticleDistribution& distribution, Q
   left->addLayout(distributionRow);
   left->addWidget(m_moreOptions);
   auto* right = new QVBoxLayout;
-  right->addWidget(legendFrame);
+  right->addWidget(m_legendFrame);
   right->addWidget(m_countsPanel);
   right->addStretch();
   auto* body = new QHBoxLayout;
@@ -181,8 +181,10 @@ void CDlgGenParticles::applyEnabling() {
 
 void CDlgGenParticles::applyMoreOptions() {
   const bool more = m_moreOptions->isChecked();
-  // The counts are edited one by one with "More options", else the slider sets them.
+  // The counts are edited one by one with "More options", else the slider sets them; the legend of
+  // the face numbers goes with the counts.
   m_countsPanel->setVisible(more);
+  m_legendFrame->setVisible(more);
   m_slider->setVisible(!more || !record.allowDistributionChoice);
   adjustSize();
 }

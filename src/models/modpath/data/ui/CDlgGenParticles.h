@@ -39,6 +39,7 @@ class CDlgGenParticles : public CDialogZELT {
   CComboBoxZELT* m_distribution;
   CToggleBoxZELT* m_moreOptions;
   QWidget* m_countsPanel;
+  QWidget* m_legendFrame;
   std::array<CEditZELTInt*, kParticleCounts> m_edits{};
   std::array<CSpinButtonCtrlZELT*, kParticleCounts> m_spins{};
   CCanvasWindowZELT* m_preview;

@@ -12,12 +12,12 @@
 
 namespace {
 
-// x, then y, then z, each equal within the tolerance.
+// x, then y, then z; x and y equal within the plan tolerance, z within the elevation tolerance.
 struct WithinTolerance {
   bool operator()(const Point3d& a, const Point3d& b) const {
     if (std::abs(a.x - b.x) > gmTolerance) return a.x < b.x;
     if (std::abs(a.y - b.y) > gmTolerance) return a.y < b.y;
-    if (std::abs(a.z - b.z) > gmTolerance) return a.z < b.z;
+    if (std::abs(a.z - b.z) > gmToleranceZ) return a.z < b.z;
     return false;
   }
 };

@@ -1,6 +1,7 @@
 // The 3D mesh's shell (its feature edges) and the surface its boundary contours are drawn on.
 #include <gtest/gtest.h>
 
+#include "base/geom/Tolerance.h"
 #include "core/geometry/TriList.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/GlobalMeshFixture.h"
@@ -77,6 +78,28 @@ TEST(MeshBoundaryContours, ZonesShareTheNodesOnTheirCommonRim) {
   EXPECT_EQ(lowerOnly.elements.count, 12);
   EXPECT_EQ(lowerOnly.nodes.numNodes, 8);
   (void)lower, (void)upper;
+}
+
+TEST(MeshBoundaryContours, PointsMeetWithinThePlanAndElevationTolerances) {
+  // Two cubes that share no node: the upper one's bottom lies 5e-7 above the lower one's top.
+  struct Case {
+    double toleranceZ;
+    int nodes;
+  } cases[] = {{1e-6, 12}, {1e-9, 16}};
+  const double savedTolerance = gmTolerance, savedToleranceZ = gmToleranceZ;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toleranceZ);
+    gmTolerance = 1e-9;
+    gmToleranceZ = c.toleranceZ;
+    GlobalMesh mesh(me3DMesh());
+    mesh.element(mesh.nodes(unitCubeCorners(0)), 1);
+    mesh.element(mesh.nodes(unitCubeCorners(1 + 5e-7)), 2);
+    meshrec surface(6);
+    bdBuild3DMeshContourLists(surface.elements, surface);
+    EXPECT_EQ(surface.elements.count, 24);
+    EXPECT_EQ(surface.nodes.numNodes, c.nodes);
+  }
+  gmTolerance = savedTolerance, gmToleranceZ = savedToleranceZ;
 }
 
 }  // namespace

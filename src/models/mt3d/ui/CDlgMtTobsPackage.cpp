@@ -136,6 +136,8 @@ bool mtTransportObservationDialog() {
   if (dialog.DoModal() != 1) return false;
   sim.transportObservation->concAtObsPoints = dialog.concAtObsPoints;
   sim.transportObservation->massFluxAtSourceSinks = dialog.massFluxAtSourceSinks;
-  setProjectModifiedFlags(PM_TRANSPORT, 1);
+  // The coverages' flags outlive the simulation: the project's own bit, which deleting the
+  // simulation does not clear, keeps them to be saved.
+  setProjectModifiedFlags(PM_DATA, 1);
   return true;
 }

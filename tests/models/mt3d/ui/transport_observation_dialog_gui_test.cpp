@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 
+#include "core/project/ProjectState.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
 #include "map/conmod/AttributeLayer.h"
@@ -46,7 +47,10 @@ TEST_F(TransportObservationDialogTest, WithoutCoveragesTheNoteShowsAndOkStoresTh
     qobject_cast<QAbstractButton*>(kitDialogItem(d, 2875))->setChecked(true);
     qobject_cast<QAbstractButton*>(kitDialogItem(d, 1))->click();
   });
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_TRUE(mtTransportObservationDialog());
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2) << "OK marks the project's data modified";
+  EXPECT_EQ(testProjectModifiedFlags(PM_TRANSPORT), 0) << "not the transport bit that Delete Simulation clears";
   EXPECT_TRUE(noteShown);
   EXPECT_FALSE(gridShown);
   ASSERT_TRUE(mtSimulation().transportObservation);
@@ -57,8 +61,10 @@ TEST_F(TransportObservationDialogTest, WithoutCoveragesTheNoteShowsAndOkStoresTh
     qobject_cast<QAbstractButton*>(kitDialogItem(d, 2874))->setChecked(true);
     qobject_cast<QAbstractButton*>(kitDialogItem(d, 2))->click();
   });
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_FALSE(mtTransportObservationDialog());
   EXPECT_EQ(mtSimulation().transportObservation->concAtObsPoints, 0) << "Cancel keeps the switches";
+  EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0) << "and marks nothing modified";
 }
 
 TEST_F(TransportObservationDialogTest, CoveragesObservingASpeciesAreListedAndOkStoresTheirUse) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <vector>
 
 #include "ModflowProgramFixture.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -77,17 +78,20 @@ TEST_F(EstimationOptionsProgramTest, PestSheetKeepsTheRegularisationRules) {
 TEST_F(EstimationOptionsProgramTest, SensitivityBoxesStoreTheArrayUnits) {
   QString title;
   bool allThere = false;
+  std::vector<bool> opened;
   run(kSensitivity, [&](QWidget* dialog) {
     title = dialog->windowTitle();
     allThere = true;
     for (int id : {1022, 1023, 1024}) allThere = allThere && qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
     if (!allThere) return;
+    for (int id : {1022, 1023, 1024}) opened.push_back(qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->isChecked());
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1022))->setChecked(false);
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1023))->setChecked(true);
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
   });
   EXPECT_EQ(title, "Sensitivity");
   EXPECT_TRUE(allThere);
+  EXPECT_EQ(opened, (std::vector<bool>{true, true, false})) << "a new simulation saves the arrays, prints none";
   EXPECT_FALSE(mfSimulation()->estimation.scratchSensitivities);
   EXPECT_EQ(mfSimulation()->sensitivityArrayUnit, 60);
   EXPECT_EQ(mfSimulation()->sensitivityArrayText, 0);

@@ -90,6 +90,23 @@ TEST_F(StressPeriodsDialogTest, TheCurrentPeriodsRowLabelCarriesTheMarker) {
   dialog.OnCancel();
 }
 
+TEST_F(StressPeriodsDialogTest, TheStartColumnsShowTheirDatesAndTimesWhole) {
+  periodsOf({5.0, 6.0, 7.0});
+  mfReferenceTime().year = 2024, mfReferenceTime().month = 3, mfReferenceTime().day = 15;
+  mfReferenceTime().hour = 10, mfReferenceTime().minute = 30, mfReferenceTime().seconds = 0.0;
+  mfReferenceTime().used = true;
+  CDlgMFStressPeriods dialog(0);
+  dialog.show();
+  auto* table = qobject_cast<QTableWidget*>(kitDialogItem(&dialog, kStressPeriodsDialogTable));
+  ASSERT_TRUE(table);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const QString date = table->item(row, 0)->text();
+    ASSERT_FALSE(date.isEmpty()) << row;
+    EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(date)) << date.toStdString();
+  }
+  dialog.OnCancel();
+}
+
 TEST_F(StressPeriodsDialogTest, TheInitializeDialogShowsTheUnitsOfItsTimes) {
   CDlgInitStressPeriods dialog(true);
   dialog.show();

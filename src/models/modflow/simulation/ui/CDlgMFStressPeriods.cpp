@@ -245,6 +245,7 @@ void CDlgMFStressPeriods::RefreshTable() {
     first->setBackground(palette().button());
   }
   m_total->setText(QString::number(StartTime(n), 'g', 10));
+  m_table->resizeColumnsToContents();  // dates and times are read whole
   if (currentRow >= 1 && currentRow <= n) m_table->setCurrentCell(currentRow - 1, kLength - 1);
   m_filling = false;
   UpdateToolBar();

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <string>
 #include <vector>
 
 #include "ModflowProgramFixture.h"
 #include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/PropertyPageZELT.h"
 #include "uikit/ui/PropertySheetZELT.h"
 
@@ -73,6 +75,29 @@ TEST_F(EstimationOptionsProgramTest, PestSheetKeepsTheRegularisationRules) {
   EXPECT_DOUBLE_EQ(mfSimulation()->estimation.regulSecond, 0.0022);
   EXPECT_DOUBLE_EQ(mfSimulation()->estimation.priorpow, 10.0);
   EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
+}
+
+TEST_F(EstimationOptionsProgramTest, IterationCountsTakeWholeNumbersOnBothPages) {
+  const struct {
+    int page;
+    std::vector<int> integers;
+  } pages[] = {{0, {24}}, {1, {24, 2113, 2114, 25}}};
+  std::vector<std::string> notInteger;
+  run(kParameterEstimation, [&](QWidget* dialog) {
+    auto* sheet = dynamic_cast<CPropertySheetZELT*>(dialog);
+    ASSERT_NE(sheet, nullptr);
+    for (const auto& p : pages) {
+      sheet->SetActivePage(p.page);
+      for (int id : p.integers)
+        if (!dynamic_cast<CEditZELTInt*>(kitDialogItem(sheet->GetActivePage(), id)))
+          notInteger.push_back(std::to_string(p.page) + ":" + std::to_string(id));
+    }
+    qobject_cast<QAbstractButton*>(kitDialogItem(sheet, IDC_KIT_OK))->click();
+  });
+  EXPECT_TRUE(notInteger.empty()) << notInteger.front();
+  EXPECT_EQ(mfSimulation()->estimation.maxIterations, 500);
+  EXPECT_EQ(mfSimulation()->estimation.noptmax, 20);
+  EXPECT_EQ(mfSimulation()->estimation.nphistp, 3);
 }
 
 TEST_F(EstimationOptionsProgramTest, SensitivityBoxesStoreTheArrayUnits) {

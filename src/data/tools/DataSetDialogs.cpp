@@ -137,7 +137,7 @@ template <typename Value>
 Histogram computeHistogram(const std::vector<Value>& values, double minimum, double maximum, int intervals) {
   Histogram histogram;
   const double tolerance = minimum > 1e6 ? 1e-6 : minimum > 1e-6 ? 1e-16 : 1e-37;
-  int n = std::clamp(intervals, 1, 100);
+  int n = std::clamp(intervals, 1, kMaxHistogramIntervals);
   histogram.collapsed = std::fabs(maximum - minimum) < tolerance;
   if (histogram.collapsed) n = 1;
   for (int i = 0; i < n; ++i) histogram.edges.push_back(minimum + i * (maximum - minimum) / n);

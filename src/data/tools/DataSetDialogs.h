@@ -55,8 +55,11 @@ struct Histogram {
   std::vector<int> counts;    // intervals
   bool collapsed = false;     // minimum and maximum equal within the tolerance: one interval
 };
+// The most intervals a histogram is drawn with.
+constexpr int kMaxHistogramIntervals = 100;
 // Equal intervals from minimum to maximum (one when they are equal within the tolerance of their
-// size); a value on the last edge counts in the last interval, values outside in none.
+// size; at most kMaxHistogramIntervals); a value on the last edge counts in the last interval, values
+// outside in none.
 Histogram fnComputeHistogram(const std::vector<float>& values, double minimum, double maximum, int intervals);
 // The same of values in double precision.
 Histogram fnComputeHistogramOfDoubles(const std::vector<double>& values, double minimum, double maximum, int intervals);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <string>
+#include <vector>
 
 #include "ModflowProgramFixture.h"
 #include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/PropertyPageZELT.h"
 #include "uikit/ui/PropertySheetZELT.h"
 
@@ -74,20 +77,46 @@ TEST_F(EstimationOptionsProgramTest, PestSheetKeepsTheRegularisationRules) {
   EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
 }
 
+TEST_F(EstimationOptionsProgramTest, IterationCountsTakeWholeNumbersOnBothPages) {
+  const struct {
+    int page;
+    std::vector<int> integers;
+  } pages[] = {{0, {24}}, {1, {24, 2113, 2114, 25}}};
+  std::vector<std::string> notInteger;
+  run(kParameterEstimation, [&](QWidget* dialog) {
+    auto* sheet = dynamic_cast<CPropertySheetZELT*>(dialog);
+    ASSERT_NE(sheet, nullptr);
+    for (const auto& p : pages) {
+      sheet->SetActivePage(p.page);
+      for (int id : p.integers)
+        if (!dynamic_cast<CEditZELTInt*>(kitDialogItem(sheet->GetActivePage(), id)))
+          notInteger.push_back(std::to_string(p.page) + ":" + std::to_string(id));
+    }
+    qobject_cast<QAbstractButton*>(kitDialogItem(sheet, IDC_KIT_OK))->click();
+  });
+  EXPECT_TRUE(notInteger.empty()) << notInteger.front();
+  EXPECT_EQ(mfSimulation()->estimation.maxIterations, 500);
+  EXPECT_EQ(mfSimulation()->estimation.noptmax, 20);
+  EXPECT_EQ(mfSimulation()->estimation.nphistp, 3);
+}
+
 TEST_F(EstimationOptionsProgramTest, SensitivityBoxesStoreTheArrayUnits) {
   QString title;
   bool allThere = false;
+  std::vector<bool> opened;
   run(kSensitivity, [&](QWidget* dialog) {
     title = dialog->windowTitle();
     allThere = true;
     for (int id : {1022, 1023, 1024}) allThere = allThere && qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
     if (!allThere) return;
+    for (int id : {1022, 1023, 1024}) opened.push_back(qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->isChecked());
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1022))->setChecked(false);
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1023))->setChecked(true);
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
   });
   EXPECT_EQ(title, "Sensitivity");
   EXPECT_TRUE(allThere);
+  EXPECT_EQ(opened, (std::vector<bool>{true, true, false})) << "a new simulation saves the arrays, prints none";
   EXPECT_FALSE(mfSimulation()->estimation.scratchSensitivities);
   EXPECT_EQ(mfSimulation()->sensitivityArrayUnit, 60);
   EXPECT_EQ(mfSimulation()->sensitivityArrayText, 0);

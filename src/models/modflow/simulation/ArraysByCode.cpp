@@ -15,8 +15,8 @@
 
 namespace {
 
-// The transport arrays the transport data hold per cell (ICBUND to porosity).
-bool isTransportCode(int code) { return code >= kArrayIcbund && code <= kArrayTransportPorosity; }
+// The transport arrays the transport data hold per cell (ICBUND to the SEAM3D reducers).
+bool isTransportCode(int code) { return code >= kArrayIcbund && code <= kArrayReducerStartConc; }
 
 bool isCellCode(int code) {
   return (code >= kArrayStartingHeads && code <= kArraySpecificYield) || code == kArrayHorizontalAnisotropy ||

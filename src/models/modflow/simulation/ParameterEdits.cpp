@@ -450,7 +450,9 @@ void EMf2kParamEdits::WidenBoundsToRuns(int index) {
 void EMf2kParamEdits::RecountRunsFromArrays() {
   const int fewest = EMf2kParam::GetMinDataSetCount(parameters, setup.runOption);
   if (fewest == INT_MAX) return;
-  if (fewest != setup.instances) ResizeRuns(fewest);
+  // A new count draws the runs again as the instances edit does, so added runs are not left empty.
+  const int runs = std::max(fewest, 1);
+  if (runs != setup.instances) ChangeInstances(runs);
   else if (setup.stochasticOption != kSamplingUserDefined) RepopulateAll();
 }
 

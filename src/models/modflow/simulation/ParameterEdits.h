@@ -107,7 +107,8 @@ class EMf2kParamEdits {
   double RunDeviation(int index) const;
 
   // After a folder pick, a multiplier or a pilot-point change: the number of runs becomes the fewest
-  // data sets of the "Mult. Arrays" folders when there are such folders.
+  // data sets of the "Mult. Arrays" folders when there are such folders, and unless user-defined the
+  // runs are drawn again.
   void RecountRunsFromArrays();
   // On opening, with "Mult. Arrays" parameters: stored rows shorter than the fewest data sets are
   // filled (user-defined, with the mean) or drawn again, and the number of runs follows the folders.

@@ -151,7 +151,7 @@ class EMfSimulation {
   // whose computed fluxes they would show.
   bool mapLinkPending = false;
   int computeObsFlow = 1;
-  int sensitivityArrayUnit = 0;  // non-zero: binary sensitivity arrays are saved
+  int sensitivityArrayUnit = 1;  // non-zero: binary sensitivity arrays are saved (the default)
   int sensitivityArrayText = 0;  // non-zero: sensitivity arrays are printed to a text file
   int echoArrays = -1;  // -1 off, 0 on
   bool flag72 = false;

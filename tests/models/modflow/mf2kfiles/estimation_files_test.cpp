@@ -33,6 +33,12 @@ TEST_F(EstimationFilesTest, ThePesFileOfTheDefaults) {
   EXPECT_EQ(read("model.pes"), "500 2.0 0.01 0.0\n0 0 0 0 0 0.0 0.001 1.5 1\n2 1 0\n0.8 0.0 1\n0 0 0\n");
 }
 
+TEST_F(EstimationFilesTest, TheSenFileOfTheDefaultsSavesTheSensitivityArrays) {
+  simulation(1, 1, 1, 1);
+  ASSERT_TRUE(mfSimulation()->WriteSenFile(path("model.snn"), false));
+  EXPECT_EQ(read("model.snn"), "0 0 150 0          \n0 60 0 0\n");
+}
+
 TEST_F(EstimationFilesTest, AnHkParameterOnPartOfTheCellsListsItsCatchAll) {
   simulation(2, 1, 1, 1);
   EMfSimulation& s = *mfSimulation();
@@ -174,7 +180,7 @@ TEST_F(EstimationReadersTest, BadFilesChangeNothing) {
     EXPECT_FALSE(std::string(c.type) == "PES" ? s.ImportPes(names) : s.ImportSen(names)) << c.text;
     EXPECT_EQ(s.estimation.maxIterations, 500) << c.text;
     EXPECT_TRUE(s.estimation.scratchSensitivities) << c.text;
-    EXPECT_EQ(s.sensitivityArrayUnit, 0) << c.text;
+    EXPECT_EQ(s.sensitivityArrayUnit, 1) << c.text;  // the default
     EXPECT_TRUE(s.parameters.empty()) << c.text;
     EXPECT_FALSE(s.runFlags[0] || s.runFlags[1]) << c.text;
   }

@@ -12,6 +12,7 @@
 #include "models/modflow/simulation/ArraysByCode.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
@@ -126,6 +127,34 @@ TEST_F(ArraysByCodeTest, ARechargeArrayForThreeOfFivePeriodsTakesPeriodsOneToThr
   for (int t = 0; t < 3; ++t)
     for (int r = 0; r < s.rows; ++r)
       for (int c = 0; c < s.columns; ++c) EXPECT_EQ(values[t][r][c], 10.0 * (r * s.columns + c) + t);
+}
+
+TEST_F(ArraysByCodeTest, TransportCodesGiveTheCellsTransportValues) {
+  newSimulation(3, 2, 1);
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    auto record = std::make_unique<mtcellrec>();
+    record->htop = 1000.0 + cell->id;
+    record->al = 2000.0 + cell->id;
+    record->rhob = 3000.0 + cell->id;
+    record->sp1().assign(2, 4000.0 + cell->id);
+    mtSetCellRecord(cell, std::move(record));
+  }
+  const struct {
+    int code, species;
+    double base;
+  } cases[] = {{kArrayHtop, -1, 1000.0},
+               {kArrayLongDispersivity, -1, 2000.0},
+               {kArrayBulkDensity, -1, 3000.0},
+               {kArrayFirstSorption, 1, 4000.0}};
+  const Size s = size();
+  for (const auto& c : cases) {
+    mfrealarray3d values = array(1, static_cast<size_t>(s.rows), static_cast<size_t>(s.columns));
+    std::vector<double> factors(1, 0.0);
+    mfGetArrayByCode(c.code, values, factors, c.species, true);
+    for (int i = 1; i <= s.rows; ++i)
+      for (int j = 1; j <= s.columns; ++j)
+        EXPECT_EQ(values[0][i - 1][j - 1], c.base + geGet3DCell(i, j, 1)->id) << c.code << " at " << i << ", " << j;
+  }
 }
 
 TEST_F(ArraysByCodeTest, ParameterLayersAreTheLayersHoldingTheKey) {

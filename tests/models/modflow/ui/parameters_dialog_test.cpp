@@ -17,6 +17,11 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/FileBackedDataSets.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/FolderItems.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "geom/scatter/kriging/StepKrigingData.h"
@@ -161,6 +166,51 @@ TEST_F(ParametersDialogTest, ClearingRandomizeUnderLatinHypercubeRecountsTheRuns
   EXPECT_EQ(before, 12);
   EXPECT_EQ(shown, 3);
   EXPECT_EQ(runRows, 3);
+}
+
+TEST_F(ParametersDialogTest, AMultiplierFolderWithMoreDataSetsDrawsTheAddedRunsAndShowsTheirCount) {
+  // Two runs are drawn for HK_1 when HK_2 takes "Mult. Arrays" from a folder of three datasets.
+  ETreeItem* folder = ptNewFolder(ptGetModuleRoot(kGridModule3D), false);
+  ASSERT_NE(folder, nullptr);
+  EDataSetNodePool nodes;
+  for (int r = 1; r <= 3; ++r) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = "k" + std::to_string(r);
+    steps.values = {std::vector<float>(static_cast<size_t>(ge3DGrid().NumCells()), static_cast<float>(r))};
+    steps.times = {0.0};
+    steps.minima = steps.maxima = {static_cast<float>(r)};
+    ASSERT_NE(fnNewFunctionToScalarList(&ge3DGrid().scalarData, kGridModule3D, steps, folder, nodes.Make(false), nullptr),
+              nullptr);
+  }
+  EMfSimulation& s = *mfSimulation();
+  s.sto3 = 2;
+  EMf2kParam arrays("HK_2", kParamHK, -2, 5.0);
+  arrays.min = 1.0, arrays.max = 10.0;
+  arrays.treePath = ptGetItemNamePath(folder);
+  s.parameters.push_back(arrays);
+  int before = 0, shown = 0, runRows = 0;
+  std::string addedRun, addedDataSet;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    auto* instances = qobject_cast<QSpinBox*>(kitDialogItem(&dialog, IDC_STO_INSTANCES));
+    ASSERT_NE(instances, nullptr);
+    before = instances->value();
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    grid->SetItemText(2, kColMultiplier, "Mult. Arrays");
+    dialog.OnGridNotify(grid, GRID_END_EDIT, 2, kColMultiplier);
+    shown = instances->value();
+    CSpreadSheetZELT* sto = dialog.StochasticGrid();
+    runRows = sto->GetRowCount() - kStoFirstRun;
+    addedRun = sto->GetItemText(kStoFirstRun + 2, 1);
+    addedDataSet = sto->GetItemText(kStoFirstRun + 2, 2);
+  });
+  EXPECT_EQ(before, 2);
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(runRows, 3);
+  EXPECT_EQ(addedDataSet, "k3");
+  ASSERT_FALSE(addedRun.empty());  // drawn, not left for OK to complain about
+  const double value = std::stod(addedRun);
+  EXPECT_GE(value, 1.0);
+  EXPECT_LE(value, 10.0);
 }
 
 TEST_F(ParametersDialogTest, OkStaysOpenForAMultiplierWithoutDataSetOrAnEmptyUserRun) {

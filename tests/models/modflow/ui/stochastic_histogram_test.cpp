@@ -35,8 +35,12 @@ TEST_F(StochasticHistogramTest, IntervalsFollowTheEditAndIdenticalValuesMakeOne)
     EXPECT_EQ(dialog.Intervals().counts, (std::vector<int>{1, 3}));
     EXPECT_EQ(dialog.Plot()->GetXAxisTitle(), "Stochastic Values (LOG of actual values)");
     EXPECT_EQ(dialog.Plot()->BoundaryLabels(), (std::vector<std::string>{"1.00", "2.00", "3.00"}));
-    qobject_cast<QSpinBox*>(kitDialogItem(&dialog, IDC_STO_HIST_INTERVALS))->setValue(4);
+    auto* intervals = qobject_cast<QSpinBox*>(kitDialogItem(&dialog, IDC_STO_HIST_INTERVALS));
+    intervals->setValue(4);
     EXPECT_EQ(dialog.Intervals().counts.size(), 4u);
+    intervals->setValue(500);  // beyond what a histogram draws: the edit shows the intervals drawn
+    EXPECT_EQ(intervals->value(), 100);
+    EXPECT_EQ(dialog.Intervals().counts.size(), 100u);
   });
 
   CDlgStoHist same({5.0, 5.0, 5.0}, 20, "RCH_1", false);

@@ -1,13 +1,18 @@
 // The stress periods dialog's count edit: a count typed digit by digit applies once the edit is
-// left, so the periods it keeps keep their lengths; an arrow click applies at once.
+// left, so the periods it keeps keep their lengths; an arrow click applies at once. The current
+// period's row label carries the marker, and the initialise dialog shows the units of its times.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <vector>
 
 #include "models/modflow/griddata/ModelData.h"
+#include "base/units/Units.h"
 #include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modflow/simulation/ui/CDlgInitStressPeriods.h"
 #include "models/modflow/simulation/ui/CDlgMFStressPeriods.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/DialogItems.h"
@@ -15,7 +20,7 @@
 
 namespace {
 
-constexpr int kStressPeriodsDialogCount = 31;
+constexpr int kStressPeriodsDialogCount = 31, kStressPeriodsDialogTable = 2545;
 
 class StressPeriodsDialogTest : public ModflowFixture {
  protected:
@@ -58,6 +63,59 @@ TEST_F(StressPeriodsDialogTest, ATypedCountAppliesWhenTheEditIsLeftAndAnArrowAtO
   QTest::keyClick(count, Qt::Key_Down);
   expected.pop_back();
   EXPECT_EQ(lengthsOf(dialog), expected);
+  dialog.OnCancel();
+}
+
+TEST_F(StressPeriodsDialogTest, TheCurrentPeriodsRowLabelCarriesTheMarker) {
+  periodsOf({5.0, 6.0, 7.0});
+  CDlgMFStressPeriods dialog(0);
+  dialog.show();
+  auto* table = qobject_cast<QTableWidget*>(kitDialogItem(&dialog, kStressPeriodsDialogTable));
+  ASSERT_TRUE(table);
+  const auto marked = [table] {
+    std::vector<int> periods;
+    for (int row = 0; row < table->rowCount(); ++row)
+      if (const QTableWidgetItem* label = table->verticalHeaderItem(row); label && !label->icon().isNull())
+        periods.push_back(row + 1);
+    return periods;
+  };
+  EXPECT_EQ(marked(), std::vector<int>{1}) << "on opening";
+  dialog.SelectPeriod(3);  // a click on the time line
+  EXPECT_EQ(marked(), std::vector<int>{3});
+  table->setCurrentCell(1, 3);  // a click on period 2's row
+  EXPECT_EQ(marked(), std::vector<int>{2});
+  dialog.InsertPeriod();  // the new period takes number 2 and is current
+  EXPECT_EQ(marked(), std::vector<int>{2});
+  EXPECT_EQ(table->rowCount(), 5);
+  dialog.OnCancel();
+}
+
+TEST_F(StressPeriodsDialogTest, TheStartColumnsShowTheirDatesAndTimesWhole) {
+  periodsOf({5.0, 6.0, 7.0});
+  mfReferenceTime().year = 2024, mfReferenceTime().month = 3, mfReferenceTime().day = 15;
+  mfReferenceTime().hour = 10, mfReferenceTime().minute = 30, mfReferenceTime().seconds = 0.0;
+  mfReferenceTime().used = true;
+  CDlgMFStressPeriods dialog(0);
+  dialog.show();
+  auto* table = qobject_cast<QTableWidget*>(kitDialogItem(&dialog, kStressPeriodsDialogTable));
+  ASSERT_TRUE(table);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const QString date = table->item(row, 0)->text();
+    ASSERT_FALSE(date.isEmpty()) << row;
+    EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(date)) << date.toStdString();
+  }
+  dialog.OnCancel();
+}
+
+TEST_F(StressPeriodsDialogTest, TheInitializeDialogShowsTheUnitsOfItsTimes) {
+  CDlgInitStressPeriods dialog(true);
+  dialog.show();
+  const std::string time = std::string("(") + gnUnitsName(UNITS_TIME, gnCurrentUnitsIndex(UNITS_TIME)) + ")";
+  for (int id : {20050, 20051, 20052}) {
+    auto* units = qobject_cast<QLabel*>(kitDialogItem(&dialog, id));
+    ASSERT_TRUE(units) << id;
+    EXPECT_EQ(units->text().toStdString(), time) << id;
+  }
   dialog.OnCancel();
 }
 

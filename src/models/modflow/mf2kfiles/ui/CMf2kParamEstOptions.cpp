@@ -11,6 +11,7 @@
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -36,6 +37,11 @@ CEditZELTFloat* realEdit(QWidget* page, QFormLayout* form, const char* label, in
   return edit;
 }
 
+// Counts of iterations take whole numbers only.
+void paramEstIntegerEdit(QWidget* page, QFormLayout* form, const char* label, int id) {
+  form->addRow(label, new CEditZELTInt(id, page));
+}
+
 void mf2kParamEstOptionsCheck(QWidget* page, int id, bool on) {
   if (auto* box = qobject_cast<QAbstractButton*>(kitDialogItem(page, id))) box->setChecked(on);
 }
@@ -47,7 +53,7 @@ CDlgMf2kParamEstMF2K::CDlgMf2kParamEstMF2K(EMfSimulation& simulation, QWidget* p
   SetPageTitle("MF2K");
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  realEdit(this, form, "Max number of iterations:", IDC_MAX_ITER);
+  paramEstIntegerEdit(this, form, "Max number of iterations:", IDC_MAX_ITER);
   realEdit(this, form, "Max fractional change for one iteration:", IDC_MAX_CHANGE);
   realEdit(this, form, "Parameter estimation closure criterion:", IDC_CLOSURE);
   realEdit(this, form, "Second convergence criterion:", IDC_SOSC);
@@ -89,11 +95,11 @@ CDlgMf2kParamEstPEST::CDlgMf2kParamEstPEST(EMfSimulation& simulation, QWidget* p
   SetPageTitle("PEST");
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  realEdit(this, form, "Max # of iterations:", IDC_NOPTMAX);
-  realEdit(this, form, "Max # of iterations with no improvement:", IDC_NPHISTP);
-  realEdit(this, form, "Max # of relative convergence iterations:", IDC_MAXRELITER);
+  paramEstIntegerEdit(this, form, "Max # of iterations:", IDC_NOPTMAX);
+  paramEstIntegerEdit(this, form, "Max # of iterations with no improvement:", IDC_NPHISTP);
+  paramEstIntegerEdit(this, form, "Max # of relative convergence iterations:", IDC_MAXRELITER);
   realEdit(this, form, "Relative convergence limit:", IDC_PHIREDSTP);
-  realEdit(this, form, "Max # of relative parameter change iterations:", IDC_NRELPAR);
+  paramEstIntegerEdit(this, form, "Max # of relative parameter change iterations:", IDC_NRELPAR);
   realEdit(this, form, "Relative parameter change criterion:", IDC_RELPARSTP);
   realEdit(this, form, "Max relative parameter change per iteration:", IDC_RELPARMAX);
   realEdit(this, form, "Max factor parameter change per iteration:", IDC_FACPARMAX);

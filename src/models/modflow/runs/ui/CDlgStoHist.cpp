@@ -31,7 +31,7 @@ CDlgStoHist::CDlgStoHist(const std::vector<double>& values, int intervals, const
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel("Number of Intervals:", this));
   setKitControlId(m_edit, IDC_STO_HIST_INTERVALS);
-  m_edit->setRange(1, 1000);
+  m_edit->setRange(1, kMaxHistogramIntervals);  // the edit never shows more intervals than are drawn
   m_edit->setKeyboardTracking(false);  // the value counts once the edit is left
   row->addWidget(m_edit);
   row->addStretch();

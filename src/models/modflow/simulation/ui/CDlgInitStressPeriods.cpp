@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "uikit/ui/DialogButtons.h"
@@ -14,8 +16,19 @@ namespace {
 enum {
   IDD_INIT_STRESS_PERIODS = 4137, IDC_COUNT = 31, IDC_LENGTH = 34, IDC_STEPS = 39, IDC_MULTIPLIER = 13,
   IDC_STEADY = 2874, IDC_TRANSPORT_STEP = 12, IDC_MAX_TRANSPORT_STEPS = 27, IDC_TRANSPORT_MULTIPLIER = 36,
-  IDC_MAX_TRANSPORT_STEP = 18,
+  IDC_MAX_TRANSPORT_STEP = 18, IDC_LENGTH_UNITS = 20050, IDC_TRANSPORT_STEP_UNITS = 20051,
+  IDC_MAX_TRANSPORT_STEP_UNITS = 20052,
 };
+
+// An edit followed by its units text, which the dialog fills from the project's units.
+QHBoxLayout* editWithUnitsRow(QWidget* edit, int unitsId) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(edit);
+  auto* units = new QLabel(edit->parentWidget());
+  setKitControlId(units, unitsId);
+  row->addWidget(units);
+  return row;
+}
 
 }  // namespace
 
@@ -36,16 +49,16 @@ CDlgInitStressPeriods::CDlgInitStressPeriods(bool transport, QWidget* parent)
   m_steps->SetIntRange(1, 2147483647);
   auto* form = new QFormLayout;
   form->addRow("No. of stress periods:", m_count);
-  form->addRow("Length:", m_length);
+  form->addRow("Length:", editWithUnitsRow(m_length, IDC_LENGTH_UNITS));
   form->addRow("No. of time steps:", m_steps);
   form->addRow("Multiplier:", m_multiplier);
   auto* formulation = new QGroupBox("Stress period formulation:", this);
   (new QVBoxLayout(formulation))->addWidget(m_steady);
   form->addRow(formulation);
-  form->addRow("Transport step size:", m_transportStep);
+  form->addRow("Transport step size:", editWithUnitsRow(m_transportStep, IDC_TRANSPORT_STEP_UNITS));
   form->addRow("Max transport steps:", m_maxTransportSteps);
   form->addRow("Transport step multiplier:", m_transportMultiplier);
-  form->addRow("Max. transport step size:", m_maxTransportStep);
+  form->addRow("Max. transport step size:", editWithUnitsRow(m_maxTransportStep, IDC_MAX_TRANSPORT_STEP_UNITS));
   for (QWidget* edit : {static_cast<QWidget*>(m_transportStep), static_cast<QWidget*>(m_maxTransportSteps),
                         static_cast<QWidget*>(m_transportMultiplier), static_cast<QWidget*>(m_maxTransportStep)})
     edit->setEnabled(transport);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -36,6 +37,18 @@ constexpr const char* kTitles[] = {"Start", "Start", "Length", "Num Time Steps",
 constexpr int kColumns = static_cast<int>(std::size(kTitles));
 
 double canvasMargin(double width) { return std::round(width * 0.05); }
+
+// The marker of the current period's row label: a small triangle pointing at the row.
+QIcon currentPeriodMarker(const QColor& colour) {
+  QPixmap pixmap(8, 8);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawPolygon(QPolygonF({QPointF(1, 0), QPointF(7, 4), QPointF(1, 8)}));
+  return QIcon(pixmap);
+}
 
 }  // namespace
 
@@ -232,6 +245,7 @@ void CDlgMFStressPeriods::RefreshTable() {
     first->setBackground(palette().button());
   }
   m_total->setText(QString::number(StartTime(n), 'g', 10));
+  m_table->resizeColumnsToContents();  // dates and times are read whole
   if (currentRow >= 1 && currentRow <= n) m_table->setCurrentCell(currentRow - 1, kLength - 1);
   m_filling = false;
   UpdateToolBar();
@@ -240,7 +254,14 @@ void CDlgMFStressPeriods::RefreshTable() {
 
 void CDlgMFStressPeriods::UpdateToolBar() { m_delete->setEnabled(rows.size() >= 2); }
 
-void CDlgMFStressPeriods::RepaintPlot() { m_timeLine->update(); }
+void CDlgMFStressPeriods::RepaintPlot() {
+  // The current period shows on its row label as well as on the time line.
+  const QIcon marker = currentPeriodMarker(palette().text().color());
+  const int current = currentRow - 1 < static_cast<int>(rows.size()) ? currentRow - 1 : -1;  // "End" is no period
+  for (int row = 0; row < m_table->rowCount(); ++row)
+    if (QTableWidgetItem* label = m_table->verticalHeaderItem(row)) label->setIcon(row == current ? marker : QIcon());
+  m_timeLine->update();
+}
 
 int CDlgMFStressPeriods::PeriodAtCanvasX(double x, double width) const {
   const int n = static_cast<int>(rows.size());

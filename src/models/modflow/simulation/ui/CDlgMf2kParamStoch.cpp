@@ -459,7 +459,6 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
       m_edits.EditMultiplier(i, text);
       if (stochastic) {
         m_edits.RecountRunsFromArrays();
-        ShowInstances();
         RebuildColumns();
       }
       break;
@@ -481,7 +480,6 @@ void CDlgMf2kParamStoch::OnParameterClick(int row, int column) {
     case kColSolve: p.solve = on; break;
     case kColRandomize:
       m_edits.EditRandomize(i, on);
-      ShowInstances();
       if (m_edits.StochasticRuns()) RebuildColumns();
       break;
     case kColLog:
@@ -508,7 +506,6 @@ void CDlgMf2kParamStoch::OnDataSetButton(int index) {
     if (sets.size() >= 2) {
       p.treePath = ptGetItemNamePath(picked);
       m_edits.RecountRunsFromArrays();
-      ShowInstances();
       RebuildColumns();
       return;
     }
@@ -529,10 +526,7 @@ void CDlgMf2kParamStoch::OnDataSetButton(int index) {
 void CDlgMf2kParamStoch::OnNew() {
   const int index = m_edits.AddNew();
   AddParameterRows(index);
-  if (m_edits.StochasticRuns()) {
-    ShowInstances();
-    RebuildColumns();
-  }
+  if (m_edits.StochasticRuns()) RebuildColumns();
   ApplyColumnRules();
   UpdateControlStates();
 }
@@ -547,7 +541,6 @@ void CDlgMf2kParamStoch::OnDelete() {
     range.minCol = std::min(range.minCol, index.column()), range.maxCol = std::max(range.maxCol, index.column());
   }
   m_edits.RemoveSelected(range);
-  ShowInstances();
   m_grid->SetRowCount(m_edits.Count() + 1);
   FillRows();
   RebuildTiedChoices();
@@ -557,7 +550,6 @@ void CDlgMf2kParamStoch::OnDelete() {
 
 void CDlgMf2kParamStoch::OnDeleteAll() {
   m_edits.RemoveAll();
-  ShowInstances();
   m_grid->SetRowCount(1);
   if (m_edits.StochasticRuns()) RebuildColumns();
   UpdateControlStates();
@@ -652,7 +644,6 @@ void CDlgMf2kParamStoch::OnStochasticOption(int option) {
     m_option->setCurrentIndex(m_edits.setup.stochasticOption);
     return;
   }
-  ShowInstances();
   RebuildMultiplierChoices();
   FillRows();
   RebuildColumns();
@@ -675,6 +666,8 @@ void CDlgMf2kParamStoch::ResizeRuns() {
 }
 
 void CDlgMf2kParamStoch::SetRunRowCount() {
+  // Every change of the number of runs passes here: the instances edit follows it.
+  ShowInstances();
   const int rows = kStoFirstRun + m_edits.setup.instances;
   m_stoGrid->SetRowCount(rows);
   m_stoGrid->SetColumnCount(m_edits.Count() + 1);
@@ -749,9 +742,7 @@ void CDlgMf2kParamStoch::OnStochasticEdit(int row, int column) {
   } else if (row == kStoRowDistribution) {
     m_edits.EditDistribution(i, text);
   } else if (row == kStoRowSegments && isNumber) {
-    if (m_edits.EditSegments(i, static_cast<int>(number))) {
-      ShowInstances();
-    }
+    m_edits.EditSegments(i, static_cast<int>(number));
   } else if (row >= kStoFirstRun && userDefined) {
     m_edits.EditRunValue(i, row - kStoFirstRun, isNumber ? number : std::numeric_limits<double>::quiet_NaN());
     FillRow(i);

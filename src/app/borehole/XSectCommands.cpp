@@ -16,6 +16,7 @@
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/SelectTool.h"
 #include "edit/tools/ToolDispatch.h"
@@ -124,6 +125,10 @@ void installServices() {
   });
   seSetBoreholeXSectDeletion([] { return !bxGetSelectedXSects().empty(); }, bxDeleteSelectedXSects);
   seAddSelectionPresence([] { return !bxGetSelectedXSects().empty(); });
+  // Unselect All takes the sections too; with none selected nothing is redrawn.
+  seAddSelectionClearer([] {
+    if (!bxGetSelectedXSects().empty()) bxClearSelectedXSects();
+  });
   seSetBoreholeXSectSelectAll(bxSelectAllXSects);
   ewAddSelectionInfoBuilder(bxXSectSelectionInfo);
   seSetPolySelection(kToolSelectBoreholeXSects, [](const IntPoint2d* polygon, int count) {

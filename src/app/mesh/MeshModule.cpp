@@ -30,6 +30,7 @@
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/tools/ElementCreationTools.h"
 #include "edit/tools/MeshContourLabels.h"
+#include "edit/tools/TypedValues.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/display/MeshContours.h"
@@ -214,6 +215,8 @@ void meInstallMeshModule() {
   cmSetEnableRule(kTinTo2DMesh, [] { return tnGetTinMenuState().tinTo2DMesh; });
   // The observation points' cached weights in the old elements no longer hold.
   bmInstallElementCreationTools(obDeleteFlowObsFiles);
+  // So do the computed flows once a typed location or value changed the 3D mesh's nodes.
+  ewSet3DMeshNodeEditFollower(obDeleteFlowObsFiles);
   edInstallMeshContourLabelTool();
   // The 3D mesh's element buttons are always usable.
   for (int tool : {34568, 34569, 34570, 34571}) cmSetEnableRule(tool, [] { return true; });

@@ -246,6 +246,7 @@ void mwInstallDrawingTools() {
       changed();
     });
   seSetPolySelection(kToolSelectDrawingObjects, seSelectDrawingObjectsInPoly);
+  seSetToolSelectAll(kToolSelectDrawingObjects, mwSelectAllDrawingObjects);
   ewAddSelectionInfoBuilder(mwDrawingSelectionInfo);
   seSetDrawingSelectionDeletion([] {
     mwDeleteSelectedVertices();

@@ -71,6 +71,7 @@ void clear(std::vector<contactrec*>& list, void (*setMark)(contactrec&, bool), b
   const std::vector<contactrec*> members = std::move(list);
   list.clear();
   for (contactrec* c : members) setMark(*c, false);
+  if (!members.empty()) seSetSelectionChanged(1);
   if (!noRedraw) drRequestRedraw(0);
 }
 

@@ -10,6 +10,7 @@ namespace {
 constexpr int kKinds = 6;
 seSelectedIds selections[kKinds];
 seFeatureCandidates candidates;
+std::function<bool()> editedArcsReset;
 
 seSelectedIds& selectionOf(seFeatureKind kind) { return selections[static_cast<int>(kind)]; }
 
@@ -59,6 +60,7 @@ int collect(seFeatureKind kind, std::vector<int>& ids) {
 }  // namespace
 
 void seSetFeatureCandidates(seFeatureCandidates source) { candidates = std::move(source); }
+void seSetEditedArcsReset(std::function<bool()> reset) { editedArcsReset = std::move(reset); }
 
 bool seIsFeatureSelected(seFeatureKind kind, int id) { return selectionOf(kind).Contains(id); }
 
@@ -84,7 +86,10 @@ void seClearSelectedFeaturePoints(bool noDraw) {
   if (!noDraw) dpDrawHighlightOnWindow([&refs] { dpHighlightFeaturePoints(refs); });
   seSetSelectionChanged(1);
 }
-void seClearSelectedFeatureArcs(bool noDraw) { clear(seFeatureKind::Arc, noDraw); }
+void seClearSelectedFeatureArcs(bool noDraw) {
+  clear(seFeatureKind::Arc, noDraw);
+  if (editedArcsReset && editedArcsReset()) seSetSelectionChanged(1);
+}
 void seClearSelectedFeatureArcGroups(bool noDraw) { clear(seFeatureKind::ArcGroup, noDraw); }
 void seClearSelectedFeaturePolys(bool noDraw) { clear(seFeatureKind::Polygon, noDraw); }
 void seClearSelectedFeatures(bool noDraw) {

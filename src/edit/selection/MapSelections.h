@@ -21,6 +21,9 @@ struct seFeatureRef {
 // arcs whose display state is not 0, every arc group, shown polygons with an id above 0.
 using seFeatureCandidates = std::function<std::vector<int>(seFeatureKind)>;
 void seSetFeatureCandidates(seFeatureCandidates candidates);
+// Puts the active coverage's arcs in editing state (display state 2, their vertices shown) back to
+// state 1; true when there was one. The arc clear runs it.
+void seSetEditedArcsReset(std::function<bool()> reset);
 
 bool seIsFeatureSelected(seFeatureKind kind, int id);
 // Flips the mark of a point, node or vertex and draws it; never refused.
@@ -37,7 +40,7 @@ bool seToggleFeatureArcGroup(int id, bool mayUnselect);
 bool seToggleFeaturePoly(int id, bool mayUnselect);
 
 // Unselect every object of a kind, drawing each off unless noDraw; the points' clear takes points,
-// nodes and vertices.
+// nodes and vertices. The arcs' clear also ends the editing state of every arc, a change as well.
 void seClearSelectedFeaturePoints(bool noDraw);
 void seClearSelectedFeatureArcs(bool noDraw);
 void seClearSelectedFeatureArcGroups(bool noDraw);

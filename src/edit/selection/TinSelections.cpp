@@ -25,6 +25,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/EdgeHash.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinHighlights.h"
@@ -182,9 +183,11 @@ bool seInsertTriangleIntoSelectedTriangles(tintrianglerec* triangle, int flags) 
 }
 
 void seClearSelectedTriangles() {
-  if (!selectedTriangles.empty()) seSetSelectionChanged(1);
+  const bool any = !selectedTriangles.empty();
   clearList(selectedTriangles, TRIANGLE_SELECTED);
   seSetAllTrianglesSelected(false);
+  if (!any) return;
+  seSetSelectionChanged(1);
   drRequestRedraw(0);
 }
 
@@ -209,12 +212,13 @@ std::vector<std::function<void()>>& selectionClearers() {
 
 void seUnselectAll(bool noRedraw) {
   seClearSelectedVertices(true);
-  clearList(selectedTriangles, TRIANGLE_SELECTED);
+  seClearSelectedTriangles();  // their highlights go even when quiet
   seClearVertexStrings(true);
   seClearSelectedTins(true);
   seClearSelectedScatterSets(scGet2DScatterList());
   seClearSelectedScatterSets(scGet3DScatterList());
   seClearBoreholeSelections(true);
+  seClearSelectedSolids(false);
   seClearSelected2DGridCells();
   seClearSelectedGridCells(false);
   seClearSelectedGridNodes(true, kGridModule2D);
@@ -233,10 +237,11 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedGridFrame(true);
   seClearSelectedWells(true);
   seClearSelectedFeatures(true);
-  seClearSelectedDrawingLines(true);
-  seClearSelectedDrawingVertices(true);
-  seClearSelectedDrawingShapes(true);
-  seClearSelectedDrawingTexts(true);
+  // The drawing objects' highlights go even when quiet.
+  seClearSelectedDrawingVertices(false);
+  seClearSelectedDrawingLines(false);
+  seClearSelectedDrawingShapes(false);
+  seClearSelectedDrawingTexts(false);
   for (const std::function<void()>& clear : selectionClearers()) clear();
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);

@@ -51,6 +51,7 @@
 #include "geom/grid/OrthoView.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/NodeDeletion.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/ZoneDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterPointEditing.h"
@@ -77,6 +78,8 @@ enum {
   CMD_UNSELECT_ALL = 37362,
   CMD_SELECT_BOUNDARY_TRIANGLES = 37941
 };
+
+constexpr int kToolSelectGridFrame = 0x8A0D;
 
 bool isScatterPointTool(int tool) { return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterPoints3D; }
 bool isScatterSetTool(int tool) { return tool == kToolSelectScatterSet2D || tool == kToolSelectScatterSets3D; }
@@ -230,6 +233,8 @@ bool selectAllOfModelKind(int tool) {
       return true;
     case kToolSelect3DGridNode:
       seSelectAll3DGridNodes(false);
+      return true;
+    case kToolSelectGridFrame:  // the frame is picked alone: nothing to add
       return true;
     default:
       if (const auto it = toolSelectAlls().find(tool); it != toolSelectAlls().end()) {
@@ -438,8 +443,6 @@ void seSelectAllByTool() {
 
 namespace {
 
-constexpr int kToolSelectGridFrame = 0x8A0D;
-
 // The solid, cross-section, mesh and grid kinds of Select With Poly; false for other tools.
 bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
   switch (tool) {
@@ -452,7 +455,11 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
       seSelectXSectionsInPoly(nullptr, screen, count);
       return true;
     case kToolSelect3DMeshBoundaryNodes:
-      seSelectBoundaryNodesInPoly(screen, count);
+      // Only nodes that are drawn can be meant by the polygon.
+      if (!me3DMesh().boundaryNodes || !mdGet3DMeshDispOpts().node.IsOn())
+        ouBeep();
+      else
+        seSelectBoundaryNodesInPoly(screen, count);
       return true;
     case kToolSelectGridFrame:  // the frame is picked alone
       return true;
@@ -467,7 +474,11 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
       seSelect3DMeshElementsInPoly(nullptr, screen, count);
       return true;
     case kToolSelect3DMeshBoundaryFaces:
-      seSelectBoundaryFacesInPoly(nullptr, screen, count);
+      // Under a drawn shell the faces do not show.
+      if (!me3DMesh().boundaryFaces || mdGet3DMeshDispOpts().meshShell.IsOn())
+        ouBeep();
+      else
+        seSelectBoundaryFacesInPoly(nullptr, screen, count);
       return true;
     case kToolSelect3DMeshMaterialZones:
     case kToolSelect3DGridMaterialZones:
@@ -535,7 +546,11 @@ bool seSelectInScreenPolyByTool(int tool, const IntPoint2d* points, int count) {
   if (tool == kToolSelectVertices || isScatterPointTool(tool)) {
     if (vertexlistrec* list = seGetCurrentVertexList()) seSelectVerticesInPoly(*list, nullptr, points, count);
   } else if (tool == kToolSelectTriangles) {
-    seSelectTrianglesInPoly(nullptr, points, count);
+    const tinrec* tin = tnGetActiveTin();
+    if (!tin || !(tin->flags & TIN_VISIBLE))
+      ouBeep();
+    else
+      seSelectTrianglesInPoly(nullptr, points, count);
   } else if (tool == kToolSelectTinsId) {
     seSelectTinsInPoly(nullptr, points, count);
   } else if (isScatterSetTool(tool)) {

@@ -7,6 +7,9 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/DataSetRange.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
+#include "display/contour/ContourListOwners.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -34,6 +37,16 @@ namespace {
 std::map<int, TypedCoordinateApplier>& appliers() {
   static std::map<int, TypedCoordinateApplier> byTool;
   return byTool;
+}
+
+std::function<void()>& meshNodeEditFollower() {
+  static std::function<void()> follower;
+  return follower;
+}
+
+// What was computed from the 3D mesh's nodes as they were (the flow observations) no longer holds.
+void follow3DMeshNodeEdit() {
+  if (meshNodeEditFollower()) meshNodeEditFollower()();
 }
 
 // The vertex kind a tool moves, or 0 for tools without typed coordinates here.
@@ -65,10 +78,12 @@ int applyToMeshNodes(bool is2D, const double* x, const double* y, const double* 
   Point3d point{selected.front()->x, selected.front()->y, selected.front()->z};
   edSetOneCoordinate(x, y, z, point);
   const int refused = ewDragMeshNodes(0, &point, is2D);
-  if (is2D)
+  if (is2D) {
     mdSet2DMeshDispAttsChanged(true);
-  else
+  } else {
     mdSet3DMeshDispAttsChanged(true);
+    if (!refused) follow3DMeshNodeEdit();
+  }
   return refused;
 }
 
@@ -103,8 +118,10 @@ int applyTypedCoordinate(int tool, const double* x, const double* y, const doubl
     case kToolSelectBoreholes:
     case kToolCreateBorehole: return applyToBoreholes(x, y, z);
     case kToolSelectSegments: return applyToContacts(true, x, y, z);
-    case kToolSelectContacts: return applyToContacts(false, x, y, z);
-    case kToolSelect2DMeshNodes: return applyToMeshNodes(true, x, y, z);
+    case kToolSelectContacts:
+    case kToolCreateContact: return applyToContacts(false, x, y, z);
+    case kToolSelect2DMeshNodes:
+    case kToolCreate2DMeshNodes: return applyToMeshNodes(true, x, y, z);
     case kToolSelect3DMeshNodes:
     case kToolSelect3DMeshBoundaryNodes: return applyToMeshNodes(false, x, y, z);
     case kToolSelect2DGridNode: return applyToGridNodes(true, x, y, z);
@@ -127,6 +144,8 @@ void ewSetTypedCoordinateApplier(std::vector<int> tools, TypedCoordinateApplier 
   for (int tool : tools) appliers()[tool] = applier;
 }
 
+void ewSet3DMeshNodeEditFollower(std::function<void()> follower) { meshNodeEditFollower() = std::move(follower); }
+
 int ewApplyTypedCoordinate(int tool, const double* x, const double* y, const double* z) {
   if (const int refused = applyTypedCoordinate(tool, x, y, z)) return refused;
   setProjectModifiedFlags(0x1, 1);
@@ -138,6 +157,7 @@ int ewiSetScatterPointsValue(float newValue, float /*oldValue*/, bool is2D) {
   if (!set) return 1;
   scSetPointValues(*set, seSelectedVertices(), newValue);
   set->rebuildLists = SCATTER_REBUILD_ALL;
+  fnRefreshActiveFunction(false, is2D ? MK_SCAT2D : MK_SCAT3D);
   drRequestRedraw(0);
   return 0;
 }
@@ -150,6 +170,7 @@ int ewiSet2DGridCellsValue(float newValue, float oldValue) {
   for (const gridcellrec* cell : seGetSelected2DGridCells())
     ewiStoreTypedValue(*dataset, static_cast<int>(cell->id), newValue, oldValue);
   grid.displayDirty = ~0u;
+  fnRefreshActiveFunction(false, MK_GRID2D);
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   return 0;
@@ -188,6 +209,7 @@ int ewiSet3DMeshNodesValue(float newValue, float oldValue) {
     node->value = newValue;
     ewiStoreTypedValue(*dataset, node->id, newValue, replaced);
   }
+  cnFreeContourListsOf(ContourListOwner::Mesh3D);
   if (mdGet3DMeshDispOpts().contours.IsOn()) drRequestRedraw(0);
   return 0;
 }
@@ -201,6 +223,7 @@ int ewApplyTypedValue(int tool, float newValue, float oldValue) {
     case kToolSelect3DMeshNodes:
       result = ewiSet3DMeshNodesValue(newValue, oldValue);
       mdSet3DMeshDispAttsChanged(true);
+      if (result == 0) follow3DMeshNodeEdit();
       break;
     case kToolSelect3DGridCells:
     case kToolSelect3DGridI:

@@ -10,6 +10,9 @@ int ewApplyTypedCoordinate(int tool, const double* x, const double* y, const dou
 // The tools of modules above this layer (the map's) move their selection through what they install.
 using TypedCoordinateApplier = std::function<int(const double* x, const double* y, const double* z)>;
 void ewSetTypedCoordinateApplier(std::vector<int> tools, TypedCoordinateApplier applier);
+// Runs after a typed location or value has changed the selected 3D mesh nodes; the program
+// installs the removal of the flow observations' computed files.
+void ewSet3DMeshNodeEditFollower(std::function<void()> follower);
 // The F field: 0 when accepted, nonzero when refused (kinds without a value setter refuse).
 int ewApplyTypedValue(int tool, float newValue, float oldValue);
 // The selected points of the active 2D or 3D set take the value in its active dataset; 1 without a set.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "edit/selection/MapSelections.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -33,6 +34,19 @@ std::vector<int> candidates(seFeatureKind kind) {
   return ids;
 }
 
+// An arc leaves its editing state with the arc selection: its vertices are no longer drawn.
+bool resetEditedArcs() {
+  coveragerec* coverage = feGetActiveCoverage();
+  bool any = false;
+  for (farcrec* arc = coverage ? coverage->arcs.head : nullptr; arc; arc = arc->next)
+    if (arc->state == 2) arc->state = 1, any = true;
+  if (any) feSetMapDisplayDirty();
+  return any;
+}
+
 }  // namespace
 
-void feInstallFeatureCandidates() { seSetFeatureCandidates(candidates); }
+void feInstallFeatureCandidates() {
+  seSetFeatureCandidates(candidates);
+  seSetEditedArcsReset(resetEditedArcs);
+}

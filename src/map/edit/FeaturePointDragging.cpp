@@ -107,7 +107,7 @@ class MovedObservations {
 
 }  // namespace
 
-int ewDragFeaturePoints(int, const Point3d* point, int, int) {
+int ewDragFeaturePoints(int ctrl, const Point3d* point, int, int) {
   ewUpdateXYZFBar();
   coveragerec* coverage = feGetActiveCoverage();
   const std::vector<fpointrec*> selected = feSelectedFeaturePoints(coverage, kAllPointKinds);
@@ -124,10 +124,13 @@ int ewDragFeaturePoints(int, const Point3d* point, int, int) {
     observations.ReRead();
   } else {
     drRequestRedraw(0);
+    // Every object goes where the first is carried: in plan view or with Ctrl in the view plane,
+    // otherwise up or down its vertical line.
+    const Point3d grab{selected.front()->x, selected.front()->y, selected.front()->z};
     edFollowMouse([&](int x, int y) {
       Point3d target;
-      if (!edPlanPointUnderCursor(x, y, selected.front()->z, target)) return;
-      for (fpointrec* p : selected) place(p, {target.x, target.y, p->z});
+      if (!edPlaceUnderCursor(x, y, grab, ctrl != 0, target)) return;
+      for (fpointrec* p : selected) place(p, target);
       ewSetXYZFBarXYZ(target.x, target.y, target.z);
       observations.ReRead();
       drRequestRedraw(0);

@@ -14,6 +14,7 @@
 #include "edit/tools/EditSupport.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/edit/FeaturePointDragging.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/ArcPolygonMeasures.h"
@@ -260,6 +261,7 @@ int feApplyTypedFeatureCoordinate(const double* x, const double* y, const double
     Point3d at{points.front()->x, points.front()->y, points.front()->z};
     edSetOneCoordinate(x, y, z, at);
     result = ewDragFeaturePoints(0, &at);
+    feSetMapDisplayDirty();
   }
   if (!z) return result;
   for (int id : seGetSelectedFeatureArcs()) {
@@ -267,6 +269,7 @@ int feApplyTypedFeatureCoordinate(const double* x, const double* y, const double
     if (!arc) continue;
     arc->startNode->z = arc->endNode->z = *z;
     for (fvertexlink* v = arc->vertices; v; v = v->next) v->vertex->z = *z;
+    feSetMapDisplayDirty();
   }
   return result;
 }

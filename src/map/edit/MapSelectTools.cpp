@@ -383,6 +383,17 @@ void feInstallMapSelectTools() {
   seSetPolySelection(kMapSelectToolsToolSelectArcs, seSelectFeatureArcsInPoly);
   seSetPolySelection(kMapSelectToolsToolSelectArcGroups, seSelectFeatureArcGroupsInPoly);
   seSetPolySelection(kMapSelectToolsToolSelectPolygons, seSelectFeaturePolysInPoly);
+  seSetToolSelectAll(kMapSelectToolsToolSelectPointsNodes, [] { seSelectAllFeaturePoints(kFeatureModePointsNodes); });
+  seSetToolSelectAll(kToolSelectVertices, [] { seSelectAllFeaturePoints(kFeatureModeVertices); });
+  seSetToolSelectAll(kMapSelectToolsToolSelectArcs, seSelectAllFeatureArcs);
+  seSetToolSelectAll(kMapSelectToolsToolSelectArcGroups, seSelectAllFeatureArcGroups);
+  seSetToolSelectAll(kMapSelectToolsToolSelectPolygons, seSelectAllFeaturePolys);
+  seSetToolSelectAll(kToolSelectObjects, [] {
+    seSelectAllFeaturePoints(kFeatureModeAll);
+    seSelectAllFeatureArcs();
+    seSelectAllFeatureArcGroups();
+    seSelectAllFeaturePolys();
+  });
   ewAddSelectionInfoBuilder(feFeatureSelectionInfo);
   ewSetTypedCoordinateApplier({kMapSelectToolsToolSelectPointsNodes, kToolSelectVertices, kMapSelectToolsToolSelectArcs, kMapSelectToolsToolCreatePoint,
                                kMapSelectToolsToolCreateVertex, kToolSelectObjects},

@@ -20,6 +20,7 @@
 #include "display/SelectionHighlights.h"
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/editor/BoreholeEditSession.h"
@@ -198,7 +199,7 @@ TEST_F(BoreholeCreationTest, AnInsertedContactAsksBeforeTheAttachedSectionsGoAnd
   }
 }
 
-TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelected) {
+TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelectedUntilUnselectAll) {
   bxInstallBoreholeXSectCommands();
   ASSERT_NO_FATAL_FAILURE(twoHolesAndTheirSection());
   EXPECT_FALSE(seAnythingSelected());
@@ -206,6 +207,10 @@ TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelected) {
   EXPECT_TRUE(seAnythingSelected());
   bxClearSelectedXSects();
   EXPECT_FALSE(seAnythingSelected());
+  bxInsertXSectIntoSelected(&bxGetXSectList().back(), false);
+  seUnselectAll(true);
+  EXPECT_FALSE(seAnythingSelected()) << "Unselect All takes the sections too";
+  EXPECT_EQ(bxGetXSectList().back().selected & 1, 0);
 }
 
 // A selected borehole cross section is highlighted with the other selected entities, so the

@@ -86,9 +86,10 @@ TEST_F(ReachedCommandsProgramTest, SelectFromListTicksTheSelectedAndSelectsWhatI
     solids.push_back(soNewSolid(true, "", "", nullptr));
     solids.back()->name = name;
   }
-  seInsertSolidIntoSelectedSolids(solids[1], false);
+  // The module and tool switches unselect everything: the solid is selected after them.
   tnSetCurrentModule(MODULE_SOLID);
   tnSetCurrentTool(kToolSelectSolids);
+  seInsertSolidIntoSelectedSolids(solids[1], false);
   std::vector<std::string> rows;
   std::vector<bool> ticks;
   whenModal([&](QWidget* dialog) {

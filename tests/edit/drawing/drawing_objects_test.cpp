@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/CurrentModule.h"
+#include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/tools/EditCommands.h"
 
 namespace {
 
@@ -87,6 +90,19 @@ TEST_F(DrawingObjectsTest, DeleteTakesTheSelectedObjectsAndAClearedSelectionLeav
   EXPECT_FALSE(mwAnyLineSelected(&more)) << "the selection module's clear reaches the objects";
   mwShuffleUp();
   EXPECT_EQ(Order(DrawingListKind::Lines), "2");
+}
+
+// Edit > Select All under "Select Drawing Objects" takes every line, rectangle, oval and text.
+TEST_F(DrawingObjectsTest, SelectAllUnderTheDrawingToolTakesEveryObject) {
+  mwInstallDrawingTools();
+  const std::vector<DrawingObject*> lines = Lines({1, 2});
+  DrawingObject& oval = mwAddDrawingObject(kDrawingOval);
+  DrawingObject& text = mwAddDrawingObject(kDrawingText);
+  tnSetCurrentTool(0x8A0C);
+  seSelectAllByTool();
+  tnSetCurrentTool(0);
+  for (const DrawingObject* object : {lines[0], lines[1], &oval, &text})
+    EXPECT_TRUE(mwIsDrawingObjectSelected(*object)) << "kind " << object->kind;
 }
 
 TEST_F(DrawingObjectsTest, TheBarNamesASingleSelectedObjectsKindAndCountsSeveral) {

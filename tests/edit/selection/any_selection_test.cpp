@@ -8,6 +8,8 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/SelectedIds.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
 
@@ -21,6 +23,7 @@ class AnySelectionTest : public TinTest {
   }
   void TearDown() override {
     seUnselectAll(true);
+    soDeleteAllSolids();
     TinTest::TearDown();
     tnSetSelectionLink(nullptr);
   }
@@ -38,6 +41,13 @@ TEST_F(AnySelectionTest, EachKindAloneIsSomethingSelected) {
          tinrec* tin = tnNewTin(false, nullptr, "v");
          seInsertVertexIntoSelectedVertices(addVertices(*tin, {{0, 0, 0}})[0], SE_MAY_UNSELECT);
        }},
+      {"a TIN triangle",
+       [] {
+         tinrec* tin = tnNewTin(false, nullptr, "r");
+         std::vector<vertexrec*> v = addVertices(*tin, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+         seInsertTriangleIntoSelectedTriangles(addTriangle(tin->triangles, v[0], v[1], v[2]), SE_MAY_UNSELECT);
+       }},
+      {"a solid", [] { seInsertSolidIntoSelectedSolids(soNewSolid(false, "", "", nullptr), false); }},
       {"a feature arc", [] { seToggleFeatureArc(4, false); }},
       {"a feature polygon", [] { seToggleFeaturePoly(2, false); }},
       {"a drawing text", [] { seSelectedDrawingObjects(seDrawingKind::Text).Add(7); }},

@@ -19,6 +19,7 @@
 #include "edit/tools/TypedValues.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
@@ -133,6 +134,57 @@ TEST_F(TypedGridMeshValuesTest, BothThreeDMeshNodeToolsWriteTheSelectedNodes) {
     seClearSelectedNodes(mesh, true);
     mesh.nodes.scalarDataSets.DeleteDataSet(&d);
   }
+}
+
+// A typed value refreshes its object from the active dataset (the plots that show it follow); a typed
+// value or location of 3D mesh nodes drops what was computed from the nodes as they were. The create
+// tools of the mesh nodes move the selected nodes as the select tools do.
+TEST_F(TypedGridMeshValuesTest, TypedEditsRefreshTheirObjectAndTellTheMeshNodeFollower) {
+  const DataSetItemServices saved = fnGetDataSetItemServices();
+  std::vector<int> refreshed;
+  DataSetItemServices recording;
+  recording.refreshActive = [&refreshed](bool vector, int kind) {
+    if (!vector) refreshed.push_back(kind);
+  };
+  fnSetDataSetItemServices(recording);
+  int followed = 0;
+  ewSet3DMeshNodeEditFollower([&followed] { ++followed; });
+  const bool locked[] = {mdGetMeshNodesLocked(true), mdGetMeshNodesLocked(false)};
+  for (bool is2D : {true, false})
+    if (locked[is2D ? 0 : 1]) mdToggleMeshNodesLocked(is2D);
+
+  build2D(2, 1);
+  countingDataSet(ge2DGrid().scalarData, kGridModule2D, 2);
+  ASSERT_TRUE(seToggle2DGridCell(1, false));
+  EXPECT_EQ(ewApplyTypedValue(kToolSelect2DGridCells, 4, 1), 0);
+  EXPECT_EQ(refreshed, std::vector<int>{MK_GRID2D});
+
+  meshrec& mesh = me3DMesh();
+  noderec* node = noNewNode(&mesh.nodes, true, false);
+  countingDataSet(mesh.nodes.scalarDataSets, 6, 1);
+  seInsertNodeIntoSelected(mesh, node, false);
+  EXPECT_EQ(ewApplyTypedValue(kToolSelect3DMeshNodes, 5, 1), 0);
+  EXPECT_EQ(followed, 1) << "after a value";
+  const double z = 7;
+  EXPECT_EQ(ewApplyTypedCoordinate(kToolSelect3DMeshNodes, nullptr, nullptr, &z), 0);
+  EXPECT_EQ(node->z, 7);
+  EXPECT_EQ(followed, 2) << "after a location";
+  EXPECT_EQ(ewApplyTypedValue(kToolSelect3DGridNode, 5, 1), 0);
+  EXPECT_EQ(followed, 2) << "the 3D grid is none of its business";
+
+  meshrec& flat = me2DMesh();
+  noderec* flatNode = noNewNode(&flat.nodes, true, false);
+  seInsertNodeIntoSelected(flat, flatNode, false);
+  const double x = 3;
+  EXPECT_EQ(ewApplyTypedCoordinate(kToolCreate2DMeshNodes, &x, nullptr, nullptr), 0);
+  EXPECT_EQ(flatNode->x, 3) << "\"Create Nodes\" moves the selected node";
+  seClearSelectedNodes(flat, true);
+  flat.Reset();
+
+  for (bool is2D : {true, false})
+    if (locked[is2D ? 0 : 1] != mdGetMeshNodesLocked(is2D)) mdToggleMeshNodesLocked(is2D);
+  ewSet3DMeshNodeEditFollower(nullptr);
+  fnSetDataSetItemServices(saved);
 }
 
 TEST_F(TypedGridMeshValuesTest, TheBarDescribesGridCellsAndNodesByTheGridKind) {

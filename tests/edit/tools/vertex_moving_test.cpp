@@ -10,6 +10,8 @@
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "display/RecordingBackEnd.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
@@ -221,7 +223,14 @@ TEST_F(EditToolsTest, ATypedValueGoesToTheSelectedScatterPointsAndATinVertexRefu
   set->points.scalars.SetActive(scNewScatterDataSet(*set, steps));
   tnSetCurrentTool(kToolSelectScatterPoints2D);
   select({0, 2});
+  const DataSetItemServices saved = fnGetDataSetItemServices();
+  std::vector<int> refreshed;
+  DataSetItemServices recording;
+  recording.refreshActive = [&refreshed](bool, int kind) { refreshed.push_back(kind); };
+  fnSetDataSetItemServices(recording);
   EXPECT_EQ(ewApplyTypedValue(kToolSelectScatterPoints2D, 9.0f, 1.0f), 0);
+  fnSetDataSetItemServices(saved);
+  EXPECT_EQ(refreshed, std::vector<int>{MK_SCAT2D}) << "the set is refreshed from its active dataset";
   std::vector<float> values;
   std::vector<unsigned char> flags;
   set->points.scalars.head()->GetScalarValues(0, values, flags);

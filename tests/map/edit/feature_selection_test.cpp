@@ -18,6 +18,8 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/selection/SelectionState.h"
+#include "edit/tools/EditCommands.h"
 #include "edit/tools/TypedValues.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
@@ -258,6 +260,70 @@ TEST_F(FeatureSelectionTest, AClickTakingAnArcOrAGroupWithoutAModifierLeavesItAl
     EXPECT_EQ(seIsFeatureSelected(seFeatureKind::Arc, loose->id), c.looseAfter) << c.what;
     EXPECT_EQ(seIsFeatureSelected(seFeatureKind::ArcGroup, group->id), c.groupAfter) << c.what;
   }
+}
+
+// Edit > Select All under each map select tool takes the shown objects of its kinds in the active
+// coverage; "Select grid frame" takes nothing and, like every select tool, asks for no other tool.
+TEST_F(FeatureSelectionTest, SelectAllUnderEachMapToolTakesTheKindsOfTheTool) {
+  feInstallMapSelectTools();
+  fpointrec* point = b.Point('p', 50, 50);
+  Square(0, 30);
+  farcrec* bent = b.Arc(b.Node(100, 0), b.Node(200, 0), {{150, 10}});
+  ASSERT_EQ(feBuildPolygonsFromArcs(true, b.coverage), 1);
+  farcgrouprec* group = nullptr;
+  feNewFeatureArcGroup(b.coverage, &group);
+  group->arcLinks = new farcgrouplink{bent, nullptr};
+  const fpolyrec* square = nullptr;
+  for (const fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
+    if (p->id > 0) square = p;
+  ASSERT_NE(square, nullptr);
+  struct Case {
+    const char* tool;
+    int id;
+    bool point, node, vertex, arc, group, polygon;
+  };
+  const Case cases[] = {
+      {"Select Points\\Nodes", 0x8A00, true, true, false, false, false, false},
+      {"Select Vertices", 0x8A01, false, false, true, false, false, false},
+      {"Select Arcs", 0x8A02, false, false, false, true, false, false},
+      {"Select Arc Groups", 0x8A06, false, false, false, false, true, false},
+      {"Select Polygons", 0x8A07, false, false, false, false, false, true},
+      {"Select Objects", 0x945D, true, true, true, true, true, true},
+      {"Select grid frame", 0x8A0D, false, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    seClearSelectedFeatures(true);
+    tnSetCurrentTool(c.id);
+    seSelectAllByTool();
+    EXPECT_EQ(Marked(point), c.point) << c.tool;
+    EXPECT_EQ(Marked(bent->startNode), c.node) << c.tool;
+    EXPECT_EQ(Marked(bent->vertices->vertex), c.vertex) << c.tool;
+    EXPECT_EQ(seIsFeatureSelected(seFeatureKind::Arc, bent->id), c.arc) << c.tool;
+    EXPECT_EQ(seIsFeatureSelected(seFeatureKind::ArcGroup, group->id), c.group) << c.tool;
+    EXPECT_EQ(seIsFeatureSelected(seFeatureKind::Polygon, square->id), c.polygon) << c.tool;
+    EXPECT_TRUE(ui.takeMessageTexts().empty()) << c.tool;
+  }
+  tnSetCurrentTool(0x8A03);  // "Create Point"
+  seSelectAllByTool();
+  EXPECT_EQ(ui.takeMessageTexts(), std::vector<std::string>{"You must choose one of the select tools first"});
+  tnSetCurrentTool(0);
+}
+
+// An arc in editing state shows its vertices; clearing the arc selection ends that state, a change
+// even when no arc was selected.
+TEST_F(FeatureSelectionTest, ClearingTheArcSelectionEndsTheEditingStateOfEveryArc) {
+  farcrec* edited = b.Arc(b.Node(0, 0), b.Node(10, 0));
+  farcrec* hidden = b.Arc(b.Node(0, 10), b.Node(10, 10));
+  edited->state = 2;
+  hidden->state = 0;
+  seSetSelectionChanged(0);
+  seClearSelectedFeatureArcs(true);
+  EXPECT_EQ(edited->state, 1);
+  EXPECT_EQ(hidden->state, 0) << "a hidden arc stays hidden";
+  EXPECT_EQ(seGetSelectionChanged(), 1);
+  seSetSelectionChanged(0);
+  seClearSelectedFeatureArcs(true);
+  EXPECT_EQ(seGetSelectionChanged(), 0) << "nothing left to change";
 }
 
 TEST_F(FeatureSelectionTest, TheArcChainRunTwiceRestoresTheSelection) {

@@ -1,12 +1,13 @@
-// Dragging TIN vertices and mesh nodes outside plan view, in the running program: a plain drag
-// carries the object up or down its vertical line, and Ctrl moves it in the plane that faces the
-// viewer.
+// Dragging TIN vertices, mesh nodes, grid nodes and map points outside plan view, in the running
+// program: a plain drag carries the object up or down its vertical line, and Ctrl moves it in the
+// plane that faces the viewer.
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 
 #include "ToolGestureFixture.h"
+#include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "data/GridNodes.h"
 #include "data/tree/TreeKinds.h"
@@ -21,6 +22,10 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
+#include "map/edit/FeaturePointRefs.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
 
 namespace {
 
@@ -53,6 +58,26 @@ bool buildMeshCentredGrid() {
   return fdiBuild2DGrid(flat, 1, nullptr, nullptr, nullptr, false);
 }
 
+// The active coverage's first selected point, node or vertex.
+std::optional<Point3d> firstSelectedFeaturePoint() {
+  const std::vector<fpointrec*> selected = feSelectedFeaturePoints(feGetActiveCoverage(), 0x7);
+  if (selected.empty()) return std::nullopt;
+  return Point3d{selected.front()->x, selected.front()->y, selected.front()->z};
+}
+
+// An active coverage with the free point (10, 20, 0) between two others, framed.
+bool buildPointCoverage() {
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
+  feSetActiveCoverage(coverage, false);
+  for (const Point3d& at : {Point3d{0, 0, 0}, Point3d{10, 20, 0}, Point3d{40, 40, 0}}) {
+    fpointrec* p = nullptr;
+    feNewFeaturePoint(coverage, &p, 'p', &at);
+  }
+  FrameAllData(0, 0);
+  return true;
+}
+
 struct DragViewCase {
   const char* name;
   const char* extension;
@@ -82,6 +107,10 @@ const DragViewCase kDragViewCases[] = {
      firstSelectedGridNode},
     {"MeshCentredGridNodeInTheViewPlane", "", nullptr, buildMeshCentredGrid, MK_GRID2D, 0x8503, {10, 20, 0},
      {14, 20, 6}, true, firstSelectedGridNode},
+    {"MapPointUp", "", nullptr, buildPointCoverage, MK_MAP, 0x8A00, {10, 20, 0}, {10, 20, 6}, false,
+     firstSelectedFeaturePoint},
+    {"MapPointInTheViewPlane", "", nullptr, buildPointCoverage, MK_MAP, 0x8A00, {10, 20, 0}, {14, 20, 6}, true,
+     firstSelectedFeaturePoint},
 };
 
 class DragViewsProgramTest : public ToolGestureFixture, public ::testing::WithParamInterface<DragViewCase> {
@@ -90,6 +119,8 @@ class DragViewsProgramTest : public ToolGestureFixture, public ::testing::WithPa
     seUnselectAll(true);
     daDelete3DMeshData();
     daDelete2DGridData();
+    feSetActiveCoverage(nullptr, false);
+    CoverageBuilder::FreeCoverageList();
     ToolGestureFixture::TearDown();
     std::filesystem::remove(file);
   }

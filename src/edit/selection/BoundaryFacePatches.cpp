@@ -122,7 +122,7 @@ bool seToggleBoundaryFace(bdfacerec* face, int flags) {
   const bool selected = face->flags & kFaceSelected;
   if (selected && !(flags & SE_MAY_UNSELECT)) return false;
   if (!(flags & SE_NO_DRAW))
-    dpDrawHighlightOnWindow([face] { dpHighlightElementFace(*face->element, face->face, true); });
+    dpDrawHighlightOnWindow([face] { dpHighlightMeshFace(*face->element, face->face, true); });
   face->flags ^= kFaceSelected;
   seSetSelectionChanged(1);
   return true;
@@ -185,7 +185,7 @@ void seClearSelectedBoundaryFaces(bool noDraw) {
   forFaces([noDraw](bdfacerec& face) {
     if (!(face.flags & kFaceSelected)) return;
     face.flags &= ~kFaceSelected;
-    if (!noDraw) dpDrawHighlightOnWindow([&face] { dpHighlightElementFace(*face.element, face.face, true); });
+    if (!noDraw) dpDrawHighlightOnWindow([&face] { dpHighlightMeshFace(*face.element, face.face, true); });
     seSetSelectionChanged(1);
   });
 }
@@ -239,7 +239,7 @@ void seInstallBoundaryFacePatches() {
   // Selected faces stay highlighted when the scene is drawn again.
   dpSetSelectionDrawing(dpSelectionKind::Mesh3DFaces, [] {
     forFaces([](const bdfacerec& face) {
-      if ((face.flags & kFaceSelected) && face.element) dpHighlightElementFace(*face.element, face.face, false);
+      if ((face.flags & kFaceSelected) && face.element) dpHighlightMeshFace(*face.element, face.face, false);
     });
   });
 }

@@ -84,10 +84,10 @@ bool seToggle2DGridCell(int cellId, bool mayUnselect) {
     seSetSelectionChanged(1);
     return false;
   }
-  return toggleCell(*cell, mayUnselect, dpHighlight2DGridCell, true);
+  return toggleCell(*cell, mayUnselect, dpHighlightGridCell2D, true);
 }
 
-void seClearSelected2DGridCells() { clearCells(ge2DGrid(), dpHighlight2DGridCell, true); }
+void seClearSelected2DGridCells() { clearCells(ge2DGrid(), dpHighlightGridCell2D, true); }
 
 int seCountSelected2DGridCells() { return countSelected(ge2DGrid().cells); }
 
@@ -104,7 +104,7 @@ void seSelectGridCells(const std::vector<gridcellrec*>& cells, bool is2D) {
   for (gridcellrec* cell : cells)
     if (!isSelected(*cell)) setMark(*cell, true), added.push_back(cell);
   if (added.empty()) return;
-  void (*highlight)(int, bool) = is2D ? dpHighlight2DGridCell : dpHighlight3DGridCell;
+  void (*highlight)(int, bool) = is2D ? dpHighlightGridCell2D : dpHighlightGridCell3D;
   dpDrawHighlightOnWindow([&added, highlight] {
     for (const gridcellrec* cell : added) highlight(static_cast<int>(cell->id), true);
   });
@@ -124,12 +124,12 @@ bool seToggleGridCell(int cellId, bool mayUnselect, bool draw) {
     seSetSelectionChanged(1);
     return false;
   }
-  return toggleCell(*cell, mayUnselect, dpHighlight3DGridCell, draw);
+  return toggleCell(*cell, mayUnselect, dpHighlightGridCell3D, draw);
 }
 
 bool seSelectGridCell(int cellId, bool toggle, bool draw) { return seToggleGridCell(cellId, toggle, draw); }
 
-void seClearSelectedGridCells(bool draw) { clearCells(ge3DGrid(), dpHighlight3DGridCell, draw); }
+void seClearSelectedGridCells(bool draw) { clearCells(ge3DGrid(), dpHighlightGridCell3D, draw); }
 
 int seCountSelectedGridCells() { return countSelected(ge3DGrid().cells); }
 
@@ -177,10 +177,10 @@ void seInstallGridSelectionHighlights() {
   // The 2D grid's nodes are highlighted at the size of the map's points, as every kind without its own.
   dpSetModulePointSize(MODULE_3DGRID, [] { return gd3DGridDisp.node.radius; });
   dpSetSelectionDrawing(dpSelectionKind::Grid2DCells, [] {
-    for (const gridcellrec* cell : seGetSelected2DGridCells()) dpHighlight2DGridCell(static_cast<int>(cell->id), false);
+    for (const gridcellrec* cell : seGetSelected2DGridCells()) dpHighlightGridCell2D(static_cast<int>(cell->id), false);
   });
   dpSetSelectionDrawing(dpSelectionKind::Grid3DCells, [] {
-    for (const gridcellrec* cell : seGetSelectedGridCells()) dpHighlight3DGridCell(static_cast<int>(cell->id), false);
+    for (const gridcellrec* cell : seGetSelectedGridCells()) dpHighlightGridCell3D(static_cast<int>(cell->id), false);
   });
   dpSetSelectionDrawing(dpSelectionKind::Grid2DNodes, [] {
     for (const gridnoderec* node : seGetSelected2DGridNodes()) dpHighlightGridNode(node->id, kGridModule2D, false);

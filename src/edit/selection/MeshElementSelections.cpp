@@ -49,15 +49,15 @@ bool toolSelects2DElements() { return tnGetCurrentTool() == kToolSelect2DMeshEle
 }  // namespace
 
 bool seToggle2DMeshElement(elementrec* element, bool mayUnselect) {
-  return toggle(element, mayUnselect, dpHighlight2DElement);
+  return toggle(element, mayUnselect, dpHighlightMeshElement2D);
 }
 
 bool seToggle3DMeshElement(elementrec* element, bool mayUnselect) {
-  return toggle(element, mayUnselect, dpHighlight3DElement);
+  return toggle(element, mayUnselect, dpHighlightMeshElement3D);
 }
 
-void seClearSelected2DMeshElements(bool noDraw) { clear(me2DMesh(), noDraw, dpHighlight2DElement); }
-void seClearSelected3DMeshElements(bool noDraw) { clear(me3DMesh(), noDraw, dpHighlight3DElement); }
+void seClearSelected2DMeshElements(bool noDraw) { clear(me2DMesh(), noDraw, dpHighlightMeshElement2D); }
+void seClearSelected3DMeshElements(bool noDraw) { clear(me3DMesh(), noDraw, dpHighlightMeshElement3D); }
 
 std::vector<elementrec*> seGetSelected2DMeshElements() { return selectedOf(me2DMesh().elements); }
 std::vector<elementrec*> seGetSelected3DMeshElements() { return selectedOf(me3DMesh().elements); }
@@ -108,6 +108,6 @@ void seMarkAllMeshElements() {
 }
 
 void seInstallMeshElementSelectionHighlights() {
-  dpSetSelectionDrawing(dpSelectionKind::Mesh2DElements, [] { drawSelected(me2DMesh(), dpHighlight2DElement); });
-  dpSetSelectionDrawing(dpSelectionKind::Mesh3DElements, [] { drawSelected(me3DMesh(), dpHighlight3DElement); });
+  dpSetSelectionDrawing(dpSelectionKind::Mesh2DElements, [] { drawSelected(me2DMesh(), dpHighlightMeshElement2D); });
+  dpSetSelectionDrawing(dpSelectionKind::Mesh3DElements, [] { drawSelected(me3DMesh(), dpHighlightMeshElement3D); });
 }

@@ -29,8 +29,8 @@ meshrec& meshOf(const std::vector<MeshNodeString>& list) {
 
 StringMarks<noderec> marksOf(const meshrec& mesh) {
   const int kind = mesh.moduleKind;
-  return {[kind](const noderec& node) { dpHighlightStringNode(node, kind, true); },
-          [](const noderec& from, const noderec& to) { dpHighlightNodeSegment(from, to, true); }};
+  return {[kind](const noderec& node) { dpHighlightNodeStringNode(node, kind, true); },
+          [](const noderec& from, const noderec& to) { dpHighlightNodeStringSegment(from, to, true); }};
 }
 
 // Appends the boundary nodes after the end, along the boundary, up to the node; stops when the walk

@@ -38,7 +38,7 @@ void drawNode(const E1DMesh& mesh, int node) {
 
 void drawElement(const E1DMesh& mesh, int element) {
   const E1DMesh::Segment& s = mesh.segments[at(element)];
-  dpHighlight1DMeshElement(mesh.points[at(s.first)], mesh.points[at(s.second)], true);
+  dpHighlight1DElement(mesh.points[at(s.first)], mesh.points[at(s.second)], true);
 }
 
 void show(const std::function<void()>& draw) { dpDrawHighlightOnWindow(draw); }
@@ -300,7 +300,7 @@ void seInstall1DMeshSelectionHighlights() {
     }
     for (int e : setIndices(mesh->segmentFlags)) {
       const E1DMesh::Segment& s = mesh->segments[at(e)];
-      dpHighlight1DMeshElement(mesh->points[at(s.first)], mesh->points[at(s.second)], false);
+      dpHighlight1DElement(mesh->points[at(s.first)], mesh->points[at(s.second)], false);
     }
   });
 }

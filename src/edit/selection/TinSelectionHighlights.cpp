@@ -18,7 +18,7 @@ void seInstallTinSelectionHighlights() {
     for (const vertexrec* vertex : seSelectedVertices()) seHighlightSelectedVertex(*vertex, false);
   });
   dpSetSelectionDrawing(dpSelectionKind::TinTriangles, [] {
-    for (const tintrianglerec* triangle : seSelectedTriangles()) dpHighlightTriangle(*triangle, false);
+    for (const tintrianglerec* triangle : seSelectedTriangles()) dpHighlightTinTriangle(*triangle, false);
   });
   dpSetSelectionDrawing(dpSelectionKind::VertexStrings, [] {
     for (const auto& string : seSelectedVertexStrings()) dpHighlightVertexString(string, true);

@@ -89,7 +89,7 @@ bool toggle(std::vector<Record*>& list, Record* record, int flags, unsigned char
 }
 
 void highlightVertex(const vertexrec& vertex) { seHighlightSelectedVertex(vertex, true); }
-void highlightTriangle(const tintrianglerec& triangle) { dpHighlightTriangle(triangle, true); }
+void highlightTriangle(const tintrianglerec& triangle) { dpHighlightTinTriangle(triangle, true); }
 
 class SelectionLink : public ETinSelectionLink {
  public:

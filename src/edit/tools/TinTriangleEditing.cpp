@@ -68,7 +68,7 @@ bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexre
   triangle->corner[2] = area < 0 ? b : c;
   if (const tintrianglerec* overlapped = triangleOverlapped(tin, *triangle)) {
     // The user sees which triangle is in the way until the next redraw.
-    dpHighlightTriangle(*overlapped, true);
+    dpHighlightTinTriangle(*overlapped, true);
     trDeleteTriangle(tin.triangles, triangle);
     utMessage(MSG_ERROR, "error: overlapping triangles");
     return false;

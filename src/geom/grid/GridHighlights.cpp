@@ -14,7 +14,7 @@ bool holds(const std::vector<gridcellrec*>& cells, int id) { return id >= 1 && i
 
 }  // namespace
 
-void dpHighlight2DGridCell(int cellId, bool xorFlag) {
+void dpHighlightGridCell2D(int cellId, bool xorFlag) {
   if (!holds(ge2DGrid().cells, cellId)) return;
   int ids[4];
   geGet2DCellNodeIds(cellId, ids);
@@ -25,7 +25,7 @@ void dpHighlight2DGridCell(int cellId, bool xorFlag) {
   dpDrawFacet(4, corners, nullptr, 0, nullptr, 0, 1);
 }
 
-void dpHighlight3DGridCell(int cellId, bool xorFlag) {
+void dpHighlightGridCell3D(int cellId, bool xorFlag) {
   if (!holds(ge3DGrid().cells, cellId)) return;
   int ids[8];
   geGet3DCellNodesWorldOrder(cellId, ids);

@@ -4,7 +4,7 @@
 // node as a point marker.
 
 // The cell of that id (from 1) of the 2D or the 3D grid; nothing for an id outside the grid.
-void dpHighlight2DGridCell(int cellId, bool xorFlag);
-void dpHighlight3DGridCell(int cellId, bool xorFlag);
+void dpHighlightGridCell2D(int cellId, bool xorFlag);
+void dpHighlightGridCell3D(int cellId, bool xorFlag);
 // The node of that id of the 2D grid (grid code 4) or the 3D grid (grid code 7).
 void dpHighlightGridNode(int nodeId, int gridCode, bool xorFlag);

@@ -222,7 +222,7 @@ elementrec* elFindClosestElement(const elementlisttype* list, const Point3d& poi
   return best;
 }
 
-int elNodeCountOfTypeCode(int typeCode) {
+int elNodeCountFromTypeCode(int typeCode) {
   switch (typeCode) {
     case 201:
     case 310:

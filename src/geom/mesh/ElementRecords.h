@@ -86,7 +86,7 @@ elementrec* elFindElementFrom(int id, elementrec* element);
 noderec* elFindNodeFrom(int id, noderec* node);
 // The element whose centroid lies nearest; the one nearer the head on ties; null for none.
 elementrec* elFindClosestElement(const elementlisttype* list, const Point3d& point);
-int elNodeCountOfTypeCode(int typeCode);
+int elNodeCountFromTypeCode(int typeCode);
 // The stored type code of an element shape: 200, 210, 201, 211 in a 2D mesh; 300, 330, 310, 320 in a
 // 3D mesh (three nodes: 200 in both); 0 for a node count no shape has.
 int elTypeCodeOfNodeCount(int numNodes, bool is2D);

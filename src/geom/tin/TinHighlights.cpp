@@ -15,7 +15,7 @@ Point3d positionOf(const vertexrec& vertex) { return {vertex.x, vertex.y, vertex
 
 }  // namespace
 
-void dpHighlightTriangle(const tintrianglerec& triangle, bool xorFlag) {
+void dpHighlightTinTriangle(const tintrianglerec& triangle, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
   const Point3d corners[3] = {positionOf(*triangle.corner[0]), positionOf(*triangle.corner[1]),
                               positionOf(*triangle.corner[2])};

@@ -8,7 +8,7 @@ struct tintrianglerec;
 struct vertexrec;
 
 // The filled triangle, with the line width of the triangle edges plus 2.
-void dpHighlightTriangle(const tintrianglerec& triangle, bool xorFlag);
+void dpHighlightTinTriangle(const tintrianglerec& triangle, bool xorFlag);
 // A point of twice the TIN vertex size.
 void dpHighlightStringVertex(const vertexrec& vertex, bool xorFlag);
 // The segment with the triangle-edge line attribute in the background colour, 2 pixels wider; nothing

@@ -114,9 +114,9 @@ void adDrawEdgeSetHighlight(int index) {
       const noderec* first = noFindNodeById(&mesh.nodes, edges[i].first);
       const noderec* second = noFindNodeById(&mesh.nodes, edges[i].second);
       if (!first || !second) continue;
-      dpHighlightStringNode(*first, mesh.moduleKind, true);
-      if (i + 1 == edges.size()) dpHighlightStringNode(*second, mesh.moduleKind, true);
-      dpHighlightNodeSegment(*first, *second, true);
+      dpHighlightNodeStringNode(*first, mesh.moduleKind, true);
+      if (i + 1 == edges.size()) dpHighlightNodeStringNode(*second, mesh.moduleKind, true);
+      dpHighlightNodeStringSegment(*first, *second, true);
     }
   });
 }

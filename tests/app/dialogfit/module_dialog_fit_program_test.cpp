@@ -31,7 +31,8 @@ struct commandkind {
   int id;
   std::vector<QString> buttons;
   bool modal = true;
-  // A command run first, such as Select All for a dialog of the selected objects; 0 for none.
+  // A command run before each opening, such as Select All for a dialog of the selected objects (the
+  // borehole editor clears the borehole selection as it opens); 0 for none.
   int firstCommand = 0;
 };
 
@@ -160,13 +161,15 @@ class ModuleDialogFitProgramTest : public DialogFitFixture {
     ASSERT_TRUE(spNewSimulation());
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   }
-  // Opens the command's dialog twice, after the first command when the row has one.
+  // Opens the command's dialog twice, each time after the first command when the row has one.
   void expectOpensWholeTwice(const commandkind& kind) {
-    if (kind.firstCommand) {
-      ASSERT_NO_FATAL_FAILURE(runInModule(kind.module, kind.firstCommand));
-    }
     expectDialogOpensWholeTwice(
-        kind.name, [&] { runInModule(kind.module, kind.id); }, kind.buttons, kind.modal);
+        kind.name,
+        [&] {
+          if (kind.firstCommand) runInModule(kind.module, kind.firstCommand);
+          runInModule(kind.module, kind.id);
+        },
+        kind.buttons, kind.modal);
   }
   FakeProgramFolder dir;
 };

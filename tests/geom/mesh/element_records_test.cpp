@@ -161,7 +161,7 @@ TEST(ElementRecords, TheClosestElementIsTheOneNearerTheHeadOnTies) {
 TEST(ElementRecords, TypeCodesGiveNodeCounts) {
   const std::pair<int, int> cases[] = {{201, 6}, {310, 6}, {210, 4}, {300, 4}, {211, 8},
                                        {320, 8}, {330, 5}, {200, 3}, {0, 3}};
-  for (const auto& [code, count] : cases) EXPECT_EQ(elNodeCountOfTypeCode(code), count) << code;
+  for (const auto& [code, count] : cases) EXPECT_EQ(elNodeCountFromTypeCode(code), count) << code;
 }
 
 TEST(GridCells, ANewCellIsUnnumberedAndACopyTakesItsMaterialAndFlags) {

@@ -14,19 +14,19 @@ constexpr int kHighlightWidth = 3;
 
 }  // namespace
 
-void dpHighlight2DElement(const elementrec& element, bool xorFlag) {
+void dpHighlightMeshElement2D(const elementrec& element, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
   dpSetLineStyle(0, mdGet2DMeshDispOpts().meshElement.width + 2);
   mdDrawElementOutline(element);
 }
 
-void dpHighlight3DElement(const elementrec& element, bool xorFlag) {
+void dpHighlightMeshElement3D(const elementrec& element, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
   dpSetLineStyle(0, kHighlightWidth);
   mdDraw3DElementEdges(element);
 }
 
-void dpHighlightElementFace(const elementrec& element, int face, bool xorFlag) {
+void dpHighlightMeshFace(const elementrec& element, int face, bool xorFlag) {
   const int count = elNumFaceNodes(&element, face);
   if (count < 3) return;
   dpHighlightScope highlight(xorFlag);
@@ -39,7 +39,7 @@ void dpHighlightElementFace(const elementrec& element, int face, bool xorFlag) {
   }
 }
 
-void dpHighlight1DMeshElement(const Point3d& first, const Point3d& second, bool xorFlag) {
+void dpHighlight1DElement(const Point3d& first, const Point3d& second, bool xorFlag) {
   EDispAttLine line = mdGet1DMeshDispOpts().meshElement;
   if (!line.IsOn()) return;
   dpHighlightScope highlight(xorFlag);

@@ -4,10 +4,10 @@
 struct elementrec;
 struct Point3d;
 
-void dpHighlight2DElement(const elementrec& element, bool xorFlag);
-void dpHighlight3DElement(const elementrec& element, bool xorFlag);
+void dpHighlightMeshElement2D(const elementrec& element, bool xorFlag);
+void dpHighlightMeshElement3D(const elementrec& element, bool xorFlag);
 // The outline of one face of a 3D element.
-void dpHighlightElementFace(const elementrec& element, int face, bool xorFlag);
+void dpHighlightMeshFace(const elementrec& element, int face, bool xorFlag);
 // A 1D mesh segment between its two points, in the element line two pixels wider and in the
 // background colour; nothing while the element line is off.
-void dpHighlight1DMeshElement(const Point3d& first, const Point3d& second, bool xorFlag);
+void dpHighlight1DElement(const Point3d& first, const Point3d& second, bool xorFlag);

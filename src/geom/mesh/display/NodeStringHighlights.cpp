@@ -10,11 +10,11 @@ constexpr int kSegmentWidth = 3;
 
 }  // namespace
 
-void dpHighlightStringNode(const noderec& node, int moduleKind, bool xorFlag) {
+void dpHighlightNodeStringNode(const noderec& node, int moduleKind, bool xorFlag) {
   dpHighlightPoint(node.x, node.y, node.z, xorFlag, moduleKind);
 }
 
-void dpHighlightNodeSegment(const noderec& from, const noderec& to, bool xorFlag) {
+void dpHighlightNodeStringSegment(const noderec& from, const noderec& to, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
   dpSetLineStyle(0, kSegmentWidth);
   dpDrawLine({from.x, from.y, from.z}, {to.x, to.y, to.z});
@@ -23,9 +23,9 @@ void dpHighlightNodeSegment(const noderec& from, const noderec& to, bool xorFlag
 void dpHighlightNodeString(const std::vector<noderec*>& string, int moduleKind, bool xorFlag) {
   if (string.empty()) return;
   dpHighlightScope highlight(xorFlag);
-  dpHighlightStringNode(*string.front(), moduleKind, false);
+  dpHighlightNodeStringNode(*string.front(), moduleKind, false);
   for (std::size_t i = 1; i < string.size(); ++i) {
-    dpHighlightNodeSegment(*string[i - 1], *string[i], false);
-    dpHighlightStringNode(*string[i], moduleKind, false);
+    dpHighlightNodeStringSegment(*string[i - 1], *string[i], false);
+    dpHighlightNodeStringNode(*string[i], moduleKind, false);
   }
 }

@@ -6,7 +6,7 @@
 struct noderec;
 
 // A point at the node, twice the point size of its mesh module (the mesh record's module kind).
-void dpHighlightStringNode(const noderec& node, int moduleKind, bool xorFlag);
+void dpHighlightNodeStringNode(const noderec& node, int moduleKind, bool xorFlag);
 // A line three pixels wide between the two nodes.
-void dpHighlightNodeSegment(const noderec& from, const noderec& to, bool xorFlag);
+void dpHighlightNodeStringSegment(const noderec& from, const noderec& to, bool xorFlag);
 void dpHighlightNodeString(const std::vector<noderec*>& string, int moduleKind, bool xorFlag);

@@ -88,7 +88,7 @@ bool ESubDomainElem::ReadElements(SubdomainElementRows& rows) {
       throw ZQFileError();
     }
     int widest = 0;
-    for (int type : rows.types) widest = std::max(widest, elNodeCountOfTypeCode(type));
+    for (int type : rows.types) widest = std::max(widest, elNodeCountFromTypeCode(type));
     if (zqGetDatasetDims(m_fileId, nodeIdsPath.c_str(), &dims) < 0 || dims.size() != 2 || dims[1] < widest)
       throw ZQexception();
     const int columns = std::min(dims[1], SUBDOMAIN_NODE_COLUMNS);

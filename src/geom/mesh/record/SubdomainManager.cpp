@@ -278,7 +278,7 @@ int ESubDomainManager::GetMaxElementNodes() {
   for (const auto& subdomain : m_subdomains) {
     SubdomainElementRows rows;
     if (!subdomain->ReadElements(rows)) continue;
-    for (int type : rows.types) widest = std::max(widest, elNodeCountOfTypeCode(type));
+    for (int type : rows.types) widest = std::max(widest, elNodeCountFromTypeCode(type));
   }
   return widest;
 }
@@ -509,7 +509,7 @@ bool ESubDomainManager::Show(int index, meshrec* mesh) {
     for (int j = rows.count() - 1; j >= 0; --j) {
       const auto at = static_cast<std::size_t>(j);
       elementrec* e = nullptr;
-      const int numNodes = elNodeCountOfTypeCode(rows.types[at]);
+      const int numNodes = elNodeCountFromTypeCode(rows.types[at]);
       elNewElement(&mesh->elements, &e, rows.materials[at], numNodes, index);
       if (!e) break;
       e->id = rows.ids[at];
@@ -690,7 +690,7 @@ bool ESubDomainManager::WriteToProject(hid_t group, meshrec* mesh, elementlistty
     std::vector<SubdomainElementRows> all(m_subdomains.size());
     for (std::size_t i = 0; i < m_subdomains.size(); ++i) {
       if (!m_subdomains[i]->ReadElements(all[i])) throw ZQFileError();
-      for (int type : all[i].types) columns = std::max(columns, elNodeCountOfTypeCode(type));
+      for (int type : all[i].types) columns = std::max(columns, elNodeCountFromTypeCode(type));
     }
     if (xfOpenElementPropertyGroup(group, &opened) < 0) throw ZQFileError();
     const H5Handle elementProperties(opened, H5Gclose);
@@ -755,7 +755,7 @@ bool ESubDomainManager::WriteCards(std::FILE* file, const MeshCardNames& names, 
     if (!subdomain->ReadElements(rows)) continue;
     for (int j = 0; j < rows.count(); ++j) {
       const auto at = static_cast<std::size_t>(j);
-      const int numNodes = elNodeCountOfTypeCode(rows.types[at]);
+      const int numNodes = elNodeCountFromTypeCode(rows.types[at]);
       const std::string& card = names.ForNodeCount(numNodes);
       if (card.empty()) continue;
       ok = std::fprintf(file, "%s %5d ", card.c_str(), rows.ids[at]) >= 0 && ok;

@@ -73,7 +73,7 @@ void writeElements(hid_t group, const meshrec& mesh, const std::unordered_map<co
 int nodesOfTypeCode(int code) {
   static const int known[] = {200, 201, 210, 211, 300, 310, 320, 330};
   for (int k : known)
-    if (k == code) return elNodeCountOfTypeCode(code);
+    if (k == code) return elNodeCountFromTypeCode(code);
   return 0;
 }
 

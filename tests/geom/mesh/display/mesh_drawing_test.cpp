@@ -212,14 +212,14 @@ TEST_F(MeshDrawingTest, LineHighlightsAreTwoPixelsWiderThanTheirLines) {
   MeshFixture mesh;
   std::vector<noderec*> n = unitSquareNodes(me2DMesh());
   elementrec* quad = mesh.elementOf({n[0], n[1], n[3], n[2]}, false);
-  dpHighlight2DElement(*quad, true);
+  dpHighlightMeshElement2D(*quad, true);
   EXPECT_EQ(count("line-style 0 4"), 1) << "2D element";
   EMesh1DDispOpts& o = mdGet1DMeshDispOpts();
   for (const bool on : {false, true}) {
     o.meshElement.SetOn(on);
     o.meshElement.width = 3;
     recordedCalls().clear();
-    dpHighlight1DMeshElement({0, 0, 0}, {1, 0, 0}, true);
+    dpHighlight1DElement({0, 0, 0}, {1, 0, 0}, true);
     EXPECT_EQ(count("draw"), on ? 1 : 0) << "1D element, line shown " << on;
     EXPECT_EQ(count("line-style 0 5"), on ? 1 : 0) << "1D element, line shown " << on;
   }

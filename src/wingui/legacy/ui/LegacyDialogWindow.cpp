@@ -15,11 +15,13 @@
 #include "wingui/legacy/LegacyControl.h"
 #include "wingui/legacy/ui/CustomControlWidgets.h"
 #include "wingui/legacy/ui/DialogLook.h"
+#include "wingui/legacy/ui/LegacyWidget.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "wingui/windows/ui/LayerCursors.h"
 
 LegacyDialogWindow::LegacyDialogWindow(int number, QWidget* parent) : QDialog(parent), m_number(number % 1000) {
   setModal(false);
+  setMouseTracking(true);
   wnPushDialog(m_number);
 }
 
@@ -106,6 +108,11 @@ void LegacyDialogWindow::mouseReleaseEvent(QMouseEvent* event) {
       wnReleaseShadedEdit(m_number, c->key);
       return;
     }
+}
+
+void LegacyDialogWindow::mouseMoveEvent(QMouseEvent* event) {
+  QDialog::mouseMoveEvent(event);
+  if (!ouIsBusy()) wnControlEntered();
 }
 
 bool LegacyDialogWindow::createCustomControl(const CustomControl& control) {

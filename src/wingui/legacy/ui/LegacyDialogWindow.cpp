@@ -83,9 +83,11 @@ void LegacyDialogWindow::dropEvent(QDropEvent* event) {
   wnDropFiles(m_number, -1, nullptr);
 }
 
+// While the program is busy the close box is ignored like any other input, or the forced Cancel
+// would reach the dialog's next wait.
 void LegacyDialogWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  wnQueueDialogClose(m_number);
+  if (!ouIsBusy()) wnQueueDialogClose(m_number);
 }
 
 void LegacyDialogWindow::keyPressEvent(QKeyEvent* event) {

@@ -15,11 +15,13 @@
 #include "wingui/legacy/LegacyControl.h"
 #include "wingui/legacy/ui/CustomControlWidgets.h"
 #include "wingui/legacy/ui/DialogLook.h"
+#include "wingui/legacy/ui/LegacyWidget.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "wingui/windows/ui/LayerCursors.h"
 
 LegacyDialogWindow::LegacyDialogWindow(int number, QWidget* parent) : QDialog(parent), m_number(number % 1000) {
   setModal(false);
+  setMouseTracking(true);
   wnPushDialog(m_number);
 }
 
@@ -81,9 +83,11 @@ void LegacyDialogWindow::dropEvent(QDropEvent* event) {
   wnDropFiles(m_number, -1, nullptr);
 }
 
+// While the program is busy the close box is ignored like any other input, or the forced Cancel
+// would reach the dialog's next wait.
 void LegacyDialogWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  wnQueueDialogClose(m_number);
+  if (!ouIsBusy()) wnQueueDialogClose(m_number);
 }
 
 void LegacyDialogWindow::keyPressEvent(QKeyEvent* event) {
@@ -106,6 +110,11 @@ void LegacyDialogWindow::mouseReleaseEvent(QMouseEvent* event) {
       wnReleaseShadedEdit(m_number, c->key);
       return;
     }
+}
+
+void LegacyDialogWindow::mouseMoveEvent(QMouseEvent* event) {
+  QDialog::mouseMoveEvent(event);
+  if (!ouIsBusy()) wnControlEntered();
 }
 
 bool LegacyDialogWindow::createCustomControl(const CustomControl& control) {

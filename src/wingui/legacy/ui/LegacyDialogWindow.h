@@ -49,6 +49,8 @@ class LegacyDialogWindow : public QDialog, public QtLegacyWindow, public CustomC
   void reject() override;
   // A shaded edit takes no input, so its release comes here: the click releases it.
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A move over the dialog clears the status-bar text, as coming onto one of its controls does.
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   int m_number;

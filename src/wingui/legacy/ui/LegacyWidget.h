@@ -2,7 +2,8 @@
 // A Qt widget that is a control of a legacy dialog: the layer shows, hides, enables and disables
 // it through LegacyControl, which maps straight onto the widget. Every such control ignores the
 // user while the program is busy, so that no event comes from a click while the application thread
-// works, and clears the status-bar text when the mouse comes onto it.
+// works, and clears the status-bar text when the mouse comes onto it (not while busy, when the text
+// is the work's own).
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
@@ -12,7 +13,7 @@
 
 // True for mouse, wheel, key and context-menu events.
 bool wnIsUserInput(const QEvent* event);
-// What the mouse coming onto a control does.
+// What the mouse coming onto a control, or moving over a dialog, does: the status-bar text goes.
 void wnControlEntered();
 bool wnIsBusy();
 // The fixed-pitch font that the program may give a control: light, 12 pixels high.
@@ -39,7 +40,7 @@ class LegacyWidget : public Widget, public LegacyControl {
  protected:
   bool event(QEvent* event) override {
     if (wnIsUserInput(event) && wnIsBusy()) return true;
-    if (event->type() == QEvent::Enter) wnControlEntered();
+    if (event->type() == QEvent::Enter && !wnIsBusy()) wnControlEntered();
     return Widget::event(event);
   }
 };

@@ -1,5 +1,6 @@
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "platform/BusyState.h"
 #include "wingui/draw/CurrentWindow.h"
@@ -227,6 +228,39 @@ TEST_F(LegacyControlsGui, EnterAnywhereIsTheDialogsEnterAndADoubleClickTogglesAC
   // double click, release.
   QTest::mouseDClick(dialog->windowHandle(), Qt::LeftButton, {}, check->mapTo(dialog.get(), QPoint(5, 10)));
   EXPECT_EQ(check->check(), 1) << "the first click toggles, the second of the pair does not";
+}
+
+// The status bar's text goes when the mouse moves over the dialog or comes onto one of its
+// controls, but not while the program is busy: the text is then the work's own.
+TEST_F(LegacyControlsGui, TheMouseOverTheDialogClearsTheStatusTextUnlessBusy) {
+  auto* edit = new LegacyEdit(dialog.get(), kLevel);
+  edit->setGeometry(10, 10, 80, 20);
+  show();
+  const auto moveOverDialog = [this] {
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 150), dialog->mapToGlobal(QPointF(200, 150)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.get(), &move);
+  };
+  const auto enterControl = [edit] {
+    QEnterEvent enter(QPointF(5, 5), QPointF(15, 15), edit->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(edit, &enter);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> mouse;
+    bool busy;
+    int clears;
+  };
+  for (const Case& c : {Case{"a move over the dialog", moveOverDialog, false, 1},
+                        Case{"the mouse onto a control", enterControl, false, 1},
+                        Case{"a move over a busy dialog", moveOverDialog, true, 0},
+                        Case{"the mouse onto a control while busy", enterControl, true, 0}}) {
+    if (c.busy) ouSetBusy(true);
+    ui.statusClears = 0;
+    c.mouse();
+    EXPECT_EQ(ui.statusClears, c.clears) << c.what;
+    ouResetBusy();
+  }
 }
 
 TEST_F(LegacyControlsGui, AClickReleasesAShadedListAndAShiftClickShadesItAgain) {

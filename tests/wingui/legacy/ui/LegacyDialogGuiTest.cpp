@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "base/text/FormatReal.h"
+#include "platform/BusyState.h"
 #include "wingui/legacy/BoundValues.h"
 #include "wingui/legacy/EnableStates.h"
 #include "wingui/legacy/FakeControls.h"
@@ -136,7 +137,7 @@ TEST_F(LegacyDialogGui, OkCommitsTheEditThatHasTheFocus) {
   EXPECT_TRUE(queued(kOk));
 }
 
-TEST_F(LegacyDialogGui, ClosingAsksForCancelEvenWhileNobodyWaitsAndKeepsTheWindow) {
+TEST_F(LegacyDialogGui, ClosingAsksForCancelEvenWhileNobodyWaitsButNotWhileBusy) {
   show();
   wnSetAccepting(false);
   dialog->close();
@@ -147,6 +148,11 @@ TEST_F(LegacyDialogGui, ClosingAsksForCancelEvenWhileNobodyWaitsAndKeepsTheWindo
   wnSetRunning(true);
   QTest::keyClick(dialog.get(), Qt::Key_Escape);  // Escape is unforced: dropped while nobody waits
   EXPECT_FALSE(queued(kCancel));
+  EXPECT_TRUE(dialog->isVisible());
+  ouSetBusy(true);
+  dialog->close();
+  ouResetBusy();
+  EXPECT_FALSE(queued(kCancel)) << "a busy program ignores the close box";
   EXPECT_TRUE(dialog->isVisible());
 }
 

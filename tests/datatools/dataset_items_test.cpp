@@ -168,6 +168,43 @@ TEST_F(DataSetItemsTest, ActivatingInASolutionFolderBringsItsVectorAlongAndLeavi
   EXPECT_GT(refreshes, 0);
 }
 
+namespace {
+
+// A material set of the 3D grid's material-set folder; one of them is bold at a time.
+class MaterialSetItem : public ETreeItemKVX {
+ public:
+  explicit MaterialSetItem(const std::string& name) : ETreeItemKVX(TI_3DGRIDMATSET) { SetItemName(name); }
+  ETreeItem* GetActiveHandle(int) const override { return active; }
+  void SetActiveHandle(int, ETreeItem* entry) override { active = entry; }
+  void MakeActive() override { ptSetActiveItem(this); }
+  static inline ETreeItem* active = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DataSetItemsTest, AModflowSolutionBringsBackTheMaterialSetItWasReadWith) {
+  MaterialSetItem::active = nullptr;
+  auto folder = std::make_unique<ETreeItemKVX>(TI_3DGRIDMATFOLDER);
+  folder->SetItemName("Material Sets");
+  ETreeItem* sets = ptInsertItem(root, std::move(folder), false, nullptr);
+  ETreeItem* first = ptInsertItem(sets, std::make_unique<MaterialSetItem>("first"), false, nullptr);
+  ETreeItem* second = ptInsertItem(sets, std::make_unique<MaterialSetItem>("second"), false, nullptr);
+  ETreeItemSolution* modflow = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+  ETreeItemSolution* transport = fnNewSolution(root, MK_GRID3D, "/runs/site.mts", SOLUTION_MT3DMS);
+  modflow->materialPath = ptGetItemNamePath(first);
+  transport->materialPath = ptGetItemNamePath(first);
+  functionrec* head = scalar("head", modflow);
+  functionrec* concentration = scalar("concentration", transport);
+
+  ptSetActiveItem(second);
+  node(concentration)->MakeActive();
+  EXPECT_TRUE(ptIsActiveItem(second)) << "only MODFLOW solutions carry their materials";
+  node(head)->MakeActive();
+  EXPECT_TRUE(ptIsActiveItem(first));
+  EXPECT_FALSE(ptIsActiveItem(second));
+  MaterialSetItem::active = nullptr;
+}
+
 // Whether or not a module refreshes its objects, the new active dataset is drawn and the coordinate
 // bar shows its values.
 TEST_F(DataSetItemsTest, EveryActiveDataSetRefreshAsksForARedrawAndTheCoordinateBar) {

@@ -52,6 +52,8 @@ TEST_F(DataSetCommandsTest, CommandsAndTheFolderEntryReachTheirTools) {
   EXPECT_TRUE(cmHasCommandHandler(38685));
   EXPECT_TRUE(cmHasCommandHandler(38686));
   EXPECT_TRUE(ptHasExplorerAction("Risk Analysis..."));
+  // Without it the folders of stochastic runs would never offer their statistics.
+  EXPECT_TRUE(ptHasExplorerAction("Statistical Analysis"));
   removeDataSetCommands();
   EXPECT_FALSE(cmHasCommandHandler(38685));
   EXPECT_FALSE(cmHasCommandHandler(38686));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -67,6 +68,37 @@ TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
   step = 7;
   EXPECT_EQ(fnSelectDataset(root, true, &all, &step, 2, 2, steady), nullptr);
   EXPECT_EQ(step, 7);
+}
+
+// The arrow keys move the tree's current item without a click: both dialogs follow it.
+TEST_F(DataSetDialogsGuiTest, KeyboardSelectionChoosesTheDatasetAndItsSteps) {
+  scalar("steady", root, {{1, 2}});
+  functionrec* transient = scalar("transient", root, {{1, 2}, {3, 4}, {5, 6}});
+  auto stepsFollowTheKeys = [](QTreeWidget* tree, QListWidget* steps) {
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    EXPECT_EQ(steps->count(), 1);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem()->text(0).endsWith("transient"), true);
+    EXPECT_EQ(steps->count(), 3);
+  };
+  whenModal([&](QWidget* widget) {
+    auto* dialog = dynamic_cast<CDlgFnSelectDataset*>(widget);
+    ASSERT_TRUE(dialog);
+    stepsFollowTheKeys(dialog->Tree(), dialog->Steps());
+    dialog->EndDialog(1);
+  });
+  bool all = false;
+  int step = -1;
+  EXPECT_EQ(fnSelectDataset(root, true, &all, &step, 2, 2, nullptr), transient);
+
+  CDlgDataCalculator calculator(root, &grid.scalars, 2, 2);
+  whenModal([&](QWidget*) {
+    stepsFollowTheKeys(calculator.Tree(), calculator.Steps());
+    EXPECT_EQ(calculator.Selected(), transient);
+    calculator.EndDialog(1);
+  });
+  calculator.DoModal();
 }
 
 TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {

@@ -6,6 +6,7 @@
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/ProjectState.h"
 #include "data/tools/HistogramPlot.h"
+#include "data/tools/StochasticFolders.h"
 #include "data/tools/items/CcfItems.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DlgScalarFuncsToVecFunc.h"
@@ -22,6 +23,7 @@ constexpr int kCreateVectorDataSet = 38685, kVelocityMassFlux = 38686;
 constexpr int kDataSetCommands[] = {kCreateVectorDataSet, kVelocityMassFlux, CMD_DATASET_CREATE_XYZ,
                                     CMD_CCF_TO_DATASETS};
 constexpr const char* kRiskAnalysis = "Risk Analysis...";
+constexpr const char* kStatisticalAnalysis = "Statistical Analysis";
 
 void datasetsMade() {
   setProjectModifiedFlags(PM_DATA, 1);
@@ -59,11 +61,15 @@ void registerDataSetCommands() {
   ptSetExplorerAction(kRiskAnalysis, [](const std::vector<ETreeItem*>& nodes) {
     if (!nodes.empty()) fnRiskAnalysisWizard(nodes.front());
   });
+  ptSetExplorerAction(kStatisticalAnalysis, [](const std::vector<ETreeItem*>& nodes) {
+    // Four new datasets per result: the project has to be saved again.
+    if (!nodes.empty() && fnStatisticalAnalysis(nodes.front()) > 0) datasetsMade();
+  });
   SetSettingsGroupExchange(SettingsGroup::DatasetsAndHistograms, fnExchangeHistogramSettings);
 }
 
 void removeDataSetCommands() {
-  // The explorer entry stays: its work needs nothing of the frame.
+  // The explorer entries stay: its work needs nothing of the frame.
   for (int id : kDataSetCommands) cmRemoveCommandHandler(id);
   SetSettingsGroupExchange(SettingsGroup::DatasetsAndHistograms, {});
 }

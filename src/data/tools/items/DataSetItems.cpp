@@ -19,6 +19,7 @@
 #include "data/tools/items/CcfItems.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
 #include "plots/widget/PlotList.h"
 
@@ -177,6 +178,20 @@ void fnActivateFolderScalar(ETreeItem* folder) {
   }
 }
 
+namespace {
+
+// A MODFLOW solution is shown with the materials it was computed with: the material set (or HUF
+// item) in force when it was read becomes active again when another material set is active.
+void restoreSolutionMaterials(const ETreeItem* node) {
+  const auto* folder = dynamic_cast<const ETreeItemSolution*>(ptGetParentItem(node));
+  if (!folder || folder->materialPath.empty()) return;
+  ETreeItem* used = ptFindItemByPath(nullptr, folder->materialPath);
+  const ETreeItem* active = ptGetActiveMaterialSetItem();
+  if (used && active && used->GetName() != active->GetName()) used->MakeActive();
+}
+
+}  // namespace
+
 void fnActivateSolutionFolder(ETreeItem* folder) {
   // A dataset node whose object is not current activates its owner, which may be this folder.
   static bool activatingFolder = false;
@@ -302,6 +317,7 @@ void ETreeItemFunc::MakeActive() {
   const int mk = GetModuleKind();
   m_list->SetActive(m_dataset);
   fnRefreshActiveFunction(false, mk);
+  if (fnIsModflowSolutionFunction(m_dataset)) restoreSolutionMaterials(this);
   const bool outer = crossActivationGuard;
   if (outer) {
     ECrossActivation lowered;

@@ -122,7 +122,8 @@ CDlgDataCalculator::CDlgDataCalculator(ETreeItem* object, functionlisttype* list
   layout->addWidget(operators);
   layout->addLayout(bottom);
 
-  connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) { SelectItem(entry); });
+  // A new selection by mouse or keys chooses the dataset and its time steps.
+  connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* entry) { SelectItem(entry); });
   connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* entry) {
     if (entry->childCount() == 0) AddSelectedToExpression();
   });

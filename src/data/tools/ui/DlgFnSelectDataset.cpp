@@ -70,7 +70,8 @@ CDlgFnSelectDataset::CDlgFnSelectDataset(ETreeItem* root, bool allowAllSteps, bo
   auto* buttons = kitHelpOkCancelRow(this);
   layout->addLayout(buttons);
 
-  connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) { SelectItem(entry); });
+  // A new selection by mouse or keys chooses the dataset and its time steps.
+  connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* entry) { SelectItem(entry); });
   connect(m_steps, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row < 0) return;
     m_step = row;

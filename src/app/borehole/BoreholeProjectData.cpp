@@ -1,6 +1,7 @@
 #include "app/borehole/BoreholeProjectData.h"
 
 #include "base/text/PathParts.h"
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "display/DisplaySettingsExchange.h"
 #include "geom/borehole/Borehole.h"
@@ -8,6 +9,7 @@
 #include "geom/borehole/ConePenetrationFiles.h"
 #include "geom/borehole/tprogs/TprogsHdf5.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
+#include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectSelection.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "io/project/GroupItems.h"
@@ -79,6 +81,7 @@ void bhInstallBoreholeProjectData() {
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::Boreholes, [](int) { bhDeleteAllBoreholes(); });
     daRegisterDeletion(DeletionStep::BoreholeCrossSections, [](int) { bxDeleteAllXSects(); });
+    daRegisterDataPresence([] { return bhGetBoreholeList() != nullptr || !bxGetXSectList().empty(); });
     return true;
   }();
   (void)registered;

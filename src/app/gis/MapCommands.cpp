@@ -6,6 +6,7 @@
 #include "app/gis/ShapefileCommands.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
@@ -188,6 +189,7 @@ void giInstallMapCommands() {
   aoSetMapWindows(std::move(windows));
   dpAddSceneStep(dpSceneStep::GisLayers, [](unsigned char) { aoDrawMap(); });
   maRegisterExtentsProvider("gis map", kGisMapExtentsRank, addMapExtents);
+  daRegisterDataPresence([] { return aoMapReady() && aoGetGisMap() && aoGetGisMap()->GetLayerCount() > 0; });
   daRegisterDeletion(DeletionStep::GisLayers, [](int) {
     if (aoMapReady()) aoClearAllData(1);
   });

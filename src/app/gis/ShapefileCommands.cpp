@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/commands/CommandRouter.h"
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
@@ -124,6 +125,7 @@ void giInstallShapefileCommands() {
   cmSetCommandHandler(CMD_GIS_JOIN_TABLE, joinTable);
   dpAddSceneStep(dpSceneStep::GisLayers, [](unsigned char) { giDrawShapefileLayers(); });
   maRegisterExtentsProvider("shapefile layers", kShapefileExtentsRank, addShapefileExtents);
+  daRegisterDataPresence(giHaveShapefileLayers);
   daRegisterDeletion(DeletionStep::GisLayers, [](int) { giDeleteAllShapefileLayers(); });
   // File > Open of a shapefile loads it as a shown layer of the module's own.
   daSetFileReader(kShapefileFileKind,

@@ -11,6 +11,7 @@
 #include "base/progress/Progress.h"
 #include "core/commands/ModuleMenuState.h"
 #include "core/prefs/SettingsLoader.h"
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "data/materials/MaterialClients.h"
@@ -175,6 +176,7 @@ void fdiInstallGridModule() {
     });
     daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
+    daRegisterDataPresence([] { return ge2DGrid().exists() || ge3DGrid().exists() || gdGetGridFrame() != nullptr; });
     // A newly chosen scalar dataset of a grid becomes its node values (a cell-centred grid's from the
     // cells around them), the 2D grid's also its node elevations, and redraws every list of the grid,
     // its contours traced anew: a cell-centred grid's corner and midside values are made again from

@@ -19,6 +19,7 @@
 #include "core/commands/ModuleMenuState.h"
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/SettingsLoader.h"
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "data/materials/MaterialClients.h"
@@ -146,6 +147,7 @@ void meInstallMeshModule() {
       fwResetBcLists();
     });
     meRegisterMeshExtents();
+    daRegisterDataPresence([] { return me2DMesh().nodes.numNodes > 0 || me3DMesh().nodes.numNodes > 0; });
     // A newly chosen scalar dataset of a mesh becomes its nodes' values and redraws its lists; the 3D
     // mesh's cross sections take the new values. A newly chosen vector dataset is drawn from the dataset
     // itself; only the 3D mesh's cross sections keep copies of its vectors, mapped anew.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/tools/ToolDispatch.h"
@@ -98,6 +99,7 @@ void xsInstallXSectCommands() {
     daSetProjectGroupWriter(ProjectWriteStep::XSects, writeXSects);
     daSetProjectGroupReader(ProjectReadStep::XSects, readXSects);
     daRegisterDeletion(DeletionStep::SolidsAndCrossSections, [](int) { xsDeleteAllXSections(); });
+    daRegisterDataPresence([] { return xsGetFirstXSection() != nullptr; });
     return true;
   }();
   (void)installed;

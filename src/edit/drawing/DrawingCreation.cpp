@@ -6,6 +6,7 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/prefs/SettingsLoader.h"
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
@@ -262,4 +263,9 @@ void mwInstallDrawingTools() {
       mwInitDrawingDefaults(mode == 0 ? 0 : 2);
   });
   daRegisterDeletion(DeletionStep::DrawingObjects, [](int) { mwFreeAllDrawingObjects(); });
+  daRegisterDataPresence([] {
+    for (DrawingListKind which : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts})
+      if (!mwDrawingList(which).empty()) return true;
+    return false;
+  });
 }

@@ -11,6 +11,7 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/Preferences.h"
+#include "core/project/DataPresence.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
@@ -726,11 +727,12 @@ void edInstallEditCommands() {
   cmSetCommandHandler(CMD_DELETE, gnDeleteSelection);
   cmSetEnableRule(CMD_DELETE, seCanDeleteSelection);
   cmSetCommandHandler(CMD_SELECT_ALL, seSelectAllByTool);
-  // Always offered: without a select tool the command itself says to choose one.
-  cmSetEnableRule(CMD_SELECT_ALL, [] { return true; });
+  // Offered while the project holds any data: without a select tool the command itself says to
+  // choose one.
+  cmSetEnableRule(CMD_SELECT_ALL, daAnyDataExists);
   cmSetCommandHandler(CMD_SELECT_WITH_POLY, seSelectWithPolyByTool);
   // Offered as Select All is; Unselect All while anything is selected.
-  cmSetEnableRule(CMD_SELECT_WITH_POLY, [] { return true; });
+  cmSetEnableRule(CMD_SELECT_WITH_POLY, daAnyDataExists);
   cmSetEnableRule(CMD_UNSELECT_ALL, seAnythingSelected);
   cmSetCommandHandler(CMD_SELECT_BOUNDARY_TRIANGLES, seSelectBoundaryTrianglesCommand);
   cmSetCommandHandler(CMD_UNSELECT_ALL, [] {

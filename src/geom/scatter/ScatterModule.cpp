@@ -1,5 +1,6 @@
 #include "geom/scatter/ScatterModule.h"
 
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
 #include "data/tools/items/DataSetItems.h"
@@ -40,6 +41,7 @@ void scInstallScatterModule() {
       scDeleteAllScatterSets(scGet3DScatterList());
     });
     maRegisterExtentsProvider("scatter sets", kScatterExtentsRank, addScatterExtents);
+    daRegisterDataPresence([] { return scGet2DScatterList().head != nullptr || scGet3DScatterList().head != nullptr; });
     ptSetCurrentObjectTest(TI_SCAT2D, scatterModuleOwnsActiveSet);
     ptSetCurrentObjectTest(TI_SCAT3D, scatterModuleOwnsActiveSet);
     // A newly chosen scalar dataset of a scatter set reaches its points; other kinds go on as before.

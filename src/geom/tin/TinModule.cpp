@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
 #include "data/attributes/TinChooser.h"
@@ -66,6 +67,7 @@ void tnInstallTinModule() {
       tnClearPointLocationHint();
     });
     maRegisterExtentsProvider("TINs", 1, addTinExtents);
+    daRegisterDataPresence([] { return !tnGetTins().empty(); });
     fnRegisterElevationUpdate(ElevationUpdateStep::Tins, tnUpdateElevationDataSets);
     ptSetCurrentObjectTest(TI_TIN, tinModuleOwnsActiveTin);
     fnAddActiveRefresh(refreshActiveTinDataSet);

@@ -11,6 +11,7 @@
 
 #include "ModflowProgramFixture.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/DeleteAllData.h"
 #include "core/shell/ToolIds.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int kPropertiesButton = 32824, kUseLightSource = 32827, kSelectFromList = 37359;
-constexpr int kModflowMaterials = 37484, kMapContourOptions = 38266;
+constexpr int kModflowMaterials = 37484, kMapContourOptions = 38266, kSelectAll = 37358, kSelectWithPoly = 37360;
 
 class ReachedCommandsProgramTest : public ModflowProgramFixture {
  protected:
@@ -122,6 +123,20 @@ TEST_F(ReachedCommandsProgramTest, DuplicateOfAScatterSetPutsTheCopyUnderItsPare
   chooseFromMenu(set->treeItem, "Duplicate...");
   ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 2 && FrameAcceptsCommands(); }));
   EXPECT_EQ(ptCountChildrenOfKind(parent, TI_SCAT2D), 2);
+}
+
+// Select All and Select With Poly are greyed while the project holds no data of any kind.
+TEST_F(ReachedCommandsProgramTest, SelectAllAndSelectWithPolyNeedData) {
+  start({"zelt"});
+  const auto offered = [] {
+    return std::vector<bool>{cmUpdateCommand(kSelectAll).enabled.value_or(false),
+                             cmUpdateCommand(kSelectWithPoly).enabled.value_or(false)};
+  };
+  EXPECT_EQ(offered(), (std::vector<bool>{false, false})) << "an empty project";
+  ASSERT_NE(scCreateScatterSet(scGet2DScatterList(), true), nullptr);
+  EXPECT_EQ(offered(), (std::vector<bool>{true, true})) << "a scatter set";
+  daDeleteAllData(0);
+  EXPECT_EQ(offered(), (std::vector<bool>{false, false})) << "after File > New";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/solid/ui/DlgSetOps.h"
 #include "app/solid/ui/DlgSphere.h"
 #include "core/geometry/TriList.h"
+#include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
 #include "data/materials/MaterialClients.h"
@@ -56,6 +57,7 @@ void addSolidExtents(maExtentsScan& scan) {
 void soInstallSolidModule() {
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::SolidsAndCrossSections, [](int) { soDeleteAllSolids(); });
+    daRegisterDataPresence([] { return soGetFirstSolid() != nullptr; });
     maRegisterExtentsProvider("Solids", kSolidsExtentsRank, addSolidExtents);
     soInstallSolidDisplay();
     return true;

@@ -5,6 +5,7 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/DataPresence.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/tree/ExplorerActions.h"
@@ -60,6 +61,13 @@ void addCoverageExtents(maExtentsScan& scan) {
     for (const fpointlist* list : {&c->points, &c->nodes})
       for (const fpointrec* p = list->head; p; p = p->next) scan.add({p->x, p->y, p->z});
   }
+}
+
+// A coverage with points or arcs counts as data; an empty one does not.
+bool anyCoverageHoldsFeatures() {
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next)
+    if (c->points.head || c->arcs.head) return true;
+  return false;
 }
 
 bool activeCoverageBox(Point3d& min, Point3d& max) {
@@ -159,6 +167,7 @@ void installItemOperations() {
 
 void feInstallCoverageModule() {
   maRegisterExtentsProvider("coverages", kCoverageExtentsRank, addCoverageExtents);
+  daRegisterDataPresence(anyCoverageHoldsFeatures);
   CoverageRefineSource source = fdiCoverageRefineSource();
   source.activeCoverageBox = activeCoverageBox;
   fdiSetCoverageRefineSource(std::move(source));

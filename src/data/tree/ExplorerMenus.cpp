@@ -66,7 +66,7 @@ std::map<int, ContextCommandState>& commandStates() {
   return states;
 }
 
-// The texts and enabled states the modules give their commands.
+// The texts, enabled states and check marks the modules give their commands.
 void applyCommandStates(std::vector<MenuEntry>& entries) {
   for (MenuEntry& e : entries) {
     applyCommandStates(e.children);
@@ -74,6 +74,7 @@ void applyCommandStates(std::vector<MenuEntry>& entries) {
     if (found == commandStates().end()) continue;
     if (found->second.text) e.text = found->second.text();
     if (found->second.enabled && !found->second.enabled()) e.enabled = false;
+    if (found->second.checked) e.checked = found->second.checked();
   }
 }
 

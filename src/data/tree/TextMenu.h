@@ -12,7 +12,7 @@ struct MenuEntry {
   int id = 0;  // list position + 1; for a resource menu, the main frame's command id
   std::vector<MenuEntry> children;
   bool enabled = true;
-  std::optional<bool> checked;  // a check mark shown or cleared; none: the item has no mark
+  std::optional<bool> checked = std::nullopt;  // a check mark shown or cleared; none: the item has no mark
 };
 
 std::vector<MenuEntry> ptBuildTextMenu(const std::vector<std::string>& texts);

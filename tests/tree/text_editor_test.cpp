@@ -114,6 +114,7 @@ TEST_F(TextEditorTest, AskingEveryTimeKeepsAskingUntilNeverAskIsTicked) {
   ouWriteProfileString("Generals", "DefEd", editor);
   dialogs.editorAnswer = editor;
   EXPECT_TRUE(utViewFileInEditor("/tmp/c.txt"));
+  EXPECT_EQ(seen(), std::vector<std::string>{"/tmp/c.txt"});  // the editor has run before the folder goes
   EXPECT_FALSE(dialogs.shownNeverAsk);
   EXPECT_EQ(ouGetProfileString("Generals", "AskEd", ""), "1");
   dialogs.editorAnswer.clear();

@@ -114,6 +114,7 @@ TEST_F(TextEditorTest, AskingEveryTimeKeepsAskingUntilNeverAskIsTicked) {
   ouWriteProfileString("Generals", "DefEd", editor);
   dialogs.editorAnswer = editor;
   EXPECT_TRUE(utViewFileInEditor("/tmp/c.txt"));
+  EXPECT_EQ(seen(), std::vector<std::string>{"/tmp/c.txt"});  // the editor has run before the folder goes
   EXPECT_FALSE(dialogs.shownNeverAsk);
   EXPECT_EQ(ouGetProfileString("Generals", "AskEd", ""), "1");
   dialogs.editorAnswer.clear();
@@ -145,5 +146,19 @@ TEST_F(TextEditorTest, TextFileItemOpensHtmlWithTheHtmlProgram) {
   EXPECT_EQ(seen("browsed"), std::vector<std::string>{"/tmp/page.html"});
   EXPECT_EQ(seen(), std::vector<std::string>{"/tmp/notes.txt"});
   EXPECT_EQ(dialogs.editorQuestions, 0);
+}
+
+// View File of the explorer takes the stored editor at once, for an HTML file too, even while the
+// chooser is set to ask; with no editor stored the chooser asks and opens the file once.
+TEST_F(TextEditorTest, ViewFileUsesTheStoredEditorWithoutAsking) {
+  ouWriteProfileString("Generals", "DefHTML", makeEditor("browser", "browsed"));
+  ETreeItemTxtFile("/tmp/page.html").ViewFile();
+  EXPECT_EQ(dialogs.editorQuestions, 1) << "no editor stored yet";
+  ouWriteProfileString("Generals", "DefEd", editor);
+  ouWriteProfileString("Generals", "AskEd", "1");
+  ETreeItemTxtFile("/tmp/page.html").ViewFile();
+  EXPECT_EQ(seen(), std::vector<std::string>{"/tmp/page.html"});
+  EXPECT_EQ(dialogs.editorQuestions, 1);
+  EXPECT_FALSE(fs::exists(dir / "browsed"));
 }
 }  // namespace

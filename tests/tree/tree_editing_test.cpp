@@ -158,6 +158,30 @@ TEST_F(EditingTest, The2DMeshRootOffersUtexasExportOnlyWithASeep2dSimulation) {
   ptSetUtexasExportAvailable(nullptr);
 }
 
+// Delete in the menu of several selected nodes is greyed while one of them may not be deleted.
+TEST_F(EditingTest, DeleteInTheMenuOfSeveralNodesNeedsEveryOneDeletable) {
+  struct MenuNode : TestObjectNode {
+    using TestObjectNode::TestObjectNode;
+    int GetMultiSelectMenuId() const override { return 728; }  // Delete, Duplicate, Rename, ...
+    bool CanDelete() const override { return deletable; }
+    bool deletable = true;
+  };
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* first = add<MenuNode>(root, TI_TIN, "t1");
+  auto* second = add<MenuNode>(root, TI_TIN, "t2");
+  for (const bool deletable : {true, false}) {
+    second->deletable = deletable;
+    ptTree().SetSelection({first, second});
+    const ContextMenu menu = ptPrepareContextMenu(first, 0, 0);
+    ASSERT_EQ(menu.kind, ContextMenu::Resource);
+    const auto entry = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                    [](const MenuEntry& e) { return e.id == 37355; });
+    ASSERT_NE(entry, menu.entries.end());
+    EXPECT_EQ(entry->enabled, deletable);
+  }
+  second->deletable = true;
+}
+
 // Rename is greyed in a node's menu while the first selected node keeps its name (the node's
 // elevation dataset of a 3D mesh or grid, a root), and offered otherwise.
 TEST_F(EditingTest, RenameInANodesMenuFollowsTheFirstSelectedNode) {

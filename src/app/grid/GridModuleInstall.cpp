@@ -68,7 +68,7 @@
 
 namespace {
 
-constexpr int kGridExtentsRank = 9;
+constexpr int kGridExtentsRank = 9, kGridFrameExtentsRank = 15;
 constexpr std::size_t kExtentsProgressNodes = 1000000;
 constexpr int k2DGridContourSlot = 2, k3DGridContourSlot = 4;
 
@@ -100,6 +100,15 @@ void addGridExtents(maExtentsScan& scan) {
     scan.add(low);
     scan.add(high);
   }
+}
+
+// The grid frame counts by its four corners in plan, turned with the frame.
+void addGridFrameExtents(maExtentsScan& scan) {
+  if (scan.part() != kExtentsAllParts) return;
+  const gridframerec* frame = scan.everyObject() ? gdGetGridFrame() : gdGetShownGridFrame();
+  if (!frame) return;
+  const std::array<Point3d, 9> corners = frame->GetCorners();
+  for (int corner = 0; corner < 4; ++corner) scan.add(corners[static_cast<size_t>(corner)]);
 }
 
 std::optional<maGridFrame> gridFrame(int which) {
@@ -176,6 +185,7 @@ void fdiInstallGridModule() {
     });
     daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
+    maRegisterExtentsProvider("grid frame", kGridFrameExtentsRank, addGridFrameExtents);
     daRegisterDataPresence([] { return ge2DGrid().exists() || ge3DGrid().exists() || gdGetGridFrame() != nullptr; });
     // A newly chosen scalar dataset of a grid becomes its node values (a cell-centred grid's from the
     // cells around them), the 2D grid's also its node elevations, and redraws every list of the grid,

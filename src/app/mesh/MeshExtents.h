@@ -1,3 +1,4 @@
 #pragma once
-// The 2D and 3D meshes' part of the data extents: the nodes of each shown mesh.
+// The meshes' part of the data extents: the points of the shown 1D mesh and the nodes of each shown
+// 2D and 3D mesh.
 void meRegisterMeshExtents();

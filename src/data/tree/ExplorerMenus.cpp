@@ -66,7 +66,7 @@ std::map<int, ContextCommandState>& commandStates() {
   return states;
 }
 
-// The texts and enabled states the modules give their commands.
+// The texts, enabled states and check marks the modules give their commands.
 void applyCommandStates(std::vector<MenuEntry>& entries) {
   for (MenuEntry& e : entries) {
     applyCommandStates(e.children);
@@ -74,6 +74,7 @@ void applyCommandStates(std::vector<MenuEntry>& entries) {
     if (found == commandStates().end()) continue;
     if (found->second.text) e.text = found->second.text();
     if (found->second.enabled && !found->second.enabled()) e.enabled = false;
+    if (found->second.checked) e.checked = found->second.checked();
   }
 }
 
@@ -165,6 +166,9 @@ ContextMenu ptPrepareContextMenu(ETreeItem* node, int screenX, int screenY) {
   std::vector<int> removed;
   std::vector<int> disabled;
   if (node && !node->CanDelete()) removed.insert(removed.end(), {CMD_DELETE, CMD_DELETE_DATASET});
+  // Delete serves a selection only when every selected node may go.
+  if (std::any_of(selected.begin(), selected.end(), [](const ETreeItem* item) { return !item->CanDelete(); }))
+    disabled.insert(disabled.end(), {CMD_DELETE, CMD_DELETE_DATASET});
   removed.insert(removed.end(), {37317, 37332, 37318, 37946});  // Hide, Show, Isolate, Make Active
   // Rename follows the first selected node (the node under the mouse when nothing is selected).
   if (const ETreeItem* first = selected.empty() ? node : selected.front(); first && !first->CanRename())

@@ -29,6 +29,7 @@ void ptRunContextCommand(const ContextMenu& menu, int id);
 struct ContextCommandState {
   std::function<bool()> enabled;
   std::function<std::string()> text;
+  std::function<bool()> checked = nullptr;  // the item carries a check mark that shows this
 };
 void ptSetContextCommandState(int id, ContextCommandState state);
 

@@ -8,17 +8,27 @@
 #include "data/tree/TreeServices.h"
 #include "platform/Profile.h"
 
-void ETreeItemTxtFile::Open() {
-  if (m_path.empty()) return;
-  const char* key = m_path.find("htm") != std::string::npos ? "DefHTML" : "DefEd";
+namespace {
+
+// Starts the program stored under the key with the file.
+void openWithStoredProgram(const char* key, const std::string& path) {
+  if (path.empty()) return;
   const std::string program = ouGetProfileString("Generals", key, "");
   // The chooser opens the file itself; starting the program again would open it twice.
   if (program.empty()) {
-    utViewFileInEditor(m_path);
+    utViewFileInEditor(path);
     return;
   }
-  utStartEditor(program, m_path);
+  utStartEditor(program, path);
 }
+
+}  // namespace
+
+void ETreeItemTxtFile::Open() {
+  openWithStoredProgram(m_path.find("htm") != std::string::npos ? "DefHTML" : "DefEd", m_path);
+}
+
+void ETreeItemTxtFile::ViewFile() const { openWithStoredProgram("DefEd", m_path); }
 
 ETreeItem* ptInsertTextFileItem(ETreeItem* parent, const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -16,6 +16,9 @@ class ETreeItemTxtFile : public ETreeItemKVX {
   // Opens the file with the "DefHTML" program when its path holds "htm", else with "DefEd". Without
   // that program the file goes through the editor chooser instead. A failed start is reported.
   void Open() override;
+  // The explorer's View File: the file goes to the "DefEd" editor whatever its kind, or through the
+  // editor chooser when none is stored.
+  void ViewFile() const;
 
  private:
   std::string m_path;

@@ -231,6 +231,7 @@ void mwCreateText(int x, int y) {
 
 void mwInstallDrawingTools() {
   mwInitDrawingDefaults(2);
+  mwRegisterDrawingExtents();
   mwInstallDrawingPainters();
   mwInstallDrawingHighlights();
   edAddModuleToolHandler({kToolSelectDrawingObjects}, [](int, MouseToolEvent event, int x, int y) {

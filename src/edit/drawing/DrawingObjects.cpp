@@ -5,6 +5,7 @@
 
 #include "core/drawing/ArrowHeads.h"
 #include "core/settings/SettingsExchange.h"
+#include "core/view/DataExtents.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
 #include "edit/selection/SelectionInfo.h"
@@ -223,6 +224,18 @@ void mwDeleteSelectedVertices() {
 void mwDeleteSelectedLines() { deleteSelected(DrawingListKind::Lines); }
 void mwDeleteSelectedRectOvals() { deleteSelected(DrawingListKind::Shapes); }
 void mwDeleteSelectedTexts() { deleteSelected(DrawingListKind::Texts); }
+
+void mwRegisterDrawingExtents() {
+  constexpr int kDrawingObjectsExtentsRank = 15;
+  maRegisterExtentsProvider("drawing objects", kDrawingObjectsExtentsRank, [](maExtentsScan& scan) {
+    if (scan.part() != kExtentsAllParts || (scan.options() & kExtentsNoAnnotations)) return;
+    for (const auto& line : listAt(DrawingListKind::Lines))
+      for (const DrawingVertex& vertex : line->vertices) scan.add(vertex.at);
+    for (const auto& shape : listAt(DrawingListKind::Shapes))
+      for (const Point3d& corner : shape->corners) scan.add(corner);
+    for (const auto& text : listAt(DrawingListKind::Texts)) scan.add(text->anchor);
+  });
+}
 
 void mwFreeAllDrawingObjects() {
   for (DrawingListKind which : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts}) {

@@ -97,3 +97,6 @@ void mwDeleteSelectedRectOvals();
 void mwDeleteSelectedTexts();
 // Empties the three lists.
 void mwFreeAllDrawingObjects();
+// Lets the data extents count the drawing objects (annotations): the lines' vertices, the corners of
+// the rectangles and ovals and the texts' anchors.
+void mwRegisterDrawingExtents();

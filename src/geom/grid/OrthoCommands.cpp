@@ -49,6 +49,13 @@ void orCmdGeneralMode() {
   setProjectModifiedFlags(PM_DATA, 1);
 }
 
+void orCmdToggleOrthoMode() {
+  if (orGetOrthoMode() == 1)
+    orCmdGeneralMode();
+  else
+    orCmdOrthoMode();
+}
+
 bool orSetOrthoPlane(int viewMode) {
   const int direction = orDirectionForViewMode(viewMode);
   const bool changed = direction != orGetViewDirection();

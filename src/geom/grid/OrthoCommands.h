@@ -4,5 +4,7 @@
 
 void orCmdOrthoMode();
 void orCmdGeneralMode();
+// The Ortho Mode tool-bar button: switches to general mode when ortho mode is on, else to ortho mode.
+void orCmdToggleOrthoMode();
 // Plan, Front and Side View in ortho mode; true exactly when the direction changed.
 bool orSetOrthoPlane(int viewMode);

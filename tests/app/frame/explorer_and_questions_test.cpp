@@ -133,7 +133,9 @@ TEST_F(ExplorerAndQuestionsTest, StartUpSetsTheLightAndTheViewCommandsWork) {
     int id;
     int mode;
   };
-  for (const Case c : {Case{37716, kViewFront}, Case{37720, kViewSide}, Case{37718, kViewPlan}, Case{32817, kViewOblique}}) {
+  // The menu items and buttons, and the i, j and k axis commands that run the same views.
+  for (const Case c : {Case{37716, kViewFront}, Case{32835, kViewSide}, Case{32832, kViewPlan}, Case{32834, kViewFront},
+                       Case{37720, kViewSide}, Case{37718, kViewPlan}, Case{32817, kViewOblique}}) {
     SCOPED_TRACE(c.id);
     app->frame()->actions().updateCommands();
     ASSERT_TRUE(command(c.id)->isEnabled());

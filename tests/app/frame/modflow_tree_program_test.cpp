@@ -15,6 +15,8 @@
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/tree/KeyValueMap.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 
 namespace {
@@ -58,6 +60,13 @@ class ModflowTreeProgramTest : public RunningProgramFixture {
     for (const MenuEntry& e : menu.entries) offered = offered || e.id == id;
     ASSERT_TRUE(offered) << id;
     ptRunContextCommand(menu, id);
+  }
+  // The command's entry in the node's menu, with the node alone selected.
+  MenuEntry menuEntry(ETreeItem* node, int id) {
+    explorer()->Tree()->SelectByClick(explorer()->EntryOf(node), Qt::NoModifier);
+    for (const MenuEntry& e : ptPrepareContextMenu(node, 0, 0).entries)
+      if (e.id == id) return e;
+    return {};
   }
   void newSimulationFromTheMenu() {
     tnSetCurrentModule(MODULE_3DGRID);
@@ -136,6 +145,50 @@ TEST_F(ModflowTreeProgramTest, TheArrayAndPackageMenusReachTheirHandlers) {
                      {}});
   chooseFromMenu(ibound, 38309);  // Properties... of the array
   ASSERT_TRUE(processUntil([&] { return title == "Ibound Array" && commandsAccepted(); }));
+}
+
+// Display Final Array Values and Display Key Values serve an array that parameters of the simulation
+// can stand in; their check marks show which of the two is in force.
+TEST_F(ModflowTreeProgramTest, KeyValueItemsServeArraysWithParametersAndMarkTheChoice) {
+  start({"zelt"});
+  buildGrid();
+  newSimulationFromTheMenu();
+  ASSERT_TRUE(processUntil([this] { return modflowNode() && !entryText(modflowNode()).isEmpty(); }));
+  std::vector<ETreeItem*> arrays;
+  ptFindItemsOfKind(modflowNode(), TI_ARRAY, arrays);
+  ETreeItem* ibound = nullptr;
+  ETreeItemArray* conductivity = nullptr;
+  for (ETreeItem* item : arrays) {
+    auto* node = dynamic_cast<ETreeItemArray*>(item);
+    if (node && node->GetName() == "Ibound") ibound = node;
+    if (node && !conductivity && mfArrayParameterType(node->GetArrayId()) == kParamHK) conductivity = node;
+  }
+  ASSERT_TRUE(ibound && conductivity);
+
+  struct Case {
+    const char* what;
+    bool withParameter;
+    ETreeItem* node;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"no parameters, conductivity", false, conductivity, false},
+      {"an HK parameter, conductivity", true, conductivity, true},
+      {"an HK parameter, ibound", true, ibound, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.withParameter && mfSimulation()->parameters.empty())
+      mfSimulation()->parameters.push_back(EMf2kParam("HK_1", kParamHK, -1, 1.0));
+    for (int id : {38390, 38391}) EXPECT_EQ(menuEntry(c.node, id).enabled, c.enabled) << id;
+  }
+
+  for (int keys : {1, 0}) {
+    chooseFromMenu(conductivity, keys ? 38391 : 38390);
+    ASSERT_TRUE(processUntil([&] { return gdModflowDisp.displayKeyValues == keys && commandsAccepted(); }));
+    EXPECT_EQ(menuEntry(conductivity, 38390).checked, std::optional<bool>(keys == 0));
+    EXPECT_EQ(menuEntry(conductivity, 38391).checked, std::optional<bool>(keys == 1));
+  }
 }
 
 }  // namespace

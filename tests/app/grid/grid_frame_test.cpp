@@ -11,6 +11,7 @@
 #include "base/units/Units.h"
 #include "core/project/DeleteAllData.h"
 #include "core/properties/PropertyItem.h"
+#include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
@@ -159,6 +160,40 @@ TEST_F(GridFrameTest, EmptyingTheProjectDeletesTheFrame) {
   daDeleteAllData(0);
   EXPECT_EQ(ptGetGridFrameItem(), nullptr);
   EXPECT_EQ(gdGetGridFrame(), nullptr);
+}
+
+// The frame alone is data to frame: its four plan corners, turned with it, count while it is shown
+// (or when every object is asked for).
+TEST_F(GridFrameTest, TheFrameCountsInTheDataExtentsByItsPlanCorners) {
+  fdiInstallGridModule();
+  ASSERT_NE(gdCreateGridFrame(), nullptr);
+  gridframerec* frame = gdGetGridFrame();
+  frame->origin = {1000, 500, 0};
+  frame->dimensions = {20, 10, 5};
+  frame->angle = 90;
+  struct Case {
+    const char* what;
+    bool shown;
+    int options;
+    bool empty;
+  };
+  for (const Case& c : {Case{"shown", true, 0, false}, Case{"hidden", false, 0, true},
+                        Case{"hidden, every object", false, kExtentsEveryObject, false}}) {
+    SCOPED_TRACE(c.what);
+    gdGridFrameDisp.SetOn(c.shown ? 1 : 0);
+    bool empty = true;
+    ComputeDataExtents(&empty, c.options, kExtentsAllParts);
+    EXPECT_EQ(empty, c.empty);
+    if (c.empty) continue;
+    double minX, minY, minZ, maxX, maxY, maxZ;
+    GetDataExtents(&minX, &minY, &minZ, &maxX, &maxY, &maxZ);
+    EXPECT_NEAR(minX, 990, 1e-9);
+    EXPECT_NEAR(maxX, 1000, 1e-9);
+    EXPECT_NEAR(minY, 500, 1e-9);
+    EXPECT_NEAR(maxY, 520, 1e-9);
+    EXPECT_EQ(maxZ, 0.0);
+  }
+  gdGridFrameDisp.SetOn(1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
 #include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
@@ -147,6 +148,29 @@ TEST_F(DrawingObjectsTest, AnOvalRunsThroughTheMiddlesOfItsBoxSides) {
     EXPECT_NEAR(u * u + v * v, 1, 1e-9) << k;
     EXPECT_EQ(outline[k].z, 2);
   }
+}
+
+// The Frame command counts the drawing objects unless annotations are left out: a line by its
+// vertices, a rectangle by its corners, a text by its anchor.
+TEST_F(DrawingObjectsTest, DrawingObjectsCountInTheDataExtentsAsAnnotations) {
+  mwRegisterDrawingExtents();
+  Lines({-40});
+  DrawingObject& box = mwAddDrawingObject(kDrawingRectangle);
+  box.corners[0] = {0, 0, 0}, box.corners[1] = {10, 0, 0}, box.corners[2] = {10, 25, 0}, box.corners[3] = {0, 25, 0};
+  mwAddDrawingObject(kDrawingText).anchor = {5, -8, 3};
+  bool empty = true;
+  ComputeDataExtents(&empty, 0, kExtentsAllParts);
+  ASSERT_FALSE(empty);
+  double minX, minY, minZ, maxX, maxY, maxZ;
+  GetDataExtents(&minX, &minY, &minZ, &maxX, &maxY, &maxZ);
+  EXPECT_EQ(minX, -40.0);
+  EXPECT_EQ(maxX, 10.0);
+  EXPECT_EQ(minY, -8.0);
+  EXPECT_EQ(maxY, 25.0);
+  EXPECT_EQ(maxZ, 3.0);
+  ComputeDataExtents(&empty, kExtentsNoAnnotations, kExtentsAllParts);
+  EXPECT_TRUE(empty);
+  maUnregisterExtentsProvider("drawing objects");
 }
 
 }  // namespace

@@ -86,6 +86,16 @@ TEST_F(OrthoViewTest, ModeAndPlaneChangesRebuildContoursAndModelSymbols) {
   maResetViewRecord();  // entering turned the view to the slice
 }
 
+// The Ortho Mode button of the tool bar switches back to general mode when ortho mode is on.
+TEST_F(OrthoViewTest, OrthoModeButtonTogglesTheMode) {
+  build3D(4, 3, 2);
+  for (int expected : {1, 0, 1, 0}) {
+    orCmdToggleOrthoMode();
+    EXPECT_EQ(orGetOrthoMode(), expected);
+  }
+  maResetViewRecord();  // entering turned the view to the slice
+}
+
 // Turning ortho mode on in the 3D Grid module swaps the palette for the one whose i and j buttons
 // match the grid's axes; elsewhere, and when it goes off, the palette stays. The Mini Grid is
 // refreshed every time.

@@ -4,7 +4,6 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/project/ProjectState.h"
-#include "data/tree/TextEditor.h"
 #include "data/tree/TextFileItem.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -19,7 +18,7 @@ void viewFile() {
   std::vector<ETreeItem*> files;
   ptGetSelectedItemsOfKind(files, TI_TXTFILE);
   const auto* item = files.empty() ? nullptr : dynamic_cast<const ETreeItemTxtFile*>(files.front());
-  if (item && !item->GetPath().empty()) utViewFileInEditor(item->GetPath());
+  if (item) item->ViewFile();
 }
 
 void duplicateScatterSets(int kind) {

@@ -27,11 +27,11 @@ struct StandardViewCommand {
   int view;  // as maSetStandardView
 };
 
-// Menu items and tool-bar buttons of the standard views.
-constexpr std::array<StandardViewCommand, 9> kStandardViews{{
-    {37718, 2}, {32816, 2},  // plan
-    {37716, 0}, {32818, 0},  // front
-    {37720, 1}, {32819, 1},  // side
+// Menu items and tool-bar buttons of the standard views, and the k, i and j axis commands.
+constexpr std::array<StandardViewCommand, 12> kStandardViews{{
+    {37718, 2}, {32816, 2}, {32832, 2},  // plan
+    {37716, 0}, {32818, 0}, {32834, 0},  // front
+    {37720, 1}, {32819, 1}, {32835, 1},  // side
     {37717, 3}, {32817, 3},  // oblique
     {37719, 4},              // previous
 }};

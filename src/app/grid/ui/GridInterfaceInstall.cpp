@@ -136,7 +136,7 @@ void fdiInstallGridInterface() {
   for (int id : {CMD_FIND_3D_CELL, CMD_FIND_3D_NODE}) cmSetEnableRule(id, [] { return ge3DGrid().exists(); });
   cmSetCommandHandler(CMD_GENERAL_MODE, orCmdGeneralMode);
   cmSetCommandHandler(CMD_ORTHO_MODE, orCmdOrthoMode);
-  cmSetCommandHandler(CMD_ORTHO_BUTTON, orCmdOrthoMode);
+  cmSetCommandHandler(CMD_ORTHO_BUTTON, orCmdToggleOrthoMode);
   SetStandardViewOverride([](int view) -> std::optional<bool> {
     if (!orIsOrthoActive()) return std::nullopt;
     return orSetOrthoPlane(view);

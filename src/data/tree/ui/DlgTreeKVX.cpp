@@ -34,6 +34,10 @@ void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
       QAction* action = menu->addAction(QString::fromStdString(e.text));
       action->setData(e.id);
       action->setEnabled(e.enabled);
+      if (e.checked) {
+        action->setCheckable(true);
+        action->setChecked(*e.checked);
+      }
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/ProjectState.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
@@ -26,6 +27,7 @@
 #include "models/modflow/mf2kfiles/ui/SolverEditors.h"
 #include "models/modflow/observations/ui/CDlgMf2kObsDlog.h"
 #include "models/modflow/runs/ui/StochasticCommands.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -38,6 +40,7 @@
 #include "models/modflow/solvers/SolverDefaults.h"
 #include "models/modflow/solvers/ui/CDlgMfConvergenceOpts.h"
 #include "models/modflow/solvers/ui/SolverPackageCommand.h"
+#include "models/modflow/tree/KeyValueMap.h"
 #include "models/modflow/tree/ModflowSubtree.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -81,6 +84,23 @@ void displayKeyValues(bool keys) {
       node->MakeActive();
     }
   }
+  ge3DGrid().displayDirty = ~0u;
+  drRequestRedraw(0);
+}
+
+// The choice serves only an array whose cells parameters of the simulation can stand in.
+bool selectedArrayHasKeyValues() {
+  EMfSimulation* simulation = mfSimulation().get();
+  if (!simulation) return false;
+  for (ETreeItem* item : selectedArrays()) {
+    const auto* node = dynamic_cast<const ETreeItemArray*>(item);
+    const int type = node ? mfArrayParameterType(node->GetArrayId()) : -1;
+    if (type < 0) continue;
+    std::vector<EMf2kParam*> params;
+    EMf2kParam::CollectByType(simulation->parameters, type, params);
+    if (!params.empty()) return true;
+  }
+  return false;
 }
 
 // What the MODFLOW menu's texts depend on: the flow package and the solver of the simulation.
@@ -153,6 +173,12 @@ void mfInstallModflowCommands() {
   cmSetEnableRule(CMD_PARAMETERS, [] { return mfSimulation() != nullptr && mfHasParametersDialog(); });
   cmSetCommandHandler(CMD_DISPLAY_FINAL_VALUES, [] { displayKeyValues(false); });
   cmSetCommandHandler(CMD_DISPLAY_KEY_VALUES, [] { displayKeyValues(true); });
-  for (int id : {CMD_DISPLAY_FINAL_VALUES, CMD_DISPLAY_KEY_VALUES})
-    cmSetEnableRule(id, [] { return mfSimulation() && !selectedArrays().empty(); });
+  // The array's explorer menu carries both; the check marks show which of the two is in force.
+  for (const bool keys : {false, true}) {
+    const int id = keys ? CMD_DISPLAY_KEY_VALUES : CMD_DISPLAY_FINAL_VALUES;
+    const auto chosen = [keys] { return (gdModflowDisp.displayKeyValues != 0) == keys; };
+    cmSetEnableRule(id, selectedArrayHasKeyValues);
+    cmSetCheckRule(id, chosen);
+    ptSetContextCommandState(id, {selectedArrayHasKeyValues, {}, chosen});
+  }
 }

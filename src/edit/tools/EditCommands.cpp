@@ -343,6 +343,15 @@ namespace {
 
 constexpr char kNodeDataSetLoss[] = "Deleting a node will delete all data sets.";
 
+std::function<void()>& flowObservationFilesDeletion() {
+  static std::function<void()> deletion;
+  return deletion;
+}
+
+void deleteFlowObservationFiles() {
+  if (flowObservationFilesDeletion()) flowObservationFilesDeletion()();
+}
+
 // Deleting vertices takes the TIN's datasets with them; asked only when more than the elevations exist.
 bool confirmTinDataSetLoss(const tinrec& tin) {
   if (tin.vertices.scalars.count() + tin.vertices.vectors.count() <= 1) return true;
@@ -353,6 +362,10 @@ bool confirmTinDataSetLoss(const tinrec& tin) {
 
 }  // namespace
 
+void seSetFlowObservationFilesDeletion(std::function<void()> deletion) {
+  flowObservationFilesDeletion() = std::move(deletion);
+}
+
 void gnDeleteSelection() {
   if (!seCanDeleteSelection()) {
     ouBeep();
@@ -361,9 +374,10 @@ void gnDeleteSelection() {
   if (prefsrec().general.confirmDeletions) {
     bool ok = false;
     utMessageOkCancel(MSG_WARNING, "Are you sure you want to delete the selected item(s)?", &ok);
-    // Cancelled or not, the command ends with nothing selected.
-    if (!ok) return seUnselectAll();
+    if (!ok) return;
   }
+  EWaitCursor wait;
+  wait.Begin();
   const int tool = tnGetCurrentTool();
   tinrec* tin = tnGetActiveTin();
   if (tool == kToolSelectVertices && tin) {
@@ -389,6 +403,7 @@ void gnDeleteSelection() {
   } else if (tool == kToolSelect3DMeshNodes) {
     if (!meConfirmDataSetLoss(me3DMesh(), kNodeDataSetLoss)) return seUnselectAll();
     meDelete3DNodes();
+    deleteFlowObservationFiles();
   }
   else if (tool == kToolSelect2DMeshElements)
     deleteSelected2DElements();
@@ -396,16 +411,21 @@ void gnDeleteSelection() {
     soDeleteSelectedSolids();
   else if (isXSectionTool(tool))
     xsDeleteSelectedXSections();
-  else if (tool == kToolSelect3DMeshElements)
+  else if (tool == kToolSelect3DMeshElements) {
     deleteSelected3DElements();
-  else if (tool == kToolSelect3DMeshMaterialZones)
+    deleteFlowObservationFiles();
+  } else if (tool == kToolSelect3DMeshMaterialZones) {
     deleteSelected3DZones();
+    deleteFlowObservationFiles();
+  }
   else if (toolDeletions().count(tool))
     toolDeletions()[tool].deleteSelected();
   else if (drawingObjectsToDelete())
     drawingDeletion()();
   else if (featuresSelected())
     featureDeletion().deleteSelected();
+  // What a deletion left selected (a refused contact, particles of other sets) is let go as well.
+  seUnselectAll();
   setProjectModifiedFlags(0x1, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);

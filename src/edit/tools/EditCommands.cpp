@@ -17,6 +17,7 @@
 #include "core/shell/ToolIds.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "display/contour/ContourListOwners.h"
 #include "edit/selection/AnySelection.h"
@@ -30,6 +31,7 @@
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MapSelections.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/WellPicking.h"
 #include "edit/selection/WellSelections.h"
@@ -49,6 +51,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/grid/GridFrame.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/NodeDeletion.h"
@@ -317,7 +320,18 @@ void seSetToolSelectionDeletion(int tool, std::function<bool()> canDelete, std::
   toolDeletions()[tool] = {std::move(canDelete), std::move(deleteSelected)};
 }
 
+namespace {
+
+// Picked alone or with the map's objects, the frame is deleted beside what the tool deletes.
+bool gridFrameSelected() {
+  const gridframerec* frame = gdGetGridFrame();
+  return frame && frame->selected && ptGetGridFrameItem();
+}
+
+}  // namespace
+
 bool seCanDeleteSelection() {
+  if (gridFrameSelected()) return true;
   const int tool = tnGetCurrentTool();
   if (tool == kToolSelectVertices || isScatterPointTool(tool)) return !seSelectedVertices().empty();
   if (tool == kToolSelectTriangles) return !seSelectedTriangles().empty();
@@ -378,6 +392,8 @@ void gnDeleteSelection() {
   }
   EWaitCursor wait;
   wait.Begin();
+  // A frame chosen together with polygons stays: the polygons are what the user meant.
+  const bool deleteFrame = gridFrameSelected() && seCountSelectedFeaturePolys() == 0;
   const int tool = tnGetCurrentTool();
   tinrec* tin = tnGetActiveTin();
   if (tool == kToolSelectVertices && tin) {
@@ -424,6 +440,10 @@ void gnDeleteSelection() {
     drawingDeletion()();
   else if (featuresSelected())
     featureDeletion().deleteSelected();
+  if (deleteFrame) {
+    ETreeItem* item = ptGetGridFrameItem();
+    ptDeleteItemAndObject(item, false);
+  }
   // What a deletion left selected (a refused contact, particles of other sets) is let go as well.
   seUnselectAll();
   setProjectModifiedFlags(0x1, 1);

@@ -87,8 +87,14 @@ constexpr int kToolSelectGridFrame = 0x8A0D;
 
 bool isScatterPointTool(int tool) { return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterPoints3D; }
 bool isScatterSetTool(int tool) { return tool == kToolSelectScatterSet2D || tool == kToolSelectScatterSets3D; }
+// A point just created is selected, so Delete takes it under the create tools too.
+bool deletesScatterPoints(int tool) {
+  return isScatterPointTool(tool) || tool == kToolCreateScatterPoints2D || tool == kToolCreateScatterPoints3D;
+}
 int scatterKindOf(int tool) {
-  return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterSet2D ? SCATTER_KIND_2D : SCATTER_KIND_3D;
+  return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterSet2D || tool == kToolCreateScatterPoints2D
+             ? SCATTER_KIND_2D
+             : SCATTER_KIND_3D;
 }
 
 // The selected points of the active set leave it, with every dataset kept in step; all of them take
@@ -333,7 +339,7 @@ bool gridFrameSelected() {
 bool seCanDeleteSelection() {
   if (gridFrameSelected()) return true;
   const int tool = tnGetCurrentTool();
-  if (tool == kToolSelectVertices || isScatterPointTool(tool)) return !seSelectedVertices().empty();
+  if (tool == kToolSelectVertices || deletesScatterPoints(tool)) return !seSelectedVertices().empty();
   if (tool == kToolSelectTriangles) return !seSelectedTriangles().empty();
   if (tool == kToolSelectTinsId) return !seSelectedTins().empty();
   if (isScatterSetTool(tool)) return seCountSelectedScatterSets(scGetScatterList(scatterKindOf(tool))) > 0;
@@ -403,7 +409,7 @@ void gnDeleteSelection() {
     etDeleteSelectedTriangles(*tin);
   else if (tool == kToolSelectTinsId)
     tnDeleteSelectedTins();
-  else if (isScatterPointTool(tool))
+  else if (deletesScatterPoints(tool))
     deleteSelectedScatterPoints(scatterKindOf(tool));
   else if (isScatterSetTool(tool))
     scDeleteSelectedScatterSets(scGetScatterList(scatterKindOf(tool)));

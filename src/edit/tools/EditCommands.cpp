@@ -440,8 +440,13 @@ void gnDeleteSelection() {
     deleteSelected3DZones();
     deleteFlowObservationFiles();
   }
-  else if (toolDeletions().count(tool))
+  else if (toolDeletions().count(tool)) {
     toolDeletions()[tool].deleteSelected();
+    // Boundary conditions and wells of the 3D mesh feed the flow observations.
+    if (tool == kToolSelect3DMeshBoundaryNodes || tool == kToolSelect3DMeshBoundaryFaces ||
+        tool == kToolSelect3DMeshWells)
+      deleteFlowObservationFiles();
+  }
   else if (drawingObjectsToDelete())
     drawingDeletion()();
   else if (featuresSelected())

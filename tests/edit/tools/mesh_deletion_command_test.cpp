@@ -110,4 +110,22 @@ TEST_F(MeshDeletionCommandTest, ConfirmedDeletionOfElements) {
   }
 }
 
+// The boundary-condition and well deletions of the 3D mesh drop the flow-observation results too;
+// another module's tool deletion does not.
+TEST_F(MeshDeletionCommandTest, BoundaryConditionDeletionsDropTheFlowObservations) {
+  const std::pair<int, int> cases[] = {
+      {kToolSelect3DMeshBoundaryNodes, 1}, {kToolSelect3DMeshWells, 1}, {kToolSelect2DGridCells, 0}};
+  for (const auto& [tool, dropped] : cases) {
+    SCOPED_TRACE(tool);
+    flowFilesDeleted = 0;
+    int deletions = 0;
+    seSetToolSelectionDeletion(tool, [] { return true; }, [&deletions] { ++deletions; });
+    tnSetCurrentTool(tool);
+    gnDeleteSelection();
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(flowFilesDeleted, dropped);
+    seSetToolSelectionDeletion(tool, [] { return false; }, [] {});
+  }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/shell/ToolIds.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "display/contour/ContourListOwners.h"
 #include "edit/selection/AnySelection.h"
@@ -30,6 +31,7 @@
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MapSelections.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/WellPicking.h"
 #include "edit/selection/WellSelections.h"
@@ -49,6 +51,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/grid/GridFrame.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/NodeDeletion.h"
@@ -84,8 +87,14 @@ constexpr int kToolSelectGridFrame = 0x8A0D;
 
 bool isScatterPointTool(int tool) { return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterPoints3D; }
 bool isScatterSetTool(int tool) { return tool == kToolSelectScatterSet2D || tool == kToolSelectScatterSets3D; }
+// A point just created is selected, so Delete takes it under the create tools too.
+bool deletesScatterPoints(int tool) {
+  return isScatterPointTool(tool) || tool == kToolCreateScatterPoints2D || tool == kToolCreateScatterPoints3D;
+}
 int scatterKindOf(int tool) {
-  return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterSet2D ? SCATTER_KIND_2D : SCATTER_KIND_3D;
+  return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterSet2D || tool == kToolCreateScatterPoints2D
+             ? SCATTER_KIND_2D
+             : SCATTER_KIND_3D;
 }
 
 // The selected points of the active set leave it, with every dataset kept in step; all of them take
@@ -317,9 +326,20 @@ void seSetToolSelectionDeletion(int tool, std::function<bool()> canDelete, std::
   toolDeletions()[tool] = {std::move(canDelete), std::move(deleteSelected)};
 }
 
+namespace {
+
+// Picked alone or with the map's objects, the frame is deleted beside what the tool deletes.
+bool gridFrameSelected() {
+  const gridframerec* frame = gdGetGridFrame();
+  return frame && frame->selected && ptGetGridFrameItem();
+}
+
+}  // namespace
+
 bool seCanDeleteSelection() {
+  if (gridFrameSelected()) return true;
   const int tool = tnGetCurrentTool();
-  if (tool == kToolSelectVertices || isScatterPointTool(tool)) return !seSelectedVertices().empty();
+  if (tool == kToolSelectVertices || deletesScatterPoints(tool)) return !seSelectedVertices().empty();
   if (tool == kToolSelectTriangles) return !seSelectedTriangles().empty();
   if (tool == kToolSelectTinsId) return !seSelectedTins().empty();
   if (isScatterSetTool(tool)) return seCountSelectedScatterSets(scGetScatterList(scatterKindOf(tool))) > 0;
@@ -343,6 +363,15 @@ namespace {
 
 constexpr char kNodeDataSetLoss[] = "Deleting a node will delete all data sets.";
 
+std::function<void()>& flowObservationFilesDeletion() {
+  static std::function<void()> deletion;
+  return deletion;
+}
+
+void deleteFlowObservationFiles() {
+  if (flowObservationFilesDeletion()) flowObservationFilesDeletion()();
+}
+
 // Deleting vertices takes the TIN's datasets with them; asked only when more than the elevations exist.
 bool confirmTinDataSetLoss(const tinrec& tin) {
   if (tin.vertices.scalars.count() + tin.vertices.vectors.count() <= 1) return true;
@@ -353,6 +382,10 @@ bool confirmTinDataSetLoss(const tinrec& tin) {
 
 }  // namespace
 
+void seSetFlowObservationFilesDeletion(std::function<void()> deletion) {
+  flowObservationFilesDeletion() = std::move(deletion);
+}
+
 void gnDeleteSelection() {
   if (!seCanDeleteSelection()) {
     ouBeep();
@@ -361,9 +394,12 @@ void gnDeleteSelection() {
   if (prefsrec().general.confirmDeletions) {
     bool ok = false;
     utMessageOkCancel(MSG_WARNING, "Are you sure you want to delete the selected item(s)?", &ok);
-    // Cancelled or not, the command ends with nothing selected.
-    if (!ok) return seUnselectAll();
+    if (!ok) return;
   }
+  EWaitCursor wait;
+  wait.Begin();
+  // A frame chosen together with polygons stays: the polygons are what the user meant.
+  const bool deleteFrame = gridFrameSelected() && seCountSelectedFeaturePolys() == 0;
   const int tool = tnGetCurrentTool();
   tinrec* tin = tnGetActiveTin();
   if (tool == kToolSelectVertices && tin) {
@@ -373,7 +409,7 @@ void gnDeleteSelection() {
     etDeleteSelectedTriangles(*tin);
   else if (tool == kToolSelectTinsId)
     tnDeleteSelectedTins();
-  else if (isScatterPointTool(tool))
+  else if (deletesScatterPoints(tool))
     deleteSelectedScatterPoints(scatterKindOf(tool));
   else if (isScatterSetTool(tool))
     scDeleteSelectedScatterSets(scGetScatterList(scatterKindOf(tool)));
@@ -389,6 +425,7 @@ void gnDeleteSelection() {
   } else if (tool == kToolSelect3DMeshNodes) {
     if (!meConfirmDataSetLoss(me3DMesh(), kNodeDataSetLoss)) return seUnselectAll();
     meDelete3DNodes();
+    deleteFlowObservationFiles();
   }
   else if (tool == kToolSelect2DMeshElements)
     deleteSelected2DElements();
@@ -396,16 +433,30 @@ void gnDeleteSelection() {
     soDeleteSelectedSolids();
   else if (isXSectionTool(tool))
     xsDeleteSelectedXSections();
-  else if (tool == kToolSelect3DMeshElements)
+  else if (tool == kToolSelect3DMeshElements) {
     deleteSelected3DElements();
-  else if (tool == kToolSelect3DMeshMaterialZones)
+    deleteFlowObservationFiles();
+  } else if (tool == kToolSelect3DMeshMaterialZones) {
     deleteSelected3DZones();
-  else if (toolDeletions().count(tool))
+    deleteFlowObservationFiles();
+  }
+  else if (toolDeletions().count(tool)) {
     toolDeletions()[tool].deleteSelected();
+    // Boundary conditions and wells of the 3D mesh feed the flow observations.
+    if (tool == kToolSelect3DMeshBoundaryNodes || tool == kToolSelect3DMeshBoundaryFaces ||
+        tool == kToolSelect3DMeshWells)
+      deleteFlowObservationFiles();
+  }
   else if (drawingObjectsToDelete())
     drawingDeletion()();
   else if (featuresSelected())
     featureDeletion().deleteSelected();
+  if (deleteFrame) {
+    ETreeItem* item = ptGetGridFrameItem();
+    ptDeleteItemAndObject(item, false);
+  }
+  // What a deletion left selected (a refused contact, particles of other sets) is let go as well.
+  seUnselectAll();
   setProjectModifiedFlags(0x1, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);

@@ -10,8 +10,12 @@ bool seCanDeleteSelection();
 // Deletes what is selected for the current tool: TIN vertices or triangles, TINs, scatter points or
 // scatter sets, boreholes and their parts, solids, cross sections, mesh nodes (2D and 3D), mesh
 // elements (2D and 3D) or the 3D mesh's material zones. Nothing selected: a beep. With "Confirm
-// deletions" on the user is asked first.
+// deletions" on the user is asked first (Cancel keeps everything, the selection too); otherwise the
+// command ends with nothing selected.
 void gnDeleteSelection();
+// Drops the flow-observation results, which the deletion of 3D mesh elements, nodes or zones makes
+// stale; the program installs it at start-up.
+void seSetFlowObservationFilesDeletion(std::function<void()> deletion);
 // Selects every entity of the current tool's kind (adds only); other tools get a warning.
 void seSelectAllByTool();
 // The user draws a polygon; the entities of the current tool's kind inside it are added.

@@ -325,3 +325,56 @@ bool feRemoveDegenerateArcsAndEmptyPolygons(coveragerec* coverage) {
   }
   return removed && feRebuildUniversalPolygonIfAsked(coverage, true);
 }
+
+namespace {
+
+bool anySelectedArcOnPolygon(const coveragerec* coverage) {
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+    if (arc->selected)
+      for (const farcsiderec* side : {&arc->side1, &arc->side2})
+        if (side->polygon && side->polygon->id != 0) return true;
+  return false;
+}
+
+// An arc that goes leaves its groups first, so that a group keeps its other arcs.
+void takeSelectedArcsOutOfGroups(coveragerec* coverage) {
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
+    if (!arc->selected) continue;
+    for (farcgrouprec* group = nullptr; feFindArcGroupOfArc(arc, &group, coverage);)
+      if (!feRemoveArcFromGroup(arc, group)) break;
+  }
+}
+
+// The polygons after the universal one that are selected; all of them go at once.
+void deleteSelectedPolygons(coveragerec* coverage) {
+  fpolyrec* universal = coverage->polygons.head;
+  if (!universal) return;
+  int selected = 0;
+  for (const fpolyrec* p = universal->next; p; p = p->next) selected += p->selected ? 1 : 0;
+  if (selected == 0) return;
+  feDeferUniversalPolygonRebuild();
+  const bool all = selected == coverage->polygons.count - 1;
+  for (fpolyrec* p = universal->next; p;) {
+    fpolyrec* next = p->next;
+    if (all || p->selected) feDeleteFeaturePoly(coverage, p);
+    p = next;
+  }
+  feRebuildUniversalPolygonIfAsked(coverage, true);
+}
+
+}  // namespace
+
+void feDeleteSelectedFeatures(coveragerec* coverage, bool confirmArcs) {
+  bool arcsAgreed = true;
+  if (confirmArcs && anySelectedArcOnPolygon(coverage))
+    utMessageOkCancel(MSG_WARNING,
+                      "Are you sure you want to delete selected feature arcs (feature polygons attached to selected "
+                      "feature arcs will also be deleted)?",
+                      &arcsAgreed);
+  if (arcsAgreed) {
+    takeSelectedArcsOutOfGroups(coverage);
+    feDeleteSelectedArcs(-1, coverage);
+  }
+  feDeleteSelectedFeaturePoints(-1, coverage);
+  deleteSelectedPolygons(coverage);
+}

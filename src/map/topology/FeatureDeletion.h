@@ -21,6 +21,10 @@ void feTogglePointNode(coveragerec* coverage, fpointrec*& point, bool toNode);
 void feDeleteSelectedArcs(int maximum, coveragerec* coverage);
 // Selected nodes (a node between two arcs joins them), free points and vertices.
 void feDeleteSelectedFeaturePoints(int maximum, coveragerec* coverage);
+// The Delete command on the coverage's selected records: the selected groups, the arcs (each first
+// leaves the groups that hold it, a group left empty goes), the points, then the selected polygons.
+// With confirmArcs, arcs that carry a polygon are deleted only after the user agrees.
+void feDeleteSelectedFeatures(coveragerec* coverage, bool confirmArcs);
 void feRemoveDuplicateArcs(coveragerec* coverage, bool showProgress);
 // True when something was removed and the universal polygon was rebuilt.
 bool feRemoveDegenerateArcsAndEmptyPolygons(coveragerec* coverage);

@@ -1,6 +1,5 @@
 #include "uikit/ui/DlgUnits.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -8,6 +7,7 @@
 #include "base/units/Units.h"
 #include "uikit/KitFrame.h"
 #include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/ComboBoxZELT.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ CDlgUnits::CDlgUnits(QWidget* parent) : CDialogZELT(4228, parent) {
   setWindowTitle("Units");
   auto* form = new QFormLayout;
   for (int i = 0; i < 5; ++i) {
-    m_combos[i] = new QComboBox(this);
-    setKitControlId(m_combos[i], kRows[i].controlId);
+    m_combos[i] = new CComboBoxZELT(kRows[i].controlId, this);
     form->addRow(kRows[i].label, m_combos[i]);
   }
   auto* buttons = new QHBoxLayout;
@@ -49,7 +48,7 @@ bool CDlgUnits::OnInitDialog() {
   for (int i = 0; i < 5; ++i) {
     m_combos[i]->clear();
     for (int n = 0; n < gnUnitsTableSize(kRows[i].quantity); ++n)
-      m_combos[i]->addItem(gnUnitsName(kRows[i].quantity, n));
+      m_combos[i]->AddString(gnUnitsName(kRows[i].quantity, n));
     m_combos[i]->setCurrentIndex(gnCurrentUnitsIndex(kRows[i].quantity));
   }
   return result;

@@ -2,7 +2,7 @@
 // The units dialog (Edit > Units...): one drop-down list per quantity.
 #include "uikit/ui/DialogZELT.h"
 
-class QComboBox;
+class CComboBoxZELT;
 
 class CDlgUnits : public CDialogZELT {
  public:
@@ -13,7 +13,7 @@ class CDlgUnits : public CDialogZELT {
   void OnOK() override;
 
  private:
-  QComboBox* m_combos[5];
+  CComboBoxZELT* m_combos[5];
 };
 
 // Shows the units dialog; on OK the new units are in effect and the project is marked modified.

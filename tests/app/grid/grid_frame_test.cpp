@@ -10,11 +10,13 @@
 #include "app/grid/GridModuleInstall.h"
 #include "base/units/Units.h"
 #include "core/project/DeleteAllData.h"
+#include "core/shell/CurrentModule.h"
 #include "core/properties/PropertyItem.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
+#include "edit/tools/EditCommands.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridFrame.h"
@@ -194,6 +196,23 @@ TEST_F(GridFrameTest, TheFrameCountsInTheDataExtentsByItsPlanCorners) {
     EXPECT_EQ(maxZ, 0.0);
   }
   gdGridFrameDisp.SetOn(1);
+}
+
+// Delete takes the frame when it is selected (under its own tool or beside the map's objects) and
+// beeps when it is not.
+TEST_F(GridFrameTest, DeleteTakesTheSelectedFrame) {
+  constexpr int kToolSelectGridFrame = 35341;
+  for (const bool selected : {false, true}) {
+    SCOPED_TRACE(selected);
+    ASSERT_NE(gdCreateGridFrame(), nullptr);
+    gdGetGridFrame()->selected = selected ? 1 : 0;
+    tnSetCurrentTool(kToolSelectGridFrame);
+    ui.beeps = 0;
+    gnDeleteSelection();
+    EXPECT_EQ(ptGetGridFrameItem() == nullptr, selected);
+    EXPECT_EQ(ui.beeps, selected ? 0 : 1);
+    if (ETreeItem* item = ptGetGridFrameItem()) ptDeleteItemAndObject(item, false);
+  }
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "data/materials/MaterialZones.h"
+#include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/NodeDeletion.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "platform/MessageBoxes.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -19,12 +21,14 @@ class MeshDeletionCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     meSet3DNodeDeletionReset([this] { ++resets; });
+    seSetFlowObservationFilesDeletion([this] { ++flowFilesDeleted; });
     confirm = prefsrec().general.confirmDeletions;
     prefsrec().general.confirmDeletions = false;
   }
   void TearDown() override {
     prefsrec().general.confirmDeletions = confirm;
     meSet3DNodeDeletionReset({});
+    seSetFlowObservationFilesDeletion({});
     seUnselectAll(true);
     bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
     tnSetCurrentTool(kToolSelectVertices);
@@ -32,6 +36,7 @@ class MeshDeletionCommandTest : public ::testing::Test {
 
   GlobalMesh mesh{me3DMesh()};
   int resets = 0;
+  int flowFilesDeleted = 0;
   bool confirm = false;
   RecordingUserInterface ui;
 };
@@ -69,6 +74,57 @@ TEST_F(MeshDeletionCommandTest, DeletingElementsOrZonesDropsTheBoundaryListsFirs
     for (const bdfacerec* f = mesh->boundaryFaces; f; f = f->next) EXPECT_EQ(f->element, lower);
     EXPECT_EQ(mesh->boundaryFaces, nullptr);
     mesh->Reset();
+  }
+}
+
+// With "Confirm deletions" on, Cancel keeps the elements and their selection; OK deletes, drops the
+// flow-observation results of the old mesh and ends with nothing selected.
+TEST_F(MeshDeletionCommandTest, ConfirmedDeletionOfElements) {
+  struct Case {
+    int answer;
+    int elementsLeft;
+    int selectedLeft;
+    int flowFilesDeleted;
+  };
+  const Case cases[] = {{IDCANCEL, 2, 1, 0}, {IDOK, 1, 0, 1}};
+  prefsrec().general.confirmDeletions = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    flowFilesDeleted = 0;
+    auto [lower, upper] = mesh.stackedCubes();
+    (void)lower;
+    mesh->UpdateIds();
+    seToggle3DMeshElement(upper, false);
+    ASSERT_EQ(seCountSelected3DMeshElements(), 1);
+    tnSetCurrentTool(kToolSelect3DMeshElements);
+    ui.messages.clear();
+    ui.queueAnswer(c.answer);
+
+    gnDeleteSelection();
+    ASSERT_EQ(ui.messageTexts(), std::vector<std::string>{"Are you sure you want to delete the selected item(s)?"});
+    EXPECT_EQ(mesh->elements.count, c.elementsLeft);
+    EXPECT_EQ(seCountSelected3DMeshElements(), c.selectedLeft);
+    EXPECT_EQ(flowFilesDeleted, c.flowFilesDeleted);
+    seUnselectAll(true);
+    mesh->Reset();
+  }
+}
+
+// The boundary-condition and well deletions of the 3D mesh drop the flow-observation results too;
+// another module's tool deletion does not.
+TEST_F(MeshDeletionCommandTest, BoundaryConditionDeletionsDropTheFlowObservations) {
+  const std::pair<int, int> cases[] = {
+      {kToolSelect3DMeshBoundaryNodes, 1}, {kToolSelect3DMeshWells, 1}, {kToolSelect2DGridCells, 0}};
+  for (const auto& [tool, dropped] : cases) {
+    SCOPED_TRACE(tool);
+    flowFilesDeleted = 0;
+    int deletions = 0;
+    seSetToolSelectionDeletion(tool, [] { return true; }, [&deletions] { ++deletions; });
+    tnSetCurrentTool(tool);
+    gnDeleteSelection();
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(flowFilesDeleted, dropped);
+    seSetToolSelectionDeletion(tool, [] { return false; }, [] {});
   }
 }
 

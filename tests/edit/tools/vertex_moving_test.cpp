@@ -183,26 +183,32 @@ TEST_F(EditToolsTest, OnlyAVertexWithTrianglesHasTheTriangleListsRebuilt) {
   EXPECT_EQ(tin->rebuildFlags, unsigned{TIN_REBUILD_TRIANGLES | TIN_REBUILD_FACES});
 }
 
+// Under the select tool and under the create tool (a point just made is selected).
 TEST_F(EditToolsTest, DeleteRemovesTheSelectedScatterPointsWithTheirValues) {
-  scatterrec* set = activeSet(SCATTER_KIND_2D, {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}});
-  EDataSetList::ScalarSteps steps;
-  steps.name = "head";
-  steps.values = {{1, 2, 3}};
-  steps.times = {0};
-  steps.minima = {1};
-  steps.maxima = {3};
-  scNewScatterDataSet(*set, steps);
-  tnSetCurrentTool(kToolSelectScatterPoints2D);
-  EXPECT_FALSE(seCanDeleteSelection());
-  select({1});
-  ASSERT_TRUE(seCanDeleteSelection());
-  gnDeleteSelection();
-  EXPECT_EQ(set->points.count, 2);
-  std::vector<float> values;
-  std::vector<unsigned char> flags;
-  set->points.scalars.head()->GetScalarValues(0, values, flags);
-  EXPECT_EQ(values, (std::vector<float>{1, 3}));
-  EXPECT_TRUE(seSelectedVertices().empty());
+  for (const int tool : {kToolSelectScatterPoints2D, kToolCreateScatterPoints2D}) {
+    SCOPED_TRACE(tool);
+    scatterrec* set = activeSet(SCATTER_KIND_2D, {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}});
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    steps.values = {{1, 2, 3}};
+    steps.times = {0};
+    steps.minima = {1};
+    steps.maxima = {3};
+    scNewScatterDataSet(*set, steps);
+    tnSetCurrentTool(tool);
+    EXPECT_FALSE(seCanDeleteSelection());
+    select({1});
+    ASSERT_TRUE(seCanDeleteSelection());
+    gnDeleteSelection();
+    EXPECT_EQ(set->points.count, 2);
+    std::vector<float> values;
+    std::vector<unsigned char> flags;
+    set->points.scalars.head()->GetScalarValues(0, values, flags);
+    EXPECT_EQ(values, (std::vector<float>{1, 3}));
+    EXPECT_TRUE(seSelectedVertices().empty());
+    vertices.clear();
+    scResetScatterModule();
+  }
 }
 
 TEST_F(EditToolsTest, ATypedValueGoesToTheSelectedScatterPointsAndATinVertexRefusesIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "map/edit/ArcCreation.h"
@@ -11,6 +12,7 @@
 #include "map/topology/FeatureDeletion.h"
 #include "map/topology/NodeVertexConversion.h"
 #include "map/topology/PolygonBuilding.h"
+#include "platform/MessageBoxes.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -190,6 +192,67 @@ TEST_F(ArcEditingTest, DeletingArcsAndPoints) {
     ASSERT_EQ(g.coverage->polygons.count, 1);
     EXPECT_EQ(g.coverage->polygons.head->id, 0);
     EXPECT_EQ(g.coverage->polygons.head->insideLoops, nullptr);
+  }
+}
+
+// The Delete command on the selected records: an arc leaves its group first (the group keeps its
+// other arcs), selected polygons go without their arcs, and with confirmation asked an arc that
+// carries a polygon goes only after OK.
+TEST_F(ArcEditingTest, DeleteCommandOnSelectedFeatures) {
+  constexpr char kArcQuestion[] =
+      "Are you sure you want to delete selected feature arcs (feature polygons attached to selected feature arcs "
+      "will also be deleted)?";
+  {
+    CoverageBuilder g;
+    fpointrec* n[4] = {g.Node(0, 0), g.Node(1, 0), g.Node(2, 0), g.Node(3, 0)};
+    farcrec* arcs[3] = {g.Arc(n[0], n[1]), g.Arc(n[1], n[2]), g.Arc(n[2], n[3])};
+    for (farcrec* a : arcs) a->selected = 1;
+    farcgrouprec* group = nullptr;
+    feNewFeatureArcGroup(g.coverage, &group);
+    for (farcrec* a : arcs) a->selected = 0;
+    arcs[1]->selected = 1;
+    feDeleteSelectedFeatures(g.coverage, true);
+    EXPECT_EQ(g.coverage->arcs.count, 2);
+    ASSERT_EQ(g.coverage->arcGroups.count, 1);
+    int members = 0;
+    for (const farcgrouplink* link = g.coverage->arcGroups.head->arcLinks; link; link = link->next) ++members;
+    EXPECT_EQ(members, 2);
+    EXPECT_TRUE(ui.messages.empty()) << "no polygon on the arc: nothing to ask";
+  }
+  struct Case {
+    const char* name;
+    bool selectArc;
+    int selectPolygons;  // how many of the two polygons, from the first
+    int answer;          // 0: no question expected
+    int arcsLeft;
+    int polygonsLeft;    // the universal polygon included
+  };
+  const Case cases[] = {
+      {"one polygon of two", false, 1, 0, 2, 2},
+      {"both polygons", false, 2, 0, 2, 1},
+      {"an arc on a polygon, Cancel", true, 0, IDCANCEL, 2, 3},
+      {"an arc on a polygon, OK", true, 0, IDOK, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoverageBuilder g;
+    for (double x : {0.0, 5.0}) {
+      fpointrec* n = g.Node(x, 0);
+      g.Arc(n, n, {{x + 1, 0}, {x + 1, 1}});
+    }
+    ASSERT_EQ(feBuildPolygonsFromArcs(true, g.coverage), 1);
+    ASSERT_EQ(g.coverage->polygons.count, 3);
+    g.coverage->arcs.head->selected = c.selectArc ? 1 : 0;
+    int toSelect = c.selectPolygons;
+    for (fpolyrec* p = g.coverage->polygons.head->next; p && toSelect > 0; p = p->next, --toSelect) p->selected = 1;
+    ui.messages.clear();
+    if (c.answer) ui.queueAnswer(c.answer);
+
+    feDeleteSelectedFeatures(g.coverage, true);
+    EXPECT_EQ(ui.messageTexts(), c.answer ? std::vector<std::string>{kArcQuestion} : std::vector<std::string>{});
+    EXPECT_EQ(g.coverage->arcs.count, c.arcsLeft);
+    EXPECT_EQ(g.coverage->polygons.count, c.polygonsLeft);
+    EXPECT_EQ(g.coverage->polygons.head->id, 0);
   }
 }
 

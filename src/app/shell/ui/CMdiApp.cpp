@@ -291,6 +291,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   feInstallMapDisplaySettings();
   feInstallCoverageModule();
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);
+  seSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);
   fcSetCellsInfoCopy(mfCopyCellsInfo);
   fcSetFlowPropertySource(mfFlowPropertyStartValue);
   mwInstallDrawingTools();

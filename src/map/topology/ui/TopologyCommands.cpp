@@ -4,9 +4,11 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/prefs/Preferences.h"
 #include "core/project/ProjectState.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/tools/EditCommands.h"
+#include "map/conmod/SimulatorServices.h"
 #include "map/edit/ui/DlgCleanFeatureObjects.h"
 #include "map/features/ArcGroups.h"
 #include "map/features/AttributeHooks.h"
@@ -118,7 +120,7 @@ bool canDeleteFeatures() {
   if (!c) return false;
   return anySelectedPoint(c) || anySelectedArc(c) || seCountSelectedFeatureArcGroups() > 0 ||
          seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES) > 0 ||
-         seCountSelectedFeatureArcs() > 0;
+         seCountSelectedFeatureArcs() > 0 || seCountSelectedFeaturePolys() > 0;
 }
 
 void deleteFeatures() {
@@ -126,9 +128,10 @@ void deleteFeatures() {
   if (!coverage) return;
   feTakeSelectionIntoRecords(coverage);
   if (seCountSelectedFeatureArcGroups() > 0) deleteSelectedArcGroups(coverage);
-  feDeleteSelectedArcs(-1, coverage);
-  feDeleteSelectedFeaturePoints(-1, coverage);
+  feDeleteSelectedFeatures(coverage, prefsrec().general.confirmDeletions);
   fePutRecordSelection(coverage);
+  // Flows observed through the deleted features were computed for the old map.
+  fcDeleteFlowObservationFiles();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "wingui/legacy/ui/DlgShowText.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,10 +49,7 @@ CDlgShowText::CDlgShowText(std::string text, std::string caption, std::string no
 bool CDlgShowText::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   // The kit's small fixed-pitch font, as its edits use it for logs.
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setPixelSize(12);
-  fixed.setWeight(QFont::Light);
-  m_edit->setFont(fixed);
+  m_fixedFont.Set(m_edit, true);
   m_edit->setPlainText(QString::fromStdString(m_text));
   setWindowTitle(QString::fromStdString(m_caption));
   m_noteLine->setText(QString::fromStdString(m_note));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "uikit/ui/DialogZELT.h"
+#include "uikit/ui/FixedFont.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -18,6 +19,7 @@ class CDlgShowText : public CDialogZELT {
   std::string m_text, m_caption, m_note;
   QPlainTextEdit* m_edit;
   QLabel* m_noteLine;
+  FixedFontSwitch m_fixedFont;
 };
 
 // Shows the window on the UI thread, from any thread, and returns 1 once the user has closed it.

@@ -112,6 +112,8 @@ TEST_F(ReachedCommandsProgramTest, SelectFromListTicksTheSelectedAndSelectsWhatI
 
   tnSetCurrentTool(kToolSelectSolidXSections);
   EXPECT_FALSE(cmUpdateCommand(kSelectFromList).enabled.value_or(true)) << "a tool without a list";
+  tnSetCurrentTool(kToolSelectTinsId);
+  EXPECT_FALSE(cmUpdateCommand(kSelectFromList).enabled.value_or(true)) << "no TIN to list";
 }
 
 // Duplicate... of a scatter set in a folder puts the copy beside it.

@@ -32,5 +32,9 @@ void selectFromList() {
 
 void edInstallSelectFromListCommand() {
   cmSetCommandHandler(kSelectFromList, selectFromList);
-  cmSetEnableRule(kSelectFromList, [] { return edSelectToolHasList(tnGetCurrentTool()); });
+  // Offered under a select tool with a list while there is something of its kind to list.
+  cmSetEnableRule(kSelectFromList, [] {
+    const int tool = tnGetCurrentTool();
+    return edSelectToolHasList(tool) && !edObjectsOfSelectTool(tool).empty();
+  });
 }

@@ -107,7 +107,8 @@ TEST_F(SimulationNewTest, TheCellsTakeTheGridsLayersAndTheConstantsTheDialogsSho
       for (int kind : {kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage, kArraySpecificYield})
         EXPECT_EQ(mfCellArrayValue(m, kind), mfGetLayerArrayRec(kind, 0, c.layer - 1)->value) << kind;
     }
-  EXPECT_EQ(mfSimulation()->computeObsFlow, 0) << "no flow observation the user did not make";
+  // The output control starts by saving the computed flows of every source/sink object.
+  EXPECT_EQ(mfSimulation()->computeObsFlow, 1);
 }
 
 TEST_F(SimulationNewTest, ASecondInitialiserCallLeavesTheRecordAsItWas) {

@@ -38,6 +38,10 @@ class SimulationNewTest : public ModflowFixture {
 
 TEST_F(SimulationNewTest, ANewSimulationOnAModflowGridAsksNothingAndStartsFromTheDefaults) {
   build3D(10, 10, 3);
+  // Cells that an earlier model left inactive are active again in the new one.
+  const std::vector<unsigned char> inactive(static_cast<size_t>(ge3DGrid().NumCells()), 0);
+  ge3DGrid().BuildActiveCells(&inactive);
+  ASSERT_FALSE(ge3DGrid().IsCellActive(1));
   ASSERT_TRUE(mfNewSimulation());
   EXPECT_TRUE(ui.messages.empty());
   ASSERT_TRUE(mfSimulation());
@@ -79,6 +83,7 @@ TEST_F(SimulationNewTest, ANewSimulationOnAModflowGridAsksNothingAndStartsFromTh
   for (const gridcellrec* c : ge3DGrid().cells) {
     ASSERT_TRUE(mfCellRecord(c));
     EXPECT_EQ(mfCellRecord(c)->ibound, 1);
+    EXPECT_TRUE(ge3DGrid().IsCellActive(static_cast<int>(c->id)));
   }
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
 }

@@ -78,6 +78,20 @@ void deleteNodeWithElements(meshrec& mesh, noderec* node) {
   meDeleteMeshNodes(mesh, {node});
 }
 
+// The quadrilaterals that a-b passes through (across a side, or as a diagonal) are split into two
+// triangles each, so that the diagonal swaps can reach every crossed edge.
+void splitCrossedQuadrilaterals(meshrec& mesh, const noderec* a, const noderec* b) {
+  std::vector<elementrec*> crossed;
+  for (elementrec* e = mesh.elements.head; e; e = e->next) {
+    if (e->numNodes != 4) continue;
+    bool through = elGetNodeIndex(e, a) < 4 && elGetNodeIndex(e, b) < 4;  // corners with no side between
+    for (int k = 0; k < 4 && !through; ++k) through = crosses(a, b, e->nodes[k], e->nodes[elNextCorner(e, k)]);
+    if (through) crossed.push_back(e);
+  }
+  for (elementrec* quad : crossed)
+    if (!meSplitQuadrilateral(mesh.elements, mesh, quad, false)) return;
+}
+
 }  // namespace
 
 bool meiIsMeshingFromMap() { return meshingFromMap; }
@@ -90,6 +104,7 @@ void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh, const std::s
     for (size_t i = 0; i + 1 < string.size(); ++i) {
       walked.push_back(string[i]);
       if (elNodesShareEdge(string[i], string[i + 1]) || elNodesShareEdge(string[i + 1], string[i])) continue;
+      splitCrossedQuadrilaterals(mesh, string[i], string[i + 1]);
       for (noderec* on : nodesOnSegment(mesh, string[i], string[i + 1])) {
         if (!meshingFromMap || kept.count(on)) {
           walked.push_back(on);

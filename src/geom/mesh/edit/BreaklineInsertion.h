@@ -2,9 +2,8 @@
 // Node strings forced into a 2D mesh: consecutive string nodes end up joined by an element edge. A
 // segment that runs through another node gains that node as an inner string node; the triangle
 // edges a segment still crosses are swapped until it is an edge (Sloan's method), refusing swaps that
-// would leave an angle of 10 degrees or less at the new diagonal while others can do. The swaps never
-// split a quadrilateral: a segment that crosses one stays without an edge unless its crossings were
-// inserted first.
+// would leave an angle of 10 degrees or less at the new diagonal while others can do. A quadrilateral
+// that a segment passes through is split into two triangles first.
 #include <set>
 #include <vector>
 
@@ -20,7 +19,7 @@ bool meiIsMeshingFromMap();
 void meiSetMeshingFromMap(bool on);
 
 // Puts the mesh nodes lying on the string's segments into the string between the segment's ends, in
-// order; under the meshing-from-map flag deletes them instead (except the kept ones) and
+// order, after splitting the quadrilaterals a segment without an edge passes through; under the meshing-from-map flag deletes them instead (except the kept ones) and
 // retriangulates the mesh's nodes.
 void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh, const std::set<const noderec*>& kept);
 // Swaps the triangle diagonals that a-b crosses until a-b is an edge. The rounds over the crossed

@@ -94,6 +94,8 @@ void joinLayersUnderLpfOrHuf() {
   ge3DGrid().GetDimensions(&ni, &nj, &nk);
   tlSetTopsFromBottomsAbove(2, nk, ni, nj, nk);
   tlPositionGridNodes();
+  // The moved nodes leave the grid's node elevation function out of date.
+  ge3DGrid().geometryChanged = 1;
   ge3DGrid().boundaryListsCurrent = 0;
   gdClearGridDisplayData(kClearGridContourLists);
 }

@@ -5,6 +5,7 @@
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "geom/grid/GridCellRelease.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/bc/BcStore.h"
@@ -342,6 +343,8 @@ bool mfInitializeCellData(int n) {
     }
     if (record) record->ibound = 1;
   }
+  // Every cell is active now: what the grid remembered of inactive cells is asked again.
+  elClearGridCellBits(ge3DGrid());
   return true;
 }
 

@@ -155,8 +155,6 @@ bool mfNewSimulation() {
   if (p.basic) mfInitializePackages(p.basic->iunit);
   takeLayerConstants();
   takeGridElevations();
-  // Flows of features are observed only where the user asks for it.
-  mfSimulation()->computeObsFlow = 0;
   createStressPeriods();
   tlPositionGridNodes();
   mfResetReferenceTime();

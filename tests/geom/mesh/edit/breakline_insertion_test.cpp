@@ -91,13 +91,36 @@ TEST_F(BreaklineInsertionTest, EverySegmentBecomesAnEdgeThroughTheNodesOnIt) {
   }
 }
 
-TEST_F(BreaklineInsertionTest, ASegmentAcrossQuadrilateralsIsReportedAndChangesNothing) {
-  Lattice lattice(mesh_, 2, 1, Cells::Quads);
-  const elementrec* first = mesh_->elements.head;
-  const std::vector<noderec*> corners(first->nodes.begin(), first->nodes.end());
-  EXPECT_FALSE(fpInsertNodeStrings({{lattice.at(0, 0), lattice.at(2, 1)}}, false, false, mesh_->elements, *mesh_));
-  EXPECT_EQ(mesh_->elements.count, 2);
-  EXPECT_EQ(std::vector<noderec*>(first->nodes.begin(), first->nodes.end()), corners);
+TEST_F(BreaklineInsertionTest, TheQuadrilateralsASegmentPassesThroughAreSplitForItsEdge) {
+  struct Point {
+    int i, j;
+  };
+  const struct {
+    const char* name;
+    Point from, to;
+    int triangles, quadrilaterals;  // afterwards
+  } cases[] = {
+      {"across the side between two quadrilaterals", {0, 0}, {2, 1}, 4, 0},
+      {"along a quadrilateral's diagonal", {0, 0}, {1, 1}, 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mesh_->Reset();
+    Lattice lattice(mesh_, 2, 1, Cells::Quads);
+    noderec* from = lattice.at(c.from.i, c.from.j);
+    noderec* to = lattice.at(c.to.i, c.to.j);
+    // As the insertion into an old mesh forces a polygon's boundary: no crossings are inserted.
+    std::vector<MeshNodeString> strings{{from, to}};
+    EXPECT_TRUE(fpForceNodeStrings(strings, *mesh_));
+    EXPECT_TRUE(elNodesShareEdge(from, to) || elNodesShareEdge(to, from));
+    int triangles = 0, quadrilaterals = 0;
+    for (const elementrec* e = mesh_->elements.head; e; e = e->next) ++(elIsTriangle2D(e) ? triangles : quadrilaterals);
+    EXPECT_EQ(triangles, c.triangles);
+    EXPECT_EQ(quadrilaterals, c.quadrilaterals) << "a quadrilateral off the segment stays";
+    bool positive = false;
+    EXPECT_NEAR(totalArea(*mesh_, &positive), 2.0, 1e-9);
+    EXPECT_TRUE(positive);
+  }
 }
 
 TEST_F(BreaklineInsertionTest, ASegmentOutsideTheElementsIsReported) {

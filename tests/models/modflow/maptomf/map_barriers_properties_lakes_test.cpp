@@ -192,9 +192,12 @@ TEST_F(MapBarriersPropertiesLakes, UnderLpfEveryTopFollowsTheBottomAboveAfterARu
     mfSimulation()->usesLpf = k.lpf;
     atts(c).GetConMod()->m_flowPackage = k.lpf ? "LPF" : "BCF";
     cell(2, 1, 1).top = 20.0;
+    ge3DGrid().geometryChanged = 0;
     ASSERT_TRUE(mfiRunMapToModflow({c}));
     EXPECT_DOUBLE_EQ(cell(1, 1, 1).bottom, 15.0);
     EXPECT_DOUBLE_EQ(cell(2, 1, 1).top, k.layer2Top) << (k.lpf ? "LPF" : "BCF");
+    // The joined layers moved the nodes: the node elevation function is rebuilt before its next use.
+    EXPECT_EQ(ge3DGrid().geometryChanged != 0, k.lpf) << (k.lpf ? "LPF" : "BCF");
   }
 }
 

@@ -38,6 +38,10 @@ class SimulationNewTest : public ModflowFixture {
 
 TEST_F(SimulationNewTest, ANewSimulationOnAModflowGridAsksNothingAndStartsFromTheDefaults) {
   build3D(10, 10, 3);
+  // Cells that an earlier model left inactive are active again in the new one.
+  const std::vector<unsigned char> inactive(static_cast<size_t>(ge3DGrid().NumCells()), 0);
+  ge3DGrid().BuildActiveCells(&inactive);
+  ASSERT_FALSE(ge3DGrid().IsCellActive(1));
   ASSERT_TRUE(mfNewSimulation());
   EXPECT_TRUE(ui.messages.empty());
   ASSERT_TRUE(mfSimulation());
@@ -79,6 +83,7 @@ TEST_F(SimulationNewTest, ANewSimulationOnAModflowGridAsksNothingAndStartsFromTh
   for (const gridcellrec* c : ge3DGrid().cells) {
     ASSERT_TRUE(mfCellRecord(c));
     EXPECT_EQ(mfCellRecord(c)->ibound, 1);
+    EXPECT_TRUE(ge3DGrid().IsCellActive(static_cast<int>(c->id)));
   }
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
 }
@@ -107,7 +112,8 @@ TEST_F(SimulationNewTest, TheCellsTakeTheGridsLayersAndTheConstantsTheDialogsSho
       for (int kind : {kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage, kArraySpecificYield})
         EXPECT_EQ(mfCellArrayValue(m, kind), mfGetLayerArrayRec(kind, 0, c.layer - 1)->value) << kind;
     }
-  EXPECT_EQ(mfSimulation()->computeObsFlow, 0) << "no flow observation the user did not make";
+  // The output control starts by saving the computed flows of every source/sink object.
+  EXPECT_EQ(mfSimulation()->computeObsFlow, 1);
 }
 
 TEST_F(SimulationNewTest, ASecondInitialiserCallLeavesTheRecordAsItWas) {

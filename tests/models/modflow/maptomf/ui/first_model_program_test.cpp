@@ -176,7 +176,9 @@ TEST_F(FirstModelProgramTest, TheChainFromTheMenusModelsTheRiverAndTheWell) {
   const double in = listingBudgetRate(listing, "TOTAL IN", false), out = listingBudgetRate(listing, "TOTAL OUT", true);
   EXPECT_GT(in, 400.0) << listing;
   EXPECT_NEAR(in, out, 0.01 * in) << "the budget balances";
-  EXPECT_EQ(fileText(model / "site.mfn").find("RVOB"), std::string::npos) << "no observation the user never made";
+  // A new simulation saves the computed flows of every source/sink object: the river's come back
+  // through its flow-observation file, which holds no measured value.
+  EXPECT_NE(fileText(model / "site.mfn").find("RVOB"), std::string::npos) << fileText(model / "site.mfn");
 
   functionrec* heads = fnFindDataSetByName(&ge3DGrid().scalarData, "Head");
   ASSERT_NE(heads, nullptr);

@@ -5,10 +5,11 @@
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/borehole/Borehole.h"
+#include "map/bhxsect/BhXSect.h"
 
 namespace {
 
-constexpr int kOrderBoreholes = 10;
+constexpr int kOrderBoreholes = 10, kOrderBoreholeSections = 20;
 
 void hideSelected(dpHideOutcome& outcome) {
   for (boreholerec* borehole : seSelectedBoreholeRecords()) {
@@ -46,6 +47,33 @@ bool isolateSelected() {
   return true;
 }
 
+bool sectionSelected(const bhxsectrec& section) { return (section.selected & 1) != 0; }
+
+void hideSelectedSections(dpHideOutcome& outcome) {
+  for (bhxsectrec& section : bxGetXSectList()) {
+    if (!sectionSelected(section)) continue;
+    bxSetXSectVisible(section, false, true);
+    outcome.hidden = true;
+  }
+}
+
+bool showHiddenSections() {
+  bool shown = false;
+  for (bhxsectrec& section : bxGetXSectList())
+    if (!section.visible) bxSetXSectVisible(section, true, true), shown = true;
+  return shown;
+}
+
+// Each section shows exactly when it is selected; with none selected all go and nothing counts as done.
+bool isolateSelectedSections() {
+  bool anySelected = false;
+  for (bhxsectrec& section : bxGetXSectList()) {
+    bxSetXSectVisible(section, sectionSelected(section), true);
+    anySelected = anySelected || sectionSelected(section);
+  }
+  return anySelected;
+}
+
 }  // namespace
 
 void bhSetBoreholeVisible(boreholerec* borehole, bool visible, bool updateTree) {
@@ -65,4 +93,14 @@ void bhInstallBoreholeVisibility() {
   boreholes.isolateWithoutSelection = "You must select a borehole(s) to isolate.";
   boreholes.menu = menu;
   dpAddVisibilityKind(std::move(boreholes));
+
+  dpVisibilityKind sections;
+  sections.order = kOrderBoreholeSections;
+  sections.module = MK_BOREHOLE;
+  sections.hasObjects = [] { return !bxGetXSectList().empty(); };
+  sections.tools = {kToolSelectBoreholeXSects};
+  sections.hideSelected = hideSelectedSections;
+  sections.showHidden = showHiddenSections;
+  sections.isolateSelected = isolateSelectedSections;
+  dpAddVisibilityKind(std::move(sections));
 }

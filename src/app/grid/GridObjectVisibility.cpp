@@ -8,8 +8,11 @@
 #include "display/contour/ContourList.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/visibility/ObjectVisibility.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridVisibility.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/iso/IsoSurfaceRecords.h"
 
 namespace {
 
@@ -25,11 +28,14 @@ void setVisible(gridnoderec* n, bool on) {
   n->flags = on ? n->flags | GRID_NODE_SHOWN : n->flags & static_cast<unsigned char>(~GRID_NODE_SHOWN);
 }
 
-// The grid's contours and every display list go: what they drew is no longer what is shown.
+// The grid's contours and every display list go: what they drew is no longer what is shown. Iso-surfaces
+// cut from the 3D grid are cut again, since they may keep to the shown cells.
 void refreshGrid(gridrec& grid) {
   cnFreeContourListRecord(grid.contourList);
   grid.displayDirty = ~0u;
   grid.boundaryListsCurrent = 0;
+  if (&grid == &ge3DGrid() && isIsoState.source == kIsoFromGrid && !orGetOrthoMode() && gd3DGridDisp.isosurfaces.IsOn())
+    isUpdateIsoSurfaces(0);
 }
 
 // The selected visible cells and nodes of the grid hidden, a node with the cells around it; true

@@ -148,6 +148,8 @@ bool show3DElements() {
     for (elementrec* e = mesh.elements.head; e; e = e->next)
       if (!shown(e)) setShown(e, true), changed = true;
     mdSet3DMeshDispAttsChanged(true);
+    // The boundary-condition symbols of the models on the mesh come back with the elements.
+    mdMarkMeshModelDisplaysDirty(false);
   }
   if (changed) finish3DMesh(true);
   return changed;

@@ -301,14 +301,19 @@ void dpDisplayBoreholeLists(unsigned char force) {
   dpSetLineStyle(0, 1);
   for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->DisplayAll(force);
   dpCheckEscape();
-  // The plots are drawn over every hole's lists; with plots off, the pass has checked Escape already.
-  if (bhGetDisplayOptions().samplePlot.IsOn())
-    for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->DisplaySamplePlot(force);
+}
+
+// The plots go straight to the window after the lists are replayed: drawn in the build phase they
+// would be wiped by the window's clearing.
+void dpDisplayBoreholeSamplePlots(unsigned char force) {
+  if (!bhGetDisplayOptions().samplePlot.IsOn()) return;
+  for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->DisplaySamplePlot(force);
 }
 
 void bhInstallBoreholeDisplay() {
   static const bool installed = [] {
     dpAddSceneStep(dpSceneStep::Boreholes, dpDisplayBoreholeLists);
+    dpAddSceneStep(dpSceneStep::BoreholePlots, dpDisplayBoreholeSamplePlots);
     dpSetColorLegend(dpColorLegend::BoreholeSamples, buildSampleLegend);
     bhSetDisplayListRelease(releaseLists);
     return true;

@@ -36,6 +36,9 @@ void bhiDrawWaterTableGlyph(int x, int y, const std::function<void(int x0, int y
 
 // Every borehole's lists, in list order. Throws DispException "Escape".
 void dpDisplayBoreholeLists(unsigned char force);
+// Every visible borehole's sample-data plot in screen pixels, over the replayed lists (the overlay
+// pass). Throws DispException "Escape".
+void dpDisplayBoreholeSamplePlots(unsigned char force);
 // The display pass step, the sample data's colour legend ("Legend_BHSample", while sample points or
 // lines are coloured by value) and the emptying of a destroyed borehole's lists (once).
 void bhInstallBoreholeDisplay();

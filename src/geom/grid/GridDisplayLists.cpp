@@ -203,15 +203,15 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
                               gdDisplay2DGridLinearContours(&abort);
                               return abort;
                             }));
-  lists.push_back(arrowList(g, "2dGrid_Vector_Arrows", o.vectors, arCreate2DGridArrows));
-  lists.push_back(listBuild(g, "2dGrid_Nodes", kGridListNodes, o.node.IsOn() != 0, [] {
-    gdDrawAll2DNodes();
-    return false;
-  }));
   // The outline of the active part, the 2D counterpart of the 3D grid's shell.
   lists.push_back(listBuild(g, "2dGrid_Boundary", kGridListShell, o.gridBoundary.IsOn() != 0, [&o] {
     dpSetDispAtt(o.gridBoundary);
     gdDrawAll2DGridBoundary();
+    return false;
+  }));
+  lists.push_back(arrowList(g, "2dGrid_Vector_Arrows", o.vectors, arCreate2DGridArrows));
+  lists.push_back(listBuild(g, "2dGrid_Nodes", kGridListNodes, o.node.IsOn() != 0, [] {
+    gdDrawAll2DNodes();
     return false;
   }));
   lists.push_back(labelList(g, "2dGrid_ScalarVals", kGridListScalarValues, o.scalarValue, dpDrawGridScalarValues));
@@ -224,7 +224,13 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
 
 void dpDisplay3DGridLists(unsigned char force) {
   geRefresh3DGridElevations();
-  for (const dpListBuild& b : gd3DGridListBuilds()) dpBuildList(b, force);
+  const bool slice = orGetOrthoMode() != 0;
+  for (const dpListBuild& b : gd3DGridListBuilds()) {
+    dpBuildList(b, force);
+    // A slice takes no image, but its texture list is still decided here, between the two fills,
+    // so that one shown before the slice was chosen does not stay on screen.
+    if (slice && b.name == "3dGrid_LayerFilledContours") dpDisplay3DGridTextureMap(force);
+  }
 }
 
 void dpDisplay2DGridLists(unsigned char force) {

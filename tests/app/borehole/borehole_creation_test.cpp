@@ -6,10 +6,13 @@
 #include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeCreation.h"
 #include "app/borehole/BoreholeMenuState.h"
+#include "app/borehole/BoreholeVisibility.h"
 #include "app/borehole/XSectCommands.h"
 #include "base/geom/Point3d.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
@@ -21,6 +24,7 @@
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/visibility/ObjectVisibility.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/editor/BoreholeEditSession.h"
@@ -233,6 +237,39 @@ TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsDrawnWithTheSelected
   EXPECT_GT(drawnLines(), 0) << "the section's outline";
   bxClearSelectedXSects();
   EXPECT_EQ(drawnLines(), 0);
+}
+
+// Display > Visibility on borehole cross sections: Hide takes the selected ones, Show (with the section
+// tool) every hidden one, Isolate shows exactly the selected ones and, with none selected, hides them
+// all and counts as not done: the selection stays.
+TEST_F(BoreholeCreationTest, BoreholeCrossSectionsAreHiddenShownAndIsolated) {
+  bxInstallBoreholeXSectCommands();
+  bhInstallBoreholeVisibility();
+  ASSERT_NO_FATAL_FAILURE(twoHolesAndTheirSection());
+  ASSERT_NO_FATAL_FAILURE(twoHolesAndTheirSection());
+  bhxsectrec& first = bxGetXSectList().front();
+  bhxsectrec& second = bxGetXSectList().back();
+  tnSetCurrentTool(kToolSelectBoreholeXSects);
+  struct Case {
+    const char* name;
+    void (*command)();
+    bhxsectrec* selected;
+    bool firstVisible, secondVisible, selectionCleared;
+  } cases[] = {
+      {"hide the first", dpHideSelected, &first, false, true, true},
+      {"show every hidden one", dpShowHidden, nullptr, true, true, true},
+      {"isolate the second", dpIsolateSelected, &second, false, true, true},
+      {"isolate with none selected", dpIsolateSelected, nullptr, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.selected) bxInsertXSectIntoSelected(c.selected, false);
+    c.command();
+    EXPECT_EQ(first.visible != 0, c.firstVisible);
+    EXPECT_EQ(second.visible != 0, c.secondVisible);
+    EXPECT_EQ(bxGetSelectedXSects().empty(), c.selectionCleared);
+  }
+  tnSetCurrentTool(0);
 }
 
 TEST_F(BoreholeCreationTest, ClearingTheSectionsMarksTheProjectModified) {

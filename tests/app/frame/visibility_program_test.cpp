@@ -28,6 +28,8 @@
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/Tin.h"
+#include "map/bhxsect/BhXSect.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "platform/BusyState.h"
 #include "support/Flat2DGrid.h"
 #include "support/ModalDialogs.h"
@@ -267,6 +269,35 @@ TEST_F(VisibilityProgramTest, IsolateShowsOnlyTheSelected3DMeshElements) {
   EXPECT_TRUE(runWithTool(elements, kIsolate, [&] { return (other->flags & ELEMENT_SHOWN) == 0; },
                           [first] { first->flags |= ELEMENT_SELECTED; }));
   EXPECT_NE(first->flags & ELEMENT_SHOWN, 0);
+}
+
+// Show with no 3D mesh element selected brings every element back, and with them the symbols of the
+// models drawn on the mesh (FEMWATER, WASH123D), which are marked for rebuilding.
+TEST_F(VisibilityProgramTest, ShowingEvery3DMeshElementMarksTheModelSymbolsForRebuilding) {
+  static int marked = 0;
+  static const bool counting = (mdAddMeshModelDisplayDirtier(false, [] { ++marked; }), true);
+  (void)counting;
+  const Kind elements = kinds()[3];
+  ASSERT_TRUE(runWithTool(elements, kHide, [&] { return !elements.shown(); }, elements.select));
+  marked = 0;
+  EXPECT_TRUE(runWithTool(elements, kShow, elements.shown, [] {}));
+  EXPECT_GT(marked, 0);
+}
+
+// Borehole cross sections hide with the selection and come back with Show under their own tool.
+TEST_F(VisibilityProgramTest, HideAndShowActOnBoreholeCrossSections) {
+  boreholerec* other = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), other, true, nullptr, nullptr, false));
+  bhAddContact(other, 100, 0, 10, 1, 1, 0);
+  bhAddContact(other, 100, 0, 0, 1, 1, 0);
+  bxGetXSectList().emplace_back();
+  bhxsectrec& section = bxGetXSectList().back();
+  bxNewXSect(section, borehole, other);
+  const Kind sections{"borehole cross section", MK_BOREHOLE, kToolSelectBoreholeXSects,
+                      [&section] { bxInsertXSectIntoSelected(&section, false); },
+                      [&section] { return section.visible != 0; }, nullptr};
+  EXPECT_TRUE(runWithTool(sections, kHide, [&] { return !sections.shown(); }, sections.select));
+  EXPECT_TRUE(runWithTool(sections, kShow, sections.shown, [] {}));
 }
 
 TEST_F(VisibilityProgramTest, DeleteAsksWhenConfirmationIsOnAndDeletesSolids) {

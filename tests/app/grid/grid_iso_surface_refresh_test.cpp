@@ -5,10 +5,14 @@
 #include <functional>
 
 #include "app/grid/GridModuleInstall.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/geometry/TriList.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/visibility/ObjectVisibility.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridLocation.h"
@@ -109,6 +113,32 @@ TEST_F(GridIsoSurfaceRefreshTest, TheListsTheCapsRebuildWhileExtractingFlagNothi
   EXPECT_NE(cap.surface, nullptr);
   EXPECT_EQ(r.rebuild, 0);
   EXPECT_EQ(cap.rebuild, 0);
+}
+
+// Hide, Show and Isolate on the grid's cells cut the surface again from the cells that are shown.
+TEST_F(GridIsoSurfaceRefreshTest, TheSurfaceKeepsToTheCellsThatHideShowAndIsolateLeaveShown) {
+  isIsoOptions.visibleRegionOnly = 1;
+  show("x", [](const Point3d& p) { return p.x; });
+  isosurfacerec& r = *isIsoState.surfaces[0];
+  r.value = 15.0;
+  r.rebuild = 1;
+  isCreateGridIsoSurfaces();
+  ASSERT_NE(r.surface, nullptr);
+  const int whole = r.surface->numTriangles;
+  auto selectFirstLayer = [] {
+    for (int id = 1; id <= 9; ++id) seToggleGridCell(id, false, false);
+  };
+  auto triangles = [&r] { return r.surface ? r.surface->numTriangles : 0; };
+  selectFirstLayer();
+  dpHideSelected();
+  EXPECT_LT(triangles(), whole) << "hide";
+  tnSetCurrentTool(kToolSelect3DGridCells);
+  dpShowHidden();
+  EXPECT_EQ(triangles(), whole) << "show";
+  selectFirstLayer();
+  dpIsolateSelected();
+  EXPECT_LT(triangles(), whole) << "isolate";
+  tnSetCurrentTool(0);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "display/RecordingBackEnd.h"
+#include "display/SceneSteps.h"
+#include "geom/borehole/BoreholeDisplay.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/HoleNamesList.h"
 #include "plots/frame/PlotRecord.h"
@@ -136,6 +138,18 @@ TEST_F(SampleDataPlotTest, NoPlotWhereItCannotStand) {
     for (const std::string& call : recordedCalls()) lines += call.rfind("line ", 0) == 0;
     EXPECT_EQ(lines, 0u) << c.what;
   }
+}
+
+// The plots go to the window in the overlay pass, after the lists are replayed over the cleared
+// window; the build phase draws none.
+TEST_F(SampleDataPlotTest, ThePlotsAreDrawnInTheOverlayPassNotTheBuildPhase) {
+  holeWithSamples({30, 10});
+  bhInstallBoreholeDisplay();
+  recordedCalls().clear();
+  dpRunSceneSteps(dpSceneStep::Boreholes, dpSceneStep::Map, 0, false);
+  EXPECT_TRUE(curveSegments().empty()) << "build phase";
+  dpRunSceneSteps(dpSceneStep::BoreholePlots, dpSceneStep::BoreholePlots, 0, false);
+  EXPECT_EQ(curveSegments().size(), 1u) << "overlay pass";
 }
 
 class HoleNamesListTest : public BindingTest {

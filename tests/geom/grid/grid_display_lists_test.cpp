@@ -8,6 +8,9 @@
 
 #include "GridFixture.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "display/RecordingBackEnd.h"
+#include "geom/grid/GridTextureMaps.h"
+#include "geom/grid/GridRecord.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/CurrentParticleSets.h"
@@ -186,6 +189,43 @@ TEST_F(GridDisplayListTest, TheThreeDimensionalFillsComeInTheTranslucentPassUnle
   ASSERT_GE(slice.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(slice.begin(), slice.begin() + 4),
             (std::vector<std::string>{"3dGrid_Faces", fills[0], fills[1], "3dGrid_Cells"}));
+}
+
+// While a slice is shown the texture list is still decided, between the slice's faces and its
+// cells, so that a texture shown before the slice does not stay on screen.
+TEST_F(GridDisplayListTest, TheSliceViewStillDecidesTheTextureListBeforeTheCells) {
+  build3D(2, 2, 2);
+  gd3DGridDisp.textureMap.SetOn(1);
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  auto begun = [] {
+    recordedCalls().clear();
+    ge3DGrid().displayDirty = ~0u;
+    dpDisplay3DGridLists(0);
+    std::vector<std::string> names;
+    for (const std::string& call : recordedCalls())
+      if (call.rfind("begin ", 0) == 0) names.push_back(call.substr(6, call.find(' ', 6) - 6));
+    return names;
+  };
+  const std::vector<std::string> general = begun();
+  orSetOrthoMode(1);
+  const std::vector<std::string> slice = begun();
+  orSetOrthoMode(0);
+  dpSetDrawingCallbacks(nullptr);
+  gd3DGridDisp.textureMap.SetOn(0);
+  EXPECT_EQ(std::find(general.begin(), general.end(), "3dGrid_TextureMap"), general.end())
+      << "the general view leaves it to the translucent pass";
+  const auto texture = std::find(slice.begin(), slice.end(), "3dGrid_TextureMap");
+  const auto cells = std::find(slice.begin(), slice.end(), "3dGrid_Cells");
+  ASSERT_NE(texture, slice.end());
+  EXPECT_LT(texture - slice.begin(), cells - slice.begin());
+}
+
+// The 2D grid's lists in their drawing order.
+TEST_F(GridDisplayListTest, TheTwoDimensionalListsComeInTheirDrawingOrder) {
+  EXPECT_EQ(namesOf(gd2DGridListBuilds()),
+            (std::vector<std::string>{"2dGrid_Faces", "2dGrid_Cells", "2dGrid_LinearContours", "2dGrid_Boundary",
+                                      "2dGrid_Vector_Arrows", "2dGrid_Nodes", "2dGrid_ScalarVals",
+                                      "2dGrid_CellNumbers", "2dGrid_NodeNumbers", "2dGrid_ij", "2dGrid_ijk"}));
 }
 
 }  // namespace

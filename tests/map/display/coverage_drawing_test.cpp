@@ -12,6 +12,8 @@
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/features/CoverageDrawing.h"
 #include "map/features/CoverageList.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 
@@ -123,6 +125,17 @@ TEST_F(CoverageDrawingTest, ArcsSwitchedOffStillShowTheirVerticesUnderAVertexToo
     EXPECT_EQ(callsStarting("point").size(), c.markers) << c.tool;
     EXPECT_TRUE(callsStarting("draw").empty()) << c.tool;
   }
+}
+
+// Each arc's vertex markers are a point wider than the line of its boundary condition.
+TEST_F(CoverageDrawingTest, TheArcWalkSetsThePointSizeToTheLineWidthPlusOne) {
+  MakeCoverage("NONE");
+  Arc(Node(0, 0), Node(1, 0));
+  feMapDisplayOptions().arcs.width = 3;
+  drSetPointSize(1);
+  bool stopped = false;
+  dpDrawCoverageArcs(coverage, stopped);
+  EXPECT_DOUBLE_EQ(drGetPointSize(), 4.0);
 }
 
 // The active coverage's list is built last, so that it is drawn over the others.

@@ -125,4 +125,26 @@ TEST_F(DirectionArrowTest, AnArcGetsOneArrowOnlyWithDirectionArrowsOn) {
   }
 }
 
+// Hiding the arcs leaves their direction arrows: the coverage walk still draws the arrow of each.
+TEST_F(DirectionArrowTest, ArcsSwitchedOffStillShowTheirDirectionArrows) {
+  MakeCoverage("NONE");
+  ArcThrough({{0, 0, 0}, {10, 0, 0}});
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  feMapDisplayOptions().arcs.SetOn(0);
+  feMapDisplayOptions().vertices.SetOn(0);
+  for (const bool on : {false, true}) {
+    feMapDisplayOptions().arrows.SetOn(on);
+    recordedCalls().clear();
+    bool stopped = false;
+    dpDrawCoverageArcs(coverage, stopped);
+    std::size_t facets = 0, lines = 0;
+    for (const std::string& call : recordedCalls()) {
+      facets += call.rfind("facet", 0) == 0;
+      lines += call.rfind("draw 10 0 0", 0) == 0;
+    }
+    EXPECT_EQ(facets, on ? 6u : 0u) << on;
+    EXPECT_EQ(lines, on ? 1u : 0u) << "only the arrow's shaft, never the arc itself";
+  }
+}
+
 }  // namespace

@@ -5,6 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
+#include "display/RecordingBackEnd.h"
+#include "display/SceneSteps.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/tin/Tin.h"
@@ -18,6 +23,7 @@
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modpath/capture/CaptureZoneDrawing.h"
 #include "models/modpath/capture/CaptureZones.h"
 #include "models/modpath/particles/Particles.h"
 
@@ -164,6 +170,46 @@ TEST_F(CaptureZonesTest, CaptureZonesToArcsMovesTheCoveragesToTheMap) {
   EXPECT_GT(last->arcs.count, 0);
   EXPECT_TRUE(mpTakeCaptureZonesHandedOver());
   EXPECT_FALSE(mpTakeCaptureZonesHandedOver());
+}
+
+// The capture-zone list holds the zones in whatever view it is built, so that a later change to the
+// plan view (which does not rebuild it) shows them.
+TEST_F(CaptureZonesTest, TheZoneListHoldsTheZonesWhateverTheViewItIsBuiltIn) {
+  newSimulation(3, 1, 1);
+  const BcCellSeries rates = {{-1.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {2}, {""}, {"w"}, {1}, {0}, &rates));
+  EParticleSet& set = setWithParticles({2, 2, 2}, 1);
+  const double ends[3][2] = {{0.0, 10.0}, {10.0, 0.0}, {-10.0, 0.0}};
+  for (int i = 0; i < 3; ++i) {
+    set.particles[i].AddPathPoint(15.0, 5.0, 1.0, 0.0);
+    set.particles[i].AddPathPoint(15.0 + ends[i][0], 5.0 + ends[i][1], 1.0, 1.0);
+  }
+  mpBuildCaptureZones();
+  ASSERT_EQ(mpCaptureZoneCoverages().count, 1);
+  mpInstallCaptureZoneDrawing();
+  gdParticleDisp.captureZoneBoundary.SetOn(1);
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  // The recorded calls from the list's begin to its end.
+  auto listCalls = [](int bearing, int dip) {
+    maSetViewAngles(bearing, dip);
+    gdParticleDisp.captureZoneBoundary.SetDirty(1);
+    recordedCalls().clear();
+    dpRunSceneSteps(dpSceneStep::Modpath, dpSceneStep::Modpath, 0, false);
+    std::size_t lines = 0;
+    bool inList = false;
+    for (const std::string& call : recordedCalls()) {
+      if (call.rfind("begin Modpath_CaptureZones", 0) == 0) inList = true;
+      else if (call == "end") inList = false;
+      else if (inList && call.rfind("draw", 0) == 0) ++lines;
+    }
+    return lines;
+  };
+  const std::size_t plan = listCalls(0, 90);
+  const std::size_t front = listCalls(0, 0);
+  maResetViewRecord();
+  dpSetDrawingCallbacks(nullptr);
+  EXPECT_GT(plan, 0u);
+  EXPECT_EQ(front, plan);
 }
 
 // The zone-code array edits the size of IBOUND: inactive cells stay inactive, constant heads keep

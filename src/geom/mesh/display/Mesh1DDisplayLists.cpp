@@ -53,6 +53,7 @@ void dpDisplay1DMeshLists(unsigned char force) {
       return false;
     };
     b.markBuilt = [&att] { att.SetDirty(0); };
+    if (part == E1DMeshPart::VectorArrows) b.onShown = [] { dpSetVectorLegendFlag(1); };
     dpBuildList(b, force);
   }
 }

@@ -151,7 +151,7 @@ void dpDrawFeatureArc(const farcrec* arc) {
   }
   if (o.arcs.IsOn()) dpDrawTo(arc->endNode->x, arc->endNode->y, arc->endNode->z);
   Point3d from, to;
-  if (o.arcs.IsOn() && o.arrows.IsOn() && dpGetArcArrowSegment(arc, from, to)) dpiDisplayArrow(from, to);
+  if (o.arrows.IsOn() && dpGetArcArrowSegment(arc, from, to)) dpiDisplayArrow(from, to);
   if (type == "stream" && o.streamIds.IsOn() && o.arcs.IsOn() && table) dpDrawStreamSegmentNumber(arc, *table);
 }
 
@@ -190,10 +190,10 @@ void dpDrawNodeArcs(const fpointrec* node) {
 }
 
 // An arc whose state is 0 is drawn in the line an earlier arc set, and not at all before one has.
-// With the arcs switched off the walk still runs while vertices are shown, for their markers.
+// With the arcs switched off the walk still runs while vertices or direction arrows are shown.
 void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped) {
   const MapDisplayOptions& o = feMapDisplayOptions();
-  if (!o.arcs.IsOn() && !o.vertices.IsOn() && !vertexToolCurrent()) return;
+  if (!o.arcs.IsOn() && !o.vertices.IsOn() && !o.arrows.IsOn() && !vertexToolCurrent()) return;
   // Each arc finds its row through an index on "ID" for the walk.
   ECovAtts* atts = fcGetCoverageAtts(coverage);
   EAttTable* table = atts ? atts->GetTable(FK_ARC) : nullptr;
@@ -205,6 +205,8 @@ void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped) {
       EDispAttLine att;
       feGetArcDisplayAtt(arc, att);
       dpSetDispAtt(att);
+      // The vertex markers stand a little wider than the line.
+      drSetPointSize(att.width + 1);
       attributeSet = true;
     }
     if (attributeSet) dpDrawFeatureArc(arc);

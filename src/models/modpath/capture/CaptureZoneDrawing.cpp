@@ -8,6 +8,7 @@
 #include "display/DisplayListBuild.h"
 #include "display/SceneSteps.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridRecord.h"
 #include "map/edit/FeatureHighlights.h"
 #include "map/features/FeatureRecords.h"
 #include "models/modpath/capture/CaptureZones.h"
@@ -54,11 +55,14 @@ void buildCaptureZoneList(unsigned char force) {
   b.name = "Modpath_CaptureZones";
   b.needsRebuild = changed;
   b.optionOn = attributesOn();
-  b.objectShown = mpModflowParticles().GetNumParticles() > 0;
+  b.objectShown = mpModflowParticles().GetNumParticles() > 0 && ge3DGrid().exists() && ge3DGrid().visible;
+  // The list holds the zones whatever the view, which only decides whether it is shown: a view change
+  // does not rebuild it.
+  b.shownExtra = maGetViewMode() == kPlanView;
   b.body = [changed] {
     // A hand-over leaves the list empty until the zones change again.
     if (!mpTakeCaptureZonesHandedOver() && changed) mpBuildCaptureZones();
-    mpDisplayCaptureZones();
+    mpDrawCaptureZones();
     return false;
   };
   b.markBuilt = [&opts] {
@@ -69,11 +73,6 @@ void buildCaptureZoneList(unsigned char force) {
 }
 
 }  // namespace
-
-void mpDisplayCaptureZones() {
-  if (!attributesOn() || mpModflowParticles().GetNumParticles() == 0 || maGetViewMode() != kPlanView) return;
-  mpDrawCaptureZones();
-}
 
 void mpDrawCaptureZones() {
   if (!attributesOn()) return;

@@ -2,11 +2,8 @@
 // The capture zones in plan view: the display list "Modpath_CaptureZones" of the capture-zone
 // coverages, filled and outlined as the particle display options say, coloured by zone on request.
 
-// Draws the zones of visible sets when the boundary or the fill is on, the MODFLOW container holds
-// particles and the view is the plan view; nothing in other views.
-void mpDisplayCaptureZones();
 // The zones' polygons of the coverages, last to first, skipping coverages whose set is gone or hidden.
 void mpDrawCaptureZones();
 // Adds the list to the MODPATH step of the scene: rebuilt (zones and all) when the capture-zone
-// display attributes changed.
+// display attributes changed, shown in plan view only.
 void mpInstallCaptureZoneDrawing();

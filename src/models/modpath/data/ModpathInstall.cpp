@@ -5,6 +5,7 @@
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/prefs/SettingsLoader.h"
+#include "core/view/ViewRecord.h"
 #include "display/DisplayListBuild.h"
 #include "display/SceneSteps.h"
 #include "display/SelectionHighlights.h"
@@ -44,6 +45,8 @@ void buildStartLocIndexList(unsigned char force) {
   b.needsRebuild = true;
   b.optionOn = opts.startingLocationIndices.IsOn() != 0 && opts.startingLocations.IsOn() != 0;
   b.objectShown = ge3DGrid().visible != 0;
+  // The numbers stand beside the starting points as seen from above.
+  b.shownExtra = maGetViewMode() == kViewPlan;
   b.body = [] {
     mpModflowParticles().DrawIdLabels();
     mpFemwaterParticles().DrawIdLabels();

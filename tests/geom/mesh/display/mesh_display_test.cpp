@@ -7,6 +7,7 @@
 #include <fstream>
 #include <utility>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "core/settings/SettingsStore.h"
 #include "display/contour/ContourListOwners.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
@@ -162,6 +163,22 @@ TEST(Mesh1DLists, OnlyTheShownPartsOfAVisibleMeshAreDrawn) {
   mdSet1DMeshDispAttsChanged(true);
   dpDisplay1DMeshLists(0);
   EXPECT_TRUE(mesh.drawn.empty());
+  mdSet1DMeshDrawing(nullptr);
+}
+
+// Shown arrows of the 1D mesh bring in the vector legend, as those of the other meshes do.
+TEST(Mesh1DLists, ShownArrowsRaiseTheVectorLegend) {
+  EMesh1DDispOpts& o = mdGet1DMeshDispOpts();
+  Fake1DMesh mesh;
+  mdSet1DMeshDrawing(&mesh);
+  for (const bool on : {false, true}) {
+    o.vectors.SetOn(on);
+    mdSet1DMeshDispAttsChanged(true);
+    dpSetVectorLegendFlag(0);
+    dpDisplay1DMeshLists(0);
+    EXPECT_EQ(dpGetVectorLegendFlag(), on ? 1 : 0) << on;
+  }
+  o.vectors.SetOn(0);
   mdSet1DMeshDrawing(nullptr);
 }
 

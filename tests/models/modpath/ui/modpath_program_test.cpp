@@ -25,6 +25,8 @@
 #include "core/prefs/ModelExecutables.h"
 #include "core/prefs/Preferences.h"
 #include "core/shell/ToolIds.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
@@ -435,6 +437,40 @@ TEST_F(ModpathProgramTest, AnotherCurrentFlowFunctionPutsThePathlinesOutOfDate) 
     mfSetCurrentCCFFunction(c.made);
     EXPECT_EQ(particles.ArePathlinesCurrent(0), c.current) << (c.made == first ? "first" : c.made ? "second" : "none");
   }
+}
+
+// The capture zones and the starting-location numbers are shown in plan view and hidden in a side view,
+// without the lists being built again.
+TEST_F(ModpathProgramTest, CaptureZonesAndStartingNumbersShowInPlanViewOnly) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_EQ(mpNewSimulation(), 1);
+  const BcCellSeries rates = {{-100.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {""}, {"well"}, {1.0}, {0}, &rates));
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.SetDirection(1, -1);
+  for (int i = 0; i < 3; ++i) particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  const double ends[3][2] = {{30.0, 5.0}, {5.0, 30.0}, {30.0, 30.0}};
+  for (int i = 0; i < 3; ++i) {
+    particles.AddParticlePathPoint(i, 5.0, 5.0, 5.0, 0.0, -1);
+    particles.AddParticlePathPoint(i, ends[i][0], ends[i][1], 5.0, 10.0, -1);
+  }
+  particles.SetPathlinesCurrent(-1);
+  gdParticleDisp.startingLocations.SetOn(1);
+  gdParticleDisp.startingLocationIndices.SetOn(1);
+  const auto both = [this](bool shown) {
+    return listShown("Modpath_CaptureZones") == shown && listShown("Modpath_StartLocIndices") == shown;
+  };
+  drRequestRedraw(0);
+  EXPECT_TRUE(processUntil([&] { return both(true); })) << "plan view";
+  SetStandardViewAndFrame(kViewFront);
+  drRequestRedraw(0);
+  EXPECT_TRUE(processUntil([&] { return both(false); })) << "front view";
+  SetStandardViewAndFrame(kViewPlan);
+  drRequestRedraw(0);
+  EXPECT_TRUE(processUntil([&] { return both(true); })) << "plan view again";
 }
 
 TEST_F(ModpathProgramTest, CaptureZoneToArcsPutsTheZoneCoveragesUnderTheMapRoot) {

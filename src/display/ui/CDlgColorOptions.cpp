@@ -1,6 +1,5 @@
 #include "display/ui/CDlgColorOptions.h"
 
-#include <QColorDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +35,7 @@
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "wingui/draw/PaletteColor.h"
+#include "wingui/draw/ui/ColorChooser.h"
 
 namespace {
 
@@ -496,12 +496,7 @@ void CDlgColorOptions::CanvasButtonDown(int controlId, int x, int, mouseeventrec
   }
   if (event && event->doubleClick) {
     if (m_selected < 0 || m_selected >= palette->count()) return;
-    drColor& color = palette->colors[static_cast<size_t>(m_selected)];
-    const QColor chosen = QColorDialog::getColor(qtColor(color), this);
-    if (!chosen.isValid()) return;
-    color = {static_cast<unsigned char>(chosen.red()), static_cast<unsigned char>(chosen.green()),
-             static_cast<unsigned char>(chosen.blue()), 0};
-    redraw();
+    if (drChooseColor(&palette->colors[static_cast<size_t>(m_selected)])) redraw();
     return;
   }
   if (hit < 0) ouBeep();

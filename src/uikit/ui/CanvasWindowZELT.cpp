@@ -1,11 +1,13 @@
 #include "uikit/ui/CanvasWindowZELT.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "uikit/ui/CanvasHost.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/legacy/ui/ControlPictures.h"
 
 namespace {
 
@@ -47,9 +49,15 @@ QColor CCanvasWindowZELT::SetBackgroundColor(const QColor& color) {
 }
 
 void CCanvasWindowZELT::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), m_background);
-  if (CanvasHost* h = host()) h->OnCanvasDraw(kitControlId(this), width(), height(), &painter, this);
+  // Drawn into a picture first, so that a disabled canvas can carry the disabled pattern over it.
+  QImage picture(size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), m_background);
+    if (CanvasHost* h = host()) h->OnCanvasDraw(kitControlId(this), width(), height(), &painter, this);
+  }
+  if (!isEnabled()) wnBlendDisableMask(picture, picture.rect());
+  QPainter(this).drawImage(0, 0, picture);
 }
 
 void CCanvasWindowZELT::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 
@@ -11,6 +12,8 @@
 #include "uikit/ToolBarResources.h"
 #include "uikit/ui/BitmapButtonZELT.h"
 #include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/CanvasHost.h"
+#include "uikit/ui/CanvasWindowZELT.h"
 #include "uikit/ui/DialogToolBar.h"
 #include "uikit/ui/FlyoutToolBar.h"
 #include "uikit/ui/KitBitmaps.h"
@@ -72,6 +75,30 @@ TEST_F(KitControlsGuiTest, DisabledBitmapButtonWithoutItsPictureShowsTheNormalOn
   button.SetBitmaps(9002);  // no such bitmap: the bare edge
   shown = button.grab().toImage();
   EXPECT_NE(shown.pixel(16, 10), QColor(Qt::red).rgb());
+}
+
+// A dialog whose canvas paints itself black.
+class BlackCanvasHost : public QWidget, public CanvasHost {
+ public:
+  void OnCanvasDraw(int, int width, int height, QPainter* painter, CCanvasWindowZELT*) override {
+    painter->fillRect(0, 0, width, height, Qt::black);
+  }
+};
+
+TEST_F(KitControlsGuiTest, ADisabledCanvasShowsItsPictureWithTheDisabledPatternOverIt) {
+  BlackCanvasHost dialog;
+  CCanvasWindowZELT canvas(31, &dialog);
+  canvas.resize(8, 6);
+  const QRgb black = QColor(Qt::black).rgb();
+  for (const bool enabled : {true, false}) {
+    canvas.setEnabled(enabled);
+    const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) changed += shown.pixel(x, y) != black;
+    // The pattern lightens every other pixel; the enabled canvas is the picture alone.
+    EXPECT_EQ(changed, enabled ? 0 : 8 * 6 / 2) << enabled;
+  }
 }
 
 TEST_F(KitControlsGuiTest, ReflectingButtonsReportClicksToTheirOwnerElseTheirParent) {

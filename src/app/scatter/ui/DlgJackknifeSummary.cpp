@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "data/DataSet.h"
 #include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterSet.h"
+#include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogItems.h"
@@ -53,10 +55,14 @@ CDlgJackknifeSummary::CDlgJackknifeSummary(int scatterKind, QWidget* parent)
   }
   auto* done = new CButtonZELT("Done", 1, this);
   connect(done, &QAbstractButton::clicked, this, [this] { EndDialog(1); });
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(done);
+  buttons->addStretch();
+  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addLayout(statistics);
-  layout->addWidget(done);
+  layout->addLayout(buttons);
   connect(m_base, qOverload<int>(&QComboBox::activated), this, [this] { compute(); });
   connect(m_baseSteps, qOverload<int>(&QComboBox::activated), this, [this] { compute(); });
   connect(m_jackknifed, &QListWidget::currentRowChanged, this, [this] { compute(); });

@@ -11,6 +11,7 @@
 #include "core/view/ViewNavigate.h"
 #include "display/DrawScene.h"
 #include "edit/selection/VertexStrings.h"
+#include "edit/tools/EditCommands.h"
 #include "edit/tools/ToolDispatch.h"
 #include "platform/BusyState.h"
 #include "wingui/dialogs/DroppedFiles.h"
@@ -115,6 +116,11 @@ void CMainGraphicsSurface::keyPressEvent(QKeyEvent* event) {
     if (action != 0 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
       runCurrent([&] { taken = edToolKey(action == 0 ? SE_STRING_END : action); });
     if (taken) return;
+    // Outside the string tools Delete and Backspace delete what is selected, as Edit > Delete does.
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+      runCurrent([] { gnDeleteSelection(); });
+      return;
+    }
   }
   if (takesInput() && !event->isAutoRepeat() && (isViewKey(event->key()) || event->key() == Qt::Key_Shift)) {
     if (isViewKey(event->key())) viewKey_ = event->key();

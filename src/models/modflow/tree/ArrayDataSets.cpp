@@ -5,6 +5,7 @@
 
 #include "data/DataSetLifecycle.h"
 #include "data/FileBackedDataSets.h"
+#include "data/RefTime.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -75,6 +76,13 @@ mfintarray3d activityOf(int arrayId) {
   return activity;
 }
 
+// The date of the simulation's reference time; the period end times count from it.
+double simulationRefTime() {
+  const reftimerec& reference = mfReferenceTime();
+  const EDate date = fnDateFromRefTime(reference);
+  return reference.used && date.valid ? date.days : DATASET_NONE;
+}
+
 }  // namespace
 
 void ETreeItemArray::StoreDataSet(EDataSetList::ScalarSteps& steps) {
@@ -117,7 +125,14 @@ void ETreeItemArray::BuildDataset() {
             }), 0.0);
   } else {
     mfrealarray3d reals = mfNewRealArray3D(0.0);
-    mfReadArrayValues(id, 0, reals);
+    if (mfSimulation()->UsesHUF() && ParentIsNamed("LPF")) {
+      // Under HUF the flow properties come from the cells' units, not from LPF's own arrays.
+      mfintarray3d units = mfNewIntArray3D(0);
+      mfFillIntArray3DFromCells(kArrayMaterialIds, units, false);
+      mfFillRealArray3DFromMaterials(id, units, reals);
+    } else {
+      mfReadArrayValues(id, 0, reals);
+    }
     addStep(steps, makeStep(activity, keys, 0, [&](const gridcellrec& c) {
               return reals[static_cast<size_t>(c.k - 1)][static_cast<size_t>(c.j - 1)][static_cast<size_t>(c.i - 1)];
             }), 0.0);
@@ -138,7 +153,7 @@ void ETreeItemRCHaETArray::BuildDataset() {
   keyValues(*this, keys);
   const mfintarray3d activity = activityOf(id);
   EDataSetList::ScalarSteps steps;
-  steps.refTime = DATASET_NONE;
+  steps.refTime = simulationRefTime();
   double end = 0.0;
   for (int p = 0; p < data->GetNumStressPeriods(); ++p) {
     end += data->GetPeriodLength(p);

@@ -161,6 +161,24 @@ TEST_F(SelectToolsProgramTest, AClickSelectsAVertexADragMovesItAndDeleteRemovesI
   EXPECT_TRUE(seSelectedVertices().empty());
 }
 
+TEST_F(SelectToolsProgramTest, TheDeleteAndBackspaceKeysOfTheGraphicsWindowDeleteTheSelection) {
+  unlockVertices();
+  chooseTool(kSelectVertices);
+  tinrec* tin = tinNamed("lattice");
+  tnSetActiveTin(tin);
+  int count = tin->vertices.count;
+  for (const auto& [key, x] : {std::pair{Qt::Key_Delete, 50.0}, std::pair{Qt::Key_Backspace, 100.0}}) {
+    leftGesture(onScreen(x, 50, x), onScreen(x, 50, x));
+    ASSERT_TRUE(processUntil([] { return seSelectedVertices().size() == 1; })) << x;
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+    QCoreApplication::postEvent(&surface(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(&surface(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    ASSERT_TRUE(processUntil([tin, count] { return tin->vertices.count == count - 1; })) << x;
+    EXPECT_TRUE(seSelectedVertices().empty());
+    --count;
+  }
+}
+
 TEST_F(SelectToolsProgramTest, AReleaseFourPixelsAwayIsAClickAndFiveADrag) {
   unlockVertices();
   chooseTool(kSelectVertices);

@@ -9,6 +9,10 @@
 #include "core/project/ProjectState.h"
 #include "data/materials/MaterialClients.h"
 #include "data/DataSet.h"
+#include "data/RefTime.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridModels.h"
@@ -21,6 +25,8 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/KeyValueMap.h"
@@ -132,6 +138,42 @@ TEST_F(SubtreeTest, ARechargeArrayOverThreePeriodsGivesAStepPerPeriod) {
   EXPECT_EQ(dataset->GetNumTimesteps(), 3);
   EXPECT_EQ(dataset->GetTime(2), 30.0);
   EXPECT_EQ(values(dataset, 1), std::vector<float>(4, 6.0f));
+}
+
+TEST_F(SubtreeTest, ARechargeArraysDatasetCarriesTheSimulationsReferenceDateWhenItIsUsed) {
+  newSimulation(2, 2, 1);
+  ASSERT_TRUE(mfInitializeRecharge());
+  ptBuildModflowItems();
+  const reftimerec dated{2020, 3, 1, 12, 0, 0.0, true}, undated{2020, 3, 1, 12, 0, 0.0, false};
+  for (const auto& [reference, expected] : {std::pair{undated, DATASET_NONE},
+                                            std::pair{dated, fnDateFromRefTime(dated).days}}) {
+    mfReferenceTime() = reference;
+    ETreeItemArray* rate = array("RCH", "RCH Rate");
+    ASSERT_TRUE(rate);
+    rate->SetOutOfDate(true);
+    rate->BuildDataset();
+    ASSERT_TRUE(rate->GetDataSet());
+    EXPECT_EQ(rate->GetDataSet()->GetRefTime(), expected) << reference.used;
+  }
+  mfResetReferenceTime();
+}
+
+TEST_F(SubtreeTest, AnLpfArrayUnderHufTakesItsValuesFromTheCellsUnits) {
+  newSimulation(2, 2, 1);
+  materialrec* unit = mlGetMaterialById(3);
+  mlNewModflowMatRec(unit->modflow);
+  unit->modflow->horizK = 12.0;
+  mfStoreIntArrayInCells(kArrayMaterialIds, mfNewIntArray3D(3), false);
+  for (const bool huf : {false, true}) {
+    mfSimulation()->usesHuf = huf;
+    ETreeItemArray* hk = array("LPF", "HK");
+    ASSERT_TRUE(hk);
+    hk->SetOutOfDate(true);
+    hk->BuildDataset();
+    const std::vector<float> v = values(hk->GetDataSet());
+    EXPECT_EQ(v == std::vector<float>(4, 12.0f), huf) << huf;
+  }
+  mfSimulation()->usesHuf = false;
 }
 
 TEST_F(SubtreeTest, TheGridReadsTheModelsArraysAndItsStartingHeadsDataset) {

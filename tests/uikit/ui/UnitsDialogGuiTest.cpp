@@ -9,27 +9,16 @@
 #include "uikit/ui/DlgUnits.h"
 #include "uikit/ui/KitControl.h"
 #include "support/ModalDialogs.h"
-#include "uikit/KitFrame.h"
+#include "support/ModifiedFlagsFrame.h"
 
 namespace {
-
-struct UnitsDialogFrame : KitFrame {
-  UnitsDialogFrame() { setKitFrame(this); }
-  ~UnitsDialogFrame() override { setKitFrame(nullptr); }
-  std::string helpFilePath() override { return {}; }
-  void openHelp(const std::string&, bool, int) override {}
-  void setProjectModifiedFlags(unsigned flags) override { modified |= flags; }
-  std::string controlHint(int, int) override { return {}; }
-  void clearControlHint(int, int) override {}
-  unsigned modified = 0;
-};
 
 class UnitsDialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ensureApplication(); }
   void SetUp() override { gnResetUnits(); }
   void TearDown() override { gnResetUnits(); }
-  UnitsDialogFrame frame;
+  ModifiedFlagsFrame frame;
 };
 
 TEST_F(UnitsDialogTest, OkSetsTheChosenUnitsAndCancelKeepsThem) {

@@ -4,15 +4,6 @@
 #include <string>
 
 #include "support/ModalDialogs.h"
-#include "uikit/KitFrame.h"
+#include "support/ModifiedFlagsFrame.h"
 
-struct RecordingFrame : KitFrame {
-  RecordingFrame() { setKitFrame(this); }
-  ~RecordingFrame() override { setKitFrame(nullptr); }
-  std::string helpFilePath() override { return {}; }
-  void openHelp(const std::string&, bool, int) override {}
-  void setProjectModifiedFlags(unsigned flags) override { modified |= flags; }
-  std::string controlHint(int, int) override { return {}; }
-  void clearControlHint(int, int) override {}
-  unsigned modified = 0;
-};
+using RecordingFrame = ModifiedFlagsFrame;

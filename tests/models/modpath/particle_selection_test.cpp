@@ -12,6 +12,7 @@
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/tools/EditCommands.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/grid/GridFixture.h"
 #include "map/coverages/CoverageDeletion.h"
@@ -19,6 +20,7 @@
 #include "map/features/FeatureRecords.h"
 #include "models/modpath/particles/ParticleSelectTools.h"
 #include "models/modpath/particles/Particles.h"
+#include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
 
 namespace {
@@ -209,6 +211,37 @@ TEST_F(ParticleSelectionTest, ARightClickOnAStartingLocationOpensAPopUpOnlyOnThe
   edSetToolContextMenuHost(nullptr);
   tnSetCurrentTool(0);
   EXPECT_EQ(menus, std::vector<int>{576}) << "none on the 3D mesh's, \"Particle Starting Locations\" on the 3D grid's";
+}
+
+// Select All and Select With Poly take the 3D grid's starting locations; under the 3D mesh's tool
+// Select All says to choose a select tool and no polygon routine answers.
+TEST_F(ParticleSelectionTest, SelectAllAndPolygonReachOnlyThe3DGridsStartingLocations) {
+  mpInstallParticleSelectTools();
+  RecordingUserInterface ui;
+  struct Case {
+    int tool;
+    const char* what;
+    bool selects;
+  };
+  const Case cases[] = {{kToolSelect3DGridParticles, "3D grid", true}, {kToolSelect3DMeshParticles, "3D mesh", false}};
+  const IntPoint2d a = screen(-5.0, -5.0), b = screen(5.0, 5.0);
+  const IntPoint2d square[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+  for (const Case& c : cases) {
+    EParticles& container = c.tool == kToolSelect3DMeshParticles ? mpFemwaterParticles() : mpModflowParticles();
+    container.NewSet(false, true);
+    container.GetSet(0).particles.push_back(EParticle(1.0, 0.0, 0.0, -1, -1, -1, 0));
+    tnSetCurrentTool(c.tool);
+    seSelectAllByTool();
+    EXPECT_EQ(container.GetNumSelected(), c.selects ? 1 : 0) << c.what;
+    const std::vector<std::string> expected =
+        c.selects ? std::vector<std::string>{} : std::vector<std::string>{"You must choose one of the select tools first"};
+    EXPECT_EQ(ui.takeMessageTexts(), expected) << c.what;
+    container.UnselectAll(false);
+    EXPECT_EQ(seSelectInScreenPolyByTool(c.tool, square, 4), c.selects) << c.what;
+    EXPECT_EQ(container.GetNumSelected(), c.selects ? 1 : 0) << c.what;
+    container.UnselectAll(false);
+  }
+  tnSetCurrentTool(0);
 }
 
 }  // namespace

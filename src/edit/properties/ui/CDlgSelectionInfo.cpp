@@ -8,6 +8,7 @@
 #include "base/Messages.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
+#include "edit/selection/SelectionInfo.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -55,6 +56,8 @@ CDlgSelectionInfo::CDlgSelectionInfo(QWidget* parent, const std::vector<Property
 
 bool CDlgSelectionInfo::OnInitDialog() {
   CDialogZELT::OnInitDialog();
+  // The bar shows what the sheet is about while it is open.
+  ewUpdateXYZFBar();
   FillRows();
   if (!anyEditable(m_items)) {
     m_ok->hide();

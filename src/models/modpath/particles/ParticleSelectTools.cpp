@@ -97,11 +97,13 @@ void mpInstallParticleSelectTools() {
                            [](int tool, MouseToolEvent event, int x, int y) {
                              edRunSelectTool(particleKind(tool), event, x, y);
                            });
+    // Select All and Select With Poly reach the 3D grid's starting locations only; under the 3D mesh's
+    // tool both commands say they do not apply.
+    seSetPolySelection(kToolSelect3DGridParticles, [](const IntPoint2d* points, int count) {
+      mpModflowParticles().SelectInPolygon(points, count);
+    });
+    seSetToolSelectAll(kToolSelect3DGridParticles, [] { mpModflowParticles().SelectAll(true); });
     for (int tool : {kToolSelect3DGridParticles, kToolSelect3DMeshParticles}) {
-      seSetPolySelection(tool, [tool](const IntPoint2d* points, int count) {
-        containerOf(tool).SelectInPolygon(points, count);
-      });
-      seSetToolSelectAll(tool, [tool] { containerOf(tool).SelectAll(true); });
       seSetToolSelectionDeletion(
           tool, [tool] { return containerOf(tool).GetNumSelected() > 0; },
           [tool] { containerOf(tool).DeleteSelected(false); });

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "edit/properties/ui/CDlgSelectionInfo.h"
+#include "edit/selection/SelectionInfo.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -18,6 +19,8 @@ QPushButton* buttonNamed(QWidget* dialog, const QString& text) {
 
 TEST(SelectionInfoGui, ReadOnlyRowsOfferOnlyDoneAndHideEmptyUnits) {
   ensureApplication();
+  int barRefreshes = 0;
+  ewSetXYZFBarHost([&barRefreshes](const XYZFInfo&) { ++barRefreshes; });
   CDlgSelectionInfo dialog(nullptr, {PropertyItem::Integer("Number vertices:", 4, "", true)}, "Properties");
   bool checked = false;
   whenModal([&](QWidget* modal) {
@@ -25,11 +28,13 @@ TEST(SelectionInfoGui, ReadOnlyRowsOfferOnlyDoneAndHideEmptyUnits) {
     EXPECT_EQ(buttonNamed(modal, "OK"), nullptr);
     EXPECT_EQ(dialog.Sheet()->columnWidth(2), 0);
     EXPECT_EQ(dialog.Sheet()->GetItemText(1, 1), "4");
+    EXPECT_EQ(barRefreshes, 1);  // opening refreshes the XYZF bar from the selection
     checked = true;
     buttonNamed(modal, "Done")->click();
   });
   EXPECT_EQ(dialog.DoModal(), 2);
   EXPECT_TRUE(checked);
+  ewSetXYZFBarHost(nullptr);
 }
 
 TEST(SelectionInfoGui, NamesAreCheckedOnOk) {

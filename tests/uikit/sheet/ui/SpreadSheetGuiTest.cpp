@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <tuple>
 #include <vector>
 
@@ -166,6 +167,27 @@ TEST_F(SpreadSheetGuiTest, CurveCellModeListAndEditRequest) {
   const int before = dialog.count(GRID_CELL_CHANGED);
   QTest::keyClick(sheet, Qt::Key_F6);
   EXPECT_EQ(dialog.count(GRID_CELL_CHANGED), before + 1);
+}
+
+// A dialog only places its spreadsheet in its layout; showing it fits the rows.
+TEST(SpreadSheetRowHeightGuiTest, ShownSpreadSheetHoldsWholeRows) {
+  if (!qApp) new QApplication(argc, argv);
+  for (const int dialogHeight : {203, 250, 317}) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* table = new CSpreadSheetZELT(&dialog);
+    layout->addWidget(table);
+    table->SetColumnCount(2);
+    table->SetRowCount(30);
+    const int styleHeight = table->GetDefaultRowHeight();
+    dialog.resize(300, dialogHeight);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const int rowHeight = table->GetDefaultRowHeight();
+    EXPECT_GE(rowHeight, styleHeight - 1) << dialogHeight;
+    EXPECT_LE(rowHeight, styleHeight + 3) << dialogHeight;
+    EXPECT_EQ(table->viewport()->height() % rowHeight, 0) << dialogHeight;
+  }
 }
 
 TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {

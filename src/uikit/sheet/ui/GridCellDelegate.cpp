@@ -70,6 +70,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         emit self->closeEditor(picker, key == Qt::Key_Tab       ? QAbstractItemDelegate::EditNextItem
                                        : key == Qt::Key_Backtab ? QAbstractItemDelegate::EditPreviousItem
                                                                 : QAbstractItemDelegate::NoHint);
+        m_grid.MoveOnWithKey(key);
       });
     case CellEditor::Text: {
       auto* edit = new QLineEdit(parent);

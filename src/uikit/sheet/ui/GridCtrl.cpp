@@ -199,6 +199,25 @@ void CGridCtrl::openEditor(const QModelIndex& index, int key) {
   m_programmaticKey = GRID_KEY_MOUSE;
 }
 
+void CGridCtrl::MoveOnWithKey(int key) {
+  CursorAction action;
+  switch (key) {
+    case Qt::Key_Up: action = MoveUp; break;
+    case Qt::Key_Down: action = MoveDown; break;
+    case Qt::Key_Left: action = MoveLeft; break;
+    case Qt::Key_Right: action = MoveRight; break;
+    case Qt::Key_PageUp: action = MovePageUp; break;
+    case Qt::Key_PageDown: action = MovePageDown; break;
+    case Qt::Key_Home: action = MoveHome; break;
+    case Qt::Key_End: action = MoveEnd; break;
+    default: return;
+  }
+  const QModelIndex next = moveCursor(action, Qt::NoModifier);
+  if (!next.isValid() || next == currentIndex()) return;
+  setCurrentIndex(next);
+  openEditor(next, key);
+}
+
 void CGridCtrl::OpenListEditor(const QModelIndex& index) {
   m_listIndex = index;
   openEditor(index, GRID_KEY_MOUSE);

@@ -62,6 +62,10 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   // The cell-relative point of the press that is opening an edit; negative when no press is.
   QPoint EditStartPoint() const { return m_clickPoint; }
 
+  // After an editor ended on a navigation key (an arrow, Page Up, Page Down, Home or End): the focus
+  // moves as that key moves it and the new focus cell's editor opens with the key. Other keys: nothing.
+  void MoveOnWithKey(int key);
+
   // Notifications leave for the nearest enclosing GridNotifyHandler.
   int gridNotify(int code, int row, int column) override;
   // A style picker open on a cell ends its edit once its value changed.

@@ -132,6 +132,20 @@ TEST_F(StyleCellPickerGui, EscapeStaysInThePickerAndEnterEndsTheEdit) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return openPicker() == nullptr; }));
 }
 
+// Ctrl with an arrow or a page key ends the picker's edit; the grid moves on and opens the next picker.
+TEST_F(StyleCellPickerGui, CtrlNavigationKeyEndsThePickerAndOpensTheNextCellsPicker) {
+  click(kRow, kColour, 2);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return openPicker() && openPicker()->hasFocus(); }));
+  QTest::keyClick(openPicker(), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_TRUE(heard(GRID_CELL_CHANGED, kRow, kColour)) << "the edit ended";
+  EXPECT_EQ(sheet->GetFocusRow(), kRow + 1);
+  EXPECT_EQ(sheet->GetFocusColumn(), kColour);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return openPicker() != nullptr; })) << "the next cell's picker is open";
+  EXPECT_EQ(sheet->indexWidget(sheet->model()->index(kRow + 1, kColour)), openPicker());
+}
+
 TEST_F(StyleCellPickerGui, DisabledCellsAndCellsWithoutAStyleOpenNothing) {
   sheet->SetItemState(kRow, kPoint, sheet->GetItemState(kRow, kPoint) | CELL_DISABLED);
   cell<CGridCellLineCtrl>(kRow, kLine)->SetData(std::nullopt);

@@ -86,6 +86,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   if (auto* list = qobject_cast<CInPlaceList*>(editor)) {
     list->SetInitialText(index.data().toString());
+    list->SelectForFirstKey(m_grid.EditStartKey());
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     edit->setText(index.data().toString());
   }

@@ -162,7 +162,10 @@ bool CGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
                                                              : m_programmaticKey;
   if (!list && !cell->Edit(key)) return false;
   if (m_table->Notify(GRID_BEGIN_EDIT, index.row(), index.column()) < 0) return false;
-  return QTableView::edit(index, trigger, event);
+  m_editKey = key;
+  const bool opened = QTableView::edit(index, trigger, event);
+  m_editKey = GRID_KEY_MOUSE;
+  return opened;
 }
 
 void CGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

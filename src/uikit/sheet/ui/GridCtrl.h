@@ -61,6 +61,8 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   bool OpensListOn(const QModelIndex& index) const { return index == m_listIndex; }
   // The cell-relative point of the press that is opening an edit; negative when no press is.
   QPoint EditStartPoint() const { return m_clickPoint; }
+  // The starting key of the edit that is opening: a character, a key code, or GRID_KEY_MOUSE.
+  int EditStartKey() const { return m_editKey; }
 
   // After an editor ended on a navigation key (an arrow, Page Up, Page Down, Home or End): the focus
   // moves as that key moves it and the new focus cell's editor opens with the key. Other keys: nothing.
@@ -97,5 +99,6 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   QPersistentModelIndex m_listIndex;
   int m_programmaticKey = GRID_KEY_MOUSE;  // the starting key of an edit opened without an event
   QPoint m_clickPoint{-1, -1};
+  int m_editKey = GRID_KEY_MOUSE;
   bool m_rowMarker = false;
 };

@@ -190,6 +190,25 @@ TEST(SpreadSheetRowHeightGuiTest, ShownSpreadSheetHoldsWholeRows) {
   }
 }
 
+// A character that opens a free-text list replaces the cell's text; Escape puts the text back.
+TEST_F(SpreadSheetGuiTest, FirstCharacterOfAFreeTextListReplacesTheText) {
+  auto combo = kindOf(2, SHEET_COMBO);
+  combo->options = {"Confined", "Unconfined"};
+  combo->dropDownList = false;
+  sheet->SetColumnKind(std::move(combo));
+  sheet->SetItemText(1, 2, "Confined");
+  sheet->SetFocusCell(1, 2);
+  sheet->setFocus();
+  QTest::keyClick(sheet, Qt::Key_5);
+  auto* list = sheet->findChild<CInPlaceList*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->currentText(), "5");
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QApplication::activePopupWidget()->close();
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_EQ(sheet->GetItemText(1, 2), "Confined");
+}
+
 TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {
   sheet->SetDefaultRowHeight(17);
   sheet->PreSubclassWindow();

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -291,5 +293,24 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event) {
     ClearSelection();
     return;
   }
+  if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier && StartEditWithBackspace()) return;
   QTableView::keyPressEvent(event);
+}
+
+// Backspace opens the text or list editor of the focus cell like a typed character, with the caret
+// after the text, and takes the text's last character.
+bool CGridCtrl::StartEditWithBackspace() {
+  const QModelIndex index = currentIndex();
+  const CGridCell* cell = index.isValid() ? GetCell(index.row(), index.column()) : nullptr;
+  if (state() == QAbstractItemView::EditingState || !cell ||
+      (cell->editorKind() != CellEditor::Text && cell->editorKind() != CellEditor::List))
+    return false;
+  openEditor(index, '\b');
+  QWidget* editor = indexWidget(index);
+  auto* field = qobject_cast<QLineEdit*>(editor);
+  if (auto* list = qobject_cast<QComboBox*>(editor)) field = list->lineEdit();
+  if (!field) return editor != nullptr;
+  field->end(false);
+  field->backspace();
+  return true;
 }

@@ -80,6 +80,7 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   void OpenListEditor(const QModelIndex& index);
   // Runs a cell's own reaction to a press at the cell-relative point; true when it took the press.
   bool ClickCell(const QModelIndex& index, const QPoint& cellPoint);
+  bool StartEditWithBackspace();
 
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

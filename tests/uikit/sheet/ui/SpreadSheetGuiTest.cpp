@@ -209,6 +209,35 @@ TEST_F(SpreadSheetGuiTest, FirstCharacterOfAFreeTextListReplacesTheText) {
   EXPECT_EQ(sheet->GetItemText(1, 2), "Confined");
 }
 
+// Backspace on a cell opens its text or list editor and takes the text's last character.
+TEST_F(SpreadSheetGuiTest, BackspaceStartsAnEditThatTakesTheLastCharacter) {
+  auto combo = kindOf(2, SHEET_COMBO);
+  combo->options = {"Confined", "Unconfined"};
+  combo->dropDownList = false;
+  sheet->SetColumnKind(std::move(combo));
+  const struct {
+    int column;
+    const char* text;
+    const char* edited;
+  } cases[] = {{0, "12", "1"}, {2, "Confined", "Confine"}};
+  for (const auto& c : cases) {
+    sheet->SetItemText(1, c.column, c.text);
+    sheet->SetFocusCell(1, c.column);
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_Backspace);
+    QWidget* editor = sheet->indexWidget(sheet->model()->index(1, c.column));
+    ASSERT_NE(editor, nullptr) << c.text;
+    auto* field = qobject_cast<QLineEdit*>(editor);
+    if (auto* list = qobject_cast<CInPlaceList*>(editor)) field = list->lineEdit();
+    ASSERT_NE(field, nullptr) << c.text;
+    EXPECT_EQ(field->text(), c.edited);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(sheet->GetItemText(1, c.column), c.text) << "Escape keeps the text";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->indexWidget(sheet->model()->index(1, c.column)) == nullptr; }));
+  }
+}
+
 TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {
   sheet->SetDefaultRowHeight(17);
   sheet->PreSubclassWindow();

@@ -204,7 +204,7 @@ void CGridCtrl::openEditor(const QModelIndex& index, int key) {
   m_programmaticKey = GRID_KEY_MOUSE;
 }
 
-void CGridCtrl::MoveOnWithKey(int key) {
+void CGridCtrl::MoveOnWithKey(const QModelIndex& from, int key) {
   CursorAction action;
   switch (key) {
     case Qt::Key_Up: action = MoveUp; break;
@@ -217,6 +217,7 @@ void CGridCtrl::MoveOnWithKey(int key) {
     case Qt::Key_End: action = MoveEnd; break;
     default: return;
   }
+  if (from.isValid()) setCurrentIndex(from);
   const QModelIndex next = moveCursor(action, Qt::NoModifier);
   if (!next.isValid() || next == currentIndex()) return;
   setCurrentIndex(next);

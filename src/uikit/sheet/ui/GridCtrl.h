@@ -64,9 +64,10 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   // The starting key of the edit that is opening: a character, a key code, or GRID_KEY_MOUSE.
   int EditStartKey() const { return m_editKey; }
 
-  // After an editor ended on a navigation key (an arrow, Page Up, Page Down, Home or End): the focus
-  // moves as that key moves it and the new focus cell's editor opens with the key. Other keys: nothing.
-  void MoveOnWithKey(int key);
+  // After the editor of a cell ended on a navigation key (an arrow, Page Up, Page Down, Home or End):
+  // the focus moves from that cell as the key moves it and the new focus cell's editor opens with
+  // the key. Other keys: nothing.
+  void MoveOnWithKey(const QModelIndex& from, int key);
 
   // Notifications leave for the nearest enclosing GridNotifyHandler.
   int gridNotify(int code, int row, int column) override;

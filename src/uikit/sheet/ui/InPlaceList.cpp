@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/EditorKeys.h"
 
 CInPlaceList::CInPlaceList(QWidget* parent, const std::vector<std::string>& options, bool editable)
     : QComboBox(parent) {
@@ -37,6 +38,14 @@ void CInPlaceList::SelectForFirstKey(int key) {
     field->end(false);
   else
     field->selectAll();
+}
+
+void CInPlaceList::keyPressEvent(QKeyEvent* event) {
+  if (const int key = ctrlNavigationKey(*event)) {
+    emit navigated(key);
+    return;
+  }
+  QComboBox::keyPressEvent(event);
 }
 
 int CInPlaceList::GetCorrectDropWidth() const {

@@ -25,10 +25,13 @@ class CInPlaceList : public QComboBox {
  signals:
   // A choice was made in drop-down-list style: the edit ends.
   void choiceMade();
+  // Ctrl with Page Up, Page Down or an arrow: the edit ends and the grid moves on with the key.
+  void navigated(int key);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void showPopup() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString m_initialText;

@@ -238,6 +238,35 @@ TEST_F(SpreadSheetGuiTest, BackspaceStartsAnEditThatTakesTheLastCharacter) {
   }
 }
 
+// Ctrl with an arrow in an open list ends its edit; the grid moves on and opens the next cell's list.
+TEST_F(SpreadSheetGuiTest, CtrlArrowInAListMovesOnToTheNextCellsList) {
+  sheet->SetItemText(1, 2, "Confined");
+  QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(sheet->model()->index(1, 2)).center());
+  auto* list = qobject_cast<CInPlaceList*>(sheet->indexWidget(sheet->model()->index(1, 2)));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QApplication::activePopupWidget()->close();
+  list->setCurrentIndex(1);
+  QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(sheet->GetItemText(1, 2), "Unconfined") << "the list's choice is kept";
+  EXPECT_EQ(sheet->GetFocusRow(), 2);
+  EXPECT_NE(qobject_cast<CInPlaceList*>(sheet->indexWidget(sheet->model()->index(2, 2))), nullptr)
+      << "the next cell's list is open";
+}
+
+// The same for a date picker: Ctrl+Down ends its edit and the next date cell's picker opens.
+TEST_F(SpreadSheetGuiTest, CtrlArrowInADatePickerMovesOnToTheNextCellsPicker) {
+  auto date = kindOf(0, SHEET_TIME);
+  date->text = "^";
+  sheet->SetColumnKind(std::move(date));
+  QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(sheet->model()->index(1, 0)).center());
+  QWidget* picker = sheet->indexWidget(sheet->model()->index(1, 0));
+  ASSERT_NE(picker, nullptr);
+  QTest::keyClick(picker, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(sheet->GetFocusRow(), 2);
+  EXPECT_NE(sheet->indexWidget(sheet->model()->index(2, 0)), nullptr) << "the next cell's picker is open";
+}
+
 TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {
   sheet->SetDefaultRowHeight(17);
   sheet->PreSubclassWindow();

@@ -112,7 +112,7 @@ TEST_F(ApplicationMainTest, LogIsClosedAtTheStartAndTheEndOfTheLoop) {
   wnPostEventFields(WN_CLOSE, -1, -1, 0, 0, 0, 0, 0, 0);
   waitForEnd();
   EXPECT_EQ(openWhenDeleting, 0) << "closed before the data goes";
-  utDeleteLogFile();
+  utLogDelete();
   utSetLogFolder({});
   std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,7 @@
 #include "uikit/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isExponent(char c) { return c == 'e' || c == 'E'; }
@@ -69,4 +71,18 @@ bool acceptSetText(std::string_view newText, std::string_view currentText, std::
 
 bool isAcceptableNumberText(std::string_view text, std::string_view accepted) {
   return allIn(text, accepted) && IsValidNumberText(text);
+}
+
+bool acceptNumberEdit(std::string_view before, std::string_view after, std::string_view accepted,
+                      std::string_view rejected) {
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t prefix = 0;
+  while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
+  const std::string_view inserted = after.substr(prefix, after.size() - prefix - suffix);
+  if (inserted.empty()) return true;
+  const NumberFieldState field{before, prefix, before.size() - suffix};
+  if (inserted.size() == 1) return acceptTypedCharacter(inserted.front(), rejected, field);
+  return acceptPastedText(inserted, accepted, field);
 }

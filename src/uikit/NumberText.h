@@ -34,3 +34,8 @@ bool acceptPastedText(std::string_view pasted, std::string_view accepted, const 
 bool acceptSetText(std::string_view newText, std::string_view currentText, std::string_view accepted);
 // Whether a whole field text may stand: every character accepted and the text valid.
 bool isAcceptableNumberText(std::string_view text, std::string_view accepted);
+// Whether an edit of the field from before to after may stand. Removing characters always may
+// (Backspace, Delete and Cut are not filtered); one inserted character is judged as typed, more as
+// pasted, over the part of before that the edit replaced.
+bool acceptNumberEdit(std::string_view before, std::string_view after, std::string_view accepted,
+                      std::string_view rejected);

@@ -55,6 +55,26 @@ TEST(NumberTextTest, PasteAndSetTextFilters) {
   EXPECT_FALSE(acceptSetText("2.5", "1", "")) << "empty accepted characters refuse every text";
 }
 
+// An edit of the field judged by what it inserted: removing never fails, one character is typed,
+// more are pasted.
+TEST(NumberTextTest, EditsOfTheField) {
+  const std::string accepted = numberAcceptedCharacters(false), rejected = numberRejectedCharacters(false);
+  const struct {
+    const char* before;
+    const char* after;
+    bool stands;
+  } rows[] = {
+      {"1.5e-3", "1.5-3", true},  // the exponent letter deleted: Backspace is not filtered
+      {"1.5-3", "1.5-37", true},  // a digit always passes
+      {"1.5-3", "1.5-3e", false},  // a sign or letter only where the number stays valid
+      {"1.5", "1.5.", false},     {"12", "1x2", false},     {"", "e", true},
+      {"2e3", "2e31e5", false},   {"2e3", "1e5", true},     {"", "12a", false},
+      {"12", "", true},           {"", "1e5e5", true},  // an empty field takes any paste of number characters
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(acceptNumberEdit(row.before, row.after, accepted, rejected), row.stands) << row.before << " -> " << row.after;
+}
+
 TEST(NumberEditValueTest, RangeInEitherOrderClampsTheCommittedText) {
   NumberEditValue v(false);
   v.setRange(10, 0);

@@ -4,6 +4,7 @@
 
 #include "app/shell/EscapedErrors.h"
 #include "base/Messages.h"
+#include "base/io/LogFile.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
@@ -49,6 +50,8 @@ void AskQuit(bool* quit) {
 }
 
 void ApplicationMain() {
+  // No log stays open while the user works; the next message opens it again.
+  utLogClose();
   bool quit = false;
   // A closing layer (the session ends under us) ends the loop too: its waits return at once.
   while (!quit && !wnIsClosing()) {
@@ -63,6 +66,7 @@ void ApplicationMain() {
     }
   }
   wnHideMainWindow();
+  utLogClose();
   // On the UI thread, so the data is never freed under a redraw that started before the close.
   if (ouCallInGuiThread([] {
         daDeleteAllData(-1);

@@ -132,7 +132,7 @@ void ReadStartupSwitches(const std::vector<std::string>& arguments) {
   // The template's folder is where the help file and the log are looked for.
   stSetStartPath(state.templatePath);
   utSetLogFolder(stGetStartDirectory());
-  utDeleteLogFile();
+  utLogDelete();
   ExchangePreferences(prefsrec(), 0);
   feSetBusyHook(feStoreHookValue);
 }

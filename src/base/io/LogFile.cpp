@@ -55,7 +55,7 @@ void utLogClose() { logStream().reset(); }
 
 int utLogIsOpen() { return logStream() ? 1 : 0; }
 
-void utDeleteLogFile() {
+void utLogDelete() {
   utLogClose();
   std::remove(utLogFilePath().c_str());
 }

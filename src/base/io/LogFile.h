@@ -15,7 +15,7 @@ bool utLogOpen(const std::string& path = {});
 void utLogClose();
 int utLogIsOpen();
 // Closes the log and deletes the default log file.
-void utDeleteLogFile();
+void utLogDelete();
 // Formats the message printf-style and appends it, opening the default log when it is closed;
 // nothing happens when the file cannot be opened.
 void utLogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -36,7 +36,8 @@ QImage loadLineBitmap(const std::string& name) {
 CCredits::CCredits(QWidget* parent) : QWidget(parent) {}
 
 int CCredits::AddLine(const std::string& text, char style) {
-  m_lines.push_back(text + style);
+  // Style 0 ends the line where its text ends, as it ends a character string: no character follows.
+  m_lines.push_back(style ? text + style : text);
   return static_cast<int>(m_lines.size()) - 1;
 }
 
@@ -78,7 +79,7 @@ void CCredits::PrepareLine() {
     line = m_lines[m_nCurrent];
     m_nCurrent = (m_nCurrent + 1) % m_lines.size();  // the credits repeat
   }
-  // An empty line (only when the list is empty) is a thin line of nothing.
+  // An empty line (an empty list, or an empty text added with style 0) is a thin line of nothing.
   const char style = line.empty() ? kNormal : line.back();
   const bool hasCode = style == kBitmapLine || style == kStyle1 || style == kStyle2 || style == kStyle3 ||
                        style == kNormal;

@@ -119,9 +119,8 @@ void CColourPopup::mouseMoveEvent(QMouseEvent* event) {
   if (index != POPUP_NO_BOX) changeSelection(index);
 }
 
-void CColourPopup::mouseReleaseEvent(QMouseEvent* event) {
-  endSelection(rect().contains(event->position().toPoint()) && indexAt(event->position().toPoint()) != POPUP_NO_BOX);
-}
+// Inside the popup, between boxes too, the release takes the box last pointed at.
+void CColourPopup::mouseReleaseEvent(QMouseEvent* event) { endSelection(rect().contains(event->position().toPoint())); }
 
 void CColourPopup::keyPressEvent(QKeyEvent* event) {
   const bool hasDefault = !m_strDefaultText.isEmpty(), hasCustom = !m_strCustomText.isEmpty();

@@ -2,7 +2,7 @@
 // The kit's text edit: Escape first restores the text the field had when it was entered, Enter
 // leaves a single-line field (committing it) and still presses the default button, a field
 // entered with Tab has its text selected, and hovering is reported to the dialog. With tool tips
-// enabled, a text wider than the field shows whole in a hover tip.
+// enabled (as every edit starts), a text wider than the field shows whole in a hover tip.
 #include <QLineEdit>
 
 #include "uikit/ui/FixedFont.h"
@@ -21,7 +21,7 @@ class CEditZELT : public QLineEdit {
   void SetText(const QString& text);
   void SetBlankAllowed(bool allowed);
   void SetFixedFont(bool on);
-  // Lets the hover tip of a truncated text show (off at construction).
+  // Lets the hover tip of a truncated text show (on at construction).
   void EnableToolTips(bool enable) { m_toolTips = enable; }
   CToolTipZELT* Tip() const;
 
@@ -39,6 +39,6 @@ class CEditZELT : public QLineEdit {
 
  private:
   FixedFontSwitch m_fixedFont;
-  bool m_toolTips = false;
+  bool m_toolTips = true;
   HoverTipDriver* m_tipDriver;  // child of this edit
 };

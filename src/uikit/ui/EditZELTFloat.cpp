@@ -10,16 +10,22 @@
 
 namespace {
 
-// Guards every way text reaches the field by the user (typing, pasting, dropping, the context menu).
+// Guards every way text reaches the field by the user (typing, pasting, dropping, the context menu):
+// each change is judged against the text the field had before it.
 class NumberValidator final : public QValidator {
  public:
-  NumberValidator(std::string accepted, QObject* parent) : QValidator(parent), accepted_(std::move(accepted)) {}
+  NumberValidator(bool integer, QLineEdit* edit)
+      : QValidator(edit), accepted_(numberAcceptedCharacters(integer)), rejected_(numberRejectedCharacters(integer)) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text.toStdString(); });
+  }
   State validate(QString& input, int&) const override {
-    return isAcceptableNumberText(input.toStdString(), accepted_) ? Acceptable : Invalid;
+    return acceptNumberEdit(before_, input.toStdString(), accepted_, rejected_) ? Acceptable : Invalid;
   }
 
  private:
   std::string accepted_;
+  std::string rejected_;
+  std::string before_;
 };
 
 }  // namespace
@@ -28,7 +34,7 @@ CEditZELTFloat::CEditZELTFloat(int id, QWidget* parent) : CEditZELTFloat(id, par
 
 CEditZELTFloat::CEditZELTFloat(int id, QWidget* parent, bool integer)
     : CEditZELT(id, parent), m_value(integer), m_accepted(numberAcceptedCharacters(integer)) {
-  setValidator(new NumberValidator(m_accepted, this));
+  setValidator(new NumberValidator(integer, this));
   connect(this, &QLineEdit::textChanged, this, [this] { PushToBuddy(); });
 }
 

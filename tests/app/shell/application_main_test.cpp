@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <thread>
 
 #include "app/shell/ApplicationMain.h"
+#include "base/io/LogFile.h"
 #include "core/commands/FrameGate.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
@@ -93,6 +95,26 @@ TEST_F(ApplicationMainTest, ExitWithAnUnmodifiedProjectQuitsWithoutAQuestionAndD
   EXPECT_EQ(deletedWith, -1);
   EXPECT_EQ(host.hides, 1);
   EXPECT_TRUE(SaveAllModified()) << "after the thread ended the frame may close";
+}
+
+// The log is closed when the loop starts and again before the data is deleted at its end.
+TEST_F(ApplicationMainTest, LogIsClosedAtTheStartAndTheEndOfTheLoop) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelt-application-main-log";
+  std::filesystem::create_directories(folder);
+  utSetLogFolder(folder.string());
+  ASSERT_TRUE(utLogOpen());
+  int openWhenDeleting = -1;
+  daRegisterDeletion(DeletionStep::Tins, [&](int) { openWhenDeleting = utLogIsOpen(); });
+  start();
+  EXPECT_EQ(utLogIsOpen(), 0) << "start-up's log is closed once the loop waits";
+  utLogPrintf("a message while the loop waits\n");
+  EXPECT_EQ(utLogIsOpen(), 1);
+  wnPostEventFields(WN_CLOSE, -1, -1, 0, 0, 0, 0, 0, 0);
+  waitForEnd();
+  EXPECT_EQ(openWhenDeleting, 0) << "closed before the data goes";
+  utLogDelete();
+  utSetLogFolder({});
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(ApplicationMainTest, QuitQuestionDecidesByTheAnswerAndTheSave) {

@@ -53,7 +53,7 @@ TEST_F(FileServicesTest, LogAppendsInTheCLocaleAndIsDeleted) {
   ASSERT_TRUE(utLogOpen());
   utLogPrintf("again\n");
   EXPECT_EQ(contentsOf(folder_ / "log.txt"), "value 2.50 %d\nagain\n");
-  utDeleteLogFile();
+  utLogDelete();
   EXPECT_EQ(utLogIsOpen(), 0);
   EXPECT_FALSE(fs::exists(folder_ / "log.txt"));
 }

@@ -75,9 +75,10 @@ TEST_F(CreditsTest, EachLineTakesItsStyleAndTheFirstFollowsTheLast) {
       {"Name", '\f', "Name", 15, credits.m_crNormal},
       {"No cod", 'e', "No code", 15, credits.m_crNormal},  // drawn whole, its last character too
       {"", '\f', "", 15, credits.m_crNormal},              // 15 rows of background
+      {"", '\0', "", 15, credits.m_crNormal},              // the about box's gap: an empty line
   };
   for (const Line& line : lines) credits.AddLine(line.text, line.style);
-  EXPECT_EQ(credits.AddLine("__RC_ID__4242", '\b'), 6) << "a missing bitmap is a line of no height";
+  EXPECT_EQ(credits.AddLine("__RC_ID__4242", '\b'), 7) << "a missing bitmap is a line of no height";
   showCredits();
   EXPECT_NE(credits.m_nTimer, 0);
   for (int round = 0; round < 2; ++round)

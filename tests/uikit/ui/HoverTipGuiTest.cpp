@@ -78,10 +78,10 @@ TEST_F(HoverTipGuiTest, TextThatFitsOrAnEditWithoutToolTipsNeverShowsATip) {
   auto* quiet = new CEditZELT(11, &window);
   quiet->setGeometry(10, 40, 80, 20);
   quiet->setText(kLong);
-  auto* tipped = new CEditZELT(12, &window);
+  quiet->EnableToolTips(false);
+  auto* tipped = new CEditZELT(12, &window);  // edits start with tool tips on
   tipped->setGeometry(10, 70, 80, 20);
   tipped->setText(kLong);
-  tipped->EnableToolTips(true);
   for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(quiet), static_cast<QWidget*>(tipped)})
     w->show();
 
@@ -92,7 +92,7 @@ TEST_F(HoverTipGuiTest, TextThatFitsOrAnEditWithoutToolTipsNeverShowsATip) {
   QTest::qWait(kHoverTipDelayMs + 300);
   EXPECT_FALSE(tipUp(quiet->Tip())) << "an edit with tool tips off";
   moveTo(tipped, {25, 8});  // the edits share their last hover position
-  ASSERT_TRUE(QTest::qWaitFor([tipped] { return tipUp(tipped->Tip()); }, kPatience)) << "an edit with tool tips on";
+  ASSERT_TRUE(QTest::qWaitFor([tipped] { return tipUp(tipped->Tip()); }, kPatience)) << "an edit as it was made";
   EXPECT_EQ(tipped->Tip()->text(), kLong);
 }
 

@@ -293,6 +293,11 @@ TEST_F(KitGuiTest, RealEditFiltersAndClampsWhenLeft) {
   edit->selectAll();
   QTest::keyClicks(edit, "1.5.e-3");
   EXPECT_EQ(edit->text(), "1.5e-3");
+  edit->setCursorPosition(4);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), "1.5-3") << "deleting is never refused";
+  QTest::keyClicks(edit, "+7");
+  EXPECT_EQ(edit->text(), "1.57-3") << "a sign inside the mantissa is dropped, a digit passes";
   QTest::keyClick(edit, Qt::Key_Escape);
   EXPECT_EQ(edit->text(), "10.0") << "Escape restores the text the field was entered with";
 }

@@ -107,6 +107,31 @@ TEST_F(StylePickerTest, EscapeCancelsAndTrackingReportsEveryMove) {
   EXPECT_EQ(dialog.notices.back().notice, CPN_SELENDCANCEL);
 }
 
+// A release inside the popup chooses the current box, even between boxes; outside it cancels.
+TEST_F(StylePickerTest, ReleaseInsideThePopupChoosesTheCurrentBoxAndOutsideCancels) {
+  const struct {
+    const char* where;
+    QPoint (*at)(const QWidget& popup);
+    int ending;
+  } cases[] = {
+      {"on the popup's edge, between boxes", [](const QWidget&) { return QPoint(0, 0); }, CPN_SELENDOK},
+      {"below the popup", [](const QWidget& popup) { return QPoint(2, popup.height() + 20); }, CPN_SELENDCANCEL},
+  };
+  for (const auto& c : cases) {
+    PickerDialog dialog;
+    CColorButton button(5, &dialog);
+    button.resize(80, 24);
+    dialog.show();
+    button.SetColor(popupColour(13).value);
+    openPopup(button);
+    CColourPopup* popup = button.Popup();
+    QTest::mouseRelease(popup, Qt::LeftButton, {}, c.at(*popup));
+    EXPECT_EQ(button.Popup(), nullptr) << c.where;
+    ASSERT_FALSE(dialog.notices.empty()) << c.where;
+    EXPECT_EQ(dialog.notices.back(), (Notice{c.ending, popupColour(13).value, 5})) << c.where;
+  }
+}
+
 TEST_F(StylePickerTest, LineButtonTakesTheDialogsValues) {
   PickerDialog dialog;
   CColorButtonLine button(7, &dialog);

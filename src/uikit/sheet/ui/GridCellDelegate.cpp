@@ -55,21 +55,27 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         emit const_cast<GridCellDelegate*>(this)->commitData(list);
         emit const_cast<GridCellDelegate*>(this)->closeEditor(list);
       });
+      connect(list, &CInPlaceList::navigated, this,
+              [this, list, at = QPersistentModelIndex(index)](int key) { EndAndMoveOn(list, at, key); });
       return list;
     }
     case CellEditor::DatePicker: {
       auto* time = dynamic_cast<CGridCellTimeCtrl*>(cell);
       if (!time || !time->GetData()) return nullptr;
-      return new CInPlaceTimeCtrl(parent, *time->GetData(), time->GetWithTime());
+      auto* picker = new CInPlaceTimeCtrl(parent, *time->GetData(), time->GetWithTime());
+      picker->SetNavigationHandler(
+          [this, picker, at = QPersistentModelIndex(index)](int key) { EndAndMoveOn(picker, at, key); });
+      return picker;
     }
     case CellEditor::StylePicker:
-      return createInPlaceStylePicker(*cell, parent, m_grid.EditStartPoint(), [this](QWidget* picker) {
+      return createInPlaceStylePicker(*cell, parent, m_grid.EditStartPoint(),
+                                      [this, at = QPersistentModelIndex(index)](QWidget* picker) {
         auto* self = const_cast<GridCellDelegate*>(this);
         const int key = dynamic_cast<InPlaceStylePicker*>(picker)->LastKey();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return EndAndMoveOn(picker, at, key);
         emit self->commitData(picker);
-        emit self->closeEditor(picker, key == Qt::Key_Tab       ? QAbstractItemDelegate::EditNextItem
-                                       : key == Qt::Key_Backtab ? QAbstractItemDelegate::EditPreviousItem
-                                                                : QAbstractItemDelegate::NoHint);
+        emit self->closeEditor(picker, key == Qt::Key_Tab ? QAbstractItemDelegate::EditNextItem
+                                                          : QAbstractItemDelegate::EditPreviousItem);
       });
     case CellEditor::Text: {
       auto* edit = new QLineEdit(parent);
@@ -82,9 +88,17 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   return nullptr;
 }
 
+void GridCellDelegate::EndAndMoveOn(QWidget* editor, const QModelIndex& index, int key) const {
+  auto* self = const_cast<GridCellDelegate*>(this);
+  emit self->commitData(editor);
+  emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
+  m_grid.MoveOnWithKey(index, key);
+}
+
 void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   if (auto* list = qobject_cast<CInPlaceList*>(editor)) {
     list->SetInitialText(index.data().toString());
+    list->SelectForFirstKey(m_grid.EditStartKey());
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     edit->setText(index.data().toString());
   }

@@ -13,6 +13,7 @@
 #include "uikit/sheet/CurveCell.h"
 #include "uikit/sheet/StyleCells.h"
 #include "uikit/sheet/TimeCell.h"
+#include "uikit/ui/StyleSamples.h"
 
 namespace {
 
@@ -61,17 +62,18 @@ void drawCheckbox(QPainter& painter, QWidget* grid, const CGridCellCheckbox& cel
 void drawStyleSwatch(QPainter& painter, QWidget* grid, const CGridCell& cell, const QRect& rect) {
   const QRect swatch(QPoint(rect.left() + 4, rect.top()), QPoint(rect.right() - 15, rect.bottom()));
   const QRect button(QPoint(rect.right() - 14, rect.top()), QPoint(rect.right() - 4, rect.bottom()));
-  QColor fill;
+  QBrush fill;
   if (const auto* color = dynamic_cast<const CGridCellColorCtrl*>(&cell)) {
     fill = qColorOf(int(color->GetData()));
   } else if (const auto* pattern = dynamic_cast<const CGridCellPatternCtrl*>(&cell)) {
     if (!pattern->GetData()) return;
-    fill = qColorOf(pattern->GetData()->color);
+    fill = kitPatternBrush(pattern->GetData()->pattern, qColorOf(pattern->GetData()->color), Qt::white);
   }
   drawPushButton(painter, grid, swatch, {}, !cell.IsDisabled(), false);
   drawDropButton(painter, grid, button);
   const QRect inner = swatch.adjusted(4, 4, -4, -4);
-  if (fill.isValid()) {
+  if (fill.style() != Qt::NoBrush) {
+    painter.fillRect(inner, Qt::white);
     painter.fillRect(inner, fill);
     painter.setPen(Qt::black);
     painter.drawRect(inner);
@@ -86,8 +88,12 @@ void drawStyleSwatch(QPainter& painter, QWidget* grid, const CGridCell& cell, co
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(swatch.center(), r, r);
   } else if (const auto* symbol = dynamic_cast<const CGridCellSymbolCtrl*>(&cell); symbol && symbol->GetData()) {
-    painter.setPen(qColorOf(symbol->GetData()->color));
-    painter.drawText(swatch, Qt::AlignCenter, QString(QChar('A' + symbol->GetData()->symbol)));
+    // The symbol's glyph of the layer font in a centred square of the swatch, as the symbol buttons show it.
+    const QRect band = swatch.adjusted(0, 6, 0, -6);
+    const int side = std::min(band.width(), band.height());
+    const QRect square(band.center().x() - side / 2, band.top(), side, side);
+    painter.setClipRect(swatch, Qt::IntersectClip);
+    kitDrawSymbolSample(painter, square, symbol->GetData()->symbol, qColorOf(symbol->GetData()->color));
   } else if (const auto* text = dynamic_cast<const CGridCellTextCtrl*>(&cell); text && text->GetData()) {
     painter.setPen(qColorOf(text->GetData()->color));
     painter.drawText(inner, Qt::AlignBottom | Qt::AlignLeft | Qt::TextSingleLine, QStringLiteral("AaBbCc"));

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -162,7 +164,10 @@ bool CGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
                                                              : m_programmaticKey;
   if (!list && !cell->Edit(key)) return false;
   if (m_table->Notify(GRID_BEGIN_EDIT, index.row(), index.column()) < 0) return false;
-  return QTableView::edit(index, trigger, event);
+  m_editKey = key;
+  const bool opened = QTableView::edit(index, trigger, event);
+  m_editKey = GRID_KEY_MOUSE;
+  return opened;
 }
 
 void CGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -197,6 +202,26 @@ void CGridCtrl::openEditor(const QModelIndex& index, int key) {
   m_programmaticKey = key;
   edit(index, QAbstractItemView::AllEditTriggers, nullptr);
   m_programmaticKey = GRID_KEY_MOUSE;
+}
+
+void CGridCtrl::MoveOnWithKey(const QModelIndex& from, int key) {
+  CursorAction action;
+  switch (key) {
+    case Qt::Key_Up: action = MoveUp; break;
+    case Qt::Key_Down: action = MoveDown; break;
+    case Qt::Key_Left: action = MoveLeft; break;
+    case Qt::Key_Right: action = MoveRight; break;
+    case Qt::Key_PageUp: action = MovePageUp; break;
+    case Qt::Key_PageDown: action = MovePageDown; break;
+    case Qt::Key_Home: action = MoveHome; break;
+    case Qt::Key_End: action = MoveEnd; break;
+    default: return;
+  }
+  if (from.isValid()) setCurrentIndex(from);
+  const QModelIndex next = moveCursor(action, Qt::NoModifier);
+  if (!next.isValid() || next == currentIndex()) return;
+  setCurrentIndex(next);
+  openEditor(next, key);
 }
 
 void CGridCtrl::OpenListEditor(const QModelIndex& index) {
@@ -269,5 +294,24 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event) {
     ClearSelection();
     return;
   }
+  if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier && StartEditWithBackspace()) return;
   QTableView::keyPressEvent(event);
+}
+
+// Backspace opens the text or list editor of the focus cell like a typed character, with the caret
+// after the text, and takes the text's last character.
+bool CGridCtrl::StartEditWithBackspace() {
+  const QModelIndex index = currentIndex();
+  const CGridCell* cell = index.isValid() ? GetCell(index.row(), index.column()) : nullptr;
+  if (state() == QAbstractItemView::EditingState || !cell ||
+      (cell->editorKind() != CellEditor::Text && cell->editorKind() != CellEditor::List))
+    return false;
+  openEditor(index, '\b');
+  QWidget* editor = indexWidget(index);
+  auto* field = qobject_cast<QLineEdit*>(editor);
+  if (auto* list = qobject_cast<QComboBox*>(editor)) field = list->lineEdit();
+  if (!field) return editor != nullptr;
+  field->end(false);
+  field->backspace();
+  return true;
 }

@@ -61,6 +61,13 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   bool OpensListOn(const QModelIndex& index) const { return index == m_listIndex; }
   // The cell-relative point of the press that is opening an edit; negative when no press is.
   QPoint EditStartPoint() const { return m_clickPoint; }
+  // The starting key of the edit that is opening: a character, a key code, or GRID_KEY_MOUSE.
+  int EditStartKey() const { return m_editKey; }
+
+  // After the editor of a cell ended on a navigation key (an arrow, Page Up, Page Down, Home or End):
+  // the focus moves from that cell as the key moves it and the new focus cell's editor opens with
+  // the key. Other keys: nothing.
+  void MoveOnWithKey(const QModelIndex& from, int key);
 
   // Notifications leave for the nearest enclosing GridNotifyHandler.
   int gridNotify(int code, int row, int column) override;
@@ -74,6 +81,7 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   void OpenListEditor(const QModelIndex& index);
   // Runs a cell's own reaction to a press at the cell-relative point; true when it took the press.
   bool ClickCell(const QModelIndex& index, const QPoint& cellPoint);
+  bool StartEditWithBackspace();
 
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -93,5 +101,6 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   QPersistentModelIndex m_listIndex;
   int m_programmaticKey = GRID_KEY_MOUSE;  // the starting key of an edit opened without an event
   QPoint m_clickPoint{-1, -1};
+  int m_editKey = GRID_KEY_MOUSE;
   bool m_rowMarker = false;
 };

@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/EditorKeys.h"
+
 CInPlaceList::CInPlaceList(QWidget* parent, const std::vector<std::string>& options, bool editable)
     : QComboBox(parent) {
   setEditable(editable);
@@ -24,6 +27,25 @@ void CInPlaceList::SetInitialText(const QString& text) {
     setCurrentIndex(-1);
     if (isEditable()) setEditText(text);
   }
+}
+
+void CInPlaceList::SelectForFirstKey(int key) {
+  QLineEdit* field = lineEdit();
+  if (!field) return;
+  const bool caretAfterText = key == GRID_KEY_MOUSE || key == '\r' || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                              key == '\b' || key == Qt::Key_Backspace;
+  if (caretAfterText)
+    field->end(false);
+  else
+    field->selectAll();
+}
+
+void CInPlaceList::keyPressEvent(QKeyEvent* event) {
+  if (const int key = ctrlNavigationKey(*event)) {
+    emit navigated(key);
+    return;
+  }
+  QComboBox::keyPressEvent(event);
 }
 
 int CInPlaceList::GetCorrectDropWidth() const {

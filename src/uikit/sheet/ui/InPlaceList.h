@@ -14,6 +14,10 @@ class CInPlaceList : public QComboBox {
   // The first option that begins with the text is chosen; without one an editable list shows the
   // text in its edit field.
   void SetInitialText(const QString& text);
+  // An editable list's edit field as the key that opened it wants it: the mouse, Enter and Backspace
+  // put the caret after the text (Backspace then takes its last character), any other key selects
+  // the whole text, which a typed character then replaces.
+  void SelectForFirstKey(int key);
   QString initialText() const { return m_initialText; }
   // The widest option plus a scroll bar and a "0", at most 200 pixels.
   int GetCorrectDropWidth() const;
@@ -21,10 +25,13 @@ class CInPlaceList : public QComboBox {
  signals:
   // A choice was made in drop-down-list style: the edit ends.
   void choiceMade();
+  // Ctrl with Page Up, Page Down or an arrow: the edit ends and the grid moves on with the key.
+  void navigated(int key);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void showPopup() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString m_initialText;

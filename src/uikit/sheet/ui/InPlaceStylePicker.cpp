@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "uikit/sheet/StyleCells.h"
+#include "uikit/sheet/ui/EditorKeys.h"
 #include "uikit/ui/ColorButtonStyles.h"
 
 namespace {
@@ -76,15 +77,8 @@ bool endsEdit(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return true;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-      return event.modifiers() & Qt::ControlModifier;
     default:
-      return false;
+      return ctrlNavigationKey(event) != 0;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "uikit/sheet/PickerFormat.h"
+#include "uikit/sheet/ui/EditorKeys.h"
 
 namespace {
 
@@ -35,3 +36,11 @@ CInPlaceTimeCtrl::CInPlaceTimeCtrl(QWidget* parent, const GridDateTime& value, b
 GridDateTime CInPlaceTimeCtrl::value() const { return {gridDateFromDateTime(dateTime()), 0}; }
 
 std::string CInPlaceTimeCtrl::EndEditText() const { return formatGridDateTime(value().date, m_withTime); }
+
+void CInPlaceTimeCtrl::keyPressEvent(QKeyEvent* event) {
+  if (const int key = ctrlNavigationKey(*event); key && m_onNavigate) {
+    m_onNavigate(key);
+    return;
+  }
+  QDateTimeEdit::keyPressEvent(event);
+}

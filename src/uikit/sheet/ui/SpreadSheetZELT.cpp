@@ -36,9 +36,32 @@ void CSpreadSheetZELT::SetCellKind(int row, int, const SpreadSheetCellKind& kind
 }
 
 void CSpreadSheetZELT::PreSubclassWindow() {
+  m_bRowHeightFitted = true;
+  m_nRowRemainder = 0;
+  updateGeometries();
   const RowHeightFit fit = fitRowHeight(viewport()->height(), GetDefaultRowHeight());
   SetDefaultRowHeight(fit.height);
-  resize(width(), height() - fit.remainder);
+  // The rows' area loses the remainder, not the window: a dialog's layout keeps the window's size.
+  m_nRowRemainder = fit.remainder;
+  updateGeometries();
+}
+
+// The table view sets its viewport margins whenever it lays itself out; the bottom one is ours. The
+// margin change lays the view out again, which the outer call has in hand. The remainder is less
+// than a row, so as many whole rows fit with it as without: the scroll range stays right.
+void CSpreadSheetZELT::updateGeometries() {
+  if (m_bKeepingRemainder) return;
+  m_bKeepingRemainder = true;
+  CGridCtrl::updateGeometries();
+  const QMargins margins = viewportMargins();
+  if (margins.bottom() != m_nRowRemainder)
+    setViewportMargins(margins.left(), margins.top(), margins.right(), m_nRowRemainder);
+  m_bKeepingRemainder = false;
+}
+
+void CSpreadSheetZELT::showEvent(QShowEvent* event) {
+  CGridCtrl::showEvent(event);
+  if (!m_bRowHeightFitted) PreSubclassWindow();
 }
 
 void CSpreadSheetZELT::keyPressEvent(QKeyEvent* event) {

@@ -19,14 +19,20 @@ class CSpreadSheetZELT : public CGridCtrl {
   int GetColumnKind(int column) const { return sheet().GetColumnKind(column); }
   const SpreadSheetCellKind* FindColumnKind(int column) const { return sheet().FindColumnKind(column); }
 
-  // Fits the row height so that the window holds whole rows and shortens the window by what is
-  // left over; the dialog calls it once the spreadsheet stands in its place.
+  // Fits the row height so that the window holds whole rows and shortens the rows' area by what is
+  // left over. Runs by itself when the spreadsheet is first shown in its place.
   void PreSubclassWindow();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void updateGeometries() override;
 
  private:
   SpreadSheetTable& sheet() const { return static_cast<SpreadSheetTable&>(table()); }
+
+  bool m_bRowHeightFitted = false;
+  int m_nRowRemainder = 0;  // the pixels below the last whole row, kept out of the rows' area
+  bool m_bKeepingRemainder = false;
 };

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <tuple>
 #include <vector>
 
@@ -166,6 +167,104 @@ TEST_F(SpreadSheetGuiTest, CurveCellModeListAndEditRequest) {
   const int before = dialog.count(GRID_CELL_CHANGED);
   QTest::keyClick(sheet, Qt::Key_F6);
   EXPECT_EQ(dialog.count(GRID_CELL_CHANGED), before + 1);
+}
+
+// A dialog only places its spreadsheet in its layout; showing it fits the rows.
+TEST(SpreadSheetRowHeightGuiTest, ShownSpreadSheetHoldsWholeRows) {
+  if (!qApp) new QApplication(argc, argv);
+  for (const int dialogHeight : {203, 250, 317}) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* table = new CSpreadSheetZELT(&dialog);
+    layout->addWidget(table);
+    table->SetColumnCount(2);
+    table->SetRowCount(30);
+    const int styleHeight = table->GetDefaultRowHeight();
+    dialog.resize(300, dialogHeight);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const int rowHeight = table->GetDefaultRowHeight();
+    EXPECT_GE(rowHeight, styleHeight - 1) << dialogHeight;
+    EXPECT_LE(rowHeight, styleHeight + 3) << dialogHeight;
+    EXPECT_EQ(table->viewport()->height() % rowHeight, 0) << dialogHeight;
+  }
+}
+
+// A character that opens a free-text list replaces the cell's text; Escape puts the text back.
+TEST_F(SpreadSheetGuiTest, FirstCharacterOfAFreeTextListReplacesTheText) {
+  auto combo = kindOf(2, SHEET_COMBO);
+  combo->options = {"Confined", "Unconfined"};
+  combo->dropDownList = false;
+  sheet->SetColumnKind(std::move(combo));
+  sheet->SetItemText(1, 2, "Confined");
+  sheet->SetFocusCell(1, 2);
+  sheet->setFocus();
+  QTest::keyClick(sheet, Qt::Key_5);
+  auto* list = sheet->findChild<CInPlaceList*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->currentText(), "5");
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QApplication::activePopupWidget()->close();
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_EQ(sheet->GetItemText(1, 2), "Confined");
+}
+
+// Backspace on a cell opens its text or list editor and takes the text's last character.
+TEST_F(SpreadSheetGuiTest, BackspaceStartsAnEditThatTakesTheLastCharacter) {
+  auto combo = kindOf(2, SHEET_COMBO);
+  combo->options = {"Confined", "Unconfined"};
+  combo->dropDownList = false;
+  sheet->SetColumnKind(std::move(combo));
+  const struct {
+    int column;
+    const char* text;
+    const char* edited;
+  } cases[] = {{0, "12", "1"}, {2, "Confined", "Confine"}};
+  for (const auto& c : cases) {
+    sheet->SetItemText(1, c.column, c.text);
+    sheet->SetFocusCell(1, c.column);
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_Backspace);
+    QWidget* editor = sheet->indexWidget(sheet->model()->index(1, c.column));
+    ASSERT_NE(editor, nullptr) << c.text;
+    auto* field = qobject_cast<QLineEdit*>(editor);
+    if (auto* list = qobject_cast<CInPlaceList*>(editor)) field = list->lineEdit();
+    ASSERT_NE(field, nullptr) << c.text;
+    EXPECT_EQ(field->text(), c.edited);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(sheet->GetItemText(1, c.column), c.text) << "Escape keeps the text";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->indexWidget(sheet->model()->index(1, c.column)) == nullptr; }));
+  }
+}
+
+// Ctrl with an arrow in an open list ends its edit; the grid moves on and opens the next cell's list.
+TEST_F(SpreadSheetGuiTest, CtrlArrowInAListMovesOnToTheNextCellsList) {
+  sheet->SetItemText(1, 2, "Confined");
+  QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(sheet->model()->index(1, 2)).center());
+  auto* list = qobject_cast<CInPlaceList*>(sheet->indexWidget(sheet->model()->index(1, 2)));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QApplication::activePopupWidget()->close();
+  list->setCurrentIndex(1);
+  QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(sheet->GetItemText(1, 2), "Unconfined") << "the list's choice is kept";
+  EXPECT_EQ(sheet->GetFocusRow(), 2);
+  EXPECT_NE(qobject_cast<CInPlaceList*>(sheet->indexWidget(sheet->model()->index(2, 2))), nullptr)
+      << "the next cell's list is open";
+}
+
+// The same for a date picker: Ctrl+Down ends its edit and the next date cell's picker opens.
+TEST_F(SpreadSheetGuiTest, CtrlArrowInADatePickerMovesOnToTheNextCellsPicker) {
+  auto date = kindOf(0, SHEET_TIME);
+  date->text = "^";
+  sheet->SetColumnKind(std::move(date));
+  QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(sheet->model()->index(1, 0)).center());
+  QWidget* picker = sheet->indexWidget(sheet->model()->index(1, 0));
+  ASSERT_NE(picker, nullptr);
+  QTest::keyClick(picker, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(sheet->GetFocusRow(), 2);
+  EXPECT_NE(sheet->indexWidget(sheet->model()->index(2, 0)), nullptr) << "the next cell's picker is open";
 }
 
 TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {

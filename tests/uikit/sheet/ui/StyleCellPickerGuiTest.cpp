@@ -16,6 +16,8 @@
 #include "uikit/ui/ColourPopup.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/StyleSamples.h"
+#include "wingui/draw/FillPatterns.h"
 
 namespace {
 
@@ -130,6 +132,20 @@ TEST_F(StyleCellPickerGui, EscapeStaysInThePickerAndEnterEndsTheEdit) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return openPicker() == nullptr; }));
 }
 
+// Ctrl with an arrow or a page key ends the picker's edit; the grid moves on and opens the next picker.
+TEST_F(StyleCellPickerGui, CtrlNavigationKeyEndsThePickerAndOpensTheNextCellsPicker) {
+  click(kRow, kColour, 2);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return openPicker() && openPicker()->hasFocus(); }));
+  QTest::keyClick(openPicker(), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_TRUE(heard(GRID_CELL_CHANGED, kRow, kColour)) << "the edit ended";
+  EXPECT_EQ(sheet->GetFocusRow(), kRow + 1);
+  EXPECT_EQ(sheet->GetFocusColumn(), kColour);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return openPicker() != nullptr; })) << "the next cell's picker is open";
+  EXPECT_EQ(sheet->indexWidget(sheet->model()->index(kRow + 1, kColour)), openPicker());
+}
+
 TEST_F(StyleCellPickerGui, DisabledCellsAndCellsWithoutAStyleOpenNothing) {
   sheet->SetItemState(kRow, kPoint, sheet->GetItemState(kRow, kPoint) | CELL_DISABLED);
   cell<CGridCellLineCtrl>(kRow, kLine)->SetData(std::nullopt);
@@ -140,6 +156,67 @@ TEST_F(StyleCellPickerGui, DisabledCellsAndCellsWithoutAStyleOpenNothing) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << column;
     EXPECT_FALSE(heard(GRID_CELL_CHANGED, kRow, column)) << column;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What a style cell shows in its swatch, pixel by pixel: a pattern cell its hatch on white, a symbol
+// cell the symbol's glyph, as the style buttons draw them.
+TEST(StyleCellSwatchGui, PatternAndSymbolCellsShowTheirStyle) {
+  if (!qApp) new QApplication(styleCellPickerGuiArgc, styleCellPickerGuiArgv);
+  drLoadFillPatterns();  // as the window layer's start-up does
+  QDialog dialog;
+  dialog.resize(400, 120);
+  auto* sheet = new CSpreadSheetZELT(&dialog);
+  sheet->setGeometry(10, 10, 380, 100);
+  sheet->SetColumnCount(2);
+  sheet->SetRowCount(2);
+  sheet->SetFixedRowCount(1);
+  const QColor red(255, 0, 0);
+  for (const int kind : {SHEET_PATTERN, SHEET_SYMBOL}) {
+    auto descriptor = std::make_unique<SpreadSheetCellKind>();
+    descriptor->column = kind == SHEET_PATTERN ? 0 : 1;
+    descriptor->kind = kind;
+    descriptor->color = 0x0000FF;
+    descriptor->pattern = 1;
+    descriptor->symbol = 4;
+    descriptor->size = 5;
+    sheet->SetColumnKind(std::move(descriptor));
+    sheet->SetColumnWidth(kind == SHEET_PATTERN ? 0 : 1, 150);
+  }
+  sheet->SetDefaultRowHeight(40);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QImage shown = sheet->viewport()->grab().toImage();
+  const auto swatchOf = [&](int column) {
+    const QRect cell = sheet->visualRect(sheet->model()->index(1, column));
+    return QRect(QPoint(cell.left() + 4, cell.top()), QPoint(cell.right() - 15, cell.bottom()));
+  };
+  const auto count = [&](const QRect& area, const QColor& colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += shown.pixelColor(x, y) == colour;
+    return n;
+  };
+  const QRect pattern = swatchOf(0).adjusted(5, 5, -5, -5);
+  EXPECT_GT(count(pattern, red), 0) << "the hatch in the pattern's colour";
+  EXPECT_GT(count(pattern, Qt::white), 0) << "on white, not a solid fill";
+
+  // The glyph is narrower than the swatch: all its columns show.
+  const QImage glyph = kitSymbolImage(4, 30, red);
+  int glyphLeft = glyph.width(), glyphRight = -1;
+  for (int y = 0; y < glyph.height(); ++y)
+    for (int x = 0; x < glyph.width(); ++x)
+      if (qAlpha(glyph.pixel(x, y)) != 0) glyphLeft = std::min(glyphLeft, x), glyphRight = std::max(glyphRight, x);
+  const QRect symbol = swatchOf(1);
+  int left = shown.width(), right = -1;
+  for (int y = symbol.top(); y <= symbol.bottom(); ++y)
+    for (int x = symbol.left(); x <= symbol.right(); ++x)
+      if (shown.pixelColor(x, y) == red) left = std::min(left, x), right = std::max(right, x);
+  ASSERT_GE(right, 0) << "the symbol in its colour";
+  EXPECT_EQ(right - left, glyphRight - glyphLeft) << "as wide as the symbol's glyph";
 }
 
 }  // namespace

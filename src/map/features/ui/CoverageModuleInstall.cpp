@@ -7,6 +7,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
+#include "data/materials/MaterialClients.h"
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
@@ -158,6 +159,12 @@ void installItemOperations() {
 }  // namespace
 
 void feInstallCoverageModule() {
+  mlRegisterMaterialUser(ML_COVERAGES, [](int id) {
+    for (const coveragerec* c = feCoverageList.head; c; c = c->next)
+      for (const fpolyrec* p = c->polygons.head; p; p = p->next)
+        if (p->props.materialId == id) return true;
+    return false;
+  });
   maRegisterExtentsProvider("coverages", kCoverageExtentsRank, addCoverageExtents);
   CoverageRefineSource source = fdiCoverageRefineSource();
   source.activeCoverageBox = activeCoverageBox;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/materials/MaterialClients.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -17,6 +18,7 @@
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -160,6 +162,11 @@ bool inactiveHeads(float& noFlow, float& dry) {
 
 void mfInstallModflowModel() {
   mfSetInactiveHeadSource(inactiveHeads);
+  mlRegisterMaterialUser(ML_HUF_UNITS, [](int id) {
+    const mfhufrec* huf = mfGetHUFData();
+    return huf && std::any_of(huf->units.begin(), huf->units.end(),
+                              [id](const mfhufunitrec& unit) { return unit.materialId == id; });
+  });
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return mfSimulation() != nullptr; },
                                             [] { mfDeleteSimulationUnlessKept(false); }});
   fdiSetModflowFlowPackageQuery(flowPackage);

@@ -14,6 +14,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/matsets/MaterialSets.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/ModflowArrays.h"
@@ -162,6 +163,9 @@ bool inactiveHeads(float& noFlow, float& dry) {
 
 void mfInstallModflowModel() {
   mfSetInactiveHeadSource(inactiveHeads);
+  mlSetMaterialSetSimFollower([](const ETreeItem& folder) {
+    if (EMfSimulation* simulation = mfSimulation().get()) simulation->stoObjects[0].text = ptGetItemNamePath(&folder);
+  });
   mlRegisterMaterialUser(ML_HUF_UNITS, [](int id) {
     const mfhufrec* huf = mfGetHUFData();
     return huf && std::any_of(huf->units.begin(), huf->units.end(),

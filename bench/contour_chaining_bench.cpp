@@ -18,7 +18,7 @@ namespace {
 contourlistrec contouredParaboloid(int n) {
   cnResetContourOptions();
   cnSetContourDataSource(0, [](ContourDataInfo& info) {
-    info = {"z", true, 0, 2, 0, 2, {}};
+    info = {"z", true, 0, 2, 0, 2, {}, {}};
     return true;
   });
   cnGetContourOptions(0).numContours = 150;

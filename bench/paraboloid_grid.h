@@ -27,7 +27,7 @@ inline void buildParaboloidGrid(int cells, int levels) {
   }
   cnResetContourOptions();
   cnSetContourDataSource(kGridContourSlot, [](ContourDataInfo& info) {
-    info = {"z", true, 0, 2, 0, 2, {}};
+    info = {"z", true, 0, 2, 0, 2, {}, {}};
     return true;
   });
   cnGetContourOptions(kGridContourSlot).numContours = levels;

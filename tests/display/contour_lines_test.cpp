@@ -40,7 +40,7 @@ class ContourLinesTest : public ::testing::Test {
   // Selects the TIN slot over data 0..16 with the slot's options as the test set them.
   static EContourOptions& select(double min = 0, double max = 16) {
     cnSetContourDataSource(0, [min, max](ContourDataInfo& info) {
-      info = {"z", true, min, max, min, max, {}};
+      info = {"z", true, min, max, min, max, {}, {}};
       return true;
     });
     cnSelectContourOptions(0);

@@ -134,7 +134,7 @@ TEST_F(ContourOptionsTest, ColourOfAValue) {
 
 TEST_F(ContourOptionsTest, SelectingDerivesRangeToleranceAndValuesFromTheSlotsData) {
   cnSetContourDataSource(0, [](ContourDataInfo& info) {
-    info = {"Elevation", true, 0, 16, 2, 4, {}};
+    info = {"Elevation", true, 0, 16, 2, 4, {}, {}};
     return true;
   });
   cnSelectContourOptions(0);
@@ -179,7 +179,7 @@ TEST_F(ContourOptionsTest, SlotsNamesAndModules) {
 TEST_F(ContourOptionsTest, TooManyValuesDrawNoContoursAndSayWhyInTheStatusBar) {
   RecordingUserInterface ui;
   cnSetContourDataSource(0, [](ContourDataInfo& info) {
-    info = {"Elevation", true, 0, 1002, 0, 1002, {}};
+    info = {"Elevation", true, 0, 1002, 0, 1002, {}, {}};
     return true;
   });
   cnGetContourOptions(0).intervalOption = kContourByInterval;

@@ -36,9 +36,10 @@ struct Text {
   int x = 0, y = 0;
 };
 
-ContourDataSource showing(const std::string& name, bool on = true) {
-  return [name, on](ContourDataInfo& info) {
+ContourDataSource showing(const std::string& name, bool on = true, const std::string& legendTitle = {}) {
+  return [name, on, legendTitle](ContourDataInfo& info) {
     info.name = name;
+    info.legendTitle = legendTitle;
     info.contoursOn = on;
     info.dataMin = info.stepMin = 0.0;
     info.dataMax = info.stepMax = 100.0;
@@ -172,6 +173,7 @@ TEST_F(LegendsTest, TheContourLegendNamesTheDataEveryContouredKindShows) {
       {"two kinds, two data sets", showing("Head"), showing("Conc"), "SCALAR"},
       {"contours off", showing("Head", false), showing("Conc"), "Conc"},
       {"nothing contoured", showing("Head", false), nullptr, "__NONE__"},
+      {"a model input array", nullptr, showing("MODFLOW data", true, "Layer: Hyd Cond"), "Layer: Hyd Cond"},
   };
   for (const auto& c : cases) {
     cnResetContourDataSources();

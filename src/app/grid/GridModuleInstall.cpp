@@ -36,6 +36,7 @@
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
+#include "geom/grid/DataSource.h"
 #include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/grid/GridFlowGeometry.h"
 #include "geom/grid/GridContourLabelDrawing.h"
@@ -160,6 +161,7 @@ bool modelArrayContourData(bool contoursOn, ContourDataInfo& info) {
     double high = 0.0, low = 0.0;
     if (!gdiGetLayerContourDataRange(high, low)) return false;
     info.name = a.name;
+    if (const char* title = gdGetArrayLegendTitle(source)) info.legendTitle = title;
     info.contoursOn = contoursOn;
     info.dataMin = info.stepMin = low;
     info.dataMax = info.stepMax = high;

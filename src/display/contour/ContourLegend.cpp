@@ -45,7 +45,8 @@ void cnGetContourLegendInfo(std::string& title, double& minimum, double& maximum
   for (int slot : kDataSlots) {
     ContourDataInfo info;
     if (!showsContours(slot, info)) continue;
-    const std::string shown = info.stepTime.empty() ? info.name : info.name + " : " + info.stepTime;
+    const std::string& name = info.legendTitle.empty() ? info.name : info.legendTitle;
+    const std::string shown = info.stepTime.empty() ? name : name + " : " + info.stepTime;
     title = title == kNoLegend || title == shown ? shown : kMixedData;
   }
   const EContourOptions& o = cnGetCurrentContourOptions();

@@ -29,7 +29,8 @@ bool editRampSettings(int module) {
   const int slot = cnGetContourSlotForModule(module);
   EContourOptions& contours = cnGetContourOptions(slot);
   contours.UpdateDataRange(slot);
-  const double dataLow = contours.dataMin, dataHigh = contours.dataMax;
+  // A palette of values spans the range the contours are coloured over, the specified one included.
+  const double dataLow = contours.GetMinValue(), dataHigh = contours.GetMaxValue();
 
   paColorRampSettings& settings = paGetColorRampSettings();
   int method = settings.method;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/drawing/DispAtt.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -116,7 +117,12 @@ void CDlgDispOptsLightingOpts::OnCanvasButtonUp(int id, int x, int y, mouseevent
 LightingOptionsPages::LightingOptionsPages() : m_page(new CDlgDispOptsLightingOpts) {}
 
 void LightingOptionsPages::Exchange(DisplayOptionsDirection direction) {
-  drLighting lighting = drGetLightingState();
+  const drLighting before = drGetLightingState();
+  drLighting lighting = before;
   m_page->ExchangeRecord(direction, lighting);
-  if (direction == kFromDialog) drApplyLighting(lighting);
+  if (direction != kFromDialog) return;
+  drApplyLighting(lighting);
+  // The display lists keep the normals of the shading they were built with; a light switched on
+  // or a change of shading shows only once they are built again.
+  if ((!before.lightSource && lighting.lightSource) || before.smooth != lighting.smooth) dpSetRebuildAll(1);
 }

@@ -19,6 +19,9 @@ bool gdIsModpathArraySource(datasourcerec* record);
 // The source is an array that only the top layer holds: MODFLOW recharge, or the transport
 // model's recharge and ET concentrations.
 bool gdIsTopLayerArraySource(const datasourcerec& source);
+// The contour legend's title for a model input array ("Layer: Hyd Cond" for MODFLOW array 14);
+// null for the dataset and for an array the legend has no title of its own for.
+const char* gdGetArrayLegendTitle(const datasourcerec& source);
 // The record's four keys ("Data Source", "Model Array", "Stress Period", "Species") in a settings
 // section; write 0 reads, 1 writes.
 void gdExchangeDataSourceKeys(const char* section, datasourcerec& source, unsigned char write);

@@ -3,6 +3,7 @@
 #include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
+#include "data/materials/MaterialClients.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -32,6 +33,13 @@ bool scatterModuleOwnsActiveSet(ETreeItem* owner) {
   return active && active->treeItem == owner;
 }
 
+bool pointsUseMaterial(const scatterlisttype& list, int id) {
+  for (const scatterrec* set = list.head; set; set = set->next)
+    for (const vertexrec* v = set->points.head; v; v = v->next)
+      if (v->materialId == id) return true;
+  return false;
+}
+
 }  // namespace
 
 void scInstallScatterModule() {
@@ -53,5 +61,7 @@ void scInstallScatterModule() {
     return true;
   }();
   (void)registered;
+  mlRegisterMaterialUser(ML_SCAT2D, [](int id) { return pointsUseMaterial(scGet2DScatterList(), id); });
+  mlRegisterMaterialUser(ML_SCAT3D, [](int id) { return pointsUseMaterial(scGet3DScatterList(), id); });
   scInstallScatterDataSetOwners();
 }

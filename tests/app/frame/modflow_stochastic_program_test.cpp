@@ -1,5 +1,6 @@
 // MODFLOW > Stochastic... in the running program: the options dialog lists the material-set
 // simulation folders, falls back to the first when the stored one is gone, and OK stores the choice.
+// A simulation folder made while the simulation exists becomes its choice.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -14,6 +15,17 @@ namespace {
 constexpr int kStochasticOptions = 37498;
 
 class StochasticOptionsProgramTest : public ModflowProgramFixture {};
+
+TEST_F(StochasticOptionsProgramTest, ANewSimulationFolderBecomesTheStoredChoice) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 3, 1, 30.0, 30.0, 10.0}));
+  ASSERT_TRUE(mlNewMaterialSetSim("Before", {std::vector<int>(9, 1)}, ptCreateMaterialSetFolder(), false));
+  ASSERT_NO_FATAL_FAILURE(newSimulationOnTheGridFromMenu());
+  EXPECT_EQ(mfSimulation()->stoObjects[0].text, "") << "made before the simulation existed";
+  ETreeItem* made = mlNewMaterialSetSim("Realizations", {std::vector<int>(9, 2)}, ptCreateMaterialSetFolder(), false);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(mfSimulation()->stoObjects[0].text, ptGetItemNamePath(made));
+}
 
 TEST_F(StochasticOptionsProgramTest, ALostMaterialSetPathSelectsAndStoresTheFirstFolder) {
   start({"zelt", "-dm", "3dgrid"});

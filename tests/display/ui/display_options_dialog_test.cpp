@@ -91,6 +91,26 @@ TEST_F(DisplayOptionsDialogTest, LightingPageFollowsUseLightSourceAndOkAppliesIt
   EXPECT_NEAR(x * x + y * y, 1.0, 1e-9);
 }
 
+// Lists keep the normals of the shading they were built with: a change of shading rebuilds them.
+TEST_F(DisplayOptionsDialogTest, LightingEntryRebuildsTheListsWhenTheShadingChanges) {
+  const struct {
+    bool smooth;
+    double ambient;
+    unsigned char rebuilt;
+  } cases[] = {{false, 0.25, 0}, {false, 0.6, 0}, {true, 0.25, 1}};
+  for (const auto& c : cases) {
+    dpSetRebuildAll(0);
+    LightingOptionsPages entry;
+    entry.Exchange(kToDialog);
+    auto* page = dynamic_cast<CDlgDispOptsLightingOpts*>(entry.Pages().front());
+    ASSERT_NE(page, nullptr);
+    page->m_options.setSmooth(c.smooth);
+    page->m_options.setAmbient(c.ambient);
+    entry.Exchange(kFromDialog);
+    EXPECT_EQ(dpGetRebuildAll(), c.rebuilt) << c.smooth << " " << c.ambient;
+  }
+}
+
 // The shapes of map layers are drawn from the values the page hands over on OK, not from the
 // values read at start-up.
 TEST_F(DisplayOptionsDialogTest, GisPageOkHandsItsSymbologyToTheShapeDrawing) {

@@ -119,7 +119,7 @@ TEST_F(Grid2DContoursTest, TracedPointsLieOnTheLevelLinesOfPlanarNodeValues) {
   }
   cnResetContourOptions();
   cnSetContourDataSource(2, [](ContourDataInfo& info) {
-    info = {"z", true, 0, 130, 0, 130, {}};
+    info = {"z", true, 0, 130, 0, 130, {}, {}};
     return true;
   });
   cnGetContourOptions(2).numContours = 6;
@@ -155,7 +155,7 @@ TEST_F(Grid2DContoursTest, SkippedCellsAreThoseNoContourValueCrosses) {
   gridrec& g = ge2DGrid();
   cnResetContourOptions();
   cnSetContourDataSource(2, [](ContourDataInfo& info) {
-    info = {"z", true, 0, 1, 0, 1, {}};
+    info = {"z", true, 0, 1, 0, 1, {}, {}};
     return true;
   });
   cnGetContourOptions(2).numContours = 3;
@@ -245,7 +245,7 @@ TEST_F(Grid2DContoursTest, ShownLabelsAreMadeAlongTheLinesWhenTheyAreFirstDrawn)
     cnResetContourOptions();
     const float top = static_cast<float>(g.nodes.size());
     cnSetContourDataSource(c.slot, [top](ContourDataInfo& info) {
-      info = {"id", true, 0, top, 0, top, {}};
+      info = {"id", true, 0, top, 0, top, {}, {}};
       return true;
     });
     cnGetContourOptions(c.slot).numContours = 6;

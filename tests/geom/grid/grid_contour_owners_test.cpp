@@ -65,7 +65,7 @@ TEST_F(GridContourOwnersTest, AcceptedOptionsRedrawEachGridsContoursWithTheNewVa
     for (gridnoderec* node : g.nodes) node->scalar = static_cast<float>(node->id);
     const float top = static_cast<float>(g.nodes.size());
     cnSetContourDataSource(c.slot, [top](ContourDataInfo& info) {
-      info = {"id", true, 0, top, 0, top, {}};
+      info = {"id", true, 0, top, 0, top, {}, {}};
       return true;
     });
     cnGetLabelOptions().attributes.SetOn(true);

@@ -123,6 +123,23 @@ TEST_F(GridDisplayDataTest, DisplaySourcePrefersTheGivenThenLayerContoursThenSha
   EXPECT_TRUE(gdIsModpathArraySource(&given));
 }
 
+TEST_F(GridDisplayDataTest, ModelArraysNameTheirContourLegend) {
+  const struct {
+    datasourcerec source;
+    const char* title;
+  } cases[] = {{{kSourceModflow, 2, 1, 0}, "Layer: Top El"},     {{kSourceModflow, 14, 1, 0}, "Layer: Hyd Cond"},
+               {{kSourceModflow, 18, 1, 0}, "Layer: Sec Stor"},   {{kSourceModpath, 20, 1, 0}, "Layer: Aq Lay Poros"},
+               {{kSourceTransport, 21, 1, 0}, "Layer: HTOP"},     {{kSourceTransport, 35, 1, 0}, "Lyear: Ar ET"},
+               {{kSourceModflow, 0, 1, 0}, nullptr},              {{kSourceDataset, 14, 1, 0}, nullptr}};
+  for (const auto& c : cases) {
+    const char* title = gdGetArrayLegendTitle(c.source);
+    if (c.title)
+      EXPECT_STREQ(title, c.title) << c.source.source << " " << c.source.arrayCode;
+    else
+      EXPECT_EQ(title, nullptr) << c.source.source << " " << c.source.arrayCode;
+  }
+}
+
 TEST_F(GridDisplayDataTest, ModelValuesMarkTheirCellsAndFallBackWithoutTheModel) {
   build3D(2, 2, 1);
   const double none = std::nan("");

@@ -45,7 +45,7 @@ xsectrec* stripSection(int cells) {
 
 TEST_F(XSectDisplay, EscapeWhileContouringALargeSectionLeavesNoContourList) {
   cnSetContourDataSource(kGridSlot, [](ContourDataInfo& info) {
-    info = {"value", true, 0, 16, 0, 16, {}};
+    info = {"value", true, 0, 16, 0, 16, {}, {}};
     return true;
   });
   cnSelectContourOptions(kGridSlot);
@@ -67,7 +67,7 @@ TEST_F(XSectDisplay, EscapeWhileContouringALargeSectionLeavesNoContourList) {
 TEST_F(XSectDisplay, AcceptedContourOptionsContourEverySectionAgain) {
   xsInstallXSectionDisplay();
   cnSetContourDataSource(kGridSlot, [](ContourDataInfo& info) {
-    info = {"value", true, 0, 16, 0, 16, {}};
+    info = {"value", true, 0, 16, 0, 16, {}, {}};
     return true;
   });
   cnGetContourOptions(kGridSlot).numContours = 6;

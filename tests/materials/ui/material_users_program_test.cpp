@@ -1,12 +1,20 @@
 // The materials editor asks before it deletes a material that objects of the project use; the
-// running program knows the materials of the solids, the borehole contacts and the cross sections.
+// running program knows the materials of the solids, the borehole contacts, the cross sections, the
+// scatter points, the coverage polygons and the HUF units.
 #include <gtest/gtest.h>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "data/materials/MaterialClients.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/solid/records/Solid.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/xsect/records/XSection.h"
+#include "map/coverages/CoverageDeletion.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
+#include "models/modflow/griddata/HufUnits.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 
 namespace {
 
@@ -34,6 +42,41 @@ TEST_F(MaterialUsersProgramTest, SolidsBoreholeContactsAndCrossSectionsUseTheirM
   for (const auto& c : cases) EXPECT_EQ(mlIsMaterialUsed(c.id, c.kind), c.used) << c.kind << " " << c.id;
   soDeleteAllSolids();
   xsDeleteXSection(section);
+}
+
+TEST_F(MaterialUsersProgramTest, ScatterPointsPolygonsAndHufUnitsUseTheirMaterials) {
+  start({"zelt"});
+  for (auto [kind, material] : {std::pair{SCATTER_KIND_2D, 3}, {SCATTER_KIND_3D, 4}}) {
+    scatterrec* set = scNewScatteredDataSet(scGetScatterList(kind), kind);
+    ASSERT_NE(set, nullptr);
+    vertexrec* v = nullptr;
+    vrAddVertex(set->points, v, true);
+    v->materialId = material;
+  }
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
+  ASSERT_NE(coverage, nullptr);
+  fpolyrec* polygon = nullptr;
+  feNewFeaturePoly(coverage, &polygon);
+  ASSERT_NE(polygon, nullptr);
+  polygon->props.materialId = 8;
+  mfNewGridData();
+  mfhufrec* huf = mfNewHUFData(1);
+  ASSERT_NE(huf, nullptr);
+  mfAppendHufUnit(*huf, 9);
+
+  const struct {
+    int kind, id;
+    bool used;
+  } cases[] = {{ML_SCAT2D, 3, true},    {ML_SCAT2D, 4, false},    {ML_SCAT3D, 4, true},     {ML_SCAT3D, 3, false},
+               {ML_COVERAGES, 8, true}, {ML_COVERAGES, 9, false}, {ML_HUF_UNITS, 9, true},  {ML_HUF_UNITS, 8, false},
+               {ML_ALL_KINDS, 9, true}, {ML_ALL_KINDS, 8, true},  {ML_ALL_KINDS, 12, false}};
+  for (const auto& c : cases) EXPECT_EQ(mlIsMaterialUsed(c.id, c.kind), c.used) << c.kind << " " << c.id;
+  mfDeleteHUFData();
+  mfDeleteGridData();
+  feDeleteAllCoverages(&feCoverageList);
+  scDeleteAllScatterSets(scGet2DScatterList());
+  scDeleteAllScatterSets(scGet3DScatterList());
 }
 
 }  // namespace

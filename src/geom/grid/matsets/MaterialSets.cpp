@@ -90,6 +90,11 @@ std::set<std::string> childNames(const ETreeItem* parent) {
 
 int roundHalfAway(float value) { return static_cast<int>(std::lround(value)); }
 
+std::function<void(const ETreeItem&)>& simulationFolderFollower() {
+  static std::function<void(const ETreeItem&)> follower;
+  return follower;
+}
+
 }  // namespace
 
 ETreeItem* ptNewMaterialSetFolder() {
@@ -212,11 +217,16 @@ ETreeItem* mlNewMaterialSetSim(const std::string& folderName, const std::vector<
   folder->SetItemName(folderName);
   ETreeItem* sim = ptInsertItem(parent, std::move(folder), false, nullptr);
   if (!sim) return nullptr;
+  if (simulationFolderFollower()) simulationFolderFollower()(*sim);
   for (std::size_t i = 0; i < realizations.size(); ++i)
     mlNewMaterialSet(folderName + " " + std::to_string(i + 1), realizations[i], sim);
   if (makeProbabilities) mlCreateProbabilityDatasets(*sim);
   ptActivateMaterialSet(ptGetFirstChildItem(sim));
   return sim;
+}
+
+void mlSetMaterialSetSimFollower(std::function<void(const ETreeItem& folder)> follower) {
+  simulationFolderFollower() = std::move(follower);
 }
 
 void mlCreateProbabilityDatasets(ETreeItem& simulationFolder) {

@@ -2,6 +2,7 @@
 // Material sets: complete assignments of a material id to every cell of the 3D grid, each a scalar
 // dataset of one time step in the grid's cell order. The set made active is the one whose ids the
 // cells hold.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ void mlApplyMaterialSet(ETreeItemMatSet& set);
 // makeProbabilities also its probability datasets.
 ETreeItem* mlNewMaterialSetSim(const std::string& folderName, const std::vector<std::vector<int>>& realizations,
                                ETreeItem* parent, bool makeProbabilities);
+// Told of each simulation folder mlNewMaterialSetSim makes: a MODFLOW simulation keeps its path as
+// the material sets of its stochastic runs. An empty function removes it.
+void mlSetMaterialSetSimFollower(std::function<void(const ETreeItem& folder)> follower);
 // For a simulation folder: a folder "<name> Prob" under the 3D grid root with one dataset per
 // material id, each cell's share of the folder's sets holding that id.
 void mlCreateProbabilityDatasets(ETreeItem& simulationFolder);

@@ -9,7 +9,9 @@
 #include "data/DataSet.h"
 #include "display/ArrowListBuild.h"
 #include "display/NumberFormat.h"
+#include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/display/MeshArrows.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/record/E1DMesh.h"
@@ -209,6 +211,8 @@ std::vector<Mesh1DLabel> md1DMeshLabels(E1DMeshPart part) {
 void mdDraw1DMeshContours() {
   E1DMesh* mesh = ptGet1DMesh();
   if (!mesh) return;
+  // The colours follow the 1D mesh's own contour options and data range.
+  cnSelectContourOptions(k1DMeshContourSlot);
   const std::vector<float> values = activeNodeValues(*mesh);
   if (values.empty()) return;
   for (const E1DMesh::Segment& s : mesh->segments) {

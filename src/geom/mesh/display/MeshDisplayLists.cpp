@@ -30,7 +30,9 @@
 #include "geom/mesh/display/MeshShell.h"
 #include "geom/mesh/display/MeshTextureMaps.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Text.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -414,5 +416,10 @@ void mdInstallMeshDisplay() {
     meshrec& mesh = me3DMesh();
     return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),
                                     mdGet3DMeshDispOpts().contours.IsOn() != 0, info);
+  });
+  cnSetContourDataSource(k1DMeshContourSlot, [](ContourDataInfo& info) {
+    E1DMesh* mesh = ptGet1DMesh();
+    return mesh && cnFillDataSetContourInfo(mesh->nodeDataSets.GetActive(true),
+                                            mdGet1DMeshDispOpts().contours.IsOn() != 0, info);
   });
 }

@@ -11,8 +11,9 @@ struct EMesh2DDispOpts;
 struct MeshContourCache;
 struct meshrec;
 
-// The contour option slot of the 2D mesh.
+// The contour option slots of the 2D and the 1D mesh.
 inline constexpr int k2DMeshContourSlot = 1;
+inline constexpr int k1DMeshContourSlot = 9;
 
 // The edge colour of a 2D element group of the given material colour: method 1 the "Mesh Element"
 // colour; method 0 with "Element Materials" on standard colour 0 for a material darker than 70/255

@@ -8,6 +8,7 @@
 #include "core/project/DataPresence.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
+#include "data/materials/MaterialClients.h"
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
@@ -166,6 +167,12 @@ void installItemOperations() {
 }  // namespace
 
 void feInstallCoverageModule() {
+  mlRegisterMaterialUser(ML_COVERAGES, [](int id) {
+    for (const coveragerec* c = feCoverageList.head; c; c = c->next)
+      for (const fpolyrec* p = c->polygons.head; p; p = p->next)
+        if (p->props.materialId == id) return true;
+    return false;
+  });
   maRegisterExtentsProvider("coverages", kCoverageExtentsRank, addCoverageExtents);
   daRegisterDataPresence(anyCoverageHoldsFeatures);
   CoverageRefineSource source = fdiCoverageRefineSource();

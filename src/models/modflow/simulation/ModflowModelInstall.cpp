@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/materials/MaterialClients.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -13,10 +14,12 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/matsets/MaterialSets.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -160,6 +163,14 @@ bool inactiveHeads(float& noFlow, float& dry) {
 
 void mfInstallModflowModel() {
   mfSetInactiveHeadSource(inactiveHeads);
+  mlSetMaterialSetSimFollower([](const ETreeItem& folder) {
+    if (EMfSimulation* simulation = mfSimulation().get()) simulation->stoObjects[0].text = ptGetItemNamePath(&folder);
+  });
+  mlRegisterMaterialUser(ML_HUF_UNITS, [](int id) {
+    const mfhufrec* huf = mfGetHUFData();
+    return huf && std::any_of(huf->units.begin(), huf->units.end(),
+                              [id](const mfhufunitrec& unit) { return unit.materialId == id; });
+  });
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return mfSimulation() != nullptr; },
                                             [] { mfDeleteSimulationUnlessKept(false); }});
   fdiSetModflowFlowPackageQuery(flowPackage);

@@ -1,8 +1,9 @@
 // "Color Ramp Options..." from the TIN Data menu: choosing the intensity ramp recolours a TIN
-// shown with colour fill.
+// shown with colour fill, and a palette turned into values spans the range the contours use.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QElapsedTimer>
 
 #include <string>
@@ -28,6 +29,7 @@
 #include "geom/tin/TinTriangulation.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
 #include "wingui/draw/Colors.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
@@ -122,6 +124,34 @@ TEST_F(ColorRampCommandTest, ChoosingTheIntensityRampRecoloursTheFill) {
   ASSERT_EQ(intensityFill.size(), hueFill.size());
   const drColor& low = intensityFill.front();
   EXPECT_EQ(low.red + low.green + low.blue, 0) << "the intensity ramp starts at black: the fill was rebuilt";
+}
+
+TEST_F(ColorRampCommandTest, APaletteTurnedIntoValuesSpansTheContourRange) {
+  makeFilledPlane();  // data 0 .. 100
+  EContourOptions& contours = cnGetContourOptions(0);
+  contours.useSpecifiedRange = true;
+  contours.rangeMin = 20.0;
+  contours.rangeMax = 60.0;
+  auto made = std::make_unique<paletterec>();
+  made->name = "p";
+  made->colors = {{10, 0, 0, 0}, {20, 0, 0, 0}};
+  made->values = {0.0, 1.0};
+  paletterec* palette = paAddPalette(std::move(made));
+  ASSERT_TRUE(paSetCurrentPalette(palette));
+  paGetColorRampSettings().method = kRampPalette;
+
+  constexpr int kValuesAs = 20;
+  whenModal([](QWidget* modal) {
+    auto* valuesAs = qobject_cast<QComboBox*>(kitDialogItem(modal, kValuesAs));
+    ASSERT_NE(valuesAs, nullptr);
+    valuesAs->setCurrentIndex(1);
+    emit valuesAs->activated(1);
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+      if (b->text() == "OK") b->click();
+  });
+  ASSERT_TRUE(dpEditColorRampOptions(MODULE_TIN));
+  EXPECT_EQ(palette->useValues, 1);
+  EXPECT_EQ(palette->values, (std::vector<double>{20.0, 60.0})) << "the specified contour range, not the data's";
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ TEST_F(MeshDrawingTest, EscapeStopsTheElementEdgesAfterTheCurrentEdge) {
 
 TEST_F(MeshDrawingTest, ShiftedContoursLieWhereTheMeshIsAndLeaveItsNodesUntouched) {
   cnSetContourDataSource(1, [](ContourDataInfo& info) {
-    info = {"value", true, 0, 16, 0, 16, {}};
+    info = {"value", true, 0, 16, 0, 16, {}, {}};
     return true;
   });
   cnSelectContourOptions(1);

@@ -1,14 +1,18 @@
 // The labels of the 1D mesh: points at one place stack their numbers downwards, junctions with
 // storage are numbered before the river junctions, reaches are counted between forks, and a mesh
 // that is not the river model's has no structure or junction labels. Its vector dataset gives an
-// arrow at every point with a vector.
+// arrow at every point with a vector. Its contours are coloured over its own data range.
 #include <gtest/gtest.h>
 
 #include "core/geometry/TriList.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/ProjectTree.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
 #include "geom/mesh/display/MeshArrows.h"
 #include "geom/mesh/display/Mesh1DDrawing.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
 
@@ -18,6 +22,7 @@ class OneDMeshDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override { ptResetTree(); }
   void TearDown() override {
+    cnResetContourOptions();
     meSet1DMesh(nullptr);
     ptResetTree();
   }
@@ -95,6 +100,32 @@ TEST_F(OneDMeshDrawingTest, EveryPointWithAVectorGetsAnArrow) {
   EXPECT_EQ(mesh.arrows->numPoints, 2 * 11) << "the zero vector gets no arrow";
   const std::vector<Point3d>& p = mesh.arrows->points;
   EXPECT_DOUBLE_EQ((p[11].x + p[19].x) / 2, 20.0) << "the second arrow's foot is the third point";
+}
+
+TEST_F(OneDMeshDrawingTest, ContoursSpanTheMeshsOwnDataRange) {
+  mdInstallMeshDisplay();
+  auto owned = std::make_unique<E1DMesh>();
+  E1DMesh& mesh = *owned;
+  for (int i = 0; i < 3; ++i) mesh.AddPoint(10 * i, 0, 0);
+  mesh.AddSegment(0, 1);
+  mesh.AddSegment(1, 2);
+  meSet1DMesh(std::move(owned));
+  EDataSetList::ScalarSteps steps;
+  steps.name = "Stage";
+  steps.values = {{2.0f, 5.0f, 8.0f}};
+  steps.times = {0.0};
+  steps.minima = {2.0f};
+  steps.maxima = {8.0f};
+  functionrec* stage = fnNewFunctionToScalarList(&mesh.nodeDataSets, 11, steps, nullptr, nullptr, nullptr);
+  ASSERT_NE(stage, nullptr);
+  mesh.nodeDataSets.SetActive(stage);
+
+  cnSelectContourOptions(3);  // the 3D mesh drew last and has no data
+  mdDraw1DMeshContours();
+  const EContourOptions& current = cnGetCurrentContourOptions();
+  EXPECT_EQ(current.GetMinValue(), 2.0);
+  EXPECT_EQ(current.GetMaxValue(), 8.0);
+  EXPECT_EQ(cnGetContourOptions(k1DMeshContourSlot).GetMaxValue(), 8.0) << "the slot keeps the derived range";
 }
 
 }  // namespace

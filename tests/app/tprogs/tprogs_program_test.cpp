@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <filesystem>
+#include <functional>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "base/units/Units.h"
@@ -396,6 +397,44 @@ TEST_F(TprogsProgramTest, RunTsimWithHufArraysMakesTheHufSetsOfARun) {
   setProjectModifiedFlags(~0u, 0);  // no save question
   mfOnDeleteSimulation(false);
   EXPECT_EQ(tpGetTprogs().tsimOption, 0) << "without a simulation TSIM makes material sets again";
+}
+
+// Every way a MODFLOW simulation goes puts the TSIM output back to material sets; clearing the slot
+// before a first simulation is made keeps the choice read with the T-PROGS data.
+TEST_F(TprogsProgramTest, TheHufChoiceGoesWithTheModflowSimulation) {
+  start({"zelt"});
+  const struct {
+    const char* name;
+    bool simulationBefore;
+    std::function<void()> act;
+    int tsimOutputAfter;
+  } cases[] = {
+      {"Delete Simulation", true, [] { mfOnDeleteSimulation(false); }, 0},
+      {"deleting the 3D grid", true, [] { daDelete3DGridData(0); }, 0},
+      {"a new simulation over the old", true,
+       [] {
+         whenModal([](QWidget* question) { button(question, "OK")->click(); });
+         ASSERT_TRUE(mfNewSimulation());
+       },
+       0},
+      {"a first simulation", false, [] { ASSERT_TRUE(mfNewSimulation()); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gridcreaterec p;
+    p.numCellsX = p.numCellsY = p.numCellsZ = 2;
+    p.lengthX = p.lengthY = p.lengthZ = 20.0;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    if (c.simulationBefore) {
+      ASSERT_TRUE(mfNewSimulation());
+    }
+    tpGetTprogs().tsimOption = 1;
+    setProjectModifiedFlags(~0u, 0);  // no save question
+    c.act();
+    EXPECT_EQ(tpGetTprogs().tsimOption, c.tsimOutputAfter);
+    if (mfSimulation()) mfDeleteSimulation(false);
+    daDelete3DGridData(0);
+  }
 }
 
 TEST_F(TprogsProgramTest, AFailingTsimAfterMcmodReportsItAndReadsNothing) {

@@ -2,18 +2,21 @@
 // there, and a bad count or corner drops only the TIN it belongs to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
+#include "base/Messages.h"
 #include "base/text/GuidText.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
 #include "io/datafiles/tin/TinCardFile.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/SilentProgressBar.h"
 #include "support/SmallTins.h"
 
 namespace {
@@ -189,6 +192,44 @@ TEST_F(TinCardFileTest, CardsOutsideABlockWarnAndAnIdWithoutValueStopsTheRead) {
                                              "ID cards must be inside a BEGT/ENDT TIN definition.",
                                              "ID card requires a value for the id."}));
   EXPECT_EQ(names(), std::vector<std::string>{"a"});
+}
+
+// The bar of a large file follows the reading through the vertex and the triangle lines; a small file
+// shows none.
+TEST_F(TinCardFileTest, ALargeFileShowsHowFarTheReadingHasGot) {
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
+  std::string lines = "TIN\nBEGT\nVERT 3000\n";
+  for (int i = 0; i < 3000; ++i) lines += std::to_string(i) + " " + std::to_string(i % 7) + " 0 1\n";
+  lines += "TRI 2000\n";
+  for (int i = 0; i < 2000; ++i) lines += std::to_string(i + 1) + " " + std::to_string(i + 2) + " " + std::to_string(i + 3) + "\n";
+  lines += "ENDT\n";
+  const struct {
+    const char* name;
+    std::string text;
+    int lowestLastPercent;  // -1: no progress shown at all
+  } cases[] = {
+      {"large file", lines, 90},
+      {"small file", "TIN\nBEGT\nVERT 3\n0 0 0 1\n1 0 0 1\n0 1 0 1\nTRI 1\n1 2 3\nENDT\n", -1},
+  };
+  for (const auto& c : cases) {
+    tnResetTinModule();
+    ui.statusTexts.clear();
+    const std::string file = write(c.text);
+    ASSERT_FALSE(read(file)) << c.name;
+    const std::string caption = "Reading TIN file (" + file + ") (";
+    std::vector<int> percents;
+    for (const auto& status : ui.statusTexts)
+      if (status.text.rfind(caption, 0) == 0) percents.push_back(std::stoi(status.text.substr(caption.size())));
+    if (c.lowestLastPercent < 0) {
+      EXPECT_TRUE(percents.empty()) << c.name;
+      continue;
+    }
+    ASSERT_GT(percents.size(), 2u) << c.name << ": the bar must move while the lines are read";
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end())) << c.name;
+    EXPECT_GE(percents.back(), c.lowestLastPercent) << c.name;
+  }
+  utSetProgressWindow(nullptr);
 }
 
 TEST_F(TinCardFileTest, AFileThatCannotBeWrittenIsReported) {

@@ -60,6 +60,8 @@ class TinCardReader {
   void DeleteCurrentTin();
   // A bad count or corner: the TIN is deleted and the user told.
   void FailTin();
+  // Moves the progress display on by how far into the file the reader is.
+  void AdvanceProgress();
   void Finish();
 
   std::FILE* file_;
@@ -197,6 +199,7 @@ bool TinCardReader::ReadVertices(std::string& line) {
     }
     places_[j] = vertex;
     if (!ioReadLine(data, file_)) continue;
+    AdvanceProgress();
     ioReadDouble(data, vertex->x);
     ioReadDouble(data, vertex->y);
     ioReadDouble(data, vertex->z);
@@ -233,6 +236,7 @@ bool TinCardReader::ReadTriangles(std::string& line) {
       FailTin();
       return false;
     }
+    AdvanceProgress();
   }
   trReverseTriangleList(current_->triangles);
   const tintrianglerec* first = current_->triangles.head;
@@ -256,6 +260,12 @@ void TinCardReader::FailTin() {
   DeleteCurrentTin();
   progress_.End();
   utMessage(MSG_ERROR, "Could not read tin triangles.");
+}
+
+void TinCardReader::AdvanceProgress() {
+  if (size_ <= kProgressFileSize) return;
+  const long position = std::ftell(file_);
+  if (position > 0) progress_.Update(static_cast<double>(position) / static_cast<double>(size_));
 }
 
 void TinCardReader::Finish() {

@@ -165,6 +165,9 @@ bool mfNewSimulation() {
 }
 
 void mfDeleteSimulation(bool keepTree) {
+  // Only a simulation that goes takes the HUF choice with it: clearing the slot before one is made
+  // (a new simulation, a project being read) keeps the choice the T-PROGS data were read with.
+  const bool existed = mfSimulation() != nullptr;
   mfSimulation().reset();
   mfDeleteRiver();
   mfDeleteStream();
@@ -198,6 +201,7 @@ void mfDeleteSimulation(bool keepTree) {
     ge3DGrid().activeCells.clear();
   }
   if (!keepTree) ptBuildModflowItems();
+  if (existed) mfiResetTsimOutput();
 }
 
 bool mfDeleteSimulationUnlessKept(bool keep) {
@@ -216,7 +220,6 @@ void mfOnDeleteSimulation(bool keepTree) {
   setProjectModifiedFlags(kUnsavedModelBits, 0);
   mcCloseModelChecker(1);
   mfDeleteSimulation(keepTree);
-  mfiResetTsimOutput();
   fdiDeleteGridModel(GridModel::Modpath);
   fdiDeleteGridModel(GridModel::Transport);
   mfModflowPresent() = false;

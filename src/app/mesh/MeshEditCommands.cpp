@@ -13,6 +13,7 @@
 #include "geom/mesh/edit/MeshRenumbering.h"
 #include "geom/mesh/edit/QuadSplitting.h"
 #include "geom/mesh/edit/TriangleMerging.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/OneDMeshStore.h"
 
@@ -41,6 +42,19 @@ bool anyElementSelected(const meshrec& mesh) {
 }
 
 bool hasElements(const meshrec& mesh) { return mesh.elements.head != nullptr; }
+
+// 3D renumbering starts from the selected part of the boundary and runs away from the rest, so it
+// needs some of the boundary faces selected, not all of them.
+bool partOfBoundarySelected(const meshrec& mesh) {
+  bool selected = false, unselected = false;
+  for (const bdfacerec* f = mesh.boundaryFaces; f; f = f->next) {
+    if (f->flags & BD_SELECTED)
+      selected = true;
+    else
+      unselected = true;
+  }
+  return selected && unselected;
+}
 
 }  // namespace
 
@@ -131,7 +145,7 @@ void meInstallMeshEditCommands() {
   cmSetCommandHandler(CMD_RENUMBER_2D, meRenumber2DMesh);
   cmSetEnableRule(CMD_RENUMBER_2D, has2DMesh);
   cmSetCommandHandler(CMD_RENUMBER_3D, meRenumber3DMesh);
-  cmSetEnableRule(CMD_RENUMBER_3D, [] { return me3DMesh().nodes.numNodes > 0; });
+  cmSetEnableRule(CMD_RENUMBER_3D, [] { return me3DMesh().nodes.numNodes > 0 && partOfBoundarySelected(me3DMesh()); });
   cmSetCommandHandler(MESH_EDIT_COMMANDS_CMD_ADD_BREAKLINES, meAddBreaklinesCommand);
   cmSetEnableRule(MESH_EDIT_COMMANDS_CMD_ADD_BREAKLINES, has2DMesh);
   cmSetCommandHandler(CMD_MERGE_TRIANGLES, meMergeTrianglesCommand);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mesh/MeshEditCommands.h"
+#include "core/commands/UpdateRules.h"
 #include "data/DataSetLifecycle.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
@@ -174,6 +175,31 @@ TEST_F(MeshEditCommandsTest, Renumbering3DWithEveryBoundaryFaceSelectedIsRefused
   for (int k = 0; k < 4; ++k) EXPECT_LE(elGetFaceNode(kept->element, 0, k)->id, 4) << "the selected face starts";
   EXPECT_EQ(mesh.nodes.first->id, 1);
   EXPECT_EQ(mesh.nodes.last->id, 8);
+}
+
+TEST_F(MeshEditCommandsTest, Renumber3DIsEnabledWithPartOfTheBoundarySelected) {
+  meInstallMeshEditCommands();
+  constexpr int kRenumber3D = 37470;
+  EXPECT_EQ(cmUpdateCommand(kRenumber3D).enabled, std::optional<bool>(false)) << "no 3D mesh";
+  meshrec& mesh = me3DMesh();
+  std::vector<noderec*> n;
+  for (const Point3d& p :
+       std::vector<Point3d>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}})
+    n.push_back(node(mesh, p.x, p.y, p.z));
+  element(mesh, n);
+  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  const struct {
+    const char* selection;
+    int selectedFaces;
+    bool enabled;
+  } cases[] = {{"none", 0, false}, {"one face", 1, true}, {"five faces", 5, true}, {"all six", 6, false}};
+  for (const auto& c : cases) {
+    int k = 0;
+    for (bdfacerec* f = mesh.boundaryFaces; f; f = f->next, ++k)
+      f->flags = k < c.selectedFaces ? f->flags | BD_SELECTED : f->flags & ~BD_SELECTED;
+    EXPECT_EQ(cmUpdateCommand(kRenumber3D).enabled, std::optional<bool>(c.enabled)) << c.selection;
+  }
+  cmResetCommandRules();
 }
 
 }  // namespace

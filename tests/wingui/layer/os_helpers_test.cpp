@@ -53,6 +53,32 @@ TEST(NumberHelpersTest, RoundDouble) {
   EXPECT_FALSE(std::signbit(ouRoundDouble(-0.0))) << "0 for 0";
 }
 
+TEST(NumberHelpersTest, DecimalPlacesOfAField) {
+  const struct {
+    double v;
+    int flags, width, places;
+    bool exponent;
+  } cases[] = {
+      {1234.5, kDecimalSinglePrecision, 10, 1, false},  // "500" trimmed to one place
+      {0.000001, 0, 12, 1, true},                       // below 1e-5: mantissa digits all zeros
+      {1e7, 0, 10, 1, true},                            // exactly 10^(width - 3) counts as reaching it
+      {1e9, 0, 7, -4, false},                           // a narrow field never switches by itself
+      {3.25, 0, 12, 2, false},
+      {-0.125, 0, 10, 3, false},
+      {3.14159265, 0, 8, 6, false},                     // cut to the room of the field
+      {2.5000001, 0, 8, 1, false},                      // cut, then its trailing zeros dropped
+      {1.5, kDecimalExponent, 12, 1, true},             // exponent notation asked for by the caller
+  };
+  for (const auto& c : cases) {
+    int flags = c.flags;
+    EXPECT_EQ(ouDecimalPlaces(c.v, flags, c.width), c.places) << c.v << " width " << c.width;
+    EXPECT_EQ((flags & kDecimalExponent) != 0, c.exponent) << c.v << " width " << c.width;
+  }
+  int flags = 0;
+  EXPECT_EQ(ouDecimalPlaces(std::nan(""), flags, 12), 0);
+  EXPECT_EQ(ouDecimalPlaces(INFINITY, flags, 12), 0);
+}
+
 TEST(NumberHelpersTest, RoundUpAndOneFlag) {
   EXPECT_EQ(ouRoundUp(0, 8), 0);
   EXPECT_EQ(ouRoundUp(1, 8), 8);

@@ -33,13 +33,6 @@ int countTrailingZeros(std::string_view digits) {
   return count;
 }
 
-bool needsExponentForm(double magnitude, int width) {
-  if (width < 8 || magnitude == 0.0) return false;
-  constexpr double eps = std::numeric_limits<double>::epsilon();
-  const double large = std::pow(10.0, width - 3);
-  return magnitude >= large * (1.0 - eps) || magnitude < 1e-5 * (1.0 - eps);
-}
-
 // The mantissa decimals of the exponent form: the significant digits less trailing zeros.
 int exponentDecimals(double value, int significantDigits, int width) {
   FormatBuffer buffer;
@@ -97,10 +90,17 @@ void trimZeros(std::string& text) {
 
 }  // namespace
 
+bool ouNeedsExponentForm(double magnitude, int width) {
+  if (width < 8 || magnitude == 0.0) return false;
+  constexpr double eps = std::numeric_limits<double>::epsilon();
+  const double large = std::pow(10.0, width - 3);
+  return magnitude >= large * (1.0 - eps) || magnitude < 1e-5 * (1.0 - eps);
+}
+
 int ouAutoDecimals(double value, int& flags, int width) {
   if (!std::isfinite(value)) return 0;
   const int significantDigits = (flags & FORMAT_SINGLE) ? 7 : 15;
-  if (needsExponentForm(std::fabs(value), width)) flags |= FORMAT_EXPONENT;
+  if (ouNeedsExponentForm(std::fabs(value), width)) flags |= FORMAT_EXPONENT;
   if (flags & FORMAT_EXPONENT) return exponentDecimals(value, significantDigits, width);
   return fixedDecimals(value, significantDigits, width);
 }

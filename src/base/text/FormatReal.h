@@ -14,6 +14,9 @@ enum FormatRealFlags {
 // Digits at or above this value, and -1, ask for the automatic number of decimals.
 constexpr int FORMAT_AUTO_DIGITS_MIN = 800;
 
+// Whether a field of the width shows the magnitude in exponent form: a width of 8 or more and a
+// magnitude of at least 10^(width - 3), or non-zero and below 1e-5 (relative to the double epsilon).
+bool ouNeedsExponentForm(double magnitude, int width);
 // The decimals that show a finite value with at most 15 significant digits (7 with FORMAT_SINGLE),
 // without trailing zeros but with at least one decimal, within the width. With a width of 8 or more,
 // sets FORMAT_EXPONENT in flags when |value| >= 10^(width - 3) or the value is non-zero and below

@@ -56,10 +56,9 @@ int withoutTrailingZeros(const std::string& digits, int limit) {
 int ouDecimalPlaces(double v, int& flags, int width) {
   if (!std::isfinite(v)) return 0;
   const double magnitude = std::fabs(v);
-  if (width >= 8 && (atLeast(magnitude, std::pow(10.0, width - 3)) || (v != 0.0 && !atLeast(magnitude, 1e-5))))
-    flags |= kDecimalExponent;
-  const bool single = flags & kDecimalSinglePrecision;
-  const bool exponent = flags & kDecimalExponent;
+  if (ouNeedsExponentForm(magnitude, width)) flags |= FORMAT_EXPONENT;
+  const bool single = flags & FORMAT_SINGLE;
+  const bool exponent = flags & FORMAT_EXPONENT;
   std::string integerText = "0", digits;
   if (exponent) {
     digits = digitsAfterPoint(printed("%1.15e", v));

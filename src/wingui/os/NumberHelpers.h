@@ -1,5 +1,6 @@
 #pragma once
 // Small numeric helpers of the layer.
+#include "base/text/FormatReal.h"
 
 // 0 for 0; within the int range rounds half away from zero; beyond it the value printed with "%.0lf",
 // so huge values keep their magnitude instead of overflowing an int.
@@ -9,10 +10,8 @@ long long ouRoundUp(long long value, long long powerOfTwo);
 // 1 when exactly one of the six lowest bits is set.
 int ouOneFlagSet(unsigned flags);
 
-// Bits of the flags of ouDecimalPlaces: single precision (in), exponent notation (in and out).
-constexpr int kDecimalSinglePrecision = 1, kDecimalExponent = 2;
 // The number of decimal places that show v in a field of the given width: its significant digits
-// after the point without trailing zeros, limited by the room the field leaves. A field of 8 or more
-// switches to exponent notation (sets kDecimalExponent) for values too large or too small to show.
+// after the point without trailing zeros, limited by the room the field leaves. The flags are those of
+// ouFormatReal (FORMAT_SINGLE in; FORMAT_EXPONENT in, and set where ouNeedsExponentForm asks for it).
 // 0 for a value that is not finite; negative when the field leaves no room at all.
 int ouDecimalPlaces(double v, int& flags, int width);

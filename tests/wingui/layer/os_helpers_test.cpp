@@ -59,7 +59,7 @@ TEST(NumberHelpersTest, DecimalPlacesOfAField) {
     int flags, width, places;
     bool exponent;
   } cases[] = {
-      {1234.5, kDecimalSinglePrecision, 10, 1, false},  // "500" trimmed to one place
+      {1234.5, FORMAT_SINGLE, 10, 1, false},  // "500" trimmed to one place
       {0.000001, 0, 12, 1, true},                       // below 1e-5: mantissa digits all zeros
       {1e7, 0, 10, 1, true},                            // exactly 10^(width - 3) counts as reaching it
       {1e9, 0, 7, -4, false},                           // a narrow field never switches by itself
@@ -67,12 +67,12 @@ TEST(NumberHelpersTest, DecimalPlacesOfAField) {
       {-0.125, 0, 10, 3, false},
       {3.14159265, 0, 8, 6, false},                     // cut to the room of the field
       {2.5000001, 0, 8, 1, false},                      // cut, then its trailing zeros dropped
-      {1.5, kDecimalExponent, 12, 1, true},             // exponent notation asked for by the caller
+      {1.5, FORMAT_EXPONENT, 12, 1, true},             // exponent notation asked for by the caller
   };
   for (const auto& c : cases) {
     int flags = c.flags;
     EXPECT_EQ(ouDecimalPlaces(c.v, flags, c.width), c.places) << c.v << " width " << c.width;
-    EXPECT_EQ((flags & kDecimalExponent) != 0, c.exponent) << c.v << " width " << c.width;
+    EXPECT_EQ((flags & FORMAT_EXPONENT) != 0, c.exponent) << c.v << " width " << c.width;
   }
   int flags = 0;
   EXPECT_EQ(ouDecimalPlaces(std::nan(""), flags, 12), 0);

@@ -57,6 +57,7 @@ enum : int {
   kToolSelectMapVertices = 0x8A01,
   kToolSelectMapArcs = 0x8A02,
   kToolSelectMapPolygons = 0x8A07,
+  kToolSelectGridFrame = 0x8A0D,
   kToolSelect1DMeshNodes = 38652,
   kToolSelect1DMeshElements = 38653,
   kToolSelect1DMeshBranches = 38687,

@@ -83,8 +83,6 @@ enum {
   CMD_SELECT_BOUNDARY_TRIANGLES = 37941
 };
 
-constexpr int kToolSelectGridFrame = 0x8A0D;
-
 bool isScatterPointTool(int tool) { return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterPoints3D; }
 bool isScatterSetTool(int tool) { return tool == kToolSelectScatterSet2D || tool == kToolSelectScatterSets3D; }
 // A point just created is selected, so Delete takes it under the create tools too.

@@ -1,6 +1,7 @@
 #include "edit/tools/GridFrameTool.h"
 
 #include "core/project/ProjectState.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/MouseToolEvent.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kGridFrameToolToolSelectGridFrame = 35341;
 constexpr unsigned kMapModified = 0x1;
 
 constexpr int kMenuNothing = 536, kMenuGridFrame = 679;
@@ -78,4 +78,4 @@ bool edGridFrameToolEvent(MouseToolEvent event, int x, int y) {
   return hit;
 }
 
-void edInstallGridFrameTool() { edAddModuleToolHandler({kGridFrameToolToolSelectGridFrame}, frameTool); }
+void edInstallGridFrameTool() { edAddModuleToolHandler({kToolSelectGridFrame}, frameTool); }

@@ -11,6 +11,7 @@
 #include "base/units/Units.h"
 #include "core/project/DeleteAllData.h"
 #include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/properties/PropertyItem.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
@@ -201,7 +202,6 @@ TEST_F(GridFrameTest, TheFrameCountsInTheDataExtentsByItsPlanCorners) {
 // Delete takes the frame when it is selected (under its own tool or beside the map's objects) and
 // beeps when it is not.
 TEST_F(GridFrameTest, DeleteTakesTheSelectedFrame) {
-  constexpr int kToolSelectGridFrame = 35341;
   for (const bool selected : {false, true}) {
     SCOPED_TRACE(selected);
     ASSERT_NE(gdCreateGridFrame(), nullptr);

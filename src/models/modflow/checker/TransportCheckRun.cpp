@@ -14,6 +14,7 @@
 #include "models/modflow/display/ModflowCellSymbols.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"

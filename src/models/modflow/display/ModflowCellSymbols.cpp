@@ -126,11 +126,6 @@ bool mfPassesSliceFilter(const gridcellrec& cell) {
   }
 }
 
-bool mfIsPackageOn(int slot) {
-  const mfbasicrec* basic = mfPackages().basic.get();
-  return basic && slot >= 0 && slot < kIunitSize && basic->iunit[slot] != 0;
-}
-
 int mfNumBcCells(int kind) { return mfModelData() ? mfModelData()->GetNumBcs(kind) : 0; }
 
 void mfDrawBcSymbols(int kind, const EDispAttSymbol& att) {

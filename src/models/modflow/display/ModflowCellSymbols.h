@@ -16,8 +16,6 @@ gridcellrec* mfCellById(int id);
 bool mfIsCellVisible(const gridcellrec& cell);
 // Outside ortho view every cell passes; in it the cell must lie in the shown layer, row or column.
 bool mfPassesSliceFilter(const gridcellrec& cell);
-// The package whose IUNIT slot is given is switched on in the basic package.
-bool mfIsPackageOn(int slot);
 // Cells of the kind in the model data (0 without one).
 int mfNumBcCells(int kind);
 

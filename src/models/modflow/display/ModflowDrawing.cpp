@@ -17,6 +17,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/draw/Projection.h"
 

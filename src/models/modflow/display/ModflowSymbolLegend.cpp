@@ -14,6 +14,7 @@
 #include "models/modflow/display/ModflowHeads.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {

@@ -92,17 +92,12 @@ bool arealValueAt(const gridcellrec& cell, int areal, int stressPeriod, double& 
   return true;
 }
 
-bool packageSwitchedOn(int slot) {
-  const mfbasicrec* basic = mfPackages().basic.get();
-  return basic && basic->iunit[slot] != 0;
-}
-
 // The ET arrays act on the top layer; recharge on the top layer (option 1), on the layer its layer
 // array names (option 2) or on the uppermost active cell of the column (option 3).
 bool arealPackageActsOn(int areal, const gridcellrec& cell, int stressPeriod) {
-  if (areal != 4) return packageSwitchedOn(mfIunitSlots().evt1) && mfPackages().evapotranspiration && cell.k == 1;
+  if (areal != 4) return mfIsPackageOn(mfIunitSlots().evt1) && mfPackages().evapotranspiration && cell.k == 1;
   const mfrchrec* recharge = mfPackages().recharge.get();
-  if (!packageSwitchedOn(mfIunitSlots().rch1) || !recharge) return false;
+  if (!mfIsPackageOn(mfIunitSlots().rch1) || !recharge) return false;
   switch (recharge->option) {
     case 1: return cell.k == 1;
     case 2: {

@@ -105,6 +105,11 @@ int gridLayers() {
 
 mfpackages& mfPackages() { return packages; }
 
+bool mfIsPackageOn(int slot) {
+  const mfbasicrec* basic = mfPackages().basic.get();
+  return basic && slot >= 0 && slot < kIunitSize && basic->iunit[slot] != 0;
+}
+
 bool mfInitializeBasic(std::unique_ptr<mfbasicrec>& basic) {
   if (basic) return true;
   const mfdefaults& d = mfDefaults();

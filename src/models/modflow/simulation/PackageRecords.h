@@ -116,6 +116,8 @@ struct mfpackages {
 
 // The package records of the simulation (the flow package and barriers have their own).
 mfpackages& mfPackages();
+// The package whose IUNIT slot is given is switched on in the basic package.
+bool mfIsPackageOn(int slot);
 
 bool mfInitializeBasic(std::unique_ptr<mfbasicrec>& basic);
 bool mfInitializeOutput();

@@ -22,6 +22,7 @@
 #include "models/modflow/import/PackageFileReader.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/arrays/ExternalUnits.h"

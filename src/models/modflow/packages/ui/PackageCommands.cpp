@@ -8,6 +8,7 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/packages/ui/ArealLaunchers.h"
 #include "models/modflow/packages/ui/SourceSinkLaunchers.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 

@@ -1,4 +1,5 @@
 #include "models/modflow/simulation/ui/ModflowCommands.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/ui/CDlgMf2kParamStoch.h"
 
 #include "core/commands/CommandRouter.h"

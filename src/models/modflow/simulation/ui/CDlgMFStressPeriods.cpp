@@ -19,6 +19,7 @@
 #include "models/modflow/simulation/SimulationPackages.h"
 #include "models/modflow/simulation/ui/CDlgInitStressPeriods.h"
 #include "uikit/sheet/DateTimeText.h"
+#include "uikit/sheet/ui/GridCellPainter.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
@@ -38,15 +39,12 @@ constexpr int kColumns = static_cast<int>(std::size(kTitles));
 
 double canvasMargin(double width) { return std::round(width * 0.05); }
 
-// The marker of the current period's row label: a small triangle pointing at the row.
+// The marker of the current period's row label: the kit's row marker, pointing at the row.
 QIcon currentPeriodMarker(const QColor& colour) {
   QPixmap pixmap(8, 8);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
-  painter.drawPolygon(QPolygonF({QPointF(1, 0), QPointF(7, 4), QPointF(1, 8)}));
+  paintRowMarker(painter, QRect(-2, 0, 8, 8), colour);
   return QIcon(pixmap);
 }
 

@@ -26,6 +26,7 @@ class RecordingUserInterface : public UserInterface {
   void setWaitCursor(bool busy) override { waitCursorShown = busy; ++cursorChanges; }
   void setStatusBarMessage(const std::string& text, int kind) override { statusTexts.push_back({text, kind}); }
   void clearStatusBarMessage() override { ++statusClears; }
+  void setStatusBarPrompt(const std::string& text) override { statusPrompts.push_back(text); }
   void updateMainWindowTitle() override { ++titleUpdates; }
   void flushDrawing() override { ++flushes; }
   bool escapePressed() override { return escapeHeld; }
@@ -44,6 +45,7 @@ class RecordingUserInterface : public UserInterface {
   int cursorChanges = 0;
   bool waitCursorShown = false;
   int statusClears = 0;
+  std::vector<std::string> statusPrompts;
   int titleUpdates = 0;
   int flushes = 0;
   bool escapeHeld = false;

@@ -14,6 +14,7 @@ class ConsoleUserInterface final : public UserInterface {
   void setWaitCursor(bool) override {}
   void setStatusBarMessage(const std::string&, int) override {}
   void clearStatusBarMessage() override {}
+  void setStatusBarPrompt(const std::string&) override {}
   void updateMainWindowTitle() override {}
   void flushDrawing() override {}
   bool escapePressed() override { return false; }

@@ -43,6 +43,9 @@ class UserInterface {
   // kind 0: plain text, 1: highlighted prompt.
   virtual void setStatusBarMessage(const std::string& text, int kind) = 0;
   virtual void clearStatusBarMessage() = 0;
+  // The prompt of a hovered control or menu item: shown only while no program message is up, and an empty
+  // text clears the pane only then, so a hint never ends a message the program put up.
+  virtual void setStatusBarPrompt(const std::string& text) = 0;
   virtual void updateMainWindowTitle() = 0;
   // Puts what was drawn so far on the screen.
   virtual void flushDrawing() = 0;

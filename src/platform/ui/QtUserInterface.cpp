@@ -124,6 +124,17 @@ void QtUserInterface::setStatusBarMessage(const std::string& text, int kind) {
 
 void QtUserInterface::clearStatusBarMessage() { setStatusBarMessage({}, 0); }
 
+void QtUserInterface::setStatusBarPrompt(const std::string& text) {
+  onUiThread(frame_, [&] {
+    keepingOpenGLContext([&] {
+      if (statusPrompt)
+        statusPrompt(text);
+      else
+        frame_->statusBar()->showMessage(QString::fromStdString(text));
+    });
+  });
+}
+
 void QtUserInterface::updateMainWindowTitle() {
   onUiThread(frame_, [&] {
     if (titleUpdater) titleUpdater();

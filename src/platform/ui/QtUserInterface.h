@@ -22,6 +22,7 @@ class QtUserInterface final : public QObject, public UserInterface, public Progr
   void setWaitCursor(bool busy) override;
   void setStatusBarMessage(const std::string& text, int kind) override;
   void clearStatusBarMessage() override;
+  void setStatusBarPrompt(const std::string& text) override;
   void updateMainWindowTitle() override;
   void flushDrawing() override;
   bool escapePressed() override;
@@ -37,6 +38,8 @@ class QtUserInterface final : public QObject, public UserInterface, public Progr
   // The main frame shows the program's status messages through this (text, kind: 1 red, 2 black,
   // 0 a prompt, or clears the pane without a text).
   std::function<void(const std::string& text, int kind)> statusMessage;
+  // The main frame shows control and menu prompts through this, under any program message.
+  std::function<void(const std::string& text)> statusPrompt;
   // The graphics window puts its drawing on the screen through this.
   std::function<void()> drawingFlusher;
 

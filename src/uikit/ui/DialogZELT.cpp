@@ -48,9 +48,9 @@ CDialogZELT::CDialogZELT(int templateId, QWidget* parent) : QDialog(parent), m_n
 
 int CDialogZELT::DoModal() {
   if (QThread::currentThread() != qApp->thread()) return 3;
-  userInterface().clearStatusBarMessage();
+  userInterface().setStatusBarPrompt({});
   const int result = exec();
-  userInterface().clearStatusBarMessage();
+  userInterface().setStatusBarPrompt({});
   return result;
 }
 
@@ -177,11 +177,7 @@ bool CDialogZELT::GetUnitsText(int id, char* text) { return gnGetUnitsLabel(id, 
 
 void CDialogZELT::ShowControlHint(int id) {
   if (!m_hints.changeTo(id)) return;
-  const std::string text = dlgControlHint(kitFrame().controlHint(m_nDialogKey, id), id);
-  if (text.empty())
-    userInterface().clearStatusBarMessage();
-  else
-    userInterface().setStatusBarMessage(text, 0);
+  userInterface().setStatusBarPrompt(dlgControlHint(kitFrame().controlHint(m_nDialogKey, id), id));
 }
 
 void CDialogZELT::UpdateUnitsLabels() {

@@ -49,11 +49,7 @@ bool CPropertyPageZELT::GetUnitsText(int id, char* text) { return gnGetUnitsLabe
 
 void CPropertyPageZELT::ShowControlHint(int id) {
   if (!m_hints.changeTo(id)) return;
-  const std::string text = kitFrame().controlHint(m_nPageKey, id);
-  if (text.empty())
-    userInterface().clearStatusBarMessage();
-  else
-    userInterface().setStatusBarMessage(text, 0);
+  userInterface().setStatusBarPrompt(kitFrame().controlHint(m_nPageKey, id));
 }
 
 void CPropertyPageZELT::SetPageTitle(const std::string& title) {

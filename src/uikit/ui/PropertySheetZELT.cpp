@@ -70,10 +70,10 @@ void CPropertySheetZELT::AddPage(CPropertyPageZELT* page) { m_tabs->AddItem(page
 
 int CPropertySheetZELT::DoModal() {
   if (QThread::currentThread() != qApp->thread()) return 3;
-  userInterface().clearStatusBarMessage();
+  userInterface().setStatusBarPrompt({});
   const int code = exec();
   const int result = code == ID_WIZFINISH ? ID_WIZFINISH : code == QDialog::Accepted ? 1 : 2;
-  userInterface().clearStatusBarMessage();
+  userInterface().setStatusBarPrompt({});
   return result;
 }
 
@@ -132,15 +132,11 @@ void CPropertySheetZELT::showEvent(QShowEvent* event) {
 }
 
 void CPropertySheetZELT::controlHovered(int controlId) {
-  const std::string text = sheetButtonHint(controlId);
-  if (text.empty())
-    userInterface().clearStatusBarMessage();
-  else
-    userInterface().setStatusBarMessage(text, 0);
+  userInterface().setStatusBarPrompt(sheetButtonHint(controlId));
 }
 
 void CPropertySheetZELT::mouseMoveEvent(QMouseEvent* event) {
-  userInterface().clearStatusBarMessage();
+  userInterface().setStatusBarPrompt({});
   QDialog::mouseMoveEvent(event);
 }
 

@@ -8,6 +8,8 @@
 #include "RunningProgramFixture.h"
 #include "app/shell/ApplicationMain.h"
 #include "platform/BusyState.h"
+#include "platform/UserInterface.h"
+#include "uikit/ui/DialogZELT.h"
 #include "wingui/os/TextTables.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "plots/widget/ui/PlotWindows.h"
@@ -217,6 +219,24 @@ TEST_F(MenuPositionsTest, ProgramMessagesKeepMenuPromptsOffUntilCleared) {
   EXPECT_EQ(status->currentMessage(), "");
   frame->SetMessageString(0, &prompt);
   EXPECT_EQ(status->currentMessage(), "A menu prompt");
+}
+
+// A dialog's hints go to the prompt pane: under a program message they wait, and the empty hint of a
+// dialog opening or of the mouse leaving a button leaves the message up.
+TEST_F(MenuPositionsTest, DialogHintsLeaveAProgramMessageUp) {
+  start({"zelt"});
+  QStatusBar* status = app->frame()->statusBar();
+  CDialogZELT dialog(4228, app->frame());
+  userInterface().setStatusBarMessage("Computing", 1);
+  dialog.ShowControlHint(1);
+  dialog.ShowControlHint(-1);
+  userInterface().setStatusBarPrompt({});
+  EXPECT_EQ(status->currentMessage(), "Computing");
+  userInterface().clearStatusBarMessage();
+  dialog.ShowControlHint(1);
+  EXPECT_EQ(status->currentMessage(), "Click to accept all changes.");
+  dialog.ShowControlHint(-1);
+  EXPECT_EQ(status->currentMessage(), "");
 }
 
 TEST_F(MenuPositionsTest, TheTimerRoutineRunsUntilTakenAway) {

@@ -250,6 +250,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   ui_->statusMessage = [frame = frame_.get()](const std::string& text, int kind) {
     frame->ShowProgramStatus(text, kind);
   };
+  ui_->statusPrompt = [frame = frame_.get()](const std::string& text) { frame->SetMessageString(0, &text); };
   ui_->drawingFlusher = [frame = frame_.get()] { frame->graphicsWindow()->graphics().update(); };
   questions_ = std::make_unique<QuestionUserInterface>(*ui_);
   setUserInterface(questions_.get());

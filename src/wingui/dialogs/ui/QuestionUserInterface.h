@@ -15,6 +15,7 @@ class QuestionUserInterface final : public QObject, public UserInterface {
   void setWaitCursor(bool busy) override { inner_.setWaitCursor(busy); }
   void setStatusBarMessage(const std::string& text, int kind) override { inner_.setStatusBarMessage(text, kind); }
   void clearStatusBarMessage() override { inner_.clearStatusBarMessage(); }
+  void setStatusBarPrompt(const std::string& text) override { inner_.setStatusBarPrompt(text); }
   void updateMainWindowTitle() override { inner_.updateMainWindowTitle(); }
   void flushDrawing() override { inner_.flushDrawing(); }
   bool escapePressed() override { return inner_.escapePressed(); }

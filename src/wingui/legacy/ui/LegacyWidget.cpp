@@ -22,7 +22,7 @@ bool wnIsUserInput(const QEvent* event) {
   }
 }
 
-void wnControlEntered() { userInterface().clearStatusBarMessage(); }
+void wnControlEntered() { userInterface().setStatusBarPrompt({}); }
 
 bool wnIsBusy() { return ouIsBusy() != 0; }
 

@@ -256,9 +256,9 @@ TEST_F(LegacyControlsGui, TheMouseOverTheDialogClearsTheStatusTextUnlessBusy) {
                         Case{"a move over a busy dialog", moveOverDialog, true, 0},
                         Case{"the mouse onto a control while busy", enterControl, true, 0}}) {
     if (c.busy) ouSetBusy(true);
-    ui.statusClears = 0;
+    ui.statusPrompts.clear();
     c.mouse();
-    EXPECT_EQ(ui.statusClears, c.clears) << c.what;
+    EXPECT_EQ(ui.statusPrompts, std::vector<std::string>(c.clears, "")) << c.what;
     ouResetBusy();
   }
 }

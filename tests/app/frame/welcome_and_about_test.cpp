@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QTest>
 #include <QPointer>
 #include <QTimer>
 
@@ -128,6 +129,26 @@ TEST_F(WelcomeAndAboutTest, HelpAboutShowsTheAboutBoxAndQuickTourTellsOfAMissing
   acceptMessage(&message);
   triggerWhenAccepted(kQuickTour);
   EXPECT_TRUE(message.contains("kvx60.chm")) << message.toStdString();
+}
+
+TEST_F(WelcomeAndAboutTest, AboutWithShiftHeldShowsNothing) {
+  start({"zelt"});
+  QWindow* window = app->frame()->windowHandle();
+  QTest::keyPress(window, Qt::Key_Shift, Qt::ShiftModifier);
+  ASSERT_TRUE(processUntil([] { return QApplication::keyboardModifiers() & Qt::ShiftModifier; }));
+  // Were the box shown, this closes it from within its own loop and the test fails.
+  bool looked = false, shown = false;
+  QTimer::singleShot(0, [&] {
+    looked = true;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      shown = true;
+      modal->close();
+    }
+  });
+  command(kAbout)->trigger();
+  ASSERT_TRUE(processUntil([&] { return looked; }));
+  EXPECT_FALSE(shown);
+  QTest::keyRelease(window, Qt::Key_Shift);
 }
 
 }  // namespace

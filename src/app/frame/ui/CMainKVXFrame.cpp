@@ -24,6 +24,7 @@
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/ui/CDlgAboutKVX.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
+#include "platform/BusyState.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/CommandTable.h"
@@ -299,7 +300,14 @@ void CMainKVXFrame::registerFrameCommands() {
   cmSetEnableRule(kUnits, [] { return true; });
   cmSetCommandHandler(kHelp, [] { openFrameHelp(frameHelpFilePath()); });
   cmSetCommandHandler(kQuickTour, [] { wnShowHelpTopic(kQuickTourHelpTopic); });
-  cmSetCommandHandler(kAbout, [this] { ShowAboutBox(this); });
+  cmSetCommandHandler(kAbout, [this] {
+    // With Shift held the box stays shut; the command only waits while Escape is held down.
+    if (QApplication::keyboardModifiers() & Qt::ShiftModifier) {
+      while (ouEscapePressed()) QCoreApplication::processEvents();
+      return;
+    }
+    ShowAboutBox(this);
+  });
   registerViewCommands();
   registerOutputCommands(&graphics_->graphics(), this);
   registerPlotCommands();

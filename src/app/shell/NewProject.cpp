@@ -42,4 +42,7 @@ void NewProject(bool ask, bool useTemplate) {
   drRequestRedraw(0);
   busy.End();
   setProjectModifiedFlags(PM_ALL, 0);
+  // A template read that stopped midway may leave its progress display up; the new project starts with none.
+  while (utShowProgress(1.0, "", 2)) {
+  }
 }

@@ -5,10 +5,13 @@
 #include <optional>
 
 #include "app/shell/NewProject.h"
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -63,6 +66,21 @@ TEST_F(NewProjectTest, TheSaveQuestionAndTheSaveDecideWhetherTheProjectIsReplace
     EXPECT_EQ(daGetProjectFileName() == "wells.kvj", !c.replaced) << daGetProjectFileName();
     EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, !c.replaced) << "a kept project stays modified";
   }
+}
+
+// A read that stopped inside its progress display (here two nested ones) leaves none up after New.
+TEST_F(NewProjectTest, NoProgressDisplayIsLeftOpen) {
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
+  ASSERT_TRUE(utShowProgress(0.0, "Reading", 0));
+  ASSERT_TRUE(utShowProgress(0.5, "Reading", 0));
+
+  NewProject(false, false);
+
+  EXPECT_FALSE(utShowProgress(1.0, "", 2)) << "a display is still open";
+  EXPECT_FALSE(utShowProgress(0.7, "", 1));
+  utResetProgress();
+  utSetProgressWindow(nullptr);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ bool sameMapping(const RampMapping& a, const RampMapping& b) {
 
 struct ColorState {
   std::array<uint32_t, kCustomColorCount> custom{};
-  drColor aux;
+  drColor aux{150, 0, 150, 0};  // purple until the program sets its own
   int rampSize = 0;
   std::vector<drColor> ramp;  // allocated with rampSize entries on first use
   int rampCount = 0;

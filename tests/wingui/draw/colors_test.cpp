@@ -25,6 +25,14 @@ TEST_F(ColorsTest, StandardColorsAndRange) {
   EXPECT_TRUE(same(untouched, 9, 9, 9));
 }
 
+TEST_F(ColorsTest, AuxiliaryColorStartsPurpleAndTakesAPackedValue) {
+  EXPECT_TRUE(same(drGetAuxColor(), 150, 0, 150));
+  drSetAuxColor(0x00ff00u);
+  EXPECT_TRUE(same(drGetAuxColor(), 0, 255, 0));
+  drResetColors();
+  EXPECT_TRUE(same(drGetAuxColor(), 150, 0, 150));
+}
+
 TEST_F(ColorsTest, PackedAndDeviceValues) {
   const drColor c{0x12, 0x34, 0x56, 0x78};
   EXPECT_EQ(drColorToRGB(c), 0x563412u);

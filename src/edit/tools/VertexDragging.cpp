@@ -96,7 +96,10 @@ void followMouse(const std::vector<vertexrec*>& selected, int kind, bool control
     Point3d target;
     if (!edPlaceUnderCursor(x, y, {first.x, first.y, first.z}, control, target)) return;
     for (vertexrec* v : selected) moveVertex(*v, target);
-    ewSetXYZFBarXYZ(target.x, target.y, target.z);
+    // The bar follows the first vertex where it is, held back or not; a TIN vertex's value is its
+    // elevation, as the release makes it.
+    ewSetXYZFBarXYZ(first.x, first.y, first.z);
+    if (kind == kToolSelectVertices) ewSetXYZFBarF(first.z);
     markMoved(kind);
     drRequestRedraw(0);
   });

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "core/prefs/Preferences.h"
@@ -14,6 +17,7 @@
 #include "data/tree/TreeKinds.h"
 #include "display/RecordingBackEnd.h"
 #include "edit/selection/ScatterSetSelection.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/TinDuplicateVertices.h"
@@ -25,6 +29,10 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
+#include "support/PlanView.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/TrackWindow.h"
 #include "wingui/legacy/GetData.h"
 
 namespace {
@@ -150,6 +158,73 @@ TEST_F(EditToolsTest, EveryMouseDragTestsTheLockWhateverTheNumberSelected) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "The vertices must be unlocked before moving them.");
   EXPECT_EQ(vertices[1]->x, 1);
+}
+
+// The graphics window's inputs while the button is held: the scripted moves, then the release.
+class ScriptedDrag final : public drTrackWindow {
+ public:
+  explicit ScriptedDrag(std::deque<drTrackInput> script) : script_(std::move(script)) {}
+  bool next(drTrackInput& input) override {
+    if (script_.empty()) return false;
+    input = script_.front();
+    script_.pop_front();
+    return true;
+  }
+  void cursor(int* x, int* y) override { *x = 0, *y = 0; }
+  int buttonsDown() override { return 0; }
+  void capture() override {}
+  void release() override {}
+  void swallowKey(int) override {}
+  void beginXor(int, const drColor&) override {}
+  void xorLine(int, int, int, int) override {}
+  void endXor() override {}
+
+ private:
+  std::deque<drTrackInput> script_;
+};
+
+TEST_F(EditToolsTest, ADraggedVertexShowsItsPlaceLiveAndATinVertexItsElevationAsValue) {
+  usePlanViewOnePixelPerUnit();
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  drTrackInput move, up;
+  move.x = 3, move.y = 4;
+  up.kind = kTrackLeftUp;
+  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, up}); });
+  tnSetLockAllVertices(0);
+  scGetScatterLocked(SCATTER_KIND_3D) = false;
+  std::map<int, int> live;
+  ewSetXYZFBarLiveHost([&live](int field, int value) { live[field] = value; });
+  const struct {
+    int kind;
+    bool valueShown;
+  } cases[] = {{kToolSelectVertices, true}, {kToolSelectScatterPoints3D, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    vertices.clear();
+    live.clear();
+    if (c.kind == kToolSelectVertices)
+      activeTin({{0, 0, 5}, {20, 20, 1}});
+    else
+      activeSet(SCATTER_KIND_3D, {{0, 0, 5}, {20, 20, 1}});
+    vertices[0]->scalarValue = 9;  // a value that is not the elevation
+    tnSetCurrentTool(c.kind);
+    select({0});
+    EXPECT_EQ(ewDragVertices(0, nullptr, c.kind), 0);
+    EXPECT_EQ(live[0], static_cast<int>(vertices[0]->x));
+    EXPECT_EQ(live[1], static_cast<int>(vertices[0]->y));
+    EXPECT_EQ(live[2], 5);
+    EXPECT_EQ(live.count(3) == 1, c.valueShown);
+    if (c.valueShown) {
+      EXPECT_EQ(live[3], 5) << "the value follows the elevation";
+    }
+    EXPECT_EQ(vertices[0]->x, 3) << "the vertex went under the cursor";
+    seUnselectAll(true);
+  }
+  ewSetXYZFBarLiveHost(nullptr);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 TEST_F(EditToolsTest, ATriangleIsMadeCounterClockwiseUnlessFlatOrOverlapping) {

@@ -2,7 +2,12 @@
 // shows, how a direction change moves the start time, and the buttons of the FEMWATER container.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QAbstractButton>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "models/modpath/particles/Particles.h"
@@ -10,6 +15,7 @@
 #include "models/modpath/particles/ui/CDlgMPPathlineReport.h"
 #include "models/modpath/particles/ui/CDlgParticleSets.h"
 #include "models/modpath/particles/ui/ParticleSetCommands.h"
+#include "models/modpath/particles/ui/PathlineReportView.h"
 #include "models/times/SimulatorTimes.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
@@ -18,6 +24,7 @@
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -176,6 +183,54 @@ TEST_F(ParticleSetsDialogTest, ThePathlineReportIsClosedWithDone) {
   EXPECT_EQ(done, "Done");
   EXPECT_FALSE(okShown);
   EXPECT_EQ(rows, 4) << "the header and one row a point";
+}
+
+// The export's save dialog: it keeps what it was asked and confirms the starting name in a scratch
+// folder, or cancels.
+class ExportFileChooser final : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) override {
+    asked = request;
+    if (!confirm) return false;
+    folder = this->folder;
+    names = {request.initialName};
+    return true;
+  }
+  FileNameRequest asked;
+  std::string folder;
+  bool confirm = true;
+};
+
+TEST_F(ParticleSetsDialogTest, TheExportAsksForATabDelimitedPathlineFileAndWritesItOnlyOnOk) {
+  namespace fs = std::filesystem;
+  const fs::path scratch = fs::temp_directory_path() / ("pathline_export_" + std::to_string(::getpid()));
+  fs::create_directories(scratch);
+  EParticleSet set(false, kSetNoOwner);
+  set.particles = {EParticle()};
+  set.particles[0].id = 7;
+  set.particles[0].AddPathPoint(1.5, 2, 3, 0);
+  ExportFileChooser chooser;
+  chooser.folder = scratch.string() + "/";
+  setFileNameAsker(&chooser);
+  struct Case {
+    bool confirm;
+    bool written;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    chooser.confirm = c.confirm;
+    mpExportParticleSets("wells", {&set});
+    EXPECT_EQ(chooser.asked.title, "Export Particle Sets");
+    EXPECT_EQ(chooser.asked.initialName, "wells.txt");
+    EXPECT_NE(chooser.asked.filter.find("Text Tab Delimited Pathline File (*.txt)"), std::string::npos);
+    EXPECT_EQ(chooser.asked.filter.find("All Files"), std::string::npos) << "the text type alone is offered";
+    EXPECT_EQ(fs::exists(scratch / "wells.txt"), c.written) << "confirmed " << c.confirm;
+  }
+  setFileNameAsker(nullptr);
+  std::ifstream in(scratch / "wells.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "Particle Index\tX\tY\tZ\tTime\n7\t1.5\t2.0\t3.0\t0.0\t\n");
+  fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -3,9 +3,15 @@
 #include <filesystem>
 
 #include "core/files/FileDialogs.h"
-#include "core/files/FileFilters.h"
 #include "models/modpath/particles/PathlineReport.h"
 #include "models/modpath/particles/ui/CDlgMPPathlineReport.h"
+
+namespace {
+
+// The file types of the export: "Text Tab Delimited Pathline File (*.txt)" alone.
+constexpr int kPathlineTextFileKind = 66;
+
+}  // namespace
 
 void mpViewPathlineReport(const std::vector<const EParticleSet*>& sets) {
   const EAttTable table = mpBuildPathlineReportTable(sets);
@@ -16,7 +22,7 @@ void mpViewPathlineReport(const std::vector<const EParticleSet*>& sets) {
 void mpExportParticleSets(const std::string& defaultName, const std::vector<const EParticleSet*>& sets) {
   std::string folder;
   std::string chosen = defaultName + ".txt";
-  if (!fiGetSaveFileName("Export Particle Sets", folder, chosen, FI_ALL_FILES, nullptr)) return;
+  if (!fiGetSaveFileName("Export Particle Sets", folder, chosen, kPathlineTextFileKind, nullptr)) return;
   if (sets.empty()) return;
   daExportParticleSets((std::filesystem::path(folder) / chosen).string(), sets);
 }

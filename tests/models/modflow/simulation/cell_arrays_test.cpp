@@ -196,10 +196,15 @@ TEST_F(CellArraysTest, NamesAndUnitsLabelsByKind) {
   };
   for (const Case& c : {Case{kArrayHydraulicConductivity, "Hydraulic Conductivity", "HK", length.c_str()},
                         Case{kArrayLakeId, "Lake ID", "Lake ID", "none"}, Case{kArrayIbound, "Ibound Array", "Ibound", "none"},
-                        Case{kArrayRechargeRate, "Recharge Rate", "RCH Rate", "none"}, Case{99, "", "", "none"}}) {
+                        Case{kArrayRechargeRate, "Recharge Rate", "RCH Rate", "none"},
+                        Case{kArrayVerticalAnisotropy, "Vertical Anisotropy (Kh/Kv)", "VK/VANI", "none"},
+                        Case{kArrayIcbund, "ICBUND Array", "ICBUND", "none"}, Case{99, "", "", "none"}}) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(mfGetArrayName(c.kind, false), c.longName);
     EXPECT_EQ(mfGetArrayName(c.kind, true), c.shortName);
+    std::string kept = "kept";
+    mfGetArrayName(c.kind, kept, true);
+    EXPECT_EQ(kept, *c.shortName ? c.shortName : "kept") << "a kind without a name leaves the text as it was";
     std::string units;
     mfGetArrayUnitsLabel(c.kind, units);
     EXPECT_EQ(units, c.units);

@@ -54,11 +54,11 @@ int mfEditCellMaterialIds(int /*value*/, int layer) {
   mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
   if (!editors.editMaterials || !editors.editMaterials(ids, layer)) return 0;
   mfStoreIntArrayInCells(kArrayMaterialIds, ids, false);
-  // A material set outside a simulation's sets follows the cells' new ids.
-  if (const ETreeItem* set = ptGetActiveMaterialSetItem()) {
-    const ETreeItem* parent = ptGetParentItem(set);
-    if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) mlEnsureActiveMaterialSet();
-  }
+  // A material set outside a simulation's sets follows the cells' new ids; without one the ids
+  // get a set of their own.
+  const ETreeItem* set = ptGetActiveMaterialSetItem();
+  const ETreeItem* parent = set ? ptGetParentItem(set) : nullptr;
+  if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) mlEnsureActiveMaterialSet();
   setProjectModifiedFlags(PM_DATA, 1);
   return 1;
 }

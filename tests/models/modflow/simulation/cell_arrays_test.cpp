@@ -10,6 +10,7 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
+#include "data/tree/TreePaths.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
@@ -252,6 +253,18 @@ TEST_F(CellArraysTest, AnEditorThatAnswersCancelChangesNothingAndOkWritesBack) {
   const arrayrec& hk = mfBcfRecord()->layers[0].arrays[kBcfHydraulicConductivity];
   EXPECT_FALSE(hk.hasValues());
   EXPECT_EQ(hk.kind, kArrayConstant);
+}
+
+TEST_F(CellArraysTest, MaterialIdsEditedWithoutAMaterialSetGetOne) {
+  newSimulation(2, 2, 1);
+  ASSERT_FALSE(ptGetActiveMaterialSetItem());
+  mfSetArrayEditors({{}, [](mfintarray3d& ids, int) {
+                       ids[0][0][0] = 3;
+                       return true;
+                     }});
+  EXPECT_EQ(mfEditCellMaterialIds(1, 1), 1);
+  EXPECT_EQ(geGet3DCell(1, 1, 1)->material, 3);
+  EXPECT_TRUE(ptGetActiveMaterialSetItem()) << "the edited ids are kept in an active material set";
 }
 
 // The array editors show what the cells hold, which is what the package files are written from,

@@ -36,6 +36,8 @@ int mfEditCellRealArray(int kind, int layer, int column, int flag) {
   mfGetPackageArray3D(kind, r.reals, r.constants, column, flag);
   if (!mfRunArrayEditor(r)) return 0;
   mfSetPackageArray3D(kind, r.reals, r.constants, column, flag);
+  // Every opener's OK marks the project, whichever window or tree item asked for the sheet.
+  setProjectModifiedFlags(PM_DATA, 1);
   return 1;
 }
 
@@ -46,6 +48,7 @@ int mfEditCellIntArray(int kind, int layer, int column, int flag) {
   mfFillIntArray3DFromCells(kind, r.integers, false);
   if (!mfRunArrayEditor(r)) return 0;
   mfStoreIntArrayInCells(kind, r.integers, false);
+  setProjectModifiedFlags(PM_DATA, 1);
   return 1;
 }
 
@@ -68,10 +71,7 @@ int mfEditArray(int kind, int item) {
 }
 
 int mfEditArrayByCode(int code, int layer) {
-  if (!(mfIsIntegerArrayKind(code) ? mfEditCellIntArray(code, layer, -1, 0) : mfEditCellRealArray(code, layer, -1, 0)))
-    return 0;
-  setProjectModifiedFlags(PM_DATA, 1);
-  return 1;
+  return mfIsIntegerArrayKind(code) ? mfEditCellIntArray(code, layer, -1, 0) : mfEditCellRealArray(code, layer, -1, 0);
 }
 
 int mfEditPorosityArray() { return mfEditArrayByCode(kArrayAquiferPorosity, 1); }

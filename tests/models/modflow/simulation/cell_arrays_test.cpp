@@ -7,6 +7,7 @@
 
 #include "ModflowFixture.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
@@ -234,7 +235,9 @@ TEST_F(CellArraysTest, RealArraysFromMaterialsTakeEachKindsPropertyAndAddMissing
 
 TEST_F(CellArraysTest, AnEditorThatAnswersCancelChangesNothingAndOkWritesBack) {
   newSimulation(2, 2, 1);
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_EQ(mfEditCellIntArray(kArrayIbound, 1, -1, 0), 0) << "no editor: Cancel";
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 0) << "Cancel leaves the project unmodified";
   std::string title;
   mfSetArrayEditors({[&](ArrayEditRequest& r) {
                        title = r.title;
@@ -246,7 +249,10 @@ TEST_F(CellArraysTest, AnEditorThatAnswersCancelChangesNothingAndOkWritesBack) {
   EXPECT_EQ(mfEditCellIntArray(kArrayIbound, 1, -1, 0), 1);
   EXPECT_EQ(title, "Ibound Array");
   EXPECT_EQ(mf(1, 1, 1).ibound, 0);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "OK marks the project, whoever opened the sheet";
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_EQ(mfEditCellRealArray(kArrayHorizontalK, 1, -1, 0), 1);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
   // The cells hold what the files get; the layer's record keeps the multiplier 1.
   EXPECT_EQ(mfCellHorizontalConductivity(mf(2, 2, 1)), 8.5);
   EXPECT_EQ(mfCellHorizontalConductivity(mf(1, 1, 1)), 1.0);

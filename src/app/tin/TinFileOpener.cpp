@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "base/io/LineReader.h"
-
 #include "data/DataSetOwner.h"
+#include "geom/tin/Tin.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/tin/TinCardFile.h"
 #include "io/project/OpenFile.h"
@@ -16,6 +16,9 @@ void daInstallTinFileReader() {
   daSetFileReader(FK_TIN, [](const FileReadRequest& request) {
     if (daiReadTINData(request.file, request.fileName)) return false;
     daReadCompanionDatasetFile(request.fullPath, OBJECT_TIN);
+    // The card reader settled the active TIN's vertices; after the companion datasets its
+    // elevations are made again from the vertices.
+    if (tinrec* active = tnGetActiveTin()) active->vertices.changed = true;
     return true;
   });
   daSetProjectCardReader("tin", [](const std::string& path, std::string&) {

@@ -7,6 +7,7 @@
 #include "io/datafiles/cad/CadFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/kinds/FileKinds.h"
+#include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 bool daiReadCADFile(const std::string& path) {
@@ -20,6 +21,7 @@ void daInstallCADFileReader() {
   for (const int kind : {FK_DWG, FK_DXF})
     daSetFileReader(kind, [](const FileReadRequest& request) {
       if (dxHaveCADData()) {
+        ouBeep();
         bool proceed = false;
         utMessageOkCancel(MSG_QUESTION, "This will delete all CAD data currently in memory.  Proceed?", &proceed);
         if (!proceed) return false;

@@ -132,8 +132,8 @@ bool daSettingsRead() { return settingsRead; }
 
 void daSetSettingsRead(bool read) { settingsRead = read; }
 
-bool daReadFileByType(const std::string& fullPath, int kind, const std::string& fileName, const std::string& folder,
-                      unsigned options) {
+bool daReadFileWithReader(const std::string& fullPath, int kind, const std::string& fileName, const std::string& folder,
+                          unsigned options) {
   FileReadRequest request{fullPath, fileName, folder, kind, options, std::fopen(fullPath.c_str(), "rb")};
   if (!request.file) {
     utMessage(MSG_ERROR, "Could not open " + fileName);
@@ -142,7 +142,12 @@ bool daReadFileByType(const std::string& fullPath, int kind, const std::string& 
   ioSetLineNumber(request.file, 0);
   const bool result = dispatch(request);
   std::fclose(request.file);
-  if (!result) return false;
+  return result;
+}
+
+bool daReadFileByType(const std::string& fullPath, int kind, const std::string& fileName, const std::string& folder,
+                      unsigned options) {
+  if (!daReadFileWithReader(fullPath, kind, fileName, folder, options)) return false;
   if (kind != FK_PROJECT && kind != FK_TEMPLATE) {
     if (!daIsProjectLoaded() && daGetProjectFileName() == kUntitled) daSetProjectPath(fileName);
     if (!(options & OPEN_NO_RECENT_FILE)) ouAddRecentFile(fullPath);

@@ -38,6 +38,10 @@ void daResetFileReaders();
 // next Open). True when the file was read or handed to a second instance; false when the dialog
 // was cancelled, the kind is unknown or the reader failed.
 bool daOpenFile(const std::optional<std::string>& path, bool noRecentFile);
+// Reads the file with the reader of its kind and returns the reader's result; nothing around the
+// read: a file the program made itself (pasted text) names no project.
+bool daReadFileWithReader(const std::string& fullPath, int kind, const std::string& fileName, const std::string& folder,
+                          unsigned options);
 // Reads the file with the reader of its kind; the reader's result. On success a file that is not a
 // project names an untitled project, and the path goes to the recent-file list.
 bool daReadFileByType(const std::string& fullPath, int kind, const std::string& fileName, const std::string& folder,

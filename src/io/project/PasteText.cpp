@@ -26,7 +26,8 @@ void daPasteText() {
   if (!written) {
     utMessage(MSG_ERROR, "Could not write the pasted text to " + path + ".");
   } else {
-    daReadFileByType(path, FK_DELIMITED_TEXT, path.substr(folder.size()), folder, OPEN_NO_RECENT_FILE);
+    // The temporary file is the text's carrier only: it names no project.
+    daReadFileWithReader(path, FK_DELIMITED_TEXT, path.substr(folder.size()), folder, OPEN_NO_RECENT_FILE);
   }
   std::error_code ignored;
   std::filesystem::remove(path, ignored);

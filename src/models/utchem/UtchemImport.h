@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <string>
 
-// The file kind of the UTCHEM super file.
+// The file kinds of the UTCHEM super file and of the input file opened by itself.
 inline constexpr int kChSuperFileKind = 34;
+inline constexpr int kChInputFileKind = 35;
 
 // The entry of File > Open and of the project reader. With kind 34 the super file beside path is
 // read first; without it (or with another kind) the grid keeps its origin and rotation and the

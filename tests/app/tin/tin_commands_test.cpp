@@ -28,6 +28,7 @@
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "geom/tin/records/TinFixture.h"
+#include "io/project/kinds/FileKinds.h"
 #include "io/project/OpenFile.h"
 
 namespace {
@@ -133,6 +134,11 @@ TEST_F(TinCommandsTest, OpeningATinFileGoesToTheTinReaderWhichListsItsTinsInFile
   std::vector<std::string> names;
   for (ETreeItem* n = ptGetFirstChildItem(ptGetRootItem(1)); n; n = ptGetNextSiblingItem(n)) names.push_back(ptGetItemText(n));
   EXPECT_EQ(names, (std::vector<std::string>{"north", "south", "east"}));
+  // Read by the dispatcher alone (the open's update makes the elevations at once), the active
+  // TIN is left to have its elevations made again from its vertices.
+  ASSERT_TRUE(daReadFileByType(path, FK_TIN, "zelt-three.tin", std::filesystem::temp_directory_path().string(), 0));
+  ASSERT_TRUE(tnGetActiveTin());
+  EXPECT_TRUE(tnGetActiveTin()->vertices.changed);
 
   const std::string other = (std::filesystem::temp_directory_path() / "zelt-other.txt").string();
   std::ofstream(other) << "MESH2D\n";

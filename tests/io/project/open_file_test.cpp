@@ -8,6 +8,7 @@
 #include "base/Messages.h"
 #include "core/project/ProjectFileEntries.h"
 #include "data/tools/items/DataSetItems.h"
+#include "display/CadData.h"
 #include "io/project/CadFileReader.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/PasteText.h"
@@ -157,6 +158,17 @@ TEST_F(OpenFileTest, DrawingsThatCannotBeReadAreRefusedWithTheirReason) {
   }
   EXPECT_EQ(daGetProjectFileName(), "untitled.kvj");
   EXPECT_TRUE(recent.empty());
+
+  // A drawing in memory is replaced only after a beep and the user's OK; Cancel keeps it.
+  dxNewCADData();
+  ui.messages.clear();
+  const int beeps = ui.beeps;
+  EXPECT_FALSE(daOpenFile(write("next.dxf", "0\nSECTION\n"), false));
+  EXPECT_EQ(ui.beeps, beeps + 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.back().text, "This will delete all CAD data currently in memory.  Proceed?");
+  EXPECT_TRUE(dxHaveCADData());
+  dxDeleteCADData();
 }
 
 TEST_F(OpenFileTest, TheProgramsFileOpenerIsTheDispatcher) {
@@ -264,6 +276,7 @@ TEST_F(OpenFileTest, PastedTextIsReadByTheTextImportFromATemporaryFileThatIsThen
   EXPECT_EQ(pasted, desktop.clipboard) << "written unchanged, line ends included";
   EXPECT_EQ(options, OPEN_NO_RECENT_FILE);
   EXPECT_TRUE(recent.empty());
+  EXPECT_EQ(daGetProjectFileName(), "untitled.kvj") << "the temporary file names no project";
   EXPECT_FALSE(std::filesystem::exists(pastedPath));
 }
 

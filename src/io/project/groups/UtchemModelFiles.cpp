@@ -42,9 +42,10 @@ void daInstallUtchemModelFiles() {
   writer.setSuperFileName = chSetSuperFilePath;
   writer.write = writeFileSet;
   daSetModelFileWriter(MK_UTCHEM, std::move(writer));
-  // File > Open and a reopened project hand a super file to the importer, which opens its files itself.
-  daSetFileReader(kChSuperFileKind,
-                  [](const FileReadRequest& request) { return chImportSimulation(request.kind, request.fullPath); });
+  // File > Open and a reopened project hand a super file, or an input file opened by itself, to the
+  // importer, which opens its files itself.
+  for (int kind : {kChSuperFileKind, kChInputFileKind})
+    daSetFileReader(kind, [](const FileReadRequest& request) { return chImportSimulation(request.kind, request.fullPath); });
   daSetProjectCardReader("utchem",
                          [](const std::string& path, std::string&) { chImportSimulation(kChSuperFileKind, path); });
   // A saved solution is read again from the list its run wrote.

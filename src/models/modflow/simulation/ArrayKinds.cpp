@@ -38,8 +38,8 @@ constexpr std::array kKinds = {
     KindRow{24, "Lake ID", nullptr, kNoUnits, kNone},
     KindRow{25, "Material IDs", nullptr, kNoUnits, kIbound},
     KindRow{26, "Horizontal Anisotropy", "HANI", kNoUnits, kIbound},
-    KindRow{27, "Vertical Anisotropy (Kh/Kv)", nullptr, kNoUnits, kIbound},
-    KindRow{30, "ICBUND Array", nullptr, kNoUnits, kNone},
+    KindRow{27, "Vertical Anisotropy (Kh/Kv)", "VK/VANI", kNoUnits, kIbound},
+    KindRow{30, "ICBUND Array", "ICBUND", kNoUnits, kNone},
     KindRow{31, "Starting Concentrations", nullptr, 20450, kIcbund},
     KindRow{32, "HTOP Array", nullptr, kLength, kIcbund},
     KindRow{33, "Thickness Array", nullptr, kLength, kIcbund},
@@ -78,8 +78,9 @@ const KindRow* find(int kind) {
 bool mfIsArrayKind(int kind) { return find(kind) != nullptr; }
 
 void mfGetArrayName(int kind, std::string& name, bool shortName) {
+  // A kind without a name leaves the caller's text as it was.
   const KindRow* row = find(kind);
-  name = !row ? "" : shortName && row->shortName ? row->shortName : row->longName;
+  if (row) name = shortName && row->shortName ? row->shortName : row->longName;
 }
 
 std::string mfGetArrayName(int kind, bool shortName) {

@@ -36,6 +36,8 @@ int mfEditCellRealArray(int kind, int layer, int column, int flag) {
   mfGetPackageArray3D(kind, r.reals, r.constants, column, flag);
   if (!mfRunArrayEditor(r)) return 0;
   mfSetPackageArray3D(kind, r.reals, r.constants, column, flag);
+  // Every opener's OK marks the project, whichever window or tree item asked for the sheet.
+  setProjectModifiedFlags(PM_DATA, 1);
   return 1;
 }
 
@@ -46,6 +48,7 @@ int mfEditCellIntArray(int kind, int layer, int column, int flag) {
   mfFillIntArray3DFromCells(kind, r.integers, false);
   if (!mfRunArrayEditor(r)) return 0;
   mfStoreIntArrayInCells(kind, r.integers, false);
+  setProjectModifiedFlags(PM_DATA, 1);
   return 1;
 }
 
@@ -54,11 +57,11 @@ int mfEditCellMaterialIds(int /*value*/, int layer) {
   mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
   if (!editors.editMaterials || !editors.editMaterials(ids, layer)) return 0;
   mfStoreIntArrayInCells(kArrayMaterialIds, ids, false);
-  // A material set outside a simulation's sets follows the cells' new ids.
-  if (const ETreeItem* set = ptGetActiveMaterialSetItem()) {
-    const ETreeItem* parent = ptGetParentItem(set);
-    if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) mlEnsureActiveMaterialSet();
-  }
+  // A material set outside a simulation's sets follows the cells' new ids; without one the ids
+  // get a set of their own.
+  const ETreeItem* set = ptGetActiveMaterialSetItem();
+  const ETreeItem* parent = set ? ptGetParentItem(set) : nullptr;
+  if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) mlEnsureActiveMaterialSet();
   setProjectModifiedFlags(PM_DATA, 1);
   return 1;
 }
@@ -68,10 +71,7 @@ int mfEditArray(int kind, int item) {
 }
 
 int mfEditArrayByCode(int code, int layer) {
-  if (!(mfIsIntegerArrayKind(code) ? mfEditCellIntArray(code, layer, -1, 0) : mfEditCellRealArray(code, layer, -1, 0)))
-    return 0;
-  setProjectModifiedFlags(PM_DATA, 1);
-  return 1;
+  return mfIsIntegerArrayKind(code) ? mfEditCellIntArray(code, layer, -1, 0) : mfEditCellRealArray(code, layer, -1, 0);
 }
 
 int mfEditPorosityArray() { return mfEditArrayByCode(kArrayAquiferPorosity, 1); }

@@ -13,7 +13,9 @@
 #include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridDeletion.h"
 #include "io/project/groups/SolutionsGroup.h"
+#include "io/project/OpenFile.h"
 #include "io/project/groups/UtchemModelFiles.h"
+#include "io/project/kinds/FileKinds.h"
 #include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQStrings.h"
@@ -65,6 +67,18 @@ TEST_F(UtchemSolutionProjectTest, TheListedSolutionIsReadFromItsSolutionList) {
   ASSERT_TRUE(dataset);
   EXPECT_EQ(dataset->GetName(), "conc");
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// An input file opened by itself (its first card is no "utchem") goes to the importer, as the
+// super file does, not to the unknown-file error.
+TEST_F(UtchemSolutionProjectTest, AnInputFileOpenedByItselfReachesTheImporter) {
+  const std::string input = path("alone.utc");
+  std::ofstream(input) << "CC a run without its super file\n";
+  ASSERT_EQ(daGetFileKind(input), 35);
+  EXPECT_TRUE(daHasFileReader(35));
+  ui.messages.clear();
+  daReadFileByType(input, 35, "alone.utc", folder.string() + "/", OPEN_PATH_GIVEN);
+  for (const MessageBoxRequest& m : ui.messages) EXPECT_NE(m.text, "Error: alone.utc is not a recognizable file by KVX");
 }
 
 }  // namespace

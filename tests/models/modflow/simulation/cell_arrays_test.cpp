@@ -7,9 +7,11 @@
 
 #include "ModflowFixture.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
+#include "data/tree/TreePaths.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
@@ -196,10 +198,15 @@ TEST_F(CellArraysTest, NamesAndUnitsLabelsByKind) {
   };
   for (const Case& c : {Case{kArrayHydraulicConductivity, "Hydraulic Conductivity", "HK", length.c_str()},
                         Case{kArrayLakeId, "Lake ID", "Lake ID", "none"}, Case{kArrayIbound, "Ibound Array", "Ibound", "none"},
-                        Case{kArrayRechargeRate, "Recharge Rate", "RCH Rate", "none"}, Case{99, "", "", "none"}}) {
+                        Case{kArrayRechargeRate, "Recharge Rate", "RCH Rate", "none"},
+                        Case{kArrayVerticalAnisotropy, "Vertical Anisotropy (Kh/Kv)", "VK/VANI", "none"},
+                        Case{kArrayIcbund, "ICBUND Array", "ICBUND", "none"}, Case{99, "", "", "none"}}) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(mfGetArrayName(c.kind, false), c.longName);
     EXPECT_EQ(mfGetArrayName(c.kind, true), c.shortName);
+    std::string kept = "kept";
+    mfGetArrayName(c.kind, kept, true);
+    EXPECT_EQ(kept, *c.shortName ? c.shortName : "kept") << "a kind without a name leaves the text as it was";
     std::string units;
     mfGetArrayUnitsLabel(c.kind, units);
     EXPECT_EQ(units, c.units);
@@ -228,7 +235,9 @@ TEST_F(CellArraysTest, RealArraysFromMaterialsTakeEachKindsPropertyAndAddMissing
 
 TEST_F(CellArraysTest, AnEditorThatAnswersCancelChangesNothingAndOkWritesBack) {
   newSimulation(2, 2, 1);
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_EQ(mfEditCellIntArray(kArrayIbound, 1, -1, 0), 0) << "no editor: Cancel";
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 0) << "Cancel leaves the project unmodified";
   std::string title;
   mfSetArrayEditors({[&](ArrayEditRequest& r) {
                        title = r.title;
@@ -240,13 +249,28 @@ TEST_F(CellArraysTest, AnEditorThatAnswersCancelChangesNothingAndOkWritesBack) {
   EXPECT_EQ(mfEditCellIntArray(kArrayIbound, 1, -1, 0), 1);
   EXPECT_EQ(title, "Ibound Array");
   EXPECT_EQ(mf(1, 1, 1).ibound, 0);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "OK marks the project, whoever opened the sheet";
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_EQ(mfEditCellRealArray(kArrayHorizontalK, 1, -1, 0), 1);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
   // The cells hold what the files get; the layer's record keeps the multiplier 1.
   EXPECT_EQ(mfCellHorizontalConductivity(mf(2, 2, 1)), 8.5);
   EXPECT_EQ(mfCellHorizontalConductivity(mf(1, 1, 1)), 1.0);
   const arrayrec& hk = mfBcfRecord()->layers[0].arrays[kBcfHydraulicConductivity];
   EXPECT_FALSE(hk.hasValues());
   EXPECT_EQ(hk.kind, kArrayConstant);
+}
+
+TEST_F(CellArraysTest, MaterialIdsEditedWithoutAMaterialSetGetOne) {
+  newSimulation(2, 2, 1);
+  ASSERT_FALSE(ptGetActiveMaterialSetItem());
+  mfSetArrayEditors({{}, [](mfintarray3d& ids, int) {
+                       ids[0][0][0] = 3;
+                       return true;
+                     }});
+  EXPECT_EQ(mfEditCellMaterialIds(1, 1), 1);
+  EXPECT_EQ(geGet3DCell(1, 1, 1)->material, 3);
+  EXPECT_TRUE(ptGetActiveMaterialSetItem()) << "the edited ids are kept in an active material set";
 }
 
 // The array editors show what the cells hold, which is what the package files are written from,

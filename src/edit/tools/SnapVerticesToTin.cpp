@@ -5,8 +5,11 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "display/ToolOverlays.h"
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/scatter/interp/TrianglePatches.h"
@@ -70,6 +73,8 @@ void ewSnapVerticesToTin() {
     return;
   }
   tinrec* source = tnGetActiveTin();
+  // The TINs are picked by their markers, so the markers of "Select TINs" show while the pick is awaited.
+  dpSetOverlayTool(kToolSelectTinsId);
   userInterface().clearStatusBarMessage();
   userInterface().setStatusBarMessage(
       "The selected vertices will snap to the next TIN selected. The ESC will abort the process.", kStatusPrompt);
@@ -82,6 +87,7 @@ void ewSnapVerticesToTin() {
     ewiSnapSelectedVertices(*source, *target);
   }
   userInterface().clearStatusBarMessage();
+  dpSetOverlayTool(tnGetCurrentTool());
   if (source) {
     source->rebuildFlags = TIN_REBUILD_ALL;
     source->contours.reset();

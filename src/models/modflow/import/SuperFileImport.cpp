@@ -143,8 +143,13 @@ const PackageCard* packageCard(int type) {
   return type >= kCardOutput && type <= kCardLastPackage ? &cards[type - kCardOutput] : nullptr;
 }
 
+// The warnings that differ between the two super files: the MODFLOW-2000 one words its lake warning
+// in its own way and beeps before the ET warning.
+enum class SuperFileKind { Modflow96, Modflow2000 };
+
 // The packages whose IUNIT entry is set without a record get one with defaults, with a warning.
-void checkIunitConsistency(bool withMultiNodeWells) {
+void checkIunitConsistency(bool withMultiNodeWells, SuperFileKind kind = SuperFileKind::Modflow96) {
+  const bool mf2k = kind == SuperFileKind::Modflow2000;
   const auto& basic = mfPackages().basic;
   if (!basic) return;
   const mfiunitslots& s = mfIunitSlots();
@@ -174,13 +179,16 @@ void checkIunitConsistency(bool withMultiNodeWells) {
              "(Default river parameters used)",
              mfInitializeRiver);
   warnCreate(iunit[s.lak3] != 0 && !mfHasLakeData(),
-             "Warning: lake package indicated in BASIC IUNIT array but no lake filename defined in super file. "
-             "(Default lake parameters used)",
+             mf2k ? "Warning: lake package indicated in BASIC IUNIT array but no lake filename defined in superfile. "
+                    "(Default lake parameters used."
+                  : "Warning: lake package indicated in BASIC IUNIT array but no lake filename defined in super file. "
+                    "(Default lake parameters used)",
              mfNewLakeData);
   warnCreate(iunit[s.str1] && !p.stream,
              "Warning: stream package indicated in BASIC IUNIT array but no stream filename defined in super file. "
              "(Default stream parameters used)",
              mfInitializeStream);
+  if (mf2k && iunit[s.evt1] && !p.evapotranspiration) ouBeep();
   warnCreate(iunit[s.evt1] && !p.evapotranspiration,
              "Warning: ET package indicated in BASIC IUNIT array but no ET filename defined in super file. (Default "
              "ET parameters used)",
@@ -424,7 +432,7 @@ std::string& mfiSuperFileFolder() {
   return folder;
 }
 
-void mfiCheckPackageTable() { checkIunitConsistency(false); }
+void mfiCheckPackageTable() { checkIunitConsistency(false, SuperFileKind::Modflow2000); }
 
 bool mfiImportSuperFile(const std::string& path) {
   EWaitCursor wait;

@@ -9,7 +9,7 @@ std::string& mfiSuperFileFolder();
 
 bool mfiImportSuperFile(const std::string& path);
 // The packages whose IUNIT entry of the basic record is set without a record get one with default
-// parameters, each with its warning; the MODFLOW-2000 super-file import shares the check.
+// parameters, each with its warning, as the MODFLOW-2000 super-file import words them.
 void mfiCheckPackageTable();
 bool mfiImportNameFile(const std::string& path, const std::string& folder);
 // Asks first; a cancelled question or a failed basic package leaves without a simulation change

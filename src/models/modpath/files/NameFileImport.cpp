@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/import/ReadErrors.h"
 #include "models/modflow/mf2kfiles/ArrayReader.h"
+#include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -50,8 +52,14 @@ struct ReadFailure {
 
 class MainDataReader {
  public:
-  explicit MainDataReader(std::FILE* file) : file_(file) {
+  MainDataReader(std::FILE* file, std::uintmax_t size, EProgress& progress)
+      : file_(file), size_(size), progress_(progress) {
     ioSetLineNumber(file_, 0);
+  }
+  // The progress display follows the file position after each array.
+  void arrayRead() {
+    const long at = std::ftell(file_);
+    if (size_ > 0 && at > 0) progress_.Update(static_cast<double>(at) / static_cast<double>(size_));
   }
   void nextLine(const char* message) {
     if (!ioReadLine(line_, file_)) throw ReadFailure{-1, message};
@@ -72,6 +80,8 @@ class MainDataReader {
 
  private:
   std::FILE* file_;
+  std::uintmax_t size_;
+  EProgress& progress_;
   std::string line_;
 };
 
@@ -143,6 +153,7 @@ int readMainData(MainDataReader& in, const std::string& path) {
     const auto array1d = [&](int count) {
       if (!mf2kRead1DArray(in.file(), discarded, count, multiplier, source))
         throw ReadFailure{in.lineNumber(), "Failed reading 1-D array."};
+      in.arrayRead();
     };
     array1d(ncol);
     array1d(nrow);
@@ -151,13 +162,19 @@ int readMainData(MainDataReader& in, const std::string& path) {
       if (numcbl > 0) array1d(nlay);
       in.nextLine("Failed reading item 6C of main data file.");
     } else {
+      // The layers' elevations go into the MODFLOW cells.
       mfRealLayer layer;
       for (int k = 1; k <= nlay; ++k) {
-        if (k > 1 || mfGetLayerType(1) != 1)
+        if (k > 1 || mfGetLayerType(1) != 1) {
           if (!mf2kRead2DRealArray(in.file(), layer, nrow, ncol, multiplier, source))
             throw ReadFailure{in.lineNumber(), "Failed reading top elevation array."};
+          mpStoreLayerInCells(kArrayTop, k, layer, multiplier);
+          in.arrayRead();
+        }
         if (!mf2kRead2DRealArray(in.file(), layer, nrow, ncol, multiplier, source))
           throw ReadFailure{in.lineNumber(), "Failed reading bottom elevation array."};
+        mpStoreLayerInCells(kArrayBottom, k, layer, multiplier);
+        in.arrayRead();
       }
     }
   }
@@ -166,6 +183,7 @@ int readMainData(MainDataReader& in, const std::string& path) {
     int multiplier = 1;
     if (!mf2kRead2DIntArray(in.file(), ibound, nrow, ncol, multiplier, source))
       throw ReadFailure{in.lineNumber(), "Failed reading IBOUND array."};
+    in.arrayRead();
   }
   for (int k = 1; k <= nlay; ++k) {
     if (!mpReadPorosityLayer(in.file(), k, source)) throw ReadFailure{in.lineNumber(), "Failed reading porosity array."};
@@ -175,6 +193,7 @@ int readMainData(MainDataReader& in, const std::string& path) {
     if (version3 && layers && k - 1 < static_cast<int>(layers->confiningBed.size()) && layers->confiningBed[k - 1])
       if (!mf2kRead2DRealArray(in.file(), bed, nrow, ncol, multiplier, source))
         throw ReadFailure{in.lineNumber(), "Failed reading porosity array."};
+    in.arrayRead();
   }
   if (steadyState()) return 1;
   in.nextLine("Cannot read line containing tbegin.");
@@ -215,11 +234,13 @@ int mfImportMainDataFile(const std::string& path) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
   }
-  MainDataReader in(file.get());
   EProgress progress;
   std::error_code ignored;
-  if (std::filesystem::file_size(path, ignored) > 30000 && !ignored)
+  std::uintmax_t size = std::filesystem::file_size(path, ignored);
+  if (ignored) size = 0;
+  if (size > 30000)
     progress.Begin(("Reading MODPATH Response File (" + ouGetFileName(path) + ")").c_str(), 0.01);
+  MainDataReader in(file.get(), size > 30000 ? size : 0, progress);
   try {
     if (!readMainData(in, path)) return 0;
   } catch (const ReadFailure& failure) {

@@ -5,7 +5,8 @@
 #include "base/text/PathParts.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/NameFileImport.h"
 
@@ -36,11 +37,17 @@ bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source
     for (int i = 0; i < nrow; ++i)
       for (int j = 0; j < ncol; ++j) rec.values[j][i] = values[i][j];
   }
-  for (int i = 1; i <= nrow; ++i)
-    for (int j = 1; j <= ncol; ++j)
-      if (gridcellrec* cell = geGet3DCell(i, j, layer); mfCellRecord(cell))
-        mfCellRecord(cell)->porosity = values[i - 1][j - 1] * multiplier;
+  mpStoreLayerInCells(kArrayAquiferPorosity, layer, values, multiplier);
   return true;
+}
+
+void mpStoreLayerInCells(int kind, int layer, const mfRealLayer& values, double multiplier) {
+  int nrow = 0, ncol = 0, nlay = 0;
+  geGet3DGridDimensions(&nrow, &ncol, &nlay);
+  for (int i = 1; i <= nrow && i <= static_cast<int>(values.size()); ++i)
+    for (int j = 1; j <= ncol && j <= static_cast<int>(values[i - 1].size()); ++j)
+      if (gridcellrec* cell = geGet3DCell(i, j, layer))
+        mfSetCellValueOfKind(cell, kind, -1, values[i - 1][j - 1] * multiplier);
 }
 
 mfarraysource mpiArraySource(const std::string& path) {

@@ -13,6 +13,9 @@ void mpWritePorosityLayer(std::FILE* file, const arrayrec& rec, bool binary, con
                           const mfarraytarget& target);
 // False when the array cannot be read; nothing is stored then.
 bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source);
+// The cells of the layer (from 1) take the values, times the multiplier, as the field of the array
+// kind: elevations (18 top, 15 bottom) or porosity (51, which the transport porosity follows).
+void mpStoreLayerInCells(int kind, int layer, const mfRealLayer& values, double multiplier);
 // Where the arrays of a MODPATH file at path may take their values from: its folder and the
 // external files of the MODPATH units.
 mfarraysource mpiArraySource(const std::string& path);

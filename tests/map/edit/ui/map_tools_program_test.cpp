@@ -1,8 +1,9 @@
 // The map select tools, Find Feature Object and Snap Vertices to TIN with the mouse in the running
 // program: a node dragged with "Select Points\Nodes" takes its arcs along, right clicks open the menu
 // of the kind under the cursor, a click-sized "Select Objects" box leaves the selection alone, the
-// find dialog selects an arc by id, the snap takes the elevation of the TIN clicked next, clicks and a
-// double click with "Create Arc" make one arc and a click with "Create Point" makes a free point.
+// find dialog selects an arc by id, the snap takes the elevation of the TIN clicked next (the TIN
+// markers shown meanwhile), clicks and a double click with "Create Arc" make one arc and a click with
+// "Create Point" makes a free point.
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -195,23 +196,39 @@ TEST_F(MapToolsProgramTest, SnapVerticesToTinTakesTheElevationOfTheTinClickedNex
     ASSERT_NE(box, nullptr);
     warning = box->text().toStdString();
     box->button(QMessageBox::Ok)->click();
-    const QPoint at = onScreen(target->centroid.x, target->centroid.y, target->centroid.z);
-    post(QEvent::MouseButtonPress, at, Qt::LeftButton);
-    post(QEvent::MouseButtonRelease, at, Qt::NoButton);
   });
   tnSetCurrentModule(MODULE_TIN);
   ASSERT_TRUE(processUntil([this] {
     app->frame()->actions().updateCommands();
     return command(kSnapVerticesToTin)->isEnabled();
   }));
+  // While it waits, the TINs show the markers they are picked by (the triangle's base below the
+  // centroid): the target is clicked once its marker shows. The markers go again with the command.
+  settle();
+  const QImage before = surface().grabPicture();
+  const QPoint onTarget = onScreen(target->centroid.x, target->centroid.y, target->centroid.z);
+  bool markersShown = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (markersShown || warning.empty() || !coloursChangedAt(before, surface().grabPicture(), onTarget + QPoint(0, 8)))
+      return;
+    markersShown = true;
+    post(QEvent::MouseButtonPress, onTarget, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, onTarget, Qt::NoButton);
+  });
   // The command waits for the click in its own loop, which reads the clicks queued before it.
   const QPoint onSource = onScreen(source->centroid.x, source->centroid.y, source->centroid.z);
   post(QEvent::MouseButtonPress, onSource, Qt::LeftButton);
   post(QEvent::MouseButtonRelease, onSource, Qt::NoButton);
   QTimer deadline;
   endToolLoopsAfter(deadline, std::chrono::seconds(20));
+  watch.start(20);
   triggerWhenAccepted(kSnapVerticesToTin);
   ASSERT_TRUE(processUntil([] { return seSelectedVertices().empty(); }, std::chrono::seconds(20)));
+  watch.stop();
+  EXPECT_TRUE(markersShown);
+  settle();
+  EXPECT_FALSE(coloursChangedAt(before, surface().grabPicture(), onTarget + QPoint(0, 8)));
   EXPECT_EQ(warning, "The TIN must be different than the TIN where the vertices are selected.");
   for (const vertexrec* v = source->vertices.head; v; v = v->next)
     EXPECT_EQ(v->z, v->x < 300 ? 5.0 : 0.0) << v->x << " " << v->y;

@@ -15,9 +15,11 @@
 #include "data/tools/SolutionModels.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/display/ModflowHeads.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
@@ -37,6 +39,7 @@
 #include "models/modpath/files/TimeDataFile.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/Particles.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "support/Simulators.h"
 
 namespace {
@@ -312,6 +315,40 @@ TEST_F(ModpathFiles, MainDataImportRefusals) {
   EXPECT_EQ(mfImportMainDataFile(mdf), 0);
   EXPECT_TRUE(errorShown("The number of rows, columns, and layers in the main data file does not match"));
   mpGridItemsInMainFile() = false;
+}
+
+// A version-3 main data file with IGRID 0 carries each layer's elevations: they go into the MODFLOW
+// cells, and its porosity goes there too and into the transport porosity when a transport model exists.
+TEST_F(ModpathFiles, MainDataElevationsAndPorosityGoIntoTheCells) {
+  for (const bool transport : {false, true}) {
+    SCOPED_TRACE(transport ? "with transport" : "without transport");
+    model(false);
+    for (gridcellrec* cell : ge3DGrid().cells) mtSetCellRecord(cell, std::make_unique<mtcellrec>());
+    fdiSetGridModelHooks(GridModel::Transport, {[transport] { return transport; }, [] {}});
+    const bool firstTopRead = mfGetLayerType(1) != 1;
+    const std::string mdf = (folder / "m.mdf").string();
+    std::ofstream(mdf) << "10 10 2 0 0 0 0 -999.0 -888.0 0\nCOMPACT BINARY\n"
+                       << mfGetLayerType(1) << " " << mfGetLayerType(2) << "\n"
+                       << "CONSTANT 1.0\nCONSTANT 1.0\n" << (firstTopRead ? "CONSTANT 12.0\n" : "")
+                       << "CONSTANT -2.0\nCONSTANT -3.0\nCONSTANT -20.0\n"
+                       << "CONSTANT 1\nCONSTANT 1\nCONSTANT 0.25\nCONSTANT 0.35\n";
+    mpGridItemsInMainFile() = true;
+    EXPECT_EQ(mfImportMainDataFile(mdf), 1) << errorShown("");
+    mpGridItemsInMainFile() = false;
+    const gridcellrec* upper = geGet3DCell(4, 5, 1);
+    const gridcellrec* lower = geGet3DCell(4, 5, 2);
+    EXPECT_EQ(mfCellRecord(upper)->top, firstTopRead ? 12.0 : 10.0);
+    EXPECT_EQ(mfCellRecord(upper)->bottom, -2.0);
+    EXPECT_EQ(mfCellRecord(lower)->top, -3.0);
+    EXPECT_EQ(mfCellRecord(lower)->bottom, -20.0);
+    EXPECT_DOUBLE_EQ(mfCellRecord(upper)->porosity, 0.25);
+    EXPECT_DOUBLE_EQ(mfCellRecord(lower)->porosity, 0.35);
+    EXPECT_DOUBLE_EQ(mtCellRecord(lower)->prsity, transport ? 0.35 : mtcellrec{}.prsity);
+    fdiSetGridModelHooks(GridModel::Transport, {});
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
 }
 
 // A version-3 main data file's stress periods never change MODFLOW's; one whose length, steps and

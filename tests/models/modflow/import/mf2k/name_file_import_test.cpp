@@ -2,12 +2,18 @@
 // simulation or grid does to an import.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/units/Units.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "Mf2kImportFixture.h"
 
@@ -170,4 +176,40 @@ TEST_F(NameFileImport, AGridOfOtherCountsIsReplacedOnlyOnOk) {
   geGet3DGridDimensions(&ni, &nj, &nk);
   EXPECT_EQ(nk, 3);
   EXPECT_NE(mfSimulation(), nullptr) << messages();
+}
+
+// The MODFLOW-2000 super file's own wording of the packages its IUNIT names without a file: the lake
+// warning reads "superfile" and the ET warning comes after a beep; each package gets its defaults.
+TEST_F(NameFileImport, PackagesNamedOnlyInTheIunitTableGetDefaultsWithTheSuperFilesWarnings) {
+  EXPECT_EQ(importSet(), "");
+  const mfiunitslots& slot = mfIunitSlots();
+  int* iunit = mfPackages().basic->iunit;
+  const struct {
+    const char* name;
+    int slot;
+    const char* warning;
+    int beeps;
+    std::function<bool()> made;
+  } cases[] = {
+      {"lake", slot.lak3,
+       "Warning: lake package indicated in BASIC IUNIT array but no lake filename defined in superfile. (Default "
+       "lake parameters used.",
+       0, [] { return mfHasLakeData(); }},
+      {"ET", slot.evt1,
+       "Warning: ET package indicated in BASIC IUNIT array but no ET filename defined in super file. (Default ET "
+       "parameters used)",
+       1, [] { return mfPackages().evapotranspiration != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    mfDeleteLakeData();
+    mfDeleteET();
+    iunit[slot.lak3] = iunit[slot.evt1] = 0;
+    iunit[c.slot] = 1;
+    ui.messages.clear();
+    ui.beeps = 0;
+    mfiCheckPackageTable();
+    EXPECT_EQ(messages(), std::string(c.warning) + "\n") << c.name;
+    EXPECT_EQ(ui.beeps, c.beeps) << c.name;
+    EXPECT_TRUE(c.made()) << c.name;
+  }
 }

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 
 #include "data/DataSet.h"
@@ -19,6 +20,7 @@
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/ui/DlgGridMaterialSpreadSheet.h"
 #include "models/modflow/simulation/ui/DlgMf2kSpreadSheet.h"
+#include "platform/Profile.h"
 #include "support/ModalDialogs.h"
 #include "support/SheetTyping.h"
 #include "support/TextAnswers.h"
@@ -31,7 +33,18 @@ namespace {
 class ArraySheetsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ensureApplication(); }
-  void TearDown() override { mlDeleteAllMaterials(); }
+  // Each test starts from an empty profile: a sheet's remembered size would open it larger.
+  void SetUp() override {
+    profile = std::filesystem::path(::testing::TempDir()) / "array-sheets-profile.ini";
+    std::filesystem::remove(profile);
+    ouSetProfileFile(profile.string());
+  }
+  void TearDown() override {
+    mlDeleteAllMaterials();
+    ouSetProfileFile("");
+    std::filesystem::remove(profile);
+  }
+  std::filesystem::path profile;
   static CSpreadSheetZELT* sheetOf(QWidget* dialog) {
     return dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(dialog, 1783));
   }

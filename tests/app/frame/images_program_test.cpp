@@ -111,8 +111,10 @@ ds = None
     dialog->Trackbar()->setValue(30);
     static_cast<QDialog*>(dialog)->accept();
   });
+  setProjectModifiedFlags(PM_ALL, 0);
   chooseFromMenu(ptGetParentItem(images.front()), "Transparency...");
   ASSERT_TRUE(processUntil([] { return imGetImageTransparency() == 0.3; }));
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "the new transparency is a change to save";
   const QRgb washed = colourAt(settledPicture(), 120, 500);
   EXPECT_NE(washed, open) << "30 % of the drawing colour over the image";
   EXPECT_GT(qRed(washed), qGreen(washed));
@@ -136,8 +138,10 @@ with open(out + 'placed.txt', 'w') as f: f.write(' '.join(repr(v) for v in gdal.
 )"));
   // Crop Collar reaches the image (a GeoTIFF without a neatline stays whole); Zoom To Image Extents
   // frames it; a transparency of 1 hides it.
+  setProjectModifiedFlags(PM_ALL, 0);
   chooseFromMenu(images.front(), "Crop Collar");
   ASSERT_TRUE(processUntil([] { return imGetCropCollar(imageList().front().id); }));
+  EXPECT_NE(testProjectModifiedFlags(PM_ALL), 0) << "the cropped collar is a change to save";
   maSetViewBounds(1, 1, 0, 0, -1, 2000, 2000, 1, 0);
   chooseFromMenu(images.front(), "Zoom To Image Extents");
   ASSERT_TRUE(processUntil([] {

@@ -8,6 +8,7 @@
 #include "base/io/FileNames.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewFit.h"
 #include "core/view/ViewTransform.h"
@@ -46,8 +47,12 @@ void registerImage() {
   FrameAllData(0, 0);
 }
 
+// The project keeps each image's collar, so the change is one to save.
 void cropCollars(bool on) {
-  for (int id : selectedImages()) imSetCropCollar(id, on);
+  const std::vector<int> ids = selectedImages();
+  if (ids.empty()) return;
+  for (int id : ids) imSetCropCollar(id, on);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 
@@ -101,6 +106,7 @@ void editTransparency() {
   if (!giRunTransparency(percent)) return;
   imSetImageTransparency(percent / 100.0);
   txInvalidateTextures();
+  setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }
 

@@ -362,7 +362,14 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
 double nbNaturalNeighbor2D(double x, double y) {
   if (gRun.tri.corners.empty()) return nbOutsideHullValue();
   const int start = gRun.startTriangle >= 0 ? gRun.startTriangle : 0;
-  const double jx = nbJittered(x, gRun.jitterX), jy = nbJittered(y, gRun.jitterY);
+  // The window corners cover every target, but the jitter could push a target on the window's edge
+  // just past it: a coordinate jittered out of the window is jittered the other way.
+  const auto jittered = [](double value, double amplitude, double low, double high) {
+    const double moved = nbJittered(value, amplitude);
+    return moved < low || moved > high ? 2.0 * value - moved : moved;
+  };
+  const double jx = jittered(x, gRun.jitterX, gRun.windowMin.x, gRun.windowMax.x);
+  const double jy = jittered(y, gRun.jitterY, gRun.windowMin.y, gRun.windowMax.y);
   PlanarTriangulationAccess access(gRun.tri);
   bool outside = false, steppedOffHull = false;
   int t = trWalkToPoint(access, start, jx, jy, outside, steppedOffHull);

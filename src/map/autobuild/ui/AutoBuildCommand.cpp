@@ -1,10 +1,12 @@
 #include "map/autobuild/ui/AutoBuildCommand.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -28,6 +30,11 @@ std::vector<ETreeItem*> selectedItems() {
   std::vector<ETreeItem*> items;
   ptGetSelectedItems(items);
   return items;
+}
+
+bool selectionIsHorizonsModels() {
+  const std::vector<ETreeItem*> items = selectedItems();
+  return !items.empty() && std::all_of(items.begin(), items.end(), isHorizonsModel);
 }
 
 }  // namespace
@@ -55,11 +62,7 @@ void fcBuildHorizonCoverages() {
 
 void fcInstallAutoBuildCommand() {
   cmSetCommandHandler(CMD_BUILD_HORIZON_COVERAGES, fcBuildHorizonCoverages);
-  cmSetEnableRule(CMD_BUILD_HORIZON_COVERAGES, [] {
-    const std::vector<ETreeItem*> items = selectedItems();
-    if (items.empty()) return false;
-    for (const ETreeItem* item : items)
-      if (!isHorizonsModel(item)) return false;
-    return true;
-  });
+  // The command lives in the conceptual models' explorer menu, which takes the same rule.
+  cmSetEnableRule(CMD_BUILD_HORIZON_COVERAGES, selectionIsHorizonsModels);
+  ptSetContextCommandState(CMD_BUILD_HORIZON_COVERAGES, {selectionIsHorizonsModels, {}});
 }

@@ -4,6 +4,7 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/project/ProjectState.h"
+#include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
@@ -22,7 +23,7 @@ enum { CMD_NEW_CONCEPT_MODEL = 38508, CMD_COVERAGE_SETUP = 38400, CMD_ATTRIBUTE_
 void newConceptModel() {
   ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
   if (!item) return;
-  ptEnsureItemVisible(item);
+  ptShowNewEntry(item, false);
   item->ShowProperties();
   setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);

@@ -138,3 +138,14 @@ ETreeItemDataSetMF::ETreeItemDataSetMF(int arrayId, functionlisttype* list)
     : ETreeItemFunc(nullptr, list, TI_FUNCMF), EModflowArrayNode(arrayId) {
   SetOutOfDate(false);
 }
+
+void ETreeItemDataSetMF::GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const {
+  ETreeItemFunc::GetMainMenuCommands(commands, selectedCount);
+  commands.insert(commands.end(), {CMD_DATASET_RENAME, CMD_SOLUTION_DELETE, CMD_DATASET_DELETE});
+}
+
+// The model's datasets hold ids, one integer a cell.
+bool ETreeItemDataSetMF::ShowProperties() {
+  if (mfEditCellIntArray(GetArrayId(), mfPropertiesLayer(), -1, 0)) setProjectModifiedFlags(PM_DATA, 1);
+  return true;
+}

@@ -107,6 +107,10 @@ class ETreeItemDataSetMF : public ETreeItemFunc, public EModflowArrayNode {
   std::string GetTypeTag() const override { return "TIFUNCMF"; }
   bool CanRename() const override { return false; }
   bool CanDelete() const override { return false; }
+  // Rename and Delete leave the menu: the simulation cannot do without its dataset.
+  void GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const override;
+  // The model's array editor on the ids, as the array nodes open theirs; true.
+  bool ShowProperties() override;
   // The dataset holds its own values: it is never rebuilt from an array.
   void BuildDataset() override { SetOutOfDate(false); }
 };

@@ -145,6 +145,28 @@ TEST_F(NaturalNeighbor2DTest, WithExtrapolationTheWindowCornersCoverEveryTarget)
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(NaturalNeighbor2DTest, TargetsOnTheEdgeOfAWindowWithNoMarginStayInside) {
+  samplePlane(50, 23);
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetExtrapolateBeyondHull(true);
+  nbSetBoundingWindowPercent(0.0);
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true,
+                                                  [](double x, double y) { return plane(x, y); }));
+  double low[2] = {1e300, 1e300}, high[2] = {-1e300, -1e300};
+  for (const Point3d& p : points) {
+    low[0] = std::min(low[0], p.x), low[1] = std::min(low[1], p.y);
+    high[0] = std::max(high[0], p.x), high[1] = std::max(high[1], p.y);
+  }
+  // The jitter pushes about half of these past the window's edges; each must still come back.
+  for (int k = 0; k <= 40; ++k) {
+    const double s = k / 40.0;
+    const double x = low[0] + s * (high[0] - low[0]), y = low[1] + s * (high[1] - low[1]);
+    for (const auto& [px, py] : {std::pair{x, low[1]}, std::pair{x, high[1]}, std::pair{low[0], y}, std::pair{high[0], y}})
+      EXPECT_NEAR(nbNaturalNeighbor2D(px, py), plane(px, py), 1e-4) << px << " " << py;
+  }
+  EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().front();
+}
+
 TEST_F(NaturalNeighbor2DTest, CollinearCandidatesFailTheGradientFit) {
   points = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {5, 5, 0}};
   values = {1, 2, 3, 4, 5};

@@ -2,6 +2,9 @@
 // whose three pages are walked with Next, Back and Finish; Cancel builds nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <QAbstractButton>
 #include <QApplication>
 
@@ -102,6 +105,24 @@ std::string enabledButtons(QWidget* wizard) {
     if (QAbstractButton* b = button(wizard, text); b && b->isEnabled())
       on += on.empty() ? text : std::string(" ") + text;
   return on;
+}
+
+TEST_F(AutoBuildProgramTest, TheExplorerMenuOffersTheCommandOnlyOnHorizonsModels) {
+  start({"zelt"});
+  CDlgTreeKVX* explorer = app->frame()->explorerTree();
+  for (const char* kind : {"MODFLOW", "Horizons"}) {
+    SCOPED_TRACE(kind);
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    model->GetModel()->m_model = kind;
+    explorer->Tree()->SelectByClick(explorer->EntryOf(model), Qt::NoModifier);
+    const bool horizons = std::string(kind) == "Horizons";
+    ASSERT_TRUE(processUntil([horizons] { return cmUpdateCommand(kBuildHorizonCoverages).enabled == horizons; }));
+    const ContextMenu menu = ptPrepareContextMenu(model, 0, 0);
+    const auto entry = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                    [](const MenuEntry& e) { return e.id == kBuildHorizonCoverages; });
+    ASSERT_NE(entry, menu.entries.end());
+    EXPECT_EQ(entry->enabled, horizons);
+  }
 }
 
 TEST_F(AutoBuildProgramTest, TheWizardWalksItsThreePagesAndFinishBuildsOneCoveragePerHorizon) {

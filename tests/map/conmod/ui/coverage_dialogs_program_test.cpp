@@ -85,6 +85,9 @@ TEST_F(CoverageDialogsProgramTest, NewConceptualModelOpensItsPropertiesAndOkStor
   EXPECT_EQ(title, "Conceptual Model Properties");
   EXPECT_EQ(models().front()->GetModel()->GetModel(), "WASH123D");
   EXPECT_EQ(app->frame()->explorerTree()->EntryOf(models().front())->text(0), "Site");
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  EXPECT_EQ(selected, std::vector<ETreeItem*>{models().front()}) << "the new model is the selected node";
 }
 
 TEST_F(CoverageDialogsProgramTest, NewCoverageOpensTheSetUpAndCoverageSetupCancelKeepsTheName) {

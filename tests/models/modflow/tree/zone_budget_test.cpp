@@ -2,6 +2,7 @@
 // the grid's edits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/tree/ZoneBudgetIds.h"
 
 namespace {
@@ -60,6 +62,32 @@ TEST_F(ZoneBudgetTest, IdsWrittenThroughTheCellsFollowThemThroughAnInsertAndAMer
   ASSERT_TRUE(geiMergeGridSlices(false, 2, 1, 2));
   ASSERT_TRUE(mfGetZoneBudgetIds(ids));
   EXPECT_EQ(ids.size(), 27u);
+}
+
+TEST_F(ZoneBudgetTest, PropertiesOpenTheIntegerArrayEditorAndTheMenuOffersNoRenameOrDelete) {
+  newSimulation(2, 2, 1);
+  auto* node = dynamic_cast<ETreeItemDataSetMF*>(ptFindDescendantOfKind(modflowNode(), TI_FUNCMF, true));
+  ASSERT_TRUE(node);
+  bool integer = false;
+  mfSetArrayEditors({[&integer](ArrayEditRequest& request) {
+                       integer = request.integer;
+                       for (auto& layer : request.integers)
+                         for (auto& row : layer)
+                           for (int32_t& id : row) id = 7;
+                       return true;
+                     },
+                     {}});
+  EXPECT_TRUE(node->ShowProperties());
+  mfSetArrayEditors({});
+  EXPECT_TRUE(integer);
+  std::vector<int> ids;
+  ASSERT_TRUE(mfGetZoneBudgetIds(ids));
+  EXPECT_EQ(ids, std::vector<int>(4, 7)) << "the edited ids are the dataset's";
+
+  std::vector<int> hidden;
+  node->GetMainMenuCommands(hidden, 1);
+  for (int id : {38308, 37355, 38306, 38683})
+    EXPECT_NE(std::find(hidden.begin(), hidden.end(), id), hidden.end()) << id;
 }
 
 }  // namespace

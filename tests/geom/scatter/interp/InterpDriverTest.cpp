@@ -1,5 +1,5 @@
 // The driver over a scatter set read from a card file: values per target and step, log values,
-// excluded targets, and the warnings of a missing source.
+// excluded targets, the warnings of a missing source, and the progress texts of the steps.
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -131,7 +131,7 @@ TEST_F(InterpDriverTest, OutsideCallersGetTheAbortFlagAsZeroOrOne) {
 
 // Each step of a transient run shows its own "Interpolating timestep" text, and the display closes
 // with the run, however many steps it had.
-TEST_F(InterpDriverTest, EveryStepShowsItsTimeAndTheProgressDisplayEndsWithTheRun) {
+TEST_F(InterpDriverTest, EveryStepShowsItsTextAndTheProgressDisplayEndsWithTheRun) {
   scatterrec* set = scGet2DScatterList().head;
   ASSERT_NE(set, nullptr);
   std::string text = "DATASET\nBEGSCL\nND 9\nNAME \"steps\"\n";
@@ -143,8 +143,16 @@ TEST_F(InterpDriverTest, EveryStepShowsItsTimeAndTheProgressDisplayEndsWithTheRu
   ASSERT_TRUE(daReadAsciiDatasetFile(file, target));
   std::filesystem::remove(file);
 
-  SilentProgressBar bar;
-  utSetProgressWindow(&bar);
+  // A bar for the run's texts, taken away again however the test ends.
+  struct InstalledBar {
+    SilentProgressBar bar;
+    InstalledBar() { utSetProgressWindow(&bar); }
+    ~InstalledBar() {
+      utSetProgressWindow(nullptr);
+      utResetProgress();
+      inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
+    }
+  } installed;
   options.dataSetName = "steps";
   options.allTimeSteps = true;
   std::vector<double> targets = {0.5, 0.5, 0};
@@ -169,7 +177,8 @@ TEST_F(InterpDriverTest, EveryStepShowsItsTimeAndTheProgressDisplayEndsWithTheRu
   std::uniform_real_distribution<double> u(0.0, 1.0);
   for (int i = 0; i < 30; ++i) {
     const double x = u(random), y = u(random), z = u(random);
-    cloud += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " + std::to_string(x + y + z) + "\n";
+    cloud += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " +
+             std::to_string(x + y + z) + "\n";
   }
   read3D(write("cloud.xyz", cloud));
   inInstallNaturalNeighborScheme();
@@ -182,16 +191,15 @@ TEST_F(InterpDriverTest, EveryStepShowsItsTimeAndTheProgressDisplayEndsWithTheRu
   ui.statusTexts.clear();
   ASSERT_TRUE(sciInterpolateToPoints(request, nn, nnResults, abort));
   ASSERT_FALSE(abort) << (ui.messages.empty() ? "" : ui.messages.back().text);
-  std::vector<std::string> shown;
-  for (const auto& status : ui.statusTexts)
-    if (shown.empty() || shown.back() != status.text.substr(0, status.text.rfind(" ("))) shown.push_back(status.text.substr(0, status.text.rfind(" (")));
+  std::vector<std::string> shown;  // each text once, without its percentage
+  for (const auto& status : ui.statusTexts) {
+    const std::string text = status.text.substr(0, status.text.rfind(" ("));
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
   EXPECT_EQ(shown, (std::vector<std::string>{"Interpolating timestep : 0.00", "Tesselating Mesh Nodes ...",
                                              "Initializing natural neighbor interpolation...",
                                              "Interpolating timestep : 0.00"}));
   EXPECT_FALSE(utShowProgress(0.5, "after", 1));
-  inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
-  utSetProgressWindow(nullptr);
-  utResetProgress();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/prefs/ui/CDlgPrefsScat.h"
 #include "core/settings/SettingsStore.h"
 #include "platform/Profile.h"
+#include "uikit/KitFrame.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/process/FakeProgram.h"
 
@@ -104,6 +105,25 @@ TEST_F(PreferencesDialogTest, FactoryResetThenOkWritesTheFactoryValues) {
   }));
   EXPECT_EQ(prefsrec().general.compressionFactor, 1);
   EXPECT_EQ(ouGetProfileString("Preferences", "ZOPA Compression Factor", ""), "1");
+}
+
+TEST_F(PreferencesDialogTest, HelpOpensTheDialogsTopic) {
+  struct HelpFrame : KitFrame {
+    std::string helpFilePath() override { return "zelt.chm"; }
+    void openHelp(const std::string&, bool html, int context) override { opened.push_back(html ? context : -1); }
+    void setProjectModifiedFlags(unsigned) override {}
+    std::string controlHint(int, int) override { return {}; }
+    void clearControlHint(int, int) override {}
+    std::vector<int> opened;
+  } frame;
+  setKitFrame(&frame);
+  runDialog(PREFS_GENERAL, [](CDlgPreferences& d) {
+    for (auto* b : d.findChildren<QAbstractButton*>())
+      if (b->text() == "Help...") b->click();
+    d.reject();
+  });
+  setKitFrame(nullptr);
+  EXPECT_EQ(frame.opened, std::vector<int>{4539});
 }
 
 TEST_F(PreferencesDialogTest, PageControlsAreEnabledByTheirRules) {

@@ -37,6 +37,9 @@ void EWaitCursor::End() {
 }
 
 void EProgress::Begin(const char* message, double step, double startFraction) {
+  // Begun again while it shows, the reporter starts afresh in place of nesting in itself, so that
+  // its one End closes the display.
+  if (active_) utShowProgress(current_, message_.c_str(), 2);
   message_ = message ? message : "";
   step_ = step;
   answerStep_ = std::min(step, 0.001);

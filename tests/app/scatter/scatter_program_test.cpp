@@ -17,6 +17,8 @@
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/scatter/ScatterConversionCommands.h"
+#include "core/prefs/ui/CDlgPreferences.h"
+#include "core/prefs/ui/CDlgPrefsScat.h"
 #include "core/shell/CurrentModule.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
@@ -185,6 +187,26 @@ TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {
     triggerWhenAccepted(id);
     EXPECT_EQ(scGetScatterLocked(kind), !locked) << id;
   }
+}
+
+TEST_F(ScatterProgramTest, ThePreferencesOfferOnlyTheDefaultsOfTheKindsOfSetsThatExist) {
+  tnSetCurrentModule(kModule2DScatter);
+  ASSERT_TRUE(processUntil([this] { return command(37776)->isEnabled(); }));
+  bool shown = false, enabled2D = false, enabled3D = true;
+  whenModal([&](QWidget* dialog) {
+    auto* preferences = dynamic_cast<CDlgPreferences*>(dialog);
+    auto* page = preferences ? dynamic_cast<CDlgPrefsScat*>(preferences->CurrentPage()) : nullptr;
+    if (page) {
+      shown = true;
+      enabled2D = page->Group2D()->isEnabled();
+      enabled3D = page->Group3D()->isEnabled();
+    }
+    dialog->close();
+  });
+  triggerWhenAccepted(37776);
+  ASSERT_TRUE(shown) << "the scatter sets page did not come up";
+  EXPECT_TRUE(enabled2D) << "three 2D sets exist";
+  EXPECT_FALSE(enabled3D) << "no 3D set exists";
 }
 
 TEST_F(ScatterProgramTest, TheDisplayOptionsPageEditsTheActiveSetsSymbolAndTheColourOption) {

@@ -112,6 +112,20 @@ TEST_F(ProgressTest, NestedDisplaysCloseWithTheOutermostAndKeepAVisibleBar) {
   EXPECT_TRUE(control.visible);
 }
 
+TEST_F(ProgressTest, AReporterBegunAgainStartsAfreshAndOneEndClosesIt) {
+  EProgress steps;
+  for (const char* text : {"Step 1", "Step 2", "Step 3"}) {
+    steps.Begin(text, 0.01, 0.0);
+    steps.Update(0.5);
+    EXPECT_EQ(lastStatus(), std::string(text) + " (50%)");
+  }
+  steps.End();
+  EXPECT_FALSE(control.visible);
+  EXPECT_EQ(ui.statusClears, 3);  // each fresh start, and the end
+  EXPECT_FALSE(utShowProgress(0.5, "x", 1)) << "the display is closed";
+  EXPECT_EQ(ouBusyCount(), 0);
+}
+
 TEST_F(ProgressTest, AnOuterDisplayGoesOnFromItsOwnPercentageAfterANestedOne) {
   EProgress outer;
   outer.Begin("Outer", 0.01, 0.0);

@@ -27,6 +27,7 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/ui/CDlgPreferences.h"
+#include "core/prefs/ui/CDlgPrefsScat.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
@@ -62,6 +63,8 @@ void scInstallScatterInterface() {
   ScatterCommandDialogs dialogs;
   dialogs.editDataColorOptions = scEditDataColorOptions;
   dialogs.openScatterSettings = [] { EditPreferences(kScatterPreferencesPage, QApplication::activeWindow()); };
+  SetScatterSetsExistQuery(
+      [](bool threeD) { return (threeD ? scGet3DScatterList() : scGet2DScatterList()).head != nullptr; });
   dialogs.runDataCalculator = [](scatterrec& set) {
     dsRunDataCalculator(set.treeItem, &set.points.scalars, set.points.count, set.points.count);
   };

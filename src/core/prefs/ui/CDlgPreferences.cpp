@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <string>
 
 #include "base/Messages.h"
 #include "core/prefs/ModelExecutables.h"
@@ -13,8 +14,20 @@
 #include "core/prefs/ui/CDlgPrefsModels.h"
 #include "core/prefs/ui/CDlgPrefsScat.h"
 #include "core/prefs/ui/CDlgPrefsTins.h"
+#include "uikit/ControlHints.h"
+#include "uikit/KitFrame.h"
 
 namespace {
+
+constexpr int kPreferencesHelpKey = 4539;
+
+// The help file at the dialog's own topic, as the kit's dialogs open it.
+void openPreferencesHelp() {
+  const std::string path = kitFrame().helpFilePath();
+  bool htmlHelp = false;
+  const int context = dlgHelpContext(path, kPreferencesHelpKey, htmlHelp);
+  kitFrame().openHelp(path, htmlHelp, context);
+}
 
 std::unique_ptr<CPrefsPage> makePage(int index, PreferencesRecord& record) {
   switch (index) {
@@ -42,8 +55,10 @@ CDlgPreferences::CDlgPreferences(int page, QWidget* parent) : QDialog(parent) {
   pages_ = new QListWidget(this);
   pages_->addItems({"General", "Models", "Images / CAD", "TINs", "Boreholes", "Scatter sets", "2D Mesh"});
   frame_ = new QVBoxLayout;
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  auto* help = buttons->addButton("Help...", QDialogButtonBox::HelpRole);
   auto* factory = buttons->addButton("Restore Factory Preferences", QDialogButtonBox::ResetRole);
+  connect(help, &QPushButton::clicked, this, openPreferencesHelp);
   connect(buttons, &QDialogButtonBox::accepted, this, &CDlgPreferences::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CDlgPreferences::reject);
   connect(factory, &QPushButton::clicked, this, &CDlgPreferences::RestoreFactoryPreferences);

@@ -1,6 +1,14 @@
 #include "core/prefs/ui/CDlgPrefsImagesCad.h"
 
+#include <QHBoxLayout>
 #include <limits>
+#include <string>
+
+#include "base/units/Units.h"
+
+namespace {
+constexpr int kCadSymbolSizeUnitsLabel = 20000;
+}
 
 CDlgPrefsImagesCad::CDlgPrefsImagesCad(PreferencesRecord& record, QWidget* parent) : CPrefsPage(record, parent) {
   scale_ = AddDouble("Bitmap scale factor:", 0.1, 10);
@@ -10,7 +18,18 @@ CDlgPrefsImagesCad::CDlgPrefsImagesCad(PreferencesRecord& record, QWidget* paren
   form_->addRow(asPoints_);
   form_->addRow(asShapes_);
   specifySize_ = AddCheck("Specify CAD symbols size");
-  size_ = AddDouble("Size:", 0, std::numeric_limits<double>::max());
+  // The size is in the project's length units, named after it.
+  size_ = new QDoubleSpinBox(this);
+  size_->setDecimals(6);
+  size_->setRange(0, std::numeric_limits<double>::max());
+  std::string units;
+  gnGetUnitsLabel(kCadSymbolSizeUnitsLabel, units);
+  sizeUnits_ = new QLabel(QString::fromStdString(units), this);
+  auto* sizeRow = new QHBoxLayout;
+  sizeRow->addWidget(size_, 1);
+  sizeRow->addWidget(sizeUnits_);
+  sizeLabel_ = new QLabel("Size:", this);
+  form_->addRow(sizeLabel_, sizeRow);
   askPyramids_ = AddCheck("Ask to build image pyramids when importing");
   connect(asShapes_, &QRadioButton::toggled, this, &CDlgPrefsImagesCad::UpdateEnabling);
   connect(specifySize_, &QCheckBox::toggled, this, &CDlgPrefsImagesCad::UpdateEnabling);
@@ -20,8 +39,9 @@ void CDlgPrefsImagesCad::UpdateEnabling() {
   const bool shapes = asShapes_->isChecked();
   specifySize_->setEnabled(shapes);
   const bool sized = shapes && specifySize_->isChecked();
-  size_->setEnabled(sized);
-  form_->labelForField(size_)->setEnabled(sized);
+  for (QWidget* control : {static_cast<QWidget*>(size_), static_cast<QWidget*>(sizeLabel_),
+                            static_cast<QWidget*>(sizeUnits_)})
+    control->setEnabled(sized);
 }
 
 void CDlgPrefsImagesCad::Load() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLabel>
 #include <QRadioButton>
 
 #include "core/prefs/ui/CPrefsPage.h"
@@ -20,5 +21,7 @@ class CDlgPrefsImagesCad : public CPrefsPage {
   QRadioButton* asShapes_;
   QCheckBox* specifySize_;
   QDoubleSpinBox* size_;
+  QLabel* sizeLabel_;
+  QLabel* sizeUnits_;
   QCheckBox* askPyramids_;
 };

@@ -8,9 +8,9 @@
 
 namespace {
 
-class MeshNodesClient : public ETriangulateClient {
+class ETriangulateClientMesh : public ETriangulateClient {
  public:
-  MeshNodesClient(meshrec& mesh, int material) : mesh_(mesh), material_(material) {
+  ETriangulateClientMesh(meshrec& mesh, int material) : mesh_(mesh), material_(material) {
     for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
       if (!(n->flags & NODE_MIDSIDE)) nodes_.push_back(n);
   }
@@ -46,7 +46,7 @@ class MeshNodesClient : public ETriangulateClient {
 }  // namespace
 
 int meTriangulateMeshNodes(meshrec& mesh, int material) {
-  MeshNodesClient client(mesh, material);
+  ETriangulateClientMesh client(mesh, material);
   triTriangulate(client);
   return client.made;
 }

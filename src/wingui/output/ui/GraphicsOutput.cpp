@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "platform/UserInterface.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
@@ -73,6 +74,9 @@ int ouGetEncoderClsid(const std::string& mimeType, std::string* format) {
 
 bool ouSaveBitmapImage(int transparentColour, const std::string& fileName, const QImage& image, const char* mimeType,
                        int quality) {
+  // Encoding a large picture takes a while.
+  EWaitCursor busy;
+  busy.Begin();
   std::string format;
   if (ouGetEncoderClsid(mimeType, &format) < 0) return false;
   QImage out = image;

@@ -2,16 +2,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 
+#include "base/units/Units.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/prefs/Preferences.h"
 #include "core/prefs/ui/CDlgPreferences.h"
 #include "core/prefs/ui/CDlgPrefsGeneral.h"
+#include "core/prefs/ui/CDlgPrefsImagesCad.h"
 #include "core/prefs/ui/CDlgPrefsModels.h"
+#include "core/prefs/ui/CDlgPrefsScat.h"
 #include "core/settings/SettingsStore.h"
 #include "platform/Profile.h"
+#include "uikit/KitFrame.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/process/FakeProgram.h"
 
@@ -100,6 +105,82 @@ TEST_F(PreferencesDialogTest, FactoryResetThenOkWritesTheFactoryValues) {
   }));
   EXPECT_EQ(prefsrec().general.compressionFactor, 1);
   EXPECT_EQ(ouGetProfileString("Preferences", "ZOPA Compression Factor", ""), "1");
+}
+
+TEST_F(PreferencesDialogTest, HelpOpensTheDialogsTopic) {
+  struct HelpFrame : KitFrame {
+    std::string helpFilePath() override { return "zelt.chm"; }
+    void openHelp(const std::string&, bool html, int context) override { opened.push_back(html ? context : -1); }
+    void setProjectModifiedFlags(unsigned) override {}
+    std::string controlHint(int, int) override { return {}; }
+    void clearControlHint(int, int) override {}
+    std::vector<int> opened;
+  } frame;
+  setKitFrame(&frame);
+  runDialog(PREFS_GENERAL, [](CDlgPreferences& d) {
+    for (auto* b : d.findChildren<QAbstractButton*>())
+      if (b->text() == "Help...") b->click();
+    d.reject();
+  });
+  setKitFrame(nullptr);
+  EXPECT_EQ(frame.opened, std::vector<int>{4539});
+}
+
+TEST_F(PreferencesDialogTest, PageControlsAreEnabledByTheirRules) {
+  const auto labelled = [](QWidget& page, const QString& text) {
+    for (auto* label : page.findChildren<QLabel*>())
+      if (label->text() == text) return label;
+    return static_cast<QLabel*>(nullptr);
+  };
+  const auto button = [](QWidget& page, const QString& text) {
+    for (auto* b : page.findChildren<QAbstractButton*>())
+      if (b->text() == text) return b;
+    return static_cast<QAbstractButton*>(nullptr);
+  };
+
+  // Scatter sets: each group only while a set of its kind exists.
+  const struct {
+    bool has2d, has3d;
+  } scatterCases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : scatterCases) {
+    SetScatterSetsExistQuery([c](bool threeD) { return threeD ? c.has3d : c.has2d; });
+    CDlgPrefsScat page(prefsrec());
+    page.Load();
+    EXPECT_EQ(page.Group2D()->isEnabled(), c.has2d) << c.has2d << c.has3d;
+    EXPECT_EQ(page.Group3D()->isEnabled(), c.has3d) << c.has2d << c.has3d;
+  }
+  SetScatterSetsExistQuery({});
+  CDlgPrefsScat noQuery(prefsrec());
+  noQuery.Load();
+  EXPECT_FALSE(noQuery.Group2D()->isEnabled());
+
+  // Images / CAD: the specify box with shapes; the size, its label and its units with a specified size.
+  const struct {
+    int pointDrawing;
+    bool specified, specifyEnabled, sizeEnabled;
+  } cadCases[] = {{0, true, false, false}, {1, false, true, false}, {1, true, true, true}};
+  gnResetUnits();
+  for (const auto& c : cadCases) {
+    prefsrec().images.cadPointDrawing = c.pointDrawing;
+    prefsrec().images.specifyCadSymbolSize = c.specified;
+    CDlgPrefsImagesCad page(prefsrec());
+    page.Load();
+    EXPECT_EQ(button(page, "Specify CAD symbols size")->isEnabled(), c.specifyEnabled) << c.pointDrawing << c.specified;
+    QLabel* size = labelled(page, "Size:");
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->isEnabled(), c.sizeEnabled) << c.pointDrawing << c.specified;
+    QLabel* units = labelled(page, "(ft)");
+    ASSERT_NE(units, nullptr) << "the size's units label";
+    EXPECT_EQ(units->isEnabled(), c.sizeEnabled) << c.pointDrawing << c.specified;
+  }
+
+  // General: the compression factor with compression.
+  for (bool compress : {false, true}) {
+    prefsrec().general.useCompression = compress;
+    CDlgPrefsGeneral page(prefsrec());
+    page.Load();
+    EXPECT_EQ(labelled(page, "Compression factor:")->isEnabled(), compress);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,22 @@
 // The driver over a scatter set read from a card file: values per target and step, log values,
-// excluded targets, and the warnings of a missing source.
+// excluded targets, the warnings of a missing source, and the progress texts of the steps.
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <vector>
 
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "base/io/UniqueFileName.h"
+#include "data/DataSetImport.h"
+#include "data/DataSetList.h"
 #include "geom/scatter/interp/InterpDriver.h"
+#include "geom/scatter/interp/InterpEngine.h"
+#include "geom/scatter/interp/NaturalNeighborScheme.h"
 #include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/ScatterSet.h"
 #include "io/datafiles/scatter/ScatterFilesFixture.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -115,6 +127,79 @@ TEST_F(InterpDriverTest, OutsideCallersGetTheAbortFlagAsZeroOrOne) {
     EXPECT_EQ(abort, c.expected);
     EXPECT_EQ(results.values.empty(), c.expected == 1);
   }
+}
+
+// Each step of a transient run shows its own "Interpolating timestep" text, and the display closes
+// with the run, however many steps it had.
+TEST_F(InterpDriverTest, EveryStepShowsItsTextAndTheProgressDisplayEndsWithTheRun) {
+  scatterrec* set = scGet2DScatterList().head;
+  ASSERT_NE(set, nullptr);
+  std::string text = "DATASET\nBEGSCL\nND 9\nNAME \"steps\"\n";
+  for (const char* time : {"0", "1", "2"}) text += std::string("TS 0 ") + time + "\n1\n2\n3\n3\n4\n5\n5\n6\n7\n";
+  text += "ENDDS\n";
+  const std::string file = ioUniqueFileName(".dat");
+  std::ofstream(file, std::ios::binary) << text;
+  const DataSetImportTarget target{&set->points.scalars, &set->points.vectors, -1, 9, 0, nullptr, {}};
+  ASSERT_TRUE(daReadAsciiDatasetFile(file, target));
+  std::filesystem::remove(file);
+
+  // A bar for the run's texts, taken away again however the test ends.
+  struct InstalledBar {
+    SilentProgressBar bar;
+    InstalledBar() { utSetProgressWindow(&bar); }
+    ~InstalledBar() {
+      utSetProgressWindow(nullptr);
+      utResetProgress();
+      inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
+    }
+  } installed;
+  options.dataSetName = "steps";
+  options.allTimeSteps = true;
+  std::vector<double> targets = {0.5, 0.5, 0};
+  sciInterpRequest request;
+  request.targets = &targets;
+  request.showProgress = true;
+  sciInterpResults results;
+  bool abort = true;
+  ASSERT_TRUE(sciInterpolateToPoints(request, options, results, abort));
+  EXPECT_FALSE(abort);
+  EXPECT_EQ(results.steps, 3);
+  std::vector<std::string> begun;
+  for (const auto& shown : ui.statusTexts)
+    if (shown.text.find("(0%)") != std::string::npos) begun.push_back(shown.text);
+  EXPECT_EQ(begun, (std::vector<std::string>{"Interpolating timestep : 0.00 (0%)", "Interpolating timestep : 1.00 (0%)",
+                                             "Interpolating timestep : 2.00 (0%)"}));
+  EXPECT_FALSE(utShowProgress(0.5, "after", 1)) << "the progress display is still open after the run";
+
+  // In 3D the natural-neighbour set-up shows its own progress; the step's text comes back after it.
+  std::string cloud = "SCAT3D\nXYZD 30 cloud 1 conc\n";
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  for (int i = 0; i < 30; ++i) {
+    const double x = u(random), y = u(random), z = u(random);
+    cloud += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " +
+             std::to_string(x + y + z) + "\n";
+  }
+  read3D(write("cloud.xyz", cloud));
+  inInstallNaturalNeighborScheme();
+  EInterpOptions nn{false, false};
+  nn.method = IN_NATURAL_NEIGHBOR;
+  nn.scatterSetName = "cloud";
+  std::vector<double> inside = {0.5, 0.5, 0.5};
+  request.targets = &inside;
+  sciInterpResults nnResults;
+  ui.statusTexts.clear();
+  ASSERT_TRUE(sciInterpolateToPoints(request, nn, nnResults, abort));
+  ASSERT_FALSE(abort) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  std::vector<std::string> shown;  // each text once, without its percentage
+  for (const auto& status : ui.statusTexts) {
+    const std::string text = status.text.substr(0, status.text.rfind(" ("));
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Interpolating timestep : 0.00", "Tesselating Mesh Nodes ...",
+                                             "Initializing natural neighbor interpolation...",
+                                             "Interpolating timestep : 0.00"}));
+  EXPECT_FALSE(utShowProgress(0.5, "after", 1));
 }
 
 }  // namespace

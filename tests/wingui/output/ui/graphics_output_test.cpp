@@ -74,6 +74,11 @@ TEST_F(GraphicsOutputTest, ImageWritersAreFoundByMimeType) {
   const std::string file = path("unknown.img");
   EXPECT_FALSE(ouSaveBitmapImage(-1, file, QImage(4, 4, QImage::Format_RGB32), "image/x-no-such-type", 100));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+  // The wait cursor shows while a picture is encoded, and is gone afterwards.
+  ui.cursorChanges = 0;
+  EXPECT_TRUE(ouSaveBitmapImage(-1, path("shown.png"), QImage(4, 4, QImage::Format_RGB32), "image/png", 100));
+  EXPECT_EQ(ui.cursorChanges, 2);
+  EXPECT_FALSE(ui.waitCursorShown);
 }
 
 TEST_F(GraphicsOutputTest, ImageFilesAtScaleTwoAreTwiceTheWindow) {

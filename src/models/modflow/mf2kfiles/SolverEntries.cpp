@@ -1,7 +1,10 @@
 #include "models/modflow/mf2kfiles/SolverEntries.h"
 
+#include <functional>
+
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/mf2kfiles/ImportHooks.h"
+#include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/SolverFiles.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -18,11 +21,27 @@ bool readOlderSolver(const mfnamefile& table, const char* type, std::unique_ptr<
                      bool (*initialize)(), bool (*importer)(std::FILE*), int solver) {
   mfnamefileentry entry;
   if (!mfFindNameFileEntry(table, entry, type)) return false;
-  if (record) return true;
-  if (!initialize() || !importer(entry.file.get())) {
-    record.reset();
-    return false;
+  // The file counts towards the import's progress whether or not an existing record keeps it unread.
+  EMfFileProgress progress(entry.file.get());
+  if (!record) {
+    if (!initialize() || !importer(entry.file.get())) {
+      record.reset();
+      return false;
+    }
+    chooseSolver(solver);
   }
+  progress.Finish();
+  return true;
+}
+
+// GMG and LMG: read into the simulation's own record, then chosen.
+bool readMultigridSolver(const mfnamefile& table, const char* type,
+                         const std::function<bool(std::FILE*, const std::string&)>& read, int solver) {
+  mfnamefileentry entry;
+  if (!mfFindNameFileEntry(table, entry, type)) return false;
+  EMfFileProgress progress(entry.file.get());
+  if (!read(entry.file.get(), table.PathOf(entry))) return false;
+  progress.Finish();
   chooseSolver(solver);
   return true;
 }
@@ -30,19 +49,13 @@ bool readOlderSolver(const mfnamefile& table, const char* type, std::unique_ptr<
 }  // namespace
 
 bool mfReadGMGEntry(const mfnamefile& table, EMfSimulation& simulation) {
-  mfnamefileentry entry;
-  if (!mfFindNameFileEntry(table, entry, "GMG") || !ReadGMGFile(entry.file.get(), table.PathOf(entry), simulation.gmg))
-    return false;
-  chooseSolver(3);
-  return true;
+  return readMultigridSolver(
+      table, "GMG", [&](std::FILE* file, const std::string& path) { return ReadGMGFile(file, path, simulation.gmg); }, 3);
 }
 
 bool mfReadLMGEntry(const mfnamefile& table, EMfSimulation& simulation) {
-  mfnamefileentry entry;
-  if (!mfFindNameFileEntry(table, entry, "LMG") || !ReadLMGFile(entry.file.get(), table.PathOf(entry), simulation.lmg))
-    return false;
-  chooseSolver(4);
-  return true;
+  return readMultigridSolver(
+      table, "LMG", [&](std::FILE* file, const std::string& path) { return ReadLMGFile(file, path, simulation.lmg); }, 4);
 }
 
 bool mfReadSIPEntry(const mfnamefile& table) {

@@ -4,6 +4,7 @@
 
 #include "Mf2kFileFixture.h"
 #include "models/modflow/mf2kfiles/ImportHooks.h"
+#include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/SolverEntries.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -73,6 +74,36 @@ TEST_F(Mf2kNameFile, SolverEntriesReadTheirFiles) {
   mfSetImportSIP(nullptr);
   EXPECT_TRUE(mfReadSIPEntry(table)) << "an existing record is kept";
   mfPackages().sip.reset();
+}
+
+// Each solver file adds its share of the simulation's files to the import's shared progress, also
+// the one an existing record leaves unread; a file that fails adds nothing.
+TEST_F(Mf2kNameFile, SolverEntriesAddTheirShareOfTheImportProgress) {
+  const std::string gmg = "0.01 10 0.02 20\n0.3 1 2\n1 3\n", sip = "50 5\n";
+  write("site.mfn", "GMG 19 site.gmg\nSIP 21 site.sip\nLMG 20 site.lmg\n");
+  write("site.gmg", gmg);
+  write("site.sip", sip);
+  write("site.lmg", "3 2 5 1\n");  // breaks off before its second line
+  mfnamefile table;
+  ASSERT_TRUE(mfReadNameFile(path("site.mfn"), table));
+  EMfSimulation simulation("site");
+  const double total = 4.0 * static_cast<double>(gmg.size() + sip.size());
+  mfResetImportProgress();
+  mfImportProgress().on = true;
+  mfImportProgress().totalSize = total;
+
+  EXPECT_TRUE(mfReadGMGEntry(table, simulation));
+  EXPECT_DOUBLE_EQ(mfImportProgress().done, static_cast<double>(gmg.size()) / total);
+  mfPackages().sip.reset();
+  mfSetImportSIP([](std::FILE*) { return true; });
+  EXPECT_TRUE(mfReadSIPEntry(table));
+  mfSetImportSIP(nullptr);
+  EXPECT_TRUE(mfReadSIPEntry(table)) << "an existing record is kept";
+  EXPECT_DOUBLE_EQ(mfImportProgress().done, static_cast<double>(gmg.size() + 2 * sip.size()) / total);
+  EXPECT_FALSE(mfReadLMGEntry(table, simulation));
+  EXPECT_DOUBLE_EQ(mfImportProgress().done, static_cast<double>(gmg.size() + 2 * sip.size()) / total);
+  mfPackages().sip.reset();
+  mfResetImportProgress();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "base/text/FormatReal.h"
 #include "core/shell/CurrentModule.h"
@@ -23,6 +24,15 @@ std::optional<double> parseNumber(const QString& text) {
   const double value = std::strtod(bytes.constData(), &end);
   if (end != bytes.constData() + bytes.size()) return std::nullopt;
   return value;
+}
+
+// X, Y and Z show the digits their value needs; F shows six decimals, in exponent form where fixed
+// decimals would show a small concentration as zero or overflow the field.
+std::string xyzfFieldText(double value, int field) {
+  if (field != CEditWindowXYZFBar::FieldF) return ouFormatReal(value, -1, 15, FORMAT_MAX_DIGITS);
+  int flags = 0;
+  ouAutoDecimals(value, flags, 15);
+  return ouFormatReal(value, 6, 15, flags & FORMAT_EXPONENT);
 }
 
 }  // namespace
@@ -69,7 +79,7 @@ void CEditWindowXYZFBar::OnRefresh(const XYZFInfo& info) {
     if (none || (flags[i] & XYZF_MIXED))
       e->clear();
     else
-      e->setText(QString::fromStdString(ouFormatReal(values[i], -1, 15, FORMAT_MAX_DIGITS)));
+      e->setText(QString::fromStdString(xyzfFieldText(values[i], i)));
   }
 }
 

@@ -250,8 +250,13 @@ std::string daModelSubfolderPath(std::string folder, std::string name, const std
 }
 
 void daGetModelFileList(std::vector<std::string>& names, std::vector<std::string>& paths) {
+  // The Save As dialog lists the transport model after MODFLOW, then UTCHEM and ART3D, then the
+  // mesh models.
+  static constexpr int kListOrder[] = {MK_MODFLOW, MK_MT3DMS,   MK_RT3D,     MK_SEAM3D, MK_UTCHEM,
+                                       MK_ART3D,   MK_SEEP2D,   MK_FEMWATER, MK_WASH123D, MK_ADH};
   names.clear(), paths.clear();
-  for (const ModelName& model : kModels) {
+  for (int kind : kListOrder) {
+    const ModelName& model = modelOfKind(kind);
     const auto found = modelWriters().find(model.kind);
     if (found == modelWriters().end() || !found->second.exists()) continue;
     const std::string path = found->second.superFileName();

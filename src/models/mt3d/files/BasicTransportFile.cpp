@@ -190,7 +190,7 @@ class BasicReader : public EMfiPackageReader {
   // 1 when the file fits; 2 after the mismatch message; 0 when there is no grid to read into.
   int checkModel() {
     if (mfSimulation()) {
-      if (mfSimulation()->steadyState != 0 && mfModelData()) mfSetNumStressPeriods(1);
+      if (mfSimulation()->steadyState != 0 && mfModelData()) mfSetSingleStressPeriod();
       const int periods = mtGetNumStressPeriods();
       if (periods > 1 && periods != nper_) {
         utMessage(MSG_ERROR,

@@ -293,6 +293,33 @@ TEST_F(SelectToolsProgramTest, TheBarShowsTheSelectionAndTypedValuesGoToIt) {
   EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldZ)->text(), zText);
 }
 
+// F shows six decimals, in exponent form where fixed decimals would hide the value; X, Y and Z show
+// the digits their value needs; a field of differing values stays empty.
+TEST_F(SelectToolsProgramTest, TheBarShowsFWithSixDecimals) {
+  auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
+  ASSERT_NE(bar, nullptr);
+  const struct {
+    double value;
+    unsigned fFlags;
+    const char *f, *x;
+  } cases[] = {
+      {2.0, kFieldEdit, "2.000000", "2.0"},
+      {12.3456789, kFieldEdit, "12.345679", "12.3456789"},
+      {1e-8, kFieldEdit, "1.000000e-008", "1.0e-008"},
+      {-0.25, kFieldReadOnly, "-0.250000", "-0.25"},
+      {5.0, kFieldEdit | XYZF_MIXED, "", "5.0"},
+  };
+  for (const auto& c : cases) {
+    XYZFInfo info;
+    info.x = info.f = c.value;
+    info.xFlags = kFieldEdit;
+    info.fFlags = c.fFlags;
+    bar->OnRefresh(info);
+    EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldF)->text().toStdString(), c.f) << c.value;
+    EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldX)->text().toStdString(), c.x) << c.value;
+  }
+}
+
 // The polygon is drawn while the command tracks it: its clicks and the Return that ends it are
 // queued once the tracking holds the mouse.
 TEST_F(SelectToolsProgramTest, SelectWithPolyTakesTheToolsKindOrWarns) {

@@ -305,7 +305,11 @@ TEST_F(ModelFilesListTest, TheSaveListNamesEachSimulationWithItsSuperFile) {
     int kind;
     bool exists;
     std::string stored;
-  } models[] = {{MK_FEMWATER, true, ""}, {MK_MODFLOW, true, "/runs/flow.mfs"}, {MK_ADH, false, "/runs/a.ads"}};
+  } models[] = {{MK_FEMWATER, true, ""},
+                {MK_MODFLOW, true, "/runs/flow.mfs"},
+                {MK_ADH, false, "/runs/a.ads"},
+                {MK_ART3D, true, "/runs/t.art"},
+                {MK_MT3DMS, true, "/runs/c.mts"}};
   for (const auto& m : models) {
     ModelFileWriter writer;
     writer.exists = [&m] { return m.exists; };
@@ -315,8 +319,10 @@ TEST_F(ModelFilesListTest, TheSaveListNamesEachSimulationWithItsSuperFile) {
   daSetProjectName(folder.string() + "/", "site");
   std::vector<std::string> names, paths;
   daGetModelFileList(names, paths);
-  EXPECT_EQ(names, (std::vector<std::string>{"MODFLOW", "FEMWATER"}));
-  EXPECT_EQ(paths, (std::vector<std::string>{"/runs/flow.mfs", folder.string() + "/site_FEMWATER/site.fws"}))
+  EXPECT_EQ(names, (std::vector<std::string>{"MODFLOW", "MT3DMS", "ART3D", "FEMWATER"}))
+      << "the transport model follows MODFLOW, ART3D comes before the mesh models";
+  EXPECT_EQ(paths, (std::vector<std::string>{"/runs/flow.mfs", "/runs/c.mts", "/runs/t.art",
+                                             folder.string() + "/site_FEMWATER/site.fws"}))
       << "a simulation without a file yet takes its folder beside the project";
   for (const auto& m : models) daSetModelFileWriter(m.kind, {});
 }

@@ -265,7 +265,7 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
   // The scatter set's sub-menus stand between the display commands and the bounding grids.
   EXPECT_EQ(names(ptMenuResource(564, {})),
             (std::vector<std::string>{"New Folder", "Delete", "Duplicate...", "Rename", "-", "Hide", "Show", "Isolate", "-",
-                                      "Interpolate To ", "Convert To ", "Bounding 2D Grid...", "Bounding 3D Grid...",
+                                      "Interpolate To", "Convert To", "Bounding 2D Grid...", "Bounding 3D Grid...",
                                       "Transform...", "Import Data Set...", "Export...", "-", "Properties..."}));
   EXPECT_EQ(names(ptMenuResource(578, {})),
             (std::vector<std::string>{"Delete", "-", "Hide", "Show", "Isolate", "-", "Merge", "Transform..."}));

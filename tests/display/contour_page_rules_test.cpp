@@ -98,6 +98,26 @@ TEST(ContourPageRules, LinesListValuesAndFillListsBands) {
   EXPECT_TRUE(user.valuesEditable && user.colorsEditable);
 }
 
+TEST(ContourPageRules, ALogLimitSpinStepsADecadeAndPushesTheOtherLimitAside) {
+  struct Case {
+    double min, max;
+    bool maximum;
+    int direction;
+    double newMin, newMax;
+  } cases[] = {{1, 1000, true, -1, 1, 100},     // the maximum steps down a decade
+               {1, 1000, false, +1, 10, 1000},  // the minimum steps up
+               {1, 10, true, -1, 0.1, 1},       // the maximum falls to the minimum: the minimum goes below it
+               {10, 100, false, +1, 100, 1000},  // the minimum reaches the maximum: the maximum goes above it
+               {1e-20, 1, false, -1, 1e-20, 1},  // no lower than 1e-20
+               {1, 1e30, true, +1, 1, 1e30}};    // no higher than 1e30
+  for (const Case& c : cases) {
+    double min = c.min, max = c.max;
+    cnStepLogLimit(min, max, c.maximum, c.direction);
+    EXPECT_DOUBLE_EQ(min, c.newMin) << c.min << " " << c.max << " " << c.maximum << " " << c.direction;
+    EXPECT_DOUBLE_EQ(max, c.newMax) << c.min << " " << c.max << " " << c.maximum << " " << c.direction;
+  }
+}
+
 TEST(ContourPageRules, AnIntervalGivingMoreThanAThousandValuesIsRefused) {
   struct Case {
     int option;

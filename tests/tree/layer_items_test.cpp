@@ -262,6 +262,13 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
   EXPECT_EQ(names(ptMenuResource(550, display)),
             (std::vector<std::string>{"Delete", "Duplicate", "-", "Export...", "Transform...", "-", "Edit Horizons...",
                                       "Properties..."}));
+  // The scatter set's sub-menus stand between the display commands and the bounding grids.
+  EXPECT_EQ(names(ptMenuResource(564, {})),
+            (std::vector<std::string>{"New Folder", "Delete", "Duplicate...", "Rename", "-", "Hide", "Show", "Isolate", "-",
+                                      "Interpolate To", "Convert To", "Bounding 2D Grid...", "Bounding 3D Grid...",
+                                      "Transform...", "Import Data Set...", "Export...", "-", "Properties..."}));
+  EXPECT_EQ(names(ptMenuResource(578, {})),
+            (std::vector<std::string>{"Delete", "-", "Hide", "Show", "Isolate", "-", "Merge", "Transform..."}));
 }
 
 // The explorer keeps its own copies of some numbered menus (with their separators): each must offer

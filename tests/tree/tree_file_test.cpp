@@ -34,6 +34,15 @@ class ProjectFile {
   hid_t m_file;
 };
 
+// The boreholes folder as the borehole module makes it.
+class BoreholeFolderNode : public ETreeItemKVX {
+ public:
+  BoreholeFolderNode() : ETreeItemKVX(TI_BRHOLEFOLDER) { SetItemName("Boreholes"); }
+  std::string GetTypeTag() const override { return "TIBRHOLEFOLDER"; }
+  bool CanHaveChildren() const override { return true; }
+  bool CanAccept(const ETreeItem*) const override { return true; }
+};
+
 class TreeFileTest : public TreeTest {
  protected:
   // What an object reader does when a project is read: the node in its default place.
@@ -84,6 +93,25 @@ TEST_F(TreeFileTest, FoldersWithTextFilesAndTinsRoundTrip) {
   EXPECT_EQ(childNames(folder), (std::vector<std::string>{"t1", "t2"}));
   EXPECT_TRUE(ptIsActiveItem(r2));
   EXPECT_EQ(ptGetDuplicateNameOverride(), -1);
+}
+
+TEST_F(TreeFileTest, AMissingBoreholesFolderIsMadeByItsModuleWithTheFoldersSavedInIt) {
+  ptSetTreeFolderMaker(TI_BRHOLEFOLDER, [] {
+    return ptInsertItem(ptGetOrCreateRootItem(2), std::make_unique<BoreholeFolderNode>(), false, nullptr);
+  });
+  ProjectFile file;
+  file.writeCards({"BEGTREE", "BEGTRMOD 2", "BEGTRNODE", "TRTYPE Root", "TRNAME \"Borehole Data\"", "TRID -1",
+                   "BEGTRNODE", "TRTYPE TIBRHOLEFOLDER", "TRNAME \"Boreholes\"", "TRID -1",
+                   "BEGTRNODE", "TRTYPE TIFOLDER", "TRNAME \"Wells\"", "TRID -1", "ENDTRNODE",
+                   "ENDTRNODE", "ENDTRNODE", "ENDTRMOD", "ENDTREE"});
+  const bool read = ptReadTreeHdf5(file.id());
+  ptSetTreeFolderMaker(TI_BRHOLEFOLDER, nullptr);
+  ASSERT_TRUE(read);
+  ETreeItem* boreholes = ptGetFirstChildItem(ptGetRootItem(2));
+  ASSERT_NE(boreholes, nullptr);
+  EXPECT_EQ(boreholes->GetKind(), TI_BRHOLEFOLDER);
+  EXPECT_EQ(childNames(boreholes), std::vector<std::string>{"Wells"});
+  EXPECT_EQ(ptGetNextSiblingItem(boreholes), nullptr);
 }
 
 TEST_F(TreeFileTest, SaveModeTwoWritesTheDisplayThemesOnly) {

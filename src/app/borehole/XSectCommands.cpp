@@ -9,6 +9,7 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/ToolIds.h"
 #include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeFile.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/SceneSteps.h"
@@ -184,6 +185,7 @@ void bxInstallBoreholeXSectCommands() {
   }();
   (void)installed;
   const auto anySections = [] { return !bxGetXSectList().empty(); };
+  ptSetTreeFolderMaker(TI_BHXSECTFOLDER, bxGetXSectFolder);
   cmSetCommandHandler(CMD_XSECT_EDITOR, bxCrossSectionEditorCommand);
   cmSetEnableRule(CMD_XSECT_EDITOR, anySectionChosen);
   cmSetCommandHandler(CMD_AUTO_CREATE_XSECTS, [] { bxAutoCreateXSects(); });

@@ -6,6 +6,7 @@
 #include <hdf5.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "platform/Guid.h"
@@ -27,3 +28,8 @@ bool ptReadTreeText(std::FILE* file, double version);
 // The node a card set names below parent: found by its kind's rule or, for folders, created. Null
 // when nothing matches. guid may be null (the text form has none).
 ETreeItem* ptFindOrCreateTreeNode(ETreeItem* parent, int kind, const std::string& name, int id, const Guid* guid);
+
+// The standard folders of the borehole root that a read makes when the file names them and they are
+// missing (kinds 14, the boreholes folder, and 42, the borehole cross sections); each module installs
+// the routine that finds or makes its folder.
+void ptSetTreeFolderMaker(int kind, std::function<ETreeItem*()> make);

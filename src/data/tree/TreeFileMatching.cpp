@@ -1,6 +1,8 @@
 // Finding the node a tree-file node stands for, by the rule of its kind.
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "data/tree/FolderItems.h"
 #include "data/tree/ObjectGuidRegister.h"
@@ -56,6 +58,20 @@ ETreeItem* findTextFile(const std::string& name) {
   });
 }
 
+std::map<int, std::function<ETreeItem*()>>& folderMakers() {
+  static std::map<int, std::function<ETreeItem*()>> makers;
+  return makers;
+}
+
+// The boreholes folder or the borehole cross-section folder anywhere below the borehole root, made
+// by its module when the root holds none.
+ETreeItem* boreholeRootFolder(int kind) {
+  if (ETreeItem* boreholes = ptGetModuleRoot(MK_BOREHOLE))
+    if (ETreeItem* found = ptFindDescendantOfKind(boreholes, kind, false)) return found;
+  const auto maker = folderMakers().find(kind);
+  return maker != folderMakers().end() && maker->second ? maker->second() : nullptr;
+}
+
 ETreeItem* newFolder(ETreeItem* parent, const std::string& name) {
   if (parent->GetKind() == TI_SOLUTION) return nullptr;
   auto folder = std::make_unique<ETreeItemFolder>(0);
@@ -63,6 +79,8 @@ ETreeItem* newFolder(ETreeItem* parent, const std::string& name) {
   return ptInsertItem(parent, std::move(folder), false, nullptr);
 }
 }  // namespace
+
+void ptSetTreeFolderMaker(int kind, std::function<ETreeItem*()> make) { folderMakers()[kind] = std::move(make); }
 
 ETreeItem* ptFindOrCreateTreeNode(ETreeItem* parent, int kind, const std::string& name, int id, const Guid* guid) {
   const bool readGuid = guid && *guid != Guid{};
@@ -84,10 +102,7 @@ ETreeItem* ptFindOrCreateTreeNode(ETreeItem* parent, int kind, const std::string
     case TI_COVER: return findBelow(ptGetModuleRoot(MK_MAP), ofKindWithId(kind, id));
     case TI_TXTFILE: return findTextFile(name);
     case TI_BRHOLEFOLDER:
-    case TI_BHXSECTFOLDER: {
-      ETreeItem* boreholes = ptGetModuleRoot(MK_BOREHOLE);
-      return boreholes ? ptFindDescendantOfKind(boreholes, kind, false) : nullptr;
-    }
+    case TI_BHXSECTFOLDER: return boreholeRootFolder(kind);
     case TI_BRHOLEDATAFOLDER: return ptGetBoreholeDataFolder();
     case TI_3DGRIDMATFOLDER: return ptGet3DGridMatFolder();
     case TI_3DGRIDMATSIM:

@@ -1,5 +1,6 @@
 #include "display/contour/ContourPageRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/text/OrdinalSuffix.h"
@@ -113,6 +114,17 @@ ContourGrid cnContourGrid(const EContourOptions& o, const ContourColorMap& color
     grid.rows.push_back({start, end, userColors ? userColor(colors, start) : rampColor(o, (start + end) / 2)});
   }
   return grid;
+}
+
+void cnStepLogLimit(double& logMin, double& logMax, bool maximum, int direction) {
+  auto clamped = [](double value) { return std::clamp(value, kLowestLogLimit, kHighestLogLimit); };
+  double& stepped = maximum ? logMax : logMin;
+  stepped = clamped(direction > 0 ? stepped * 10.0 : stepped / 10.0);
+  if (logMin < logMax) return;
+  if (maximum)
+    logMin = clamped(logMax / 10.0);
+  else
+    logMax = clamped(logMin * 10.0);
 }
 
 bool cnContourValuesAcceptable(const EContourOptions& options) {

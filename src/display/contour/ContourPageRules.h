@@ -55,6 +55,13 @@ struct ContourGrid {
 // the user's from the map when specified colours are in force.
 ContourGrid cnContourGrid(const EContourOptions& options, const ContourColorMap& colors);
 
+// The range of the log limits.
+constexpr double kLowestLogLimit = 1e-20, kHighestLogLimit = 1e30;
+// A click on the spin of a log limit: the limit is multiplied (direction +1) or divided (-1) by 10,
+// kept within 1e-20..1e30, and when the minimum has reached the maximum the other limit moves one
+// decade beyond it.
+void cnStepLogLimit(double& logMin, double& logMax, bool maximum, int direction);
+
 // False when the interval option would give more than the allowed number of values, which would
 // leave the object without contours.
 bool cnContourValuesAcceptable(const EContourOptions& options);

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
@@ -26,6 +28,7 @@
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/SliderCtrlZELT.h"
+#include "uikit/ui/SpinButtonCtrlZELT.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ enum {
   IDD_GENERAL_CONTOURS = 3360, IDC_SMOOTH = 12, IDC_RANGE_MIN = 15, IDC_RANGE_MAX = 16, IDC_LOG_MIN = 17,
   IDC_LOG_MAX = 18, IDC_INTERVAL_TEXT = 21, IDC_DATA_MIN = 25, IDC_STEP_MIN = 28, IDC_DATA_MAX = 29,
   IDC_STEP_MAX = 30, IDC_INTERVAL = 31, IDC_NUM_CONTOURS = 32, IDC_NUM_VALUES = 34, IDC_SPECIFIED_RANGE = 36,
+  IDC_NUM_CONTOURS_SPIN = 1059, IDC_NUM_VALUES_SPIN = 1060, IDC_LOG_MIN_SPIN = 1061, IDC_LOG_MAX_SPIN = 1062,
   IDC_TRANSPARENCY_SLIDER = 1010, IDC_GRID = 1009, IDC_BOLD_SUFFIX = 1052, IDC_LABEL_SUFFIX = 1053,
   IDC_FILL_RAMP = 1798, IDC_LINE_STYLE = 1799, IDC_LINE_RAMP = 1800, IDC_TRANSPARENCY = 1858, IDC_METHOD = 1948,
   IDC_BOLD_EVERY_N = 1950, IDC_LABEL_EVERY_N = 1951, IDC_INTERVAL_OPTION = 1952, IDC_FILL_BELOW = 1999,
@@ -41,7 +45,6 @@ enum {
   IDC_DATA_TEXT = 2725, IDC_LINE_COLOR_METHOD = 2880,
 };
 
-constexpr double kMinLog = 1e-20, kMaxLog = 1e30;
 constexpr int kMaxValues = kMaxContourValues;
 constexpr int kFirstRow = 1;
 
@@ -50,6 +53,7 @@ bool checked(QWidget* page, int id) { return button(page, id)->isChecked(); }
 void setChecked(QWidget* page, int id, bool on) { button(page, id)->setChecked(on); }
 double doubleOf(QWidget* page, int id) { return static_cast<CEditZELTFloat*>(kitDialogItem(page, id))->GetDouble(); }
 int intOf(QWidget* page, int id) { return static_cast<CEditZELTInt*>(kitDialogItem(page, id))->GetInt(); }
+CSpinButtonCtrlZELT* spin(QWidget* page, int id) { return static_cast<CSpinButtonCtrlZELT*>(kitDialogItem(page, id)); }
 
 std::string valueText(double value) { return ouFormatReal(value, -1, 15, FORMAT_MAX_DIGITS); }
 QString rangeText(double value) {
@@ -157,12 +161,16 @@ CDlgGeneralContours::CDlgGeneralContours(int module, int onFlag, QWidget* parent
   auto* parameters = new QHBoxLayout;
   parameters->addWidget(labelWithId("", IDC_INTERVAL_TEXT, interval));
   parameters->addWidget(intEdit(IDC_NUM_CONTOURS, interval, 1, kMaxValues));
+  parameters->addWidget(new CSpinButtonCtrlZELT(IDC_NUM_CONTOURS_SPIN, interval));
   parameters->addWidget(realEdit(IDC_INTERVAL, interval, 0.0, 1e300));
   parameters->addWidget(intEdit(IDC_NUM_VALUES, interval, 1, kMaxValues));
+  parameters->addWidget(new CSpinButtonCtrlZELT(IDC_NUM_VALUES_SPIN, interval));
   parameters->addWidget(labelWithId("Min:", IDC_LOG_MIN_TEXT, interval));
-  parameters->addWidget(realEdit(IDC_LOG_MIN, interval, kMinLog, kMaxLog));
+  parameters->addWidget(realEdit(IDC_LOG_MIN, interval, kLowestLogLimit, kHighestLogLimit));
+  parameters->addWidget(new CSpinButtonCtrlZELT(IDC_LOG_MIN_SPIN, interval));
   parameters->addWidget(labelWithId("Max:", IDC_LOG_MAX_TEXT, interval));
-  parameters->addWidget(realEdit(IDC_LOG_MAX, interval, kMinLog, kMaxLog));
+  parameters->addWidget(realEdit(IDC_LOG_MAX, interval, kLowestLogLimit, kHighestLogLimit));
+  parameters->addWidget(new CSpinButtonCtrlZELT(IDC_LOG_MAX_SPIN, interval));
   intervalLayout->addLayout(parameters);
   intervalLayout->addWidget(new CToggleBoxZELT("Specify colors", IDC_SPECIFY_COLORS, interval));
   intervalLayout->addWidget(m_grid, 1);
@@ -190,6 +198,21 @@ CDlgGeneralContours::CDlgGeneralContours(int module, int onFlag, QWidget* parent
         dlgSetItemDouble(this, IDC_RANGE_MAX, edit->GetDouble() + 1.0, -1);
       if (id == IDC_RANGE_MAX && !(doubleOf(this, IDC_RANGE_MIN) < edit->GetDouble()))
         dlgSetItemDouble(this, IDC_RANGE_MIN, edit->GetDouble() - 1.0, -1);
+      OnChange();
+    });
+  // The count spins step their edit by one; the log spins step a limit by a factor of ten.
+  for (const auto& [spinId, editId] : {std::pair{IDC_NUM_CONTOURS_SPIN, IDC_NUM_CONTOURS},
+                                       std::pair{IDC_NUM_VALUES_SPIN, IDC_NUM_VALUES}})
+    spin(this, spinId)->SetStepHandler([this, editId = editId](int direction) {
+      dlgSetItemInt(this, editId, std::clamp(intOf(this, editId) + direction, 1, kMaxValues));
+      OnChange();
+    });
+  for (const auto& [spinId, maximum] : {std::pair{IDC_LOG_MIN_SPIN, false}, std::pair{IDC_LOG_MAX_SPIN, true}})
+    spin(this, spinId)->SetStepHandler([this, maximum = maximum](int direction) {
+      double low = doubleOf(this, IDC_LOG_MIN), high = doubleOf(this, IDC_LOG_MAX);
+      cnStepLogLimit(low, high, maximum, direction);
+      dlgSetItemDouble(this, IDC_LOG_MIN, low, -1);
+      dlgSetItemDouble(this, IDC_LOG_MAX, high, -1);
       OnChange();
     });
   connect(button(this, IDC_FILL_RAMP), &QAbstractButton::clicked, this, [this] { OnColorRamp(); });
@@ -317,10 +340,11 @@ void CDlgGeneralContours::ApplyStates() {
   dlgEnableItem(this, IDC_SPECIFY_COLORS, s.specifyColors);
   dlgEnableItem(this, IDC_GRID, s.grid);
   const int option = m_options.intervalOption;
-  dlgShowItem(this, IDC_NUM_CONTOURS, option == kContourByCount);
+  for (int id : {IDC_NUM_CONTOURS, IDC_NUM_CONTOURS_SPIN}) dlgShowItem(this, id, option == kContourByCount);
   dlgShowItem(this, IDC_INTERVAL, option == kContourByInterval);
-  dlgShowItem(this, IDC_NUM_VALUES, option == kContourBySpecified);
-  for (int id : {IDC_LOG_MIN, IDC_LOG_MAX, IDC_LOG_MIN_TEXT, IDC_LOG_MAX_TEXT}) dlgShowItem(this, id, option == kContourByLog);
+  for (int id : {IDC_NUM_VALUES, IDC_NUM_VALUES_SPIN}) dlgShowItem(this, id, option == kContourBySpecified);
+  for (int id : {IDC_LOG_MIN, IDC_LOG_MAX, IDC_LOG_MIN_TEXT, IDC_LOG_MAX_TEXT, IDC_LOG_MIN_SPIN, IDC_LOG_MAX_SPIN})
+    dlgShowItem(this, id, option == kContourByLog);
   dlgShowItem(this, IDC_INTERVAL_TEXT, option != kContourByLog);
   const char* const texts[] = {"Number of contours:", "Interval:", "", "Number:"};
   dlgSetItemText(this, IDC_INTERVAL_TEXT, texts[option]);

@@ -20,6 +20,7 @@
 #include "core/view/DataExtents.h"
 #include "core/view/ViewFit.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeFile.h"
 #include "io/project/FileSavingDefaults.h"
 #include "io/project/MeshGroupReaders.h"
@@ -333,10 +334,14 @@ void daiFinishProjectRead(const std::string& path, bool importIntoProject) {
   if (!importIntoProject && utLowerCase(path).find("normal.kvm") == std::string::npos) daSetProjectPath(path);
   if (!importIntoProject) daSetProjectHasFile(daGetFileKind(path) == FK_PROJECT);
   setProjectModifiedFlags(PM_DATA, 0);
+  // The ids the object files of this read used mean nothing to the next read.
+  ptClearObjectGuids();
 }
 
 bool daReadProject(std::FILE* file, const std::string& folder, const std::string& path, bool importIntoProject) {
   daSetOldObsDataFlag(false);
+  // A tree node that names its object by id finds only an object this read registered.
+  ptClearObjectGuids();
   for (const std::function<void()>& hook : readStartHooks()) hook();
   if (isHdf5File(path)) {
     if (!daiReadHdf5Project(path, importIntoProject)) return false;

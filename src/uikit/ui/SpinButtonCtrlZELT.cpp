@@ -33,6 +33,10 @@ void CSpinButtonCtrlZELT::SetRange(int a, int b) {
 void CSpinButtonCtrlZELT::SetPos(int position) { m_position = std::clamp(position, m_minimum, m_maximum); }
 
 void CSpinButtonCtrlZELT::Step(int direction) {
+  if (m_stepHandler) {
+    m_stepHandler(direction);
+    return;
+  }
   SetPos(m_position + direction);
   pushToBuddy();
 }

@@ -10,12 +10,14 @@
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/SpinButtonCtrlZELT.h"
 
 namespace {
 
 enum {
   IDC_INTERVAL = 31, IDC_METHOD = 1948, IDC_BOLD_EVERY_N = 1950, IDC_BOLD_SUFFIX = 1052, IDC_INTERVAL_OPTION = 1952,
-  IDC_DATA_TEXT = 2725, IDC_LABEL_EVERY = 2004, IDC_BOLD_EVERY = 2003,
+  IDC_DATA_TEXT = 2725, IDC_LABEL_EVERY = 2004, IDC_BOLD_EVERY = 2003, IDC_NUM_CONTOURS_SPIN = 1059,
+  IDC_LOG_MAX_SPIN = 1062,
 };
 
 class ContourSheetTest : public ::testing::Test {
@@ -46,6 +48,9 @@ class ContourSheetTest : public ::testing::Test {
     edit->setFocus();  // as a user types: in the edit
     edit->setText(text);
     emit edit->textEdited(text);
+  }
+  static void step(QWidget* sheet, int id, int direction) {
+    static_cast<CSpinButtonCtrlZELT*>(item(sheet, id))->Step(direction);
   }
   static QString textOf(QWidget* sheet, int id) { return qobject_cast<QLabel*>(item(sheet, id))->text(); }
   static void press(QWidget* sheet, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(sheet, id))->click(); }
@@ -95,6 +100,28 @@ TEST_F(ContourSheetTest, TheBoldSuffixFollowsTheCountAndCancelKeepsTheSlot) {
   EXPECT_EQ(suffixes, (std::vector<QString>{"nd contour", "rd contour", "th contour", "st contour", "nd contour"}));
   EXPECT_EQ(cnGetContourOptions(0).method, kContourLinear);
   EXPECT_EQ(cnGetContourOptions(0).boldEvery, 3);
+}
+
+TEST_F(ContourSheetTest, TheSpinsStepTheCountAndTheLogLimits) {
+  EContourOptions& slot = cnGetContourOptions(0);
+  slot.numContours = 5;
+  slot.logMin = 1;
+  slot.logMax = 10;
+  CDlgContourOptions sheet(0, 1);
+  bool logSpinHidden = false;
+  whenModal([&](QWidget* w) {
+    logSpinHidden = item(w, IDC_LOG_MAX_SPIN)->isHidden();
+    step(w, IDC_NUM_CONTOURS_SPIN, +1);
+    step(w, IDC_NUM_CONTOURS_SPIN, +1);
+    choose(w, IDC_INTERVAL_OPTION, kContourByLog);
+    step(w, IDC_LOG_MAX_SPIN, -1);  // down to the minimum: the minimum moves a decade below
+    press(w, IDC_KIT_OK);
+  });
+  ASSERT_EQ(sheet.DoModal(), 1);
+  EXPECT_TRUE(logSpinHidden) << "the log spins belong to the log interval";
+  EXPECT_EQ(slot.numContours, 7);
+  EXPECT_DOUBLE_EQ(slot.logMax, 1);
+  EXPECT_DOUBLE_EQ(slot.logMin, 0.1);
 }
 
 TEST_F(ContourSheetTest, LinearAndColorFillWithLabelsIsStoredOnOK) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "ProjectFilesFixture.h"
+#include "data/tree/ObjectGuidRegister.h"
+#include "data/tree/TreeKinds.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/ProjectCards.h"
 #include "zopa/ZQChecked.h"
@@ -55,6 +57,20 @@ TEST_F(ProjectReaderTest, TextProjectReadsMaterialsFirstAndReportsMissingFiles) 
   EXPECT_EQ(ui.messages[0].text, "Error: the file gone.tin does not exist.");
   EXPECT_EQ(daGetProjectPath(), project);
   EXPECT_TRUE(daIsProjectLoaded());
+}
+
+TEST_F(ProjectReaderTest, TheIdsOfObjectFilesCountOnlyWithinTheirOwnRead) {
+  const Guid earlier{1}, read{2};
+  ptRegisterObjectGuid(TI_TIN, 7, earlier);
+  Guid seenDuringRead = earlier;
+  daSetProjectCardReader("tin", [&](const std::string&, std::string&) {
+    seenDuringRead = ptLookupObjectGuid(TI_TIN, 7);
+    ptRegisterObjectGuid(TI_TIN, 8, read);
+  });
+  write("a.tin", "TIN\n");
+  ASSERT_TRUE(daOpenFile(write("site.kvj", "PROJECT\ntin a.tin\n"), false));
+  EXPECT_EQ(seenDuringRead, Guid{}) << "an id registered before the read names no object of it";
+  EXPECT_EQ(ptLookupObjectGuid(TI_TIN, 8), Guid{}) << "the register is emptied when the read ends";
 }
 
 TEST_F(ProjectReaderTest, KvjThatIsNoProjectIsRefusedBeforeAnythingIsDeleted) {

@@ -4,6 +4,7 @@
 
 #include "core/project/ProjectState.h"
 #include "data/tree/ObjectExport.h"
+#include "data/tree/TreeFile.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/AttachedXSects.h"
@@ -158,5 +159,6 @@ void bhInstallBoreholeTreeItems() {
     if (auto* node = dynamic_cast<ETreeItemBrHole*>(item)) node->SetBorehole(nullptr);
   };
   link.folder = bhGetBoreholeFolder;
+  ptSetTreeFolderMaker(TI_BRHOLEFOLDER, bhGetBoreholeFolder);
   bhSetTreeItemLink(std::move(link));
 }

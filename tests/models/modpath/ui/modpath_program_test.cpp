@@ -471,6 +471,14 @@ TEST_F(ModpathProgramTest, CaptureZonesAndStartingNumbersShowInPlanViewOnly) {
   SetStandardViewAndFrame(kViewPlan);
   drRequestRedraw(0);
   EXPECT_TRUE(processUntil([&] { return both(true); })) << "plan view again";
+  // Rebuilt in one pass, the zones go before the numbers drawn over them.
+  gdParticleDisp.captureZoneBoundary.SetDirty(1);
+  drRequestRedraw(0);
+  ASSERT_TRUE(processUntil([&] { return !gdParticleDisp.captureZoneBoundary.IsDirty(); }));
+  std::vector<std::string> order;
+  for (const drDisplayList& list : app->frame()->graphicsWindow()->graphics().record().lists.lists())
+    if (list.name.rfind("Modpath_", 0) == 0) order.push_back(list.name);
+  EXPECT_EQ(order, (std::vector<std::string>{"Modpath_CaptureZones", "Modpath_StartLocIndices"}));
 }
 
 TEST_F(ModpathProgramTest, CaptureZoneToArcsPutsTheZoneCoveragesUnderTheMapRoot) {

@@ -12,6 +12,7 @@
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modpath/capture/CaptureZoneDrawing.h"
 #include "models/modpath/capture/ui/CaptureZoneCommands.h"
 #include "models/modpath/data/CellParticles.h"
 #include "models/modpath/data/ModpathInstall.h"
@@ -103,6 +104,9 @@ void mpGenerateParticlesAtCellsCommand() {
 }
 
 void mpInstallModpathCommands() {
+  // The capture zones come first in the MODPATH step, before the starting-location numbers and the
+  // particle sets drawn over them.
+  mpInstallCaptureZoneDrawing();
   mpInstallModpath();
   mpInstallParticleSetCommands();
   mpInstallModpathRuns();

@@ -98,7 +98,9 @@ TEST_F(ModpathOptionDialogsTest, IfaceFacesFollowTheOption) {
   CDlgModpathIFACE dialog({{7, "Well", 0, "B"}, {7, "River", 3, "C"}, {9, "Drain", -1, "A"}});
   std::vector<std::string> before, after;
   bool wellFaceLocked = false, wellFaceOpen = false;
+  std::string help;
   whenModal([&](QWidget*) {
+    if (auto* button = qobject_cast<QAbstractButton*>(item(&dialog, IDC_KIT_HELP))) help = button->text().toStdString();
     CSpreadSheetZELT* sheet = dialog.Sheet();
     const auto rowTexts = [sheet] {
       std::vector<std::string> texts;
@@ -118,6 +120,7 @@ TEST_F(ModpathOptionDialogsTest, IfaceFacesFollowTheOption) {
     click(&dialog, IDC_KIT_OK);
   });
   ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(help, "Help...");
   EXPECT_EQ(before, (std::vector<std::string>{"7 Well B ", "7 River C 3", "9 Drain A "}));
   EXPECT_TRUE(wellFaceLocked);
   EXPECT_TRUE(wellFaceOpen);

@@ -52,7 +52,7 @@ CDlgModpathIFACE::CDlgModpathIFACE(std::vector<mpIfaceRow> list, QWidget* parent
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(options);
   layout->addWidget(m_sheet, 1);
-  layout->addLayout(kitOkCancelRow(this));
+  layout->addLayout(kitHelpOkCancelRow(this));
 }
 
 bool CDlgModpathIFACE::OnInitDialog() {

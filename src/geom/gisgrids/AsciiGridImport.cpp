@@ -136,7 +136,10 @@ bool giReadGIS2DGrid(const std::string& path, int format) {
   steps.times = {0.0};
   steps.minima = {minimum};
   steps.maxima = {maximum};
-  if (!fnNewFunctionToScalarList(&g.scalarData, kGridModule2D, steps, g.treeItem, nullptr, nullptr)) return false;
+  // The data set gets its node under the grid's, so that the explorer shows what was read.
+  EDataSetNodePool pool;
+  EDataSetNode* node = g.treeItem ? pool.Make(false) : nullptr;
+  if (!fnNewFunctionToScalarList(&g.scalarData, kGridModule2D, steps, g.treeItem, node, nullptr)) return false;
   fnRefreshActiveFunction(false, kGridModule2D);
   FrameAllData(0, 0);
   drRequestRedraw(0);

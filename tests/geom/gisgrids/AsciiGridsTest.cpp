@@ -8,6 +8,7 @@
 
 #include "GridFixture.h"
 #include "ShapefileTestFiles.h"
+#include "data/DataSetNode.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/Questions.h"
 #include "geom/gisgrids/AsciiGridExport.h"
@@ -175,6 +176,10 @@ TEST_F(AsciiGridsTest, AGridThatGdalWritesImportsAsANewGrid) {
   functionrec* data = g.scalarData.GetActive(true);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->GetName(), "dem");
+  // The explorer shows the read data set under the grid.
+  ASSERT_NE(g.treeItem, nullptr);
+  ASSERT_NE(data->GetTreeItem(), nullptr);
+  EXPECT_EQ(data->GetTreeItem()->GetParentItem(), g.treeItem);
   std::vector<float> values;
   std::vector<unsigned char> flags;
   data->GetScalarValues(0, values, flags);
@@ -204,6 +209,8 @@ TEST_F(AsciiGridsTest, AMatchingFileWithinSinglePrecisionCanBecomeADataSet) {
   ASSERT_EQ(g.scalarData.count(), 2);
   functionrec* added = g.scalarData.GetActive(true);
   EXPECT_EQ(added->GetName(), "b");
+  ASSERT_NE(added->GetTreeItem(), nullptr);
+  EXPECT_EQ(added->GetTreeItem()->GetParentItem(), g.treeItem);
   std::vector<float> values;
   std::vector<unsigned char> flags;
   added->GetScalarValues(0, values, flags);

@@ -12,6 +12,7 @@
 #include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "data/FileBackedDataSets.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -303,7 +304,10 @@ void CDlgMtArealSS::OnArrayToDataset() {
     steps.values.push_back(std::move(layer));
     steps.minima.push_back(low);
     steps.maxima.push_back(high);
-    fnNewFunctionToScalarList(&ge2DGrid().scalarData, kGridModule2D, steps, ge2DGrid().treeItem, nullptr, nullptr);
+    EDataSetNodePool pool;
+    gridrec& grid = ge2DGrid();
+    fnNewFunctionToScalarList(&grid.scalarData, kGridModule2D, steps, grid.treeItem,
+                              grid.treeItem ? pool.Make(false) : nullptr, nullptr);
   }
   UpdateControls();
 }

@@ -12,6 +12,7 @@
 #include "base/text/FormatReal.h"
 #include "base/text/ScanNumber.h"
 #include "data/FileBackedDataSets.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -299,7 +300,10 @@ void CDlgMfAreal::OnArrayToDataset() {
     steps.maxima.push_back(high);
   }
   if (m_timeReference.used) steps.refTime = fnDateFromRefTime(m_timeReference).days;
-  fnNewFunctionToScalarList(&ge2DGrid().scalarData, kGridModule2D, steps, ge2DGrid().treeItem, nullptr, nullptr);
+  EDataSetNodePool pool;
+  gridrec& grid = ge2DGrid();
+  fnNewFunctionToScalarList(&grid.scalarData, kGridModule2D, steps, grid.treeItem,
+                            grid.treeItem ? pool.Make(false) : nullptr, nullptr);
   UpdateControls();
 }
 

@@ -9,6 +9,7 @@
 #include "core/drawing/DispAtt.h"
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
+#include "data/DataSetNode.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/packages/ui/ArealDialogs.h"
 #include "models/modflow/packages/ui/ArealLaunchers.h"
@@ -141,6 +142,9 @@ TEST_F(ArealDialogsTest, ArrayToDataSetMakesOneStepPerPeriodAtItsStart) {
   functionrec* made = ge2DGrid().scalarData.head();
   ASSERT_TRUE(made);
   EXPECT_EQ(made->GetName(), "rch");
+  // The explorer shows it under the grid.
+  ASSERT_NE(made->GetTreeItem(), nullptr);
+  EXPECT_EQ(made->GetTreeItem()->GetParentItem(), ge2DGrid().treeItem);
   ASSERT_EQ(made->GetNumTimesteps(), 3);
   EXPECT_EQ(made->GetTime(1), 10.0);
   EXPECT_EQ(made->GetTime(2), 20.0);

@@ -6,13 +6,18 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include "data/DataSet.h"
+#include "data/DataSetNode.h"
+#include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriodSpan.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
 #include "models/mt3d/ui/CDlgMtArealSS.h"
+#include "support/Flat2DGrid.h"
 #include "support/ModalDialogs.h"
+#include "support/TextAnswers.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -88,6 +93,29 @@ TEST_F(ArealConcentrationDialogTest, PeriodTimesFollowTheReferenceTime) {
     EXPECT_EQ(shown[1], end);
   }
   mfResetReferenceTime();
+}
+
+// "Array -> Data Set" makes a 2D grid data set of the period's array, shown under the grid.
+TEST_F(ArealConcentrationDialogTest, ArrayToDataSetShowsUnderTheGrid) {
+  ASSERT_NO_FATAL_FAILURE(newTwoPeriodRechargeTransport(3));
+  ASSERT_TRUE(buildFlat2DGrid(3, 2, 30.0, 20.0));
+  TextAnswers asker;
+  asker.answer = "conc";
+  setQuestionAsker(&asker);
+  {
+    CDlgMtArealSS dialog(kRechargeConcentration, 0);
+    dialog.show();
+    QWidget* toDataset = kitDialogItem(&dialog, 43);
+    ASSERT_TRUE(toDataset->isEnabled());
+    static_cast<QAbstractButton*>(toDataset)->click();
+    dialog.OnCancel();
+  }
+  setQuestionAsker(nullptr);
+  const functionrec* made = ge2DGrid().scalarData.head();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetName(), "conc");
+  ASSERT_NE(made->GetTreeItem(), nullptr);
+  EXPECT_EQ(made->GetTreeItem()->GetParentItem(), ge2DGrid().treeItem);
 }
 
 }  // namespace

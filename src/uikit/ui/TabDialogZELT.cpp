@@ -41,6 +41,7 @@ void CTabDialogZELT::AddItem(CPropertyPageZELT* page) {
   connect(page, &QObject::destroyed, this, [this, page] {
     std::erase(m_pages, page);
     m_nPrevPage = -1;
+    m_shown = -1;
   });
 }
 
@@ -71,7 +72,20 @@ bool CTabDialogZELT::OnSelChanging() {
 }
 
 void CTabDialogZELT::OnSelChange(int index) {
-  if (index < 0 || index >= static_cast<int>(m_pages.size())) return;
+  if (m_reverting || index < 0 || index >= static_cast<int>(m_pages.size())) return;
+  // A mouse press asks the page before the tab changes; the keyboard, the wheel and the program change
+  // the tab first, so the page left is asked now and a refusal brings its tab back.
+  if (m_askedFor != index && m_shown >= 0 && m_shown < static_cast<int>(m_pages.size()) && m_shown != index) {
+    if (!m_pages[m_shown]->OnKillActive()) {
+      m_reverting = true;
+      setCurrentIndex(m_shown);
+      m_reverting = false;
+      return;
+    }
+    m_nPrevPage = m_shown;
+  }
+  m_askedFor = -1;
+  m_shown = index;
   const bool focusWasInside = m_nPrevPage >= 0 && m_pages[m_nPrevPage]->isAncestorOf(QApplication::focusWidget());
   if (focusWasInside) EnterPage(false);
   m_pages[index]->OnSetActive();
@@ -81,7 +95,10 @@ bool CTabDialogZELT::eventFilter(QObject* watched, QEvent* event) {
   // A click on another tab first asks the page being left; a refusal keeps it.
   if (watched == tabBar() && event->type() == QEvent::MouseButtonPress) {
     const int target = tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-    if (target >= 0 && target != currentIndex() && !OnSelChanging()) return true;
+    if (target >= 0 && target != currentIndex()) {
+      if (!OnSelChanging()) return true;
+      m_askedFor = target;
+    }
   }
   return QTabWidget::eventFilter(watched, event);
 }

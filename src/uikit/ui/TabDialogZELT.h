@@ -33,5 +33,9 @@ class CTabDialogZELT : public QTabWidget {
 
   int m_nPrevPage = -1;
   int m_nStartPage;
+  // The page on show, and the tab a mouse press already asked that page to give way to.
+  int m_shown = -1;
+  int m_askedFor = -1;
+  bool m_reverting = false;
   std::vector<CPropertyPageZELT*> m_pages;
 };

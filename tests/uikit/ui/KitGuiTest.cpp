@@ -7,10 +7,12 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "platform/Profile.h"
@@ -257,6 +259,40 @@ TEST_F(KitGuiTest, OkCommitsOnlyWhenEveryTabPageAccepts) {
   again.OnOK();
   EXPECT_EQ(shownPage->commits, 1);
   EXPECT_EQ(hiddenPage->commits, 0);
+}
+
+// However the tab is changed, the page being left is asked first, and a refusal keeps its tab.
+TEST_F(KitGuiTest, APageThatRefusesKeepsItsTabHoweverTheTabIsChanged) {
+  struct Way {
+    const char* name;
+    std::function<void(CTabDialogZELT&)> leave;
+  };
+  const Way ways[] = {
+      {"mouse on the tab", [](CTabDialogZELT& t) {
+         QTest::mouseClick(t.tabBar(), Qt::LeftButton, {}, t.tabBar()->tabRect(1).center());
+       }},
+      {"Ctrl+Tab", [](CTabDialogZELT& t) { QTest::keyClick(&t, Qt::Key_Tab, Qt::ControlModifier); }},
+      {"arrow key on the tabs", [](CTabDialogZELT& t) { QTest::keyClick(t.tabBar(), Qt::Key_Right); }},
+      {"the program", [](CTabDialogZELT& t) { t.setCurrentIndex(1); }},
+  };
+  for (const Way& way : ways) {
+    for (const bool refuse : {true, false}) {
+      TestDialog dialog(100);
+      auto* tabs = new CTabDialogZELT(0, &dialog);
+      auto* first = new TestPage(1);
+      auto* second = new TestPage(2);
+      tabs->AddItem(first);
+      tabs->AddItem(second);
+      tabs->Attach();
+      tabs->resize(300, 200);
+      dialog.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+      first->refuse = refuse;
+      way.leave(*tabs);
+      EXPECT_EQ(tabs->currentIndex(), refuse ? 0 : 1) << way.name << (refuse ? ", refused" : ", accepted");
+      EXPECT_EQ(tabs->currentWidget(), refuse ? static_cast<QWidget*>(first) : second) << way.name;
+    }
+  }
 }
 
 TEST_F(KitGuiTest, HelpOpensTheTopicOfTheKey) {

@@ -72,6 +72,28 @@ TEST_F(CoverageDrawingTest, AStreamArcIsLabelledWithItsSegmentNumberOrZero) {
   EXPECT_TRUE(callsStarting("text").empty()) << "the segment id switch is off";
 }
 
+// The segment numbers follow the arcs, or the MODFLOW stream lines while the arcs are off.
+TEST_F(CoverageDrawingTest, StreamSegmentNumbersShowWithTheArcsOrTheStreamLines) {
+  MakeCoverage("MODFLOW");
+  feMapDisplayOptions().streamIds.SetOn(1);
+  farcrec* stream = Arc(Node(0, 0), Node(1, 0));
+  Set(FK_ARC, stream->id, "Type", "stream");
+  EDispAttLine& streamLine = feMapModflowBcDisplay().lines[MapModflowBcDisplay::kLineStream];
+  const struct {
+    bool arcs, streamLines, labelled;
+  } cases[] = {{true, false, true}, {false, true, true}, {true, true, true}, {false, false, false}};
+  for (const auto& c : cases) {
+    feMapDisplayOptions().arcs.SetOn(c.arcs);
+    streamLine.SetOn(c.streamLines);
+    recordedCalls().clear();
+    bool stopped = false;
+    dpDrawCoverageArcs(coverage, stopped);
+    EXPECT_EQ(callsStarting("text 0 ").size(), c.labelled ? 1u : 0u) << "arcs " << c.arcs << ", stream lines "
+                                                                       << c.streamLines;
+  }
+  streamLine.SetOn(0);
+}
+
 TEST_F(CoverageDrawingTest, VertexMarkersShowWithTheVertexSwitchOrAVertexTool) {
   MakeCoverage("NONE");
   farcrec* arc = Arc(Node(0, 0), Node(3, 0));

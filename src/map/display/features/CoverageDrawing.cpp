@@ -52,6 +52,12 @@ bool vertexToolCurrent() {
   return tool == kSelectVertices || tool == kCreatePoint || tool == kCreateVertex || tool == kCreateArc;
 }
 
+// Stream segment numbers show over the arcs, or over the MODFLOW stream lines with the arcs off.
+bool streamLinesShown() {
+  return feMapDisplayOptions().arcs.IsOn() ||
+         feMapModflowBcDisplay().lines[MapModflowBcDisplay::kLineStream].IsOn();
+}
+
 std::string coverageListName(const coveragerec* coverage) { return "MAP_" + utGuidToText(coverage->guid); }
 
 // One list per coverage, compiled at every pass: the feature edits do not mark what they change.
@@ -152,7 +158,7 @@ void dpDrawFeatureArc(const farcrec* arc) {
   if (o.arcs.IsOn()) dpDrawTo(arc->endNode->x, arc->endNode->y, arc->endNode->z);
   Point3d from, to;
   if (o.arrows.IsOn() && dpGetArcArrowSegment(arc, from, to)) dpiDisplayArrow(from, to);
-  if (type == "stream" && o.streamIds.IsOn() && o.arcs.IsOn() && table) dpDrawStreamSegmentNumber(arc, *table);
+  if (type == "stream" && o.streamIds.IsOn() && streamLinesShown() && table) dpDrawStreamSegmentNumber(arc, *table);
 }
 
 void dpEraseFeatureArc(const farcrec* arc) {
@@ -190,10 +196,12 @@ void dpDrawNodeArcs(const fpointrec* node) {
 }
 
 // An arc whose state is 0 is drawn in the line an earlier arc set, and not at all before one has.
-// With the arcs switched off the walk still runs while vertices or direction arrows are shown.
+// With the arcs switched off the walk still runs while vertices, direction arrows or stream segment
+// numbers are shown.
 void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped) {
   const MapDisplayOptions& o = feMapDisplayOptions();
-  if (!o.arcs.IsOn() && !o.vertices.IsOn() && !o.arrows.IsOn() && !vertexToolCurrent()) return;
+  const bool streamNumbers = o.streamIds.IsOn() && streamLinesShown();
+  if (!o.arcs.IsOn() && !o.vertices.IsOn() && !o.arrows.IsOn() && !vertexToolCurrent() && !streamNumbers) return;
   // Each arc finds its row through an index on "ID" for the walk.
   ECovAtts* atts = fcGetCoverageAtts(coverage);
   EAttTable* table = atts ? atts->GetTable(FK_ARC) : nullptr;

@@ -211,6 +211,26 @@ TEST_F(CoverageDrawingTest, AModflowWellShowsItsScreenOnlyWithUseScreenAFemwater
   }
 }
 
+// The markers at the screen's top and bottom follow the well screen width of the display options.
+TEST_F(CoverageDrawingTest, AWellScreensMarkersTakeTheWellScreenWidth) {
+  MakeCoverage("FEMWATER");
+  feMapDisplayOptions().wellScreens.SetOn(1);
+  fpointrec* well = Point(0, 0);
+  Set(FK_POINT, well->info->id, "Type", "well");
+  SetNumber(FK_POINT, well->info->id, "Top scr.", -2, ATT_DOUBLE);
+  SetNumber(FK_POINT, well->info->id, "Bot. scr.", -8, ATT_DOUBLE);
+  for (const double width : {10.0, 3.0}) {
+    feMapDisplayOptions().wellScreenWidth = width;
+    recordedCalls().clear();
+    ASSERT_TRUE(dpDrawWellScreen(coverage, well));
+    const std::vector<std::string> markers = callsStarting("symbol");
+    ASSERT_EQ(markers.size(), 2u);
+    const std::string size = " " + std::to_string(static_cast<int>(width));
+    EXPECT_EQ(markers[0], "symbol 0 0 -8 0" + size);
+    EXPECT_EQ(markers[1], "symbol 0 0 -2 0" + size);
+  }
+}
+
 TEST_F(CoverageDrawingTest, TheTwoEndsOfOneArcAttributeAreTwoColumnsOfTheArcsRow) {
   MakeCoverage("MODFLOW");
   farcrec* arc = Arc(Node(0, 0), Node(1, 0));

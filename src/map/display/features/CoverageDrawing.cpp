@@ -1,5 +1,6 @@
 #include "map/display/features/CoverageDrawing.h"
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kScreenMarkerSize = 4;
 // The tools under which every arc shows its vertices, and the one that shows them on selected arcs.
 enum { kSelectVertices = 35329, kCreatePoint = 35331, kCreateVertex = 35332, kCreateArc = 35333,
        kSelectObjects = 37981 };
@@ -253,9 +253,11 @@ bool dpDrawWellScreen(const coveragerec* coverage, const fpointrec* point) {
   drColor color = o.inactiveCoverages.GetColor();
   if (!grey) drGetStandardColor(1, &color);
   dpSetColor(color);
-  dpDrawSymbol(point->x, point->y, bottom, 0, kScreenMarkerSize);
+  // The screen's end markers take the size the map display options give well screens.
+  const int markerSize = static_cast<int>(std::lround(o.wellScreenWidth));
+  dpDrawSymbol(point->x, point->y, bottom, 0, markerSize);
   dpDrawLine({point->x, point->y, point->z}, {point->x, point->y, top});
-  dpDrawSymbol(point->x, point->y, top, 0, kScreenMarkerSize);
+  dpDrawSymbol(point->x, point->y, top, 0, markerSize);
   return true;
 }
 

@@ -100,6 +100,8 @@ bool CTabDialogZELT::eventFilter(QObject* watched, QEvent* event) {
       m_askedFor = target;
     }
   }
+  // The tab bar changes on the press; a press that changed nothing leaves no answer for later.
+  if (watched == tabBar() && event->type() == QEvent::MouseButtonRelease) m_askedFor = -1;
   return QTabWidget::eventFilter(watched, event);
 }
 

@@ -37,7 +37,7 @@
 //   with the build's progress alone), open 35-47 s.
 // - Later (load 3-11, twelve runs): the large project 0.74-1.25 s unpainted (median 0.83), the first
 //   picture still the longest, and menu 0.13-0.41 s (median 0.17), open 8.3-13.4 s; three runs paired
-//   with the build before the session's last merges: 0.82-0.92 s against 0.78-0.91 s, the same.
+//   with an earlier build of the program: 0.82-0.92 s against 0.78-0.91 s, the same.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -4,6 +4,8 @@
 // of its rounds (a shared machine is noisy); the counter "ratio" is ours over scipy's, "setup_ms" our
 // triangulation and gradient fit, "fit_ms" the fit alone. One run on the shared machine: fitting the
 // vertices in list order took 731 ms (ratio 0.59), in the searches' plane order 282 ms (ratio 0.38).
+// Later (load 3-8, three runs): 616-671 ms against scipy's 798-952 ms, ratio 0.77 [0.68-0.77]; setup
+// 465-507 ms, of which the fit 287-310 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -29,6 +29,8 @@
 // every width, so they are not waiting on the chains; the copies in and out took what the gathers
 // had), with the limit's tests beside the tiny test again. The reads and the fresh pages alone are
 // 1.6 times the mean.
+// Later, on that second machine (load 3-12, five runs): 5.97 [5.85-9.66], 10.6 ms against a mean of
+// 1.78 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

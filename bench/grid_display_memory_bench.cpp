@@ -16,6 +16,8 @@
 //   (1.88 GB). Their normal, given inside the run of faces, still goes with every corner.
 // - The grid's nodes in one array by id, without a pointer each: with the faces, 10^6 cells 103 and
 //   110 as before, the grid 41.8.
+// - Later, 10^7 cells (five runs each, within 0.2 % of each other): cell edges 49 kept and 57 at the
+//   peak, the grid 40.3 (1.42x), the process at 1.10 GB; with the faces 97 and 105 (2.62x), 1.58 GB.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -21,6 +21,8 @@
 // later run overwrites in place: the datasets keep copies of their own so that it cannot change them.
 // Later (load average 8-10, 5 runs): the head file 2.80 [2.73-2.94], about 50 ms against 17.5; writing
 // each step into the dataset's own file is four fifths of it (perf), reading the head file a tenth.
+// Later (load 3-12, five runs): the UCN file 7.3 [4.8-8.8], 103 ms [76-136] against a plain read of
+// 12.6-15.9 ms (70 ms in the first runs above); the head file 2.77 [2.60-3.12], 38 ms against 13.4.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

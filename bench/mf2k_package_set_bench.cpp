@@ -36,6 +36,8 @@
 // names, cells and codes read in a few chunks, -40 ms). Still missed: the held cell arrays (150 MB of
 // fresh pages) are about 30 % of the set, the real text 30 %, the well file 20 %, writing 7 %. No gain:
 // the digit step forced inline, chunks of 4096 cells x 16 periods for the value block.
+// Later (load 3-12, five runs of three rounds): set 264 ms [247-296], one fwrite 37-66 ms, ratio 6.0
+// [3.8-7.4], the same checksum.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

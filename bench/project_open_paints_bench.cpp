@@ -35,6 +35,9 @@
 //   TIN the data extents' scan of the grid's nodes (0.72 s). With progress in both (load 19-24): the
 //   large project 2.3-2.8 s unpainted, all of it the first picture, and menu 0.53-0.59 s (0.83-0.95 s
 //   with the build's progress alone), open 35-47 s.
+// - Later (load 3-11, twelve runs): the large project 0.74-1.25 s unpainted (median 0.83), the first
+//   picture still the longest, and menu 0.13-0.41 s (median 0.17), open 8.3-13.4 s; three runs paired
+//   with an earlier build of the program: 0.82-0.92 s against 0.78-0.91 s, the same.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

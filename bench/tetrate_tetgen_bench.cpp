@@ -33,6 +33,10 @@
 // face or hull edge. Left of a run at 10^6 (perf): the star's pairing of side faces 11 %, the
 // cavity search's neighbour loads 18 %, the circumsphere solve 13 %, whose bits the 3D natural
 // neighbours read and which therefore stays as it is.
+// Later (load 2-17; six runs at 10^5, eight at 10^6; tetgen 0.35-0.42 s and 3.8-4.8 s): 1.28 [1.26-1.39]
+// and 1.24 [1.18-1.44], memory 1.62x and 1.17x, the same counts, no faulty face or hull edge. At 10^5 the
+// process is 44.5 MB resident before any point (the shared libraries it loads, 16 MB before), about a
+// third of its 128 MB peak against tetgen's 79 MB.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FakeControls.h"
 #include "wingui/legacy/CustomControls.h"
 #include "wingui/legacy/LegacyResources.h"
@@ -37,7 +39,8 @@ void put16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
 
 std::vector<std::uint8_t> controlResource(Layout at, int item, int stateBits, bool marked, unsigned nextId,
                                           int nextType, const std::string& caption) {
-  std::vector<std::uint8_t> bytes(26);
+  // The header's 26 bytes, the text and its terminating zero.
+  std::vector<std::uint8_t> bytes(26 + caption.size() + 1);
   put16(bytes, 0, at.top);
   put16(bytes, 2, at.bottom);
   put16(bytes, 4, at.left);
@@ -47,8 +50,7 @@ std::vector<std::uint8_t> controlResource(Layout at, int item, int stateBits, bo
   put16(bytes, 16, stateBits);
   put16(bytes, 20, int(nextId));
   put16(bytes, 22, nextType);
-  bytes.insert(bytes.end(), caption.begin(), caption.end());
-  bytes.push_back(0);
+  std::copy(caption.begin(), caption.end(), bytes.begin() + 26);
   return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/RecordingUserInterface.h"
@@ -36,7 +37,8 @@ void put16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
 // word 12 the control's item id.
 std::vector<std::uint8_t> resource(int top, int bottom, int left, int right, int word12, int word18, unsigned nextId,
                                    int nextType, const std::string& text) {
-  std::vector<std::uint8_t> bytes(26);
+  // The header's 26 bytes, the text and its terminating zero.
+  std::vector<std::uint8_t> bytes(26 + text.size() + 1);
   put16(bytes, 0, top);
   put16(bytes, 2, bottom);
   put16(bytes, 4, left);
@@ -45,8 +47,7 @@ std::vector<std::uint8_t> resource(int top, int bottom, int left, int right, int
   put16(bytes, 18, word18);
   put16(bytes, 20, int(nextId));
   put16(bytes, 22, nextType);
-  bytes.insert(bytes.end(), text.begin(), text.end());
-  bytes.push_back(0);
+  std::copy(text.begin(), text.end(), bytes.begin() + 26);
   return bytes;
 }
 

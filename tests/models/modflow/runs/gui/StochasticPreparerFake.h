@@ -27,7 +27,7 @@ struct StochasticPreparerFake {
   }
   ~StochasticPreparerFake() { mfSetStochasticPreparer({}); }
   std::string pathOf(int k, const char* extension) const {
-    char number[8];
+    char number[16];  // room for any int, so the optimiser sees no truncation
     std::snprintf(number, sizeof number, "%03d", k);
     return folder + "site" + number + extension;
   }

@@ -177,7 +177,9 @@ void mfGlobalOptionsPackages(mfrunmoderadios& radios) {
   EMfSimulation* simulation = mfSimulation().get();
   if (!simulation) return;
   simulation->EditPackages();
+  // The run method the flags give is stored; the radios may show another one that the packages allow.
   const int mode = simulation->RunMode();
+  simulation->runMethod = mode;
   simulation->SetRunMode(mode);
   radios.checked = mode;
   const mfbasicrec* basic = mfPackages().basic.get();

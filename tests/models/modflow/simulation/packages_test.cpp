@@ -117,9 +117,11 @@ TEST_F(PackagesTest, RunModesOfTheFlagsAndTheRadiosTheyLeaveWithBcf) {
   mfSimulation()->SetRunMode(2);
   answerPackages([](mfpackagechoices& c) { c.flowPackage = kFlowBcf; });
   mfrunmoderadios radios;
+  mfSimulation()->runMethod = 0;
   mfGlobalOptionsPackages(radios);
   EXPECT_EQ(radios.checked, 0);
   EXPECT_FALSE(radios.sensitivityEnabled || radios.estimationEnabled);
+  EXPECT_EQ(mfSimulation()->runMethod, 2) << "the method the flags give is stored; OK of the options stores the radio";
 
   mfSimulation()->SetRunMode(3);
   answerPackages([](mfpackagechoices& c) { c.flowPackage = kFlowLpf; });

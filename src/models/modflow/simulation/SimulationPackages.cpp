@@ -133,7 +133,6 @@ void EMfSimulation::SetRunMode(int mode) {
   runFlags[0] = mode == 1 || mode == 2 || mode == 4;
   runFlags[1] = mode == 2 || mode == 4;
   runFlags[2] = mode == 3 || mode == 4;
-  if (mode == 4) inverseModel = true;
 }
 
 int EMfSimulation::EditPackages() {

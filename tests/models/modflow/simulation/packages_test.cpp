@@ -128,6 +128,16 @@ TEST_F(PackagesTest, RunModesOfTheFlagsAndTheRadiosTheyLeaveWithBcf) {
   mfGlobalOptionsPackages(radios);
   EXPECT_EQ(radios.checked, 3);
   EXPECT_TRUE(radios.sensitivityEnabled && radios.estimationEnabled);
+
+  // A stochastic inverse run keeps the engine the packages chose: PEST, UCODE or MODFLOW's own.
+  for (int engine : {0, 1, 2}) {
+    mfSimulation()->SetRunMode(4);
+    answerPackages([engine](mfpackagechoices& c) { c.inverseModel = engine; });
+    mfGlobalOptionsPackages(radios);
+    EXPECT_EQ(radios.checked, 4) << engine;
+    EXPECT_EQ(mfSimulation()->inverseModel, engine == 1) << engine;
+    EXPECT_EQ(mfSimulation()->secondInverseModel, engine == 2) << engine;
+  }
 }
 
 TEST_F(PackagesTest, StressPeriodsOpenWithTheGlobalOptionsBitsAndOkMarksTheModel) {

@@ -18,6 +18,7 @@
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/tools/EditSupport.h"
+#include "edit/tools/ToolDispatch.h"
 #include "wingui/draw/TrackWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -96,6 +97,8 @@ void ewiDragShapeCorner(const Point3d& handle, DrawingObject& shape, bool corner
     if (ok) {
       maSetViewAngles(shape.theta, shape.alpha);
       FrameAllData(0, 0);
+      // The view turned: what the 3D mesh and the contour labels show depends on it.
+      edViewTurned();
       drRequestRedraw(0);
     }
     return;

@@ -7,6 +7,7 @@
 #include "core/shell/CurrentModule.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "data/DataSet.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridIdSearch.h"
@@ -88,6 +89,16 @@ void read2DGrid(CursorInfo& info, int x, int y) {
   if (seFind2DGridCellAtPoint(x, y, &cell)) takeCell(info, *cell, true);
 }
 
+// A cell-centred 3D grid's F is the active dataset's value of the cell.
+void takeCellValue(CursorInfo& info, const gridcellrec& cell) {
+  gridrec& grid = ge3DGrid();
+  functionrec* dataset = grid.gridType == kCellCentred ? grid.scalarData.GetActive(false) : nullptr;
+  float value = 0.0f;
+  if (!dataset || !dataset->GetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell.id), value, nullptr))
+    return;
+  info.f = value, info.hasF = true;
+}
+
 // The 3D grid's cell column under the point: the cell the line of sight meets first, whose top is
 // where it meets it.
 void read3DGrid(CursorInfo& info, int x, int y) {
@@ -98,6 +109,7 @@ void read3DGrid(CursorInfo& info, int x, int y) {
   if (!ge3DGrid().exists() || !seFind3DGridCellByRay(x, y, &cell, &axis, &coordinate, &hit) || !cell) return;
   takeCell(info, *cell, false);
   info.z = hit.z, info.hasZ = true;
+  takeCellValue(info, *cell);
 }
 
 void takeId(CursorInfo& info, int id) { info.id = id, info.hasId = true; }
@@ -163,7 +175,9 @@ void read3DGridOffPlan(CursorInfo& info, int x, int y, bool general) {
     return;
   }
   gridcellrec* cell = nullptr;
-  if (seFind3DGridCellUnderCursor(x, y, &cell) && cell) takeCell(info, *cell, false);
+  if (!seFind3DGridCellUnderCursor(x, y, &cell) || !cell) return;
+  takeCell(info, *cell, false);
+  if (!general) takeCellValue(info, *cell);
 }
 
 }  // namespace

@@ -141,8 +141,11 @@ bool stepNode(noderec& node, const Point3d& target, bool is2D) {
   }
   ewSetXYZFBarXYZ(target.x, target.y, target.z);
   place(node, target);
-  // A 3D node's value is its z only while the active dataset is the elevations.
-  if (is2D || meActiveIsElevation(me3DMesh())) node.value = static_cast<float>(node.z);
+  // A 3D node's value is its z only while the active dataset is the elevations; the bar's F follows it.
+  if (is2D || meActiveIsElevation(me3DMesh())) {
+    node.value = static_cast<float>(node.z);
+    ewSetXYZFBarF(node.value);
+  }
   if (is2D) followWithMidsides(node);
   return true;
 }
@@ -270,7 +273,8 @@ int ewDragMeshNodes(int control, const Point3d* point, bool is2D) {
     return 1;
   }
   std::vector<Point3d> saved;
-  for (const noderec* node : selected) saved.push_back(at(*node));
+  std::vector<float> savedValues;
+  for (const noderec* node : selected) saved.push_back(at(*node)), savedValues.push_back(node->value);
 
   if (point) {
     for (noderec* node : selected)
@@ -284,7 +288,7 @@ int ewDragMeshNodes(int control, const Point3d* point, bool is2D) {
     utMessage(MSG_ERROR, "Error: node already exists at that location.");
     for (std::size_t i = 0; i < selected.size(); ++i) {
       place(*selected[i], saved[i]);
-      selected[i]->value = static_cast<float>(saved[i].z);
+      selected[i]->value = savedValues[i];
       followWithMidsides(*selected[i]);
     }
     drRequestRedraw(0);

@@ -152,4 +152,27 @@ TEST_F(Mf2kSetupProgramTest, GlobalOptionsCutTheHeadingAndStoreTheRunMethod) {
   });
 }
 
+// "Packages..." choosing BCF while "Parameter Estimation" is chosen: "Forward Run" shows, the two
+// estimation radios grey, and the run method the flags give stays stored until OK of the options.
+TEST_F(Mf2kSetupProgramTest, PackagesWithBcfShowAForwardRunAndKeepTheStoredMethod) {
+  bool forwardShown = false, greyed = false;
+  int storedInside = -1;
+  runSolverItem("Global Options...", [&](QWidget* dialog) {
+    qobject_cast<QAbstractButton*>(item(dialog, 1792))->click();  // "Parameter Estimation"
+    whenModal([](QWidget* packages) {
+      qobject_cast<QAbstractButton*>(kitDialogItem(packages, 2813))->click();  // BCF
+      qobject_cast<QAbstractButton*>(kitDialogItem(packages, IDC_KIT_OK))->click();
+    });
+    qobject_cast<QAbstractButton*>(item(dialog, 1839))->click();
+    forwardShown = qobject_cast<QAbstractButton*>(item(dialog, 1832))->isChecked();
+    greyed = !item(dialog, 1833)->isEnabled() && !item(dialog, 1792)->isEnabled();
+    storedInside = mfSimulation()->runMethod;
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_CANCEL))->click();
+  }, kGlobalOptions);
+  EXPECT_TRUE(forwardShown);
+  EXPECT_TRUE(greyed);
+  EXPECT_EQ(storedInside, 2);
+  EXPECT_EQ(mfSimulation()->runMethod, 2);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "display/ContourLabels.h"
 #include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingDragging.h"
 #include "edit/drawing/DrawingFinders.h"
@@ -15,6 +16,7 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectedIds.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
 
@@ -175,6 +177,8 @@ TEST_F(DrawingFindersTest, AShapeOfAnotherViewAsksToSwitchViewsAndNothingMoves) 
   box->theta = 0;
   box->alpha = 90;
   maSetViewAngles(30, 40);
+  mdSet3DMeshDispAttsChanged(false);
+  cnSetLabelAnglesValid(true);
   RecordingUserInterface ui;
   ui.queueAnswer(IDOK);
   ewiDragShapeCorner(box->corners[0], *box, true, false);
@@ -184,6 +188,8 @@ TEST_F(DrawingFindersTest, AShapeOfAnotherViewAsksToSwitchViewsAndNothingMoves) 
             "plane view?");
   EXPECT_EQ(maGetObliqueAlpha(), 90) << "OK turns the view to the shape's own";
   EXPECT_EQ(maGetObliqueTheta(), 0);
+  EXPECT_TRUE(mdGet3DMeshDispOpts().changed) << "the 3D mesh is drawn anew for the new view";
+  EXPECT_FALSE(cnGetLabelAnglesValid()) << "contour labels take their slant anew";
   EXPECT_EQ(box->corners[0].x, 200);
   EXPECT_EQ(box->corners[0].y, 0);
   EXPECT_TRUE(mwIsDrawingObjectSelected(*box));

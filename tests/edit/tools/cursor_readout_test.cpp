@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/shell/CurrentModule.h"
+#include "data/DataSetList.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/tools/CursorReadout.h"
@@ -56,6 +57,13 @@ TEST_F(CursorReadoutTest, A2DMeshElementGivesItsIdAndItsPlanesAtThePoint) {
 TEST_F(CursorReadoutTest, GridCellsGiveTheirIdsAndIndices) {
   build2D(3, 2);
   build3D(2, 2, 3);
+  ASSERT_EQ(ge3DGrid().gridType, kCellCentred);
+  // The 3D grid's active dataset holds each cell's id as its value.
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values.emplace_back();
+  for (int id = 1; id <= ge3DGrid().NumCells(); ++id) steps.values[0].push_back(static_cast<float>(id));
+  ge3DGrid().scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr)->SetCurrentTimestep(0);
   const struct {
     int module;
     bool k;
@@ -73,8 +81,21 @@ TEST_F(CursorReadoutTest, GridCellsGiveTheirIdsAndIndices) {
       EXPECT_EQ(info.k, cell.k);
       EXPECT_TRUE(info.hasZ);
       EXPECT_DOUBLE_EQ(info.z, 30) << "the top of the column's top cell";
+      ASSERT_TRUE(info.hasF) << "a cell-centred grid reads its cell's value";
+      EXPECT_EQ(info.f, info.id);
     }
   }
+  // A front view reads the cell at the point with its value too: the first pixel of the window, in
+  // steps of 5, that shows a cell.
+  tnSetCurrentModule(MODULE_3DGRID);
+  maGetView().mode = kViewFront;
+  CursorInfo front;
+  ewGetCursorInfo(true, front, 1000, 1000);
+  for (int x = 0; x < 400 && !front.hasId; x += 5)
+    for (int y = -400; y < 400 && !front.hasId; y += 5) ewGetCursorInfo(true, front, x, y);
+  ASSERT_TRUE(front.hasId);
+  ASSERT_TRUE(front.hasF);
+  EXPECT_EQ(front.f, front.id);
 }
 
 // Outside plan view a mesh names what is selected, wherever the cursor is: the 2D mesh its one node,

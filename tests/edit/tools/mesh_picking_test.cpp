@@ -2,6 +2,7 @@
 // "Select Thin Triangles", the wells of "Select Wells", the node drag's refusals and the Find commands.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/prefs/Preferences.h"
@@ -14,6 +15,7 @@
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/WellPicking.h"
 #include "edit/selection/WellSelections.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/tools/MeshCommands.h"
 #include "edit/tools/MeshEditTools.h"
@@ -191,13 +193,20 @@ TEST_F(MeshPickingTest, DraggedNodesKeepTheirElementsValidAndApart) {
   const Point3d concave{4, 4, 0};
   EXPECT_EQ(ewDragMeshNodes(0, &concave, true), 0);
   EXPECT_EQ(n[2]->x, 10) << "the quadrilateral would turn concave: the node stays";
+  std::map<int, int> live;  // field to the value the coordinate bar was sent during the move
+  ewSetXYZFBarLiveHost([&live](int field, int value) { live[field] = value; });
   const Point3d inside{12, 12, 3};
   EXPECT_EQ(ewDragMeshNodes(0, &inside, true), 0);
+  ewSetXYZFBarLiveHost(nullptr);
   EXPECT_EQ(n[2]->x, 12);
   EXPECT_EQ(n[2]->z, 3);
+  EXPECT_EQ(live[0], 12);
+  EXPECT_EQ(live[2], 3);
+  EXPECT_EQ(live[3], 3) << "the node's value, its new z, is the bar's F while it moves";
 
   // A node without elements dropped onto another node.
   noderec* loose = mesh2D.nodes({{15, 15, 0}}).front();
+  loose->value = 42;  // a value of a dataset other than the elevations
   seClearSelectedNodes(*mesh2D, true);
   seInsertNodeIntoSelected(*mesh2D, loose, false);
   const Point3d onNeighbour{12, 12, 3};
@@ -205,6 +214,7 @@ TEST_F(MeshPickingTest, DraggedNodesKeepTheirElementsValidAndApart) {
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text, "Error: node already exists at that location.");
   EXPECT_EQ(loose->x, 15) << "put back";
+  EXPECT_EQ(loose->value, 42) << "with its value";
   EXPECT_EQ(n[2]->x, 12) << "the other node stays";
 
   mdToggleMeshNodesLocked(true);

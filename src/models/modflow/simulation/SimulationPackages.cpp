@@ -133,7 +133,6 @@ void EMfSimulation::SetRunMode(int mode) {
   runFlags[0] = mode == 1 || mode == 2 || mode == 4;
   runFlags[1] = mode == 2 || mode == 4;
   runFlags[2] = mode == 3 || mode == 4;
-  if (mode == 4) inverseModel = true;
 }
 
 int EMfSimulation::EditPackages() {
@@ -177,7 +176,9 @@ void mfGlobalOptionsPackages(mfrunmoderadios& radios) {
   EMfSimulation* simulation = mfSimulation().get();
   if (!simulation) return;
   simulation->EditPackages();
+  // The run method the flags give is stored; the radios may show another one that the packages allow.
   const int mode = simulation->RunMode();
+  simulation->runMethod = mode;
   simulation->SetRunMode(mode);
   radios.checked = mode;
   const mfbasicrec* basic = mfPackages().basic.get();

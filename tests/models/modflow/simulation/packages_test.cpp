@@ -117,15 +117,27 @@ TEST_F(PackagesTest, RunModesOfTheFlagsAndTheRadiosTheyLeaveWithBcf) {
   mfSimulation()->SetRunMode(2);
   answerPackages([](mfpackagechoices& c) { c.flowPackage = kFlowBcf; });
   mfrunmoderadios radios;
+  mfSimulation()->runMethod = 0;
   mfGlobalOptionsPackages(radios);
   EXPECT_EQ(radios.checked, 0);
   EXPECT_FALSE(radios.sensitivityEnabled || radios.estimationEnabled);
+  EXPECT_EQ(mfSimulation()->runMethod, 2) << "the method the flags give is stored; OK of the options stores the radio";
 
   mfSimulation()->SetRunMode(3);
   answerPackages([](mfpackagechoices& c) { c.flowPackage = kFlowLpf; });
   mfGlobalOptionsPackages(radios);
   EXPECT_EQ(radios.checked, 3);
   EXPECT_TRUE(radios.sensitivityEnabled && radios.estimationEnabled);
+
+  // A stochastic inverse run keeps the engine the packages chose: PEST, UCODE or MODFLOW's own.
+  for (int engine : {0, 1, 2}) {
+    mfSimulation()->SetRunMode(4);
+    answerPackages([engine](mfpackagechoices& c) { c.inverseModel = engine; });
+    mfGlobalOptionsPackages(radios);
+    EXPECT_EQ(radios.checked, 4) << engine;
+    EXPECT_EQ(mfSimulation()->inverseModel, engine == 1) << engine;
+    EXPECT_EQ(mfSimulation()->secondInverseModel, engine == 2) << engine;
+  }
 }
 
 TEST_F(PackagesTest, StressPeriodsOpenWithTheGlobalOptionsBitsAndOkMarksTheModel) {

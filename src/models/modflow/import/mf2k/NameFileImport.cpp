@@ -36,12 +36,13 @@ std::string entryPath(const mfnamefile& table, const char* type) {
   return {};
 }
 
-// The older solvers' importers read their file by its path; MODFLOW-2000 writes them free.
+// The older solvers' importers read their file by its path, in free format or in fixed columns as
+// the BAS6 file's FREE option says (MODFLOW-2000 reads them so).
 void installSolverReaders(const mfnamefile& table) {
   const std::string sip = entryPath(table, "SIP"), pcg = entryPath(table, "PCG"), sor = entryPath(table, "SOR");
-  mfSetImportSIP([sip](std::FILE*) { return mfPackages().sip && mfImportSIP(sip, *mfPackages().sip, true) == 1; });
-  mfSetImportPCG2([pcg](std::FILE*) { return mfPackages().pcg2 && mfImportPCG2(pcg, *mfPackages().pcg2, true) == 1; });
-  mfSetImportSSOP([sor](std::FILE*) { return mfPackages().ssor && mfImportSSOP(sor, *mfPackages().ssor, true) == 1; });
+  mfSetImportSIP([sip](std::FILE*) { return mfPackages().sip && mfiImportSIP(sip, *mfPackages().sip) == 1; });
+  mfSetImportPCG2([pcg](std::FILE*) { return mfPackages().pcg2 && mfiImportPCG2(pcg, *mfPackages().pcg2) == 1; });
+  mfSetImportSSOP([sor](std::FILE*) { return mfPackages().ssor && mfiImportSSOP(sor, *mfPackages().ssor) == 1; });
 }
 
 bool importOutputControl(const mfnamefile& table, EMfSimulation& s) {

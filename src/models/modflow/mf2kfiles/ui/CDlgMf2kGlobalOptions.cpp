@@ -185,7 +185,6 @@ void CDlgMf2kGlobalOptions::OnModelType() { dlgEnableItem(this, IDC_PERIODS, dlg
 void CDlgMf2kGlobalOptions::OnPackages() {
   mfrunmoderadios radios;
   mfGlobalOptionsPackages(radios);
-  m_simulation.runMethod = radios.checked;
   showRunMethod(radios.checked, radios.sensitivityEnabled);
 }
 

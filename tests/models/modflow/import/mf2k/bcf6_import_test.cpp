@@ -39,6 +39,10 @@ class Bcf6Import : public Mf2kImportFixture {
     files["m.ba6"] = std::string("#m\n") + (free ? "FREE\n" : "\n") + repeated("CONSTANT 1\n", layers) + "-999.0\n" +
                      repeated("CONSTANT -0.5\n", layers);
     files["m.bc6"] = bcf;
+    // Without FREE the solver file, as MODFLOW-2000 reads it, is in fixed columns too.
+    if (!free)
+      files["m.pcg"] = "        20        30         1\n     0.001     0.001       1.0         2         1         0"
+                       "       1.0\n";
   }
 
   static const mfbcflayerrec& layer(size_t k) { return mfBcfRecord()->layers.at(k); }

@@ -42,6 +42,45 @@ TEST_F(NameFileImport, TheSmallSetImportsWhole) {
   EXPECT_FALSE(mfSimulation()->listOutputFile);
 }
 
+// The solver files are read in the columns of the older formats unless the BAS6 file says FREE, as
+// MODFLOW-2000 reads them: fixed fields may run into each other.
+TEST_F(NameFileImport, SolverFilesTakeTheBasicFilesFormat) {
+  const std::string fixedBasic = "#Model A\n\nCONSTANT 1\nCONSTANT 1\nCONSTANT 1\n-999.0\nCONSTANT 5.0\n"
+                                 "CONSTANT 5.0\nCONSTANT 5.0\n";
+  const struct {
+    bool free;
+    const char* type;
+    std::string text;
+    double hclose;
+  } cases[] = {
+      {true, "PCG", "20 30 1\n0.002 0.001 1.0 2 1 0 1.0\n", 0.002},
+      {false, "PCG", "        20        30         1\n0.00200000.00100000       1.0         2         1         0"
+                     "       1.0\n", 0.002},
+      {true, "SOR", "50\n1.5 0.003 3\n", 0.003},
+      {false, "SOR", "        50\n      1.50.00300000         3\n", 0.003},
+  };
+  for (const auto& c : cases) {
+    reset();
+    if (!c.free) files["m.ba6"] = fixedBasic;
+    const std::string solver = std::string(c.type) == "PCG" ? "m.pcg" : "m.sor";
+    files["m.mfn"] = "DIS 11 m.dis\nMULT 12 m.mlt\nZONE 13 m.zon\nBAS6 14 m.ba6\nLPF 15 m.lpf\n" +
+                     std::string(c.type) + " 16 " + solver + "\nOC 17 m.oc\n";
+    files[solver] = c.text;
+    EXPECT_EQ(importSet(), "") << c.type << (c.free ? " free" : " fixed");
+    if (std::string(c.type) == "PCG") {
+      ASSERT_NE(mfPackages().pcg2, nullptr);
+      EXPECT_EQ(mfPackages().pcg2->iter1, 30);
+      EXPECT_DOUBLE_EQ(mfPackages().pcg2->hclose, c.hclose);
+      EXPECT_DOUBLE_EQ(mfPackages().pcg2->rclose, 0.001);
+    } else {
+      ASSERT_NE(mfPackages().ssor, nullptr);
+      EXPECT_DOUBLE_EQ(mfPackages().ssor->accl, 1.5);
+      EXPECT_DOUBLE_EQ(mfPackages().ssor->hclose, c.hclose);
+      EXPECT_EQ(mfPackages().ssor->iprsor, 3);
+    }
+  }
+}
+
 TEST_F(NameFileImport, EachMissingOrBrokenStepGivesItsMessage) {
   const struct {
     const char* file;

@@ -40,8 +40,10 @@ void clear(const meshrec& mesh, bool noDraw, Highlight highlight) {
   seSetSelectionChanged(1);
 }
 
-void drawSelected(const meshrec& mesh, Highlight highlight) {
-  for (const elementrec* e : selectedOf(mesh.elements)) highlight(*e, false);
+// onlyShown: a hidden element (its material switched off) may stay selected but shows no highlight.
+void drawSelected(const meshrec& mesh, Highlight highlight, bool onlyShown) {
+  for (const elementrec* e : selectedOf(mesh.elements))
+    if (!onlyShown || (e->flags & ELEMENT_SHOWN)) highlight(*e, false);
 }
 
 bool toolSelects2DElements() { return tnGetCurrentTool() == kToolSelect2DMeshElements; }
@@ -108,6 +110,8 @@ void seMarkAllMeshElements() {
 }
 
 void seInstallMeshElementSelectionHighlights() {
-  dpSetSelectionDrawing(dpSelectionKind::Mesh2DElements, [] { drawSelected(me2DMesh(), dpHighlightMeshElement2D); });
-  dpSetSelectionDrawing(dpSelectionKind::Mesh3DElements, [] { drawSelected(me3DMesh(), dpHighlightMeshElement3D); });
+  dpSetSelectionDrawing(dpSelectionKind::Mesh2DElements,
+                        [] { drawSelected(me2DMesh(), dpHighlightMeshElement2D, false); });
+  dpSetSelectionDrawing(dpSelectionKind::Mesh3DElements,
+                        [] { drawSelected(me3DMesh(), dpHighlightMeshElement3D, true); });
 }

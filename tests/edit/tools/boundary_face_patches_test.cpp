@@ -2,6 +2,7 @@
 // patch-mode node tool undoes itself on a second click, and element layers stay within their layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -88,6 +89,28 @@ TEST_F(BoundaryFacePatchesTest, TheSelectionDrawingOutlinesOnlyTheSelectedFaces)
   sePickBoundaryFacePatch(centre.x, centre.y);
   ASSERT_EQ(selectedFaces().size(), 1u);
   EXPECT_EQ(drawn(), (std::pair{1, 4})) << "the top face's closed outline";
+}
+
+// A selected element that is hidden keeps its selection but shows no highlight.
+TEST_F(BoundaryFacePatchesTest, TheSelectionDrawingLeavesOutHiddenSelectedElements) {
+  seInstallMeshElementSelectionHighlights();
+  auto [lower, upper] = mesh.stackedCubes();
+  lower->flags |= ELEMENT_SELECTED;
+  upper->flags |= ELEMENT_SELECTED;
+  const auto drawnCalls = [] {
+    dpSetDrawingCallbacks(&recordingCallbacks());
+    recordedCalls().clear();
+    dpDrawSelectedEntities();
+    dpSetDrawingCallbacks(nullptr);
+    return std::count_if(recordedCalls().begin(), recordedCalls().end(),
+                         [](const std::string& call) { return call.rfind("draw", 0) == 0; });
+  };
+  const auto both = drawnCalls();
+  ASSERT_GT(both, 0);
+  upper->flags &= ~ELEMENT_SHOWN;
+  EXPECT_EQ(drawnCalls(), both / 2) << "only the shown cube's edges";
+  lower->flags &= ~ELEMENT_SHOWN;
+  EXPECT_EQ(drawnCalls(), 0);
 }
 
 TEST_F(BoundaryFacePatchesTest, AClearedNodeSelectionOrRebuiltListsForgetTheClickedPatches) {

@@ -2,9 +2,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
@@ -347,6 +349,44 @@ TEST_F(KitGuiTest, LinkedEditsFollowEachOtherWithoutEcho) {
   EXPECT_EQ(b->text(), "2.5");
   b->SetDouble(7, 2);
   EXPECT_EQ(a->text(), "7.00") << "the decimals travel with the value";
+}
+
+// Escape first takes a changed field back and only then cancels; Enter commits the field and then
+// reaches the dialog's default button.
+TEST_F(KitGuiTest, EscapeAndEnterInARealEditReachTheDialogAfterTheField) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    bool stillOpen;
+    QDialog::DialogCode result;
+  };
+  for (const Case& c : {Case{"Escape", Qt::Key_Escape, true, QDialog::Rejected},
+                        Case{"Enter", Qt::Key_Return, false, QDialog::Accepted}}) {
+    SCOPED_TRACE(c.name);
+    QDialog dialog;
+    auto* edit = new CEditZELTFloat(3, &dialog);
+    auto* ok = new QPushButton("OK", &dialog);
+    ok->move(0, 40);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    edit->SetDouble(5, 1);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "7");
+    QTest::keyClick(edit, c.key);
+    EXPECT_EQ(dialog.isVisible(), c.stillOpen);
+    if (c.key == Qt::Key_Escape) {
+      EXPECT_EQ(edit->text(), "5.0") << "the first Escape restores the field";
+      QTest::keyClick(edit, Qt::Key_Escape);
+      EXPECT_FALSE(dialog.isVisible()) << "the second Escape cancels";
+    } else {
+      EXPECT_EQ(edit->GetDouble(), 7.0) << "Enter committed the typed value";
+    }
+    EXPECT_EQ(dialog.result(), c.result);
+  }
 }
 
 class TreeParent : public QWidget, public TreeCtrlParent {

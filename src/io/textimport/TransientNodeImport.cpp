@@ -20,10 +20,10 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/CoverageList.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/features/FeatureRecords.h"
 #include "platform/MessageBoxes.h"
 #include "plots/series/TimeSeriesDatabase.h"
-#include "wingui/redraw/DisplayDirty.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -125,7 +125,7 @@ std::string lineText(const char* pattern, int a, int b = 0) {
 
 void finish(ECovAtts& atts, const EAttTable& table) {
   atts.SetNodeTable(table);
-  SetDisplayDirty(true);
+  feSetMapDisplayDirty();
   drRequestRedraw(0);
 }
 

@@ -14,6 +14,7 @@
 #include "io/textimport/TextImportDriver.h"
 #include "io/textimport/TransientFeatureImport.h"
 #include "io/textimport/TransientNodeImport.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/features/CoverageList.h"
 #include "platform/RecordingUserInterface.h"
 #include "plots/series/TimeSeriesDatabase.h"
@@ -106,7 +107,9 @@ const char* kFile =
 
 TEST_F(TransientNodeImportTest, RowsBecomeSeriesOfEveryRowOfTheNodeAndStepsOnYes) {
   ui.queueAnswer(IDYES);
+  feMapDisplayOptions().nodes.SetDirty(0);
   ASSERT_TRUE(import(kFile));
+  EXPECT_TRUE(feMapDisplayOptions().nodes.IsDirty()) << "the map's displays are rebuilt";
   const double d1 = day("1/1/2000"), d2 = day("1/2/2000"), d3 = day("1/3/2000");
   const Points stepped{{d1, 5}, {d2, 5}, {d2, 7}, {d3, 7}, {d3, 6}};
   // Node b is the start of both arcs; each arc's row names its own series.

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/materials/Material.h"
+#include "data/materials/MaterialClients.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
 #include "models/modflow/bc/BcStore.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
@@ -35,13 +39,28 @@ bool packageOn(int slot) {
   return basic && slot >= 0 && slot < kIunitSize && basic->iunit[slot] != 0;
 }
 
-void scanFlowProperties(scan& s, const EMfSimulation& sim) {
+// Each material the model uses, once, in the order of the material list: a material is used by a
+// 3D grid cell, or under HUF also by a hydrogeologic unit.
+void scanMaterials(scan& s, bool huf) {
+  for (const materialrec& material : mlGetMaterials()) {
+    if (!material.modflow) continue;
+    if (!mlIsMaterialUsed(material.id, ML_GRID3D) && !(huf && mlIsMaterialUsed(material.id, ML_HUF_UNITS))) continue;
+    const modflowmatrec& m = *material.modflow;
+    s.Value(kParamHK, m.horizK);
+    s.Value(kParamHANI, m.horizAnisotropy);
+    s.Value(kParamVK, m.vertK);
+    s.Value(kParamVANI, m.vertAnisotropy);
+    s.Value(kParamSS, m.specificStorage);
+    s.Value(kParamSY, m.specificYield);
+  }
+}
+
+// Cell by cell in the active cells, each cell's properties in order; an LPF layer that takes
+// anisotropy factors makes its vertical value a VANI key.
+void scanCells(scan& s, const EMfSimulation& sim) {
   const mfbcfrec* flow = mfBcfRecord().get();
-  const bool fromMaterials = sim.UsesHUF() || (flow && flow->dataArraysOrMaterials != 0);
   mfintarray3d ibound = mfNewIntArray3D(0);
   mfFillIntArray3DFromCells(kArrayIbound, ibound, false);
-  mfintarray3d ids = mfNewIntArray3D(0);
-  if (fromMaterials) mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
   const struct {
     int kind, type;
   } properties[] = {{kArrayHorizontalK, kParamHK},     {kArrayHorizontalAnisotropy, kParamHANI},
@@ -51,16 +70,14 @@ void scanFlowProperties(scan& s, const EMfSimulation& sim) {
   for (const auto& p : properties) {
     mfrealarray3d values = mfNewRealArray3D(0.0);
     std::vector<double> constants;
-    if (fromMaterials) mfFillRealArray3DFromMaterials(p.kind, ids, values);
-    else mfGetPackageArray3D(p.kind, values, constants, 0, 0);
+    mfGetPackageArray3D(p.kind, values, constants, 0, 0);
     arrays.push_back(std::move(values));
   }
-  // Cell by cell, each cell's properties in order; material values count wherever a cell uses them.
   for (size_t k = 0; k < ibound.size(); ++k) {  // layers, then columns and rows
     const bool anisotropy = sim.UsesLPF() && flow && k < flow->layers.size() && flow->layers[k].layvka != 0;
     for (size_t i = 0; i < ibound[k].size(); ++i)
       for (size_t j = 0; j < ibound[k][i].size(); ++j) {
-        if (!fromMaterials && ibound[k][i][j] == 0) continue;
+        if (ibound[k][i][j] == 0) continue;
         for (size_t n = 0; n < arrays.size(); ++n) {
           if (k >= arrays[n].size() || i >= arrays[n][k].size() || j >= arrays[n][k][i].size()) continue;
           int type = properties[n].type;
@@ -69,6 +86,14 @@ void scanFlowProperties(scan& s, const EMfSimulation& sim) {
         }
       }
   }
+}
+
+void scanFlowProperties(scan& s, const EMfSimulation& sim) {
+  const mfbcfrec* flow = mfBcfRecord().get();
+  if (sim.UsesHUF() || (flow && flow->dataArraysOrMaterials != 0))
+    scanMaterials(s, sim.UsesHUF());
+  else
+    scanCells(s, sim);
 }
 
 void scanBarriers(scan& s) {

@@ -1,8 +1,13 @@
 // Parameters found in the model: keys of flow properties and conductances, one parameter per key
-// whatever carries it, recharge only in active columns, keys truncated toward zero, and nothing new
-// on a second scan.
+// whatever carries it, recharge only in active columns, keys truncated toward zero, nothing new
+// on a second scan, and with material ids or HUF the keys of the used materials in list order.
 #include <gtest/gtest.h>
 
+#include "data/materials/Material.h"
+#include "data/materials/MaterialClients.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/packages/PackageFixture.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -55,6 +60,46 @@ TEST_F(ModelParametersTest, RechargeKeysCountOnlyInActiveColumns) {
   EXPECT_TRUE(mfFindModelParameters({}).empty());
   mfSetCellIbounds(std::vector<int32_t>(6, 1));
   EXPECT_EQ(names(mfFindModelParameters({})), std::vector<std::string>{"RCH_5"});
+}
+
+TEST_F(ModelParametersTest, MaterialKeysComeFromTheUsedMaterialsInListOrder) {
+  // Material 3 stands before material 1 in the list; material 2 is used by no cell.
+  for (int id : {3, 1, 2}) mlAddMaterial(id);
+  mlFindMaterialById(3)->modflow->specificYield = -2.0;
+  mlFindMaterialById(1)->modflow->horizK = -4.0;
+  mlFindMaterialById(1)->modflow->vertAnisotropy = -7.0;  // a VANI key though no layer takes anisotropy
+  mlFindMaterialById(2)->modflow->horizK = -9.0;
+  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  for (gridcellrec* cell : cells) cell->material = 1;
+  cells.back()->material = 3;
+  mlRegisterMaterialUser(ML_GRID3D, [&cells](int id) {
+    for (const gridcellrec* cell : cells)
+      if (cell->material == id) return true;
+    return false;
+  });
+  ASSERT_TRUE(mfBcfRecord());
+  mfBcfRecord()->dataArraysOrMaterials = 1;
+  for (auto& layer : mfBcfRecord()->layers) layer.layvka = 0;
+  struct Case {
+    const char* name;
+    bool huf;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"material ids", false, {"SY_2", "HK_4", "VANI_7"}},
+      {"HUF: a unit's material counts too", true, {"SY_2", "HK_4", "VANI_7", "HK_9"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mfSimulation()->usesHuf = c.huf;
+    if (c.huf) {
+      mfhufunitrec unit;
+      unit.materialId = 2;
+      mfNewHUFData(1)->units.push_back(unit);
+    }
+    EXPECT_EQ(names(mfFindModelParameters({})), c.expected);
+  }
+  mlRegisterMaterialUser(ML_GRID3D, {});
+  mlClearMaterials();
 }
 
 }  // namespace

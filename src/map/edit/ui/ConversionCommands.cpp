@@ -4,7 +4,6 @@
 #include "core/commands/UpdateRules.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
-#include "geom/grid/OrthoView.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/edit/ContoursToArcs.h"
@@ -35,7 +34,8 @@ void feInstallConversionCommands() {
                   [] { return me2DMesh().nodes.numNodes > 0 && mdGet2DMeshDispOpts().contours.IsOn(); });
   cmSetEnableRule(CMD_2D_GRID_CONTOURS_TO_ARCS,
                   [] { return gridExists(ge2DGrid()) && gd2DGridDisp.displayContours.IsOn(); });
-  cmSetEnableRule(CMD_3D_GRID_LAYER_CONTOURS_TO_ARCS, [] {
-    return gridExists(ge3DGrid()) && gd3DGridDisp.gridContours.IsOn() && !orGetOrthoMode();
-  });
+  // Ortho mode is where a grid of several layers shows the layer whose contours it converts, so the
+  // command stays open there; outside it the conversion itself says so.
+  cmSetEnableRule(CMD_3D_GRID_LAYER_CONTOURS_TO_ARCS,
+                  [] { return gridExists(ge3DGrid()) && gd3DGridDisp.gridContours.IsOn(); });
 }

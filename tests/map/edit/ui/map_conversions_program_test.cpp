@@ -28,6 +28,10 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/VertexList.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/OrthoView.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/PointLists.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -39,6 +43,7 @@ namespace {
 
 constexpr int kVertexStringsToArcs = 37937, kTinContoursToArcs = 37938, kProperties = 37349;
 constexpr int kMapTo2DMesh = 37398, kMapToTin = 37773, kMapTo2DScatterPoints = 37405, kTinBoundaryToPolygon = 37936;
+constexpr int kLayerContoursToArcs = 37777;
 constexpr int kSelectPolygons = 35335, kSelectVertices = 35329, kFileNew = 37445;
 
 class MapConversionsProgramTest : public RunningProgramFixture {
@@ -110,6 +115,28 @@ TEST_F(MapConversionsProgramTest, VertexStringsAndTinContoursBecomeArcs) {
   // z = x on the plane: every line is straight up the TIN at x = its value.
   for (const farcrec* arc = contours->arcs.head; arc; arc = arc->next)
     for (const Point3d& p : feGetArcMpoints(arc)) EXPECT_NEAR(p.x, p.z, 1e-6);
+}
+
+// A grid of several layers converts a layer's contours only in ortho mode, so the command is open there
+// as outside it, where the conversion says why it cannot.
+TEST_F(MapConversionsProgramTest, LayerContoursToArcsIsOpenWhereverTheGridsContoursShow) {
+  start({"zelt"});
+  gridcreaterec box;
+  box.numCellsX = box.numCellsY = box.numCellsZ = 2;
+  box.lengthX = box.lengthY = box.lengthZ = 20.0;
+  ASSERT_TRUE(fdiBuild3DGrid(box, 1, nullptr, nullptr, nullptr, false));
+  struct Case {
+    bool contours;
+    int ortho;
+    bool enabled;
+  };
+  for (const Case& c : {Case{false, 0, false}, Case{true, 0, true}, Case{true, 1, true}, Case{false, 1, false}}) {
+    gd3DGridDisp.gridContours.SetOn(c.contours);
+    orSetOrthoMode(c.ortho);
+    EXPECT_EQ(enabled(kLayerContoursToArcs), c.enabled) << "contours " << c.contours << ", ortho " << c.ortho;
+  }
+  gd3DGridDisp.gridContours.SetOn(0);
+  orSetOrthoMode(0);
 }
 
 TEST_F(MapConversionsProgramTest, PropertiesOpensTheFeaturePropertiesUnderTheMapSelectTools) {

@@ -175,21 +175,19 @@ bool modelArrayContourData(bool contoursOn, ContourDataInfo& info) {
 
 bool hasData(const gridrec& g) { return g.exists() && (g.scalarData.count() > 0 || g.vectorData.count() > 0); }
 
-// Before elevations are read program-wide: a grid without its elevation dataset, or whose geometry
-// changed since it was built, gets it (re)built.
+// Before elevations are read program-wide: a grid without its elevation dataset gets one, and the
+// 3D grid's is rebuilt when its geometry changed since. The 2D grid's is the dataset last made active,
+// whose values its nodes stand at: it is never overwritten here.
 void updateGridElevation(bool is2D) {
   gridrec& g = geGrid(is2D);
-  if (!g.exists()) return;
-  if (!g.scalarData.secondActive() || g.geometryChanged) {
-    if (is2D) {
-      Grid2DElevationAdapter grid;
-      noBuildGridNodeElevationFunction(&grid);
-    } else {
-      Grid3DElevationAdapter grid;
-      noBuildGridNodeElevationFunction(&grid);
-    }
+  if (!g.exists() || (g.scalarData.secondActive() && (is2D || !g.geometryChanged))) return;
+  if (is2D) {
+    Grid2DElevationAdapter grid;
+    noBuildGridNodeElevationFunction(&grid);
+  } else {
+    Grid3DElevationAdapter grid;
+    noBuildGridNodeElevationFunction(&grid);
   }
-  g.geometryChanged = 0;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Before a conversion or a save reads elevations, the program brings both grids' elevation datasets
-// up to date: a grid without one gets it, a grid whose geometry changed gets it rebuilt, and an
-// unchanged grid keeps the dataset it has.
+// up to date: a grid without one gets it and the 3D grid's is rebuilt once its geometry changed. The
+// 2D grid's, the dataset last made active, is never overwritten.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,11 +43,12 @@ class GridElevationUpdateTest : public GridFixture {
   }
 };
 
-TEST_F(GridElevationUpdateTest, ElevationDatasetsAreMadeAndRebuiltOnlyWhenTheGridChanged) {
+TEST_F(GridElevationUpdateTest, ElevationDatasetsAreMadeAndThe3DGridsRebuiltWhenItChanged) {
   const struct {
     bool is2D;
     const char* name;
-  } cases[] = {{true, "default"}, {false, "elevation"}};
+    bool rebuiltAfterChange;
+  } cases[] = {{true, "default", false}, {false, "elevation", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.is2D) build2D(2, 2);
@@ -66,13 +67,15 @@ TEST_F(GridElevationUpdateTest, ElevationDatasetsAreMadeAndRebuiltOnlyWhenTheGri
     fnUpdateElevationFunctions();
     EXPECT_EQ(elevation->GetFilePath(), built) << "an unchanged grid keeps its dataset as it is";
 
+    const std::vector<float> before = valuesOf(elevation);
     if (c.is2D) g.elevation = 7.0;
+    else g.originZ = 7.0;
     g.geometryChanged = 1;
     fnUpdateElevationFunctions();
-    EXPECT_EQ(g.scalarData.secondActive(), elevation) << "the same dataset, rebuilt";
-    EXPECT_NE(elevation->GetFilePath(), built);
-    EXPECT_EQ(valuesOf(elevation), expectedZ(c.is2D));
-    EXPECT_EQ(g.geometryChanged, 0);
+    EXPECT_EQ(g.scalarData.secondActive(), elevation) << "the same dataset";
+    EXPECT_EQ(elevation->GetFilePath() != built, c.rebuiltAfterChange);
+    EXPECT_EQ(valuesOf(elevation), c.rebuiltAfterChange ? expectedZ(c.is2D) : before);
+    EXPECT_EQ(g.geometryChanged, c.rebuiltAfterChange ? 0 : 1);
     if (c.is2D) daDelete2DGridData();
     else daDelete3DGridData(0);
   }

@@ -22,6 +22,7 @@
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "data/DataSetList.h"
+#include "data/tools/ElevationUpdates.h"
 #include "data/tools/VelocityFlux.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/RootItems.h"
@@ -37,6 +38,7 @@
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/DataSource.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/grid/GridFlowGeometry.h"
 #include "geom/grid/GridContourLabelDrawing.h"
@@ -173,9 +175,26 @@ bool modelArrayContourData(bool contoursOn, ContourDataInfo& info) {
 
 bool hasData(const gridrec& g) { return g.exists() && (g.scalarData.count() > 0 || g.vectorData.count() > 0); }
 
+// Before elevations are read program-wide: a grid without its elevation dataset gets one, and the
+// 3D grid's is rebuilt when its geometry changed since. The 2D grid's is the dataset last made active,
+// whose values its nodes stand at: it is never overwritten here.
+void updateGridElevation(bool is2D) {
+  gridrec& g = geGrid(is2D);
+  if (!g.exists() || (g.scalarData.secondActive() && (is2D || !g.geometryChanged))) return;
+  if (is2D) {
+    Grid2DElevationAdapter grid;
+    noBuildGridNodeElevationFunction(&grid);
+  } else {
+    Grid3DElevationAdapter grid;
+    noBuildGridNodeElevationFunction(&grid);
+  }
+}
+
 }  // namespace
 
 void fdiInstallGridModule() {
+  fnRegisterElevationUpdate(ElevationUpdateStep::Grid2D, [] { updateGridElevation(true); });
+  fnRegisterElevationUpdate(ElevationUpdateStep::Grid3D, [] { updateGridElevation(false); });
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::Grids, [](int) {
       daDelete3DGridData(0);

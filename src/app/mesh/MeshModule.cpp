@@ -23,6 +23,8 @@
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "data/materials/MaterialClients.h"
+#include "data/tools/ElevationUpdates.h"
+#include "data/tools/MeshNodeElevation.h"
 #include "data/tools/items/DataSetItems.h"
 #include "core/drawing/DispAtt.h"
 #include "data/tree/RootItems.h"
@@ -131,6 +133,15 @@ void deleteMeshOfRoot(bool is2D) {
   drRequestRedraw(0);
 }
 
+// Before elevations are read program-wide: a mesh with nodes but no elevation dataset gets one, and
+// the 3D mesh's is rebuilt after edits. The 2D mesh's nodes may stand at another dataset's values:
+// its edits are left to the rebuild its display makes.
+void updateMeshElevation(meshrec& mesh, bool rebuildWhenEdited) {
+  if (!mesh.nodes.first) return;
+  if (!mesh.nodes.scalarDataSets.secondActive() || (rebuildWhenEdited && mesh.nodes.elevationPending))
+    noBuildNodeElevationFunction(&mesh);
+}
+
 }  // namespace
 
 void meFillModuleMenuFacts(ModuleMenuFacts& facts) {
@@ -139,6 +150,8 @@ void meFillModuleMenuFacts(ModuleMenuFacts& facts) {
 }
 
 void meInstallMeshModule() {
+  fnRegisterElevationUpdate(ElevationUpdateStep::Mesh2D, [] { updateMeshElevation(me2DMesh(), false); });
+  fnRegisterElevationUpdate(ElevationUpdateStep::Mesh3D, [] { updateMeshElevation(me3DMesh(), true); });
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::Meshes, [](int) {
       daDelete2DMeshData();

@@ -226,6 +226,9 @@ TEST_F(KrigingProgramTest, GaussianSimulationsRunTheGeneratorAndReadItsFields) {
     QStringList lines;
     whenModal([&lines](QWidget* dialog) {
       auto* list = dialog->findChild<QListWidget*>();
+      bool help = false;
+      for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) help = help || button->text() == "Help...";
+      EXPECT_TRUE(help) << "the run dialog has its Help button";
       whenReady([list] { return list->count() > 0 && list->item(list->count() - 1)->text() == "FIELDGEN finished."; },
                 [dialog, list, &lines] {
                   for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();

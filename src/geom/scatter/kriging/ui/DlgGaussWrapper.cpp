@@ -1,17 +1,18 @@
 #include "geom/scatter/kriging/ui/DlgGaussWrapper.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include "geom/scatter/kriging/GaussRun.h"
+#include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/StaticFileName.h"
 
 namespace {
 
-enum { IDD_GAUSS_WRAPPER = 4489, IDC_LINES = 2268, IDC_ABORT = 2269, kFieldgenMessage = 1432 };
+enum { IDD_GAUSS_WRAPPER = 4489, IDC_LINES = 2268, IDC_ABORT = 2269, IDC_PATH = 2342, kFieldgenMessage = 1432 };
 
 }  // namespace
 
@@ -28,10 +29,11 @@ CDlgGaussWrapper::CDlgGaussWrapper(const std::string& executable, const std::str
   m_nFlags |= 0x1;
   m_lines = new QListWidget(this);
   setKitControlId(m_lines, IDC_LINES);
-  auto* path = new QLabel(QString::fromStdString(executable), this);
-  path->setWordWrap(true);
+  auto* path = new CStaticFileName(IDC_PATH, this);
+  path->SetFileName(executable);
   m_abort = new CButtonZELT("Abort", IDC_ABORT, this);
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
   buttons->addStretch();
   buttons->addWidget(m_abort);
   auto* layout = new QVBoxLayout(this);

@@ -209,6 +209,8 @@ void gridrec::MoveFrom(gridrec& source) {
 }
 
 void gridrec::Reset() {
+  // The explorer's dataset items read their datasets as they go, so they go before the datasets.
+  DeleteTreeItem();
   originX = originY = originZ = 0.0;
   lengthX = lengthY = lengthZ = 0.0;
   countX = countY = countZ = 0;
@@ -231,7 +233,6 @@ void gridrec::Reset() {
   edgeListCount = 0;
   elevation = 0.0;
   nodeElevations = {};
-  DeleteTreeItem();
   visible = 1;
   boundaryListsCurrent = 0;
 }

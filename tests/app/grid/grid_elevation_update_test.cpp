@@ -81,4 +81,20 @@ TEST_F(GridElevationUpdateTest, ElevationDatasetsAreMadeAndThe3DGridsRebuiltWhen
   }
 }
 
+// A grid emptied with its datasets in the project explorer takes its items away before the datasets
+// they show.
+TEST_F(GridElevationUpdateTest, AResetGridTakesItsItemsAwayBeforeItsDatasets) {
+  for (const bool is2D : {true, false}) {
+    if (is2D) build2D(2, 2);
+    else build3D(2, 2, 2);
+    fnUpdateElevationFunctions();
+    gridrec& g = geGrid(is2D);
+    ASSERT_NE(g.scalarData.secondActive(), nullptr);
+    ASSERT_NE(g.treeItem, nullptr);
+    g.Reset();
+    EXPECT_EQ(g.treeItem, nullptr);
+    EXPECT_EQ(g.scalarData.secondActive(), nullptr);
+  }
+}
+
 }  // namespace

@@ -13,11 +13,16 @@ int Grid3DElevationAdapter::NumNodes() const { return ge3DGrid().NumNodes(); }
 bool Grid3DElevationAdapter::IsCellCentred() const { return ge3DGrid().gridType == kCellCentred; }
 void Grid3DElevationAdapter::SetElevationBuilt() { ge3DGrid().geometryChanged = 0; }
 
-void geRefresh3DGridElevations() {
-  gridrec& g = ge3DGrid();
+void geRefreshGridElevations(bool is2D) {
+  gridrec& g = geGrid(is2D);
   if (!g.geometryChanged || !g.exists()) return;
-  Grid3DElevationAdapter adapter;
-  noBuildGridNodeElevationFunction(&adapter);
+  if (is2D) {
+    Grid2DElevationAdapter adapter;
+    noBuildGridNodeElevationFunction(&adapter);
+  } else {
+    Grid3DElevationAdapter adapter;
+    noBuildGridNodeElevationFunction(&adapter);
+  }
   g.geometryChanged = 0;
 }
 

@@ -24,9 +24,6 @@ class Grid3DElevationAdapter : public ENodeElevationGrid3D {
   int GetCellId(int i, int j, int k) const override;
 };
 
-// Builds the 3D grid's elevation dataset again when the grid's geometry changed since it was built.
-void geRefresh3DGridElevations();
-
 class Grid2DElevationAdapter : public ENodeElevationGrid2D {
  public:
   functionlisttype& GetScalarDataSetList() override;
@@ -39,6 +36,9 @@ class Grid2DElevationAdapter : public ENodeElevationGrid2D {
   // The 2D grid keeps no insertion array.
   void ReleaseInsertionArray() override {}
 };
+
+// Builds the grid's elevation dataset again when the grid's geometry changed since it was built.
+void geRefreshGridElevations(bool is2D);
 
 class Grid3DXSectAdapter : public EXSectGrid {
  public:

@@ -223,7 +223,7 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
 }
 
 void dpDisplay3DGridLists(unsigned char force) {
-  geRefresh3DGridElevations();
+  geRefreshGridElevations(false);
   const bool slice = orGetOrthoMode() != 0;
   for (const dpListBuild& b : gd3DGridListBuilds()) {
     dpBuildList(b, force);

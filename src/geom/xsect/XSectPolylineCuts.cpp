@@ -58,7 +58,7 @@ int xsiCutGridSegments(const std::vector<IntPoint2d>* points) {
   if (!points) return 0;
   EWaitCursor busy;
   // The section takes the grid's datasets, its elevations among them: stale ones are built first.
-  geRefresh3DGridElevations();
+  geRefreshGridElevations(false);
   geTemp3DNodeLocations(1);
   xsectrec* section = xsNewXSection(1, XSECT_GRID);
   if (section) {

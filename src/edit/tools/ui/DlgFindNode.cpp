@@ -7,6 +7,7 @@
 
 #include "edit/selection/GridIdSearch.h"
 #include "edit/selection/SelectionInfo.h"
+#include "geom/grid/GridAdapters.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -49,6 +50,8 @@ CDlgFindNode::CDlgFindNode(bool is2D, bool isCell, QWidget* parent)
 
 bool CDlgFindNode::OnInitDialog() {
   CDialogZELT::OnInitDialog();
+  // The nodes found are drawn and described at their elevations, which a changed grid has yet to get.
+  geRefreshGridElevations(is2D);
   int counts[3];
   seGridIndexCounts(is2D, isCell, counts);
   intEdit(this, IDC_I)->SetIntRange(0, counts[0]);

@@ -97,7 +97,7 @@ bool daWrite2DGridFile(const std::string& path) {
   writeLines(f, *lines[first]);
   writeLines(f, *lines[second]);
   writeCells(f, g, true);
-  return true;
+  return daCloseCardFile(file);
 }
 
 bool daWrite3DGridFile(const std::string& path) {

@@ -45,7 +45,7 @@ namespace {
 
 constexpr int kSelectNodes = 0x8400, kSelectElements = 0x8401, kSelectCells2D = 0x8500, kSelectK = 0x8805;
 constexpr int kSelectNodeStrings = 0x8402, kAddBreaklines = 37888, kProperties = 37349;
-constexpr int kLockAllNodes = 37880, kFindNode = 37885;
+constexpr int kLockAllNodes = 37880, kFindNode = 37885, kFind2DGridNode = 37730;
 
 class MeshGridToolsProgramTest : public ToolGestureFixture {
  protected:
@@ -153,6 +153,32 @@ TEST_F(MeshGridToolsProgramTest, FindNodeAsksForTheId) {
   triggerWhenAccepted(kFindNode);
   ASSERT_TRUE(processUntil([&prompt] { return !prompt.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(prompt, "Enter the node id number:");
+}
+
+// A grid changed since its elevations were made gets them before Find Node... shows it: the found
+// nodes are drawn and described at the grid's elevation.
+TEST_F(MeshGridToolsProgramTest, FindNodeOfAChangedGridGivesItsNodesTheGridElevation) {
+  ASSERT_TRUE(buildFlat2DGrid(3, 2, 30.0, 20.0));
+  gridrec& grid = ge2DGrid();
+  grid.elevation = 7.5;
+  grid.geometryChanged = 1;
+  tnSetCurrentModule(MK_GRID2D);
+  std::vector<double> seen;
+  bool changedWhenShown = true;
+  whenModal([&](QWidget* dialog) {
+    changedWhenShown = grid.geometryChanged != 0;
+    for (const gridnoderec* node : grid.nodes) seen.push_back(node->z);
+    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+  });
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kFind2DGridNode)->isEnabled();
+  }));
+  triggerWhenAccepted(kFind2DGridNode);
+  ASSERT_TRUE(processUntil([&seen] { return !seen.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_FALSE(changedWhenShown);
+  EXPECT_EQ(seen.size(), 12u);
+  for (double z : seen) EXPECT_DOUBLE_EQ(z, 7.5);
 }
 
 TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellWithItsPropertiesAndSelectKALayer) {

@@ -209,7 +209,9 @@ void gridrec::MoveFrom(gridrec& source) {
 }
 
 void gridrec::Reset() {
-  // The explorer's dataset items read their datasets as they go, so they go before the datasets.
+  // A flow record lets go of its explorer item as it goes, and the explorer's dataset items delete
+  // their datasets as they go: the records go first, then the items, then what is left of the lists.
+  if (moduleKind != kGridModule2D) ccfData.clear();
   DeleteTreeItem();
   originX = originY = originZ = 0.0;
   lengthX = lengthY = lengthZ = 0.0;
@@ -228,7 +230,6 @@ void gridrec::Reset() {
   geometryChanged = 0;
   scalarData.Clear();
   vectorData.Clear();
-  if (moduleKind != kGridModule2D) ccfData.clear();
   edgeList = {};
   edgeListCount = 0;
   elevation = 0.0;

@@ -59,7 +59,8 @@ class MeshVisibilityIsoTest : public ProjectMeshesTest {
     }
     for (int x = 0; x < kColumns; ++x) {
       auto at = [&](int dx, int corner) { return n[static_cast<std::size_t>(4 * (x + dx) + corner)]; };
-      cubes.push_back(mesh3D.element({at(0, 0), at(1, 0), at(1, 1), at(0, 1), at(0, 2), at(1, 2), at(1, 3), at(0, 3)}, 1));
+      cubes.push_back(
+          mesh3D.element({at(0, 0), at(1, 0), at(1, 1), at(0, 1), at(0, 2), at(1, 2), at(1, 3), at(0, 3)}, 1));
     }
     meshrec& mesh = *mesh3D;
     functionrec* values = mesh.nodes.scalarDataSets.NewScalarDataSet(kMesh3DModule, steps, nullptr, nullptr);

@@ -4,6 +4,8 @@
 #include "data/tree/TreeKinds.h"
 #include "display/contour/ContourListOwners.h"
 #include "edit/visibility/ObjectVisibility.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
@@ -87,7 +89,8 @@ bool isolate2DElements() {
 // ---------------------------------------------------------------- the 3D mesh
 
 // After its elements or zones changed: the other derived from them, contours freed and the boundary
-// display rebuilt for what is shown now.
+// display rebuilt for what is shown now. Iso-surfaces cut from the mesh are cut again, since they may
+// keep to the shown elements.
 void finish3DMesh(bool fromElements) {
   meshrec& mesh = me3DMesh();
   if (fromElements)
@@ -100,6 +103,8 @@ void finish3DMesh(bool fromElements) {
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
   bdUpdateBoundaryVisibility(mesh.boundaryNodes, mesh.boundaryFaces);
   mdSet3DMeshDispAttsChanged(true);
+  if (isIsoState.source == kIsoFromMesh && !orGetOrthoMode() && mdGet3DMeshDispOpts().isosurfaces.IsOn())
+    isUpdateIsoSurfaces(1);
 }
 
 // Hide's zone step, then its element step; elements take precedence in what is derived.

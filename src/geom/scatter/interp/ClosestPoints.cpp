@@ -35,13 +35,11 @@ int searchBase = 0;
 // The triangulation's adjacency in flat arrays, built when a search run starts: a ring step reads the
 // neighbours, coordinates and marks of contiguous entries instead of chasing every vertex's triangle
 // links (the pointer chasing took most of an interpolation's time). Positions follow a Z-order curve
-// over the points, so that neighbours in the plane are mostly neighbours in memory. A node fills half
-// a cache line: a neighbour's coordinates and marks come with one miss.
-struct alignas(32) RingNode {
+// over the points, so that neighbours in the plane are mostly neighbours in memory. The coordinates,
+// the neighbour ranges and each kind of mark lie in arrays of their own: a layer's step over its
+// nodes' neighbours reads marks sixteen to a cache line, and the coordinates of its new nodes only.
+struct RingNode {
   double x, y;
-  int mark;           // against searchBase and the levels
-  int firstAdjacent;  // the neighbours: adjacent[firstAdjacent] up to the next node's firstAdjacent
-  int layerMark;      // == the layer cache's stamp when in its layers
 };
 
 // A triangle as the walk to a target reads it: its corners' positions and the triangle across each
@@ -53,9 +51,14 @@ struct RingTriangle {
 };
 
 struct RingIndex {
-  std::vector<RingNode> nodes;     // by position, one more at the end closing the last neighbour range
+  std::vector<RingNode> nodes;     // by position
   std::vector<vertexrec*> vertex;  // by position
   std::vector<int> adjacent;
+  // By position, one more at the end: the neighbours of p are adjacent[firstAdjacent[p]] up to
+  // adjacent[firstAdjacent[p + 1]].
+  std::vector<int> firstAdjacent;
+  std::vector<int> marks;          // by position, against searchBase and the levels
+  std::vector<int> layerMarks;     // by position, == the layer cache's stamp when in its layers
   std::vector<int> positionById;   // by vertex id, -1 for none
   int count = 0;
   // The vertices' triangles, grouped by their lowest corner position: those of position p from
@@ -83,7 +86,7 @@ struct LayerCache {
   std::vector<CachedNode> nodes;  // layer after layer, each in the order the walk reaches them
   int size = 0;                   // the nodes in use
   std::vector<int> layerEnd;      // one past each layer's last node
-  int stamp = 0;                  // against the nodes' layerMark
+  int stamp = 0;                  // against the index's layerMarks
 };
 
 LayerCache layerCache;
@@ -181,7 +184,10 @@ bool buildRingIndex(const vertexlistrec& vertices) {
     for (vertexrec* v : r.vertex) keyed.push_back({zOrderKey(v->x, v->y, x0, y0, sx, sy), v});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     r.positionById.assign(static_cast<size_t>(largestId) + 1, -1);
-    r.nodes.assign(static_cast<size_t>(r.count) + 1, RingNode{0.0, 0.0, 0, 0, 0});
+    r.nodes.assign(static_cast<size_t>(r.count), RingNode{0.0, 0.0});
+    r.firstAdjacent.assign(static_cast<size_t>(r.count) + 1, 0);
+    r.marks.assign(static_cast<size_t>(r.count), 0);
+    r.layerMarks.assign(static_cast<size_t>(r.count), 0);
     for (int i = 0; i < r.count; ++i) {
       vertexrec* v = keyed[static_cast<size_t>(i)].second;
       r.vertex[static_cast<size_t>(i)] = v;
@@ -191,21 +197,21 @@ bool buildRingIndex(const vertexlistrec& vertices) {
     }
     r.adjacent.clear();
     for (int i = 0; i < r.count; ++i) {
-      r.nodes[static_cast<size_t>(i)].firstAdjacent = static_cast<int>(r.adjacent.size());
+      r.firstAdjacent[static_cast<size_t>(i)] = static_cast<int>(r.adjacent.size());
       const vertexrec* v = r.vertex[static_cast<size_t>(i)];
       for (const trianglelinkrec* link = v->triangleLinks; link; link = link->next) {
         const tintrianglerec* t = link->triangle;
         const int k = trVertexIndex(t, v);
         for (int j = 1; j <= 2; ++j) {
           const int w = positionOf(t->corner[(k + j) % 3]);
-          if (w < 0 || r.nodes[static_cast<size_t>(w)].mark == i + 1) continue;
-          r.nodes[static_cast<size_t>(w)].mark = i + 1;
+          if (w < 0 || r.marks[static_cast<size_t>(w)] == i + 1) continue;
+          r.marks[static_cast<size_t>(w)] = i + 1;
           r.adjacent.push_back(w);
         }
       }
     }
-    r.nodes[static_cast<size_t>(r.count)].firstAdjacent = static_cast<int>(r.adjacent.size());
-    for (RingNode& node : r.nodes) node.mark = 0;
+    r.firstAdjacent[static_cast<size_t>(r.count)] = static_cast<int>(r.adjacent.size());
+    std::fill(r.marks.begin(), r.marks.end(), 0);
     buildRingTriangles();
   } catch (const std::bad_alloc&) {
     utOutOfMemory("iniResetSearchMarks");
@@ -241,12 +247,12 @@ void insertAscending(closestrec* array, int n, vertexrec* vertex, double d) {
 
 void resetMarksWhenOverflowing() {
   if (searchCounter <= kMarkResetLimit) return;
-  for (RingNode& node : ringIndex.nodes) node.mark = 0;
+  std::fill(ringIndex.marks.begin(), ringIndex.marks.end(), 0);
   searchCounter = 1;
   searchBase = 1;
 }
 
-bool reached(const RingNode& node) { return node.mark >= searchBase; }
+bool reached(int position) { return ringIndex.marks[static_cast<size_t>(position)] >= searchBase; }
 
 // iniWalkToTriangle over the flat triangles: the same tests in the same order reach the same
 // triangle. limit: the most steps; last: the triangle the walk stopped at.
@@ -376,16 +382,16 @@ bool startLayers(const int (&corners)[3]) {
     const bool fresh = c.nodes.size() != static_cast<size_t>(ringIndex.count) + 1;
     if (fresh) c.nodes.resize(static_cast<size_t>(ringIndex.count) + 1);
     if (fresh || c.stamp >= kMarkResetLimit) {
-      for (RingNode& node : ringIndex.nodes) node.layerMark = 0;
+      std::fill(ringIndex.layerMarks.begin(), ringIndex.layerMarks.end(), 0);
       c.stamp = 0;
     }
     ++c.stamp;
     c.size = 0;
     for (const int p : corners) {
       if (p < 0) continue;
-      RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
-      if (node.layerMark == c.stamp) continue;
-      node.layerMark = c.stamp;
+      const RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
+      if (ringIndex.layerMarks[static_cast<size_t>(p)] == c.stamp) continue;
+      ringIndex.layerMarks[static_cast<size_t>(p)] = c.stamp;
       c.nodes[static_cast<size_t>(c.size++)] = {node.x, node.y, p};
     }
     c.layerEnd.assign(1, c.size);
@@ -404,8 +410,10 @@ bool startLayers(const int (&corners)[3]) {
 bool addLayer() {
   LayerCache& c = layerCache;
   // Locals, so that the compiler keeps them in registers across the stores to the marks.
-  RingNode* nodes = ringIndex.nodes.data();
+  const RingNode* nodes = ringIndex.nodes.data();
   const int* adjacent = ringIndex.adjacent.data();
+  const int* firstAdjacent = ringIndex.firstAdjacent.data();
+  int* layerMarks = ringIndex.layerMarks.data();
   CachedNode* layers = c.nodes.data();
   const int stamp = c.stamp;
   const size_t count = c.layerEnd.size();
@@ -413,16 +421,21 @@ bool addLayer() {
   int size = c.size;
   for (int i = begin; i < end; ++i) {
     const int v = layers[i].position;
-    for (int a = nodes[v].firstAdjacent, last = nodes[v + 1].firstAdjacent; a < last; ++a) {
-      // Written whether or not it is new, and kept only when it is: whether a neighbour is already
-      // in the layers is a coin toss, and a mispredicted branch costs more than the store.
+    for (int a = firstAdjacent[v], last = firstAdjacent[v + 1]; a < last; ++a) {
+      // Its position written whether or not it is new, and kept only when it is: whether a
+      // neighbour is already in the layers is a coin toss, and a mispredicted branch costs more
+      // than the store.
       const int w = adjacent[a];
-      RingNode& node = nodes[w];
-      const bool fresh = node.layerMark != stamp;
-      node.layerMark = stamp;
-      layers[size] = {node.x, node.y, w};
+      const bool fresh = layerMarks[w] != stamp;
+      layerMarks[w] = stamp;
+      layers[size].position = w;
       size += fresh;
     }
+  }
+  // The coordinates of the new nodes only: most neighbours visited were in the layers already.
+  for (int i = end; i < size; ++i) {
+    const RingNode& node = nodes[layers[i].position];
+    layers[i].x = node.x, layers[i].y = node.y;
   }
   c.size = size;
   try {
@@ -698,8 +711,10 @@ bool iniInsertNextLevelNeighbors(int n, int level, int& ringCount, closestrec* h
   bool changed = false;
   int nextCount = 0;
   // Locals, so that the compiler keeps them in registers across the stores to the marks.
-  RingNode* nodes = ringIndex.nodes.data();
+  const RingNode* nodes = ringIndex.nodes.data();
   const int* adjacent = ringIndex.adjacent.data();
+  const int* firstAdjacent = ringIndex.firstAdjacent.data();
+  int* marks = ringIndex.marks.data();
   vertexrec* const* vertexAt = ringIndex.vertex.data();
   const int* ring = rings[0].data();
   int* next = rings[1].data();
@@ -707,12 +722,12 @@ bool iniInsertNextLevelNeighbors(int n, int level, int& ringCount, closestrec* h
   const int base = searchBase;
   for (int i = 0; i < ringCount; ++i) {
     const int v = ring[i];
-    if (nodes[v].mark != level) continue;
-    for (int a = nodes[v].firstAdjacent, end = nodes[v + 1].firstAdjacent; a < end; ++a) {
+    if (marks[v] != level) continue;
+    for (int a = firstAdjacent[v], end = firstAdjacent[v + 1]; a < end; ++a) {
       const int w = adjacent[a];
-      RingNode& node = nodes[w];
-      if (node.mark >= base) continue;
-      node.mark = level + 1;
+      const RingNode& node = nodes[w];
+      if (marks[w] >= base) continue;
+      marks[w] = level + 1;
       if (nextCount < capacity) {
         next[nextCount++] = w;
       } else {  // a full ring doubles both rings
@@ -776,15 +791,15 @@ void iniFindClosestToVertexLocal(int n, vertexlistrec& vertices, vertexrec* vert
   if (p < 0) return;
   const int level = beginSearch();
   RingIndex& r = ringIndex;
-  r.nodes[static_cast<size_t>(p)].mark = level;
+  r.marks[static_cast<size_t>(p)] = level;
   int heapCount = 1, ringCount = 0;
   const double x = vertex->x, y = vertex->y;
-  for (int a = r.nodes[static_cast<size_t>(p)].firstAdjacent, end = r.nodes[static_cast<size_t>(p) + 1].firstAdjacent;
-       a < end; ++a) {
+  for (int a = r.firstAdjacent[static_cast<size_t>(p)], end = r.firstAdjacent[static_cast<size_t>(p) + 1]; a < end;
+       ++a) {
     const int w = r.adjacent[static_cast<size_t>(a)];
-    RingNode& node = r.nodes[static_cast<size_t>(w)];
-    if (reached(node)) continue;
-    node.mark = level;
+    const RingNode& node = r.nodes[static_cast<size_t>(w)];
+    if (reached(w)) continue;
+    r.marks[static_cast<size_t>(w)] = level;
     if (!appendToRing(0, ringCount, w)) return;
     offerToHeap(array, n, heapCount, r.vertex[static_cast<size_t>(w)], planDistance2(node, x, y));
   }

@@ -82,6 +82,8 @@ struct CachedNode {
 
 struct LayerCache {
   int corners[3] = {-1, -1, -1};
+  int triangle = -1;  // the start triangle among the index's triangles, -1 when not known
+  int searches = 0;   // from this start triangle
   bool valid = false;
   std::vector<CachedNode> nodes;  // layer after layer, each in the order the walk reaches them
   int size = 0;                   // the nodes in use
@@ -91,7 +93,40 @@ struct LayerCache {
 
 LayerCache layerCache;
 
-void invalidateLayerCache() { layerCache.valid = false; }
+// The layers of earlier start triangles, by triangle index modulo kShelfSize: the next row of a grid
+// crosses most of the triangles the row before it crossed, and takes their layers back instead of
+// building them again. Positions only; their coordinates are read again when taken back.
+struct ShelvedLayers {
+  int triangle = -1;
+  std::vector<int> positions;  // layer after layer
+  std::vector<int> layerEnd;
+};
+
+constexpr int kShelfSize = 1024;
+std::vector<ShelvedLayers> shelf;
+
+void invalidateLayerCache() {
+  layerCache.valid = false;
+  for (ShelvedLayers& s : shelf) s.triangle = -1;
+}
+
+// Keeps the layers in use on the shelf, over those of another triangle in their place; only those
+// that served more than one target: a triangle that held one is mostly small and seldom met again,
+// and shelving every one cost more than the layers taken back spared.
+void shelveLayers() {
+  const LayerCache& c = layerCache;
+  if (!c.valid || c.triangle < 0 || c.searches < 2) return;
+  try {
+    if (shelf.empty()) shelf.resize(kShelfSize);
+    ShelvedLayers& s = shelf[static_cast<size_t>(c.triangle % kShelfSize)];
+    s.positions.resize(static_cast<size_t>(c.size));
+    for (int i = 0; i < c.size; ++i) s.positions[static_cast<size_t>(i)] = c.nodes[static_cast<size_t>(i)].position;
+    s.layerEnd = c.layerEnd;
+    s.triangle = c.triangle;
+  } catch (const std::bad_alloc&) {  // the shelf only spares work: without it the layers are built
+    std::vector<ShelvedLayers>().swap(shelf);
+  }
+}
 
 int positionOf(const vertexrec* v) {
   const size_t id = static_cast<size_t>(v->id);
@@ -371,10 +406,12 @@ int beginSearch() {
   return searchCounter;
 }
 
-// Starts the layers of the triangle with these corner positions (-1: not in the index): layer 0
-// holds the distinct corners. False after an out-of-memory report.
-bool startLayers(const int (&corners)[3]) {
+// Starts the layers of the triangle with these corner positions (-1: not in the index): those on the
+// shelf for it (triangle: its index among the index's triangles, -1 when not known), else layer 0
+// with the distinct corners. False after an out-of-memory report.
+bool startLayers(const int (&corners)[3], int triangle) {
   LayerCache& c = layerCache;
+  shelveLayers();
   try {
     // Every vertex enters the layers at most once, so the node array is sized once for the index
     // (one more for the scratch entry addLayer writes past the last); sized afresh (a new index, or
@@ -387,20 +424,35 @@ bool startLayers(const int (&corners)[3]) {
     }
     ++c.stamp;
     c.size = 0;
-    for (const int p : corners) {
-      if (p < 0) continue;
-      const RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
-      if (ringIndex.layerMarks[static_cast<size_t>(p)] == c.stamp) continue;
-      ringIndex.layerMarks[static_cast<size_t>(p)] = c.stamp;
-      c.nodes[static_cast<size_t>(c.size++)] = {node.x, node.y, p};
+    const ShelvedLayers* shelved =
+        triangle >= 0 && !shelf.empty() && shelf[static_cast<size_t>(triangle % kShelfSize)].triangle == triangle
+            ? &shelf[static_cast<size_t>(triangle % kShelfSize)]
+            : nullptr;
+    if (shelved) {
+      for (const int p : shelved->positions) {
+        const RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
+        ringIndex.layerMarks[static_cast<size_t>(p)] = c.stamp;
+        c.nodes[static_cast<size_t>(c.size++)] = {node.x, node.y, p};
+      }
+      c.layerEnd = shelved->layerEnd;
+    } else {
+      for (const int p : corners) {
+        if (p < 0) continue;
+        const RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
+        if (ringIndex.layerMarks[static_cast<size_t>(p)] == c.stamp) continue;
+        ringIndex.layerMarks[static_cast<size_t>(p)] = c.stamp;
+        c.nodes[static_cast<size_t>(c.size++)] = {node.x, node.y, p};
+      }
+      c.layerEnd.assign(1, c.size);
     }
-    c.layerEnd.assign(1, c.size);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("iniFindClosestLocal");
     c = LayerCache{};
     return false;
   }
   std::copy(std::begin(corners), std::end(corners), std::begin(c.corners));
+  c.triangle = triangle;
+  c.searches = 0;
   c.valid = true;
   return true;
 }
@@ -770,8 +822,9 @@ int iniFindClosestLocal(trianglelistrec& triangles, vertexlistrec& vertices, dou
   }
   LayerCache& c = layerCache;
   if (!c.valid || !std::equal(std::begin(corners), std::end(corners), std::begin(c.corners))) {
-    if (!startLayers(corners)) return 0;
+    if (!startLayers(corners, searchStartIndex)) return 0;
   }
+  ++c.searches;
   int heapCount = 1;
   offerLayer(0, array, n, heapCount, x, y, quadrant);
   // Layer after layer until one changes nothing.

@@ -137,27 +137,40 @@ TEST_F(EngineTest, TheLocalSearchStartsWhereTheTriangleWalkStops) {
 
 // On a lattice most distances tie, and which of the tied vertices a search keeps, and in what order
 // (the order the weights are summed in), follows its layers: a start triangle's layers built for the
-// target, deepened after a nearby target needed fewer, or replayed whole must select alike.
-TEST_F(EngineTest, TiesAreBrokenAlikeByBuiltDeepenedAndReplayedLayers) {
+// target, deepened after a nearby target needed fewer, replayed whole, or taken back after searches
+// elsewhere must select alike.
+TEST_F(EngineTest, TiesAreBrokenAlikeByBuiltDeepenedReplayedAndTakenBackLayers) {
   addGrid(12, [](double, double) { return 0.0; });
   trTriangulateTinVertices(vertices, triangles);
   ASSERT_GT(triangles.count, 0);
-  iniResetSearchMarks(vertices);
   const double targets[][2] = {{3.5, 3.2}, {5.5, 6.8}, {4.2, 7.5}, {8.5, 2.2}, {1.5, 9.8}};
+  const double elsewhere[][2] = {{0.2, 0.3}, {10.6, 10.2}, {6.3, 0.4}};
   for (const auto& target : targets)
     for (const int n : {3, 6, 13, 25}) {
       const double x = target[0], y = target[1];
-      std::vector<closestrec> built(n + 1), deepened(n + 1), replayed(n + 1);
-      iniFindClosestLocal(triangles, vertices, 0.2, 0.3, 1, built.data(), -1);  // another triangle
-      ASSERT_EQ(iniFindClosestLocal(triangles, vertices, x, y, n, built.data(), -1), n);
-      iniFindClosestLocal(triangles, vertices, 0.2, 0.3, 1, deepened.data(), -1);
-      iniFindClosestLocal(triangles, vertices, x + 0.01, y + 0.02, 1, deepened.data(), -1);
-      ASSERT_EQ(iniFindClosestLocal(triangles, vertices, x, y, n, deepened.data(), -1), n);
-      ASSERT_EQ(iniFindClosestLocal(triangles, vertices, x, y, n, replayed.data(), -1), n);
+      std::vector<closestrec> built(n + 1), deepened(n + 1), replayed(n + 1), takenBack(n + 1), scratch(14);
+      auto search = [&](double u, double v, int m, closestrec* out) {
+        return iniFindClosestLocal(triangles, vertices, u, v, m, out, -1);
+      };
+      iniResetSearchMarks(vertices);  // each start with no layers kept
+      search(0.2, 0.3, 1, scratch.data());
+      ASSERT_EQ(search(x, y, n, built.data()), n);
+      iniResetSearchMarks(vertices);
+      search(x + 0.01, y + 0.02, 1, scratch.data());
+      ASSERT_EQ(search(x, y, n, deepened.data()), n);
+      ASSERT_EQ(search(x, y, n, replayed.data()), n);
+      // Shallow layers of two targets, shelved while the searches go elsewhere, then deepened.
+      iniResetSearchMarks(vertices);
+      search(x + 0.01, y + 0.02, 1, scratch.data());
+      search(x - 0.01, y + 0.01, 1, scratch.data());
+      for (const auto& other : elsewhere)
+        for (const int m : {1, 13}) search(other[0], other[1], m, scratch.data());
+      ASSERT_EQ(search(x, y, n, takenBack.data()), n);
       for (int i = 0; i < n; ++i) {
         EXPECT_EQ(deepened[i].vertex, built[i].vertex) << x << ", " << y << " n " << n << " at " << i;
         EXPECT_EQ(replayed[i].vertex, built[i].vertex) << x << ", " << y << " n " << n << " at " << i;
-        EXPECT_EQ(replayed[i].distance2, built[i].distance2);
+        EXPECT_EQ(takenBack[i].vertex, built[i].vertex) << x << ", " << y << " n " << n << " at " << i;
+        EXPECT_EQ(takenBack[i].distance2, built[i].distance2);
       }
     }
 }

@@ -5,22 +5,29 @@
 // Rounds alternate the two; "ratio" is the median engine round over the median k-d tree round, the
 // goal at most 1.
 //
-// Reached on this machine (Release, medians of 5 alternating rounds, machine loaded): 0.95-0.97 at
-// 10^4 points, 1.05-1.12 at 10^5, 1.12-1.33 at 10^6; before, 1.14, 1.81 and 2.15. What did it: the
-// walk to a node's triangle over a flat copy of the triangles (corner positions and neighbours)
-// instead of the records and their corners' link lists; a layer's neighbours taken without a branch
-// on their marks, the marks in the ring nodes beside the coordinates; a full heap's candidates
-// measured four at a time; the selected values fetched ahead; the walk's side tests decided from
-// cross products, without a square root and two divisions, wherever the point lies clearly off the
-// edge (on a second machine, paired runs at load 5: 0.97-0.98, 1.06-1.07 and 1.18-1.21, against
-// 1.01, 1.09-1.10 and 1.23 before it; at load 11 to 17 the rounds spread from 0.96 to 1.9). Tried
-// and dropped: a Hilbert order of the nodes, a heap sift without branches, a sift holding the moving
-// entry aside, prefetching the next parents' neighbours, layers holding positions only, the
-// neighbours of a layer's node four at a time with those past its last masked (the extra nodes'
-// misses: 1.77 against 1.34 at 10^6) (no change or slower). What is left: at 10^6 points nearly
-// every node starts from a new triangle, and its breadth-first layers (about 74 nodes, 300
-// neighbour visits for 16 nearest) and the walk's corners miss the caches: copying a visited
-// neighbour's coordinates into the layers is a third of the search, the walk's corner loads a fifth.
+// Reached on this machine (Release, medians of 3 paired runs A B A B, load 3 to 12): 0.88
+// [0.876-0.883] at 10^4 points, 1.00 [0.98-1.008] at 10^5, 1.18 [1.16-1.18] at 10^6; before it,
+// 0.97 [0.954-0.975], 1.06 [1.043-1.059] and 1.19 [1.176-1.200]; at first 1.14, 1.81 and 2.15.
+// What did it: the walk to a node's triangle over a flat copy of the triangles (corner positions and
+// neighbours) instead of the records and their corners' link lists; a layer's neighbours taken
+// without a branch on their marks; a full heap's candidates measured four at a time; the selected
+// values fetched ahead; the walk's side tests decided from cross products wherever the point lies
+// clearly off the edge; the coordinates, neighbour ranges and marks in arrays of their own, and a
+// layer's coordinates read for its new nodes only (1.04-1.05 against 1.06 at 10^5, nothing
+// measurable at 10^6); the layers of up to 1024 start triangles that served more than one node kept
+// and taken back when a node of a later row starts there (0.88 against 0.96 at 10^4, 1.00 against
+// 1.05 at 10^5; shelving every triangle, or 4096 of them, cost 5 % at 10^6, where a row meets few
+// triangles of the row before). Tried and dropped: a Hilbert order of the nodes, a heap sift without
+// branches (also as a path of the farther children followed to its end), a sift holding the moving
+// entry aside, prefetching the next parents' neighbours, layers holding positions only, neighbour
+// lists padded to blocks of 4 or 8 with an entry always in the layers (slower: the padding's visits
+// cost more than the loop ends they spare), probing the next layer's nodes against the heap's root
+// before building it (as dear as building it). What is left, from cycle counts (no hardware counters
+// here): at 10^6 a node costs about 3300 cycles: 600 in the walk (2.2 triangles a node, and 2270
+// back to each row's start), 1300 building its layers (270 neighbour visits for 74 nodes, as dear
+// per visit at 10^4, where all fits the caches, as at 10^6: not cache misses, so a Hilbert order of
+// the points, which already lie in Z-order, was not tried) and 1000 offering 76 nodes to the heap,
+// whose sifts' branches cannot be predicted.
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
 

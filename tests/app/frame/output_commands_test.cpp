@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
@@ -22,6 +22,7 @@
 #include "core/prefs/ui/CDlgCopyToClipScale.h"
 #include "core/project/DeleteAllData.h"
 #include "uikit/ControlHints.h"
+#include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/dialogs/FileNames.h"
 #include "wingui/output/FakePrinter.h"
@@ -186,25 +187,50 @@ TEST_F(OutputCommandsTest, WithoutAPrinterPrintWritesAPdfFile) {
 TEST_F(OutputCommandsTest, ScreenCaptureCopiesAtTheConfirmedScale) {
   startDrawing();
   prefsrec().images.showCopyScaleDialog = true;
+  const double storedScale = prefsrec().images.copyBitmapScale;
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText("before");
   QSize window;  // as the copy takes it, right after the dialog (the frame may still settle its size)
-  auto answer = [this, &window](double scale, bool confirm) {
-    whenModal([this, &window, scale, confirm](QWidget* modal) {
+  int asked = 0;
+  std::vector<QPoint> placed;
+  // The user types the scale, may tick "Don't show this dialog again", and presses OK or Cancel.
+  auto answer = [this, &window, &asked, &placed](double scale, bool dontAskAgain, bool confirm) {
+    whenModal([this, &window, &asked, &placed, scale, dontAskAgain, confirm](QWidget* modal) {
       auto* dialog = dynamic_cast<CDlgCopyToClipScale*>(modal);
       ASSERT_NE(dialog, nullptr);
+      ++asked;
       window = QSize(graphics().record().width, graphics().record().height);
-      dialog->scale->setValue(scale);
-      confirm ? dialog->accept() : dialog->reject();
+      auto* edit = dynamic_cast<CEditZELTFloat*>(kitDialogItem(dialog, CDlgCopyToClipScale::IDC_SCALE));
+      auto* check = dynamic_cast<QAbstractButton*>(kitDialogItem(dialog, CDlgCopyToClipScale::IDC_DONT_SHOW_AGAIN));
+      auto* button = dynamic_cast<QAbstractButton*>(kitDialogItem(dialog, confirm ? IDC_KIT_OK : IDC_KIT_CANCEL));
+      ASSERT_TRUE(edit && check && button);
+      edit->SetDouble(scale, -1);
+      check->setChecked(dontAskAgain);
+      placed.push_back(dialog->pos());
+      // The user drags it aside; it comes up there the next time.
+      dialog->move(placed.back() + QPoint(17, 11));
+      button->click();
     });
   };
-  answer(3.0, false);
+  auto commandsWait = [] { return processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }); };
+  answer(3.0, true, false);
   choose(kScreenCapture);
   EXPECT_EQ(clipboard->text(), "before") << "Cancel copies nothing";
-  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-  answer(2.0, true);
+  EXPECT_TRUE(prefsrec().images.showCopyScaleDialog) << "Cancel keeps asking";
+  EXPECT_EQ(prefsrec().images.copyBitmapScale, storedScale) << "Cancel keeps the scale";
+  ASSERT_TRUE(commandsWait());
+  answer(2.0, true, true);
   choose(kScreenCapture);
   EXPECT_EQ(clipboard->image().size(), window * 2);
+  EXPECT_FALSE(prefsrec().images.showCopyScaleDialog);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[1], placed[0] + QPoint(17, 11)) << "the dialog opens where it was left";
+  ASSERT_TRUE(commandsWait());
+  clipboard->setText("again");
+  answer(5.0, false, false);  // answers only a dialog that should not come
+  choose(kScreenCapture);
+  EXPECT_EQ(asked, 2) << "once the box is ticked, the copy no longer asks";
+  EXPECT_EQ(clipboard->image().size(), QSize(graphics().record().width, graphics().record().height) * 2);
 }
 
 TEST_F(OutputCommandsTest, ANewProjectForgetsThePrinterAndTheRunTimePrompts) {

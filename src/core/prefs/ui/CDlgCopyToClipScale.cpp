@@ -1,39 +1,47 @@
 #include "core/prefs/ui/CDlgCopyToClipScale.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QVBoxLayout>
 
 #include "core/prefs/Preferences.h"
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/DialogButtons.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/LabelledField.h"
 
-CDlgCopyToClipScale::CDlgCopyToClipScale(QWidget* parent) : QDialog(parent) {
+CDlgCopyToClipScale::CDlgCopyToClipScale(QWidget* parent)
+    : CDialogZELT(IDD, parent),
+      m_scale(prefsrec().images.copyBitmapScale),
+      m_dontShowAgain(prefsrec().images.showCopyScaleDialog ? 0 : 1) {
   setWindowTitle("Copy To Clipboard");
-  const ImagesCadPreferences& images = prefsrec().images;
-  scale = new QDoubleSpinBox(this);
-  scale->setRange(0.1, 10);
-  scale->setDecimals(3);
-  scale->setValue(images.copyBitmapScale);
-  dontShowAgain = new QCheckBox("Don't show this dialog again (available in Edit|Preferences)", this);
-  dontShowAgain->setChecked(!images.showCopyScaleDialog);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &CDlgCopyToClipScale::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &CDlgCopyToClipScale::reject);
-  auto* layout = new QFormLayout(this);
-  layout->addRow("Bitmap scale factor:", scale);
-  layout->addRow(dontShowAgain);
-  layout->addRow(buttons);
+  auto* scale = new CEditZELTFloat(IDC_SCALE, this);
+  // The range of the preference: a copy scaled to nothing would be an empty picture.
+  scale->SetDoubleRange(0.1, 10);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(kitLabelledField(this, "Bitmap scale factor:", scale));
+  layout->addWidget(
+      new CToggleBoxZELT("Don't show this dialog again (available in Edit|Preferences)", IDC_DONT_SHOW_AGAIN, this));
+  layout->addLayout(kitOkCancelRow(this));
 }
 
-void CDlgCopyToClipScale::accept() {
+void CDlgCopyToClipScale::DoDataExchange(CDataExchange& dx) {
+  CDialogZELT::DoDataExchange(dx);
+  dlgDDXDouble(dx, IDC_SCALE, m_scale, -1);
+  dlgDDXCheckByte(dx, IDC_DONT_SHOW_AGAIN, m_dontShowAgain);
+}
+
+void CDlgCopyToClipScale::OnOK() {
+  if (!UpdateData(true)) return;
   ImagesCadPreferences& images = prefsrec().images;
-  images.copyBitmapScale = scale->value();
-  images.showCopyScaleDialog = !dontShowAgain->isChecked();
-  QDialog::accept();
+  images.copyBitmapScale = m_scale;
+  images.showCopyScaleDialog = m_dontShowAgain == 0;
+  EndDialog(1);
 }
 
 double ConfirmCopyScale(QWidget* parent) {
   if (prefsrec().images.showCopyScaleDialog) {
     CDlgCopyToClipScale dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return 0;
+    if (dialog.DoModal() != 1) return 0;
   }
   return prefsrec().images.copyBitmapScale;
 }

@@ -12,6 +12,8 @@
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/tools/CursorReadout.h"
 #include "geom/grid/GridFixture.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "support/PlanView.h"
 
@@ -96,6 +98,48 @@ TEST_F(CursorReadoutTest, GridCellsGiveTheirIdsAndIndices) {
   ASSERT_TRUE(front.hasId);
   ASSERT_TRUE(front.hasF);
   EXPECT_EQ(front.f, front.id);
+}
+
+// A 2D grid cell in the view's plane reads the coordinate across the grid off its elevation plane and
+// F off its data plane: the triangle of the cell's centre and the side nearest the point. The grid's
+// nodes stand on z = x + 2y and carry 3x - y, so a mesh-centred grid reads both exactly; a
+// cell-centred one puts the cell's own value at its centre.
+TEST_F(CursorReadoutTest, A2DGridCellReadsItsElevationAndDataPlanes) {
+  build2D(3, 2);
+  gridrec& grid = ge2DGrid();
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values.emplace_back(static_cast<std::size_t>(grid.NumCells()), 8.0f);
+  grid.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr)->SetCurrentTimestep(0);
+  for (gridnoderec* node : grid.nodes) {
+    const Point3d p = geGetNodeLocation(node->id, true);
+    node->z = p.x + 2 * p.y;
+    node->scalar = static_cast<float>(3 * p.x - p.y);
+  }
+  tnSetCurrentModule(MODULE_2DGRID);
+  const struct {
+    int gridType;
+    Point3d at;
+    double z, f;
+  } cases[] = {
+      {kMeshCentred, {15, 2, 0}, 19, 43},
+      {kMeshCentred, {23, 7, 0}, 37, 62},
+      // Corners (10, 0) and (20, 0) carry 30 and 60, the centre (15, 5) the cell's 8.
+      {kCellCentred, {15, 5, 0}, 25, 8},
+      {kCellCentred, {15, 2, 0}, 19, 45 * 0.6 + 8 * 0.4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.gridType << " at " << c.at.x << ", " << c.at.y);
+    grid.gridType = c.gridType;
+    const CursorInfo info = at(c.at);
+    ASSERT_TRUE(info.hasId && info.hasZ && info.hasF);
+    EXPECT_NEAR(info.z, c.z, 1e-9);
+    EXPECT_NEAR(info.f, c.f, 1e-5);
+  }
+  // A grid whose codes stand it upright has no cell under a plan view's cursor.
+  grid.jAxis = 3;
+  const CursorInfo upright = at({15, 2, 0});
+  EXPECT_FALSE(upright.hasId || upright.hasZ || upright.hasF);
 }
 
 // Outside plan view a mesh names what is selected, wherever the cursor is: the 2D mesh its one node,

@@ -1,8 +1,9 @@
 // What the status bar reads under the cursor, by module: in plan view the 2D mesh element with its
-// planes, the shown cell of a horizontal 2D grid and the top cell of the 3D grid's column; outside
-// plan view the meshes name their selection.
+// planes, the shown cell of a horizontal 2D grid with its planes and the top cell of the 3D grid's
+// column; in ortho mode the 3D grid's slice; outside plan view the meshes name their selection.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -140,6 +141,82 @@ TEST_F(CursorReadoutTest, A2DGridCellReadsItsElevationAndDataPlanes) {
   grid.jAxis = 3;
   const CursorInfo upright = at({15, 2, 0});
   EXPECT_FALSE(upright.hasId || upright.hasZ || upright.hasF);
+}
+
+// In ortho mode a front view picks on the shown row, and the point picked gives X and Y: it lies on
+// one of the row's faces. Where nothing is picked a grid that is not turned keeps the view's X; a
+// turned grid shows neither X nor Y.
+TEST_F(CursorReadoutTest, InOrthoModeAFrontViewTakesXAndYFromThePointPickedOnTheSlice) {
+  for (const double rotation : {0.0, 30.0}) {
+    SCOPED_TRACE(testing::Message() << "rotation " << rotation);
+    build3D(2, 2, 3, -2, 1, -3, 0, rotation);
+    orSetOrthoMode(1);
+    orSetViewDirection(kOrthoRow);
+    orSetCurrentSlice(1);
+    tnSetCurrentModule(MODULE_3DGRID);
+    maSetViewAngles(0, 0);
+    ASSERT_EQ(maGetViewMode(), kViewFront);
+    CursorInfo info;
+    ewGetCursorInfo(true, info, 5000, 5000);
+    EXPECT_EQ(info.hasX, rotation == 0) << "nothing picked";
+    EXPECT_FALSE(info.hasY);
+    EXPECT_TRUE(info.hasZ);
+    for (int x = -400; x < 400 && !info.hasId; x += 5)
+      for (int y = -400; y < 400 && !info.hasId; y += 5) ewGetCursorInfo(true, info, x, y);
+    ASSERT_TRUE(info.hasId && info.hasX && info.hasY);
+    EXPECT_EQ(ge3DGrid().cells[info.id - 1]->i, 1);
+    // Row 1 of a grid whose i runs against y lies between local y 10 and 20.
+    const double face = geWorldToGrid(ge3DGrid(), info.x, info.y, info.z).y;
+    EXPECT_TRUE(std::abs(face - 10) < 1e-6 || std::abs(face - 20) < 1e-6) << face;
+    orSetOrthoMode(0);
+    daDelete3DGridData(0);
+  }
+}
+
+// In ortho mode a general view looks at the shown slice: X, Y and Z are where the cursor's ray meets
+// the slice's plane, the middle of a cell-centred grid's slab or a mesh-centred grid's node plane.
+TEST_F(CursorReadoutTest, InOrthoModeAGeneralViewReadsThePointOnTheSlicePlane) {
+  const struct {
+    int gridType, direction, slice;
+    double rotation;
+    int localAxis;  // 0 x, 1 y, 2 z of the grid's own frame
+    double offset;
+  } cases[] = {
+      {kCellCentred, kOrthoLayer, 1, 0, 2, 25},   // k runs down from z 30
+      {kCellCentred, kOrthoRow, 2, 30, 1, 5},     // i runs against y
+      {kMeshCentred, kOrthoColumn, 2, 30, 0, 10}, // node plane j = 2 along x
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "direction " << c.direction << " slice " << c.slice);
+    build3D(2, 2, 3, -2, 1, -3, 0, c.rotation);
+    ge3DGrid().gridType = c.gridType;
+    orSetOrthoMode(1);
+    orSetViewDirection(c.direction);
+    orSetCurrentSlice(c.slice);
+    tnSetCurrentModule(MODULE_3DGRID);
+    maSetViewAngles(c.rotation + 40, 20);
+    ASSERT_EQ(maGetViewMode(), kViewOblique);
+    double local[3] = {7, 13, 4};
+    local[c.localAxis] = c.offset;
+    const Point3d world = geGridToWorld(ge3DGrid(), local[0], local[1], local[2]);
+    const IntPoint2d p = seiScreenPoint(world);
+    CursorInfo info;
+    ewGetCursorInfo(true, info, p.x + 1000, p.y);
+    ewGetCursorInfo(true, info, p.x, p.y);
+    ASSERT_TRUE(info.hasX && info.hasY && info.hasZ);
+    const Point3d read = geWorldToGrid(ge3DGrid(), info.x, info.y, info.z);
+    const double readLocal[3] = {read.x, read.y, read.z};
+    EXPECT_NEAR(readLocal[c.localAxis], c.offset, 1e-6);  // within the pick ray's rounding
+    const IntPoint2d back = seiScreenPoint({info.x, info.y, info.z});
+    EXPECT_LE(std::abs(back.x - p.x) + std::abs(back.y - p.y), 2);
+    orSetOrthoMode(0);
+    daDelete3DGridData(0);
+  }
+  // Outside ortho mode a general view still knows no coordinate.
+  build3D(2, 2, 3);
+  CursorInfo info;
+  ewGetCursorInfo(true, info, 1, 1);
+  EXPECT_FALSE(info.hasX || info.hasY || info.hasZ);
 }
 
 // Outside plan view a mesh names what is selected, wherever the cursor is: the 2D mesh its one node,

@@ -143,6 +143,49 @@ TEST_F(CursorReadoutTest, A2DGridCellReadsItsElevationAndDataPlanes) {
   EXPECT_FALSE(upright.hasId || upright.hasZ || upright.hasF);
 }
 
+// A 2D grid standing in a front or side view's plane reads the coordinate across it (its origin's,
+// the grid being flat) and F off the cell's data plane; a grid lying flat reads nothing there.
+TEST_F(CursorReadoutTest, AnUpright2DGridInTheViewsPlaneReadsTheMissingCoordinateAndF) {
+  const struct {
+    int iAxis, jAxis;
+    double bearing;
+    Point3d at;
+    int across;  // 0 x, 1 y
+    double coordinate, f;
+  } cases[] = {
+      {1, 3, 0, {15, 0, 5}, 1, 4, 15 + 4 + 50},   // front view, the grid at y 4
+      {2, 3, 90, {0, 15, 5}, 0, 6, 6 + 15 + 50},  // side view, the grid at x 6
+      {1, 2, 0, {15, 0, 5}, -1, 0, 0},            // lying flat: nothing in a front view
+  };
+  tnSetCurrentModule(MODULE_2DGRID);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "codes " << c.iAxis << ", " << c.jAxis);
+    gridcreaterec p;
+    p.is2D = 1, p.gridType = kMeshCentred;
+    p.iAxis = c.iAxis, p.jAxis = c.jAxis;
+    p.originX = 6, p.originY = 4;
+    p.numCellsX = p.numCellsY = 3, p.numCellsZ = 2;
+    p.lengthX = p.lengthY = 30, p.lengthZ = 20;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    for (gridnoderec* node : ge2DGrid().nodes) {
+      const Point3d at = geGetNodeLocation(node->id, true);
+      node->scalar = static_cast<float>(at.x + at.y + 10 * at.z);
+    }
+    usePlanViewOnePixelPerUnit();
+    maSetViewAngles(c.bearing, 0);
+    const CursorInfo info = at(c.at);
+    if (c.across < 0) {
+      EXPECT_FALSE(info.hasId || info.hasF);
+    } else {
+      ASSERT_TRUE(info.hasId && info.hasF);
+      EXPECT_TRUE(c.across == 0 ? info.hasX : info.hasY);
+      EXPECT_NEAR(c.across == 0 ? info.x : info.y, c.coordinate, 1e-9);
+      EXPECT_NEAR(info.f, c.f, 1e-4);
+    }
+    daDelete2DGridData();
+  }
+}
+
 // In ortho mode a front view picks on the shown row, and the point picked gives X and Y: it lies on
 // one of the row's faces. Where nothing is picked a grid that is not turned keeps the view's X; a
 // turned grid shows neither X nor Y.

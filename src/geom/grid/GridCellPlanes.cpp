@@ -13,16 +13,16 @@
 namespace {
 
 struct CellCorners {
+  int ids[4];
   Point3d corner[4];
   Point3d centre;
 };
 
 CellCorners cornersOf(const gridcellrec& cell) {
   CellCorners c;
-  int ids[4];
   const int id = static_cast<int>(cell.id);
-  geGet2DCellNodeIds(id, ids);
-  for (int n = 0; n < 4; ++n) geGet2DNodeLocation(&c.corner[n], ids[n]);
+  geGet2DCellNodeIds(id, c.ids);
+  for (int n = 0; n < 4; ++n) geGet2DNodeLocation(&c.corner[n], c.ids[n]);
   geGet2DCellCentroid(&c.centre, id);
   return c;
 }
@@ -65,12 +65,11 @@ bool geCellValuePlaneAtPoint(const gridcellrec& cell, double* a, double* b, doub
   const int s = sideHolding(corners, x, y);
   if (s < 0) return false;
   gridrec& g = ge2DGrid();
-  int ids[4];
-  geGet2DCellNodeIds(static_cast<int>(cell.id), ids);
   double sum = 0;
   for (int n = 0; n < 4; ++n) {
-    acrossGrid(corners.corner[n]) = g.nodes[ids[n] - 1]->scalar;
-    sum += g.nodes[ids[n] - 1]->scalar;
+    const double value = g.nodes[corners.ids[n] - 1]->scalar;
+    acrossGrid(corners.corner[n]) = value;
+    sum += value;
   }
   double centre = sum / 4;
   functionrec* dataset = g.gridType == kCellCentred ? g.scalarData.GetActive(false) : nullptr;

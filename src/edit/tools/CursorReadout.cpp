@@ -15,7 +15,9 @@
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "geom/grid/GridCellPlanes.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -51,10 +53,14 @@ void readTin(CursorInfo& info, int x, int y) {
   info.hasZ = info.hasF = true;
 }
 
-// w of the plane a x + b y + c w + d = 0 at (x, y); false for a plane that stands upright.
-bool planeAt(double a, double b, double c, double d, double x, double y, double& w) {
-  if (c == 0) return false;
-  w = -(a * x + b * y + d) / c;
+// Coordinate `axis` (0 x, 1 y, 2 z) of the plane p[0] x + p[1] y + p[2] z + p[3] = 0 where the other
+// two are the point's; false for a plane that runs along that axis.
+bool planeAcross(const double p[4], int axis, const double point[3], double& w) {
+  if (p[axis] == 0) return false;
+  double sum = p[3];
+  for (int n = 0; n < 3; ++n)
+    if (n != axis) sum += p[n] * point[n];
+  w = -sum / p[axis];
   return true;
 }
 
@@ -66,11 +72,12 @@ void read2DMesh(CursorInfo& info) {
   meFindElementAtPoint(mesh.elements, &handle, info.x, info.y, &notFound);
   if (notFound || !handle.element) return;
   info.id = handle.element->id, info.hasId = true;
-  double a, b, c, d;
-  meHandlePlane(handle, &a, &b, &c, &d);
-  info.hasZ = planeAt(a, b, c, d, info.x, info.y, info.z);
-  meHandleValuePlane(handle, &a, &b, &c, &d);
-  info.hasF = planeAt(a, b, c, d, info.x, info.y, info.f);
+  const double at[3] = {info.x, info.y, 0.0};
+  double p[4];
+  meHandlePlane(handle, &p[0], &p[1], &p[2], &p[3]);
+  info.hasZ = planeAcross(p, 2, at, info.z);
+  meHandleValuePlane(handle, &p[0], &p[1], &p[2], &p[3]);
+  info.hasF = planeAcross(p, 2, at, info.f);
 }
 
 void takeCell(CursorInfo& info, const gridcellrec& cell, bool is2D) {
@@ -81,12 +88,23 @@ void takeCell(CursorInfo& info, const gridcellrec& cell, bool is2D) {
   if (!is2D) info.k = ijk[2], info.hasK = true;
 }
 
-// A 2D grid that lies in the horizontal plane: its shown cell under the point.
-void read2DGrid(CursorInfo& info, int x, int y) {
+// A 2D grid that stands in the view's plane (its i and j codes add up to the view's sum: 3 plan, 4
+// front, 5 side): its shown cell under the point, whose elevation plane gives the coordinate across
+// the grid and whose data plane gives F.
+void read2DGrid(CursorInfo& info, int x, int y, int codeSum) {
   const gridrec& grid = ge2DGrid();
-  if (std::abs(grid.iAxis) + std::abs(grid.jAxis) != 3) return;
+  if (std::abs(grid.iAxis) + std::abs(grid.jAxis) != codeSum) return;
   gridcellrec* cell = nullptr;
-  if (seFind2DGridCellAtPoint(x, y, &cell)) takeCell(info, *cell, true);
+  if (!seFind2DGridCellAtPoint(x, y, &cell)) return;
+  takeCell(info, *cell, true);
+  const int across = 5 - codeSum;
+  const double at[3] = {info.x, info.y, info.z};
+  double* coordinate[3] = {&info.x, &info.y, &info.z};
+  bool* known[3] = {&info.hasX, &info.hasY, &info.hasZ};
+  double p[4];
+  if (geCellPlaneAtPoint(*cell, &p[0], &p[1], &p[2], &p[3], x, y))
+    *known[across] = planeAcross(p, across, at, *coordinate[across]);
+  if (geCellValuePlaneAtPoint(*cell, &p[0], &p[1], &p[2], &p[3], x, y)) info.hasF = planeAcross(p, across, at, info.f);
 }
 
 // A cell-centred 3D grid's F is the active dataset's value of the cell.
@@ -138,15 +156,6 @@ void read3DMesh(CursorInfo& info) {
     takeId(info, nodes.front()->id);
 }
 
-// A 2D grid that stands in the view's plane (its i and j codes add up to the view's sum): its shown
-// cell under the point.
-void read2DGridInPlane(CursorInfo& info, int x, int y, int codeSum) {
-  const gridrec& grid = ge2DGrid();
-  if (std::abs(grid.iAxis) + std::abs(grid.jAxis) != codeSum) return;
-  gridcellrec* cell = nullptr;
-  if (seFind2DGridCellAtPoint(x, y, &cell)) takeCell(info, *cell, true);
-}
-
 void takeNode(CursorInfo& info, const gridnoderec& node, bool is2D) {
   int ijk[3];
   takeId(info, node.id);
@@ -165,17 +174,46 @@ void read2DGridSelection(CursorInfo& info) {
     takeCell(info, *cells.front(), true);
 }
 
+// In ortho mode a front or side view picks on the shown slice, and the point picked tells X and Y.
+// Where nothing is picked the view's own x or y is a world one only for a grid that is not turned.
+gridcellrec* pickOnSlice(CursorInfo& info, int x, int y) {
+  gridcellrec* cell = nullptr;
+  int axis = -1;
+  double coordinate = 0;
+  Point3d hit;
+  if (seFind3DGridCellByRay(x, y, &cell, &axis, &coordinate, &hit) && cell) {
+    info.x = hit.x, info.y = hit.y, info.hasX = info.hasY = true;
+    return cell;
+  }
+  if (ge3DGrid().rotation != 0) info.hasX = info.hasY = false;
+  return nullptr;
+}
+
+// A general view in ortho mode looks at the shown slice: the cursor's ray meets its plane there.
+void takeSlicePoint(CursorInfo& info, int x, int y) {
+  double plane[4];
+  Point3d at;
+  if (!orGetSlicePlane(plane) || !maScreenToPlane(x, y, plane[0], plane[1], plane[2], plane[3], at)) return;
+  info.x = at.x, info.y = at.y, info.z = at.z;
+  info.hasX = info.hasY = info.hasZ = true;
+}
+
 // The 3D grid's cell at the point in a front or side view; in a general view the cell under the
 // cursor's ray of a cell-centred grid, or the node under it of a mesh-centred one.
 void read3DGridOffPlan(CursorInfo& info, int x, int y, bool general) {
   if (!ge3DGrid().exists()) return;
+  if (general && orIsOrthoActive()) takeSlicePoint(info, x, y);
   if (general && ge3DGrid().gridType != kCellCentred) {
     gridnoderec* node = nullptr;
     if (seFind3DGridNode(x, y, &node) && node) takeNode(info, *node, false);
     return;
   }
   gridcellrec* cell = nullptr;
-  if (!seFind3DGridCellUnderCursor(x, y, &cell) || !cell) return;
+  if (!general && orIsOrthoActive())
+    cell = pickOnSlice(info, x, y);
+  else if (!seFind3DGridCellUnderCursor(x, y, &cell))
+    cell = nullptr;
+  if (!cell) return;
   takeCell(info, *cell, false);
   if (!general) takeCellValue(info, *cell);
 }
@@ -213,7 +251,7 @@ void ewGetCursorInfo(bool /*search*/, CursorInfo& info, int x, int y) {
     switch (module) {
       case MODULE_TIN: readTin(info, x, y); break;
       case MODULE_2DMESH: read2DMesh(info); break;
-      case MODULE_2DGRID: read2DGrid(info, x, y); break;
+      case MODULE_2DGRID: read2DGrid(info, x, y, 3); break;
       case MODULE_3DGRID: read3DGrid(info, x, y); break;
       default: break;
     }
@@ -225,7 +263,7 @@ void ewGetCursorInfo(bool /*search*/, CursorInfo& info, int x, int y) {
       if (general)
         read2DGridSelection(info);
       else
-        read2DGridInPlane(info, x, y, mode == kViewFront ? 4 : 5);
+        read2DGrid(info, x, y, mode == kViewFront ? 4 : 5);
       break;
     case MODULE_3DGRID: read3DGridOffPlan(info, x, y, general); break;
     default: break;

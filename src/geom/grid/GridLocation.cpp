@@ -130,7 +130,9 @@ void geGet2DNodeXYZ(Point3d* point, int i, int j) {
   const bool inPlan = std::abs(g.iAxis) + std::abs(g.jAxis) == 3;
   const double x = std::abs(g.iAxis) == 1 || std::abs(g.jAxis) == 1 ? geNodeLocalOffset(g, 1, i, j, 0) : 0.0;
   const double y = std::abs(g.iAxis) == 2 || std::abs(g.jAxis) == 2 ? geNodeLocalOffset(g, 2, i, j, 0) : 0.0;
-  const double z = inPlan ? geGet2DNode(i, j)->z : 0.0;
+  // An upright grid has a direction along z: its nodes stand at that direction's offsets above the
+  // origin, or the grid would collapse onto one line.
+  const double z = inPlan ? geGet2DNode(i, j)->z : g.originZ + geNodeLocalOffset(g, 3, i, j, 0);
   *point = geGridToWorld(g, x, y, z);
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr unsigned char kCellVisible = 0x02;
-
 // The cells around a node and the corners of a cell, for one of the two grids.
 struct GridShape {
   gridrec& grid;
@@ -32,7 +30,7 @@ int setCellsVisible(bool is2D, int nodeId, bool visible) {
   const int count = s.cellsAround(nodeId, ids);
   for (int c = 0; c < count; ++c) {
     unsigned char& flags = s.grid.cells[ids[c] - 1]->gridFlags;
-    flags = visible ? flags | kCellVisible : flags & static_cast<unsigned char>(~kCellVisible);
+    flags = visible ? flags | GRID_CELL_VISIBLE : flags & static_cast<unsigned char>(~GRID_CELL_VISIBLE);
   }
   return count;
 }
@@ -61,7 +59,7 @@ bool hasMaterialOf(int cellId, const int* materials, int count) {
   return std::find(materials, materials + count, material) != materials + count;
 }
 
-bool cellVisible(gridrec& grid, int id) { return grid.cells[id - 1]->gridFlags & kCellVisible; }
+bool cellVisible(gridrec& grid, int id) { return grid.cells[id - 1]->gridFlags & GRID_CELL_VISIBLE; }
 bool cellActive(gridrec& grid, int id) { return grid.IsCellActive(id); }
 
 }  // namespace

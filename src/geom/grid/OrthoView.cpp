@@ -9,6 +9,7 @@
 #include "core/shell/FrameBars.h"
 #include "core/view/ViewRecord.h"
 #include "data/GridNodes.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerContourArrays.h"
@@ -108,6 +109,29 @@ bool orIsOrthoActive() { return orthoMode == 1 && ge3DGrid().exists(); }
 int orGetDirectionAxis(int direction) {
   const gridrec& g = ge3DGrid();
   return direction == kOrthoLayer ? g.kAxis : direction == kOrthoRow ? g.iAxis : g.jAxis;
+}
+
+bool orGetSlicePlane(double plane[4]) {
+  if (!orIsOrthoActive()) return false;
+  const gridrec& g = ge3DGrid();
+  const int direction = orGetViewDirection();
+  const int axis = std::abs(orGetDirectionAxis(direction));
+  if (axis < 1 || axis > 3) return false;
+  auto offsetOfNode = [&](int index) {
+    return geNodeLocalOffset(g, axis, direction == kOrthoRow ? index : 1, direction == kOrthoColumn ? index : 1,
+                             direction == kOrthoLayer ? index : 1);
+  };
+  const double offset =
+      isMeshCentred() ? offsetOfNode(currentSlice) : (offsetOfNode(currentSlice) + offsetOfNode(currentSlice + 1)) / 2;
+  double local[3] = {0.0, 0.0, 0.0};
+  local[axis - 1] = offset;
+  const Point3d on = geGridToWorld(g, local[0], local[1], local[2]);
+  const Point3d base = geGridToWorld(g, 0.0, 0.0, 0.0);
+  const Point3d tip = geGridToWorld(g, axis == 1, axis == 2, axis == 3);
+  const Point3d normal{tip.x - base.x, tip.y - base.y, tip.z - base.z};
+  plane[0] = normal.x, plane[1] = normal.y, plane[2] = normal.z;
+  plane[3] = -(normal.x * on.x + normal.y * on.y + normal.z * on.z);
+  return true;
 }
 
 int orSliceToCellIndex(int s) {

@@ -42,6 +42,10 @@ void orResetRememberedSlices();
 bool orIsOrthoActive();
 // The signed axis code of the index held constant: kAxis (layer), iAxis (row), jAxis (column).
 int orGetDirectionAxis(int direction);
+// The current slice's plane a x + b y + c z + d = 0 in world terms: a mesh-centred grid's node plane,
+// the middle of a cell-centred grid's slab, both where the grid's edges place them (a layer that its
+// elevations bend is taken flat). False when ortho mode is not active.
+bool orGetSlicePlane(double plane[4]);
 
 // Slice and cell index along the view direction (s -1: the current slice); equal on a cell-centred
 // grid, shifted by one for some axis signs on a mesh-centred one. The caller clamps.

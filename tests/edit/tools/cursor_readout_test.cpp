@@ -1,8 +1,9 @@
 // What the status bar reads under the cursor, by module: in plan view the 2D mesh element with its
-// planes, the shown cell of a horizontal 2D grid and the top cell of the 3D grid's column; outside
-// plan view the meshes name their selection.
+// planes, the shown cell of a horizontal 2D grid with its planes and the top cell of the 3D grid's
+// column; in ortho mode the 3D grid's slice; outside plan view the meshes name their selection.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/tools/CursorReadout.h"
 #include "geom/grid/GridFixture.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "support/PlanView.h"
 
@@ -96,6 +99,167 @@ TEST_F(CursorReadoutTest, GridCellsGiveTheirIdsAndIndices) {
   ASSERT_TRUE(front.hasId);
   ASSERT_TRUE(front.hasF);
   EXPECT_EQ(front.f, front.id);
+}
+
+// A 2D grid cell in the view's plane reads the coordinate across the grid off its elevation plane and
+// F off its data plane: the triangle of the cell's centre and the side nearest the point. The grid's
+// nodes stand on z = x + 2y and carry 3x - y, so a mesh-centred grid reads both exactly; a
+// cell-centred one puts the cell's own value at its centre.
+TEST_F(CursorReadoutTest, A2DGridCellReadsItsElevationAndDataPlanes) {
+  build2D(3, 2);
+  gridrec& grid = ge2DGrid();
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values.emplace_back(static_cast<std::size_t>(grid.NumCells()), 8.0f);
+  grid.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr)->SetCurrentTimestep(0);
+  for (gridnoderec* node : grid.nodes) {
+    const Point3d p = geGetNodeLocation(node->id, true);
+    node->z = p.x + 2 * p.y;
+    node->scalar = static_cast<float>(3 * p.x - p.y);
+  }
+  tnSetCurrentModule(MODULE_2DGRID);
+  const struct {
+    int gridType;
+    Point3d at;
+    double z, f;
+  } cases[] = {
+      {kMeshCentred, {15, 2, 0}, 19, 43},
+      {kMeshCentred, {23, 7, 0}, 37, 62},
+      // Corners (10, 0) and (20, 0) carry 30 and 60, the centre (15, 5) the cell's 8.
+      {kCellCentred, {15, 5, 0}, 25, 8},
+      {kCellCentred, {15, 2, 0}, 19, 45 * 0.6 + 8 * 0.4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.gridType << " at " << c.at.x << ", " << c.at.y);
+    grid.gridType = c.gridType;
+    const CursorInfo info = at(c.at);
+    ASSERT_TRUE(info.hasId && info.hasZ && info.hasF);
+    EXPECT_NEAR(info.z, c.z, 1e-9);
+    EXPECT_NEAR(info.f, c.f, 1e-5);
+  }
+  // A grid whose codes stand it upright has no cell under a plan view's cursor.
+  grid.jAxis = 3;
+  const CursorInfo upright = at({15, 2, 0});
+  EXPECT_FALSE(upright.hasId || upright.hasZ || upright.hasF);
+}
+
+// A 2D grid standing in a front or side view's plane reads the coordinate across it (its origin's,
+// the grid being flat) and F off the cell's data plane; a grid lying flat reads nothing there.
+TEST_F(CursorReadoutTest, AnUpright2DGridInTheViewsPlaneReadsTheMissingCoordinateAndF) {
+  const struct {
+    int iAxis, jAxis;
+    double bearing;
+    Point3d at;
+    int across;  // 0 x, 1 y
+    double coordinate, f;
+  } cases[] = {
+      {1, 3, 0, {15, 0, 5}, 1, 4, 15 + 4 + 50},   // front view, the grid at y 4
+      {2, 3, 90, {0, 15, 5}, 0, 6, 6 + 15 + 50},  // side view, the grid at x 6
+      {1, 2, 0, {15, 0, 5}, -1, 0, 0},            // lying flat: nothing in a front view
+  };
+  tnSetCurrentModule(MODULE_2DGRID);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "codes " << c.iAxis << ", " << c.jAxis);
+    gridcreaterec p;
+    p.is2D = 1, p.gridType = kMeshCentred;
+    p.iAxis = c.iAxis, p.jAxis = c.jAxis;
+    p.originX = 6, p.originY = 4;
+    p.numCellsX = p.numCellsY = 3, p.numCellsZ = 2;
+    p.lengthX = p.lengthY = 30, p.lengthZ = 20;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    for (gridnoderec* node : ge2DGrid().nodes) {
+      const Point3d at = geGetNodeLocation(node->id, true);
+      node->scalar = static_cast<float>(at.x + at.y + 10 * at.z);
+    }
+    usePlanViewOnePixelPerUnit();
+    maSetViewAngles(c.bearing, 0);
+    const CursorInfo info = at(c.at);
+    if (c.across < 0) {
+      EXPECT_FALSE(info.hasId || info.hasF);
+    } else {
+      ASSERT_TRUE(info.hasId && info.hasF);
+      EXPECT_TRUE(c.across == 0 ? info.hasX : info.hasY);
+      EXPECT_NEAR(c.across == 0 ? info.x : info.y, c.coordinate, 1e-9);
+      EXPECT_NEAR(info.f, c.f, 1e-4);
+    }
+    daDelete2DGridData();
+  }
+}
+
+// In ortho mode a front view picks on the shown row, and the point picked gives X and Y: it lies on
+// one of the row's faces. Where nothing is picked a grid that is not turned keeps the view's X; a
+// turned grid shows neither X nor Y.
+TEST_F(CursorReadoutTest, InOrthoModeAFrontViewTakesXAndYFromThePointPickedOnTheSlice) {
+  for (const double rotation : {0.0, 30.0}) {
+    SCOPED_TRACE(testing::Message() << "rotation " << rotation);
+    build3D(2, 2, 3, -2, 1, -3, 0, rotation);
+    orSetOrthoMode(1);
+    orSetViewDirection(kOrthoRow);
+    orSetCurrentSlice(1);
+    tnSetCurrentModule(MODULE_3DGRID);
+    maSetViewAngles(0, 0);
+    ASSERT_EQ(maGetViewMode(), kViewFront);
+    CursorInfo info;
+    ewGetCursorInfo(true, info, 5000, 5000);
+    EXPECT_EQ(info.hasX, rotation == 0) << "nothing picked";
+    EXPECT_FALSE(info.hasY);
+    EXPECT_TRUE(info.hasZ);
+    for (int x = -400; x < 400 && !info.hasId; x += 5)
+      for (int y = -400; y < 400 && !info.hasId; y += 5) ewGetCursorInfo(true, info, x, y);
+    ASSERT_TRUE(info.hasId && info.hasX && info.hasY);
+    EXPECT_EQ(ge3DGrid().cells[info.id - 1]->i, 1);
+    // Row 1 of a grid whose i runs against y lies between local y 10 and 20.
+    const double face = geWorldToGrid(ge3DGrid(), info.x, info.y, info.z).y;
+    EXPECT_TRUE(std::abs(face - 10) < 1e-6 || std::abs(face - 20) < 1e-6) << face;
+    orSetOrthoMode(0);
+    daDelete3DGridData(0);
+  }
+}
+
+// In ortho mode a general view looks at the shown slice: X, Y and Z are where the cursor's ray meets
+// the slice's plane, the middle of a cell-centred grid's slab or a mesh-centred grid's node plane.
+TEST_F(CursorReadoutTest, InOrthoModeAGeneralViewReadsThePointOnTheSlicePlane) {
+  const struct {
+    int gridType, direction, slice;
+    double rotation;
+    int localAxis;  // 0 x, 1 y, 2 z of the grid's own frame
+    double offset;
+  } cases[] = {
+      {kCellCentred, kOrthoLayer, 1, 0, 2, 25},   // k runs down from z 30
+      {kCellCentred, kOrthoRow, 2, 30, 1, 5},     // i runs against y
+      {kMeshCentred, kOrthoColumn, 2, 30, 0, 10}, // node plane j = 2 along x
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "direction " << c.direction << " slice " << c.slice);
+    build3D(2, 2, 3, -2, 1, -3, 0, c.rotation);
+    ge3DGrid().gridType = c.gridType;
+    orSetOrthoMode(1);
+    orSetViewDirection(c.direction);
+    orSetCurrentSlice(c.slice);
+    tnSetCurrentModule(MODULE_3DGRID);
+    maSetViewAngles(c.rotation + 40, 20);
+    ASSERT_EQ(maGetViewMode(), kViewOblique);
+    double local[3] = {7, 13, 4};
+    local[c.localAxis] = c.offset;
+    const Point3d world = geGridToWorld(ge3DGrid(), local[0], local[1], local[2]);
+    const IntPoint2d p = seiScreenPoint(world);
+    CursorInfo info;
+    ewGetCursorInfo(true, info, p.x + 1000, p.y);
+    ewGetCursorInfo(true, info, p.x, p.y);
+    ASSERT_TRUE(info.hasX && info.hasY && info.hasZ);
+    const Point3d read = geWorldToGrid(ge3DGrid(), info.x, info.y, info.z);
+    const double readLocal[3] = {read.x, read.y, read.z};
+    EXPECT_NEAR(readLocal[c.localAxis], c.offset, 1e-6);  // within the pick ray's rounding
+    const IntPoint2d back = seiScreenPoint({info.x, info.y, info.z});
+    EXPECT_LE(std::abs(back.x - p.x) + std::abs(back.y - p.y), 2);
+    orSetOrthoMode(0);
+    daDelete3DGridData(0);
+  }
+  // Outside ortho mode a general view still knows no coordinate.
+  build3D(2, 2, 3);
+  CursorInfo info;
+  ewGetCursorInfo(true, info, 1, 1);
+  EXPECT_FALSE(info.hasX || info.hasY || info.hasZ);
 }
 
 // Outside plan view a mesh names what is selected, wherever the cursor is: the 2D mesh its one node,

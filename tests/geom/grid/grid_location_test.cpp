@@ -51,6 +51,32 @@ TEST_F(GridLocationTest, TrueLayersTakeTheCellsTopsAndBottoms) {
   EXPECT_EQ(geFind3DCellAtXYZ(5.0, 5.0, 15.0), geGet3DCell(2, 1, 2));
 }
 
+// A 2D grid standing upright (one direction along z) places its nodes at that direction's offsets
+// above the origin, across the plane at the origin's coordinate.
+TEST_F(GridLocationTest, UprightTwoDimensionalNodesStandAtTheirZOffsets) {
+  const struct {
+    int iAxis, jAxis;
+    Point3d corner;  // the node (ni + 1, nj + 1)
+  } cases[] = {{1, 3, {36, 4, 27}}, {3, 2, {6, 34, 27}}, {-3, 1, {36, 4, 7}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "codes " << c.iAxis << ", " << c.jAxis);
+    gridcreaterec p;
+    p.is2D = 1, p.iAxis = c.iAxis, p.jAxis = c.jAxis;
+    p.originX = 6, p.originY = 4, p.originZ = 7;
+    p.numCellsX = p.numCellsY = 3, p.numCellsZ = 2;
+    p.lengthX = p.lengthY = 30, p.lengthZ = 20;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    int ni = 0, nj = 0;
+    geGet2DGridDimensions(&ni, &nj);
+    Point3d far;
+    geGet2DNodeXYZ(&far, ni + 1, nj + 1);
+    EXPECT_DOUBLE_EQ(far.x, c.corner.x);
+    EXPECT_DOUBLE_EQ(far.y, c.corner.y);
+    EXPECT_DOUBLE_EQ(far.z, c.corner.z);
+    daDelete2DGridData();
+  }
+}
+
 TEST_F(GridLocationTest, SizesAndAreasComeFromTheOffsets) {
   gridcreaterec p;
   p.lengthX = 30.0, p.lengthY = 20.0, p.lengthZ = 12.0;

@@ -278,6 +278,14 @@ class HeadFileRead {
       // A layer outside the grid has no cells (checked before any cell is looked up).
       if (header.ncol != columns_ || header.nrow != rows_ || header.ilay < 1 || header.ilay > gridLayers_)
         throw ArrayFileError(kSizeMismatch);
+      // A dataset given to fill takes the arrays of its own kind only: heads and drawdowns that share
+      // a file fill their datasets each with its own steps.
+      if (existing_ && kind != existing_->dataCode) {
+        layer.resize(count);
+        stream_.ReadValues(layer.data(), count);
+        stream_.EndArray();
+        continue;
+      }
       if (header.ilay == 1) inactiveSeen_ = false;
       const LayerCells& cells = layerCells(header.ilay);
       if (cells.start != kNoRun) {

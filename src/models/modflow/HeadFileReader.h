@@ -16,8 +16,8 @@ enum ModflowArrayKind { MF_ARRAY_OTHER = 0, MF_ARRAY_HEAD = 8, MF_ARRAY_DRAWDOWN
 
 // Reads the whole open file (path names it in messages) into datasets of the 3D grid under parent,
 // with the reference time when the dataset has two or more steps (DATASET_NONE: none). layerCount
-// is the number of layers that make a step (-1: the grid's). With existing, every array goes into
-// that dataset. Answers the last dataset filled, or null after a warning; a dataset this call
+// is the number of layers that make a step (-1: the grid's). With existing, the arrays whose label
+// gives that dataset's kind (dataCode) go into it and the others are passed over. Answers the last dataset filled, or null after a warning; a dataset this call
 // created and was filling when it failed is deleted. A value within 0.001 of HNOFLO or HDRY makes its
 // cell inactive, and that step keeps its activity array. The caller closes the file.
 // The simulation's no-flow (HNOFLO) and dry-cell (HDRY) heads; false while either package is absent.

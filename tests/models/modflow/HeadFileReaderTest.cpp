@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/io/ByteOrder.h"
+#include "base/io/UniqueFileName.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/OpenFile.h"
@@ -173,6 +174,38 @@ TEST_F(HeadFileReaderTest, LabelsChooseTheDataSets) {
   functionrec* sensitivity = drawdown->next.get();
   EXPECT_EQ(sensitivity->dataCode, MF_ARRAY_SENSITIVITY);
   EXPECT_EQ(sensitivity->GetNumTimesteps(), 2);
+}
+
+// The deferred "Head" and "DrawDown" datasets of one file holding both: each takes its own arrays,
+// keeps its name, and its steps keep their values after the other label's arrays went by.
+TEST_F(HeadFileReaderTest, AGivenDataSetTakesTheArraysOfItsKind) {
+  build3D(3, 2, 1);
+  ArrayFileWriter writer(false, true);
+  writer.Add({1, 1.0f, "HEAD", std::vector<float>(6, 1.0f)});
+  writer.Add({1, 1.0f, "DRAWDOWN", std::vector<float>(6, 2.0f)});
+  writer.Add({1, 2.0f, "HEAD", std::vector<float>(6, 3.0f)});
+  const struct {
+    const char* name;
+    int kind;
+    std::vector<double> times;
+    std::vector<float> firstValues;
+  } cases[] = {{"Head", MF_ARRAY_HEAD, {1.0, 2.0}, {1.0f, 3.0f}}, {"DrawDown", MF_ARRAY_DRAWDOWN, {1.0}, {2.0f}}};
+  for (const auto& c : cases) {
+    functionrec* given = fnNewFunction(ge3DGrid().scalarData, nullptr, nullptr);
+    ASSERT_NE(given, nullptr);
+    given->SetName(c.name);
+    given->dataCode = c.kind;
+    given->SetFilePath(ioUniqueFileName());
+    FilePtr file = writer.File();
+    EXPECT_EQ(mfReadModflowScalarFile(file.get(), "heads.hds", nullptr, DATASET_NONE, -1, given), given) << c.name;
+    EXPECT_EQ(given->GetName(), c.name);
+    std::vector<double> times;
+    given->GetTimes(times);
+    EXPECT_EQ(times, c.times) << c.name;
+    for (std::size_t step = 0; step < c.times.size(); ++step)
+      EXPECT_EQ(values(given, static_cast<int>(step)), std::vector<float>(6, c.firstValues[step])) << c.name;
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"Head", "DrawDown"}));
 }
 
 TEST_F(HeadFileReaderTest, FilesThatDoNotFitTheGridAreRefused) {

@@ -169,7 +169,8 @@ void mfiWriteRealArray(std::FILE* file, arrayrec& rec, int propertyCode, int lay
   if (covers(rec.values, rows, columns)) {
     if (!freeFormat) {
       writeFixedReal(file, rec.values, rows, columns, rec.value, unit, rec.printCode);
-    } else if (!binary) {
+    } else if (!binary || (unitMultiplier(rec.value) && uniform(rec.values, rows, columns))) {
+      // A uniform layer needs no side file: it goes out as one CONSTANT line either way.
       mfWriteFreeArray2D(file, rec.values, rows, columns, rec.value, -1);
     } else {
       mfRealLayer layerRows(rows, std::vector<double>(columns));

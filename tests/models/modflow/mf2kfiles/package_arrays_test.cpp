@@ -166,6 +166,34 @@ TEST_F(Mf2kPackageArrays, RealRecordsInTheThreeForms) {
   std::fclose(f);
 }
 
+// A binary layer whose values agree within single precision, with a multiplier within 1e-6 of 1,
+// is one CONSTANT line and makes no side file; a multiplier further off keeps the side file.
+TEST_F(Mf2kPackageArrays, NearlyUniformBinaryLayersAreConstant) {
+  buildGrid(2, 3);
+  mfSimulation() = std::make_unique<EMfSimulation>(path("model"));
+  const struct {
+    double multiplier;
+    const char* text;
+    bool sideFile;
+  } cases[] = {
+      {1.0, "CONSTANT 100.0\n", false},
+      {1.0 + 5e-7, "CONSTANT 100.00005\n", false},
+      {1.5, "OPEN/CLOSE model_huf1.mbn 1.5 (binary) -1\n", true},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(path("model_huf1.mbn"));
+    arrayrec rec;
+    rec.value = c.multiplier;
+    rec.values = mfmatrix(3, std::vector<double>(2, 100.0));
+    rec.values[2][1] = 100.0 * (1 + 1e-9);  // equal in single precision, not in double
+    std::FILE* f = std::tmpfile();
+    mfiWriteRealArray(f, rec, 20, 0, 11, true, true, "huf1");
+    EXPECT_EQ(contents(f), c.text) << c.multiplier;
+    std::fclose(f);
+    EXPECT_EQ(std::filesystem::exists(path("model_huf1.mbn")), c.sideFile) << c.multiplier;
+  }
+}
+
 TEST_F(Mf2kPackageArrays, UnwritableSideFileFallsBackToInternal) {
   buildGrid(1, 2);
   mfSimulation() = std::make_unique<EMfSimulation>(path("missing/model"));

@@ -181,13 +181,7 @@ bool hasData(const gridrec& g) { return g.exists() && (g.scalarData.count() > 0 
 void updateGridElevation(bool is2D) {
   gridrec& g = geGrid(is2D);
   if (!g.exists() || (g.scalarData.secondActive() && (is2D || !g.geometryChanged))) return;
-  if (is2D) {
-    Grid2DElevationAdapter grid;
-    noBuildGridNodeElevationFunction(&grid);
-  } else {
-    Grid3DElevationAdapter grid;
-    noBuildGridNodeElevationFunction(&grid);
-  }
+  geBuildGridElevations(is2D);
 }
 
 }  // namespace

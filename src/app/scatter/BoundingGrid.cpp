@@ -37,13 +37,7 @@ bool scBoundingGrid(int sourceKind, int gridKind, bool fromTree) {
     return false;
   }
   if (!fdiCreateGrid(is2D, sourceKind, false, fromTree ? 1 : 0)) return false;
-  if (is2D) {
-    Grid2DElevationAdapter adapter;
-    noBuildGridNodeElevationFunction(&adapter);
-  } else {
-    Grid3DElevationAdapter adapter;
-    noBuildGridNodeElevationFunction(&adapter);
-  }
+  geBuildGridElevations(is2D);
   geGrid(is2D).geometryChanged = 0;
   drRequestRedraw(0);
   setProjectModifiedFlags(0x1, 1);

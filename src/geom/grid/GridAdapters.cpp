@@ -13,9 +13,7 @@ int Grid3DElevationAdapter::NumNodes() const { return ge3DGrid().NumNodes(); }
 bool Grid3DElevationAdapter::IsCellCentred() const { return ge3DGrid().gridType == kCellCentred; }
 void Grid3DElevationAdapter::SetElevationBuilt() { ge3DGrid().geometryChanged = 0; }
 
-void geRefreshGridElevations(bool is2D) {
-  gridrec& g = geGrid(is2D);
-  if (!g.geometryChanged || !g.exists()) return;
+void geBuildGridElevations(bool is2D) {
   if (is2D) {
     Grid2DElevationAdapter adapter;
     noBuildGridNodeElevationFunction(&adapter);
@@ -23,6 +21,12 @@ void geRefreshGridElevations(bool is2D) {
     Grid3DElevationAdapter adapter;
     noBuildGridNodeElevationFunction(&adapter);
   }
+}
+
+void geRefreshGridElevations(bool is2D) {
+  gridrec& g = geGrid(is2D);
+  if (!g.geometryChanged || !g.exists()) return;
+  geBuildGridElevations(is2D);
   g.geometryChanged = 0;
 }
 

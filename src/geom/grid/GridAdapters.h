@@ -37,6 +37,8 @@ class Grid2DElevationAdapter : public ENodeElevationGrid2D {
   void ReleaseInsertionArray() override {}
 };
 
+// Builds the grid's elevation dataset from its nodes.
+void geBuildGridElevations(bool is2D);
 // Builds the grid's elevation dataset again when the grid's geometry changed since it was built.
 void geRefreshGridElevations(bool is2D);
 

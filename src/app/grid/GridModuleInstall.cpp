@@ -1,6 +1,7 @@
 #include "app/grid/GridModuleInstall.h"
 
 #include <optional>
+#include <utility>
 
 #include "app/grid/GridFiles.h"
 #include "app/grid/GridObjectVisibility.h"
@@ -271,6 +272,14 @@ void fdiInstallGridModule() {
   }();
   (void)registered;
   geInstallGridDataSetOwners();
+  // The 2D grid's value labels read the active dataset when their list is built: values typed into
+  // the value editor show once the list is built again.
+  DataSetItemServices services = fnGetDataSetItemServices();
+  services.relabelEditedValues = [](int moduleKind) {
+    if (moduleKind == kGridModule2D && gd2DGridDisp.scalarValue.IsOn())
+      ge2DGrid().displayDirty |= kGridListScalarValues;
+  };
+  fnSetDataSetItemServices(std::move(services));
   gdInstallGridVisibility();
   gdInstallCellShadingLegend();
   isInstallIsoSurfaceDisplay();

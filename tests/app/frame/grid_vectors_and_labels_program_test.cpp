@@ -12,6 +12,7 @@
 #include "core/view/DataExtents.h"
 #include "core/view/ViewTransform.h"
 #include "data/FileBackedDataSets.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/GridNodes.h"
 #include "data/tree/TreeKinds.h"
 #include "display/ContourLabels.h"
@@ -126,3 +127,25 @@ TEST_F(GridVectorsAndLabelsTest, AClickPlacesALabelAndAShiftClickRemovesIt) {
 }
 
 }  // namespace
+
+// Values typed into the value editor reach the 2D grid's value labels: their list is built again.
+TEST_F(GridVectorsAndLabelsTest, ValuesTypedIntoTheValueEditorRelabelTheGrid) {
+  gridrec& g = ge2DGrid();
+  const int n = g.gridType == kCellCentred ? g.NumCells() : g.NumNodes();
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values = {std::vector<float>(static_cast<std::size_t>(n), 1.0f)};
+  EDataSetNodePool nodes;
+  functionrec* head = g.scalarData.NewScalarDataSet(MK_GRID2D, steps, g.treeItem, nodes.Make(false));
+  ASSERT_NE(head, nullptr);
+  gd2DGridDisp.scalarValue.SetOn(1);
+  // Hidden, the grid builds no list, so the flag the editor leaves stays to be seen.
+  g.visible = 0;
+  g.displayDirty &= ~kGridListScalarValues;
+  whenModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+  functionrec* edited = fnGetDataSetItemServices().editValues(*head, 1000, n, g.NumCells(), true);
+  g.visible = 1;
+  ASSERT_NE(edited, nullptr);
+  EXPECT_EQ(g.scalarData.GetActive(false), edited);
+  EXPECT_NE(g.displayDirty & kGridListScalarValues, 0u);
+}

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "DialogFixture.h"
 #include "DataSetEditingFixture.h"
@@ -57,8 +58,10 @@ class DataSetEditorsGuiTest : public DialogFixture<DataSetEditingFixture> {
 TEST_F(DataSetEditorsGuiTest, TypedValuesAreWrittenOnOkAndNothingOnCancel) {
   functionrec* d = scalar("head", root, {{1, 2, 3}});
   int labelDiscards = 0;
+  std::vector<int> relabelled;
   DataSetItemServices services = fnGetDataSetItemServices();
   services.discardContourLabels = [&] { ++labelDiscards; };
+  services.relabelEditedValues = [&](int moduleKind) { relabelled.push_back(moduleKind); };
   fnSetDataSetItemServices(services);
   whenModal([&](QWidget* w) {
     auto* dialog = dynamic_cast<CDlgFnEditDataSet*>(w);
@@ -79,6 +82,7 @@ TEST_F(DataSetEditorsGuiTest, TypedValuesAreWrittenOnOkAndNothingOnCancel) {
   EXPECT_EQ(edited->GetTimestepMax(0), 7.5);
   EXPECT_EQ(grid.scalars.head(), edited);
   EXPECT_EQ(labelDiscards, 1) << "labels placed on the old values go";
+  EXPECT_EQ(relabelled, std::vector<int>{node(edited)->GetModuleKind()}) << "the object's value labels follow";
 
   whenModal([&](QWidget* w) {
     auto* dialog = dynamic_cast<CDlgFnEditDataSet*>(w);
@@ -90,6 +94,7 @@ TEST_F(DataSetEditorsGuiTest, TypedValuesAreWrittenOnOkAndNothingOnCancel) {
   EXPECT_EQ(node(edited)->GetDataSet(), edited);
   EXPECT_EQ(valuesOf(edited, 0), (std::vector<float>{1, 7.5f, 3}));
   EXPECT_EQ(labelDiscards, 1);
+  EXPECT_EQ(relabelled.size(), 1u);
 }
 
 TEST_F(DataSetEditorsGuiTest, ViewValuesFromTheExplorerShowsEveryCellReadOnly) {

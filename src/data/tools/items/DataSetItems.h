@@ -43,6 +43,8 @@ struct DataSetItemServices {
   std::function<void()> setProjectModified;
   // Drops the contour labels placed on every object, so that edited values are labelled afresh.
   std::function<void()> discardContourLabels;
+  // Marks the shown value labels of a module kind's object for rebuilding, after values were typed in.
+  std::function<void(int moduleKind)> relabelEditedValues;
   // The value editor on a dataset (values typed in only when editable); value kind 1000 or 2000.
   // Answers the dataset after OK, which replaces the one given when values were written (that one
   // is deleted then), and null on Cancel.

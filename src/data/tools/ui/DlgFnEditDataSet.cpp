@@ -138,6 +138,7 @@ void CDlgFnEditDataSet::OnOK() {
     }
     m_dataset = made;
     const DataSetItemServices& services = fnGetDataSetItemServices();
+    if (services.relabelEditedValues) services.relabelEditedValues(m_source.moduleKind);
     if (services.setProjectModified) services.setProjectModified();
     if (services.discardContourLabels) services.discardContourLabels();
     if (services.requestRedraw) services.requestRedraw();

@@ -45,11 +45,13 @@ QLabel* label(const char* text, int id, QWidget* parent) {
   return l;
 }
 
-QLabel* lengthUnits(int id, QWidget* parent) {
+std::string lengthUnitsText() {
   std::string text;
   gnGetUnitsLabel(kLengthUnitsLabel, text);
-  return label(text.c_str(), id, parent);
+  return text;
 }
+
+QLabel* lengthUnits(int id, QWidget* parent) { return label(lengthUnitsText().c_str(), id, parent); }
 
 CGridCellCheckbox* box(const CSpreadSheetZELT* grid, int row) {
   return dynamic_cast<CGridCellCheckbox*>(grid->GetCell(row, 0));
@@ -93,7 +95,11 @@ CDlgART3DRunOpts::CDlgART3DRunOpts(const EArt3dRunOpts& o, QWidget* parent)
   sourceRows->addWidget(lengthUnits(kZsUnits, this), 1, 2);
   auto* units = new CButtonZELT("Units...", kUnitsButton, this);
   sourceRows->addWidget(units, 2, 0, 1, 3);
-  connect(units, &QAbstractButton::clicked, this, [] { gnDoUnitsDialog(); });
+  // Both source dimensions are lengths: their labels follow a change of units at once.
+  connect(units, &QAbstractButton::clicked, this, [this] {
+    gnDoUnitsDialog();
+    for (int id : {kYsUnits, kZsUnits}) dlgSetItemText(this, id, QString::fromStdString(lengthUnitsText()));
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(types);
   layout->addLayout(limits);

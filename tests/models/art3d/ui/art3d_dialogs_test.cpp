@@ -4,9 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QItemSelectionModel>
+#include <QLabel>
 
 #include "Art3dFixture.h"
+#include "base/units/Units.h"
 #include "models/art3d/Art3dNewSimulation.h"
 #include "models/art3d/Art3dTemplates.h"
 #include "models/art3d/ui/CDlgART3DConstants.h"
@@ -44,6 +48,23 @@ TEST_F(Art3dDialogsTest, EstimationModeWidensTheRangesAlsoWhenCancelled) {
   EXPECT_DOUBLE_EQ(artSimulation().species[1].decay.maxValue, 0.0315);
   EXPECT_EQ(artSimulation().species[1].decay.minValue, 0.0);
   EXPECT_EQ(artSimulation().runOpts->simType, 0) << "the options themselves wait for OK";
+}
+
+// "Units..." changes the length units; the labels of both source dimensions show the new ones.
+TEST_F(Art3dDialogsTest, TheSourceDimensionsFollowAChangeOfUnits) {
+  gnResetUnits();
+  CDlgART3DRunOpts dialog(*artSimulation().runOpts);
+  dialog.show();
+  const auto labelText = [&dialog](int id) { return qobject_cast<QLabel*>(kitDialogItem(&dialog, id))->text(); };
+  EXPECT_EQ(labelText(2355), "(ft)");
+  whenModal([](QWidget* units) {
+    qobject_cast<QComboBox*>(kitDialogItem(units, 4))->setCurrentIndex(2);  // m
+    qobject_cast<QDialog*>(units)->accept();
+  });
+  click(&dialog, 1957);
+  EXPECT_EQ(labelText(2355), "(m)");
+  EXPECT_EQ(labelText(2354), "(m)");
+  gnResetUnits();
 }
 
 TEST_F(Art3dDialogsTest, DeletingTheSecondSpeciesRemovesItsRowAndColumn) {

@@ -49,6 +49,11 @@ std::vector<std::function<void()>>& readStartHooks() {
   return hooks;
 }
 
+std::vector<std::function<void()>>& readEndHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
 std::map<int, ProjectCardReader>& cardReaders() {
   static std::map<int, ProjectCardReader> readers;
   return readers;
@@ -284,9 +289,12 @@ void daSetProjectSolutionCardReader(const std::string& keyword, ProjectSolutionC
 
 void daAddProjectReadStartHook(std::function<void()> hook) { readStartHooks().push_back(std::move(hook)); }
 
+void daAddProjectReadEndHook(std::function<void()> hook) { readEndHooks().push_back(std::move(hook)); }
+
 void daResetProjectReaders() {
   groupReaders() = {};
   readStartHooks().clear();
+  readEndHooks().clear();
   cardReaders().clear();
   superFileCardReaders().clear();
   solutionCardReaders().clear();
@@ -327,6 +335,7 @@ bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
 }
 
 void daiFinishProjectRead(const std::string& path, bool importIntoProject) {
+  for (const std::function<void()>& hook : readEndHooks()) hook();
   fnUpdateElevationFunctions();
   maSetViewBounds(0, 0, 0, 0, 0, 0, 0, 0, 0);
   drRequestRedraw(0);

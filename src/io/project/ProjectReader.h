@@ -48,6 +48,9 @@ void daSetProjectSolutionCardReader(const std::string& keyword, ProjectSolutionC
 // The object groups (step ObjectMeshes) are read by kind: MeshGroupReaders.h.
 // Runs before every project read: the modules whose windows show data a read replaces close them.
 void daAddProjectReadStartHook(std::function<void()> hook);
+// Runs after every project read, before the elevations and the view follow it: objects that a
+// project keeps in an older flat form are put back in shape.
+void daAddProjectReadEndHook(std::function<void()> hook);
 // Forgets every group, object group and card reader; for tests.
 void daResetProjectReaders();
 

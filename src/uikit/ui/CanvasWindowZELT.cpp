@@ -39,7 +39,12 @@ CCanvasWindowZELT::CCanvasWindowZELT(int id, QWidget* parent)
   setFocusPolicy(Qt::ClickFocus);
 }
 
-CanvasHost* CCanvasWindowZELT::host() const { return dynamic_cast<CanvasHost*>(parentWidget()); }
+// The nearest dialog or page above: a layout inside a group box makes the box the canvas's parent.
+CanvasHost* CCanvasWindowZELT::host() const {
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* h = dynamic_cast<CanvasHost*>(w)) return h;
+  return nullptr;
+}
 
 QColor CCanvasWindowZELT::SetBackgroundColor(const QColor& color) {
   const QColor old = m_background;

@@ -1,6 +1,6 @@
 #pragma once
-// The kit's drawing area inside dialogs: it hands its painting, mouse and keys to its parent
-// dialog or page (CanvasHost) with its control id, so one dialog can serve several canvases.
+// The kit's drawing area inside dialogs: it hands its painting, mouse and keys to the dialog or page
+// (CanvasHost) that holds it, nearest first, with its control id, so one dialog can serve several canvases.
 #include <QWidget>
 
 class CanvasHost;

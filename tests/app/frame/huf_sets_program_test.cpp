@@ -1,19 +1,25 @@
 // The HUF sets in the project explorer of the running program: the "HUF Data" folder with its
 // default set under the 3D grid, a realisation's set that loads its units when the user selects it,
 // and the set's menu with "Delete", which brings the default units back; leaving the HUF in the
-// packages dialog asks before the sets go.
+// packages dialog asks before the sets go; after a project is read, HUF datasets lying flat in the
+// folder are sorted into the simulations and sets their names give.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include "ModflowProgramFixture.h"
+#include "data/DataSetList.h"
+#include "data/FileBackedDataSets.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "io/project/ProjectReader.h"
 #include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/tree/HufRealizationSets.h"
@@ -115,6 +121,43 @@ TEST_F(HufSetsProgramTest, LeavingTheHufInThePackagesDialogAsksBeforeTheSetsGo) 
   EXPECT_TRUE(openAfterNo) << "No keeps the dialog";
   EXPECT_EQ(ptGetHufDataFolder(), nullptr);
   EXPECT_TRUE(mfSimulation()->UsesLPF());
+}
+
+TEST_F(HufSetsProgramTest, AProjectReadSortsTheFlatHufDatasetsIntoTheirSets) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({3, 2, 1, 30.0, 20.0, 10.0}));
+  ETreeItem* folder = ptNewHufDataFolder();
+  ASSERT_NE(folder, nullptr);
+  auto& flat = *static_cast<functionlisttype*>(dynamic_cast<ETreeItemKVX*>(folder)->GetObject());
+  // As a text project's "hufset" file leaves them: every dataset in the folder itself.
+  for (const char* name : {"model 2 0 17", "model 2 1 18", "model 3 0 17"}) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = name;
+    steps.values = {std::vector<float>(6, 10.0f), std::vector<float>(6, 5.0f)};
+    steps.times = {1.0, 2.0};
+    steps.minima = {10.0f, 5.0f};
+    steps.maxima = {10.0f, 5.0f};
+    ASSERT_NE(fnNewFunctionToScalarList(&flat, MK_GRID3D, steps, nullptr, nullptr, nullptr), nullptr);
+  }
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("flat.kvp").toStdString();
+  std::FILE* project = std::fopen(path.c_str(), "w+");
+  ASSERT_NE(project, nullptr);
+  std::fputs("project\n", project);
+  std::rewind(project);
+  EXPECT_TRUE(daReadProject(project, dir.path().toStdString(), path, false));
+  std::fclose(project);
+
+  EXPECT_EQ(flat.count(), 0);
+  const ETreeItem* model = ptGetFirstChildItem(folder);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetKind(), TI_HUFDATASIM);
+  EXPECT_EQ(model->GetName(), "model");
+  std::vector<std::string> sets;
+  for (const ETreeItem* set = ptGetFirstChildItem(model); set; set = ptGetNextSiblingItem(set))
+    sets.push_back(set->GetName());
+  EXPECT_EQ(sets, (std::vector<std::string>{"model 2", "model 3"}));
+  EXPECT_EQ(dynamic_cast<const ETreeItemHufSet*>(ptGetFirstChildItem(model))->GetDataSets().count(), 2);
 }
 
 }  // namespace

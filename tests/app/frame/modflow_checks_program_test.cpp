@@ -1,8 +1,9 @@
 // MODFLOW > Convergence Options... keeps the four settings on Cancel and stores them on OK, the
 // writers then reading a zero "MINTHICK" while cell drying is allowed; the layer repair dialog lists
-// every layer with its thin cells and repairs the selected one.
+// every layer with its thin cells, shows a picture beside each method and repairs the selected one.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QListWidget>
 
 #include "ModflowProgramFixture.h"
@@ -99,8 +100,11 @@ TEST_F(ModflowChecksProgramTest, TheRepairListsEveryLayerAndFixesTheSelectedOne)
   thin.bottom = thin.top - 0.05;
   std::vector<QString> before, after;
   bool fixEnabledFirst = true, fixEnabledAfter = true;
+  std::vector<QImage> pictures;
   whenModal([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Fix Layer Errors");
+    for (int id : {2865, 2868, 2869, 2870})
+      if (QWidget* canvas = kitDialogItem(dialog, id)) pictures.push_back(canvas->grab().toImage());
     auto* list = item<QListWidget>(dialog, 2871);
     for (int n = 0; n < list->count(); ++n) before.push_back(list->item(n)->text());
     fixEnabledFirst = kitDialogItem(dialog, 1798)->isEnabled();
@@ -113,6 +117,11 @@ TEST_F(ModflowChecksProgramTest, TheRepairListsEveryLayerAndFixesTheSelectedOne)
   mfEditFixLayerErrors();
   EXPECT_EQ(before, (std::vector<QString>{"Layer 1 (0 errors)", "Layer 2 (1 errors)", "Layer 3 (0 errors)"}));
   EXPECT_FALSE(fixEnabledFirst) << "no line selected yet";
+  ASSERT_EQ(pictures.size(), 4u) << "a picture beside each method";
+  for (std::size_t m = 0; m < pictures.size(); ++m) {
+    EXPECT_FALSE(pictures[m].isNull());
+    for (std::size_t n = m + 1; n < pictures.size(); ++n) EXPECT_NE(pictures[m], pictures[n]) << m << " " << n;
+  }
   EXPECT_EQ(after, (std::vector<QString>{"Layer 1 (0 errors)", "Layer 2 (0 errors)", "Layer 3 (0 errors)"}));
   EXPECT_FALSE(fixEnabledAfter);
   EXPECT_TRUE(mcNoLayerErrors());

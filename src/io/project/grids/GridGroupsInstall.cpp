@@ -9,6 +9,7 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/grids/HufSetGroups.h"
 #include "io/project/grids/ModflowGridGroup.h"
+#include "models/modflow/tree/HufSets.h"
 #include "io/project/ProjectWriter.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
@@ -59,6 +60,9 @@ void daInstallGridProjectGroups() {
   // After the model files: the simulation the porosities, zone budget ids and HUF sets belong to
   // exists by then. A project without zone budget ids keeps those the simulation has.
   hufInstallSetReader();
+  // A text project, or an older one, holds the HUF set datasets flat in the HUF folder: their names
+  // say which simulation and set each belongs to.
+  daAddProjectReadEndHook(mfRebuildHufSets);
   daSetProjectGroupReader(ProjectReadStep::GridModule3D, [](ProjectReadContext& context) {
     if (!daiHasItem(context.file, "3DGridModule")) return true;
     const H5Handle module = h5OpenGroup(context.file, "3DGridModule");

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <limits>
@@ -15,9 +16,11 @@
 #include "models/modflow/checks/LayerRepair.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/CanvasWindowZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitBitmaps.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/ListBoxZELT.h"
 
@@ -27,12 +30,52 @@ enum {
   IDD_FIX_LAYERS = 504, IDC_MINIMUM = 25, IDC_UNITS = 20000, IDC_LAYER_LIST = 2871, IDC_FIX = 1798,
   IDC_INACTIVATE = 2863, IDC_AVERAGE = 2864, IDC_PRESERVE_TOP = 112, IDC_PRESERVE_BOTTOM = 2866, IDC_TRUNCATE = 2867,
 };
-// The radios in method order: their ids are not consecutive.
+// The radios in method order, and the pictures beside them: their ids are not consecutive.
 constexpr int kMethodIds[] = {IDC_AVERAGE, IDC_PRESERVE_TOP, IDC_PRESERVE_BOTTOM, IDC_TRUNCATE};
+constexpr int kPictureIds[] = {2865, 2868, 2869, 2870};
+constexpr int kFirstMethodBitmap = 329;
+
+// A column of three cells, the middle one thin: its old faces dashed, where the method puts them solid.
+// Truncate to bedrock cuts the column at a sloping bedrock and greys the cells it makes inactive.
+QImage methodPicture(int method) {
+  constexpr int kLeft = 8, kRight = 40, kTop = 6, kBottom = 34, kThinTop = 18, kThinBottom = 22;
+  QImage picture(48, 40, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter p(&picture);
+  const QPen dashed(Qt::gray, 1, Qt::DashLine), solid(Qt::black, 1);
+  auto face = [&p](int y) { p.drawLine(kLeft, y, kRight, y); };
+  if (method == kRepairTruncate) {
+    const QPolygon belowBedrock({{kLeft, 24}, {kRight, 14}, {kRight, kBottom}, {kLeft, kBottom}});
+    p.setBrush(QColor(192, 192, 192));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(belowBedrock);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(dashed);
+    for (int y : {kThinTop, kThinBottom}) face(y);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(kLeft, 24, kRight, 14);
+  } else {
+    const int top = method == kRepairPreserveTop ? kThinTop : method == kRepairPreserveBottom ? 12 : 14;
+    const int bottom = method == kRepairPreserveBottom ? kThinBottom : method == kRepairPreserveTop ? 28 : 26;
+    p.setPen(dashed);
+    for (int y : {kThinTop, kThinBottom}) face(y);
+    p.setPen(solid);
+    for (int y : {top, bottom}) face(y);
+  }
+  p.setPen(solid);
+  p.drawRect(kLeft, kTop, kRight - kLeft, kBottom - kTop);
+  return picture;
+}
+
+void addMethodPictures() {
+  if (!kitLoadBitmap(kFirstMethodBitmap).isNull()) return;
+  for (int m = 0; m < 4; ++m) kitAddBitmap(kFirstMethodBitmap + m, methodPicture(m));
+}
 
 }  // namespace
 
 CDlgFixLayers::CDlgFixLayers(QWidget* parent) : CDialogZELT(IDD_FIX_LAYERS, parent) {
+  addMethodPictures();
   setWindowTitle("Fix Layer Errors");
   const mfLayerRepairSettings& s = mfLayerRepair();
   m_minimumThickness = s.minimumThickness;
@@ -55,7 +98,13 @@ CDlgFixLayers::CDlgFixLayers(QWidget* parent) : CDialogZELT(IDD_FIX_LAYERS, pare
   for (int m = 0; m < 4; ++m) {
     auto* radio = new CRadioButtonZELT(names[m], kMethodIds[m], methods);
     connect(radio, &QRadioButton::clicked, this, [this] { OnMethodChange(); });
-    radios->addWidget(radio);
+    auto* picture = new CCanvasWindowZELT(kPictureIds[m], methods);
+    picture->setFixedSize(48, 40);
+    auto* row = new QHBoxLayout;
+    row->addWidget(picture);
+    row->addWidget(radio);
+    row->addStretch();
+    radios->addLayout(row);
   }
   layout->addWidget(methods);
   layout->addWidget(new QLabel("Overlap errors", this));
@@ -90,6 +139,11 @@ bool CDlgFixLayers::OnInitDialog() {
   captionFixButton();
   RefreshErrorList();
   return result;
+}
+
+void CDlgFixLayers::OnCanvasDraw(int controlId, int, int, QPainter* painter, CCanvasWindowZELT*) {
+  for (int m = 0; m < 4; ++m)
+    if (controlId == kPictureIds[m]) painter->drawImage(0, 0, kitLoadBitmap(kFirstMethodBitmap + m));
 }
 
 void CDlgFixLayers::DoDataExchange(CDataExchange& dx) {

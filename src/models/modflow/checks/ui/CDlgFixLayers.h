@@ -1,7 +1,7 @@
 #pragma once
 // The "Fix Layer Errors" dialog: thin cells counted per layer for the stored minimum thickness, and
 // repaired one layer at a time (Average, Preserve top, Preserve bottom) or over the whole grid
-// (Truncate to bedrock). There is no Cancel: repairs made with the fix button stay; only OK stores
+// (Truncate to bedrock), each method with a picture of what it does. There is no Cancel: repairs made with the fix button stay; only OK stores
 // the three settings.
 #include <vector>
 
@@ -24,6 +24,8 @@ class CDlgFixLayers : public CDialogZELT {
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange& dx) override;
+  // Each method's picture beside its radio.
+  void OnCanvasDraw(int controlId, int width, int height, QPainter* painter, CCanvasWindowZELT* canvas) override;
 
  private:
   int checkedMethod() const;

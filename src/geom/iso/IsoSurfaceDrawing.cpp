@@ -73,6 +73,8 @@ dpListBuild isoList(const char* name, int fromMesh, EDispAtt& shown, bool object
     return false;
   };
   b.markBuilt = [&shown] { shown.SetDirty(0); };
+  // Shown surfaces bring in the contour legend, whether or not any object draws contours.
+  b.onShown = [] { dpSetIsoLegendFlag(1); };
   return b;
 }
 

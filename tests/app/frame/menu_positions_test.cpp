@@ -126,6 +126,32 @@ TEST_F(MenuPositionsTest, PositionEditsActOnTheNumberedPopUp) {
   EXPECT_EQ(ouRemoveMenuItemAt(99, 0), 0);
 }
 
+// The mnemonic goes before the letter's first lower-case occurrence, else its first upper-case one.
+TEST_F(MenuPositionsTest, ItemTextsAreSetByPositionWithTheirMnemonic) {
+  start({"zelt"});
+  const struct {
+    int position;
+    const char* text;
+    char letter;
+    const char* shown;
+  } cases[] = {
+      {2, "Select Everything", 'e', "S&elect Everything"},
+      {2, "Select All", 'A', "Select &All"},
+      {2, "Select All", 's', "&Select All"},
+      {2, "Select All", 'q', "Select All"},
+      {2, "Select All", 0, "Select All"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ouSetMenuItemText(kEditMenu, c.position, c.text, c.letter), 0) << c.shown;
+    EXPECT_EQ(item(kEditMenu, c.position)->text().toStdString(), c.shown);
+  }
+  const int edit = static_cast<int>(kEditMenu);
+  EXPECT_EQ(ouSetMenuItemText(edit, -1, "Changes", 'c'), 0) << "the pop-up's own item";
+  EXPECT_EQ(bar()->actions().at(edit)->text().toStdString(), "&Changes");
+  EXPECT_EQ(ouSetMenuItemText(edit, 500, "Nowhere", 0), 1);
+  EXPECT_EQ(ouSetMenuItemText(99, 0, "Nowhere", 0), 1);
+}
+
 TEST_F(MenuPositionsTest, MergedMenusCopyItemsAndJoinPopUpsByName) {
   start({"zelt"});
   ASSERT_EQ(ouSetMainMenu(1, true), 0);  // its Window menu is "&Window"

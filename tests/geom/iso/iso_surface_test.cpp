@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "../grid/GridFixture.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
 #include "data/DataSet.h"
 #include "data/GridNodes.h"
 #include "data/NodeList.h"
+#include "display/SceneSteps.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -222,6 +224,21 @@ TEST_F(GridIsoSurfaceTest, TheCapsColourFillSpansTheDatasetOrTheSpecifiedRange) 
     EXPECT_EQ(options.GetNumValues(kValuesInUse), 15) << c.what;
   }
   cnResetContourOptions();
+}
+
+// Shown iso-surfaces bring in the contour legend even when no object draws contours; hidden ones do not.
+TEST_F(GridIsoSurfaceTest, ShownSurfacesRaiseTheIsoSurfaceLegend) {
+  buildField(3, [](const Point3d& p) { return p.z; });
+  surfaceAt(15.0);
+  ge3DGrid().visible = true;
+  isInstallIsoSurfaceDisplay();
+  for (const unsigned char on : {1, 0}) {
+    gd3DGridDisp.isosurfaces.SetOn(on);
+    dpSetIsoLegendFlag(0);
+    dpRunSceneSteps(dpSceneStep::IsoSurfaces, dpSceneStep::IsoSurfaces, 1, false);
+    EXPECT_EQ(dpGetIsoLegendFlag(), on) << "surfaces shown: " << int(on);
+  }
+  dpSetIsoLegendFlag(0);
 }
 
 TEST_F(GridIsoSurfaceTest, APlaneSectionIsTheZeroSurfaceOfThePlaneFunction) {

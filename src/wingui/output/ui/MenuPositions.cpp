@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <algorithm>
+#include <cctype>
 
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/os/TextTables.h"
@@ -191,6 +192,23 @@ int ouCheckMenuRadioAt(int popup, int first, int last, int check) {
       item->setChecked(id == checkId);
     }
     redrawBar();
+    return 0;
+  });
+}
+
+int ouSetMenuItemText(int popup, int position, const std::string& text, char letter) {
+  std::string shown = text;
+  if (letter) {
+    size_t at = shown.find(static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+    if (at == std::string::npos) at = shown.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    if (at != std::string::npos) shown.insert(at, "&");
+  }
+  return ouCallInGuiThread([&] {
+    const PopupPlace place = popupOf(popup);
+    QAction* item = position == -1 ? itemAt(place.parent, place.position) : itemAt(place.menu, position);
+    if (!item) return 1;
+    item->setText(QString::fromStdString(shown));
+    if (position == -1) redrawBar();
     return 0;
   });
 }

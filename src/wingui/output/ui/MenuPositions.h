@@ -34,6 +34,10 @@ int ouEnableMenuItemAt(int popup, int position);
 // and `last`. 0 and nothing done unless first <= check <= last; 0 when done, 1 when an item is
 // missing.
 int ouCheckMenuRadioAt(int popup, int first, int last, int check);
+// Sets the text of the item at the position, or with position -1 of the pop-up's own item in its
+// parent. With a letter the "&" goes before its first lower-case, else upper-case, occurrence.
+// 0 on success, 1 when there is no such item.
+int ouSetMenuItemText(int popup, int position, const std::string& text, char letter);
 // Item count of the pop-up, -1 when there is none.
 int ouMenuItemCount(int popup);
 int ouIsSeparatorAt(int popup, int position);

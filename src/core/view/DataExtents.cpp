@@ -123,6 +123,16 @@ void ComputeDataExtents(bool* empty, int options, int part) {
   if (extentsComputed) extentsComputed();
 }
 
+namespace {
+
+std::function<void()> rebuildDisplayHook;
+std::function<void()> planViewSwitchHook;
+std::function<std::optional<bool>(int view)> standardViewOverride;
+
+}  // namespace
+
+void maSetRebuildDisplayHook(std::function<void()> hook) { rebuildDisplayHook = std::move(hook); }
+
 int FrameAllData(int displayedGridPart, int part) {
   const int options = displayedGridPart ? kExtentsDisplayedGrid : 0;
   bool empty = false;
@@ -137,6 +147,8 @@ int FrameAllData(int displayedGridPart, int part) {
     if (!imagesFillTheExtents()) maAddBoxMargin(box.min.x, box.min.y, box.max.x, box.max.y);
     maSetViewBounds(2, 1, box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z, 0);
   }
+  // The lists are recorded relative to the view's offset.
+  if (moved && rebuildDisplayHook) rebuildDisplayHook();
   setProjectModifiedFlags(PM_DATA, 1);
   int number, item;
   drGetCurrentGraphicsWindow(&number, &item);
@@ -144,31 +156,30 @@ int FrameAllData(int displayedGridPart, int part) {
   return moved;
 }
 
-namespace {
-
-std::function<std::optional<bool>(int view)> standardViewOverride;
-
-}  // namespace
-
 void SetStandardViewOverride(std::function<std::optional<bool>(int view)> override) {
   standardViewOverride = std::move(override);
 }
 
+void maSetPlanViewSwitchHook(std::function<void()> hook) { planViewSwitchHook = std::move(hook); }
+
 bool SetStandardViewAndFrame(int view) {
+  const bool wasPlan = maGetView().mode == kViewPlan;
+  bool ortho = false;
   if (standardViewOverride && view >= 0 && view <= 2)
     if (const std::optional<bool> changed = standardViewOverride(view)) {
-      if (*changed) {
-        FrameAllData(0, kExtentsAllParts);
-        setProjectModifiedFlags(PM_DATA, 1);
-      }
-      return *changed;
+      if (!*changed) return false;
+      ortho = true;
     }
-  const viewrec& v = maGetView();
-  const int mode = v.mode;
-  if (view == mode) return false;
-  maSetStandardView(view);
+  if (!ortho) {
+    if (view == maGetView().mode) return false;
+    maSetStandardView(view);
+  }
+  // Labels placed in plan view do not fit another view, nor the reverse.
+  if (wasPlan != (maGetView().mode == kViewPlan) && planViewSwitchHook) planViewSwitchHook();
+  if (rebuildDisplayHook) rebuildDisplayHook();
   maSetViewBounds(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  FrameAllData(0, kExtentsAllParts);
+  // In ortho mode only the slice shown is framed.
+  FrameAllData(ortho ? 1 : 0, kExtentsAllParts);
   return true;
 }
 

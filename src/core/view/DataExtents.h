@@ -66,15 +66,19 @@ void ExtendDataExtentsBoxes(const Point3d& point, bool withView, maExtentsBox& w
 // set and both boxes become all zeros.
 void ComputeDataExtents(bool* empty, int options, int part);
 // The Frame command: fits the view to the data with a 5% margin (an empty project frames 0..100 on
-// each axis). Returns 1 when the fit moved the view's offset, so the display lists must be rebuilt.
+// each axis). Returns 1 when the fit moved the view's offset; the display lists are then rebuilt.
 int FrameAllData(int displayedGridPart, int part);
+// Marks every display list for rebuilding (the display layer stands above the view).
+void maSetRebuildDisplayHook(std::function<void()> hook);
 // Switches to a standard view (type as maSetStandardView) and frames the data; false when the view
 // was that one already.
 bool SetStandardViewAndFrame(int view);
 // While the override answers, the plan, front and side views (2, 0, 1) go to it instead (the 3D
 // grid's ortho mode picks a slice direction); its answer says whether anything changed, and a
-// change is framed and marks the project modified.
+// change frames the slice shown and marks the project modified.
 void SetStandardViewOverride(std::function<std::optional<bool>(int view)> override);
+// Called when a standard view switches to or from plan view (the contour labels are discarded).
+void maSetPlanViewSwitchHook(std::function<void()> hook);
 
 // The xy tolerance of the data extents (the z one is gmToleranceZ, which every geometry routine reads).
 double GetXYTolerance();

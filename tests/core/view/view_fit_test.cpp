@@ -279,4 +279,42 @@ TEST_F(ViewFitTest, WindowBoundsOfTheFrontViewUseZ) {
   EXPECT_EQ(untouched.left, 1);
 }
 
+// Standard views: labels go only when plan view is entered or left, the display is rebuilt on
+// every change, and in ortho mode only the slice shown is framed.
+TEST_F(DataExtentsTest, StandardViewsDiscardLabelsAndRebuildTheDisplay) {
+  int labelsDiscarded = 0, rebuilds = 0;
+  bool framedTheSliceOnly = false;
+  maSetPlanViewSwitchHook([&] { ++labelsDiscarded; });
+  maSetRebuildDisplayHook([&] { ++rebuilds; });
+  maRegisterExtentsProvider("points", 12, [&](maExtentsScan& scan) {
+    framedTheSliceOnly = (scan.options() & kExtentsDisplayedGrid) != 0;
+    scan.add({0, 0, 0});
+    scan.add({10, 10, 10});
+  });
+  struct Case {
+    int view;
+    bool changed;
+    int labelsDiscarded;
+  };
+  // From plan view: front leaves it, side stays out of it, side again is no change, plan comes back.
+  for (const Case& c : {Case{kViewFront, true, 1}, Case{kViewSide, true, 1}, Case{kViewSide, false, 1},
+                        Case{kViewPlan, true, 2}}) {
+    const int rebuildsBefore = rebuilds;
+    EXPECT_EQ(SetStandardViewAndFrame(c.view), c.changed) << c.view;
+    EXPECT_EQ(maGetViewMode(), c.view);
+    EXPECT_EQ(labelsDiscarded, c.labelsDiscarded) << c.view;
+    EXPECT_EQ(rebuilds > rebuildsBefore, c.changed) << c.view;
+    EXPECT_FALSE(framedTheSliceOnly);
+  }
+  bool orthoChanges = false;
+  SetStandardViewOverride([&](int) -> std::optional<bool> { return orthoChanges; });
+  EXPECT_FALSE(SetStandardViewAndFrame(kViewFront));
+  orthoChanges = true;
+  EXPECT_TRUE(SetStandardViewAndFrame(kViewFront));
+  EXPECT_TRUE(framedTheSliceOnly);
+  SetStandardViewOverride(nullptr);
+  maSetPlanViewSwitchHook(nullptr);
+  maSetRebuildDisplayHook(nullptr);
+}
+
 }  // namespace

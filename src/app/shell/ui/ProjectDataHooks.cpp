@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/commands/CommandRouter.h"
+#include "core/drawing/DispAtt.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/prefs/ui/CDlgPreferences.h"
 #include "core/project/DeleteAllData.h"
@@ -104,6 +105,8 @@ void daInstallProjectDataHooks() {
     registerDeletions();
     // The data tolerance of the range updates follows the z tolerance of each extents computation.
     maSetExtentsComputedHook([] { fnSetDataTolerance(gmToleranceZ); });
+    maSetPlanViewSwitchHook(cnFreeAllContourLabels);
+    maSetRebuildDisplayHook([] { dpSetRebuildAll(1); });
     paInstallPaletteSource();
     SetSettingsGroupExchange(SettingsGroup::Materials, mlMaterialSettings);
     SetSettingsGroupExchange(SettingsGroup::Interpolation, [](int mode) {

@@ -10,6 +10,7 @@
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/xsect/records/XSection.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void daDelete3DMeshData() {
   busy.Begin();
   if (mesh3DDeletionFollower()) mesh3DDeletionFollower()();
   deleteMesh(me3DMesh());
+  xsDeleteXSectionsOfKind(XSECT_MESH);
   mdSet3DMeshDispAttsChanged(true);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/xsect/records/XSection.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -22,6 +23,18 @@ TEST(MeshDeletion, TheMeshGoesUnderTheWaitCursor) {
     EXPECT_TRUE(busyWhileFollowing) << c.name;
     EXPECT_FALSE(ui.waitCursorShown) << c.name;
   }
+}
+
+TEST(MeshDeletion, TheThreeDMeshTakesItsCrossSectionsWithIt) {
+  xsectrec* grid = xsNewXSection(0, XSECT_GRID);
+  xsNewXSection(0, XSECT_MESH);
+  daDelete2DMeshData();
+  EXPECT_TRUE(xsHaveMeshXSections()) << "the 2D mesh has no cross sections";
+  daDelete3DMeshData();
+  EXPECT_FALSE(xsHaveMeshXSections());
+  EXPECT_EQ(xsGetFirstXSection(), grid);
+  EXPECT_EQ(grid->next, nullptr);
+  xsDeleteAllXSections();
 }
 
 }  // namespace

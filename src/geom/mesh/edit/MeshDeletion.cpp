@@ -24,6 +24,11 @@ std::function<void()>& mesh3DDeletionFollower() {
   return follower;
 }
 
+std::function<void()>& flowObsFilesDeletion() {
+  static std::function<void()> deletion;
+  return deletion;
+}
+
 // The mesh's node strings name the nodes that go with it.
 void deleteMesh(meshrec& mesh) {
   (mesh.moduleKind == 3 ? meGet2DNodeStrings() : meGet3DNodeStrings()).clear();
@@ -47,6 +52,8 @@ void daDelete2DMeshData() {
 
 void daSet3DMeshDeletionFollower(std::function<void()> follower) { mesh3DDeletionFollower() = std::move(follower); }
 
+void daSetFlowObsFilesDeletion(std::function<void()> deletion) { flowObsFilesDeletion() = std::move(deletion); }
+
 void daDelete3DMeshData() {
   EWaitCursor busy;
   busy.Begin();
@@ -54,6 +61,7 @@ void daDelete3DMeshData() {
   deleteMesh(me3DMesh());
   xsDeleteXSectionsOfKind(XSECT_MESH);
   mdSet3DMeshDispAttsChanged(true);
+  if (flowObsFilesDeletion()) flowObsFilesDeletion()();
 }
 
 bool daMayReplaceMesh(bool is2D) {

@@ -25,15 +25,20 @@ TEST(MeshDeletion, TheMeshGoesUnderTheWaitCursor) {
   }
 }
 
-TEST(MeshDeletion, TheThreeDMeshTakesItsCrossSectionsWithIt) {
+TEST(MeshDeletion, TheThreeDMeshTakesItsCrossSectionsAndFlowObservationFilesWithIt) {
   xsectrec* grid = xsNewXSection(0, XSECT_GRID);
   xsNewXSection(0, XSECT_MESH);
+  int flowFileDeletions = 0;
+  daSetFlowObsFilesDeletion([&flowFileDeletions] { ++flowFileDeletions; });
   daDelete2DMeshData();
   EXPECT_TRUE(xsHaveMeshXSections()) << "the 2D mesh has no cross sections";
+  EXPECT_EQ(flowFileDeletions, 0);
   daDelete3DMeshData();
   EXPECT_FALSE(xsHaveMeshXSections());
   EXPECT_EQ(xsGetFirstXSection(), grid);
   EXPECT_EQ(grid->next, nullptr);
+  EXPECT_EQ(flowFileDeletions, 1);
+  daSetFlowObsFilesDeletion({});
   xsDeleteAllXSections();
 }
 

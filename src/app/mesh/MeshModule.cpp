@@ -232,6 +232,8 @@ void meInstallMeshModule() {
   bmInstallElementCreationTools(obDeleteFlowObsFiles);
   // So do the computed flows once a typed location or value changed the 3D mesh's nodes.
   ewSet3DMeshNodeEditFollower(obDeleteFlowObsFiles);
+  // And those of a 3D mesh that is deleted or replaced.
+  daSetFlowObsFilesDeletion(obDeleteFlowObsFiles);
   edInstallMeshContourLabelTool();
   // The 3D mesh's element buttons are always usable.
   for (int tool : {34568, 34569, 34570, 34571}) cmSetEnableRule(tool, [] { return true; });

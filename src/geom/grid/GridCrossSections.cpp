@@ -2,11 +2,4 @@
 
 #include "geom/xsect/records/XSection.h"
 
-void fdiDeleteGridCrossSections() {
-  xsectrec* section = xsGetFirstXSection();
-  while (section) {
-    xsectrec* next = section->next;
-    if (section->sourceKind == XSECT_GRID) xsDeleteXSection(section);
-    section = next;
-  }
-}
+void fdiDeleteGridCrossSections() { xsDeleteGridCrossSections(); }

@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "data/DataSetLifecycle.h"
+#include "geom/grid/GridCrossSections.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
@@ -47,6 +48,7 @@ void daDelete3DGridData(int keepFlags) {
   geClear3DCellSelection();
   mlDeleteMaterialSets();
   emptyGrid(false);
+  fdiDeleteGridCrossSections();
   gdiFreeBoundaryList();
   orSetCurrentSlice(1);
   if (orGetOrthoMode() == 1) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GridFixture.h"
+#include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/MapDataDeletion.h"
 
 namespace {
@@ -62,6 +63,18 @@ TEST_F(GridDeletionTest, DeletedGridsKeepTheirOrientation) {
   EXPECT_EQ(ge2DGrid().iAxis, 3);
   EXPECT_EQ(ge2DGrid().jAxis, -1);
   EXPECT_EQ(ge2DGrid().kAxis, 0);
+}
+
+TEST_F(GridDeletionTest, TheGridTakesItsCrossSectionsWithIt) {
+  build3D(2, 2, 2);
+  xsNewXSection(0, XSECT_GRID);
+  xsectrec* solid = xsNewXSection(0, XSECT_SOLID);
+  xsectrec* mesh = xsNewXSection(0, XSECT_MESH);
+  daDelete3DGridData(0);
+  EXPECT_FALSE(xsHaveGridXSections());
+  EXPECT_EQ(xsGetFirstXSection(), mesh);
+  EXPECT_EQ(mesh->next, solid);
+  xsDeleteAllXSections();
 }
 
 TEST(MapDataDeletion, CoveragesGoOnlyWhenThereAreAny) {

@@ -10,6 +10,7 @@
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/xsect/records/XSection.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ std::function<void()>& meshDeletionFollower() {
 std::function<void()>& mesh3DDeletionFollower() {
   static std::function<void()> follower;
   return follower;
+}
+
+std::function<void()>& flowObsFilesDeletion() {
+  static std::function<void()> deletion;
+  return deletion;
 }
 
 // The mesh's node strings name the nodes that go with it.
@@ -46,12 +52,16 @@ void daDelete2DMeshData() {
 
 void daSet3DMeshDeletionFollower(std::function<void()> follower) { mesh3DDeletionFollower() = std::move(follower); }
 
+void daSetFlowObsFilesDeletion(std::function<void()> deletion) { flowObsFilesDeletion() = std::move(deletion); }
+
 void daDelete3DMeshData() {
   EWaitCursor busy;
   busy.Begin();
   if (mesh3DDeletionFollower()) mesh3DDeletionFollower()();
   deleteMesh(me3DMesh());
+  xsDeleteXSectionsOfKind(XSECT_MESH);
   mdSet3DMeshDispAttsChanged(true);
+  if (flowObsFilesDeletion()) flowObsFilesDeletion()();
 }
 
 bool daMayReplaceMesh(bool is2D) {

@@ -12,6 +12,9 @@ void daSet2DMeshDeletionFollower(std::function<void()> follower);
 void daDelete3DMeshData();
 // What a model on the 3D mesh drops before the mesh goes (one follower; empty removes it).
 void daSet3DMeshDeletionFollower(std::function<void()> follower);
+// Deletes the flow-observation weight files, which name nodes of the 3D mesh; run last when the 3D
+// mesh goes (the mesh module installs it; empty removes it).
+void daSetFlowObsFilesDeletion(std::function<void()> deletion);
 
 // With the mesh of that dimension holding nodes, asks "Only one 2D mesh can be displayed; delete
 // existing mesh?" (or 3D) with OK and Cancel; true when there is no mesh or the user chose OK.

@@ -140,13 +140,15 @@ void xsDeleteAllXSections() {
   while (xsectrec* section = module().head) xsDeleteXSection(section);
 }
 
-void xsDeleteGridCrossSections() {
+void xsDeleteXSectionsOfKind(int sourceKind) {
   for (xsectrec* section = module().head; section;) {
     xsectrec* next = section->next;
-    if (section->sourceKind == XSECT_GRID) xsDeleteXSection(section);
+    if (section->sourceKind == sourceKind) xsDeleteXSection(section);
     section = next;
   }
 }
+
+void xsDeleteGridCrossSections() { xsDeleteXSectionsOfKind(XSECT_GRID); }
 
 bool xsHaveSolidXSections() { return haveSectionOfKind(XSECT_SOLID); }
 bool xsHaveMeshXSections() { return haveSectionOfKind(XSECT_MESH); }

@@ -74,8 +74,11 @@ void xsFreeXLayers(xlayerrec*& first);
 void xsDeleteXSection(xsectrec*& section);
 void xsDeleteSelectedXSections();
 void xsDeleteAllXSections();
-// The sections cut through the 3D grid, with their nodes: a change of the grid's geometry leaves them
-// lying where the cells no longer are.
+// The sections cut from one source (solids, the 3D mesh or the 3D grid), with their nodes; the others
+// keep their order. A deleted mesh or grid takes its sections with it.
+void xsDeleteXSectionsOfKind(int sourceKind);
+// The sections cut through the 3D grid: a change of the grid's geometry leaves them lying where the
+// cells no longer are.
 void xsDeleteGridCrossSections();
 
 bool xsHaveSolidXSections();

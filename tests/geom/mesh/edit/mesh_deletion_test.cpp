@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/xsect/records/XSection.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -22,6 +23,23 @@ TEST(MeshDeletion, TheMeshGoesUnderTheWaitCursor) {
     EXPECT_TRUE(busyWhileFollowing) << c.name;
     EXPECT_FALSE(ui.waitCursorShown) << c.name;
   }
+}
+
+TEST(MeshDeletion, TheThreeDMeshTakesItsCrossSectionsAndFlowObservationFilesWithIt) {
+  xsectrec* grid = xsNewXSection(0, XSECT_GRID);
+  xsNewXSection(0, XSECT_MESH);
+  int flowFileDeletions = 0;
+  daSetFlowObsFilesDeletion([&flowFileDeletions] { ++flowFileDeletions; });
+  daDelete2DMeshData();
+  EXPECT_TRUE(xsHaveMeshXSections()) << "the 2D mesh has no cross sections";
+  EXPECT_EQ(flowFileDeletions, 0);
+  daDelete3DMeshData();
+  EXPECT_FALSE(xsHaveMeshXSections());
+  EXPECT_EQ(xsGetFirstXSection(), grid);
+  EXPECT_EQ(grid->next, nullptr);
+  EXPECT_EQ(flowFileDeletions, 1);
+  daSetFlowObsFilesDeletion({});
+  xsDeleteAllXSections();
 }
 
 }  // namespace

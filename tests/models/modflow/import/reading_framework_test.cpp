@@ -2,6 +2,7 @@
 // the read-error report.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -91,10 +92,20 @@ TEST_F(BasicFileFormat, FreeOnTheOptionsLineInAnyCaseAndShortFilesFail) {
 
 TEST(ReadErrors, TheMessageNamesTheFileWithoutItsFolder) {
   RecordingUserInterface ui;
-  mfiReportReadError("/some/where/model.riv", 7, "Failed reading Q.");
-  mfiReportReadError("C:\\model\\model.wel", -1, "Cannot read line containing itmp.");
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].text, "Error reading model.riv at line 7. Failed reading Q.");
-  EXPECT_EQ(ui.messages[1].text, "Error reading model.wel. Premature end of file. Cannot read line containing itmp.");
-  EXPECT_EQ(ui.beeps, 2);
+  struct Case {
+    const char* file;
+    int line;
+    const char* detail;
+    const char* message;
+  } cases[] = {
+      {"/some/where/model.riv", 7, "Failed reading Q.", "Error reading model.riv at line 7. Failed reading Q."},
+      {"C:\\model\\model.wel", -1, "Cannot read line containing itmp.",
+       "Error reading model.wel. Premature end of file. Cannot read line containing itmp."},
+      {"model.drn", 0, "", "Error reading model.drn at line 0. Reading terminated."},
+      {"model.ghb", -1, "", "Error reading model.ghb. Premature end of file. Module data may not be complete."},
+  };
+  for (const Case& c : cases) mfiReportReadError(c.file, c.line, c.detail);
+  ASSERT_EQ(ui.messages.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ui.messages[i].text, cases[i].message);
+  EXPECT_EQ(ui.beeps, 4);
 }

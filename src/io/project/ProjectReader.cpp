@@ -14,6 +14,7 @@
 #include "base/io/ResolvePath.h"
 #include "base/io/TokenReader.h"
 #include "base/text/LowerCase.h"
+#include "base/text/PathParts.h"
 #include "core/project/ProjectFileFlags.h"
 #include "core/project/ProjectFileLocks.h"
 #include "core/project/ProjectState.h"
@@ -109,8 +110,10 @@ void runGroupReaders(ProjectReadContext& context) {
   for (std::size_t step = 0; step < groupReaders().size(); ++step) {
     if (static_cast<ProjectReadStep>(step) == ProjectReadStep::ObjectMeshes) daiReadHdf5MeshGroups(context);
     const ProjectGroupReader& reader = groupReaders()[step];
-    if (reader && !reader(context) && static_cast<ProjectReadStep>(step) == ProjectReadStep::Materials)
-      utMessage(MSG_WARNING, "Could not read material data.");
+    const bool materials = static_cast<ProjectReadStep>(step) == ProjectReadStep::Materials;
+    if (reader && !reader(context) && materials) utMessage(MSG_WARNING, "Could not read material data.");
+    // Files the project names without a folder, and the file dialogs after the read, start beside it.
+    if (materials && !ouGetFilePath(context.path).empty()) ouSetCurrentDirectory(ouGetFilePath(context.path));
   }
 }
 

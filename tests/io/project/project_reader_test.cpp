@@ -5,8 +5,11 @@
 #include <sys/file.h>
 
 #include <filesystem>
+#include <map>
 
 #include "ProjectFilesFixture.h"
+#include "base/io/ProgramFolders.h"
+#include "base/text/PathParts.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
 #include "io/project/MeshGroupReaders.h"
@@ -119,6 +122,24 @@ TEST_F(ProjectReaderTest, HdfProjectRunsItsGroupReadersAndLocksTheFile) {
 }  // namespace
 
 namespace {
+
+TEST_F(ProjectReaderTest, HdfProjectMakesItsFolderCurrentAfterTheMaterials) {
+  const std::string path = writeZopaFile("p.kvj", 0);
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::map<ProjectReadStep, std::string> seen;
+  for (ProjectReadStep step : {ProjectReadStep::Materials, ProjectReadStep::DisplayTemplates})
+    daSetProjectGroupReader(step, [&seen, step](ProjectReadContext&) {
+      seen[step] = ouGetCurrentDirectory();
+      return true;
+    });
+  const bool opened = daOpenFile(path, false);
+  const std::string after = ouGetCurrentDirectory();
+  ASSERT_TRUE(opened);
+  const std::string projectFolder = ouGetFilePath(path);
+  EXPECT_NE(seen[ProjectReadStep::Materials], projectFolder);
+  EXPECT_EQ(seen[ProjectReadStep::DisplayTemplates], projectFolder);
+  EXPECT_EQ(after, projectFolder);
+}
 
 TEST_F(ProjectReaderTest, SuperFileReadsBareNamesBesideItAndNamesAnUnloadedProject) {
   std::filesystem::create_directories(folder / "sub");

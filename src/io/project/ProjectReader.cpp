@@ -23,6 +23,7 @@
 #include "data/tools/ElevationUpdates.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeFile.h"
+#include "data/tree/TreeServices.h"
 #include "io/project/FileSavingDefaults.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
@@ -346,6 +347,8 @@ void daiFinishProjectRead(const std::string& path, bool importIntoProject) {
   if (!importIntoProject && utLowerCase(path).find("normal.kvm") == std::string::npos) daSetProjectPath(path);
   if (!importIntoProject) daSetProjectHasFile(daGetFileKind(path) == FK_PROJECT);
   setProjectModifiedFlags(PM_DATA, 0);
+  // Whatever the readers opened up, the project starts with its tree folded.
+  ptCollapseAll();
   // The ids the object files of this read used mean nothing to the next read.
   ptClearObjectGuids();
 }

@@ -11,6 +11,7 @@
 #include "base/io/ProgramFolders.h"
 #include "base/text/PathParts.h"
 #include "data/tree/ObjectGuidRegister.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/ProjectCards.h"
@@ -74,6 +75,30 @@ TEST_F(ProjectReaderTest, TheIdsOfObjectFilesCountOnlyWithinTheirOwnRead) {
   ASSERT_TRUE(daOpenFile(write("site.kvj", "PROJECT\ntin a.tin\n"), false));
   EXPECT_EQ(seenDuringRead, Guid{}) << "an id registered before the read names no object of it";
   EXPECT_EQ(ptLookupObjectGuid(TI_TIN, 8), Guid{}) << "the register is emptied when the read ends";
+}
+
+// Counts the explorer's requests to fold the whole tree.
+class CollapseCounter : public TreeObserver {
+ public:
+  void itemInserted(ETreeItem*) override {}
+  void itemRemoving(ETreeItem*) override {}
+  void itemMoved(ETreeItem*) override {}
+  void itemChanged(ETreeItem*) override {}
+  void selectionChanged() override {}
+  void expandItem(ETreeItem*) override {}
+  void ensureVisible(ETreeItem*) override {}
+  void collapseAll() override { ++collapses; }
+  void editLabel(ETreeItem*) override {}
+  int collapses = 0;
+};
+
+TEST_F(ProjectReaderTest, ATextProjectReadEndsWithTheTreeFolded) {
+  CollapseCounter counter;
+  ptTree().SetObserver(&counter);
+  const bool read = daOpenFile(write("p.kvj", "project\ntin t.tin\n"), false);
+  ptTree().SetObserver(nullptr);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(counter.collapses, 1);
 }
 
 TEST_F(ProjectReaderTest, KvjThatIsNoProjectIsRefusedBeforeAnythingIsDeleted) {

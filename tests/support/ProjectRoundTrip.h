@@ -30,6 +30,7 @@ class ProjectRoundTripTest : public ::testing::Test {
   virtual void installObjects() = 0;
 
   void SetUp() override {
+    startFolder = std::filesystem::current_path(ignored);
     std::filesystem::create_directories(folder);
     clearProject();
     daInstallProjectReader();
@@ -41,6 +42,8 @@ class ProjectRoundTripTest : public ::testing::Test {
     daResetProjectWriters();
     daResetFileReaders();
     daResetProjectState();
+    // A project read makes its folder current; the folder goes now.
+    std::filesystem::current_path(startFolder, ignored);
     std::filesystem::remove_all(folder);
   }
   void clearProject() {
@@ -60,4 +63,6 @@ class ProjectRoundTripTest : public ::testing::Test {
 
   std::filesystem::path folder;
   RecordingUserInterface ui;
+  std::filesystem::path startFolder;
+  std::error_code ignored;
 };

@@ -14,6 +14,7 @@
 #include "base/io/ResolvePath.h"
 #include "base/io/TokenReader.h"
 #include "base/text/LowerCase.h"
+#include "base/text/PathParts.h"
 #include "core/project/ProjectFileFlags.h"
 #include "core/project/ProjectFileLocks.h"
 #include "core/project/ProjectState.h"
@@ -22,6 +23,7 @@
 #include "data/tools/ElevationUpdates.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeFile.h"
+#include "data/tree/TreeServices.h"
 #include "io/project/FileSavingDefaults.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
@@ -109,8 +111,10 @@ void runGroupReaders(ProjectReadContext& context) {
   for (std::size_t step = 0; step < groupReaders().size(); ++step) {
     if (static_cast<ProjectReadStep>(step) == ProjectReadStep::ObjectMeshes) daiReadHdf5MeshGroups(context);
     const ProjectGroupReader& reader = groupReaders()[step];
-    if (reader && !reader(context) && static_cast<ProjectReadStep>(step) == ProjectReadStep::Materials)
-      utMessage(MSG_WARNING, "Could not read material data.");
+    const bool materials = static_cast<ProjectReadStep>(step) == ProjectReadStep::Materials;
+    if (reader && !reader(context) && materials) utMessage(MSG_WARNING, "Could not read material data.");
+    // Files the project names without a folder, and the file dialogs after the read, start beside it.
+    if (materials && !ouGetFilePath(context.path).empty()) ouSetCurrentDirectory(ouGetFilePath(context.path));
   }
 }
 
@@ -343,6 +347,8 @@ void daiFinishProjectRead(const std::string& path, bool importIntoProject) {
   if (!importIntoProject && utLowerCase(path).find("normal.kvm") == std::string::npos) daSetProjectPath(path);
   if (!importIntoProject) daSetProjectHasFile(daGetFileKind(path) == FK_PROJECT);
   setProjectModifiedFlags(PM_DATA, 0);
+  // Whatever the readers opened up, the project starts with its tree folded.
+  ptCollapseAll();
   // The ids the object files of this read used mean nothing to the next read.
   ptClearObjectGuids();
 }

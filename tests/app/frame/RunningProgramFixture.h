@@ -57,6 +57,7 @@ class RunningProgramFixture : public ::testing::Test {
   }
   static void showWelcomeDialog(bool show) { ExchangeWelcomeDialog(1, &show); }
   void SetUp() override {
+    folderAtStart_ = std::filesystem::current_path(ignoredError_);
     // Every test starts from the default bar layout, whatever the one before left.
     ouWriteProfileString("ToolbarState", "State", "");
     daResetProjectState();
@@ -67,7 +68,13 @@ class RunningProgramFixture : public ::testing::Test {
     ExchangePyramidQuestion(1, &askPyramids);
     prefsrec().images.askToBuildPyramids = false;
   }
-  void TearDown() override { stop(); }
+  void TearDown() override {
+    stop();
+    // A project read makes its folder current; the test's folders may go after this.
+    std::filesystem::current_path(folderAtStart_, ignoredError_);
+  }
+  std::filesystem::path folderAtStart_;
+  std::error_code ignoredError_;
   // Closes the program as File > Exit does on an unmodified project.
   void stop() {
     setProjectModifiedFlags(PM_ALL, 0);

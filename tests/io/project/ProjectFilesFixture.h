@@ -22,12 +22,15 @@
 class ProjectFilesFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    startFolder = std::filesystem::current_path(ignored);
     std::filesystem::create_directories(folder);
     resetAll();
     daRegisterDeletion(DeletionStep::Tins, [this](int) { ++deletions; });
   }
   void TearDown() override {
     resetAll();
+    // A project read makes its folder current; the folder goes now.
+    std::filesystem::current_path(startFolder, ignored);
     std::filesystem::remove_all(folder);
   }
   std::string write(const std::string& name, const std::string& text) {
@@ -40,6 +43,8 @@ class ProjectFilesFixture : public ::testing::Test {
       std::filesystem::temp_directory_path() / ("zelt-project-files-" + std::to_string(::getpid()));
   RecordingUserInterface ui;
   int deletions = 0;
+  std::filesystem::path startFolder;
+  std::error_code ignored;
 
  private:
   static void resetAll() {

@@ -5,9 +5,13 @@
 #include <sys/file.h>
 
 #include <filesystem>
+#include <map>
 
 #include "ProjectFilesFixture.h"
+#include "base/io/ProgramFolders.h"
+#include "base/text/PathParts.h"
 #include "data/tree/ObjectGuidRegister.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/ProjectCards.h"
@@ -73,6 +77,30 @@ TEST_F(ProjectReaderTest, TheIdsOfObjectFilesCountOnlyWithinTheirOwnRead) {
   EXPECT_EQ(ptLookupObjectGuid(TI_TIN, 8), Guid{}) << "the register is emptied when the read ends";
 }
 
+// Counts the explorer's requests to fold the whole tree.
+class CollapseCounter : public TreeObserver {
+ public:
+  void itemInserted(ETreeItem*) override {}
+  void itemRemoving(ETreeItem*) override {}
+  void itemMoved(ETreeItem*) override {}
+  void itemChanged(ETreeItem*) override {}
+  void selectionChanged() override {}
+  void expandItem(ETreeItem*) override {}
+  void ensureVisible(ETreeItem*) override {}
+  void collapseAll() override { ++collapses; }
+  void editLabel(ETreeItem*) override {}
+  int collapses = 0;
+};
+
+TEST_F(ProjectReaderTest, ATextProjectReadEndsWithTheTreeFolded) {
+  CollapseCounter counter;
+  ptTree().SetObserver(&counter);
+  const bool read = daOpenFile(write("p.kvj", "project\ntin t.tin\n"), false);
+  ptTree().SetObserver(nullptr);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(counter.collapses, 1);
+}
+
 TEST_F(ProjectReaderTest, KvjThatIsNoProjectIsRefusedBeforeAnythingIsDeleted) {
   daSetProjectPath((folder / "mine.kvj").string());
   const std::string other = write("notes.kvj", "just some text\n");
@@ -119,6 +147,24 @@ TEST_F(ProjectReaderTest, HdfProjectRunsItsGroupReadersAndLocksTheFile) {
 }  // namespace
 
 namespace {
+
+TEST_F(ProjectReaderTest, HdfProjectMakesItsFolderCurrentAfterTheMaterials) {
+  const std::string path = writeZopaFile("p.kvj", 0);
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::map<ProjectReadStep, std::string> seen;
+  for (ProjectReadStep step : {ProjectReadStep::Materials, ProjectReadStep::DisplayTemplates})
+    daSetProjectGroupReader(step, [&seen, step](ProjectReadContext&) {
+      seen[step] = ouGetCurrentDirectory();
+      return true;
+    });
+  const bool opened = daOpenFile(path, false);
+  const std::string after = ouGetCurrentDirectory();
+  ASSERT_TRUE(opened);
+  const std::string projectFolder = ouGetFilePath(path);
+  EXPECT_NE(seen[ProjectReadStep::Materials], projectFolder);
+  EXPECT_EQ(seen[ProjectReadStep::DisplayTemplates], projectFolder);
+  EXPECT_EQ(after, projectFolder);
+}
 
 TEST_F(ProjectReaderTest, SuperFileReadsBareNamesBesideItAndNamesAnUnloadedProject) {
   std::filesystem::create_directories(folder / "sub");

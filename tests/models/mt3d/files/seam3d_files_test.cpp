@@ -543,7 +543,8 @@ TEST_F(Seam3dFilesTest, NaplReaderRefusesCountsAndCellsOutsideTheGrid) {
        "Error reading a.npl at line 7. Failed reading ii."},
       {"         1         0         0         0\n" + composition + "         1         1         0         0\n",
        "Error reading a.npl at line 7. Failed reading jj."},
-      {"         1         0         0         0\n" + composition, "Error reading a.npl. Premature end of file. "},
+      {"         1         0         0         0\n" + composition,
+       "Error reading a.npl. Premature end of file. Module data may not be complete."},
   };
   for (const Case& c : cases) {
     write("a.npl", c.text);

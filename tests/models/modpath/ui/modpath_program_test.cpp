@@ -106,6 +106,26 @@ class ModpathProgramTest : public ModflowProgramFixture {
     });
     return item && item->isEnabled() ? item : nullptr;
   }
+  // A pumping well in cell 1 and a backward set of three particles whose current pathlines run from
+  // the well out to three corners: a capture zone to draw.
+  void threePathlinesIntoAWell() {
+    start({"zelt", "-dm", "3dgrid"});
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
+    ASSERT_TRUE(mfNewSimulation());
+    ASSERT_EQ(mpNewSimulation(), 1);
+    const BcCellSeries rates = {{-100.0}};
+    ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {""}, {"well"}, {1.0}, {0}, &rates));
+    EParticles& particles = mpModflowParticles();
+    particles.NewSet(true, true);
+    particles.SetDirection(1, -1);
+    for (int i = 0; i < 3; ++i) particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+    const double ends[3][2] = {{30.0, 5.0}, {5.0, 30.0}, {30.0, 30.0}};
+    for (int i = 0; i < 3; ++i) {
+      particles.AddParticlePathPoint(i, 5.0, 5.0, 5.0, 0.0, -1);
+      particles.AddParticlePathPoint(i, ends[i][0], ends[i][1], 5.0, 10.0, -1);
+    }
+    particles.SetPathlinesCurrent(-1);
+  }
   CDlgTreeKVX* explorer() { return app->frame()->explorerTree(); }
   // Chooses the command from the node's explorer menu once the node alone is selected.
   void chooseFromMenu(ETreeItem* node, int id) {
@@ -442,22 +462,7 @@ TEST_F(ModpathProgramTest, AnotherCurrentFlowFunctionPutsThePathlinesOutOfDate) 
 // The capture zones and the starting-location numbers are shown in plan view and hidden in a side view,
 // without the lists being built again.
 TEST_F(ModpathProgramTest, CaptureZonesAndStartingNumbersShowInPlanViewOnly) {
-  start({"zelt", "-dm", "3dgrid"});
-  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
-  ASSERT_TRUE(mfNewSimulation());
-  ASSERT_EQ(mpNewSimulation(), 1);
-  const BcCellSeries rates = {{-100.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {""}, {"well"}, {1.0}, {0}, &rates));
-  EParticles& particles = mpModflowParticles();
-  particles.NewSet(true, true);
-  particles.SetDirection(1, -1);
-  for (int i = 0; i < 3; ++i) particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
-  const double ends[3][2] = {{30.0, 5.0}, {5.0, 30.0}, {30.0, 30.0}};
-  for (int i = 0; i < 3; ++i) {
-    particles.AddParticlePathPoint(i, 5.0, 5.0, 5.0, 0.0, -1);
-    particles.AddParticlePathPoint(i, ends[i][0], ends[i][1], 5.0, 10.0, -1);
-  }
-  particles.SetPathlinesCurrent(-1);
+  ASSERT_NO_FATAL_FAILURE(threePathlinesIntoAWell());
   gdParticleDisp.startingLocations.SetOn(1);
   gdParticleDisp.startingLocationIndices.SetOn(1);
   const auto both = [this](bool shown) {
@@ -482,22 +487,7 @@ TEST_F(ModpathProgramTest, CaptureZonesAndStartingNumbersShowInPlanViewOnly) {
 }
 
 TEST_F(ModpathProgramTest, CaptureZoneToArcsPutsTheZoneCoveragesUnderTheMapRoot) {
-  start({"zelt", "-dm", "3dgrid"});
-  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
-  ASSERT_TRUE(mfNewSimulation());
-  ASSERT_EQ(mpNewSimulation(), 1);
-  const BcCellSeries rates = {{-100.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {""}, {"well"}, {1.0}, {0}, &rates));
-  EParticles& particles = mpModflowParticles();
-  particles.NewSet(true, true);
-  particles.SetDirection(1, -1);
-  for (int i = 0; i < 3; ++i) particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
-  const double ends[3][2] = {{30.0, 5.0}, {5.0, 30.0}, {30.0, 30.0}};
-  for (int i = 0; i < 3; ++i) {
-    particles.AddParticlePathPoint(i, 5.0, 5.0, 5.0, 0.0, -1);
-    particles.AddParticlePathPoint(i, ends[i][0], ends[i][1], 5.0, 10.0, -1);
-  }
-  particles.SetPathlinesCurrent(-1);
+  ASSERT_NO_FATAL_FAILURE(threePathlinesIntoAWell());
   drRequestRedraw(0);
   EXPECT_TRUE(processUntil([&] { return listShown("Modpath_CaptureZones"); })) << "drawn in plan view";
   const int before = feCoverageList.count;
@@ -508,7 +498,7 @@ TEST_F(ModpathProgramTest, CaptureZoneToArcsPutsTheZoneCoveragesUnderTheMapRoot)
   ASSERT_TRUE(processUntil([&] { return feCoverageList.count == before + 1; }));
   coveragerec* zone = feCoverageList.head;
   while (zone->next) zone = zone->next;
-  EXPECT_EQ(zone->GetName(), particles.GetSet(0).GetName());
+  EXPECT_EQ(zone->GetName(), mpModflowParticles().GetSet(0).GetName());
   EXPECT_GT(zone->arcs.count, 0);
   ASSERT_NE(zone->treeItem, nullptr);
   EXPECT_EQ(ptGetParentItem(zone->treeItem), ptGetMapRoot());

@@ -13,6 +13,8 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "data/materials/Material.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/HfbFile.h"
@@ -130,7 +132,11 @@ void writeMaterialProperties(std::FILE* f) {
   valued("MPOR", &modflowmatrec::porosity);
 }
 
-const char* setPath(const mfstoobject& set) { return set.text.empty() ? "Empty" : set.text.c_str(); }
+// The set as the tree names it now; one that is no longer there is written as "Empty".
+std::string setPath(const mfstoobject& set) {
+  const ETreeItem* item = set.text.empty() ? nullptr : ptFindItemByFullPath(set.text);
+  return item ? ptGetItemNamePath(item) : "Empty";
+}
 
 }  // namespace
 
@@ -148,7 +154,7 @@ bool mfWriteModel(const EMfSimulation& s, const std::string& basePath, bool forc
   std::fprintf(f, "NAME %4d \"%s.mfn\"\n", 99, name.c_str());
   std::fprintf(f, "RUNMETHOD %d\n", forceForwardRun ? 0 : s.runMethod);
   std::fprintf(f, "STO %d %d %d %d \"%s\" \"%s\"\n", s.sto1, s.sto2, s.sto3, s.sto4 ? 1 : 0,
-               setPath(s.stoObjects[0]), setPath(s.stoObjects[1]));
+               setPath(s.stoObjects[0]).c_str(), setPath(s.stoObjects[1]).c_str());
   std::fprintf(f, "PRIORPOW %s\n", text(e.priorpow));
   std::fprintf(f, "ORIG %s", text(grid.originX));
   std::fprintf(f, " %s", text(grid.originY));

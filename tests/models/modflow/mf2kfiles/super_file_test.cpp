@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/tree/FolderItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridFixture.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -110,6 +113,22 @@ TEST_F(Mf2kSuperFile, CellMaterialsAndDrying) {
   EXPECT_EQ(text.find("DMAT"), std::string::npos);
   EXPECT_EQ(linesAfter(text, "\nMAT\n").size(), 4u) << text;
   EXPECT_NE(text.find("\nNODRY 10.0\n"), std::string::npos) << text;
+}
+
+// The stochastic sets are written as the tree names them; a set that is gone, or none, as "Empty".
+TEST_F(Mf2kSuperFile, StochasticSetsThatAreGoneAreWrittenAsEmpty) {
+  build3D(1, 1, 1);
+  ETreeItem* set = ptNewFolder(ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D)), false);
+  ASSERT_TRUE(set);
+  const std::string path = ptGetItemNamePath(set);
+  simulation.stoObjects[0].text = path;
+  simulation.stoObjects[1].text = path + "\\gone";
+  ASSERT_TRUE(mfWriteModel(simulation, base, false));
+  EXPECT_NE(read(base + ".mfs").find("\nSTO 0 0 50 1 \"" + path + "\" \"Empty\"\n"), std::string::npos)
+      << read(base + ".mfs");
+  ptDeleteItem(set, false);
+  ASSERT_TRUE(mfWriteModel(simulation, base, false));
+  EXPECT_NE(read(base + ".mfs").find("\nSTO 0 0 50 1 \"Empty\" \"Empty\"\n"), std::string::npos);
 }
 
 // The package set writer reports the files it could not write, once; these two stay silent.

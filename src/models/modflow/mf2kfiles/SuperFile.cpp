@@ -215,6 +215,12 @@ struct namefilewriter {
 
 bool packageOn(const mfbasicrec* basic, int slot) { return basic && basic->iunit[slot] != 0; }
 
+// MODFLOW-2000 reads a file name that holds a blank or a comma only between single quotes: a lake
+// named "Lake 1" would otherwise give every lake's gage the one file "name_Lake".
+std::string nameFileWord(const std::string& name) {
+  return name.find_first_of(" \t,") == std::string::npos ? name : "'" + name + "'";
+}
+
 }  // namespace
 
 std::vector<mfobservationfile> mfObservationInputFiles() {
@@ -259,7 +265,7 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
   if (lakeData) {
     int unit = 201;
     for (const std::string& gage : lake->GetNames())
-      std::fprintf(f, "DATA         %d %s_%s.%s\n", unit++, w.in.c_str(), gage.c_str(), "gag");
+      std::fprintf(f, "DATA         %d %s\n", unit++, nameFileWord(w.in + "_" + gage + ".gag").c_str());
   }
   if (s.HasObservations(0)) {
     std::fprintf(f, "#\n# Obs-Sen-Pes Process Input Files\n");

@@ -202,24 +202,24 @@ std::string mfGetSuperFileName() {
 
 namespace {
 
-// One file line of the name file: the format's blanks are part of it. Names go unquoted, as
-// MODFLOW-2000 takes a quote as part of the file name.
+// MODFLOW-2000 reads a file name that holds a blank or a comma only between single quotes: a simulation
+// named "my site", or a lake "Lake 1", would otherwise be read as "my" or "name_Lake".
+std::string nameFileWord(const std::string& name) {
+  return name.find_first_of(" \t,") == std::string::npos ? name : "'" + name + "'";
+}
+
+// One file line of the name file: the format's blanks are part of it. Names go without double
+// quotes, which MODFLOW-2000 takes as part of the file name.
 struct namefilewriter {
   std::FILE* f;
   std::string in, out;
   void line(const char* format, const std::string& name, const char* extension) const {
-    std::fprintf(f, format, name.c_str(), extension);
+    std::fprintf(f, format, nameFileWord(name + "." + extension).c_str());
     std::fprintf(f, "\n");
   }
 };
 
 bool packageOn(const mfbasicrec* basic, int slot) { return basic && basic->iunit[slot] != 0; }
-
-// MODFLOW-2000 reads a file name that holds a blank or a comma only between single quotes: a lake
-// named "Lake 1" would otherwise give every lake's gage the one file "name_Lake".
-std::string nameFileWord(const std::string& name) {
-  return name.find_first_of(" \t,") == std::string::npos ? name : "'" + name + "'";
-}
 
 }  // namespace
 
@@ -227,14 +227,14 @@ std::vector<mfobservationfile> mfObservationInputFiles() {
   const mfbasicrec* basic = mfPackages().basic.get();
   const mfiunitslots& slot = mfIunitSlots();
   std::vector<mfobservationfile> files;
-  if (mfHasHeadObservations(0)) files.push_back({"HOB          51 %s.%s", "hob"});
-  if (packageOn(basic, slot.riv1) && mfHasFlowObservations({" river"})) files.push_back({"RVOB         52 %s.%s", "rvob"});
+  if (mfHasHeadObservations(0)) files.push_back({"HOB          51 %s", "hob"});
+  if (packageOn(basic, slot.riv1) && mfHasFlowObservations({" river"})) files.push_back({"RVOB         52 %s", "rvob"});
   if (packageOn(basic, slot.ghb1) && mfHasFlowObservations({" gen. head"}))
-    files.push_back({"GBOB         53 %s.%s", "gbob"});
+    files.push_back({"GBOB         53 %s", "gbob"});
   if (packageOn(basic, slot.drn1) && mfHasFlowObservations({" drain", " seepage face"}))
-    files.push_back({"DROB         54 %s.%s", "drob"});
+    files.push_back({"DROB         54 %s", "drob"});
   if (packageOn(basic, slot.chd1) && mfHasFlowObservations({" spec. head"}))
-    files.push_back({"CHOB         55 %s.%s", "chob"});
+    files.push_back({"CHOB         55 %s", "chob"});
   return files;
 }
 
@@ -256,12 +256,12 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
   const bool lakeData = lakeOn && lake && lake->GetNumLakes() > 0;
 
   std::fprintf(f, "# MF2K NAME file\n#\n# Output Files\n");
-  if (!output || output->globalOutput) w.line("GLOBAL        1 %s.%s", w.out, "glo");
-  if (s.listOutputFile) w.line("LIST          2 %s.%s", w.out, "out");
-  if (s.saveHeads) w.line("DATA(BINARY) 30 %s.%s", w.out, "hed");
-  if (s.saveDrawdown) w.line("DATA(BINARY) 35 %s.%s", w.out, "drw");
-  if (!output || output->saveCellByCell) w.line("DATA(BINARY) 40 %s.%s", w.out, "ccf");
-  if (!output || output->transportLinkFile) w.line("LMT6         18 %s.%s", w.in, "lmt");
+  if (!output || output->globalOutput) w.line("GLOBAL        1 %s", w.out, "glo");
+  if (s.listOutputFile) w.line("LIST          2 %s", w.out, "out");
+  if (s.saveHeads) w.line("DATA(BINARY) 30 %s", w.out, "hed");
+  if (s.saveDrawdown) w.line("DATA(BINARY) 35 %s", w.out, "drw");
+  if (!output || output->saveCellByCell) w.line("DATA(BINARY) 40 %s", w.out, "ccf");
+  if (!output || output->transportLinkFile) w.line("LMT6         18 %s", w.in, "lmt");
   if (lakeData) {
     int unit = 201;
     for (const std::string& gage : lake->GetNames())
@@ -269,51 +269,51 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
   }
   if (s.HasObservations(0)) {
     std::fprintf(f, "#\n# Obs-Sen-Pes Process Input Files\n");
-    w.line("OBS          50 %s.%s", w.out, "obs");
+    w.line("OBS          50 %s", w.out, "obs");
     for (const mfobservationfile& o : mfObservationInputFiles()) w.line(o.format, w.in, o.extension);
   }
   const bool forward = s.WritesForwardRunForLackOfObservations();
   if ((s.runFlags[0] && !forward) || runNumber != -1) {
-    w.line("SEN          56 %s.%s", w.in, "snn");
-    if (s.sensitivityArrayUnit != 0 && s.runMethod == 1) w.line("DATA(BINARY) 60 %s.%s", w.in, "_sar1");
-    if (s.sensitivityArrayText != 0) w.line("DATA         61 %s.%s", w.in, "_sar2");
+    w.line("SEN          56 %s", w.in, "snn");
+    if (s.sensitivityArrayUnit != 0 && s.runMethod == 1) w.line("DATA(BINARY) 60 %s", w.in, "_sar1");
+    if (s.sensitivityArrayText != 0) w.line("DATA         61 %s", w.in, "_sar2");
   }
-  if (s.runFlags[1] && !forward) w.line("PES          57 %s.%s", w.in, "pes");
+  if (s.runFlags[1] && !forward) w.line("PES          57 %s", w.in, "pes");
   std::fprintf(f, "#\n# Global Input Files\n");
-  w.line("DIS          19 %s.%s", w.in, "dis");
+  w.line("DIS          19 %s", w.in, "dis");
   if (!s.parameters.empty()) {
-    w.line("ZONE         20 %s.%s", w.in, "zon");
-    w.line("MULT         21 %s.%s", w.in, "mlt");
+    w.line("ZONE         20 %s", w.in, "zon");
+    w.line("MULT         21 %s", w.in, "mlt");
   }
   std::fprintf(f, "#\n# Flow Process Input Files\n");
-  w.line("BAS6          3 %s.%s", w.in, "ba6");
+  w.line("BAS6          3 %s", w.in, "ba6");
   if (s.UsesLPF())
-    w.line("LPF           4 %s.%s", w.in, "lpf");
+    w.line("LPF           4 %s", w.in, "lpf");
   else if (s.UsesHUF())
-    w.line("HUF2           4 %s.%s", w.in, "huf");
+    w.line("HUF2           4 %s", w.in, "huf");
   else
-    w.line("BCF6           4 %s.%s", w.in, "bc6");
-  w.line("OC           15 %s.%s", w.in, "oc");
+    w.line("BCF6           4 %s", w.in, "bc6");
+  w.line("OC           15 %s", w.in, "oc");
   const struct {
     int slot;
     const char* format;
     const char* extension;
   } packages[] = {
-      {slot.rch1, "RCH          16 %s.%s", "rch"}, {slot.hfb1, "HFB6          7 %s.%s", "hfb"},
-      {slot.riv1, "RIV           8 %s.%s", "riv"}, {slot.wel1, "WEL           9 %s.%s", "wel"},
-      {slot.drn1, "DRN          10 %s.%s", "drn"}, {slot.ghb1, "GHB          11 %s.%s", "ghb"},
-      {slot.evt1, "EVT          12 %s.%s", "evt"}, {slot.str1, "STR          17 %s.%s", "str"},
-      {slot.chd1, "CHD          13 %s.%s", "chd"}, {slot.lak3, "LAK          22 %s.%s", "lak"},
+      {slot.rch1, "RCH          16 %s", "rch"}, {slot.hfb1, "HFB6          7 %s", "hfb"},
+      {slot.riv1, "RIV           8 %s", "riv"}, {slot.wel1, "WEL           9 %s", "wel"},
+      {slot.drn1, "DRN          10 %s", "drn"}, {slot.ghb1, "GHB          11 %s", "ghb"},
+      {slot.evt1, "EVT          12 %s", "evt"}, {slot.str1, "STR          17 %s", "str"},
+      {slot.chd1, "CHD          13 %s", "chd"}, {slot.lak3, "LAK          22 %s", "lak"},
   };
   for (const auto& p : packages)
     if (packageOn(basic, p.slot) && (p.slot != slot.hfb1 || mfHasBarriers())) w.line(p.format, w.in, p.extension);
-  if (lakeData) w.line("GAGE         23 %s.%s", w.in, "gag");
+  if (lakeData) w.line("GAGE         23 %s", w.in, "gag");
   const int solver = basic ? basic->iunit[slot.slvr] : 3;
-  const char* solverLine = solver == 0   ? "SIP          14 %s.%s"
-                           : solver == 2 ? "SOR          14 %s.%s"
-                           : solver == 1 ? "PCG          14 %s.%s"
-                           : solver == 4 ? "LMG          14 %s.%s"
-                                         : "GMG          14 %s.%s";
+  const char* solverLine = solver == 0   ? "SIP          14 %s"
+                           : solver == 2 ? "SOR          14 %s"
+                           : solver == 1 ? "PCG          14 %s"
+                           : solver == 4 ? "LMG          14 %s"
+                                         : "GMG          14 %s";
   const char* solverExtension = solver == 0 ? "sip" : solver == 2 ? "sor" : solver == 1 ? "pcg" : solver == 4 ? "lmg" : "gmg";
   w.line(solverLine, w.in, solverExtension);
   return ioCloseWrittenFile(file.release());

@@ -17,7 +17,7 @@ bool mfWriteNameFile(const EMfSimulation& simulation, const std::string& basePat
                      bool useSimulationPath);
 
 // The observation input files of the package set that have observations, in the name file's order:
-// each one's name-file line (its type and unit, then "%s.%s" for the name and extension) and extension.
+// each one's name-file line (its type and unit, then "%s" for the file name) and extension.
 struct mfobservationfile {
   const char* format;
   const char* extension;

@@ -9,6 +9,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridFixture.h"
+#include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -160,6 +161,21 @@ TEST_F(Mf2kSuperFile, NameFileOfARealisation) {
   EXPECT_EQ(text.find("ZONE"), std::string::npos);
   EXPECT_EQ(text.find("MULT"), std::string::npos);
   EXPECT_EQ(count(text, "site007"), 4u) << text;  // glo, out, hed, ccf
+}
+
+// A name with a blank goes between single quotes, as MODFLOW-2000 reads it, and reads back whole.
+TEST_F(Mf2kSuperFile, NameFileOfASimulationWhoseNameHoldsABlank) {
+  const std::string spaced = (folder / "my site").string();
+  ASSERT_TRUE(mfWriteNameFile(simulation, spaced, -1, false));
+  const std::string text = read(spaced + ".mfn");
+  EXPECT_NE(text.find("\nDIS          19 'my site.dis'\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nLIST          2 'my site.out'\n"), std::string::npos) << text;
+  mfnamefile table;
+  ASSERT_TRUE(mfReadNameFile(spaced + ".mfn", table));
+  mfnamefileentry dis;
+  std::ofstream(spaced + ".dis") << "1 1 1 1 4 2\n";
+  ASSERT_TRUE(mfFindNameFileEntry(table, dis, "DIS"));
+  EXPECT_EQ(dis.fileName, "my site.dis");
 }
 
 TEST_F(Mf2kSuperFile, NameFilePackagesAndSolver) {

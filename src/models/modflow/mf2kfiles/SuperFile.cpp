@@ -202,19 +202,13 @@ std::string mfGetSuperFileName() {
 
 namespace {
 
-// MODFLOW-2000 reads a file name that holds a blank or a comma only between single quotes: a simulation
-// named "my site", or a lake "Lake 1", would otherwise be read as "my" or "name_Lake".
-std::string nameFileWord(const std::string& name) {
-  return name.find_first_of(" \t,") == std::string::npos ? name : "'" + name + "'";
-}
-
 // One file line of the name file: the format's blanks are part of it. Names go without double
 // quotes, which MODFLOW-2000 takes as part of the file name.
 struct namefilewriter {
   std::FILE* f;
   std::string in, out;
   void line(const char* format, const std::string& name, const char* extension) const {
-    std::fprintf(f, format, nameFileWord(name + "." + extension).c_str());
+    std::fprintf(f, format, mfNameFileWord(name + "." + extension).c_str());
     std::fprintf(f, "\n");
   }
 };
@@ -222,6 +216,10 @@ struct namefilewriter {
 bool packageOn(const mfbasicrec* basic, int slot) { return basic && basic->iunit[slot] != 0; }
 
 }  // namespace
+
+std::string mfNameFileWord(const std::string& name) {
+  return name.find_first_of(" \t,") == std::string::npos ? name : "'" + name + "'";
+}
 
 std::vector<mfobservationfile> mfObservationInputFiles() {
   const mfbasicrec* basic = mfPackages().basic.get();
@@ -265,7 +263,7 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
   if (lakeData) {
     int unit = 201;
     for (const std::string& gage : lake->GetNames())
-      std::fprintf(f, "DATA         %d %s\n", unit++, nameFileWord(w.in + "_" + gage + ".gag").c_str());
+      std::fprintf(f, "DATA         %d %s\n", unit++, mfNameFileWord(w.in + "_" + gage + ".gag").c_str());
   }
   if (s.HasObservations(0)) {
     std::fprintf(f, "#\n# Obs-Sen-Pes Process Input Files\n");

@@ -194,6 +194,13 @@ bool selectAllOffered() {
   return tool != kToolSelectBoreholeXSects || (boreholeSectionsExist() && boreholeSectionsExist()());
 }
 
+// The GIS tools select their features on the map's own terms, never by a drawn polygon.
+bool selectWithPolyOffered() {
+  const int tool = tnGetCurrentTool();
+  const bool gisTool = tool == kToolGisIdentify || tool == kToolGisSelectFeatures || tool == kToolGisSelectElements;
+  return !gisTool && selectAllOffered();
+}
+
 // Select All of the mesh, grid, borehole, solid and section tools; false for other tools.
 std::map<int, std::function<void()>>& toolSelectAlls() {
   static std::map<int, std::function<void()>> selectAlls;
@@ -796,8 +803,8 @@ void edInstallEditCommands() {
   cmSetCommandHandler(CMD_SELECT_ALL, seSelectAllByTool);
   cmSetEnableRule(CMD_SELECT_ALL, selectAllOffered);
   cmSetCommandHandler(CMD_SELECT_WITH_POLY, seSelectWithPolyByTool);
-  // Offered as Select All is; Unselect All while anything is selected.
-  cmSetEnableRule(CMD_SELECT_WITH_POLY, selectAllOffered);
+  // Offered as Select All is but for the GIS tools; Unselect All while anything is selected.
+  cmSetEnableRule(CMD_SELECT_WITH_POLY, selectWithPolyOffered);
   cmSetEnableRule(CMD_UNSELECT_ALL, seAnythingSelected);
   cmSetCommandHandler(CMD_SELECT_BOUNDARY_TRIANGLES, seSelectBoundaryTrianglesCommand);
   cmSetCommandHandler(CMD_UNSELECT_ALL, [] {

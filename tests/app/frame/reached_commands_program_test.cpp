@@ -138,25 +138,26 @@ TEST_F(ReachedCommandsProgramTest, SelectAllAndSelectWithPolyNeedData) {
   };
   EXPECT_EQ(offered(), (std::vector<bool>{false, false})) << "an empty project";
   ASSERT_NE(scCreateScatterSet(scGet2DScatterList(), true), nullptr);
-  // With data: greyed under the 2D grid's node tool, and under the borehole section tool while no
-  // section exists.
+  // With data: both greyed under the 2D grid's node tool and under the borehole section tool while
+  // no section exists; Select With Poly under the GIS tools.
   struct Case {
     const char* name;
     int tool;
     bool section;
-    bool expected;
+    std::vector<bool> expected;
   } cases[] = {
-      {"a scatter set", kToolSelectScatterPoints2D, false, true},
-      {"the 2D grid's node tool", kToolSelect2DGridNode, false, false},
-      {"the 3D grid's node tool", kToolSelect3DGridNode, false, true},
-      {"the section tool without sections", kToolSelectBoreholeXSects, false, false},
-      {"the section tool with a section", kToolSelectBoreholeXSects, true, true},
+      {"a scatter set", kToolSelectScatterPoints2D, false, {true, true}},
+      {"the 2D grid's node tool", kToolSelect2DGridNode, false, {false, false}},
+      {"the 3D grid's node tool", kToolSelect3DGridNode, false, {true, true}},
+      {"the section tool without sections", kToolSelectBoreholeXSects, false, {false, false}},
+      {"the section tool with a section", kToolSelectBoreholeXSects, true, {true, true}},
+      {"the GIS feature tool", kToolGisSelectFeatures, false, {true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.section) bxGetXSectList().emplace_back();
     tnSetCurrentTool(c.tool);
-    EXPECT_EQ(offered(), (std::vector<bool>{c.expected, c.expected}));
+    EXPECT_EQ(offered(), c.expected);
     bxGetXSectList().clear();
   }
   daDeleteAllData(0);

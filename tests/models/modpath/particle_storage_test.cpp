@@ -431,13 +431,13 @@ TEST_F(ParticleStorageTest, ReportAndExportListEveryPathPoint) {
     EXPECT_EQ(t, std::to_string(10 * row) + ".0");
   }
 
-  ASSERT_TRUE(daExportParticleSets(path("export.txt"), {&without, &with}));
+  ASSERT_TRUE(daWriteParticleFile(path("export.txt"), {&without, &with}));
   const std::string id = std::to_string(p.id);
   EXPECT_EQ(readText(path("export.txt")), "Particle Index\tX\tY\tZ\tTime\n" + id + "\t0.0\t0.0\t0.5\t0.0\t\n" + id +
                                                 "\t1.0\t2.0\t0.5\t10.0\t\n" + id + "\t2.0\t4.0\t0.5\t20.0\t\n");
 
   const std::string unwritable = path("missing/export.txt");
-  EXPECT_FALSE(daExportParticleSets(unwritable, {&with}));
+  EXPECT_FALSE(daWriteParticleFile(unwritable, {&with}));
   EXPECT_FALSE(fs::exists(unwritable));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Error: Could not open the file, " + unwritable + ", for writing.  Check permission.");

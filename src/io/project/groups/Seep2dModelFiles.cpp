@@ -20,6 +20,18 @@ namespace {
 // The open dispatcher's kind of SEEP2D super files and input files.
 constexpr int kSeep2dKind = 38;
 
+// The solution files beside base (a path without extension); false when it names no file or none of
+// them is there.
+bool solutionFilesAt(const std::string& base, seep2dsolutionpaths& paths, seep2dsolutionflags& flags) {
+  const std::string name = ouGetFileName(base);
+  if (name.empty()) return false;
+  spGetSolutionFileList(ouGetFilePath(base), name, paths, flags);
+  std::error_code ignored;
+  for (const std::string& path : paths)
+    if (std::filesystem::is_regular_file(path, ignored)) return true;
+  return false;
+}
+
 }  // namespace
 
 void daInstallSeep2dModelFiles() {
@@ -51,14 +63,20 @@ void daInstallSeep2dModelFiles() {
     spOpenSeep2DFile(file, path, SEEP_OPEN_TEXT_PROJECT);
   });
   // A saved solution is read again from the files beside its super file, the ".ssl" before the ".sol".
+  // The list stores the super file's base with ".*": the super file is browsed for only when none of
+  // the solution files is there.
   daSetSolutionKindReader("seepsol", [](const std::string& stored, bool& askAgain) {
-    std::string path = stored;
-    if (!daFindExternalFile(askAgain, path)) return;
-    std::string name = ouGetFileName(path);
-    ioRemoveExtension(name);
+    std::string base = stored;
+    ioRemoveExtension(base);
     seep2dsolutionpaths paths;
     seep2dsolutionflags flags;
-    spGetSolutionFileList(ouGetFilePath(path), name, paths, flags);
-    spLoadSolutionFiles(flags, paths, name);
+    if (!solutionFilesAt(base, paths, flags)) {
+      std::string superFile = base + ".sps";
+      if (!daFindExternalFile(askAgain, superFile)) return;
+      base = superFile;
+      ioRemoveExtension(base);
+      if (!solutionFilesAt(base, paths, flags)) return;
+    }
+    spLoadSolutionFiles(flags, paths, ouGetFileName(base));
   });
 }

@@ -39,7 +39,7 @@ EAttTable mpBuildPathlineReportTable(const std::vector<const EParticleSet*>& set
   return table;
 }
 
-bool daExportParticleSets(const std::string& path, const std::vector<const EParticleSet*>& sets) {
+bool daWriteParticleFile(const std::string& path, const std::vector<const EParticleSet*>& sets) {
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) {
     utMessage(MSG_ERROR, "Error: Could not open the file, " + path + ", for writing.  Check permission.");

@@ -12,4 +12,4 @@ class EParticleSet;
 EAttTable mpBuildPathlineReportTable(const std::vector<const EParticleSet*>& sets);
 // The header line and one tab-ended line per path point; false after the error naming the path
 // when the file cannot be opened for writing (nothing is then written).
-bool daExportParticleSets(const std::string& path, const std::vector<const EParticleSet*>& sets);
+bool daWriteParticleFile(const std::string& path, const std::vector<const EParticleSet*>& sets);

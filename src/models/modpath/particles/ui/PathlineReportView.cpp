@@ -24,5 +24,5 @@ void mpExportParticleSets(const std::string& defaultName, const std::vector<cons
   std::string chosen = defaultName + ".txt";
   if (!fiGetSaveFileName("Export Particle Sets", folder, chosen, kPathlineTextFileKind, nullptr)) return;
   if (sets.empty()) return;
-  daExportParticleSets((std::filesystem::path(folder) / chosen).string(), sets);
+  daWriteParticleFile((std::filesystem::path(folder) / chosen).string(), sets);
 }

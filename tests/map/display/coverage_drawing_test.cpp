@@ -7,6 +7,11 @@
 #include "../conmod/SimulatorCoverage.h"
 #include "core/shell/CurrentModule.h"
 #include "base/text/GuidText.h"
+#include "core/view/ViewRecord.h"
+#include "display/CadData.h"
+#include "display/ConvertToCad.h"
+#include "display/DxfDrawing.h"
+#include "display/DxfRecorder.h"
 #include "display/RecordingBackEnd.h"
 #include "display/SceneSteps.h"
 #include "map/display/MapDisplaySettings.h"
@@ -176,6 +181,27 @@ TEST_F(CoverageDrawingTest, TheActiveCoverageIsDrawnLast) {
     ASSERT_FALSE(lists.empty());
     EXPECT_EQ(lists.back(), "MAP_" + utGuidToText(active->guid));
   }
+}
+
+// Exported to CAD, the arcs of every coverage lie on the map's one layer, whatever the coverages' names.
+TEST_F(CoverageDrawingTest, CoveragesExportedToCadShareTheMapLayer) {
+  feInstallCoverageDrawing();
+  for (const char* name : {"wells", "rivers"}) {
+    MakeCoverage("NONE");
+    coverage->name = name;
+    Arc(Node(0, 0), Node(1, 0));
+  }
+  dxDeleteCADData();
+  dxRegisterRecorder(false);
+  maResetViewRecord();
+  maSetViewAngles(0.0, 90.0);
+  maSetScreenTransform(10.0, -10.0, 200.0, 100.0);
+  dpConvertToCad();
+  const dxDrawing& cad = dxGetCADData();
+  EXPECT_EQ(cad.layers(), (std::vector<std::string>{"Map_Module"}));
+  EXPECT_FALSE(cad.entities().empty());
+  dxDeleteCADData();
+  maResetViewRecord();
 }
 
 // Nodes follow the "Node" switch, free points the "Fpoint" switch.

@@ -61,10 +61,11 @@ bool streamLinesShown() {
 std::string coverageListName(const coveragerec* coverage) { return "MAP_" + utGuidToText(coverage->guid); }
 
 // One list per coverage, compiled at every pass: the feature edits do not mark what they change.
+// In a CAD export every coverage goes to the map's one layer, as the polygon fill does.
 void buildCoverageList(const coveragerec* coverage, unsigned char force) {
   dpListBuild b;
   b.name = coverageListName(coverage);
-  b.layer = "MAP_" + coverage->name;
+  b.layer = "Map_Module";
   b.needsRebuild = true;
   b.optionOn = true;
   b.objectShown = coverage->visible != 0;

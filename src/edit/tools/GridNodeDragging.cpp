@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/ElevationRange.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridNodeDragFeedback.h"
 #include "geom/grid/GridQueries.h"
@@ -122,11 +124,25 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
     drSetDrawMode(previousMode);
   }
 
+  bool moved = false;
+  for (std::size_t n = 0; n < selected.size(); ++n) {
+    const Point3d before = geGetNodeLocation(selected[n]->id, is2D);
+    moved = moved || before.x != accepted[n].x || before.y != accepted[n].y || before.z != accepted[n].z;
+  }
   if (writeBack)
     for (std::size_t n = 0; n < selected.size(); ++n) writeBack(is2D, selected[n]->id, accepted[n]);
   // The z of mesh-centred 2D grid nodes is their value; only x and y move the grid's lines.
   if (is2D && grid.gridType == kMeshCentred && accepted.front().z != start.z)
     edSetSelectedGridNodeZ(static_cast<float>(accepted.front().z));
+  if (moved) {
+    // The 3D grid's elevation dataset follows its moved lines at once: the bar's F and the
+    // contours read it before the next redraw.
+    if (!is2D) {
+      grid.geometryChanged = 1;
+      geRefreshGridElevations(false);
+    }
+    setProjectModifiedFlags(PM_DATA, 1);
+  }
   grid.contourList.reset();
   grid.displayDirty = ~0u;
   fnUpdateElevationRange();

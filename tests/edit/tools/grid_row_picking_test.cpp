@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
@@ -13,7 +14,9 @@
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/GridNodeDragging.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridFixture.h"
+#include "geom/grid/GridInterfaceMoves.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/OrthoView.h"
@@ -143,6 +146,53 @@ TEST_F(GridRowPickingTest, ATypedZOfAMeshCentredGridNodeIsItsValue) {
     EXPECT_EQ(ewDragGridNode(0, 0, 0.0, &c.typed, true), 0);
     EXPECT_EQ(node->scalar, c.value) << c.typed.x;
     EXPECT_EQ(node->z, c.value) << c.typed.x;
+  }
+}
+
+// A 3D grid node taken up its vertical line moves the layer interface: the grid's elevation dataset
+// follows at once and the project counts as modified; a refused place changes neither.
+TEST_F(GridRowPickingTest, AMoved3DGridNodeRebuildsTheElevationsAndMarksTheProject) {
+  build3D(1, 1, 2);
+  gridrec& grid = ge3DGrid();
+  ASSERT_EQ(grid.gridType, kCellCentred);
+  geBuildGridElevations(false);
+  ewSetGridNodeWriteBack(
+      [](bool, int id, const Point3d& p) { geDrag3DGridNode(ge3DGrid().nodes[id - 1], p.x, p.y, p.z); });
+  gridnoderec* middle = nullptr;
+  for (gridnoderec* node : grid.nodes)
+    if (geGetNodeLocation(node->id, false).z == 10.0) middle = node;
+  ASSERT_TRUE(middle);
+  auto elevations = [&grid] {
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    functionrec* elevation = grid.scalarData.GetActive(false);
+    EXPECT_TRUE(elevation && elevation->GetScalarValues(0, values, active));
+    return values;
+  };
+  auto centroids = [&grid] {
+    std::vector<float> values;
+    for (int id = 1; id <= grid.NumCells(); ++id) {
+      Point3d c;
+      geGet3DCellCentroid(&c, id);
+      values.push_back(static_cast<float>(c.z));
+    }
+    return values;
+  };
+  struct {
+    double z;
+    bool moves;
+  } cases[] = {{25.0, false}, {14.0, true}};  // beyond the top neighbour, then between its neighbours
+  for (const auto& c : cases) {
+    seUnselectAll(true);
+    seInsertGridNodeIntoSelecteds(middle, 0, kGridModule3D);
+    setProjectModifiedFlags(PM_ALL, 0);
+    const std::vector<float> before = elevations();
+    Point3d typed = geGetNodeLocation(middle->id, false);
+    typed.z = c.z;
+    EXPECT_EQ(ewDragGridNode(0, 0, 0.0, &typed, false), 0);
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.moves) << c.z;
+    EXPECT_EQ(elevations() != before, c.moves) << c.z;
+    EXPECT_EQ(elevations(), centroids()) << c.z;
   }
 }
 

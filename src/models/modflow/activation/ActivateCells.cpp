@@ -162,7 +162,10 @@ bool mfActivateMapPolygonCells() {
   }
   const ECovAtts* activeAtts = fcGetCoverageAtts(feGetActiveCoverage());
   const bool modflowModel = activeAtts && activeAtts->GetConModName() == "MODFLOW";
-  const bool withModflow = modflowModel && mfSimulation();
+  // Any conceptual model that defines the boundary sets IBOUND once a simulation exists; only a
+  // MODFLOW model's cells keep their display flags, the others' hide outside the polygons.
+  const bool withModflow = mfSimulation() != nullptr;
+  const bool keepDisplayFlags = modflowModel && withModflow;
   if (modflowModel && !withModflow) {
     bool ok = false;
     utMessageOkCancel(MSG_WARNING,
@@ -212,7 +215,7 @@ bool mfActivateMapPolygonCells() {
   }
   const bool byCell = grid.gridType == kCellCentred;
   for (gridcellrec* cell : grid.cells)
-    if (!withModflow || !byCell) cell->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+    if (!keepDisplayFlags || !byCell) cell->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
   if (grid.exists()) {
     EWaitCursor busy;
     busy.Begin();

@@ -18,13 +18,15 @@ namespace {
 class ActivateCellsTest : public MapToModflowFixture {
  protected:
   // A boundary coverage (the active one) with a polygon over the box and layers from..to.
-  fpolyrec* boundary(double x0, double y0, double x1, double y1, int from, int to) {
-    cover = sources({"Specified Head"});
+  fpolyrec* boundary(double x0, double y0, double x1, double y1, int from, int to,
+                     const std::string& model = "MODFLOW") {
+    cover = coverage({}, {"Specified Head"}, 0, model);
     atts(cover).m_defineBoundary = true;
     atts(cover).m_fromLayer = from;
     atts(cover).m_toLayer = to;
     feSetActiveCoverage(cover, false);
-    return polygonOf(cover, x0, y0, x1, y1, "NONE", {});
+    // A MODAEM model's polygons have no "Type" column.
+    return model == "MODFLOW" ? polygonOf(cover, x0, y0, x1, y1, "NONE", {}) : box(cover, x0, y0, x1, y1);
   }
   static Point3d centre(const gridcellrec* cell) {
     Point3d p;
@@ -76,6 +78,31 @@ TEST_F(ActivateCellsTest, ACentreOnTheEdgeCountsOnlyUnderATypedBoundaryArc) {
       const Point3d p = centre(cell);
       const bool active = p.y < 20.0 && (p.x < 10.0 || (p.x < 20.0 && c.edgeCellsActive));
       EXPECT_EQ(ibound(cell), active ? 1 : 0) << c.arcType << " cell " << cell->id;
+    }
+    CoverageBuilder::FreeCoverageList();
+    fcDeleteAllCoverageAtts();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
+// A MODFLOW simulation takes its IBOUND from the boundary coverages of any conceptual model; the
+// cells of a MODFLOW model keep their display flags, another model's hide outside the polygons.
+TEST_F(ActivateCellsTest, IboundFollowsTheBoundaryOfAnyModelBesideAModflowSimulation) {
+  struct {
+    const char* model;
+    bool outsideShown;
+  } cases[] = {{"MODFLOW", true}, {"MODAEM", false}};
+  for (const auto& c : cases) {
+    simulation(4, 4, 1);
+    boundary(0.0, 0.0, 20.0, 20.0, 1, 1, c.model);
+    ASSERT_TRUE(mfActivateMapPolygonCells()) << c.model;
+    for (const gridcellrec* cell : ge3DGrid().cells) {
+      const Point3d p = centre(cell);
+      const bool inside = p.x < 20.0 && p.y < 20.0;
+      EXPECT_EQ(ibound(cell), inside ? 1 : 0) << c.model << " cell " << cell->id;
+      EXPECT_EQ((cell->gridFlags & GRID_CELL_VISIBLE) != 0, inside || c.outsideShown)
+          << c.model << " cell " << cell->id;
     }
     CoverageBuilder::FreeCoverageList();
     fcDeleteAllCoverageAtts();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
@@ -40,6 +41,7 @@ Point3d grabOnAxis(const Point3d& top, const Point3d& bottom, int x, int y) {
 void markMoved(boreholerec& b) {
   bhSetEndPoints(&b);
   b.rebuildFlags = BH_REBUILD_ALL;
+  setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetList.h"
 #include "display/contour/ContourListOwners.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -295,6 +296,12 @@ int ewDragMeshNodes(int control, const Point3d* point, bool is2D) {
     return 1;
   }
   for (const noderec* node : selected) meiUpdateCentroidsAroundNode(node);
+  // A mouse drag is saved as a typed move is: the quit asks about it.
+  for (std::size_t i = 0; i < selected.size(); ++i)
+    if (selected[i]->x != saved[i].x || selected[i]->y != saved[i].y || selected[i]->z != saved[i].z) {
+      setProjectModifiedFlags(PM_DATA, 1);
+      break;
+    }
   if (is2D)
     ewiSet2DMeshNodesElevation(static_cast<float>(point ? point->z : reference.z), static_cast<float>(saved.front().z));
   mesh.boundaryListsCurrent = false;

@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "data/DataSet.h"
@@ -187,6 +188,12 @@ int ewDragVertices(int control, const Point3d* point, int kind) {
   // only a typed location writes values (a drag would level those of several points).
   if (kind == kToolSelectScatterPoints2D && point) ewiSetScatterPointsValue(newZ, oldZ, true);
   markMoved(kind);
+  // A mouse drag is saved as a typed move is: the quit asks about it.
+  for (std::size_t i = 0; i < selected.size(); ++i)
+    if (selected[i]->x != saved[i].x || selected[i]->y != saved[i].y || selected[i]->z != saved[i].z) {
+      setProjectModifiedFlags(PM_DATA, 1);
+      break;
+    }
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   return 0;

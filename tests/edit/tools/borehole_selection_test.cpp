@@ -162,14 +162,18 @@ TEST_F(BoreholeSelectionTest, TypedLocationsMoveWithinTheContactOrder) {
   boreholerec* other = hole(10, {{50, 1}, {40, 1}});
   seInsertInterfaceIntoSelectedInterfaces(at(b, 1), false);
   const Point3d up{1, 2, 35};
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_EQ(ewDragBoreholeInterface(0, &up), 0);
+  EXPECT_TRUE(testProjectModifiedFlags(PM_DATA)) << "a moved contact is saved";
   EXPECT_DOUBLE_EQ(b->top.z, 35) << "the top contact carries the borehole's top";
   EXPECT_DOUBLE_EQ(b->top.x, 1);
 
   seClearSelectedInterfaces(true);
   seInsertInterfaceIntoSelectedInterfaces(at(b, 2), false);
   const Point3d above{0, 0, 36};
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_NE(ewDragBoreholeInterface(0, &above), 0) << "above the contact above";
+  EXPECT_FALSE(testProjectModifiedFlags(PM_DATA)) << "a refused move changes nothing";
   EXPECT_DOUBLE_EQ(at(b, 2)->z, 20);
 
   // The contact tool's selection does not make the segment below it selected.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/prefs/Preferences.h"
+#include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
@@ -191,13 +192,16 @@ TEST_F(MeshPickingTest, DraggedNodesKeepTheirElementsValidAndApart) {
   seInsertNodeIntoSelected(*mesh2D, n[2], false);
 
   const Point3d concave{4, 4, 0};
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_EQ(ewDragMeshNodes(0, &concave, true), 0);
   EXPECT_EQ(n[2]->x, 10) << "the quadrilateral would turn concave: the node stays";
+  EXPECT_FALSE(testProjectModifiedFlags(PM_DATA)) << "nothing moved";
   std::map<int, int> live;  // field to the value the coordinate bar was sent during the move
   ewSetXYZFBarLiveHost([&live](int field, int value) { live[field] = value; });
   const Point3d inside{12, 12, 3};
   EXPECT_EQ(ewDragMeshNodes(0, &inside, true), 0);
   ewSetXYZFBarLiveHost(nullptr);
+  EXPECT_TRUE(testProjectModifiedFlags(PM_DATA)) << "a moved node is saved";
   EXPECT_EQ(n[2]->x, 12);
   EXPECT_EQ(n[2]->z, 3);
   EXPECT_EQ(live[0], 12);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/prefs/Preferences.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
@@ -211,7 +212,9 @@ TEST_F(EditToolsTest, ADraggedVertexShowsItsPlaceLiveAndATinVertexItsElevationAs
     vertices[0]->scalarValue = 9;  // a value that is not the elevation
     tnSetCurrentTool(c.kind);
     select({0});
+    setProjectModifiedFlags(PM_ALL, 0);
     EXPECT_EQ(ewDragVertices(0, nullptr, c.kind), 0);
+    EXPECT_TRUE(testProjectModifiedFlags(PM_DATA)) << "a dragged vertex is saved";
     EXPECT_EQ(live[0], static_cast<int>(vertices[0]->x));
     EXPECT_EQ(live[1], static_cast<int>(vertices[0]->y));
     EXPECT_EQ(live[2], 5);

@@ -5,11 +5,6 @@
 // arena (another day, the machine loaded): 95.5 ms and 19.1 ms.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <vector>
-
-#include "base/memory/RecordArena.h"
-
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
@@ -41,15 +36,15 @@ void BM_Build3DGrid(benchmark::State& state) {
 void BM_AllocateCellAndNodeRecords(benchmark::State& state) {
   const int cells = kCells * kCells * kCells, nodes = (kCells + 1) * (kCells + 1) * (kCells + 1);
   for (auto _ : state) {
-    const std::unique_ptr<RecordArena> cellRecords = elNewGridCellArena();
     GridNodeArray nodeArray;
-    std::vector<gridcellrec*> cellArray(cells);
+    GridCellArray cellArray;
     if (!noNewGridNodes({}, nodeArray, nodes)) state.SkipWithError("no memory for the nodes");
-    for (int c = 0; c < cells; ++c) elNewGridCell(*cellRecords, &cellArray[c], 1);
-    benchmark::DoNotOptimize(cellArray.data());
+    cellArray.assign(cells);
+    for (gridcellrec* c : cellArray) c->material = 1;
+    benchmark::DoNotOptimize(cellArray.front());
     state.PauseTiming();
     noFreeGridNodes(nodeArray);
-    elFreeGridCellArray(*cellRecords, cellArray, cells);
+    cellArray.clear();
     state.ResumeTiming();
   }
 }

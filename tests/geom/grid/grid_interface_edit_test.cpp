@@ -57,7 +57,7 @@ TEST_F(GridInterfaceEditTest, ACtrlClickSplitsTheRowInTheMiddleAndTheTwinKeepsIt
     SCOPED_TRACE(c.iAxis);
     build3D(3, 2, 2, c.iAxis, 2, 3);
     gridcellrec* picked = geGet3DCell(2, 1, 1);
-    gridcellrec* beyond = geGet3DCell(3, 1, 1);
+    geGet3DCell(3, 1, 1)->material = 7;  // the edit files copies in a new array: the cell beyond is known by it
     picked->material = 5;
     picked->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
     const double middle = geiSliceMiddle(false, kSplitI, *picked);
@@ -72,8 +72,7 @@ TEST_F(GridInterfaceEditTest, ACtrlClickSplitsTheRowInTheMiddleAndTheTwinKeepsIt
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(twin->material, 5);
     EXPECT_FALSE(twin->gridFlags & GRID_CELL_VISIBLE);
-    EXPECT_EQ(beyond->i, 4);
-    EXPECT_EQ(geGet3DCell(4, 1, 1), beyond);
+    EXPECT_EQ(geGet3DCell(4, 1, 1)->material, 7);
     double minX, maxX, minY, maxY, minZ, maxZ;
     geGet3DCellBounds(2, 1, 1, &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
     EXPECT_DOUBLE_EQ(minX, c.lowerHalfOfPicked);
@@ -180,16 +179,15 @@ TEST_F(GridInterfaceEditTest, RowsThreeToFiveMergeAndAGapIsRefused) {
   EXPECT_EQ(cellIndices(ge3DGrid()), before);
 
   selectRow(4);
-  gridcellrec* last = geGet3DCell(5, 2, 1);
-  last->material = 9;
-  gridcellrec* sixth = geGet3DCell(6, 1, 2);
+  // The merge files copies in a new array: the kept cells are known by their materials.
+  geGet3DCell(5, 2, 1)->material = 9;
+  geGet3DCell(6, 1, 2)->material = 6;
   ASSERT_TRUE(geiMergeCellCenteredGridInterfaces(kSplitI));
   const gridrec& g = ge3DGrid();
   EXPECT_EQ(g.countX, 4);
   EXPECT_EQ(g.edgesX, (std::vector<double>{0, 10, 20, 50, 60}));
-  EXPECT_EQ(geGet3DCell(3, 2, 1), last);
-  EXPECT_EQ(last->material, 9);
-  EXPECT_EQ(geGet3DCell(4, 1, 2), sixth);
+  EXPECT_EQ(geGet3DCell(3, 2, 1)->material, 9);
+  EXPECT_EQ(geGet3DCell(4, 1, 2)->material, 6);
   EXPECT_EQ(g.NumNodes(), 5 * 3 * 3);
   for (size_t id = 1; id <= g.nodes.size(); ++id) ASSERT_EQ(g.nodes[id - 1]->id, static_cast<int>(id));
 }

@@ -40,6 +40,7 @@ class RecordArray {
   // As through a pointer array, a const grid still hands out records that can be changed.
   Record* operator[](std::size_t index) const { return const_cast<Record*>(&records_[index]); }
   Record* front() const { return (*this)[0]; }
+  Record* back() const { return (*this)[records_.size() - 1]; }
   iterator begin() const { return iterator(const_cast<Record*>(records_.data())); }
   iterator end() const { return iterator(const_cast<Record*>(records_.data() + records_.size())); }
 

@@ -119,10 +119,10 @@ static_assert(sizeof(mfcellrec) == 40, "a field added or moved opened a padding 
 inline constexpr unsigned char GRID_CELL_2D = 0x80;
 inline constexpr unsigned char GRID_CELL_VISIBLE = 0x02;  // in gridFlags
 
+inline constexpr uint32_t kUnnumberedCell = 0xFFFFFFFFu;  // the id of a cell not (or no longer) filed
+
 // Widest fields first, as the grid nodes: one record per cell, so no padding holes. What the models
 // keep per cell they keep by cell id (the MODFLOW and transport records).
-inline constexpr uint32_t kUnnumberedCell = 0xFFFFFFFFu;
-
 struct gridcellrec {
   uint32_t id = kUnnumberedCell;
   int material = 0;
@@ -131,7 +131,6 @@ struct gridcellrec {
   unsigned char gridFlags = 2;  // bit 7: a cell of the 2D grid
 
   gridcellrec() = default;
-  explicit gridcellrec(int material) : material(material) {}
   gridcellrec(const gridcellrec&) = delete;
   gridcellrec& operator=(const gridcellrec& other) = default;
 };

@@ -20,8 +20,9 @@ namespace {
 // codes, which change only after every record is renumbered. The datasets, stored by id, go only
 // when a record got a new id: reading a model's orientation back often names the order the grid
 // already has. False after the out-of-memory report; the grid is then unchanged. moved tells whether
-// any id changed; oldCellIds gets each cell's old id - 1 by its new id - 1, and oldCells the old
-// records as they were, for the models to find their cells' old ids in while they follow them.
+// any id changed; oldCellIds gets each cell's old id - 1 by its new id - 1, and oldCells (when an id
+// changed) the old records as they were, for the models to find their cells' old ids in while they
+// follow them.
 template <typename NodeReindex, typename CellReindex>
 bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell, bool& moved,
                      std::vector<int>& oldCellIds, GridCellArray& oldCells) {
@@ -53,13 +54,17 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
     *cells[id - 1] = renumbered;
     oldCellIds[id - 1] = static_cast<int>(old);
   }
+  if (!moved) {
+    // Every record keeps its id, so each stays where it is (and what holds it keeps it), taking the
+    // indices it now stores.
+    for (size_t n = 0; n < cells.size(); ++n) *g.cells[n] = *cells[n];
+    return true;
+  }
   std::swap(g.nodes, nodes);
   std::swap(g.cells, cells);
   std::swap(oldCells, cells);
-  if (moved) {
-    fnDeleteFunctionList(g.scalarData);
-    fnDeleteFunctionList(g.vectorData);
-  }
+  fnDeleteFunctionList(g.scalarData);
+  fnDeleteFunctionList(g.vectorData);
   return true;
 }
 

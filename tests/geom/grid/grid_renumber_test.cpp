@@ -95,9 +95,9 @@ TEST_F(GridRenumberTest, SameOrderKeepsIdsAndTheDatasets) {
   gridrec& g = ge3DGrid();
   fnNewFunction(g.scalarData, nullptr, nullptr);
   fnNewFunction(g.scalarData, nullptr, nullptr);
-  tagCells(g);
+  std::vector<const gridcellrec*> order(g.cells.begin(), g.cells.end());
   geRenumber3DGrid(-2, 1, -3, -2, 1, -3);
-  for (const gridcellrec* c : g.cells) EXPECT_EQ(c->material, static_cast<int>(c->id)) << "each cell keeps its id";
+  EXPECT_EQ(std::vector<const gridcellrec*>(g.cells.begin(), g.cells.end()), order);
   EXPECT_EQ(g.scalarData.count(), 2);
 }
 

@@ -170,12 +170,13 @@ bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& t
     steps.flags = read.flags;
     steps.times = read.times;
     steps.nc = target.nc;
-    // The range of a vector step is that of its magnitudes, whatever the activity.
-    for (const std::vector<EVector3f>& values : steps.values) {
+    static const std::vector<unsigned char> everyValue;
+    for (std::size_t i = 0; i < steps.values.size(); ++i) {
       std::vector<float> magnitudes;
-      for (const EVector3f& v : values) magnitudes.push_back(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
+      for (const EVector3f& v : steps.values[i]) magnitudes.push_back(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
       float lo = 0, hi = 0;
-      stepRange(magnitudes, {}, lo, hi);
+      const bool activeOnly = read.vectorRangeOverActive && i < read.flags.size();
+      stepRange(magnitudes, activeOnly ? read.flags[i] : everyValue, lo, hi);
       steps.minima.push_back(lo);
       steps.maxima.push_back(hi);
       scalar.values.push_back(std::move(magnitudes));

@@ -14,6 +14,9 @@ class EKrigingData;
 
 struct ImportedDataSet {
   bool vector = false;
+  // Vector steps take their range from the magnitudes of their active values only (older text
+  // files); else from every magnitude.
+  bool vectorRangeOverActive = false;
   std::string name;
   double refTime = DATASET_NONE;
   Guid guid;

@@ -130,7 +130,7 @@ void installServices() {
   seAddSelectionClearer([] {
     if (!bxGetSelectedXSects().empty()) bxClearSelectedXSects();
   });
-  seSetBoreholeXSectSelectAll(bxSelectAllXSects);
+  seSetBoreholeXSectSelectAll([] { return !bxGetXSectList().empty(); }, bxSelectAllXSects);
   ewAddSelectionInfoBuilder(bxXSectSelectionInfo);
   seSetPolySelection(kToolSelectBoreholeXSects, [](const IntPoint2d* polygon, int count) {
     bxSelectXSectsInLasso(std::vector<IntPoint2d>(polygon, polygon + count));

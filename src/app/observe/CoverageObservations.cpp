@@ -27,7 +27,7 @@ plPlotSources observationSources() {
       int current = -1;
       obGetSolutionNames(solutions, &current, c, i, 0);
       found.solutions = found.solutions || !solutions.empty();
-      for (const std::string& solution : solutions) obReadSolutionSensitivities(solution, names, values);
+      for (const std::string& solution : solutions) obReadScaledSensitivities(solution, names, values);
       found.sensitivities = found.sensitivities || !names.empty();
     }
   }

@@ -8,6 +8,7 @@
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tree/ExplorerActions.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -139,9 +140,14 @@ void tnDuplicateCommand() {
 
 void tnPropertiesCommand() {
   // Several TIN nodes in the explorer: the TIN row says to pick one.
-  if (explorerTinNodes().size() > 1)
+  if (explorerTinNodes().size() > 1) {
     gnEditSelectionAttributes(true);
-  else if (ETreeItem* node = tnPropertiesNode())
+  } else if (ptRunningContextCommand()) {
+    // From a node's menu: the first selected node's own properties, whatever the tool selects.
+    std::vector<ETreeItem*> selected;
+    ptGetSelectedItems(selected);
+    if (!selected.empty()) selected.front()->ShowProperties();
+  } else if (ETreeItem* node = tnPropertiesNode())
     node->ShowProperties();
   else
     gnEditSelectionAttributes(false);

@@ -179,6 +179,28 @@ std::function<void()>& boreholeSectionSelectAll() {
   return selectAll;
 }
 
+std::function<bool()>& boreholeSectionsExist() {
+  static std::function<bool()> exist;
+  return exist;
+}
+
+// Offered while the project holds any data: without a select tool the command itself says to
+// choose one. The 2D grid's node tool has nothing to select all of, nor the borehole section
+// tool while there are no sections.
+bool selectAllOffered() {
+  if (!daAnyDataExists()) return false;
+  const int tool = tnGetCurrentTool();
+  if (tool == kToolSelect2DGridNode) return false;
+  return tool != kToolSelectBoreholeXSects || (boreholeSectionsExist() && boreholeSectionsExist()());
+}
+
+// The GIS tools select their features on the map's own terms, never by a drawn polygon.
+bool selectWithPolyOffered() {
+  const int tool = tnGetCurrentTool();
+  const bool gisTool = tool == kToolGisIdentify || tool == kToolGisSelectFeatures || tool == kToolGisSelectElements;
+  return !gisTool && selectAllOffered();
+}
+
 // Select All of the mesh, grid, borehole, solid and section tools; false for other tools.
 std::map<int, std::function<void()>>& toolSelectAlls() {
   static std::map<int, std::function<void()>> selectAlls;
@@ -309,7 +331,10 @@ void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<v
   boreholeSectionDeletion() = {std::move(canDelete), std::move(deleteSelected)};
 }
 
-void seSetBoreholeXSectSelectAll(std::function<void()> selectAll) { boreholeSectionSelectAll() = std::move(selectAll); }
+void seSetBoreholeXSectSelectAll(std::function<bool()> exist, std::function<void()> selectAll) {
+  boreholeSectionsExist() = std::move(exist);
+  boreholeSectionSelectAll() = std::move(selectAll);
+}
 
 namespace {
 
@@ -776,12 +801,10 @@ void edInstallEditCommands() {
   cmSetCommandHandler(CMD_DELETE, gnDeleteSelection);
   cmSetEnableRule(CMD_DELETE, seCanDeleteSelection);
   cmSetCommandHandler(CMD_SELECT_ALL, seSelectAllByTool);
-  // Offered while the project holds any data: without a select tool the command itself says to
-  // choose one.
-  cmSetEnableRule(CMD_SELECT_ALL, daAnyDataExists);
+  cmSetEnableRule(CMD_SELECT_ALL, selectAllOffered);
   cmSetCommandHandler(CMD_SELECT_WITH_POLY, seSelectWithPolyByTool);
-  // Offered as Select All is; Unselect All while anything is selected.
-  cmSetEnableRule(CMD_SELECT_WITH_POLY, daAnyDataExists);
+  // Offered as Select All is but for the GIS tools; Unselect All while anything is selected.
+  cmSetEnableRule(CMD_SELECT_WITH_POLY, selectWithPolyOffered);
   cmSetEnableRule(CMD_UNSELECT_ALL, seAnythingSelected);
   cmSetCommandHandler(CMD_SELECT_BOUNDARY_TRIANGLES, seSelectBoundaryTrianglesCommand);
   cmSetCommandHandler(CMD_UNSELECT_ALL, [] {

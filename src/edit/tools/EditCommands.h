@@ -44,8 +44,9 @@ bool seHasSelectionProperties();
 void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected);
 // The same for the borehole cross sections, which Delete takes under their select tool.
 void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected);
-// What Select All does under their select tool.
-void seSetBoreholeXSectSelectAll(std::function<void()> selectAll);
+// Whether there are any sections (Select All and Select With Poly are greyed under their select
+// tool without), and what Select All does under that tool.
+void seSetBoreholeXSectSelectAll(std::function<bool()> exist, std::function<void()> selectAll);
 // What Delete does with the selected drawing objects under the drawing tools; they install it.
 void seSetDrawingSelectionDeletion(std::function<void()> deleteSelected);
 // The element attributes dialog, which the mesh interface installs.

@@ -1,4 +1,4 @@
 #pragma once
-// The conceptual models' place in the running program: the attribute layer behind the coverages,
-// and "Conceptual Model" in the explorer's "New" menu.
+// The conceptual models' place in the running program: the attribute layer behind the coverages
+// and the refinement source.
 void fcInstallConceptualModels();

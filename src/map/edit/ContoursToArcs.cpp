@@ -55,9 +55,10 @@ bool contourListOf(int moduleKind, contourlistrec** list) {
 
 }  // namespace
 
-bool cnContoursToArcsList(coveragerec* coverage, contourlistrec* list, double xyTolerance, bool merge,
+bool cnContoursToArcsList(coveragerec* coverage, contourlistrec* list, double xyTolerance, bool setZ,
                           double zTolerance) {
-  if (!coverage || !list) {
+  if (!coverage) return false;
+  if (!list) {
     utMessage(MSG_WARNING, "No linear contours exist. Aborting.");
     return false;
   }
@@ -65,10 +66,11 @@ bool cnContoursToArcsList(coveragerec* coverage, contourlistrec* list, double xy
   if (!list->sorted) cnSortContourListRecord(*list, xyTolerance, &zTolerance);
   for (contourvalueentry& entry : list->values)
     for (contourlooprec& line : entry.loops) {
-      for (Point3d& p : line.points) p.z = entry.value;
+      if (setZ)
+        for (Point3d& p : line.points) p.z = entry.value;
       feCreateArcFromPoints(coverage, line.points.data(), static_cast<int>(line.points.size()));
     }
-  if (merge) feCleanCoincidentNodesAndVertices(xyTolerance, coverage);
+  feCleanCoincidentNodesAndVertices(xyTolerance, coverage);
   return true;
 }
 

@@ -58,7 +58,7 @@ void EPlotSensitivity::BuildBars(bool quiet) {
   const EFlowPlotSources& sources = plFlowSources();
   for (const std::string& solution : solutions) {
     Read read;
-    if (!obReadSolutionSensitivities(solution, read.names, read.values)) {
+    if (!obReadScaledSensitivities(solution, read.names, read.values)) {
       if (std::find(unreadable.begin(), unreadable.end(), solution) == unreadable.end()) unreadable.push_back(solution);
       continue;
     }

@@ -6,7 +6,7 @@
 #include "base/io/TokenReader.h"
 #include "plots/flow/FlowPlotSources.h"
 
-bool obReadSolutionSensitivities(const std::string& solution, std::vector<std::string>& names,
+bool obReadScaledSensitivities(const std::string& solution, std::vector<std::string>& names,
                                  std::vector<double>& values) {
   std::string path = plFlowSources().SolutionFile(solution);
   if (path.empty()) return false;

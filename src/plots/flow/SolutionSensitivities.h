@@ -6,5 +6,5 @@
 
 // Appends the names and values of the solution's file; false, appending nothing, when the solution
 // or its file is missing, or a line lacks its name or its number.
-bool obReadSolutionSensitivities(const std::string& solution, std::vector<std::string>& names,
+bool obReadScaledSensitivities(const std::string& solution, std::vector<std::string>& names,
                                  std::vector<double>& values);

@@ -9,7 +9,8 @@ CControlPageZELT::CControlPageZELT(int templateId, QWidget* parent) : CDialogZEL
 
 void CControlPageZELT::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    QWidget::keyPressEvent(event);  // not the dialog's: no default button of this page or around it
+    // Taken here: passed on, the dialog around the page would press its default button.
+    event->accept();
     return;
   }
   CDialogZELT::keyPressEvent(event);

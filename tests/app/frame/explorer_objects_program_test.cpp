@@ -10,6 +10,8 @@
 
 #include "RunningProgramFixture.h"
 #include "core/project/ProjectFileEntries.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/ExplorerMenus.h"
@@ -131,6 +133,22 @@ TEST_F(ExplorerObjectMenusTest, TheGridRootsCheckBoxesShowAndHideTheirGrids) {
     ptTree().SetCheck(root, 1);
     EXPECT_EQ(geGrid(is2D).visible, 1) << is2D;
   }
+}
+
+// Properties... of a node's menu shows that node's properties, whatever the current tool selects.
+TEST_F(ExplorerObjectMenusTest, PropertiesInANodesMenuShowsThatNodesProperties) {
+  start({"zelt"});
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
+  ASSERT_NE(set, nullptr);
+  tnSetCurrentTool(kToolSelectVertices);
+  std::string title;
+  whenModal([&title](QWidget* window) {
+    title = window->windowTitle().toStdString();
+    window->close();
+  });
+  chooseFromMenu(set->treeItem, "Properties...");
+  EXPECT_TRUE(processUntil([&title] { return !title.empty(); }));
+  EXPECT_EQ(title, "Properties");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExplorerObjectMenusTest, ::testing::ValuesIn(kExplorerObjectsProgramCases),

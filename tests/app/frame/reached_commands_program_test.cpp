@@ -12,6 +12,7 @@
 #include "ModflowProgramFixture.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/DeleteAllData.h"
+#include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -19,6 +20,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
+#include "map/bhxsect/BhXSect.h"
 #include "support/SmallTins.h"
 #include "wingui/draw/Lighting.h"
 
@@ -136,7 +138,28 @@ TEST_F(ReachedCommandsProgramTest, SelectAllAndSelectWithPolyNeedData) {
   };
   EXPECT_EQ(offered(), (std::vector<bool>{false, false})) << "an empty project";
   ASSERT_NE(scCreateScatterSet(scGet2DScatterList(), true), nullptr);
-  EXPECT_EQ(offered(), (std::vector<bool>{true, true})) << "a scatter set";
+  // With data: both greyed under the 2D grid's node tool and under the borehole section tool while
+  // no section exists; Select With Poly under the GIS tools.
+  struct Case {
+    const char* name;
+    int tool;
+    bool section;
+    std::vector<bool> expected;
+  } cases[] = {
+      {"a scatter set", kToolSelectScatterPoints2D, false, {true, true}},
+      {"the 2D grid's node tool", kToolSelect2DGridNode, false, {false, false}},
+      {"the 3D grid's node tool", kToolSelect3DGridNode, false, {true, true}},
+      {"the section tool without sections", kToolSelectBoreholeXSects, false, {false, false}},
+      {"the section tool with a section", kToolSelectBoreholeXSects, true, {true, true}},
+      {"the GIS feature tool", kToolGisSelectFeatures, false, {true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.section) bxGetXSectList().emplace_back();
+    tnSetCurrentTool(c.tool);
+    EXPECT_EQ(offered(), c.expected);
+    bxGetXSectList().clear();
+  }
   daDeleteAllData(0);
   EXPECT_EQ(offered(), (std::vector<bool>{false, false})) << "after File > New";
 }

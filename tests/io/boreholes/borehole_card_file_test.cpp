@@ -244,14 +244,18 @@ TEST_F(BoreholeCardFileTest, CancellingTheSameLocationQuestionAbortsTheImport) {
   EXPECT_EQ(all().size(), 1u);
 }
 
-// The question comes when a new contact lies where an existing one or an earlier new one does.
+// The question comes when a new contact lies where an existing one or an earlier new one does, and
+// only while the project held boreholes before the read.
 TEST_F(BoreholeCardFileTest, TheSameLocationQuestionComesOnlyForAContactAlreadyThere) {
   const struct {
     const char* file;
     bool asked;
     std::size_t boreholes;  // after answering OK
+    bool intoEmptyProject = false;
   } cases[] = {
       {"BHOLE\nBEGH\nCONT 2\n0 0 10 1\n0 0 0 1\nENDH\n", true, 2},
+      {"BHOLE\nBEGH\nCONT 2\n5 5 10 1\n5 5 0 1\nENDH\nBEGH\nCONT 2\n5 5 10 1\n5 5 -3 1\nENDH\n", false, 2, true},
+      {"BHOLE\nBEGH\nCONT 3\n7 7 10 1\n7 7 4 1\n7 7 4 2\nENDH\n", false, 1, true},
       {"BHOLE\nBEGH\nCONT 2\n5 5 10 1\n5 5 0 1\nENDH\nBEGH\nCONT 2\n5 5 10 1\n5 5 -3 1\nENDH\n", true, 3},
       {"BHOLE\nBEGH\nCONT 2\n0 0 9 1\n0 0 -1 1\nENDH\nBEGH\nCONT 2\n1 0 10 1\n1 0 0 1\nENDH\n", false, 3},
       {"BHOLE\nBEGH\nCONT 2\n-0 -0 10 1\n-0 -0 -5 1\nENDH\n", true, 2},              // -0 lies at 0
@@ -262,10 +266,10 @@ TEST_F(BoreholeCardFileTest, TheSameLocationQuestionComesOnlyForAContactAlreadyT
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     bhDeleteAllBoreholes();
-    addBorehole("old", 0, 0, {10, 0});
+    if (!c.intoEmptyProject) addBorehole("old", 0, 0, {10, 0});
     ui.messages.clear();
     write(c.file);
-    ui.queueAnswer(IDOK);
+    if (c.asked) ui.queueAnswer(IDOK);
     EXPECT_EQ(read(path_), 0);
     EXPECT_EQ(!ui.messages.empty(), c.asked);
     EXPECT_EQ(all().size(), c.boreholes);

@@ -3,6 +3,9 @@
 // one active before staying active.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "display/contour/ContourList.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
@@ -43,6 +46,36 @@ TEST_F(ContoursToArcsTest, EveryLineBecomesAnArcAtItsValue) {
   EXPECT_EQ(ge2DGrid().contourList->values[0].loops[0].points[1].z, 10.0) << "the object's list is set too";
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text, "Contour conversion to arcs complete.");
+}
+
+// Every caller's arcs are cleaned: lines of one value that meet share their node, a closed line
+// ends where it starts; without setZ the points keep their own z.
+TEST_F(ContoursToArcsTest, LinesThatMeetShareTheirNodes) {
+  contourlistrec list;
+  list.sorted = true;
+  list.values = {{10.0,
+                  {{{{0, 0, 1}, {5, 0, 1}}, {}},
+                   {{{5, 0, 1}, {9, 4, 1}}, {}},
+                   {{{20, 0, 2}, {24, 0, 2}, {24, 4, 2}, {20, 0, 2}}, {}}}}};
+  for (const bool setZ : {true, false}) {
+    SCOPED_TRACE(setZ ? "z set" : "z kept");
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+    contourlistrec copy = list;
+    ASSERT_TRUE(cnContoursToArcsList(coverage, &copy, 1e-6, setZ, 1e-6));
+    ASSERT_EQ(coverage->arcs.count, 3);
+    std::vector<const farcrec*> arcs;
+    for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) arcs.push_back(arc);
+    std::sort(arcs.begin(), arcs.end(), [](const farcrec* a, const farcrec* b) {
+      return std::min(a->startNode->x, a->endNode->x) < std::min(b->startNode->x, b->endNode->x);
+    });
+    const auto at = [](const farcrec* arc, double x) { return arc->startNode->x == x ? arc->startNode : arc->endNode; };
+    EXPECT_EQ(at(arcs[0], 5), at(arcs[1], 5)) << "the two open lines meet in one node";
+    EXPECT_EQ(arcs[2]->startNode, arcs[2]->endNode) << "the closed line ends where it starts";
+    EXPECT_EQ(arcs[2]->startNode->z, setZ ? 10.0 : 2.0);
+  }
+  EXPECT_FALSE(cnContoursToArcsList(nullptr, &list, 1e-6, true, 1e-6));
+  EXPECT_TRUE(ui.messages.empty()) << "no coverage fails without the contour warning";
 }
 
 TEST_F(ContoursToArcsTest, RefusalsLeaveNoCoverage) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,6 +125,8 @@ TEST_F(ModelMaterialPagesTest, EachPageShowsAndStoresItsModelsValues) {
       {MATPAGE_SEEP2D, 1875, [](materialrec& m) -> double& { return m.seep2d->k2; }},
       {MATPAGE_SEEP2D, 44, [](materialrec& m) -> double& { return m.seep2d->vgAlpha; }},
       {MATPAGE_SEEP2D, 1843, [](materialrec& m) -> double& { return m.seep2d->ho; }},
+      {MATPAGE_WASH2D_FLOW, 2636, [](materialrec& m) -> double& { return m.wash->yyEddyViscosity2D; }},
+      {MATPAGE_WASH2D_FLOW, 2638, [](materialrec& m) -> double& { return m.wash->manning1D; }},
   };
   for (const Case& c : cases) {
     const std::string where = std::to_string(c.slot) + "/" + std::to_string(c.control);
@@ -143,6 +147,26 @@ TEST_F(ModelMaterialPagesTest, EachPageShowsAndStoresItsModelsValues) {
     p->LoadMaterial(placeholder);
     EXPECT_FALSE(e->isEnabled()) << where << ": the placeholder material greys the page";
   }
+}
+
+TEST_F(ModelMaterialPagesTest, TheWashSurfacePageGroupsItsEditsBy2DAnd1DFlow) {
+  std::unique_ptr<CMaterialPage> p = page(MATPAGE_WASH2D_FLOW);
+  std::vector<std::string> titles;
+  std::vector<std::vector<int>> idsPerGroup;
+  for (QGroupBox* box : p->findChildren<QGroupBox*>()) {
+    titles.push_back(box->title().toStdString());
+    std::vector<int> ids;
+    for (CEditZELTFloat* e : box->findChildren<CEditZELTFloat*>()) ids.push_back(kitControlId(e));
+    idsPerGroup.push_back(ids);
+  }
+  EXPECT_EQ(titles, std::vector<std::string>({"2D Flow", "1D Flow"}));
+  EXPECT_EQ(idsPerGroup, std::vector<std::vector<int>>({{2634, 2635, 2636, 2637}, {2638, 2639}}));
+  std::vector<std::string> labels;
+  for (QLabel* label : p->findChildren<QLabel*>())
+    if (label->text().endsWith(':')) labels.push_back(label->text().toStdString());
+  EXPECT_EQ(labels, std::vector<std::string>({"Manning's roughness coefficient:", "XX-eddy viscosity:",
+                                              "YY-edy viscosity:", "XY-eddy viscosity:",
+                                              "Manning's roughness coefficient:", "XX-eddy viscosity:"}));
 }
 
 TEST_F(ModelMaterialPagesTest, IsotropicPermeabilityAndTheCompressibilityOfASteadyRun) {

@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "core/settings/SettingsStore.h"
+#include "data/tree/TreeLookups.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
@@ -18,6 +19,7 @@
 #include "models/modpath/data/ModpathDefaults.h"
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/particles/Particles.h"
+#include "platform/MessageBoxes.h"
 
 namespace {
 
@@ -87,6 +89,18 @@ TEST_F(ModpathDataTest, ANewSimulationCarriesMpathDataAndItsDeletionRemovesIt) {
   mpModflowParticles().AddParticle(EParticle(), -1);
   EXPECT_TRUE(mpDeleteSimulation());
   EXPECT_EQ(mpModflowParticles().GetNumSets(), 0) << "without MODPATH data the sets still go";
+}
+
+TEST_F(ModpathDataTest, ANewSimulationInPlaceOfAnotherTakesItsParticleSetsAway) {
+  newSimulation(2, 2, 1);
+  mpModflowParticles().AddParticle(EParticle(), -1);
+  mpModflowParticles().RebuildTreeItems(true);
+  ASSERT_TRUE(ptGetParticleSetFolder());
+  ui.queueAnswer(IDOK);
+  ASSERT_TRUE(mfNewSimulation());
+  EXPECT_EQ(mpModflowParticles().GetNumSets(), 0);
+  EXPECT_FALSE(ptGetParticleSetFolder());
+  EXPECT_TRUE(mpModpathDataExists()) << "the new simulation has MODPATH data of its own";
 }
 
 TEST_F(ModpathDataTest, NewRechargeAndEtPackagesTakeTheItopDefaults) {

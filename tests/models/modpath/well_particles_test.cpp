@@ -52,6 +52,11 @@ TEST_F(WellParticlesTest, RingsInTheCellsOfTheChosenKind) {
   EXPECT_EQ(out, 3);
   EXPECT_EQ(mpWellCells(kWellsExtraction), (std::set<int>{2}));
   EXPECT_EQ(mpWellCells(kWellsInjection), (std::set<int>{2, 4}));
+  // A well without flow is still a well cell, though it qualifies for neither type.
+  const BcCellSeries none = {{0.0, 0.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kWellParticlesWell, {3}, {""}, {"d"}, {1.0}, {0}, &none));
+  EXPECT_EQ(mpAllWellCells(), (std::set<int>{2, 3, 4}));
+  EXPECT_EQ(mpWellCells(kWellsInjection), (std::set<int>{2, 4}));
 
   mpiGenerateWellParticles(4, kWellsExtraction, false, {}, 100.0);
   EParticles& particles = mpModflowParticles();

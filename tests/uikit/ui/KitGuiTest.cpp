@@ -20,6 +20,7 @@
 #include "platform/Profile.h"
 #include "uikit/KitFrame.h"
 #include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/ControlPageZELT.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/DialogZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -387,6 +388,27 @@ TEST_F(KitGuiTest, EscapeAndEnterInARealEditReachTheDialogAfterTheField) {
     }
     EXPECT_EQ(dialog.result(), c.result);
   }
+}
+
+TEST_F(KitGuiTest, ReturnInAControlPagePressesNoDefaultButton) {
+  QDialog dialog;
+  auto* ok = new QPushButton("OK", &dialog);
+  ok->move(0, 80);
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  auto* page = new CControlPageZELT(-1, &dialog);
+  auto* edit = new CEditZELTFloat(3, page);
+  page->show();
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "7");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible()) << "the dialog around the page stays open";
+  EXPECT_TRUE(page->isVisible()) << "the page stays open";
+  EXPECT_EQ(edit->GetDouble(), 7.0) << "the field still took the typed value";
 }
 
 class TreeParent : public QWidget, public TreeCtrlParent {

@@ -83,7 +83,12 @@ void dpInstallDisplayThemeCommands() {
     EDisplayTheme* theme = selectedTheme();
     if (theme && theme->EditProperties()) setProjectModifiedFlags(PM_DATA, 1);
   });
-  ptSetExplorerAction("Display Theme", [](const std::vector<ETreeItem*>&) { newTheme(); });
+  // From the explorer's blank area the new entry is selected with its name open for typing.
+  ptSetExplorerAction("Display Theme", [](const std::vector<ETreeItem*>&) {
+    EDisplayTheme* created = nullptr;
+    writingThemes([&created] { return (created = dpNewDisplayTheme()) != nullptr; });
+    if (created) ptShowNewEntry(created->GetTreeItem(), true);
+  });
   ptSetSelectionAction([](ETreeItem* node) {
     // A solution folder shows its active dataset with that dataset's themes, then its own.
     if (node->GetKind() == TI_SOLUTION)

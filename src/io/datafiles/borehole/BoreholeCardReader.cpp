@@ -299,10 +299,11 @@ void BoreholeCardReader::BeginBorehole() {
   pendingId_ = 0;
 }
 
-// Asked once when a new contact lies where an existing or an earlier new one does; the whole read is
-// undone on Cancel, so asking at the end leaves the same boreholes as asking at that contact.
+// Asked once, when the project held boreholes before the read, if a new contact lies where an existing
+// or an earlier new one does; the whole read is undone on Cancel, so asking at the end leaves the same
+// boreholes as asking at that contact. Into a project without boreholes there is nothing to clash with.
 void BoreholeCardReader::AskAboutSharedLocations() {
-  if (!MayShareLocations() || !SharesLocation()) return;
+  if (!oldTail_ || !MayShareLocations() || !SharesLocation()) return;
   bool go = false;
   utMessageOkCancel(MSG_WARNING,
                     "At least some of the boreholes being imported are in the same location as existing holes.  "
@@ -317,7 +318,7 @@ void BoreholeCardReader::AskAboutSharedLocations() {
 // false rules out a shared location, true leaves the decision to the exact test.
 bool BoreholeCardReader::MayShareLocations() const {
   std::vector<std::uint64_t> keys;
-  std::uint64_t isNew = oldTail_ ? 0 : 1;
+  std::uint64_t isNew = 0;
   for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
     for (const contactrec* c = b->contacts; c;) {
       const contactrec* run = c;
@@ -338,7 +339,7 @@ bool BoreholeCardReader::MayShareLocations() const {
 bool BoreholeCardReader::SharesLocation() const {
   std::vector<std::pair<Location, bool>> locations;
   locations.reserve(contactCount_);
-  bool isNew = !oldTail_;
+  bool isNew = false;
   for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
     for (const contactrec* c = b->contacts; c; c = c->below) locations.push_back({{c->x, c->y, c->z}, isNew});
     if (b == oldTail_) isNew = true;

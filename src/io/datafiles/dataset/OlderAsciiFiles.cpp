@@ -40,6 +40,7 @@ class OlderAsciiReader {
     // These files hold one activity entry per value.
     target_.nc = target_.nd;
     read_.vector = vector;
+    read_.vectorRangeOverActive = true;
     read_.name = std::filesystem::path(fileName).stem().string();
   }
 

@@ -7,6 +7,7 @@
 #include "base/io/FileNames.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
+#include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
 
 namespace {
@@ -47,7 +48,8 @@ bool mfReadNameFile(const std::string& path, mfnamefile& table) {
     mfnamefileentry entry;
     std::string rest = line;
     if (!ioReadToken(rest, entry.fileType) || entry.fileType.empty()) continue;
-    if (!ioReadInt(rest, entry.unit) || !ioReadToken(rest, entry.fileName) || entry.fileName.empty()) {
+    // The name is read as MODFLOW-2000 reads it: a quoted one may hold blanks.
+    if (!ioReadInt(rest, entry.unit) || !mf2kReadWord(rest, entry.fileName) || entry.fileName.empty()) {
       utMessage(MSG_WARNING, "Error reading the name file " + path + " on line " +
                                  std::to_string(ioGetLineNumber(in.get())) + ".");
       return false;

@@ -13,6 +13,8 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "data/materials/Material.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/HfbFile.h"
@@ -130,7 +132,11 @@ void writeMaterialProperties(std::FILE* f) {
   valued("MPOR", &modflowmatrec::porosity);
 }
 
-const char* setPath(const mfstoobject& set) { return set.text.empty() ? "Empty" : set.text.c_str(); }
+// The set as the tree names it now; one that is no longer there is written as "Empty".
+std::string setPath(const mfstoobject& set) {
+  const ETreeItem* item = set.text.empty() ? nullptr : ptFindItemByFullPath(set.text);
+  return item ? ptGetItemNamePath(item) : "Empty";
+}
 
 }  // namespace
 
@@ -148,7 +154,7 @@ bool mfWriteModel(const EMfSimulation& s, const std::string& basePath, bool forc
   std::fprintf(f, "NAME %4d \"%s.mfn\"\n", 99, name.c_str());
   std::fprintf(f, "RUNMETHOD %d\n", forceForwardRun ? 0 : s.runMethod);
   std::fprintf(f, "STO %d %d %d %d \"%s\" \"%s\"\n", s.sto1, s.sto2, s.sto3, s.sto4 ? 1 : 0,
-               setPath(s.stoObjects[0]), setPath(s.stoObjects[1]));
+               setPath(s.stoObjects[0]).c_str(), setPath(s.stoObjects[1]).c_str());
   std::fprintf(f, "PRIORPOW %s\n", text(e.priorpow));
   std::fprintf(f, "ORIG %s", text(grid.originX));
   std::fprintf(f, " %s", text(grid.originY));
@@ -196,13 +202,13 @@ std::string mfGetSuperFileName() {
 
 namespace {
 
-// One file line of the name file: the format's blanks are part of it. Names go unquoted, as
-// MODFLOW-2000 takes a quote as part of the file name.
+// One file line of the name file: the format's blanks are part of it. Names go without double
+// quotes, which MODFLOW-2000 takes as part of the file name.
 struct namefilewriter {
   std::FILE* f;
   std::string in, out;
   void line(const char* format, const std::string& name, const char* extension) const {
-    std::fprintf(f, format, name.c_str(), extension);
+    std::fprintf(f, format, mfNameFileWord(name + "." + extension).c_str());
     std::fprintf(f, "\n");
   }
 };
@@ -211,18 +217,22 @@ bool packageOn(const mfbasicrec* basic, int slot) { return basic && basic->iunit
 
 }  // namespace
 
+std::string mfNameFileWord(const std::string& name) {
+  return name.find_first_of(" \t,") == std::string::npos ? name : "'" + name + "'";
+}
+
 std::vector<mfobservationfile> mfObservationInputFiles() {
   const mfbasicrec* basic = mfPackages().basic.get();
   const mfiunitslots& slot = mfIunitSlots();
   std::vector<mfobservationfile> files;
-  if (mfHasHeadObservations(0)) files.push_back({"HOB          51 %s.%s", "hob"});
-  if (packageOn(basic, slot.riv1) && mfHasFlowObservations({" river"})) files.push_back({"RVOB         52 %s.%s", "rvob"});
+  if (mfHasHeadObservations(0)) files.push_back({"HOB          51 %s", "hob"});
+  if (packageOn(basic, slot.riv1) && mfHasFlowObservations({" river"})) files.push_back({"RVOB         52 %s", "rvob"});
   if (packageOn(basic, slot.ghb1) && mfHasFlowObservations({" gen. head"}))
-    files.push_back({"GBOB         53 %s.%s", "gbob"});
+    files.push_back({"GBOB         53 %s", "gbob"});
   if (packageOn(basic, slot.drn1) && mfHasFlowObservations({" drain", " seepage face"}))
-    files.push_back({"DROB         54 %s.%s", "drob"});
+    files.push_back({"DROB         54 %s", "drob"});
   if (packageOn(basic, slot.chd1) && mfHasFlowObservations({" spec. head"}))
-    files.push_back({"CHOB         55 %s.%s", "chob"});
+    files.push_back({"CHOB         55 %s", "chob"});
   return files;
 }
 
@@ -244,64 +254,64 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
   const bool lakeData = lakeOn && lake && lake->GetNumLakes() > 0;
 
   std::fprintf(f, "# MF2K NAME file\n#\n# Output Files\n");
-  if (!output || output->globalOutput) w.line("GLOBAL        1 %s.%s", w.out, "glo");
-  if (s.listOutputFile) w.line("LIST          2 %s.%s", w.out, "out");
-  if (s.saveHeads) w.line("DATA(BINARY) 30 %s.%s", w.out, "hed");
-  if (s.saveDrawdown) w.line("DATA(BINARY) 35 %s.%s", w.out, "drw");
-  if (!output || output->saveCellByCell) w.line("DATA(BINARY) 40 %s.%s", w.out, "ccf");
-  if (!output || output->transportLinkFile) w.line("LMT6         18 %s.%s", w.in, "lmt");
+  if (!output || output->globalOutput) w.line("GLOBAL        1 %s", w.out, "glo");
+  if (s.listOutputFile) w.line("LIST          2 %s", w.out, "out");
+  if (s.saveHeads) w.line("DATA(BINARY) 30 %s", w.out, "hed");
+  if (s.saveDrawdown) w.line("DATA(BINARY) 35 %s", w.out, "drw");
+  if (!output || output->saveCellByCell) w.line("DATA(BINARY) 40 %s", w.out, "ccf");
+  if (!output || output->transportLinkFile) w.line("LMT6         18 %s", w.in, "lmt");
   if (lakeData) {
     int unit = 201;
     for (const std::string& gage : lake->GetNames())
-      std::fprintf(f, "DATA         %d %s_%s.%s\n", unit++, w.in.c_str(), gage.c_str(), "gag");
+      std::fprintf(f, "DATA         %d %s\n", unit++, mfNameFileWord(w.in + "_" + gage + ".gag").c_str());
   }
   if (s.HasObservations(0)) {
     std::fprintf(f, "#\n# Obs-Sen-Pes Process Input Files\n");
-    w.line("OBS          50 %s.%s", w.out, "obs");
+    w.line("OBS          50 %s", w.out, "obs");
     for (const mfobservationfile& o : mfObservationInputFiles()) w.line(o.format, w.in, o.extension);
   }
   const bool forward = s.WritesForwardRunForLackOfObservations();
   if ((s.runFlags[0] && !forward) || runNumber != -1) {
-    w.line("SEN          56 %s.%s", w.in, "snn");
-    if (s.sensitivityArrayUnit != 0 && s.runMethod == 1) w.line("DATA(BINARY) 60 %s.%s", w.in, "_sar1");
-    if (s.sensitivityArrayText != 0) w.line("DATA         61 %s.%s", w.in, "_sar2");
+    w.line("SEN          56 %s", w.in, "snn");
+    if (s.sensitivityArrayUnit != 0 && s.runMethod == 1) w.line("DATA(BINARY) 60 %s", w.in, "_sar1");
+    if (s.sensitivityArrayText != 0) w.line("DATA         61 %s", w.in, "_sar2");
   }
-  if (s.runFlags[1] && !forward) w.line("PES          57 %s.%s", w.in, "pes");
+  if (s.runFlags[1] && !forward) w.line("PES          57 %s", w.in, "pes");
   std::fprintf(f, "#\n# Global Input Files\n");
-  w.line("DIS          19 %s.%s", w.in, "dis");
+  w.line("DIS          19 %s", w.in, "dis");
   if (!s.parameters.empty()) {
-    w.line("ZONE         20 %s.%s", w.in, "zon");
-    w.line("MULT         21 %s.%s", w.in, "mlt");
+    w.line("ZONE         20 %s", w.in, "zon");
+    w.line("MULT         21 %s", w.in, "mlt");
   }
   std::fprintf(f, "#\n# Flow Process Input Files\n");
-  w.line("BAS6          3 %s.%s", w.in, "ba6");
+  w.line("BAS6          3 %s", w.in, "ba6");
   if (s.UsesLPF())
-    w.line("LPF           4 %s.%s", w.in, "lpf");
+    w.line("LPF           4 %s", w.in, "lpf");
   else if (s.UsesHUF())
-    w.line("HUF2           4 %s.%s", w.in, "huf");
+    w.line("HUF2           4 %s", w.in, "huf");
   else
-    w.line("BCF6           4 %s.%s", w.in, "bc6");
-  w.line("OC           15 %s.%s", w.in, "oc");
+    w.line("BCF6           4 %s", w.in, "bc6");
+  w.line("OC           15 %s", w.in, "oc");
   const struct {
     int slot;
     const char* format;
     const char* extension;
   } packages[] = {
-      {slot.rch1, "RCH          16 %s.%s", "rch"}, {slot.hfb1, "HFB6          7 %s.%s", "hfb"},
-      {slot.riv1, "RIV           8 %s.%s", "riv"}, {slot.wel1, "WEL           9 %s.%s", "wel"},
-      {slot.drn1, "DRN          10 %s.%s", "drn"}, {slot.ghb1, "GHB          11 %s.%s", "ghb"},
-      {slot.evt1, "EVT          12 %s.%s", "evt"}, {slot.str1, "STR          17 %s.%s", "str"},
-      {slot.chd1, "CHD          13 %s.%s", "chd"}, {slot.lak3, "LAK          22 %s.%s", "lak"},
+      {slot.rch1, "RCH          16 %s", "rch"}, {slot.hfb1, "HFB6          7 %s", "hfb"},
+      {slot.riv1, "RIV           8 %s", "riv"}, {slot.wel1, "WEL           9 %s", "wel"},
+      {slot.drn1, "DRN          10 %s", "drn"}, {slot.ghb1, "GHB          11 %s", "ghb"},
+      {slot.evt1, "EVT          12 %s", "evt"}, {slot.str1, "STR          17 %s", "str"},
+      {slot.chd1, "CHD          13 %s", "chd"}, {slot.lak3, "LAK          22 %s", "lak"},
   };
   for (const auto& p : packages)
     if (packageOn(basic, p.slot) && (p.slot != slot.hfb1 || mfHasBarriers())) w.line(p.format, w.in, p.extension);
-  if (lakeData) w.line("GAGE         23 %s.%s", w.in, "gag");
+  if (lakeData) w.line("GAGE         23 %s", w.in, "gag");
   const int solver = basic ? basic->iunit[slot.slvr] : 3;
-  const char* solverLine = solver == 0   ? "SIP          14 %s.%s"
-                           : solver == 2 ? "SOR          14 %s.%s"
-                           : solver == 1 ? "PCG          14 %s.%s"
-                           : solver == 4 ? "LMG          14 %s.%s"
-                                         : "GMG          14 %s.%s";
+  const char* solverLine = solver == 0   ? "SIP          14 %s"
+                           : solver == 2 ? "SOR          14 %s"
+                           : solver == 1 ? "PCG          14 %s"
+                           : solver == 4 ? "LMG          14 %s"
+                                         : "GMG          14 %s";
   const char* solverExtension = solver == 0 ? "sip" : solver == 2 ? "sor" : solver == 1 ? "pcg" : solver == 4 ? "lmg" : "gmg";
   w.line(solverLine, w.in, solverExtension);
   return ioCloseWrittenFile(file.release());

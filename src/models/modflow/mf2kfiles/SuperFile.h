@@ -16,8 +16,12 @@ bool mfWriteModel(const EMfSimulation& simulation, const std::string& basePath, 
 bool mfWriteNameFile(const EMfSimulation& simulation, const std::string& basePath, int runNumber,
                      bool useSimulationPath);
 
+// A file name as a name file carries it: between single quotes when it holds a blank or a comma, as
+// MODFLOW-2000 and MODPATH read only such a name whole (a simulation "my site", a lake "Lake 1").
+std::string mfNameFileWord(const std::string& name);
+
 // The observation input files of the package set that have observations, in the name file's order:
-// each one's name-file line (its type and unit, then "%s.%s" for the name and extension) and extension.
+// each one's name-file line (its type and unit, then "%s" for the file name) and extension.
 struct mfobservationfile {
   const char* format;
   const char* extension;

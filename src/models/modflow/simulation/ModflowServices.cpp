@@ -15,9 +15,11 @@ void run(const std::function<void()>& part) {
 void mfSetServices(ModflowServices given) { services = std::move(given); }
 void mfSetTreeItemsBuilder(std::function<void()> build) { services.buildTreeItems = std::move(build); }
 void mfSetUnitFilesCloser(std::function<void()> close) { services.closeUnitFiles = std::move(close); }
-void mfSetModpathServices(std::function<void()> initialize, std::function<int(bool)> itopDefault) {
+void mfSetModpathServices(std::function<void()> initialize, std::function<int(bool)> itopDefault,
+                          std::function<void()> deleteParticleSets) {
   services.initializeModpath = std::move(initialize);
   services.itopDefault = std::move(itopDefault);
+  services.deleteParticleSets = std::move(deleteParticleSets);
 }
 void mfSetModelCheckerCloser(std::function<void(int)> close) { services.closeModelChecker = std::move(close); }
 void mfSetNewSimulationOptions(std::function<bool(int)> open) { services.openNewSimulationOptions = std::move(open); }
@@ -33,6 +35,7 @@ void mcCloseModelChecker(int model) {
 }
 void mfiCloseUnitFiles() { run(services.closeUnitFiles); }
 void mpInitializeSimulation() { run(services.initializeModpath); }
+void mpDeleteParticleSets() { run(services.deleteParticleSets); }
 void mfiResetTsimOutput() { run(services.resetTsimOutput); }
 
 void mtPrepareRechargeConcArrays() {

@@ -10,6 +10,7 @@ struct ModflowServices {
   std::function<void(int model)> closeModelChecker;
   std::function<void()> closeUnitFiles;
   std::function<void()> initializeModpath;
+  std::function<void()> deleteParticleSets;
   std::function<int(bool et)> itopDefault;
   std::function<bool(int kind)> openNewSimulationOptions;
   std::function<void(bool et)> prepareTransportConcArrays;
@@ -19,8 +20,10 @@ struct ModflowServices {
 void mfSetServices(ModflowServices services);
 // Installs the tree-items part alone, leaving the others as they are.
 void mfSetTreeItemsBuilder(std::function<void()> build);
-// Installs the MODPATH parts alone: the data of a new simulation and the ITOP defaults.
-void mfSetModpathServices(std::function<void()> initialize, std::function<int(bool et)> itopDefault);
+// Installs the MODPATH parts alone: the data of a new simulation, the ITOP defaults and the deletion
+// of the simulation's particle sets.
+void mfSetModpathServices(std::function<void()> initialize, std::function<int(bool et)> itopDefault,
+                          std::function<void()> deleteParticleSets);
 // Installs the model checker's closing alone.
 void mfSetModelCheckerCloser(std::function<void(int model)> close);
 // Installs the closing of the importer's unit files alone.
@@ -41,6 +44,8 @@ void mcCloseModelChecker(int model);
 void mfiCloseUnitFiles();
 // The MODPATH data of a new simulation.
 void mpInitializeSimulation();
+// Deletes the particle sets traced through the simulation, with their explorer folder.
+void mpDeleteParticleSets();
 // The transport model's recharge or ET concentration arrays of every stress period, made for a
 // package just switched on; nothing unless its source/sink data exist.
 void mtPrepareRechargeConcArrays();

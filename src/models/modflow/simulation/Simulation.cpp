@@ -37,8 +37,8 @@ int EMfSimulation::RunMode() const {
   const bool a = runFlags[0], b = runFlags[1], c = runFlags[2];
   if (a && b && c) return 4;
   if (a && b) return 2;
-  if (a && !c) return 1;
-  if (c && !a && !b) return 3;
+  if (a) return 1;
+  if (c && !b) return 3;
   return 0;
 }
 

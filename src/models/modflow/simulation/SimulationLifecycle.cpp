@@ -169,6 +169,8 @@ void mfDeleteSimulation(bool keepTree) {
   // (a new simulation, a project being read) keeps the choice the T-PROGS data were read with.
   const bool existed = mfSimulation() != nullptr;
   mfSimulation().reset();
+  // Pathlines traced through the flow field that goes would mislead beside the next simulation.
+  if (existed) mpDeleteParticleSets();
   mfDeleteRiver();
   mfDeleteStream();
   mfDeleteWell();

@@ -111,8 +111,12 @@ void mpInstallGridEditObserver() {
 }
 
 void mpInstallModpath() {
-  mfSetModpathServices([] { mpNewSimulation(); },
-                       [](bool et) { return et ? mpGetEtItopDefault() : mpGetRechargeItopDefault(); });
+  mfSetModpathServices(
+      [] { mpNewSimulation(); }, [](bool et) { return et ? mpGetEtItopDefault() : mpGetRechargeItopDefault(); },
+      [] {
+        mpModflowParticles().Clear();
+        mpModflowParticles().RebuildTreeItems(false);
+      });
   fdiSetGridModelHooks(GridModel::Modpath, {mpModpathDataExists, [] { mpDeleteSimulation(); }});
   fdiSetGridModelArrayValues(GridModel::Modpath, modpathArrayValue);
   mpInstallGridEditObserver();

@@ -52,6 +52,11 @@ std::set<int> mpWellCells(int wellType) {
   return cells;
 }
 
+std::set<int> mpAllWellCells() {
+  const Wells w = wells();
+  return {w.cells.begin(), w.cells.end()};
+}
+
 void mpiGenerateWellParticles(int n, int wellType, bool selectedOnly, const std::set<int>& selectedCells,
                               double backwardStart) {
   EParticles& particles = mpModflowParticles();

@@ -10,6 +10,8 @@ enum : int { kWellsInjection = 0, kWellsExtraction = 1 };
 void mpCountWellRates(int* injecting, int* extracting);
 // The cells of the wells that have a rate of the type in some stress period, ascending.
 std::set<int> mpWellCells(int wellType);
+// The cells of every well, whatever its rates, ascending.
+std::set<int> mpAllWellCells();
 // Places n particles per qualifying well cell (only the selected ones with selectedOnly) in the
 // active set, made when there is none: the set turns to the type's direction, a backward set that
 // starts at 0 starts at backwardStart and a forward set that starts there starts at 0. Earlier

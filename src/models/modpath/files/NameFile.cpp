@@ -14,6 +14,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
+#include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
@@ -120,13 +121,14 @@ int mpWriteNameFile(const std::string& path) {
   const mpOutputOptions* output = mpGetOutputOptions();
   const mpParticleOptions* particles = mpGetParticleOptions();
   if (!units || !output || !particles) return 1;
-  // MODPATH 4 takes quotes as part of a name and reads no more than 80 characters of a line: the
-  // names go unquoted, those of other folders relative to the name file's.
+  // MODPATH 4 takes double quotes as part of a name and reads no more than 80 characters of a line:
+  // the names go without them (in single quotes when they hold a blank), those of other folders
+  // relative to the name file's.
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   auto line = [&](const char* type, int unit, int kind, int withFolder) {
     std::string name = fileName(kind, withFolder);
     if (withFolder == 1 && !folder.empty()) name = std::filesystem::path(name).lexically_relative(folder).string();
-    std::fprintf(file.get(), "%s %d %s\n", type, unit, name.c_str());
+    std::fprintf(file.get(), "%s %d %s\n", type, unit, mfNameFileWord(name).c_str());
   };
   line("list", units->listUnit, kMpListing, 0);
   line("main", units->mainUnit, kMpMainData, 0);

@@ -20,6 +20,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/display/ModflowHeads.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/import/ReadErrors.h"
 #include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -270,7 +271,7 @@ int mpImportNameFile(const std::string& path) {
     keyword = lower(keyword);
     if (keyword == "main") {
       ioReadInt(line, unit);
-      ioReadToken(line, name);
+      mf2kReadWord(line, name);
       if (mpFileData* units = mpGetFileData()) units->mainUnit = unit;
       if (!mfImportMainDataFile(resolve(name))) {
         utWaitCursor(0);
@@ -279,7 +280,7 @@ int mpImportNameFile(const std::string& path) {
       }
     } else if (keyword == "time") {
       ioReadInt(line, unit);
-      ioReadToken(line, name);
+      mf2kReadWord(line, name);
       if (!mpiImportTimeDataFile(resolve(name))) {
         utWaitCursor(0);
         utMessage(MSG_ERROR, "Error reading the specified time data file.  Aborting prematurely.");
@@ -290,7 +291,7 @@ int mpImportNameFile(const std::string& path) {
       if (mfBcfRecord()) mfBcfRecord()->fileUnit = std::abs(unit);
     } else if (keyword == "head(binary)") {
       ioReadInt(line, unit);
-      ioReadToken(line, name);
+      mf2kReadWord(line, name);
       if (mfoutputrec* oc = mfPackages().output.get()) {
         oc->headUnit = std::abs(unit);
         oc->headFileName = name;

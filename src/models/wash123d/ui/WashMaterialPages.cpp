@@ -2,6 +2,7 @@
 
 #include "data/materials/Material.h"
 #include "data/materials/MaterialRecords.h"
+#include "data/materials/ui/MaterialEditsPage.h"
 #include "data/materials/ui/MaterialPages.h"
 #include "data/materials/ui/MaterialSheetPage.h"
 #include "data/materials/ui/UnsatFlowPage.h"
@@ -44,14 +45,21 @@ CMaterialPage* transportPage() {
        row("Effective porosity:", &washmatrec::effPorosity, 0)});
 }
 
+MaterialEditField washEdit(const char* label, int id, double washmatrec::*field, int unitsId) {
+  return {label, id, unitsId, [field](materialrec& m) { return m.wash ? &((*m.wash).*field) : nullptr; }};
+}
+
 CMaterialPage* surfacePage() {
-  return new CMaterialSheetPage(436, "WASH 2D/1D Flow",
-                                {row("2D Manning's roughness coefficient:", &washmatrec::manning2D, 0),
-                                 row("2D XX-eddy viscosity:", &washmatrec::xxEddyViscosity2D, kAreaPerTime),
-                                 row("2D YY-eddy viscosity:", &washmatrec::yyEddyViscosity2D, kAreaPerTime),
-                                 row("2D XY-eddy viscosity:", &washmatrec::xyEddyViscosity2D, kAreaPerTime),
-                                 row("1D Manning's roughness coefficient:", &washmatrec::manning1D, 0),
-                                 row("1D XX-eddy viscosity:", &washmatrec::xxEddyViscosity1D, kAreaPerTime)});
+  return new CMaterialEditsPage(
+      436, "WASH 2D/1D Flow",
+      {{"2D Flow",
+        {washEdit("Manning's roughness coefficient:", 2634, &washmatrec::manning2D, 0),
+         washEdit("XX-eddy viscosity:", 2635, &washmatrec::xxEddyViscosity2D, kAreaPerTime),
+         washEdit("YY-edy viscosity:", 2636, &washmatrec::yyEddyViscosity2D, kAreaPerTime),
+         washEdit("XY-eddy viscosity:", 2637, &washmatrec::xyEddyViscosity2D, kAreaPerTime)}},
+       {"1D Flow",
+        {washEdit("Manning's roughness coefficient:", 2638, &washmatrec::manning1D, 0),
+         washEdit("XX-eddy viscosity:", 2639, &washmatrec::xxEddyViscosity1D, kAreaPerTime)}}});
 }
 
 // A WASH123D simulation's switch, or a WASH123D conceptual model's of the same name.

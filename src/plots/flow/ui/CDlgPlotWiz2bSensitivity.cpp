@@ -97,7 +97,7 @@ void CDlgPlotWiz2bSensitivity::FillTypes() {
   for (const std::string& solution : listed) {
     std::vector<std::string> names;
     std::vector<double> values;
-    obReadSolutionSensitivities(solution, names, values);
+    obReadScaledSensitivities(solution, names, values);
     for (const std::string& name : names) types.insert(plFlowSources().ParameterType(name));
   }
   m_types->clear();

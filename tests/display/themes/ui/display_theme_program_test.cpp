@@ -139,4 +139,21 @@ TEST_F(DisplayThemeProgramTest, UpdateAndPropertiesActOnTheSelectedTheme) {
   EXPECT_EQ(cnGetContourOptions(0).interval, 7.0);
 }
 
+// New > Display Theme of the explorer's blank area: once the dialog is confirmed the new theme's
+// entry is selected with its name open for typing.
+TEST_F(DisplayThemeProgramTest, ANewThemeFromTheBlankAreaIsSelectedForItsName) {
+  whenModal([](QWidget* dialog) { qobject_cast<QPushButton*>(item(dialog, 1))->click(); });
+  ptDoBlankAreaAction("Display Theme");
+  EDisplayTheme* theme = onlyTheme();
+  ASSERT_NE(theme, nullptr);
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  EXPECT_EQ(selected, std::vector<ETreeItem*>{theme->GetTreeItem()});
+  ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
+  EXPECT_TRUE(processUntil([tree] {
+    const QLineEdit* editor = tree->viewport()->findChild<QLineEdit*>();
+    return editor && editor->isVisible();
+  })) << "the label editor is open";
+}
+
 }  // namespace

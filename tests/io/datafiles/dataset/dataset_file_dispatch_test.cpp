@@ -212,6 +212,18 @@ TEST_F(DatasetFileDispatchTest, AnOlderVectorFileGivesTheVectorsAndTheirMagnitud
   ASSERT_TRUE(mesh.scalars.head()->GetScalarValues(0, magnitudes, flags));
   EXPECT_EQ(magnitudes, (std::vector<float>{5, 2, 3}));
   fnDeleteFunctionList(mesh.vectors);
+  fnDeleteFunctionList(mesh.scalars);
+
+  // With activity lines the inactive vector's magnitude (20) stays out of both ranges.
+  EXPECT_TRUE(daReadDatasetFile(write("w.dat", "VECTOR\nND 3\nSTAT 1\nTS 1\n1\n0\n1\n3 4 0\n0 20 0\n0 0 3\n"),
+                                nullptr));
+  ASSERT_EQ(mesh.vectors.count(), 1);
+  ASSERT_EQ(mesh.scalars.count(), 1);
+  for (const functionrec* dataset : {mesh.vectors.head(), mesh.scalars.head()}) {
+    EXPECT_EQ(dataset->minimum, 3.0) << dataset->GetName();
+    EXPECT_EQ(dataset->maximum, 5.0) << dataset->GetName();
+  }
+  fnDeleteFunctionList(mesh.vectors);
 }
 
 // A version 1000 (scalar) or 2000 (vector) file of 3 nodes: header, then per step its time, the activity

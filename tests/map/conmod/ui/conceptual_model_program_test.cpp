@@ -1,8 +1,10 @@
-// Conceptual models in the running program: "New" > "Conceptual Model" in the explorer, Duplicate...
-// from the model's menu, and a coverage dropped onto the model.
+// Conceptual models in the running program: "New" > "Conceptual Model" in the explorer (the new
+// model selected with its properties open), Duplicate... from the model's menu, and a coverage
+// dropped onto the model.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QMessageBox>
 #include <algorithm>
 #include <string>
@@ -51,9 +53,19 @@ TEST_F(ConceptualModelProgramTest, NewDuplicateAndDropReachTheModelsFromTheExplo
   ptGetBlankAreaMenuTexts(texts);
   ASSERT_NE(std::find(texts.begin(), texts.end(), "Conceptual Model"), texts.end());
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  // The new model's properties open at once; Cancel keeps the model as made.
+  std::string title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle().toStdString();
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
   ptDoBlankAreaAction("Conceptual Model");
   ASSERT_TRUE(processUntil([] { return models().size() == 1; }));
+  EXPECT_EQ(title, "Conceptual Model Properties");
   ETreeItemConMod* model = models().front();
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  EXPECT_EQ(selected, std::vector<ETreeItem*>{model}) << "its entry is selected";
   EXPECT_EQ(model->GetKind(), 35);
   EXPECT_EQ(ptGetParentItem(model), ptGetMapRoot());
   CDlgTreeKVX* explorer = app->frame()->explorerTree();

@@ -104,7 +104,8 @@ TEST_F(LakeFiles, LakeModelRunsInModflow2000) {
   mfIntLayer ibound(kSmallModelRows, std::vector<int>(kSmallModelColumns, 1));
   for (auto& row : ibound) row.front() = row.back() = -1;
   lakes();
-  add("pond", "", 0.1, 0.0, 0.001);
+  // A blank in the lake's name, as imported lakes have one ("Lake 1"), reaches the gage file's name.
+  add("pond 1", "", 0.1, 0.0, 0.001);
   for (int r : {5, 6})
     for (int c : {5, 6}) {
       setLake(1, r, c, 1);
@@ -127,6 +128,7 @@ TEST_F(LakeFiles, LakeModelRunsInModflow2000) {
   mfPackages().output->transportLinkFile = 0;
   ASSERT_TRUE(mfWriteNameFile(*mfSimulation(), base(), -1, false));
   ASSERT_TRUE(lakWriteFiles(base()));
+  EXPECT_NE(read("model.mfn").find("\nDATA         201 'model_pond 1.gag'\n"), std::string::npos) << read("model.mfn");
 
   const std::string mf2k = testModflow2000Path();
   if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here to run the lake files: set ZELT_MF2K";
@@ -134,7 +136,7 @@ TEST_F(LakeFiles, LakeModelRunsInModflow2000) {
   ASSERT_NE(std::system(command.c_str()), -1);
   const std::string console = read("console.txt");
   EXPECT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
-  EXPECT_NE(read("model_pond.gag").find("Lake No. =   1"), std::string::npos) << read("model_pond.gag");
+  EXPECT_NE(read("model_pond 1.gag").find("Lake No. =   1"), std::string::npos) << read("model_pond 1.gag");
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/tree/FolderItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridFixture.h"
+#include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -112,6 +116,22 @@ TEST_F(Mf2kSuperFile, CellMaterialsAndDrying) {
   EXPECT_NE(text.find("\nNODRY 10.0\n"), std::string::npos) << text;
 }
 
+// The stochastic sets are written as the tree names them; a set that is gone, or none, as "Empty".
+TEST_F(Mf2kSuperFile, StochasticSetsThatAreGoneAreWrittenAsEmpty) {
+  build3D(1, 1, 1);
+  ETreeItem* set = ptNewFolder(ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D)), false);
+  ASSERT_TRUE(set);
+  const std::string path = ptGetItemNamePath(set);
+  simulation.stoObjects[0].text = path;
+  simulation.stoObjects[1].text = path + "\\gone";
+  ASSERT_TRUE(mfWriteModel(simulation, base, false));
+  EXPECT_NE(read(base + ".mfs").find("\nSTO 0 0 50 1 \"" + path + "\" \"Empty\"\n"), std::string::npos)
+      << read(base + ".mfs");
+  ptDeleteItem(set, false);
+  ASSERT_TRUE(mfWriteModel(simulation, base, false));
+  EXPECT_NE(read(base + ".mfs").find("\nSTO 0 0 50 1 \"Empty\" \"Empty\"\n"), std::string::npos);
+}
+
 // The package set writer reports the files it could not write, once; these two stay silent.
 TEST_F(Mf2kSuperFile, UnwritableFileFailsSilently) {
   build3D(1, 1, 1);
@@ -141,6 +161,21 @@ TEST_F(Mf2kSuperFile, NameFileOfARealisation) {
   EXPECT_EQ(text.find("ZONE"), std::string::npos);
   EXPECT_EQ(text.find("MULT"), std::string::npos);
   EXPECT_EQ(count(text, "site007"), 4u) << text;  // glo, out, hed, ccf
+}
+
+// A name with a blank goes between single quotes, as MODFLOW-2000 reads it, and reads back whole.
+TEST_F(Mf2kSuperFile, NameFileOfASimulationWhoseNameHoldsABlank) {
+  const std::string spaced = (folder / "my site").string();
+  ASSERT_TRUE(mfWriteNameFile(simulation, spaced, -1, false));
+  const std::string text = read(spaced + ".mfn");
+  EXPECT_NE(text.find("\nDIS          19 'my site.dis'\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nLIST          2 'my site.out'\n"), std::string::npos) << text;
+  mfnamefile table;
+  ASSERT_TRUE(mfReadNameFile(spaced + ".mfn", table));
+  mfnamefileentry dis;
+  std::ofstream(spaced + ".dis") << "1 1 1 1 4 2\n";
+  ASSERT_TRUE(mfFindNameFileEntry(table, dis, "DIS"));
+  EXPECT_EQ(dis.fileName, "my site.dis");
 }
 
 TEST_F(Mf2kSuperFile, NameFilePackagesAndSolver) {

@@ -106,7 +106,9 @@ TEST_F(PackagesTest, RunModesOfTheFlagsAndTheRadiosTheyLeaveWithBcf) {
     bool s, e, t;
     int mode;
   } cases[] = {{true, true, true, 4}, {true, true, false, 2}, {true, false, false, 1},
-               {false, false, true, 3}, {false, false, false, 0}};
+               {false, false, true, 3}, {false, false, false, 0},
+               // Sensitivity without estimation is sensitivity, stochastic or not; estimation needs it.
+               {true, false, true, 1}, {false, true, true, 0}, {false, true, false, 0}};
   for (const Case& c : cases) {
     mfSimulation()->runFlags[0] = c.s, mfSimulation()->runFlags[1] = c.e, mfSimulation()->runFlags[2] = c.t;
     EXPECT_EQ(mfSimulation()->RunMode(), c.mode) << c.s << c.e << c.t;

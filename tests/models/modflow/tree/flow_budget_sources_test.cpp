@@ -128,7 +128,7 @@ TEST_F(FlowBudgetSourcesTest, ParametersAndSolutionsAnswerTheSensitivityPlot) {
   std::ofstream(sensitivities) << "Kzone 0.25\nrch_1 1.5\n";
   std::vector<std::string> names;
   std::vector<double> values;
-  EXPECT_TRUE(obReadSolutionSensitivities(modflow->GetName(), names, values));
+  EXPECT_TRUE(obReadScaledSensitivities(modflow->GetName(), names, values));
   EXPECT_EQ(names, (std::vector<std::string>{"Kzone", "rch_1"}));
   EXPECT_EQ(values, (std::vector<double>{0.25, 1.5}));
   std::remove(sensitivities.c_str());

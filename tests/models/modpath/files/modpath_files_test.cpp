@@ -163,6 +163,24 @@ TEST_F(ModpathFiles, LayerTypeLinesAndHeadUnit) {
   }
 }
 
+// A name with a blank goes between single quotes, as MODPATH reads it, and the import reads it whole.
+TEST_F(ModpathFiles, NamesWithABlankAreQuotedAndReadBackWhole) {
+  build3D(2, 2, 1);
+  ASSERT_TRUE(mfNewSimulation());
+  mfSimulation()->name = (folder / "site").string();
+  ASSERT_EQ(mpNewSimulation(), 1);
+  const std::string path = (folder / "my run.nam").string();
+  mpBaseFileName() = (folder / "my run.rsp").string();
+  ASSERT_EQ(mpWriteNameFile(path), 1);
+  const std::string text = read(path);
+  EXPECT_TRUE(has(text, " 'my run.mdf'\n")) << text;
+  EXPECT_TRUE(has(text, " 'my run.sum'\n")) << text;
+  ui.messages.clear();
+  EXPECT_EQ(mpImportNameFile(path), 1) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+  mpDeleteSimulation();
+}
+
 TEST_F(ModpathFiles, TransientSetRoundTripsThroughItsResponseFile) {
   model(true);
   mfSetNumStressPeriods(2);

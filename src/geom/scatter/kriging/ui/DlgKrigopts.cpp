@@ -29,7 +29,7 @@
 
 namespace {
 
-enum { IDD_KRIGOPTS = 1474, IDC_DRIFT = 15, IDC_ELLIPSOID = 17, IDC_SEARCH = 18, IDC_EDIT_VARIOGRAMS = 31,
+enum { IDD_KRIGOPTS = 1474, IDC_DRIFT = 15, IDC_SEARCH_ELLIPSOID = 17, IDC_SEARCH = 18, IDC_EDIT_VARIOGRAMS = 31,
        IDC_SIMPLE = 2902, IDC_ORDINARY = 2903 };
 
 }  // namespace
@@ -52,7 +52,7 @@ CDlgKrigopts::CDlgKrigopts(bool is2D, functionrec* dataSet, int step, scatterrec
   methodLayout->addLayout(simpleRow);
   methodLayout->addWidget(new CRadioButtonZELT("Ordinary Kriging", IDC_ORDINARY, method));
   methodLayout->addWidget(new CButtonZELT("Search Options...", IDC_SEARCH, method));
-  methodLayout->addWidget(new CButtonZELT("Search Ellipsoid...", IDC_ELLIPSOID, method));
+  methodLayout->addWidget(new CButtonZELT("Search Ellipsoid...", IDC_SEARCH_ELLIPSOID, method));
   m_canvas = krNewVariogramPlot(this, 1021, m_plot);
   auto* plotColumn = new QVBoxLayout;
   plotColumn->addWidget(m_canvas, 1);
@@ -68,7 +68,7 @@ CDlgKrigopts::CDlgKrigopts(bool is2D, functionrec* dataSet, int step, scatterrec
   for (int id : {IDC_SIMPLE, IDC_ORDINARY}) connect(button(id), &QAbstractButton::clicked, this, [this] { methodClicked(); });
   connect(button(IDC_DRIFT), &QAbstractButton::clicked, this, [this] { krRunDriftDialog(m_is2D, this); });
   connect(button(IDC_SEARCH), &QAbstractButton::clicked, this, [this] { krRunSearchDialog(this); });
-  connect(button(IDC_ELLIPSOID), &QAbstractButton::clicked, this,
+  connect(button(IDC_SEARCH_ELLIPSOID), &QAbstractButton::clicked, this,
           [this] { krRunSearchEllipsoidDialog(stepData(), this); });
   connect(button(IDC_EDIT_VARIOGRAMS), &QAbstractButton::clicked, this, [this] {
     krRunVariogramEditor(stepData(), m_is2D, m_set, false, this);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 #include "base/text/FormatReal.h"
@@ -110,7 +111,13 @@ CDlgMFLakePack::CDlgMFLakePack(QWidget* parent)
   connect(m_periodEdit, &QLineEdit::textChanged, this, [this] {
     if (m_ready) OnPeriodChange();
   });
-  connect(m_lakeCount, &QLineEdit::textChanged, this, [this] {
+  // A typed count applies when the edit is left, an arrow click at once: typing 12 over 5 lakes
+  // must not cut them to 1 on the way and drop lakes 2 to 5.
+  connect(m_lakeCount, &QLineEdit::editingFinished, this, [this] {
+    if (m_ready) OnLakeCountChange();
+  });
+  m_lakeCountSpin->SetStepHandler([this](int direction) {
+    m_lakeCount->SetInt(std::clamp(m_lakeCount->GetInt() + direction, 0, kMaxLakes));
     if (m_ready) OnLakeCountChange();
   });
   connect(m_usePreviousBox, &QCheckBox::clicked, this, [this] { OnUsePrevious(); });

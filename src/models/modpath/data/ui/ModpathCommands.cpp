@@ -76,10 +76,10 @@ void mpGenerateParticlesAtWells() {
   }
   std::set<int> selected;
   for (const gridcellrec* c : seGetSelectedGridCells()) selected.insert(static_cast<int>(c->id));
-  const std::set<int> wellCells = mpWellCells(kWellsInjection), extractionCells = mpWellCells(kWellsExtraction);
-  const bool selectedWell = std::any_of(selected.begin(), selected.end(), [&](int id) {
-    return wellCells.count(id) != 0 || extractionCells.count(id) != 0;
-  });
+  // Any well counts here, a well without flow too: the scope offered follows the selection.
+  const std::set<int> wellCells = mpAllWellCells();
+  const bool selectedWell =
+      std::any_of(selected.begin(), selected.end(), [&](int id) { return wellCells.count(id) != 0; });
   CDlgGenParticlesAtWells dialog(wellParticles, wellType, injecting, extracting,
                                  selectedWell ? kSearchSelectedCells : kSearchAllCells, -1.0);
   if (dialog.DoModal() != 1) return;

@@ -17,6 +17,7 @@
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/SpinButtonCtrlZELT.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ class LakeDialogTest : public PackageFixture {
     edit->selectAll();
     QTest::keyClicks(edit, text);
   }
+  // Typed, then the edit left: the lake count takes its value only then.
+  static void enterLakeCount(QWidget* dialog, const QString& text) {
+    setEdit(dialog, Dlg::IDC_LAKE_COUNT, text);
+    emit qobject_cast<QLineEdit*>(kitDialogItem(dialog, Dlg::IDC_LAKE_COUNT))->editingFinished();
+  }
   static void typeInto(CSpreadSheetZELT* sheet, int row, int column, const QString& text) {
     sheet->SetFocusCell(row, column);
     sheet->setFocus();
@@ -83,9 +89,9 @@ TEST_F(LakeDialogTest, WithoutLakesThePeriodTableResetAndUsePreviousAreDisabledA
     for (int id : {Dlg::IDC_PERIOD, Dlg::IDC_SHEET, Dlg::IDC_RESET, Dlg::IDC_USE_PREVIOUS})
       EXPECT_FALSE(kitDialogItem(w, id)->isEnabled()) << id;
     EXPECT_EQ(dialog->Sheet()->GetRowCount(), 1);
-    setEdit(w, Dlg::IDC_LAKE_COUNT, "2");
+    enterLakeCount(w, "2");
     EXPECT_EQ(static_cast<Dlg*>(w)->Sheet()->GetRowCount(), 3);
-    setEdit(w, Dlg::IDC_LAKE_COUNT, "5");
+    enterLakeCount(w, "5");
     EXPECT_TRUE(kitDialogItem(w, Dlg::IDC_SHEET)->isEnabled());
     click(w, "OK");
   });
@@ -95,6 +101,33 @@ TEST_F(LakeDialogTest, WithoutLakesThePeriodTableResetAndUsePreviousAreDisabledA
   EXPECT_EQ(r.GetParents(), std::vector<std::string>(5));
   EXPECT_EQ(r.GetInitialStages(), std::vector<double>(5, 0.0));
   EXPECT_EQ(r.GetFluxes().runoff, std::vector<std::vector<double>>(5, std::vector<double>(2, 0.0)));
+}
+
+// Typing 12 over 2 lakes passes through 1: the second lake must still be there afterwards. An arrow
+// of the spin button applies its step at once, down as well as up.
+TEST_F(LakeDialogTest, ACountTypedOverTheLakesKeepsThemAndTheSpinStepsAtOnce) {
+  twoLakes();
+  whenModal([](QWidget* w) {
+    CSpreadSheetZELT* sheet = static_cast<Dlg*>(w)->Sheet();
+    setEdit(w, Dlg::IDC_LAKE_COUNT, "12");
+    EXPECT_EQ(sheet->GetRowCount(), 3) << "nothing changes while the count is typed";
+    emit qobject_cast<QLineEdit*>(kitDialogItem(w, Dlg::IDC_LAKE_COUNT))->editingFinished();
+    EXPECT_EQ(sheet->GetRowCount(), 13);
+    auto* spin = dynamic_cast<CSpinButtonCtrlZELT*>(kitDialogItem(w, Dlg::IDC_LAKE_COUNT_SPIN));
+    ASSERT_TRUE(spin);
+    spin->Step(-1);
+    EXPECT_EQ(sheet->GetRowCount(), 12);
+    spin->Step(1);
+    EXPECT_EQ(sheet->GetRowCount(), 13);
+    click(w, "OK");
+  });
+  mfEditLakePackage();
+  const mflakrec& r = *mfLakeRecord();
+  ASSERT_EQ(r.GetNumLakes(), 12);
+  EXPECT_EQ(r.GetNames()[1], "South");
+  EXPECT_EQ(r.GetParents()[1], "North");
+  EXPECT_EQ(r.GetFluxes().precipitation[1], (std::vector<double>{20.0, 21.0}));
+  EXPECT_EQ(r.GetNames()[11], "Lake 12");
 }
 
 TEST_F(LakeDialogTest, UsePreviousInPeriodTwoShowsAndLocksPeriodOneFluxesAndPerLakeColumnsLockAfterPeriodOne) {

@@ -115,17 +115,23 @@ const gridcellrec* cellOf(int id) {
 }
 
 // The barriers and the transport point sources hold cell records: they follow them to the new ones.
+// Without any, the map of the new ids (an int a cell) is not made.
 void followHeldCells(const std::vector<int>& oldIds) {
-  const RenumberedCells renumbered(oldIds);
-  if (mfhfbrec* barriers = mfBarrierData().get())
-    for (mfhfblayerrec* layer = barriers->layers.get(); layer; layer = layer->next.get())
-      for (mfbarrierrec* b = layer->first.get(); b; b = b->next.get()) {
-        b->cell1 = renumbered.now(b->cell1);
-        b->cell2 = renumbered.now(b->cell2);
-      }
+  std::vector<mfbarrierrec*> barriers;
+  if (const mfhfbrec* data = mfBarrierData().get())
+    for (const mfhfblayerrec* layer = data->layers.get(); layer; layer = layer->next.get())
+      for (mfbarrierrec* b = layer->first.get(); b; b = b->next.get()) barriers.push_back(b);
+  std::vector<mfpointsourcerec*> sources;
   if (EMfModelData* data = mfModelData().get())
     for (int p = 0; p < data->GetNumStressPeriods(); ++p)
-      for (mfpointsourcerec& source : data->Period(p)->pointSources) source.cell = renumbered.now(source.cell);
+      for (mfpointsourcerec& source : data->Period(p)->pointSources) sources.push_back(&source);
+  if (barriers.empty() && sources.empty()) return;
+  const RenumberedCells renumbered(oldIds);
+  for (mfbarrierrec* b : barriers) {
+    b->cell1 = renumbered.now(b->cell1);
+    b->cell2 = renumbered.now(b->cell2);
+  }
+  for (mfpointsourcerec* source : sources) source->cell = renumbered.now(source->cell);
 }
 
 // The records follow their cells; a new cell copies its source's while the simulation exists.

@@ -2,7 +2,9 @@
 // building its boundary lists against a loop counting the exposed faces with the neighbour query.
 // One run on the shared machine: records one heap block each, build 126 ms and records 70.8 ms; from
 // the record arenas, 70.8 ms and 24.9 ms. The nodes in one array by id, the cells from the grid's
-// arena (another day, the machine loaded): 95.5 ms and 19.1 ms.
+// arena (another day, the machine loaded): 95.5 ms and 19.1 ms. The cells in one array by id too
+// (two runs each, alternating with the old build, Release): 34.1-35.6 -> 28.9-29.3 ms and 7.3-7.7 ->
+// 2.8-3.1 ms; the boundary lists 81-85 ms before and 84-87 ms after.
 #include <benchmark/benchmark.h>
 
 #include "geom/grid/GridBuild.h"

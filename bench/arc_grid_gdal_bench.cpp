@@ -14,7 +14,11 @@
 // 1.65 s against 1.91-2.86 s before on the same machine. What remains is the cells' records and
 // their pointers (24 bytes a cell), the nodes' records (16 bytes) and the data set's values.
 // Later (load 3-12, five runs): 0.63-1.03 s against GDAL's 1.39-1.71 s, ratio 0.60 [0.45-0.69]; peak
-// 0.73 GB against 0.19 GB, memory_ratio 3.79 in every run.
+// 0.73 GB against 0.19 GB, memory_ratio 3.79 in every run. The cells in one array by id too, without
+// a pointer each (two runs each, alternating with the old build): peak 729 -> 606 MB, memory_ratio
+// 3.80 -> 3.15 in both, routine 1.19-1.54 s -> 0.48-0.50 s (no record allocated a cell). The
+// grid's records are 16 bytes a cell and 16 a node, the rest the data set's values and the
+// reading's buffers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -58,7 +58,7 @@ void BM_ProjectCentresAndSetBits(benchmark::State& state) {
       const IntPoint2d p = seiScreenPoint(centre);
       if (rect.Contains(p.x, p.y)) cell->gridFlags |= GRID_CELL_SELECTED;
     }
-    benchmark::DoNotOptimize(grid.cells.data());
+    benchmark::DoNotOptimize(grid.cells.front());
     state.PauseTiming();
     for (gridcellrec* cell : grid.cells) cell->gridFlags &= ~GRID_CELL_SELECTED;
     state.ResumeTiming();

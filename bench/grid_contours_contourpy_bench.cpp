@@ -29,7 +29,10 @@
 // help (4000^2, three runs alternating: 0.55 s against 0.51 s without). Nodes of 16 bytes (indices
 // from the id, flags in the id's word): 1.90x at 4000^2 (two runs, 1.90 and 1.90; 1000^2: 1.26x),
 // 0.21x its time. The nodes in one array by id, without a pointer each: 1.43x at 4000^2 (one run),
-// 0.20x its time.
+// 0.20x its time. The cells so too (two runs each, alternating with the old build): 1.43x -> 1.17x
+// at 4000^2 in both, 0.12x-0.21x -> 0.14x-0.18x its time. The grid itself is now its records alone,
+// 16 bytes a cell and 16 a node (512 MB at 4000^2, from 640 MB); the rest of the peak is the
+// contouring's buffers and the values.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

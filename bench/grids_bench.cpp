@@ -2,13 +2,10 @@
 // building its boundary lists against a loop counting the exposed faces with the neighbour query.
 // One run on the shared machine: records one heap block each, build 126 ms and records 70.8 ms; from
 // the record arenas, 70.8 ms and 24.9 ms. The nodes in one array by id, the cells from the grid's
-// arena (another day, the machine loaded): 95.5 ms and 19.1 ms.
+// arena (another day, the machine loaded): 95.5 ms and 19.1 ms. The cells in one array by id too
+// (two runs each, alternating with the old build, Release): 34.1-35.6 -> 28.9-29.3 ms and 7.3-7.7 ->
+// 2.8-3.1 ms; the boundary lists 81-85 ms before and 84-87 ms after.
 #include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
-
-#include "base/memory/RecordArena.h"
 
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -41,15 +38,15 @@ void BM_Build3DGrid(benchmark::State& state) {
 void BM_AllocateCellAndNodeRecords(benchmark::State& state) {
   const int cells = kCells * kCells * kCells, nodes = (kCells + 1) * (kCells + 1) * (kCells + 1);
   for (auto _ : state) {
-    const std::unique_ptr<RecordArena> cellRecords = elNewGridCellArena();
     GridNodeArray nodeArray;
-    std::vector<gridcellrec*> cellArray(cells);
+    GridCellArray cellArray;
     if (!noNewGridNodes({}, nodeArray, nodes)) state.SkipWithError("no memory for the nodes");
-    for (int c = 0; c < cells; ++c) elNewGridCell(*cellRecords, &cellArray[c], 1);
-    benchmark::DoNotOptimize(cellArray.data());
+    cellArray.assign(cells);
+    for (gridcellrec* c : cellArray) c->material = 1;
+    benchmark::DoNotOptimize(cellArray.front());
     state.PauseTiming();
     noFreeGridNodes(nodeArray);
-    elFreeGridCellArray(*cellRecords, cellArray, cells);
+    cellArray.clear();
     state.ResumeTiming();
   }
 }

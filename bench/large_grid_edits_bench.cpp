@@ -16,7 +16,13 @@
 // contourpy's peak. With the nodes in one array by id and the cells in the grid's own arena (one run
 // each, the old build first, same machine): build 1.36 -> 0.87 s / 3.48 -> 2.75 s; column inserted
 // 2.04 -> 2.11 s / 2.65 -> 2.45 s; two rows merged 2.26 -> 2.34 s / 3.18 -> 2.55 s; project saved
-// 0.42 -> 0.35 s / 0.88 -> 0.85 s; the simulation 140.5 bytes a cell (grid 43.1).
+// 0.42 -> 0.35 s / 0.88 -> 0.85 s; the simulation 140.5 bytes a cell (grid 43.1). With the cells in
+// one array by id too, each edit filing copies in a new one (the old build and the new alternating,
+// load 2-9, medians of 9 to 15 rounds): build 0.42 -> 0.16 s / 0.97 -> 0.95 s; column inserted 0.92
+// -> 0.80 s / 0.87 -> 0.86 s; two rows merged 1.07 -> 1.06 s / 0.91 -> 0.90 s; project saved 0.13 ->
+// 0.09 s / 0.29 -> 0.29 s. A third of the whole run's time (perf, 2D insert) is the kernel
+// preparing fresh pages for the new arrays, which an edit now fills with 16 bytes a cell where the
+// pointer array took 8; the rest of the edit is the node and cell index shifts and the refiling.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

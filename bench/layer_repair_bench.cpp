@@ -55,7 +55,7 @@ BENCHMARK(BM_CountThinCellsOfEveryLayer)->Unit(benchmark::kMillisecond);
 // The same thicknesses from the same records, walked in the grid's cell order.
 void BM_PlainThicknessLoop(benchmark::State& state) {
   makeSimulation();
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   for (auto _ : state) {
     int total = 0;
     for (const gridcellrec* cell : cells) {

@@ -56,7 +56,7 @@ void BM_FillIboundArray(benchmark::State& state) {
   mfSimulation() = std::make_unique<EMfSimulation>("");
   mfInitializeCellData(kNumCells);
   mfintarray3d array = mfNewIntArray3D(0);
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   auto nothing = [] {};
   timeAgainstReference(
       state, nothing, [&] { mfFillIntArray3DFromCells(kArrayIbound, array, false); }, nothing,

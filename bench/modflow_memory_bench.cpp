@@ -19,6 +19,9 @@
 // flow property so held, the record down to its elevations, porosity, starting head, lake and IBOUND
 // (40 bytes): 84.4 (grid 42.9, simulation 41.4; three runs), 1.9 left. What remains is those records
 // and the grid's cell records with their pointers (24 bytes a cell) and node records (16 bytes a node).
+// The cells in one array by id, without a pointer each (one run each, the old build first): 84.5 ->
+// 75.7 (grid 43.0 -> 34.3, simulation 41.5 as before), 2.0 left. The grid is now its 16-byte cell
+// records and its node records (16 bytes, 1.1 a cell), the simulation the 40-byte MODFLOW records.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

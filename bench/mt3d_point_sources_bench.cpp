@@ -34,7 +34,7 @@ void BM_SetCellPointSourcesAgainstAppendingRecords(benchmark::State& state) {
   EMfModelData& data = *mfModelData();
   std::vector<std::vector<double>> series(1);
   for (int period = 0; period < kPeriods; ++period) series[0].push_back(period + 1.0);
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   timeAgainstReference(
       state, [&] { data.FreeMt3dPointSources(); },
       [&] {

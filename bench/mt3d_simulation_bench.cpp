@@ -26,7 +26,7 @@ constexpr int kSide = 200, kLayers = 25;
 
 void BM_NewTransportSimulationAgainstModflowCellRecords(benchmark::State& state) {
   buildFlowModelGrid(kSide, kLayers);
-  std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   timeAgainstReference(
       state, mtDeleteSimulation, mtNewSimulation,
       [&] {

@@ -6,10 +6,8 @@
 // 256 MB).
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
-#include <vector>
 
-#include "base/memory/HugePageAllocator.h"
+#include "base/memory/RecordArray.h"
 
 class functionlisttype;
 
@@ -29,54 +27,8 @@ struct gridnoderec {
 };
 static_assert(sizeof(gridnoderec) == 16, "a field added or moved opened a padding hole");
 
-// A grid's nodes, the records themselves in id order: no pointer and no allocation per node (a
-// pointer each cost a 4000^2 grid 128 MB). They are handed out as pointers, as the arrays of the
-// other objects hand out theirs; a rebuild and every slice edit or renumbering makes a new array,
-// so a node's address holds until the grid's geometry next changes.
-class GridNodeArray {
- public:
-  class iterator {
-   public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = gridnoderec*;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = gridnoderec*;
-
-    iterator() = default;
-    explicit iterator(gridnoderec* at) : at_(at) {}
-    gridnoderec* operator*() const { return at_; }
-    iterator& operator++() {
-      ++at_;
-      return *this;
-    }
-    iterator operator++(int) { return iterator(at_++); }
-    friend difference_type operator-(iterator a, iterator b) { return a.at_ - b.at_; }
-    friend bool operator==(const iterator& a, const iterator& b) = default;
-
-   private:
-    gridnoderec* at_ = nullptr;
-  };
-
-  std::size_t size() const { return records_.size(); }
-  bool empty() const { return records_.empty(); }
-  // As through a pointer array, a const grid still hands out nodes that can be changed.
-  gridnoderec* operator[](std::size_t index) const { return const_cast<gridnoderec*>(&records_[index]); }
-  iterator begin() const { return iterator(const_cast<gridnoderec*>(records_.data())); }
-  iterator end() const { return iterator(const_cast<gridnoderec*>(records_.data() + records_.size())); }
-
-  // count records as made (id -1, flags 3) in place of the old ones. Throws std::bad_alloc and
-  // leaves the array as it was when the memory cannot be had.
-  void assign(std::size_t count) {
-    std::vector<gridnoderec, HugePageAllocator<gridnoderec>> fresh(count);
-    records_.swap(fresh);
-  }
-  // Frees the records.
-  void clear() { std::vector<gridnoderec, HugePageAllocator<gridnoderec>>().swap(records_); }
-
- private:
-  std::vector<gridnoderec, HugePageAllocator<gridnoderec>> records_;
-};
+// A grid's nodes by id, made as id -1, flags 3.
+using GridNodeArray = RecordArray<gridnoderec>;
 
 // What a node allocation needs of its grid: the datasets bound to the old geometry go on the first
 // new nodes of a rebuild.

@@ -76,7 +76,7 @@ void markBuilt(gridrec& g) {
 bool allocate(gridrec& g, long long nodes, long long cells, const char* routine, bool is2D) {
   try {
     if (nodes > kMaxGridNodes) throw std::bad_alloc();
-    g.cells.assign(cells, nullptr);
+    g.cells.assign(static_cast<std::size_t>(cells));
     return true;
   } catch (const std::bad_alloc&) {
     utOutOfMemory(routine);
@@ -155,17 +155,12 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   PlaneProgress cellProgress{progress};
   for (int i = 1; i <= ni; ++i) {
     for (int j = 1; j <= nj; ++j) {
-      gridcellrec* cell = nullptr;
-      elNewGridCell(*g.cellRecords, &cell, materialId);
-      if (!cell) {
-        fdiResetGrid(true);
-        return false;
-      }
+      const int id = geGet2DCellId(i, j, g.iAxis, g.jAxis);
+      gridcellrec* cell = g.cells[id - 1];
+      cell->material = materialId;
       cell->i = static_cast<int16_t>(i), cell->j = static_cast<int16_t>(j), cell->k = 1;
       cell->gridFlags |= GRID_CELL_2D;
-      const int id = geGet2DCellId(i, j, g.iAxis, g.jAxis);
       cell->id = static_cast<uint32_t>(id);
-      g.cells[id - 1] = cell;
       applyCellOptions(g, cell, id, materials, visibility, visibility2);
     }
     if (cellCount > kProgressThreshold) cellProgress.after(static_cast<double>(i) / ni);
@@ -237,17 +232,12 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   for (int k = 1; k <= nk; ++k) {
     for (int i = 1; i <= ni; ++i)
       for (int j = 1; j <= nj; ++j) {
-        gridcellrec* cell = nullptr;
-        elNewGridCell(*g.cellRecords, &cell, materialId);
-        if (!cell) {
-          fdiResetGrid(false);
-          return false;
-        }
+        const int id = geGet3DCellId(i, j, k, g.iAxis, g.jAxis, g.kAxis);
+        gridcellrec* cell = g.cells[id - 1];
+        cell->material = materialId;
         cell->i = static_cast<int16_t>(i), cell->j = static_cast<int16_t>(j), cell->k = static_cast<int16_t>(k);
         cell->gridFlags &= static_cast<unsigned char>(~GRID_CELL_2D);
-        const int id = geGet3DCellId(i, j, k, g.iAxis, g.jAxis, g.kAxis);
         cell->id = static_cast<uint32_t>(id);
-        g.cells[id - 1] = cell;
         applyCellOptions(g, cell, id, materials, visibility, visibility2);
         ++made;
       }

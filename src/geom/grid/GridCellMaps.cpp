@@ -1,10 +1,11 @@
 #include "geom/grid/GridCellMaps.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 #include "geom/grid/GridQueries.h"
-#include "geom/mesh/ElementRecords.h"
+#include "geom/grid/GridRecord.h"
 
 namespace {
 
@@ -29,18 +30,25 @@ void buildCellMap(int kind, std::vector<int>& map, int delta, OldIndex oldIndex)
 
 }  // namespace
 
-std::vector<int> geiOldCellIds(const std::vector<gridcellrec*>& oldOrder, size_t numCells) {
-  std::vector<int> oldIds(numCells, -1);
-  for (size_t o = 0; o < oldOrder.size(); ++o)
-    if (const gridcellrec* c = oldOrder[o]; c && c->id >= 1 && c->id <= numCells)
-      oldIds[c->id - 1] = static_cast<int>(o);
-  return oldIds;
-}
-
 void geiBuildInsertCellMap(int kind, int index, std::vector<int>& map, int count) {
   buildCellMap(kind, map, count, [&](int at) { return at <= index ? at : at - count; });
 }
 
 void geiBuildMergeCellMap(int kind, int first, std::vector<int>& map, int u) {
   buildCellMap(kind, map, -u, [&](int at) { return at <= first ? at : at + u; });
+}
+
+RenumberedCells::RenumberedCells(const std::vector<int>& oldIds) {
+  int oldCount = 0;
+  for (const int old : oldIds) oldCount = std::max(oldCount, old + 1);
+  newIds_.assign(static_cast<size_t>(oldCount), 0);
+  for (size_t n = 0; n < oldIds.size(); ++n)
+    if (oldIds[n] >= 0) newIds_[static_cast<size_t>(oldIds[n])] = static_cast<int>(n) + 1;
+}
+
+gridcellrec* RenumberedCells::now(const gridcellrec* old) const {
+  if (!old || old->id < 1 || old->id > newIds_.size()) return nullptr;
+  const int id = newIds_[old->id - 1];
+  const GridCellArray& cells = ge3DGrid().cells;
+  return id >= 1 && static_cast<size_t>(id) <= cells.size() ? cells[static_cast<size_t>(id) - 1] : nullptr;
 }

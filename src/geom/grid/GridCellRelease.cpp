@@ -2,8 +2,8 @@
 
 #include "geom/grid/GridRecord.h"
 
-void elFreeGridCells(gridrec& grid, int count) {
-  elFreeGridCellArray(*grid.cellRecords, grid.cells, count);
+void elFreeGridCells(gridrec& grid) {
+  grid.cells.clear();
   grid.contourList.reset();
   elClearGridCellBits(grid);
 }

@@ -3,7 +3,7 @@
 // bits that remember which cells are active.
 struct gridrec;
 
-// Frees the first count cells and empties the cell array, the contour list and the active bits.
-void elFreeGridCells(gridrec& grid, int count);
+// Frees the cells and empties the contour list and the active bits.
+void elFreeGridCells(gridrec& grid);
 // Forgets which cells are active; they are asked again on next use.
 void elClearGridCellBits(gridrec& grid);

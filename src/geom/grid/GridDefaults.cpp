@@ -70,7 +70,7 @@ void fdiExchangeCreateGridDefaults(int type) {
 void fdiResetGrid(bool is2D) {
   gridrec& g = geGrid(is2D);
   if (!is2D) fdiGridDeleted();
-  elFreeGridCells(g, static_cast<int>(g.cells.size()));
+  elFreeGridCells(g);
   noFreeGridNodes(g.nodes);
   g.Reset();
 }

@@ -14,7 +14,9 @@ using GridCellCopy = std::pair<int, int>;
 
 struct GridEditObserver {
   // The cells got new ids (slices inserted or merged, the grid renumbered): oldIds[newId - 1] is the
-  // old id - 1 of the cell record now at newId, -1 for a new cell; each new cell is in copies.
+  // old id - 1 of the cell record now at newId, -1 for a new cell; each new cell is in copies. The
+  // records moved to a new array: a model holding record pointers re-points them here, where the old
+  // records are still readable with their old ids (RenumberedCells, GridCellMaps.h).
   std::function<void(const std::vector<int>& oldIds, const std::vector<GridCellCopy>& copies)> cellsRenumbered;
   // The grid's cells are freed.
   std::function<void()> gridDeleted;

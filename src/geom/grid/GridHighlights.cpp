@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kHighlightWidth = 3;
 
-bool holds(const std::vector<gridcellrec*>& cells, int id) { return id >= 1 && id <= static_cast<int>(cells.size()); }
+bool holds(const GridCellArray& cells, int id) { return id >= 1 && id <= static_cast<int>(cells.size()); }
 
 }  // namespace
 

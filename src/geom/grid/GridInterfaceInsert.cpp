@@ -26,11 +26,11 @@ namespace {
 
 GridRecordSource recordSource;
 
-gridcellrec* newCell(gridrec& grid, int material) {
-  if (recordSource.newCell) return recordSource.newCell(*grid.cellRecords, material);
-  gridcellrec* cell = nullptr;
-  elNewGridCell(*grid.cellRecords, &cell, material);
-  return cell;
+void newCells(GridCellArray& cells, std::size_t count) {
+  if (recordSource.newCells)
+    recordSource.newCells(cells, count);
+  else
+    cells.assign(count);
 }
 
 const char* routineName(bool is2D, int direction) {
@@ -40,18 +40,13 @@ const char* routineName(bool is2D, int direction) {
                                 : "geInsert3DGridLayerInterface";
 }
 
-// The new slice's records, every one had before the grid changes.
+// The new slice's records, every one had before the grid changes; they are filed in the grid's new
+// arrays.
 struct NewSlice {
-  std::vector<gridcellrec*> cells;
+  std::vector<gridcellrec> cells;
   std::vector<const gridcellrec*> cellSources;  // the picked slice's cell each copies
-  std::vector<gridnoderec> nodes;                       // filed in the grid's new node array
+  std::vector<gridnoderec> nodes;
   std::vector<const gridnoderec*> nearNodes, farNodes;  // the node planes on both sides
-
-  void free(gridrec& grid) {
-    for (gridcellrec*& c : cells) elFreeGridCell(*grid.cellRecords, &c);
-    cells.clear();
-    nodes.clear();
-  }
 };
 
 // Where between its near and far node planes the new plane lies, 0 at the near one.
@@ -62,27 +57,20 @@ double planeFraction(const std::vector<double>& edges, size_t s, int code) {
   return code > 0 ? (edges[s] - edges[s - 1]) / span : (edges[s + 1] - edges[s]) / span;
 }
 
-bool allocateSlice(gridrec& g, const GridSlices& grid, int direction, int slice, NewSlice& out) {
-  try {
-    grid.forEachInSlice(direction, slice, false, [&](int i, int j, int k) {
-      const gridcellrec* source = grid.cell(i, j, k);
-      gridcellrec* cell = newCell(g, source ? source->material : 1);
-      if (!cell) throw std::bad_alloc();
-      out.cells.push_back(cell);
-      out.cellSources.push_back(source);
-    });
-    grid.forEachInSlice(direction, slice, true, [&](int i, int j, int k) {
-      out.nodes.emplace_back();
-      std::array<int, 3> far = {i, j, k};
-      ++far[direction];
-      out.nearNodes.push_back(grid.node(i, j, k));
-      out.farNodes.push_back(grid.node(far[0], far[1], far[2]));
-    });
-    return true;
-  } catch (const std::bad_alloc&) {
-    out.free(g);
-    return false;
-  }
+// Throws std::bad_alloc when the memory cannot be had.
+void allocateSlice(const GridSlices& grid, int direction, int slice, NewSlice& out) {
+  grid.forEachInSlice(direction, slice, false,
+                      [&](int i, int j, int k) { out.cellSources.push_back(grid.cell(i, j, k)); });
+  out.cells = std::vector<gridcellrec>(out.cellSources.size());
+  for (size_t n = 0; n < out.cells.size(); ++n)
+    out.cells[n].material = out.cellSources[n] ? out.cellSources[n]->material : 1;
+  grid.forEachInSlice(direction, slice, true, [&](int i, int j, int k) {
+    out.nodes.emplace_back();
+    std::array<int, 3> far = {i, j, k};
+    ++far[direction];
+    out.nearNodes.push_back(grid.node(i, j, k));
+    out.farNodes.push_back(grid.node(far[0], far[1], far[2]));
+  });
 }
 
 }  // namespace
@@ -150,16 +138,16 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   // boundary makes an empty slice there.
   std::vector<double> edges;
   NewSlice fresh;
-  std::vector<gridcellrec*> cells;
+  GridCellArray cells;
   GridNodeArray nodes;
   try {
     edges = grid.edges(direction);
     const double p = std::clamp(local, 0.0, edges.back());
     const size_t s = static_cast<size_t>(std::upper_bound(edges.begin(), edges.end(), p) - edges.begin());
     edges.insert(edges.begin() + static_cast<std::ptrdiff_t>(s), p);
-    if (!allocateSlice(g, grid, direction, slice, fresh)) throw std::bad_alloc();
+    allocateSlice(grid, direction, slice, fresh);
     if (g.nodes.size() + fresh.nodes.size() > static_cast<size_t>(kMaxGridNodes)) throw std::bad_alloc();
-    cells.assign(g.cells.size() + fresh.cells.size(), nullptr);
+    newCells(cells, g.cells.size() + fresh.cells.size());
     nodes.assign(g.nodes.size() + fresh.nodes.size());
     const double t = planeFraction(edges, s, code);
     for (size_t n = 0; n < fresh.nodes.size(); ++n) {
@@ -171,7 +159,6 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
       node.scalar = static_cast<float>(near->scalar + (far->scalar - near->scalar) * t);
     }
   } catch (const std::bad_alloc&) {
-    fresh.free(g);
     utOutOfMemory(routineName(is2D, direction));
     return false;
   }
@@ -189,25 +176,31 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   }
   grid.shiftNodesBeyond(direction, slice, 1);
   for (size_t n = 0; n < fresh.cells.size(); ++n) {
-    gridcellrec* cell = fresh.cells[n];
+    gridcellrec& cell = fresh.cells[n];
     const gridcellrec* source = fresh.cellSources[n];
-    cell->i = source->i, cell->j = source->j, cell->k = source->k;
-    GridSlices::index(*cell, direction) += 1;
+    cell.i = source->i, cell.j = source->j, cell.k = source->k;
+    GridSlices::index(cell, direction) += 1;
     if (is2D)
-      cell->gridFlags |= GRID_CELL_2D;
+      cell.gridFlags |= GRID_CELL_2D;
     else
-      cell->gridFlags &= static_cast<unsigned char>(~GRID_CELL_2D);
-    geiCopyGridCellInfo(cell, source);
+      cell.gridFlags &= static_cast<unsigned char>(~GRID_CELL_2D);
+    geiCopyGridCellInfo(&cell, source);
   }
   grid.setEdges(direction, std::move(edges));
+  // The old records stay in cells and nodes until they are filed, and the old cells with their old
+  // ids until the models have followed them.
   std::swap(g.cells, cells);
-  std::swap(g.nodes, nodes);  // the old nodes stay in nodes until they are filed
-  grid.refile(cells, fresh.cells, nodes, fresh.nodes);
+  std::swap(g.nodes, nodes);
+  std::vector<int> oldCellIds;
+  grid.refile(cells, fresh.cells, nodes, fresh.nodes, is2D ? nullptr : &oldCellIds);
   if (!is2D) {
     std::vector<GridCellCopy> copies;
-    for (size_t n = 0; n < fresh.cells.size(); ++n)
-      copies.emplace_back(static_cast<int>(fresh.cells[n]->id), static_cast<int>(fresh.cellSources[n]->id));
-    fdiGridCellsRenumbered(geiOldCellIds(cells, g.cells.size()), copies);
+    for (size_t n = 0; n < fresh.cells.size(); ++n) {
+      const gridcellrec& cell = fresh.cells[n];
+      const gridcellrec& source = *fresh.cellSources[n];
+      copies.emplace_back(grid.cellId(cell.i, cell.j, cell.k), grid.cellId(source.i, source.j, source.k));
+    }
+    fdiGridCellsRenumbered(oldCellIds, copies);
     fdiGridSliceInserted(direction, slice);
     int dims[3] = {0, 0, 0};
     geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);

@@ -3,11 +3,10 @@
 // picked cell is split at a local coordinate; the new slice is numbered right after the picked one
 // and its cells carry the picked cells' material, visibility and model data. Everything the grown
 // grid needs is allocated before the grid is touched, so running out of memory changes nothing.
+#include <cstddef>
 #include <functional>
 
-class RecordArena;
-struct gridcellrec;
-struct gridnoderec;
+#include "geom/mesh/ElementRecords.h"
 
 // Directions of the index that grows.
 inline constexpr int kSplitI = 0, kSplitJ = 1, kSplitK = 2;
@@ -30,9 +29,9 @@ void geiSplitCellElevations(int k);
 // neighbours in planes k - 1 and k + 1.
 void geiAverageNodeLayer(int k);
 
-// Where the new cells come from (the grid's storage unless replaced); null means out of memory. A
-// replacement makes them with elNewGridCell from the storage it is given, which frees them.
+// How the grown grid's cell array is made (assign(count) unless replaced); a replacement that
+// throws std::bad_alloc stands for memory running out.
 struct GridRecordSource {
-  std::function<gridcellrec*(RecordArena& records, int material)> newCell;
+  std::function<void(GridCellArray& cells, std::size_t count)> newCells;
 };
 void geiSetGridRecordSource(GridRecordSource source);

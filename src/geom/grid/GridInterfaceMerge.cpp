@@ -151,7 +151,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   const int code = grid.code(direction);
   const int n = grid.count(direction);
   std::vector<double> edges;
-  std::vector<gridcellrec*> cells;
+  GridCellArray cells;
   GridNodeArray nodes;
   size_t sliceCells = 1, sliceNodes = 1;
   for (int d = 0; d < 3; ++d)
@@ -164,7 +164,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
     // The offsets strictly inside the run.
     const int s = code > 0 ? first : n - last + 1;
     edges.erase(edges.begin() + s, edges.begin() + s + u);
-    cells.assign(g.cells.size() - sliceCells * u, nullptr);
+    cells.assign(g.cells.size() - sliceCells * u);
     nodes.assign(g.nodes.size() - sliceNodes * u);
   } catch (const std::bad_alloc&) {
     utOutOfMemory(mergeRoutine(is2D));
@@ -172,11 +172,11 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   }
   if (!is2D && mfSimulationExists()) geRelease3DGridDatasets();
   if (!is2D) geiRemoveMergedCellData(direction, first, last);
-  for (gridcellrec*& c : g.cells) {
+  // The dropped cells and nodes lose their ids, so the filing takes neither (nor the shift the nodes).
+  for (gridcellrec* c : g.cells) {
     const int index = GridSlices::index(*c, direction);
-    if (index >= first && index < last) elFreeGridCell(*g.cellRecords, &c);
+    if (index >= first && index < last) c->id = kUnnumberedCell;
   }
-  // The dropped nodes lose their ids, so neither the shift nor the filing takes them.
   noReleaseBoundDataSets(g.NodeOwner());
   for (gridnoderec* node : g.nodes) {
     const int index = grid.nodeIndex(*node, direction);
@@ -185,11 +185,14 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   grid.shiftCellsBeyond(direction, last - 1, -u);
   grid.shiftNodesBeyond(direction, last, -u);
   grid.setEdges(direction, std::move(edges));
+  // The old records stay in cells and nodes until they are filed, and the old cells with their old
+  // ids until the models have followed them.
   std::swap(g.cells, cells);
-  std::swap(g.nodes, nodes);  // the old nodes stay in nodes until they are filed
-  grid.refile(cells, {}, nodes, {});
+  std::swap(g.nodes, nodes);
+  std::vector<int> oldCellIds;
+  grid.refile(cells, {}, nodes, {}, is2D ? nullptr : &oldCellIds);
   if (!is2D) {
-    fdiGridCellsRenumbered(geiOldCellIds(cells, g.cells.size()), {});
+    fdiGridCellsRenumbered(oldCellIds, {});
     fdiGridSlicesMerged(direction, first, last);
     int dims[3] = {0, 0, 0};
     geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);

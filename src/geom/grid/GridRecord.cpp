@@ -6,7 +6,6 @@
 
 #include "base/geom/DisplayNormals.h"
 #include "base/geom/Planes.h"
-#include "base/memory/RecordArena.h"
 #include "core/geometry/TriList.h"
 #include "core/shell/FrameBars.h"
 #include "data/DataSet.h"
@@ -46,7 +45,7 @@ std::vector<unsigned char> activeDataSetActivity(gridrec& grid) {
 }  // namespace
 
 gridrec::gridrec(int kind)
-    : cellRecords(elNewGridCellArena()), guid(newGuid()), moduleKind(kind) {}
+    : guid(newGuid()), moduleKind(kind) {}
 
 gridrec::~gridrec() { cnFreeLinkedList(contourLabels); }
 
@@ -193,7 +192,6 @@ void gridrec::MoveFrom(gridrec& source) {
   layerContoursBuilt = source.layerContoursBuilt;
   cells = std::exchange(source.cells, {});
   nodes = std::exchange(source.nodes, {});
-  std::swap(cellRecords, source.cellRecords);
   materialZones = std::move(source.materialZones);
   numMaterialZones = std::exchange(source.numMaterialZones, 0);
   shellTrilist = std::exchange(source.shellTrilist, nullptr);
@@ -220,10 +218,7 @@ void gridrec::Reset() {
   if (moduleKind == kGridModule2D) kAxis = 0;
   else rotation = 0.0;
   cells.clear();
-  cells.shrink_to_fit();
   nodes.clear();
-  // An emptied arena keeps its blocks for the next records; a deleted grid gives them back.
-  cellRecords = elNewGridCellArena();
   mlFreeMaterialzoneList(materialZones, numMaterialZones);
   soFreeTriList(shellTrilist);
   dataBound = 0;

@@ -2,8 +2,8 @@
 // The finite-difference grids: exactly two long-lived records, the 2D grid and the 3D grid, filled
 // by the builders and emptied by the deletion routines, never reallocated. A grid exists exactly
 // when its cells array is non-empty. Cells and nodes are reached by id through cells[id - 1] and
-// nodes[id - 1], the cells' records kept in the grid's arena, the nodes' in its node array; the ids
-// and (i, j, k) follow the axis codes and the numbering (GridQueries.h). Command thread only.
+// nodes[id - 1], the records themselves kept in the grid's cell and node arrays; the ids and
+// (i, j, k) follow the axis codes and the numbering (GridQueries.h). Command thread only.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,7 +18,6 @@
 #include "platform/Guid.h"
 
 class ECcfRecord;
-class RecordArena;
 class ETreeItem;
 struct contourlabelrec;
 struct trilistrec;
@@ -41,11 +40,11 @@ struct gridrec {
   double invRotMatrix[4][4] = {};  // world to grid
   int countX = 0, countY = 0, countZ = 0;  // cells along the world axes; 0 for a 2D grid's unused axis
   std::vector<double> edgesX, edgesY, edgesZ;  // count + 1 ascending offsets from 0 to the length
-  std::vector<gridcellrec*> cells;  // by id - 1, records of cellRecords
-  GridNodeArray nodes;              // by id - 1
-  // Where the cell records lie: their addresses stay put through inserts and merges (barriers,
-  // point sources and selections hold them), and the storage goes back with the deleted grid.
-  std::unique_ptr<RecordArena> cellRecords;
+  // By id - 1. A build, a slice inserted or merged and a renumbering make new arrays, so a record's
+  // address holds only until the geometry next changes: what outlives an edit holds an id, or is
+  // re-pointed by its model when the cells are renumbered (GridEditObservers.h).
+  GridCellArray cells;
+  GridNodeArray nodes;
   std::unique_ptr<materialzone> materialZones;
   int numMaterialZones = 0;
   trilistrec* shellTrilist = nullptr;        // owned by the grid display
@@ -108,11 +107,11 @@ struct gridrec {
   // The unit normal of a 2D cell: the mean of the normals of its two corner triangles.
   Point3d CellNormal(const gridcellrec* cell) const;
   // Takes over a 2D grid: geometry copied, records, zones, lists and datasets moved (the source keeps
-  // none, gets the empty cell arena); numbering, edgesZ, visibility, tree item, GUID, kind, keys, activity kept.
+  // none); numbering, edgesZ, visibility, tree item, GUID, kind, keys, activity kept.
   void MoveFrom(gridrec& source);
   // The record as after a deletion: geometry, counts and arrays cleared, the tree item deleted,
-  // datasets forgotten (the caller deleted them), visible again, the cell arena handed back (the
-  // caller freed the cells). Edges, matrices, GUID and active bits stay for the next build.
+  // datasets forgotten (the caller deleted them), visible again, the records freed. Edges, matrices,
+  // GUID and active bits stay for the next build.
   void Reset();
   // What a node allocation needs of this grid.
   GridNodeOwner NodeOwner();

@@ -20,15 +20,17 @@ namespace {
 // codes, which change only after every record is renumbered. The datasets, stored by id, go only
 // when a record got a new id: reading a model's orientation back often names the order the grid
 // already has. False after the out-of-memory report; the grid is then unchanged. moved tells whether
-// any id changed; oldCellIds gets each cell's old id - 1 by its new id - 1.
+// any id changed; oldCellIds gets each cell's old id - 1 by its new id - 1, and oldCells (when an id
+// changed) the old records as they were, for the models to find their cells' old ids in while they
+// follow them.
 template <typename NodeReindex, typename CellReindex>
 bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell, bool& moved,
-                     std::vector<int>& oldCellIds) {
+                     std::vector<int>& oldCellIds, GridCellArray& oldCells) {
   GridNodeArray nodes;
-  std::vector<gridcellrec*> cells;
+  GridCellArray cells;
   try {
     nodes.assign(g.nodes.size());
-    cells.assign(g.cells.size(), nullptr);
+    cells.assign(g.cells.size());
     oldCellIds.assign(g.cells.size(), -1);
   } catch (const std::bad_alloc&) {
     utOutOfMemory(routine);
@@ -43,19 +45,26 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
     filed->id = id;
   }
   for (size_t old = 0; old < g.cells.size(); ++old) {
-    gridcellrec* cell = g.cells[old];
-    const int id = reindexCell(*cell);
+    const gridcellrec* cell = g.cells[old];
+    gridcellrec renumbered;
+    renumbered = *cell;
+    const int id = reindexCell(renumbered);
     moved = moved || static_cast<uint32_t>(id) != cell->id;
-    cell->id = static_cast<uint32_t>(id);
-    cells[id - 1] = cell;
+    renumbered.id = static_cast<uint32_t>(id);
+    *cells[id - 1] = renumbered;
     oldCellIds[id - 1] = static_cast<int>(old);
   }
-  std::swap(g.nodes, nodes);
-  g.cells.swap(cells);
-  if (moved) {
-    fnDeleteFunctionList(g.scalarData);
-    fnDeleteFunctionList(g.vectorData);
+  if (!moved) {
+    // Every record keeps its id, so each stays where it is (and what holds it keeps it), taking the
+    // indices it now stores.
+    for (size_t n = 0; n < cells.size(); ++n) *g.cells[n] = *cells[n];
+    return true;
   }
+  std::swap(g.nodes, nodes);
+  std::swap(g.cells, cells);
+  std::swap(oldCells, cells);
+  fnDeleteFunctionList(g.scalarData);
+  fnDeleteFunctionList(g.vectorData);
   return true;
 }
 
@@ -79,6 +88,7 @@ void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK
   if (!g.exists() || !geInitialize3DGridXYZArrays(newI, newJ, newK)) return;
   bool moved = false;
   std::vector<int> oldCellIds;
+  GridCellArray oldCells;
   const bool renumbered = renumberRecords(
       g, "geRenumber3DGrid",
       [&](const gridnoderec& n) {
@@ -93,7 +103,7 @@ void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK
         storeIndices(c, i, j, k);
         return geGet3DCellId(i, j, k, newI, newJ, newK);
       },
-      moved, oldCellIds);
+      moved, oldCellIds, oldCells);
   geFree3DGridXYZArrays();
   if (!renumbered) return;
   if (moved) fdiGridCellsRenumbered(oldCellIds, {});
@@ -107,6 +117,7 @@ void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
   if (!g.exists() || !geInitialize2DGridXYZArrays(newI, newJ)) return;
   bool moved = false;
   std::vector<int> oldCellIds;
+  GridCellArray oldCells;
   const bool renumbered = renumberRecords(
       g, "geRenumber2DGrid",
       [&](const gridnoderec& n) {
@@ -121,7 +132,7 @@ void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
         storeIndices(c, i, j, c.k);
         return geGet2DCellId(i, j, newI, newJ);
       },
-      moved, oldCellIds);
+      moved, oldCellIds, oldCells);
   geFree2DGridXYZArrays();
   if (!renumbered) return;
   g.iAxis = newI, g.jAxis = newJ;

@@ -92,15 +92,24 @@ int GridSlices::nodeIdAfter(GridIndices at, int direction, int amount) const {
   return geGetNodeIdFromCounts(m_grid, at.i, at.j, at.k, ni, nj);
 }
 
-void GridSlices::refile(const std::vector<gridcellrec*>& cells, const std::vector<gridcellrec*>& moreCells,
-                        const GridNodeArray& nodes, const std::vector<gridnoderec>& moreNodes) const {
-  for (const std::vector<gridcellrec*>* list : {&cells, &moreCells})
-    for (gridcellrec* c : *list) {
-      if (!c) continue;
-      const int id = cellId(c->i, c->j, c->k);
-      c->id = static_cast<uint32_t>(id);
-      m_grid.cells[id - 1] = c;
-    }
+void GridSlices::refile(const GridCellArray& cells, const std::vector<gridcellrec>& moreCells,
+                        const GridNodeArray& nodes, const std::vector<gridnoderec>& moreNodes,
+                        std::vector<int>* oldCellIds) const {
+  if (oldCellIds) oldCellIds->assign(m_grid.cells.size(), -1);
+  const auto file = [this](const gridcellrec& c) {
+    const int id = cellId(c.i, c.j, c.k);
+    gridcellrec* filed = m_grid.cells[id - 1];
+    *filed = c;
+    filed->id = static_cast<uint32_t>(id);
+    return id;
+  };
+  for (size_t old = 0; old < cells.size(); ++old) {
+    const gridcellrec& c = *cells[old];
+    if (c.id == kUnnumberedCell) continue;
+    const int id = file(c);
+    if (oldCellIds) (*oldCellIds)[id - 1] = static_cast<int>(old);
+  }
+  for (const gridcellrec& c : moreCells) file(c);
   for (const gridnoderec* n : nodes)
     if (n->id >= 1) *m_grid.nodes[n->id - 1] = *n;
   for (const gridnoderec& n : moreNodes) *m_grid.nodes[n.id - 1] = n;

@@ -6,12 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include "data/GridNodes.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
 
-class GridNodeArray;
 struct gridrec;
-struct gridcellrec;
-struct gridnoderec;
 
 class GridSlices {
  public:
@@ -42,11 +41,13 @@ class GridSlices {
   void shiftNodesBeyond(int direction, int limit, int amount) const;
   // The id of the node at these indices once the direction holds amount more slices.
   int nodeIdAfter(GridIndices at, int direction, int amount) const;
-  // Files the records of the lists (null cells and dropped nodes skipped) in the grid's arrays, which
-  // already have the new sizes: the cells at their recomputed ids, copies of the nodes at the ids
-  // they were given.
-  void refile(const std::vector<gridcellrec*>& cells, const std::vector<gridcellrec*>& moreCells,
-              const GridNodeArray& nodes, const std::vector<gridnoderec>& moreNodes) const;
+  // Files copies of the records of the lists in the grid's arrays, which already have the new sizes:
+  // the cells (those dropped, unnumbered, skipped) at the ids their indices give, the nodes (those
+  // dropped, id below 1, skipped) at the ids they were given. The listed cells keep their old ids.
+  // oldCellIds, when given, gets the old id - 1 of each of cells by its new id - 1, -1 for the cells
+  // of moreCells.
+  void refile(const GridCellArray& cells, const std::vector<gridcellrec>& moreCells, const GridNodeArray& nodes,
+              const std::vector<gridnoderec>& moreNodes, std::vector<int>* oldCellIds) const;
 
   // The node's index along the direction under the present counts.
   int nodeIndex(const gridnoderec& node, int direction) const;

@@ -1,6 +1,8 @@
 #pragma once
 // One item of the 3D grid's ortho edge list: a maximal straight run of a grid line of the current
-// slice, between two in-plane points, coloured by one cell (null: coloured as inactive).
+// slice, between two in-plane points, coloured by one cell (null: coloured as inactive). The cell is
+// a record of the grid as the list was built: every grid edit marks the list stale, and it is
+// rebuilt before it is next drawn.
 #include <cstdint>
 
 struct gridcellrec;

@@ -286,33 +286,8 @@ void noClearNodeElementLinks(nodelistrec* nodes) {
 
 void elSetCellActivityQuery(elCellActivityQuery query) { cellActivity = query; }
 
-std::unique_ptr<RecordArena> elNewGridCellArena() {
-  return std::make_unique<RecordArena>(sizeof(gridcellrec), alignof(gridcellrec));
-}
-
-void elNewGridCell(RecordArena& records, gridcellrec** cell, int material) {
-  try {
-    *cell = arNewRecordIn<gridcellrec>(records, material);
-  } catch (const std::bad_alloc&) {
-    *cell = nullptr;
-    utOutOfMemory("elNewGridCell");
-  }
-}
-
 int elIsGridCell2D(const gridcellrec* cell) { return (cell->gridFlags & GRID_CELL_2D) ? 1 : 0; }
 
 bool elIsGridCellActive(const gridcellrec* cell) {
   return !cellActivity || cellActivity(cell->id, elIsGridCell2D(cell) != 0);
-}
-
-void elFreeGridCell(RecordArena& records, gridcellrec** cell) {
-  if (!cell || !*cell) return;
-  arDeleteRecordIn(records, *cell);
-  *cell = nullptr;
-}
-
-void elFreeGridCellArray(RecordArena& records, std::vector<gridcellrec*>& cells, int count) {
-  if (cells.empty()) return;
-  for (int c = 0; c < count && c < static_cast<int>(cells.size()); ++c) elFreeGridCell(records, &cells[c]);
-  std::vector<gridcellrec*>().swap(cells);
 }

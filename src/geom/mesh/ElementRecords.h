@@ -2,8 +2,8 @@
 // Mesh elements and grid cells. The elements of a mesh are a doubly linked list headed by the mesh's
 // element list; an element points at its nodes (owned by the mesh's node list) and owns one link
 // cell per node slot, by which it is threaded into that node's list of the elements that use it.
-// Element records come from their arena (base/memory/RecordArena.h), grid cell records from the
-// arena of their grid; free them only through the routines here.
+// Element records come from their arena (base/memory/RecordArena.h): free them only through the
+// routines here. Grid cell records lie in their grid's cell array.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "base/geom/Point3d.h"
+#include "base/memory/RecordArray.h"
 #include "data/NodeList.h"
 #include "geom/mesh/ElementSlots.h"
 
-class RecordArena;
 struct elementrec;
 
 // One cell of a node's element-use list.
@@ -119,35 +119,30 @@ static_assert(sizeof(mfcellrec) == 40, "a field added or moved opened a padding 
 inline constexpr unsigned char GRID_CELL_2D = 0x80;
 inline constexpr unsigned char GRID_CELL_VISIBLE = 0x02;  // in gridFlags
 
+inline constexpr uint32_t kUnnumberedCell = 0xFFFFFFFFu;  // the id of a cell not (or no longer) filed
+
 // Widest fields first, as the grid nodes: one record per cell, so no padding holes. What the models
 // keep per cell they keep by cell id (the MODFLOW and transport records).
 struct gridcellrec {
-  uint32_t id = 0xFFFFFFFFu;  // unnumbered
+  uint32_t id = kUnnumberedCell;
   int material = 0;
   int16_t i = -1, j = -1, k = -1;
   unsigned char flag = 0;
   unsigned char gridFlags = 2;  // bit 7: a cell of the 2D grid
 
   gridcellrec() = default;
-  explicit gridcellrec(int material) : material(material) {}
   gridcellrec(const gridcellrec&) = delete;
   gridcellrec& operator=(const gridcellrec& other) = default;
 };
 static_assert(sizeof(gridcellrec) <= 16, "a field added or moved opened a padding hole");
 
+// A grid's cells by id, made unnumbered, of material 0 and visible.
+using GridCellArray = RecordArray<gridcellrec>;
+
 // The grids answer whether a numbered cell is active; the grid module installs the answer.
 using elCellActivityQuery = bool (*)(uint32_t id, bool grid2D);
 void elSetCellActivityQuery(elCellActivityQuery query);
 
-// The grid's cell storage, which frees what is left in it with the grid.
-std::unique_ptr<RecordArena> elNewGridCellArena();
-// A cell of the grid's storage; null (and the out-of-memory message) when it cannot be had.
-void elNewGridCell(RecordArena& records, gridcellrec** cell, int material);
 int elIsGridCell2D(const gridcellrec* cell);
 // Asks the 2D or the 3D grid; without a grid every cell counts as active.
 bool elIsGridCellActive(const gridcellrec* cell);
-// Gives the cell back to the storage it came from and clears the pointer.
-void elFreeGridCell(RecordArena& records, gridcellrec** cell);
-// Frees the first count cells and empties the array.
-void elFreeGridCellArray(RecordArena& records, std::vector<gridcellrec*>& cells, int count);
-

@@ -22,7 +22,7 @@ void EFastXSectGrid::FindCandidateCells() {
   }
   m_materials.clear();
   m_candidates.clear();
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   for (size_t i = 0; i < cells.size(); ++i) {
     const gridcellrec* cell = cells[i];
     if (!cell || !(cell->gridFlags & GRID_CELL_VISIBLE) || !elIsGridCellActive(cell)) continue;

@@ -317,7 +317,7 @@ class HeadFileRead {
     ids_.resize(static_cast<std::size_t>(rows_) * columns_);
     geGet3DLayerCellIds(k, ids_.data());
     // The grid keeps its cells by id - 1, so the id names the cell without reading its record.
-    const std::vector<gridcellrec*>& records = ge3DGrid().cells;
+    const GridCellArray& records = ge3DGrid().cells;
     bool run = true;
     for (std::size_t n = 0; n < ids_.size(); ++n) {
       const int id = ids_[n];

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <map>
+#include <new>
 #include <set>
 #include <vector>
 
 #include "GridFixture.h"
-#include "base/memory/RecordArena.h"
 #include "data/GridNodes.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/grid/CurrentParticleSets.h"
@@ -56,7 +57,7 @@ TEST_F(GridInterfaceEditTest, ACtrlClickSplitsTheRowInTheMiddleAndTheTwinKeepsIt
     SCOPED_TRACE(c.iAxis);
     build3D(3, 2, 2, c.iAxis, 2, 3);
     gridcellrec* picked = geGet3DCell(2, 1, 1);
-    gridcellrec* beyond = geGet3DCell(3, 1, 1);
+    geGet3DCell(3, 1, 1)->material = 7;  // the edit files copies in a new array: the cell beyond is known by it
     picked->material = 5;
     picked->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
     const double middle = geiSliceMiddle(false, kSplitI, *picked);
@@ -71,8 +72,7 @@ TEST_F(GridInterfaceEditTest, ACtrlClickSplitsTheRowInTheMiddleAndTheTwinKeepsIt
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(twin->material, 5);
     EXPECT_FALSE(twin->gridFlags & GRID_CELL_VISIBLE);
-    EXPECT_EQ(beyond->i, 4);
-    EXPECT_EQ(geGet3DCell(4, 1, 1), beyond);
+    EXPECT_EQ(geGet3DCell(4, 1, 1)->material, 7);
     double minX, maxX, minY, maxY, minZ, maxZ;
     geGet3DCellBounds(2, 1, 1, &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
     EXPECT_DOUBLE_EQ(minX, c.lowerHalfOfPicked);
@@ -126,24 +126,19 @@ TEST_F(GridInterfaceEditTest, RunningOutOfMemoryLeavesTheGridAsItWas) {
   build3D(2, 2, 2, 1, 2, 3);
   const auto before = cellIndices(ge3DGrid());
   const std::vector<double> edges = ge3DGrid().edgesZ;
-  int cellsLeft = 2;
-  geiSetGridRecordSource({[&cellsLeft](RecordArena& records, int material) -> gridcellrec* {
-    gridcellrec* cell = nullptr;
-    if (cellsLeft-- > 0) elNewGridCell(records, &cell, material);
-    return cell;
-  }});
+  geiSetGridRecordSource({[](GridCellArray&, std::size_t) { throw std::bad_alloc(); }});
   EXPECT_FALSE(geiInsertGridInterface(false, kSplitK, *geGet3DCell(1, 1, 1), 5.0));
   EXPECT_EQ(cellIndices(ge3DGrid()), before);
   EXPECT_EQ(ge3DGrid().edgesZ, edges);
   EXPECT_EQ(ge3DGrid().countZ, 2);
-  EXPECT_EQ(ge3DGrid().cellRecords->LiveCount(), ge3DGrid().cells.size()) << "the slice's cells went back";
+  EXPECT_EQ(ge3DGrid().cells.size(), 8u);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("geInsert3DGridLayerInterface"), std::string::npos);
 }
 
-// A grid's cell records lie in its own storage: an insert takes the new slice's from it, a merge
-// gives the dropped slices' back, and deleting the grid hands the storage back.
-TEST_F(GridInterfaceEditTest, EditsTakeAndGiveRecordsOfTheGridsOwnStorage) {
+// A grid's cell records lie in its cell array: an insert and a merge make one of the new size with
+// every record at its id, and deleting the grid frees it.
+TEST_F(GridInterfaceEditTest, EditsKeepOneRecordPerCellAtItsId) {
   struct Case {
     bool is2D;
     int direction;
@@ -155,7 +150,10 @@ TEST_F(GridInterfaceEditTest, EditsTakeAndGiveRecordsOfTheGridsOwnStorage) {
     else
       build3D(3, 3, 3, 1, 2, 3);
     const gridrec& g = geGrid(c.is2D);
-    const auto expectHeldAsListed = [&g] { EXPECT_EQ(g.cellRecords->LiveCount(), g.cells.size()); };
+    const auto expectHeldAsListed = [&g] {
+      ASSERT_EQ(g.cells.size(), static_cast<size_t>(g.NumCells()));
+      for (size_t id = 1; id <= g.cells.size(); ++id) EXPECT_EQ(g.cells[id - 1]->id, id);
+    };
     expectHeldAsListed();
     const gridcellrec* picked = c.is2D ? geGet2DCell(1, 1) : geGet3DCell(1, 1, 1);
     ASSERT_TRUE(geiInsertGridInterface(c.is2D, c.direction, *picked, geiSliceMiddle(c.is2D, c.direction, *picked)));
@@ -166,7 +164,7 @@ TEST_F(GridInterfaceEditTest, EditsTakeAndGiveRecordsOfTheGridsOwnStorage) {
       daDelete2DGridData();
     else
       daDelete3DGridData(0);
-    EXPECT_EQ(g.cellRecords->BlockBytes(), 0u);
+    EXPECT_TRUE(g.cells.empty());
   }
 }
 
@@ -181,16 +179,15 @@ TEST_F(GridInterfaceEditTest, RowsThreeToFiveMergeAndAGapIsRefused) {
   EXPECT_EQ(cellIndices(ge3DGrid()), before);
 
   selectRow(4);
-  gridcellrec* last = geGet3DCell(5, 2, 1);
-  last->material = 9;
-  gridcellrec* sixth = geGet3DCell(6, 1, 2);
+  // The merge files copies in a new array: the kept cells are known by their materials.
+  geGet3DCell(5, 2, 1)->material = 9;
+  geGet3DCell(6, 1, 2)->material = 6;
   ASSERT_TRUE(geiMergeCellCenteredGridInterfaces(kSplitI));
   const gridrec& g = ge3DGrid();
   EXPECT_EQ(g.countX, 4);
   EXPECT_EQ(g.edgesX, (std::vector<double>{0, 10, 20, 50, 60}));
-  EXPECT_EQ(geGet3DCell(3, 2, 1), last);
-  EXPECT_EQ(last->material, 9);
-  EXPECT_EQ(geGet3DCell(4, 1, 2), sixth);
+  EXPECT_EQ(geGet3DCell(3, 2, 1)->material, 9);
+  EXPECT_EQ(geGet3DCell(4, 1, 2)->material, 6);
   EXPECT_EQ(g.NumNodes(), 5 * 3 * 3);
   for (size_t id = 1; id <= g.nodes.size(); ++id) ASSERT_EQ(g.nodes[id - 1]->id, static_cast<int>(id));
 }

@@ -1,6 +1,8 @@
 // The model data tied to the 3D grid's cells and layers through inserted and merged slices.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -9,9 +11,12 @@
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridInterfaceMerge.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRenumber.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/HufArrayEdits.h"
+#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowGridEdits.h"
@@ -195,8 +200,7 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   mf.huf = std::make_unique<mfhufrec>();
   mf.huf->wetDryArrays.resize(3);
   mf.huf->layerTypes = {7, 8, 9};
-  gridcellrec* layerTwoCell = geGet3DCell(1, 1, 2);
-  makeBarriers(3, {{1, geGet3DCell(1, 1, 1), geGet3DCell(2, 1, 1)}, {2, layerTwoCell, geGet3DCell(2, 1, 2)}});
+  makeBarriers(3, {{1, geGet3DCell(1, 1, 1), geGet3DCell(2, 1, 1)}, {2, geGet3DCell(1, 1, 2), geGet3DCell(2, 1, 2)}});
   mf.hufItems.resize(1);
   mf.hufItems[0].units.resize(1);
   mf.hufItems[0].units[0].valueSets[0] = {1, 2, 3, 4};
@@ -229,7 +233,7 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   ASSERT_EQ(mfNumHFBLayerEntries(), 4);
   EXPECT_EQ(mfHFBLayerEntry(2)->numBarriers, 0) << "the new layer's barrier list starts empty";
   ASSERT_EQ(mfHFBLayerEntry(3)->numBarriers, 1);
-  EXPECT_EQ(mfHFBLayerEntry(3)->first->cell1, layerTwoCell);
+  EXPECT_EQ(mfHFBLayerEntry(3)->first->cell1, geGet3DCell(1, 1, 3)) << "the old layer 2's cell, now in layer 3";
   EXPECT_EQ(trpts(), (std::vector<double>{0.1, 1.0, 0.2, 0.3})) << "the twin gets a new layer's dispersion";
   ASSERT_EQ(transport.size(), 4u);
   EXPECT_EQ(transport[0].laycon, 1);
@@ -261,11 +265,10 @@ TEST_F(GridModelCarryTest, AMergeDropsTheBarriersOfCellsThatGoAndALayerMergeFrom
   const auto cell = [](int i, int k) { return geGet3DCell(i, 1, k); };
   makeBarriers(2, {{1, cell(1, 1), cell(2, 1)}, {1, cell(3, 1), cell(4, 1)}, {2, cell(1, 2), cell(2, 2)}});
   mfBarrierData()->numBarriers = 3;
-  gridcellrec* keptCell = cell(4, 1);
   ASSERT_TRUE(geiMergeGridSlices(false, kSplitI, 2, 3));
   ASSERT_EQ(mfNumHFBLayerEntries(), 2);
   ASSERT_EQ(mfHFBLayerEntry(1)->numBarriers, 1);
-  EXPECT_EQ(mfHFBLayerEntry(1)->first->cell2, keptCell);
+  EXPECT_EQ(mfHFBLayerEntry(1)->first->cell2, cell(3, 1)) << "the old row 4's cell, now row 3";
   EXPECT_EQ(mfHFBLayerEntry(2)->numBarriers, 0);
   EXPECT_EQ(mfBarrierData()->numBarriers, 1);
   mfDeleteBarriers(mfBarrierData());  // the barriers point at the grid's cells
@@ -282,6 +285,51 @@ TEST_F(GridModelCarryTest, AMergeDropsTheBarriersOfCellsThatGoAndALayerMergeFrom
   const gridcellrec* merged = geGet3DCell(1, 1, 1);
   EXPECT_EQ(mfCellRecord(merged)->top, 30.0);
   EXPECT_EQ(mfCellRecord(merged)->bottom, 10.0);
+}
+
+// The barriers and the transport point sources hold cell records, which every edit files in a new
+// array: each edit leaves them on the same cells (by place), at those cells' new records.
+TEST_F(GridModelCarryTest, BarriersAndPointSourcesStayOnTheirCellsThroughEdits) {
+  struct Case {
+    const char* edit;
+    std::function<bool()> apply;
+  };
+  const Case cases[] = {
+      {"a column inserted before them",
+       [] { return geiInsertGridInterface(false, kSplitJ, *geGet3DCell(1, 1, 1), 0.5); }},
+      {"two rows before them merged", [] { return geiMergeGridSlices(false, kSplitI, 1, 2); }},
+      {"the grid renumbered",
+       [] {
+         geRenumber3DGrid(-2, 1, -3, 1, 2, 3);
+         return true;
+       }},
+  };
+  build3D(4, 4, 2, 1, 2, 3);
+  mfNewGridData();
+  makeBarriers(2, {{2, geGet3DCell(3, 3, 2), geGet3DCell(3, 4, 2)}});
+  mfModelData() = std::make_unique<EMfModelData>();
+  mfModelData()->SetNumStressPeriods(2);
+  mfModelData()->AddMt3dPointSourceToAllPeriods({geGet3DCell(3, 4, 2), 2, {1.5}});
+  const auto placeOf = [](const gridcellrec* c) {
+    EXPECT_EQ(ge3DGrid().cells[c->id - 1], c) << "a held record is the grid's own";
+    Point3d p;
+    geGet3DCellCentroid(&p, static_cast<int>(c->id));
+    return std::array<double, 3>{p.x, p.y, p.z};
+  };
+  const mfbarrierrec& barrier = *mfHFBLayerEntry(2)->first;
+  const auto first = placeOf(barrier.cell1), second = placeOf(barrier.cell2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    ASSERT_TRUE(c.apply());
+    ASSERT_EQ(mfHFBLayerEntry(2)->numBarriers, 1);
+    EXPECT_EQ(placeOf(barrier.cell1), first);
+    EXPECT_EQ(placeOf(barrier.cell2), second);
+    for (int p = 0; p < 2; ++p) {
+      ASSERT_EQ(mfModelData()->GetMt3dSources(p)->size(), 1u);
+      EXPECT_EQ(mfModelData()->GetMt3dSources(p)->front().cell, barrier.cell2) << "period " << p;
+    }
+    EXPECT_EQ(mfModelData()->FindMt3dPointSource(barrier.cell2, 2), 0) << "found by its new record";
+  }
 }
 
 // A layer merge gives the merged layer the span from the bottom of the layer above it (or layer

@@ -19,14 +19,23 @@ namespace {
 class GridRenumberTest : public GridFixture {
  protected:
   static std::array<int, 3> ijk(const gridcellrec* c) { return {c->i, c->j, c->k}; }
-  // The renumbering moves the nodes to a new array: each node is known by a tag in its z and scalar.
+  // The renumbering moves the records to new arrays: each cell is known by a tag in its material
+  // (its id before), each node by a tag in its z and scalar.
+  static void tagCells(const gridrec& g) {
+    for (gridcellrec* c : g.cells) c->material = static_cast<int>(c->id);
+  }
   static void tagNodes(const gridrec& g) {
     for (gridnoderec* n : g.nodes) n->scalar = static_cast<float>(n->z = 1000.0 + n->id);
   }
-  // Each record's world location: the cells by record, the nodes by tag.
-  static std::map<const void*, Point3d> cellLocations3D() {
-    std::map<const void*, Point3d> where;
-    for (const gridcellrec* c : ge3DGrid().cells) geGet3DCellCentroid(&where[c], static_cast<int>(c->id));
+  static const gridcellrec* taggedCell(const gridrec& g, int tag) {
+    for (const gridcellrec* c : g.cells)
+      if (c->material == tag) return c;
+    return nullptr;
+  }
+  // Each record's world location by tag.
+  static std::map<int, Point3d> cellLocations3D() {
+    std::map<int, Point3d> where;
+    for (const gridcellrec* c : ge3DGrid().cells) geGet3DCellCentroid(&where[c->material], static_cast<int>(c->id));
     return where;
   }
   static std::map<double, Point3d> nodeLocations3D() {
@@ -46,26 +55,29 @@ class GridRenumberTest : public GridFixture {
 TEST_F(GridRenumberTest, CellsKeepTheirPlaceUnderTheNewOrder) {
   build3D(3, 4, 2, 1, 2, 3, 0);
   gridrec& g = ge3DGrid();
-  gridcellrec* corner = g.cells[0];
-  ASSERT_EQ(ijk(corner), (std::array<int, 3>{1, 1, 1}));
+  ASSERT_EQ(ijk(g.cells[0]), (std::array<int, 3>{1, 1, 1}));
   fnNewFunction(g.scalarData, nullptr, nullptr);
   fnNewFunction(g.scalarData, nullptr, nullptr);
+  tagCells(g);
   tagNodes(g);
   const auto before = cellLocations3D();
   const auto nodesBefore = nodeLocations3D();
   geRenumber3DGrid(-2, 1, -3, 1, 2, 3);
   EXPECT_EQ(g.scalarData.count(), 1);  // only the rebuilt elevation dataset
   EXPECT_EQ(std::make_tuple(g.iAxis, g.jAxis, g.kAxis), std::make_tuple(-2, 1, -3));
+  const gridcellrec* corner = taggedCell(g, 1);
+  ASSERT_NE(corner, nullptr);
   EXPECT_EQ(ijk(corner), (std::array<int, 3>{4, 1, 2}));
   EXPECT_EQ(corner->id, 22u);
   EXPECT_EQ(geGet3DCell(4, 1, 2), corner);
   expectRecordsAtTheirIds(g);
   const auto after = cellLocations3D();
   ASSERT_EQ(after.size(), before.size());
-  for (const auto& [record, p] : before) {
-    EXPECT_NEAR(after.at(record).x, p.x, 1e-9);
-    EXPECT_NEAR(after.at(record).y, p.y, 1e-9);
-    EXPECT_NEAR(after.at(record).z, p.z, 1e-9);
+  for (const auto& [tag, p] : before) {
+    ASSERT_TRUE(after.contains(tag)) << tag;
+    EXPECT_NEAR(after.at(tag).x, p.x, 1e-9);
+    EXPECT_NEAR(after.at(tag).y, p.y, 1e-9);
+    EXPECT_NEAR(after.at(tag).z, p.z, 1e-9);
   }
   const auto nodesAfter = nodeLocations3D();
   ASSERT_EQ(nodesAfter.size(), nodesBefore.size());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "MeshFixture.h"
-#include "base/memory/RecordArena.h"
 #include "geom/mesh/ElementRecords.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -165,10 +164,10 @@ TEST(ElementRecords, TypeCodesGiveNodeCounts) {
 }
 
 TEST(GridCells, ANewCellIsUnnumberedAndACopyTakesItsMaterialAndFlags) {
-  const std::unique_ptr<RecordArena> records = elNewGridCellArena();
-  gridcellrec* cell = nullptr;
-  elNewGridCell(*records, &cell, 4);
-  ASSERT_NE(cell, nullptr);
+  GridCellArray cells;
+  cells.assign(1);
+  gridcellrec* cell = cells[0];
+  cell->material = 4;
   EXPECT_EQ(cell->id, 0xFFFFFFFFu);
   EXPECT_EQ(cell->i, -1);
   EXPECT_EQ(cell->k, -1);
@@ -181,10 +180,8 @@ TEST(GridCells, ANewCellIsUnnumberedAndACopyTakesItsMaterialAndFlags) {
   copy = *cell;
   EXPECT_EQ(copy.material, 4);
   EXPECT_EQ(elIsGridCell2D(&copy), 1);
-  std::vector<gridcellrec*> cells{cell};
-  elFreeGridCellArray(*records, cells, 1);
+  cells.clear();
   EXPECT_TRUE(cells.empty());
-  EXPECT_EQ(records->LiveCount(), 0u);
 }
 
 }  // namespace

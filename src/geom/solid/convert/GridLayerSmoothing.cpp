@@ -26,7 +26,7 @@ struct neighbour {
 
 struct smoothing {
   std::vector<int>& ibound;
-  std::vector<gridcellrec*>& cells;
+  const GridCellArray& cells;
   int perLayer, rowLength, rowOf;  // rowOf: 0 when a row shares i, 1 when it shares j
   int remembered = -1;
   bool strandShown = false;

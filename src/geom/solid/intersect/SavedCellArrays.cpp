@@ -45,7 +45,7 @@ void goiSetCellProperty(int cell, int slot, double value) {
 bool goiCreateTemporaryElevationArrays(int cellCount) {
   goiFreeTemporaryElevationArrays();
   if (goiIsMeshMode()) return true;
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   const std::size_t n = std::min(static_cast<std::size_t>(std::max(cellCount, 0)), cells.size());
   try {
     saved.tops.resize(n), saved.bottoms.resize(n), saved.materials.resize(n);
@@ -64,7 +64,7 @@ bool goiCreateTemporaryElevationArrays(int cellCount) {
 
 void goiRestoreTemporaryElevationArrays(int cellCount) {
   if (goiIsMeshMode()) return;
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   std::size_t n = std::min(saved.tops.size(), cells.size());
   if (cellCount >= 0) n = std::min(n, static_cast<std::size_t>(cellCount));
   for (std::size_t c = 0; c < n; ++c) {

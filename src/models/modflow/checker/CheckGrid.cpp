@@ -51,7 +51,7 @@ mfCheckGrid mfiReadCheckGrid() {
   mfCheckGrid g;
   geGet3DGridDimensions(&g.ni, &g.nj, &g.nk);
   mfGetCellIboundVector(g.ibound);
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   g.complete = g.ibound.size() == cells.size() && static_cast<long>(cells.size()) == long{g.ni} * g.nj * g.nk;
   for (const gridcellrec* cell : cells)
     if (!cell || !mfCellRecord(cell)) g.complete = false;

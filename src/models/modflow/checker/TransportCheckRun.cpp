@@ -24,7 +24,7 @@ namespace {
 constexpr int kFiniteDifference = 1;  // the advection scheme of MIXELM 0
 
 const mtcellrec* transportOf(int cellId) {
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   if (cellId < 1 || static_cast<std::size_t>(cellId) > cells.size()) return nullptr;
   const gridcellrec* cell = cells[static_cast<std::size_t>(cellId - 1)];
   return mtCellRecord(cell);

@@ -42,7 +42,7 @@ int lakeId(const gridcellrec& cell) {
 template <typename Routine>
 void forEachLakeCell(Routine routine) {
   if (!mfSimulation()) return;
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   for (std::size_t index = 0; index < cells.size(); ++index) {
     const gridcellrec* cell = cells[index];
     if (cell && lakeId(*cell) > 0 && mfPassesSliceFilter(*cell)) routine(static_cast<int>(index) + 1, lakeId(*cell));
@@ -109,7 +109,7 @@ void drawBarrier(const gridcellrec& a, const gridcellrec& b) {
 }  // namespace
 
 gridcellrec* mfCellById(int id) {
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   return id >= 1 && static_cast<std::size_t>(id) <= cells.size() ? cells[id - 1] : nullptr;
 }
 

@@ -362,7 +362,7 @@ void mfFillActivityArray3D(int kind, mfintarray3d& array) {
 void mfFillIntArray3DFromCells(int kind, mfintarray3d& array, bool swap) {
   const bool needsSimulation = kind == kArrayIbound || kind == kArrayZoneType || kind == kArrayZoneBudgetIds;
   if (needsSimulation && !mfSimulation()) return;
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   switch (kind) {
     case kArrayIbound:
     case kArrayZoneType:

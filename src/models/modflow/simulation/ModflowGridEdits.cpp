@@ -14,7 +14,9 @@
 #include "geom/grid/TrueLayers.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/LayerTables.h"
+#include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/HufArrayEdits.h"
+#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 
@@ -108,12 +110,33 @@ void removeBarriers(const std::vector<int>& ids, int k1, int k2, bool wholeLayer
 }
 
 const gridcellrec* cellOf(int id) {
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   return id >= 1 && static_cast<size_t>(id) <= cells.size() ? cells[static_cast<size_t>(id) - 1] : nullptr;
+}
+
+// The barriers and the transport point sources hold cell records: they follow them to the new ones.
+// Without any, the map of the new ids (an int a cell) is not made.
+void followHeldCells(const std::vector<int>& oldIds) {
+  std::vector<mfbarrierrec*> barriers;
+  if (const mfhfbrec* data = mfBarrierData().get())
+    for (const mfhfblayerrec* layer = data->layers.get(); layer; layer = layer->next.get())
+      for (mfbarrierrec* b = layer->first.get(); b; b = b->next.get()) barriers.push_back(b);
+  std::vector<mfpointsourcerec*> sources;
+  if (EMfModelData* data = mfModelData().get())
+    for (int p = 0; p < data->GetNumStressPeriods(); ++p)
+      for (mfpointsourcerec& source : data->Period(p)->pointSources) sources.push_back(&source);
+  if (barriers.empty() && sources.empty()) return;
+  const RenumberedCells renumbered(oldIds);
+  for (mfbarrierrec* b : barriers) {
+    b->cell1 = renumbered.now(b->cell1);
+    b->cell2 = renumbered.now(b->cell2);
+  }
+  for (mfpointsourcerec* source : sources) source->cell = renumbered.now(source->cell);
 }
 
 // The records follow their cells; a new cell copies its source's while the simulation exists.
 void cellsRenumbered(const std::vector<int>& oldIds, const std::vector<GridCellCopy>& copies) {
+  followHeldCells(oldIds);
   mfRenumberCellRecords(oldIds);
   if (!mfSimulationExists()) return;
   for (const auto& [cell, source] : copies) mfCopyCellRecord(cellOf(source), cellOf(cell));

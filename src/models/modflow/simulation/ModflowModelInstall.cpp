@@ -38,7 +38,7 @@
 namespace {
 
 bool hasCellRecords() {
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   return mfSimulation() && !cells.empty() && mfCellRecord(cells.front()) != nullptr;
 }
 
@@ -52,7 +52,7 @@ bool getArray(int code, std::vector<double>& values) {
 
 void setArray(int code, const std::vector<double>& values) {
   if (!hasCellRecords()) return;
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   for (size_t c = 0; c < cells.size() && c < values.size(); ++c)
     if (mfCellRecord(cells[c])) mfSetCellArrayValue(*mfCellRecord(cells[c]), code, values[c]);
 }

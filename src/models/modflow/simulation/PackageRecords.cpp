@@ -328,7 +328,7 @@ void mfDeleteSSOR() { packages.ssor.reset(); }
 void mfDeletePCG2() { packages.pcg2.reset(); }
 
 bool mfInitializeCellData(int n) {
-  std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   // One pass: the records of the first n cells are made, and every record gets IBOUND 1.
   try {
     mfReserveCellRecords(static_cast<int>(cells.size()));

@@ -68,7 +68,7 @@ void mpiGenerateWellParticles(int n, int wellType, bool selectedOnly, const std:
   if (direction == 0 && start == backwardStart) particles.SetStartTime(0.0, -1);
   const std::set<int> wellCells = mpWellCells(wellType);
   for (int id : wellCells) particles.DeleteParticlesInCell(id, -1);
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   for (int id : wellCells) {
     if (id < 1 || id > static_cast<int>(cells.size()) || !elIsGridCellActive(cells[id - 1])) continue;
     if (selectedOnly && !selectedCells.count(id)) continue;

@@ -53,7 +53,7 @@ void mtDrawPointSourceSymbols() {
   const EMfModelData* data = mfModelData().get();
   const std::vector<mfpointsourcerec>* first = data ? data->GetMt3dSources(0) : nullptr;
   if (!first) return;
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   for (const mfpointsourcerec& source : *first) {
     // A record whose cell went with a grid edit names no cell of the grid any more.
     const gridcellrec* cell = source.cell;

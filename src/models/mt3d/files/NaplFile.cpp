@@ -145,7 +145,7 @@ int mtExportSeam3dNapl(const std::string& path) {
   const mtfileptr file = mtOpenSeam3dFile(path, "w");
   if (!file) return 0;
   std::FILE* f = file.get();
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   int mxdis = 0;
   for (gridcellrec* cell : cells)
     if (naplOf(cell)) ++mxdis;

@@ -138,7 +138,7 @@ void writeMaterialProperty(std::FILE* file, const materialrec& material, int pro
 }
 
 void writeMaterialCards(std::FILE* file) {
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   const std::vector<materialrec>& materials = mlGetMaterials();
   const int first = cells.empty() || !cells[0] ? 0 : cells[0]->material;
   const bool one = std::all_of(cells.begin(), cells.end(), [&](const gridcellrec* c) { return !c || c->material == first; });

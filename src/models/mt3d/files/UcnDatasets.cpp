@@ -30,7 +30,7 @@ struct GridCells {
     count = geGet3DGridDimensions(&rows, &columns, &layers);
     if (count <= 0) return false;
     const std::size_t perLayer = static_cast<std::size_t>(rows) * columns;
-    const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+    const GridCellArray& cells = ge3DGrid().cells;
     index.resize(perLayer * static_cast<std::size_t>(layers));
     layerStart.assign(static_cast<std::size_t>(layers), -1);
     for (int k = 1; k <= layers; ++k) {

@@ -35,7 +35,7 @@ void forEachConcentrationArray(int species, const std::function<void(EArrayContr
 }
 
 const gridcellrec* cellOf(int id) {
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   return id >= 1 && static_cast<size_t>(id) <= cells.size() ? cells[static_cast<size_t>(id) - 1] : nullptr;
 }
 

@@ -222,7 +222,7 @@ int mtInitializeCellData(int numCells) {
   std::vector<int32_t> ibound;
   const bool modflow = mfSimulationExists();
   if (modflow) mfGetIboundVector(ibound);
-  std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   const mtcellsizes sizes = mtGetCellRecordSizes();
   try {
     for (int i = 0; i < numCells && i < static_cast<int>(cells.size()); ++i) {

@@ -99,7 +99,7 @@ bool CDlgArealSourceSink::EditXYSeries(int& id, int column, int tableRow) {
   if (id < 0) {
     std::vector<double> values(times.size(), 0.0);
     int cellId = 0;
-    const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+    const GridCellArray& cells = ge3DGrid().cells;
     if (tableRow >= 0 && table.GetIntValueByName(tableRow, "Cell ID", cellId) && cellId >= 1 &&
         static_cast<std::size_t>(cellId) <= cells.size()) {
       const gridcellrec& cell = *cells[static_cast<std::size_t>(cellId - 1)];

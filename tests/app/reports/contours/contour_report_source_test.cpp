@@ -43,24 +43,23 @@ class ContourReportSourceTest : public ::testing::Test {
     cnWriteContourReport(text, module);
     return text;
   }
-  gridcellrec cell{};
 };
 
 TEST_F(ContourReportSourceTest, EachMeshAndGridModuleListsItsObjectsContours) {
   const struct {
     int module;
     const char* heading;
-    std::function<void(gridcellrec*)> make;  // the object with its kept lines
+    std::function<void()> make;  // the object with its kept lines
   } cases[] = {
-      {3, "2D Mesh Contours\r\n", [](gridcellrec*) { me2DMesh().nodes.numNodes = 1, md2DMeshContours().lines = oneLine(); }},
-      {4, "2D Grid Contours\r\n", [](gridcellrec* c) { ge2DGrid().cells = {c}, ge2DGrid().contourList = oneLine(); }},
-      {6, "3D Mesh Contours\r\n", [](gridcellrec*) { me3DMesh().nodes.numNodes = 1, md3DMeshContours().lines = oneLine(); }},
-      {7, "3D Grid Contours\r\n", [](gridcellrec* c) { ge3DGrid().cells = {c}, ge3DGrid().contourList = oneLine(); }},
+      {3, "2D Mesh Contours\r\n", [] { me2DMesh().nodes.numNodes = 1, md2DMeshContours().lines = oneLine(); }},
+      {4, "2D Grid Contours\r\n", [] { ge2DGrid().cells.assign(1), ge2DGrid().contourList = oneLine(); }},
+      {6, "3D Mesh Contours\r\n", [] { me3DMesh().nodes.numNodes = 1, md3DMeshContours().lines = oneLine(); }},
+      {7, "3D Grid Contours\r\n", [] { ge3DGrid().cells.assign(1), ge3DGrid().contourList = oneLine(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.module);
     EXPECT_EQ(report(c.module), std::string(c.heading) + "No contours") << "no object yet";
-    c.make(&cell);
+    c.make();
     EXPECT_EQ(report(c.module), std::string(c.heading) + "0\t1.0\t2.0\t5.0\r\n");
   }
 }

@@ -108,7 +108,7 @@ TEST_F(ColumnLayeringTest, AnUnassignedCellBetweenAssignedNeighboursTakesTheirMe
   p.is2D = 0, p.numCellsX = 3, p.numCellsY = 1, p.numCellsZ = 2, p.lengthX = 30, p.lengthY = 10, p.lengthZ = 20;
   ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
   std::vector<int> row;  // the cells of layer 2 from west to east
-  std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   for (int c = 0; c < static_cast<int>(cells.size()); ++c)
     if (cells[static_cast<std::size_t>(c)]->k == 2)
       row.push_back(c);

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
@@ -263,11 +264,12 @@ TEST_F(ModflowDrawingTest, BcIdsOutsideTheGridAreSkipped) {
   packageOn(mfIunitSlots().wel1);
   addCells(kBcWell, {1, 4});
   // The list names a cell the grid no longer has.
-  gridcellrec* last = ge3DGrid().cells.back();
-  ge3DGrid().cells.pop_back();
+  GridCellArray all = std::exchange(ge3DGrid().cells, {});
+  ge3DGrid().cells.assign(all.size() - 1);
+  for (size_t n = 0; n < ge3DGrid().cells.size(); ++n) *ge3DGrid().cells[n] = *all[n];
   dpDisplayModflow(0);
   EXPECT_EQ(count(listsBuilt()["mf_Wells"], "symbol "), 1u);
-  ge3DGrid().cells.push_back(last);
+  ge3DGrid().cells = std::move(all);
 }
 
 TEST_F(ModflowDrawingTest, LegendEntries) {

@@ -69,7 +69,7 @@ TEST_F(ModelParametersTest, MaterialKeysComeFromTheUsedMaterialsInListOrder) {
   mlFindMaterialById(1)->modflow->horizK = -4.0;
   mlFindMaterialById(1)->modflow->vertAnisotropy = -7.0;  // a VANI key though no layer takes anisotropy
   mlFindMaterialById(2)->modflow->horizK = -9.0;
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   for (gridcellrec* cell : cells) cell->material = 1;
   cells.back()->material = 3;
   mlRegisterMaterialUser(ML_GRID3D, [&cells](int id) {

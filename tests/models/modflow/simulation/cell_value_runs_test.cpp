@@ -111,7 +111,7 @@ class ApartValuesTest : public ModflowFixture {};
 
 TEST_F(ApartValuesTest, ValuesKeptApartFollowTheirRecordThroughCopiesRenumberingsAndNewRecords) {
   newSimulation(2, 2, 1);
-  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const GridCellArray& cells = ge3DGrid().cells;
   constexpr int kValues = static_cast<int>(MfApartValue::Count);
   // Cell c's value v is 10 v + c.
   for (std::size_t c = 0; c < cells.size(); ++c)

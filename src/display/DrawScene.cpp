@@ -103,6 +103,7 @@ int dpDisplayAll() {
 
   dpRunSceneSteps(dpSceneStep::FreeScratch, dpSceneStep::FreeScratch, 0, false);
   prompt.Clear();
+  dpRunSceneSteps(dpSceneStep::CoordinateBar, dpSceneStep::CoordinateBar, 0, false);
   restoreModifiedBits(modifiedBefore);
   passForce = 0;
   // A rebuild-all request stands until a pass has reached every builder.

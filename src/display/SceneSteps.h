@@ -65,6 +65,8 @@ enum class dpSceneStep {
   DrawingObjects,
   // After every pass: per-draw scratch arrays of the grid, the mesh and the contour drawing.
   FreeScratch,
+  // After every full draw, with the status bar cleared: the coordinate bar shows the selection afresh.
+  CoordinateBar,
   Count
 };
 

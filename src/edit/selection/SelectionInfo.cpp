@@ -14,6 +14,7 @@
 #include "core/shell/GraphicsStatus.h"
 #include "core/shell/ToolIds.h"
 #include "data/tools/SolutionQueries.h"
+#include "display/SceneSteps.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/GridSelectionInfo.h"
@@ -416,6 +417,10 @@ void ewRefreshXYZFBarValues() {
 }
 
 void ewSetXYZFBarHost(XYZFBarHost host) { barHost = std::move(host); }
+
+void ewInstallRedrawRefresh() {
+  dpAddSceneStep(dpSceneStep::CoordinateBar, [](unsigned char) { ewUpdateXYZFBar(); });
+}
 
 void ewSetXYZFBarLiveHost(XYZFBarLiveHost host) { liveHost = std::move(host); }
 

@@ -54,6 +54,8 @@ void ewUpdateXYZFBar();
 // The bar's values alone, the status text left as it is: a dataset refresh changes no selection,
 // and a message a reader has just shown stays.
 void ewRefreshXYZFBarValues();
+// From now on every full redraw ends with ewUpdateXYZFBar, so the bar follows what was drawn.
+void ewInstallRedrawRefresh();
 using XYZFBarHost = std::function<void(const XYZFInfo& info)>;
 void ewSetXYZFBarHost(XYZFBarHost host);
 

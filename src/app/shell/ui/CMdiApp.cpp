@@ -76,6 +76,7 @@
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/ui/DisplayOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolSelections.h"
 #include "edit/tools/EditCommands.h"
@@ -275,6 +276,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinModule();
   tnInstallTinInterface();
   edInstallEditCommands();
+  ewInstallRedrawRefresh();
   edInstallSelectFromListCommand();
   scInstallScatterModule();
   scInstallScatterInterface();

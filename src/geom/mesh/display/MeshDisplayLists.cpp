@@ -195,8 +195,10 @@ drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& o, bo
     case 2:
       return material;
     default:
+      // Over colour-filled contours the faces show the contour colours, not the materials.
+      if (colorFilledContours) return o.meshElement.GetColor();
       if (o.elementMaterials.IsOn()) return standardColor(brightness(material) < kDarkMaterial ? 0 : 1);
-      return colorFilledContours ? o.meshElement.GetColor() : material;
+      return material;
   }
 }
 

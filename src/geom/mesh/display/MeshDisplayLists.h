@@ -16,9 +16,9 @@ inline constexpr int k2DMeshContourSlot = 1;
 inline constexpr int k1DMeshContourSlot = 9;
 
 // The edge colour of a 2D element group of the given material colour: method 1 the "Mesh Element"
-// colour; method 0 with "Element Materials" on standard colour 0 for a material darker than 70/255
-// (HSV value) and standard colour 1 otherwise, with it off the material colour (the "Mesh Element"
-// colour when colour-filled contours are shown); method 2 the material colour.
+// colour; method 0 the "Mesh Element" colour while colour-filled contours are shown, else with
+// "Element Materials" on standard colour 0 for a material darker than 70/255 (HSV value) and
+// standard colour 1 otherwise, with it off the material colour; method 2 the material colour.
 drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& options, bool colorFilledContours);
 // The edge colour of a 2D element of the material under the current 2D mesh options.
 drColor md2DElementEdgeColor(int material);

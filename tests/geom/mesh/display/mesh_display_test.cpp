@@ -67,6 +67,7 @@ TEST(MeshEdgeColor, ElementColourMethodsAndDarkMaterials) {
       {"light material under element materials", 0, true, false, light, black},
       {"plain method 0", 0, false, false, dark, dark},
       {"colour-filled contours", 0, false, true, dark, {10, 20, 30, 0}},
+      {"colour-filled contours over element materials", 0, true, true, dark, {10, 20, 30, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include "core/shell/ToolIds.h"
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/selection/SolidPicking.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
@@ -25,7 +26,11 @@ SelectKind solidKind() {
   };
   kind.isSelected = [](void* s) { return (static_cast<solidrec*>(s)->selectionFlags & SOLID_SELECTED) != 0; };
   kind.toggle = [](void* s, bool mayUnselect) { seToggleSolid(static_cast<solidrec*>(s), mayUnselect); };
-  kind.clear = [] { seClearSelectedSolids(true); };
+  kind.clear = [] {
+    // The coordinate bar follows the selection only when the tool marks it changed.
+    if (!seSelectedSolids().empty()) seSetSelectionChanged(1);
+    seClearSelectedSolids(true);
+  };
   kind.dragSelect = seDragSelectSolids;
   kind.count = seCountSelectedSolids;
   kind.menu = kMenuSolid;

@@ -89,6 +89,7 @@ TEST_F(KitControlsGuiTest, ADisabledCanvasShowsItsPictureWithTheDisabledPatternO
   BlackCanvasHost dialog;
   CCanvasWindowZELT canvas(31, &dialog);
   canvas.resize(8, 6);
+  canvas.SetEdge(CANVAS_EDGE_NONE);  // the picture alone, with no frame over it
   const QRgb black = QColor(Qt::black).rgb();
   for (const bool enabled : {true, false}) {
     canvas.setEnabled(enabled);
@@ -98,6 +99,38 @@ TEST_F(KitControlsGuiTest, ADisabledCanvasShowsItsPictureWithTheDisabledPatternO
       for (int x = 0; x < shown.width(); ++x) changed += shown.pixel(x, y) != black;
     // The pattern lightens every other pixel; the enabled canvas is the picture alone.
     EXPECT_EQ(changed, enabled ? 0 : 8 * 6 / 2) << enabled;
+  }
+}
+
+TEST_F(KitControlsGuiTest, ACanvasFramesItsPictureWithARaisedEdgeUnlessTheEdgeIsNone) {
+  BlackCanvasHost dialog;
+  CCanvasWindowZELT canvas(32, &dialog);
+  canvas.resize(20, 12);
+  const QRgb black = QColor(Qt::black).rgb();
+  const QRgb light = canvas.palette().color(QPalette::Light).rgb();
+  const QRgb shadow = canvas.palette().color(QPalette::Shadow).rgb();
+  const QRgb face = canvas.palette().color(QPalette::Window).rgb();
+  struct Case {
+    int x, y;
+    QRgb framed, unframed;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0, 0, light, black, "top-left corner"},      {10, 0, light, black, "top edge"},
+      {0, 6, light, black, "left edge"},            {19, 6, shadow, black, "right edge"},
+      {10, 11, shadow, black, "bottom edge"},       {1, 1, face, black, "inside the line"},
+      {18, 10, face, black, "inside the line, bottom right"},
+      {2, 6, face, black, "third ring"},            {3, 3, black, black, "first pixel of the picture"},
+      {16, 8, black, black, "last pixel of the picture"}, {10, 6, black, black, "middle"},
+  };
+  EXPECT_EQ(canvas.SetEdge(CANVAS_EDGE_BUMP), CANVAS_EDGE_BUMP) << "framed from the start";
+  for (const bool framed : {true, false}) {
+    if (!framed) {
+      EXPECT_EQ(canvas.SetEdge(CANVAS_EDGE_NONE), CANVAS_EDGE_BUMP);
+    }
+    const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const Case& c : cases)
+      EXPECT_EQ(shown.pixel(c.x, c.y), framed ? c.framed : c.unframed) << c.what << (framed ? " framed" : " unframed");
   }
 }
 

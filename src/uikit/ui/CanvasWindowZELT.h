@@ -26,6 +26,8 @@ class CCanvasWindowZELT : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab go to the dialog's canvas handler like every other key: they never move the focus.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   CanvasHost* host() const;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/RecordingUserInterface.h"
 #include "uikit/ToolBarResources.h"
@@ -131,6 +134,38 @@ TEST_F(KitControlsGuiTest, ACanvasFramesItsPictureWithARaisedEdgeUnlessTheEdgeIs
     const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const Case& c : cases)
       EXPECT_EQ(shown.pixel(c.x, c.y), framed ? c.framed : c.unframed) << c.what << (framed ? " framed" : " unframed");
+  }
+}
+
+// A dialog with a default button that hears the keys of its canvas.
+class KeyCanvasDialog : public QDialog, public CanvasHost {
+ public:
+  void OnCanvasKeyDown(int controlId, unsigned key, unsigned, unsigned) override { keys.push_back({controlId, key}); }
+  std::vector<std::pair<int, unsigned>> keys;
+};
+
+TEST_F(KitControlsGuiTest, EveryKeyInACanvasGoesToItsDialogAndNeverMovesTheFocusOrEndsTheDialog) {
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_A}) {
+    KeyCanvasDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* canvas = new CCanvasWindowZELT(33, &dialog);
+    canvas->setMinimumSize(40, 30);
+    auto* ok = new QPushButton("OK", &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(canvas);
+    layout->addWidget(new QLineEdit(&dialog));
+    layout->addWidget(ok);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    canvas->setFocus();
+    ASSERT_TRUE(canvas->hasFocus());
+    QTest::keyClick(canvas, key);
+    EXPECT_EQ(dialog.keys, (std::vector<std::pair<int, unsigned>>{{33, unsigned(key)}})) << key;
+    EXPECT_TRUE(canvas->hasFocus()) << key;
+    EXPECT_TRUE(dialog.isVisible()) << key;
+    EXPECT_EQ(dialog.result(), 0) << key;
   }
 }
 

@@ -53,6 +53,32 @@ QColor CCanvasWindowZELT::SetBackgroundColor(const QColor& color) {
   return old;
 }
 
+int CCanvasWindowZELT::SetEdge(int edge) {
+  const int old = m_edge;
+  m_edge = edge;
+  update();
+  return old;
+}
+
+// A raised outer line (light at the top and left, dark at the bottom and right) and, inside it, the
+// dialog's own colour up to the picture.
+void CCanvasWindowZELT::DrawFrame(QImage& picture) const {
+  if (m_edge == CANVAS_EDGE_NONE) return;
+  QPainter painter(&picture);
+  const QRect outer = picture.rect();
+  const QColor face = palette().color(QPalette::Window);
+  for (int ring = 1; ring < CANVAS_FRAME_WIDTH; ++ring) {
+    painter.setPen(face);
+    painter.drawRect(outer.adjusted(ring, ring, -ring - 1, -ring - 1));
+  }
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawLine(outer.topLeft(), outer.topRight());
+  painter.drawLine(outer.topLeft(), outer.bottomLeft());
+  painter.setPen(palette().color(QPalette::Shadow));
+  painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+  painter.drawLine(outer.topRight(), outer.bottomRight());
+}
+
 void CCanvasWindowZELT::paintEvent(QPaintEvent*) {
   // Drawn into a picture first, so that a disabled canvas can carry the disabled pattern over it.
   QImage picture(size(), QImage::Format_RGB32);
@@ -62,6 +88,7 @@ void CCanvasWindowZELT::paintEvent(QPaintEvent*) {
     if (CanvasHost* h = host()) h->OnCanvasDraw(kitControlId(this), width(), height(), &painter, this);
   }
   if (!isEnabled()) wnBlendDisableMask(picture, picture.rect());
+  DrawFrame(picture);
   QPainter(this).drawImage(0, 0, picture);
 }
 

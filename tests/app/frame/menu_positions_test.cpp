@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+#include <set>
 
 #include "RunningProgramFixture.h"
 #include "app/shell/ApplicationMain.h"
@@ -75,6 +77,28 @@ TEST_F(MenuPositionsTest, MainMenuRequestsLoadOnlyNewNumbersAndFailForMissingMen
   EXPECT_EQ(ouSetMainMenu(1000, true), 1);
   EXPECT_EQ(frame->currentMainMenu(), 5);
   EXPECT_EQ(ouGetSavedMenu(), bar());
+}
+
+// The command ids of the items, in every sub-menu, that show a picture.
+void collectPictured(const QWidget* menu, std::set<int>& ids) {
+  for (const QAction* item : menu->actions()) {
+    if (const QMenu* sub = item->menu())
+      collectPictured(sub, ids);
+    else if (!item->icon().isNull())
+      ids.insert(item->property("commandId").toInt());
+  }
+}
+
+TEST_F(MenuPositionsTest, EveryMainMenuShowsPicturesBesideTheSameNineteenCommandsOnly) {
+  start({"zelt"});
+  const std::set<int> pictured{37315, 37317, 37318, 37321, 37322, 37324, 37332, 37349, 37352, 37355,
+                               37445, 37447, 37448, 37450, 37716, 37717, 37718, 37720, 37868};
+  for (int number = 0; number <= 11; ++number) {
+    ASSERT_EQ(app->frame()->LoadMainMenu(number), 0) << number;
+    std::set<int> shown;
+    collectPictured(bar(), shown);
+    EXPECT_EQ(shown, pictured) << "MAINMENU" << number;
+  }
 }
 
 TEST_F(MenuPositionsTest, PositionEditsActOnTheNumberedPopUp) {

@@ -40,6 +40,7 @@
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/CanvasWindowZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogToolBar.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -60,13 +61,14 @@ void choose(QWidget* dialog, int id, int index) {
   emit combo->activated(index);
 }
 
-// Pixels of the canvas that are not its background.
+// Pixels of the canvas's picture, inside its frame, that are not its background.
 int drawnPixels(QWidget* dialog) {
   const QImage picture = kitDialogItem(dialog, T::kCanvas)->grab().toImage();
-  const QRgb background = picture.pixel(0, 0);
+  const int inset = CANVAS_FRAME_WIDTH;
+  const QRgb background = picture.pixel(inset, inset);
   int drawn = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) drawn += picture.pixel(x, y) != background ? 1 : 0;
+  for (int y = inset; y < picture.height() - inset; ++y)
+    for (int x = inset; x < picture.width() - inset; ++x) drawn += picture.pixel(x, y) != background ? 1 : 0;
   return drawn;
 }
 

@@ -21,6 +21,7 @@
 #include "geom/borehole/ui/EPlotSampleToStrat.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
+#include "uikit/ui/CanvasWindowZELT.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -57,11 +58,12 @@ class SampleDataProgramTest : public RunningProgramFixture {
   static QAbstractButton* button(QWidget* dialog, int id) {
     return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
   }
-  // True when the widget paints something other than white.
+  // True when the canvas paints something other than white inside its frame.
   static bool paintsColour(QWidget* widget) {
     const QImage image = widget->grab().toImage();
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
+    const int inset = CANVAS_FRAME_WIDTH;
+    for (int y = inset; y < image.height() - inset; ++y)
+      for (int x = inset; x < image.width() - inset; ++x)
         if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
     return false;
   }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/RecordingUserInterface.h"
 #include "uikit/ToolBarResources.h"
@@ -89,6 +92,7 @@ TEST_F(KitControlsGuiTest, ADisabledCanvasShowsItsPictureWithTheDisabledPatternO
   BlackCanvasHost dialog;
   CCanvasWindowZELT canvas(31, &dialog);
   canvas.resize(8, 6);
+  canvas.SetEdge(CANVAS_EDGE_NONE);  // the picture alone, with no frame over it
   const QRgb black = QColor(Qt::black).rgb();
   for (const bool enabled : {true, false}) {
     canvas.setEnabled(enabled);
@@ -98,6 +102,70 @@ TEST_F(KitControlsGuiTest, ADisabledCanvasShowsItsPictureWithTheDisabledPatternO
       for (int x = 0; x < shown.width(); ++x) changed += shown.pixel(x, y) != black;
     // The pattern lightens every other pixel; the enabled canvas is the picture alone.
     EXPECT_EQ(changed, enabled ? 0 : 8 * 6 / 2) << enabled;
+  }
+}
+
+TEST_F(KitControlsGuiTest, ACanvasFramesItsPictureWithARaisedEdgeUnlessTheEdgeIsNone) {
+  BlackCanvasHost dialog;
+  CCanvasWindowZELT canvas(32, &dialog);
+  canvas.resize(20, 12);
+  const QRgb black = QColor(Qt::black).rgb();
+  const QRgb light = canvas.palette().color(QPalette::Light).rgb();
+  const QRgb shadow = canvas.palette().color(QPalette::Shadow).rgb();
+  const QRgb face = canvas.palette().color(QPalette::Window).rgb();
+  struct Case {
+    int x, y;
+    QRgb framed, unframed;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0, 0, light, black, "top-left corner"},      {10, 0, light, black, "top edge"},
+      {0, 6, light, black, "left edge"},            {19, 6, shadow, black, "right edge"},
+      {10, 11, shadow, black, "bottom edge"},       {1, 1, face, black, "inside the line"},
+      {18, 10, face, black, "inside the line, bottom right"},
+      {2, 6, face, black, "third ring"},            {3, 3, black, black, "first pixel of the picture"},
+      {16, 8, black, black, "last pixel of the picture"}, {10, 6, black, black, "middle"},
+  };
+  EXPECT_EQ(canvas.SetEdge(CANVAS_EDGE_BUMP), CANVAS_EDGE_BUMP) << "framed from the start";
+  for (const bool framed : {true, false}) {
+    if (!framed) {
+      EXPECT_EQ(canvas.SetEdge(CANVAS_EDGE_NONE), CANVAS_EDGE_BUMP);
+    }
+    const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const Case& c : cases)
+      EXPECT_EQ(shown.pixel(c.x, c.y), framed ? c.framed : c.unframed) << c.what << (framed ? " framed" : " unframed");
+  }
+}
+
+// A dialog with a default button that hears the keys of its canvas.
+class KeyCanvasDialog : public QDialog, public CanvasHost {
+ public:
+  void OnCanvasKeyDown(int controlId, unsigned key, unsigned, unsigned) override { keys.push_back({controlId, key}); }
+  std::vector<std::pair<int, unsigned>> keys;
+};
+
+TEST_F(KitControlsGuiTest, EveryKeyInACanvasGoesToItsDialogAndNeverMovesTheFocusOrEndsTheDialog) {
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_A}) {
+    KeyCanvasDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* canvas = new CCanvasWindowZELT(33, &dialog);
+    canvas->setMinimumSize(40, 30);
+    auto* ok = new QPushButton("OK", &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(canvas);
+    layout->addWidget(new QLineEdit(&dialog));
+    layout->addWidget(ok);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    canvas->setFocus();
+    ASSERT_TRUE(canvas->hasFocus());
+    QTest::keyClick(canvas, key);
+    EXPECT_EQ(dialog.keys, (std::vector<std::pair<int, unsigned>>{{33, unsigned(key)}})) << key;
+    EXPECT_TRUE(canvas->hasFocus()) << key;
+    EXPECT_TRUE(dialog.isVisible()) << key;
+    EXPECT_EQ(dialog.result(), 0) << key;
   }
 }
 

@@ -383,6 +383,7 @@ int CMainKVXFrame::LoadMainMenu(int number) {
   auto* bar = new QMenuBar(this);
   for (const MenuNode& popup : menu->items) actions_->fillMenu(bar->addMenu(QString::fromStdString(popup.text)), popup, true);
   actions_->showKeyLabels(bar);
+  CommandActions::showItemPictures(bar);
   setMenuBar(bar);
   ouSetSavedMenu(bar);
   currentMainMenu_ = number;

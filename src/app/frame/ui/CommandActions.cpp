@@ -103,6 +103,15 @@ void CommandActions::showKeyLabels(QWidget* menu) {
   }
 }
 
+void CommandActions::showItemPictures(QWidget* menu) {
+  for (QAction* item : menu->actions()) {
+    if (QMenu* sub = item->menu())
+      showItemPictures(sub);
+    else
+      item->setIcon(menuItemIcon(commandIdOf(item)));
+  }
+}
+
 QAction* CommandActions::makeItem(QWidget* menu, const QString& text, int id, bool routeItem) {
   auto* action = new QAction(text, menu);
   action->setProperty(kCommandId, id);

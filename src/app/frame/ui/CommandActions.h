@@ -34,6 +34,8 @@ class CommandActions final : public QObject {
   // The menu bar's items show the key the frame answers for their command, as the desktop shows it,
   // where their text names none (Open its Ctrl+O).
   void showKeyLabels(QWidget* menu);
+  // Puts its picture beside every item of the menu (and its sub-menus) whose command has one.
+  static void showItemPictures(QWidget* menu);
   // Runs with the command id when the mouse moves onto an item or a button (the status-bar prompt).
   void setHoverHandler(std::function<void(int id)> hover) { hover_ = std::move(hover); }
 

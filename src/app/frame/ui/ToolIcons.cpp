@@ -721,3 +721,36 @@ QIcon toolIcon(int id) {
   const QIcon drawn = drawnIcon(picture.draw);
   return picture.themeName ? QIcon::fromTheme(picture.themeName, drawn) : drawn;
 }
+
+QIcon menuItemIcon(int commandId) {
+  static const std::map<int, int> sameAsButton{
+      {37315, 32826}, {37317, 32820}, {37318, 32822}, {37321, 32828}, {37322, 32823}, {37324, 32825},
+      {37332, 32821}, {37349, 32824}, {37445, 32848}, {37447, 32849}, {37448, 32851}, {37450, 32850},
+      {37716, 32818}, {37717, 32817}, {37718, 32816}, {37720, 32819},
+  };
+  static const std::map<int, Picture> own{
+      {37352, {"camera-photo", [](QPainter& p) {  // Screen Capture
+                 drawPolygon(p, {{2, 7}, {7, 7}, {9, 4}, {15, 4}, {17, 7}, {22, 7}, {22, 20}, {2, 20}},
+                             QColor(150, 155, 165));
+                 p.setPen(QPen(lineColour(), 1));
+                 p.setBrush(QColor(60, 100, 170));
+                 p.drawEllipse(QPointF(12, 13), 4.5, 4.5);
+               }}},
+      {37355, {"edit-delete", [](QPainter& p) {  // Delete
+                 p.setPen(QPen(QColor(200, 30, 30), 3, Qt::SolidLine, Qt::RoundCap));
+                 p.drawLine(QPointF(5, 5), QPointF(19, 19));
+                 p.drawLine(QPointF(19, 5), QPointF(5, 19));
+               }}},
+      {37868, {"edit-paste", [](QPainter& p) {  // Paste Text
+                 drawPolygon(p, {{4, 4}, {18, 4}, {18, 22}, {4, 22}}, QColor(214, 170, 60));
+                 drawPolygon(p, {{8, 2}, {14, 2}, {14, 6}, {8, 6}}, QColor(150, 155, 165));
+                 drawPolygon(p, {{9, 9}, {21, 9}, {21, 22}, {9, 22}}, Qt::white);
+                 p.setPen(QPen(lineColour(), 1));
+                 for (double y : {13.0, 16.0, 19.0}) p.drawLine(QPointF(11, y), QPointF(19, y));
+               }}},
+  };
+  if (const auto button = sameAsButton.find(commandId); button != sameAsButton.end()) return toolIcon(button->second);
+  const auto found = own.find(commandId);
+  if (found == own.end()) return {};
+  return QIcon::fromTheme(found->second.themeName, drawnIcon(found->second.draw));
+}

@@ -7,3 +7,7 @@
 
 // A null icon for commands that are on no tool bar.
 QIcon toolIcon(int id);
+
+// The picture beside a main-menu item. The commands that a macro button also runs show that button's
+// picture; Screen Capture, Delete and Paste Text have their own. Null for every other command.
+QIcon menuItemIcon(int commandId);

@@ -82,7 +82,7 @@ TEST_F(DemImportProgramTest, AUsgsDemOpensIntoTheClipCanvasAndBecomesAScatterSet
     auto* canvas = item<CCanvasWindowZELT>(dialog, 20);
     // The DEM's rectangle is drawn in colour 6 (selected) over the background.
     const QImage picture = canvas->grab().toImage();
-    shown.drawn = picture.pixelColor(canvas->width() / 2, canvas->height() / 2) != picture.pixelColor(1, 1);
+    shown.drawn = picture.pixelColor(canvas->width() / 2, canvas->height() / 2) != picture.pixelColor(CANVAS_FRAME_WIDTH, CANVAS_FRAME_WIDTH);
     const double xmin = state.xmin, ymin = state.ymin;
     width = state.xmax - state.xmin, height = state.ymax - state.ymin;
     const QPoint middle(canvas->width() / 2, canvas->height() / 2);

@@ -188,6 +188,11 @@ void updateGridElevation(bool is2D) {
 }  // namespace
 
 void fdiInstallGridModule() {
+  // Iso-surfaces cut from the 3D grid go with it; their picture is made again.
+  daSet3DGridIsoSurfaceClearing([] {
+    isClearIsoSurfacesFrom(kIsoFromGrid);
+    gd3DGridDisp.isosurfaces.SetDirty(1);
+  });
   fnRegisterElevationUpdate(ElevationUpdateStep::Grid2D, [] { updateGridElevation(true); });
   fnRegisterElevationUpdate(ElevationUpdateStep::Grid3D, [] { updateGridElevation(false); });
   static const bool registered = [] {

@@ -234,6 +234,8 @@ void meInstallMeshModule() {
   ewSet3DMeshNodeEditFollower(obDeleteFlowObsFiles);
   // And those of a 3D mesh that is deleted or replaced.
   daSetFlowObsFilesDeletion(obDeleteFlowObsFiles);
+  // Iso-surfaces cut from a 3D mesh go with it.
+  daSet3DMeshIsoSurfaceClearing([] { isClearIsoSurfacesFrom(kIsoFromMesh); });
   edInstallMeshContourLabelTool();
   // The 3D mesh's element buttons are always usable.
   for (int tool : {34568, 34569, 34570, 34571}) cmSetEnableRule(tool, [] { return true; });

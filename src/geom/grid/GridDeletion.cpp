@@ -1,5 +1,7 @@
 #include "geom/grid/GridDeletion.h"
 
+#include <utility>
+
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "data/DataSetLifecycle.h"
@@ -14,6 +16,11 @@
 #include "geom/grid/matsets/MaterialSets.h"
 
 namespace {
+
+std::function<void()>& isoSurfaceClearing() {
+  static std::function<void()> clearing;
+  return clearing;
+}
 
 // Frees records, datasets and display data, then resets the record keeping its orientation.
 void emptyGrid(bool is2D) {
@@ -37,9 +44,12 @@ void daDelete2DGridData() {
   emptyGrid(true);
 }
 
+void daSet3DGridIsoSurfaceClearing(std::function<void()> clearing) { isoSurfaceClearing() = std::move(clearing); }
+
 void daDelete3DGridData(int keepFlags) {
   EWaitCursor busy;
   busy.Begin();
+  const bool existed = ge3DGrid().exists();
   if (!(keepFlags & kKeepModflow)) fdiDeleteGridModel(GridModel::Modflow);
   if (!(keepFlags & kKeepModpath)) fdiDeleteGridModel(GridModel::Modpath);
   if (!(keepFlags & kKeepTransport)) fdiDeleteGridModel(GridModel::Transport);
@@ -55,6 +65,7 @@ void daDelete3DGridData(int keepFlags) {
     orResetRememberedSlices();
     orSetOrthoMode(0);
   }
+  if (existed && isoSurfaceClearing()) isoSurfaceClearing()();
 }
 
 bool daMayReplaceGrid(bool is2D) {

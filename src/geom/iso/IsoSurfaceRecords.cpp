@@ -124,6 +124,10 @@ void isClearIsoSurfaces() {
   s.volumesValid = 0;
 }
 
+void isClearIsoSurfacesFrom(int source) {
+  if (isIsoState.allocated && isIsoState.source == source) isClearIsoSurfaces();
+}
+
 void isFreeIsoSurfaces() {
   isomodulestate& s = isIsoState;
   if (!s.allocated) return;

@@ -77,6 +77,9 @@ bool isInitIsoSurface();
 bool isCopyIsoSurfaces(IsoSurfaceArray& fromSurfaces, IsoCapArray& fromCaps, IsoSurfaceArray& toSurfaces,
                        IsoCapArray& toCaps);
 void isClearIsoSurfaces();
+// Clears the surfaces and caps when they were built from that source (kIsoFromMesh or kIsoFromGrid):
+// they go with the mesh or grid they were cut from.
+void isClearIsoSurfacesFrom(int source);
 void isFreeIsoSurfaces();
 void isInvalidateVolumes();
 bool isAnyIsoSurfaceExists();

@@ -10,6 +10,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
+#include "geom/tin/EdgeHash.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDataSetOwner.h"
 #include "geom/tin/VertexDataSets.h"
@@ -65,6 +66,8 @@ void tnInstallTinModule() {
     daRegisterDeletion(DeletionStep::Tins, [](int) {
       tnDeleteAllTins();
       tnClearPointLocationHint();
+      // A new project starts with no edges left over from the last boundary walk.
+      egEmptyEdgeHash();
     });
     maRegisterExtentsProvider("TINs", 1, addTinExtents);
     daRegisterDataPresence([] { return !tnGetTins().empty(); });

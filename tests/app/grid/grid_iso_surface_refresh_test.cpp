@@ -13,6 +13,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/visibility/ObjectVisibility.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridLocation.h"
@@ -113,6 +114,35 @@ TEST_F(GridIsoSurfaceRefreshTest, TheListsTheCapsRebuildWhileExtractingFlagNothi
   EXPECT_NE(cap.surface, nullptr);
   EXPECT_EQ(r.rebuild, 0);
   EXPECT_EQ(cap.rebuild, 0);
+}
+
+// Surfaces cut from the 3D grid go with it, values and all; surfaces of the mesh stay.
+TEST_F(GridIsoSurfaceRefreshTest, DeletingTheGridClearsOnlyTheSurfacesCutFromIt) {
+  const struct {
+    int source;
+    bool cleared;
+  } cases[] = {{kIsoFromGrid, true}, {kIsoFromMesh, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source == kIsoFromGrid ? "grid surfaces" : "mesh surfaces");
+    if (!ge3DGrid().exists()) {
+      build3D(3, 3, 3);
+      ge3DGrid().gridType = kMeshCentred;
+      ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
+    }
+    show("x", [](const Point3d& p) { return p.x; });
+    isosurfacerec& r = *isIsoState.surfaces[0];
+    r.value = 15.0;
+    r.rebuild = 1;
+    isCreateGridIsoSurfaces();
+    ASSERT_NE(r.surface, nullptr);
+    isIsoState.source = c.source;
+    gd3DGridDisp.isosurfaces.SetDirty(0);
+    daDelete3DGridData(0);
+    EXPECT_EQ(r.surface == nullptr, c.cleared);
+    EXPECT_EQ(isIsoValueSet(r.value), !c.cleared) << "the value goes with the surface";
+    EXPECT_NE(gd3DGridDisp.isosurfaces.IsDirty(), 0) << "the grid's iso picture is made again";
+    isClearIsoSurfaces();
+  }
 }
 
 // Hide, Show and Isolate on the grid's cells cut the surface again from the cells that are shown.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/mesh/MeshModule.h"
 #include "app/mesh/MeshObjectVisibility.h"
 #include "core/geometry/TriList.h"
 #include "core/shell/CurrentModule.h"
@@ -15,6 +16,7 @@
 #include "geom/iso/MeshIsoSurfaces.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "support/ProjectMeshesTest.h"
 
@@ -97,6 +99,29 @@ TEST_F(MeshVisibilityIsoTest, TheSurfaceKeepsToTheElementsThatHideShowAndIsolate
   select(cubes.back());
   dpIsolateSelected();
   EXPECT_EQ(triangles(), 0) << "isolate";
+}
+
+// Surfaces cut from the 3D mesh go with it, values and all; those of the grid stay.
+TEST_F(MeshVisibilityIsoTest, DeletingTheMeshClearsOnlyTheSurfacesCutFromIt) {
+  meInstallMeshModule();
+  const struct {
+    int source;
+    bool cleared;
+  } cases[] = {{kIsoFromMesh, true}, {kIsoFromGrid, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source == kIsoFromMesh ? "mesh surfaces" : "grid surfaces");
+    if (me3DMesh().nodes.numNodes == 0) buildRowOfCubes();
+    isosurfacerec& r = *isIsoState.surfaces[0];
+    r.value = 0.5;
+    r.rebuild = 1;
+    isCreateIsoSurfaces();
+    ASSERT_GT(triangles(), 0);
+    isIsoState.source = c.source;
+    daDelete3DMeshData();
+    EXPECT_EQ(r.surface == nullptr, c.cleared);
+    EXPECT_EQ(isIsoValueSet(r.value), !c.cleared) << "the value goes with the surface";
+    isClearIsoSurfaces();
+  }
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ std::function<void()>& mesh3DDeletionFollower() {
   return follower;
 }
 
+std::function<void()>& isoSurfaceClearing() {
+  static std::function<void()> clearing;
+  return clearing;
+}
+
 std::function<void()>& flowObsFilesDeletion() {
   static std::function<void()> deletion;
   return deletion;
@@ -52,14 +57,19 @@ void daDelete2DMeshData() {
 
 void daSet3DMeshDeletionFollower(std::function<void()> follower) { mesh3DDeletionFollower() = std::move(follower); }
 
+void daSet3DMeshIsoSurfaceClearing(std::function<void()> clearing) { isoSurfaceClearing() = std::move(clearing); }
+
 void daSetFlowObsFilesDeletion(std::function<void()> deletion) { flowObsFilesDeletion() = std::move(deletion); }
 
 void daDelete3DMeshData() {
   EWaitCursor busy;
   busy.Begin();
   if (mesh3DDeletionFollower()) mesh3DDeletionFollower()();
+  // Only a mesh with nodes can have had surfaces cut from it.
+  const bool hadNodes = me3DMesh().nodes.numNodes > 0;
   deleteMesh(me3DMesh());
   xsDeleteXSectionsOfKind(XSECT_MESH);
+  if (hadNodes && isoSurfaceClearing()) isoSurfaceClearing()();
   mdSet3DMeshDispAttsChanged(true);
   if (flowObsFilesDeletion()) flowObsFilesDeletion()();
 }

@@ -12,6 +12,9 @@ void daSet2DMeshDeletionFollower(std::function<void()> follower);
 void daDelete3DMeshData();
 // What a model on the 3D mesh drops before the mesh goes (one follower; empty removes it).
 void daSet3DMeshDeletionFollower(std::function<void()> follower);
+// Clears the iso-surfaces cut from the 3D mesh; run when a 3D mesh with nodes goes (the mesh module
+// installs it; empty removes it).
+void daSet3DMeshIsoSurfaceClearing(std::function<void()> clearing);
 // Deletes the flow-observation weight files, which name nodes of the 3D mesh; run last when the 3D
 // mesh goes (the mesh module installs it; empty removes it).
 void daSetFlowObsFilesDeletion(std::function<void()> deletion);

@@ -7,6 +7,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/tin/EdgeHash.h"
 #include "geom/tin/TinModule.h"
 
 namespace {
@@ -47,11 +48,17 @@ TEST_F(TinModuleTest, ShownTinsCountInTheDataExtents) {
 
 TEST_F(TinModuleTest, TheProjectsDeletionEmptiesTheListAndTheChooserSeesIt) {
   tnNewTin(false, nullptr, "a");
+  vertexrec a, b;
+  egFindOrAddEdge(&a, &b, true);
   EXPECT_TRUE(tnProjectHasTins());
   daDeleteAllData(0);
   EXPECT_EQ(tnGetFirstTin(), nullptr);
   EXPECT_EQ(tnGetTinCount(), 0);
   EXPECT_FALSE(tnProjectHasTins());
+  edgerec* left = nullptr;
+  egCollectEdges(left);
+  EXPECT_EQ(left, nullptr) << "the edge table starts the new project empty";
+  egFreeEdgeStore();
 }
 
 // The program-wide update builds the missing elevation datasets and the stale ones, and only those.

@@ -20,7 +20,8 @@
 //   peak, the grid 40.3 (1.42x), the process at 1.10 GB; with the faces 97 and 105 (2.62x), 1.58 GB.
 // - The cells in one array by id too, without a pointer each (one run each, cell edges, 10^7 cells):
 //   the grid 40.3 -> 32.1, its 16-byte cell and node records and nothing more; drawing 49 kept and
-//   57 at the peak as before; the process at 1.10 -> 1.02 GB.
+//   57 at the peak as before; the process at 1.10 -> 1.02 GB. With the faces (one run): 97 kept and
+//   105 at the peak, the grid 32.1 (3.28x), the process at 1.50 GB.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
@@ -28,6 +30,7 @@
 #include "core/shell/CurrentModule.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
+#include "plots/widget/ui/PlotWindows.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -208,6 +211,25 @@ TEST_F(MainFrameTest, TheMainGraphicsWindowIsWindowZeroOfTheLayerAndDraws) {
   EXPECT_NE(record->window, nullptr);
   EXPECT_EQ(drRequestRedraw(0), 0) << "the layer's redraw request reaches the window";
   EXPECT_FALSE(graphics.grabPicture().isNull());
+}
+
+// The first plot window opened beside the maximised graphics window shares the area with it: the two
+// stand one above the other, each the area's full width.
+TEST_F(MainFrameTest, TheSecondChildWindowIsTiledWithTheFirst) {
+  start({"zelt"});
+  QMdiArea* area = app->frame()->mdiArea();
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  ASSERT_NE(wnCreatePlotWindow(0, "Heads", 43, -1, nullptr, nullptr, false), nullptr);
+  ASSERT_EQ(area->subWindowList().size(), 2);
+  QMdiSubWindow* graphics = area->subWindowList().at(0);
+  QMdiSubWindow* plot = area->subWindowList().at(1);
+  const QSize size = area->viewport()->size();
+  ASSERT_TRUE(processUntil([&] {
+    return plot->geometry() == QRect(0, size.height() / 2, size.width(), size.height() / 2);
+  }));
+  EXPECT_FALSE(graphics->isMaximized());
+  EXPECT_EQ(graphics->geometry(), QRect(0, 0, size.width(), size.height() / 2));
+  plCloseAllPlotWindows();
 }
 
 }  // namespace

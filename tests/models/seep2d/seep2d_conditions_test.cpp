@@ -11,6 +11,7 @@
 #include "Seep2dProfile.h"
 #include "support/SubdomainMeshes.h"
 #include "geom/mesh/edit/ElementConversion.h"
+#include "models/seep2d/Seep2dDisplayOptions.h"
 #include "wingui/dialogs/Questions.h"
 
 namespace {
@@ -188,10 +189,14 @@ TEST_F(Seep2dConditionsTest, DeleteBcWithoutASelectionAsksBeforeDeletingEverythi
   spDeleteBoundaryConditions();
   EXPECT_EQ(texts().back(), "Delete all Seep 2D Boundary Conditions?");
   EXPECT_EQ(edgeCount(), 1);
+  spSetDisplayAttsDirty(0);
   ui.queueAnswer(IDOK);
   spDeleteBoundaryConditions();
   EXPECT_EQ(edgeCount(), 0);
   EXPECT_FALSE(nodeId(5)->seep2dBc);
+  // The symbols of the deleted conditions are drawn again, from nothing.
+  EXPECT_TRUE(spDisplayOptions().fluxSymbols.IsDirty());
+  EXPECT_TRUE(spDisplayOptions().exitFaceSymbols.IsDirty());
 }
 
 

@@ -1,6 +1,7 @@
 #include "app/frame/ui/CMainKVXFrame.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -61,6 +62,7 @@ constexpr int kExit = 37440, kPreferences = 37348, kUnits = 37361;
 constexpr int kHelp = 37728, kQuickTour = 37727, kAbout = 37729;
 constexpr int kSelectObjects = 37981, kOrthoModeButton = 38270;
 constexpr int kIdleUpdateMs = 250;
+constexpr int kTileSecondWindowMs = 150;
 
 Qt::ToolBarArea areaOf(ToolBarPlace place) {
   switch (place) {
@@ -115,6 +117,7 @@ CMainKVXFrame::CMainKVXFrame()
       menus_(std::make_unique<FrameMenuProvider>(this, actions_)) {
   setObjectName("MainKVXFrame");
   setCentralWidget(mdi_);
+  mdi_->viewport()->installEventFilter(this);
   recentFiles_ = new RecentFileMenu(this, [this](const std::function<void()>& open) { return runCommand(open); });
   actions_->setHoverHandler([this](int id) { SetMessageString(id, nullptr); });
   createGraphicsWindow();
@@ -363,6 +366,21 @@ int CMainKVXFrame::ActivePlotWindow(int* registryId) const {
   if (!plot || !plot->isShown() || plot->RegistryId() == -1) return 0;
   *registryId = plot->RegistryId();
   return plot->PlotId();
+}
+
+bool CMainKVXFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mdi_->viewport() && event->type() == QEvent::ChildAdded &&
+      qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child())) {
+    // Counted once the area has listed the window; tiled a moment later, once it has its place.
+    QTimer::singleShot(0, this, [this] {
+      if (mdi_->subWindowList().size() != 2) return;
+      QTimer::singleShot(kTileSecondWindowMs, this, [this] {
+        const QMdiSubWindow* active = mdi_->activeSubWindow();
+        if (!active || !active->isMaximized()) tileHorizontally();
+      });
+    });
+  }
+  return CMainFrame::eventFilter(watched, event);
 }
 
 void CMainKVXFrame::tileHorizontally() {

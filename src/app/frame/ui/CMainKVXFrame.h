@@ -90,6 +90,8 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   void addDropDown(int button, int menuNumber);
   void takeFocusFromBars();
   void tileHorizontally();
+  // The first window opened beside the graphics window shares the area with it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The layer's requests of the frame (main menu, module tool bar, title) reach these.
   void installFrameRequests();
 

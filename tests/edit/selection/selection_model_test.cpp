@@ -204,7 +204,15 @@ TEST_F(SelectionModelTest, VertexStringsGrowBackUpEndAndRefuseInnerVertices) {
   EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[0], v[1], v[2]}));
 
   clickAt(1, click);
-  EXPECT_EQ(seSelectedVertexStrings().size(), 2u) << "after the end a click starts a new string";
+  ASSERT_EQ(seSelectedVertexStrings().size(), 2u) << "after the end a click starts a new string";
+  EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[1]})) << "the newest string is the list's first";
+  EXPECT_EQ(seSelectedVertexStrings().back(), (VertexString{v[0], v[1], v[2]}));
+  clickAt(0, click);
+  EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[1], v[0]})) << "clicks extend the newest string";
+  seUpdateVertexStringSelection(SE_STRING_BACK_UP, click, 0, 0);
+  seUpdateVertexStringSelection(SE_STRING_BACK_UP, click, 0, 0);
+  ASSERT_EQ(seSelectedVertexStrings().size(), 1u) << "backing up takes the newest string off";
+  EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[0], v[1], v[2]}));
   seUpdateVertexStringSelection(SE_STRING_CLEAR, click, 0, 0);
   EXPECT_TRUE(seSelectedVertexStrings().empty());
 }

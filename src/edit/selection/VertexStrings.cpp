@@ -1,6 +1,7 @@
 #include "edit/selection/VertexStrings.h"
 
 #include <algorithm>
+#include <new>
 
 #include "base/Messages.h"
 #include "display/SelectionHighlights.h"
@@ -35,9 +36,19 @@ void click(const MouseToolEvent& event, int x, int y) {
     return;
   }
   // A new string goes to the head: the list runs from the newest string to the oldest.
-  if (!open) strings.insert(strings.begin(), VertexString{});
+  const bool started = !open;
+  try {
+    if (started) strings.insert(strings.begin(), VertexString{});
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("seUpdateVertexStringSelection");
+    return;
+  }
+  if (!seiExtendString(strings.front(), vertex, kMarks)) {
+    if (started) strings.erase(strings.begin());
+    utOutOfMemory("seUpdateVertexStringSelection");
+    return;
+  }
   open = true;
-  seiExtendString(strings.front(), vertex, kMarks);
   seSetSelectionChanged(1);
   drFlush();
 }

@@ -38,7 +38,10 @@ StringMarks<noderec> marksOf(const meshrec& mesh) {
 void followBoundary(MeshNodeString& string, noderec* node, const StringMarks<noderec>& marks) {
   const noderec* start = string.back();
   for (noderec* next = elGetNextBoundaryNode(start); next && next != start; next = elGetNextBoundaryNode(next)) {
-    seiExtendString(string, next, marks);
+    if (!seiExtendString(string, next, marks)) {
+      utOutOfMemory("seUpdateNodeStringSelection");
+      return;
+    }
     if (next == node) return;
   }
 }
@@ -60,13 +63,16 @@ void click(std::vector<MeshNodeString>& list, int meshCode, const MouseToolEvent
     utOutOfMemory("seUpdateNodeStringSelection");
     return;
   }
-  openList = &list;
   MeshNodeString& string = list.front();
   const StringMarks<noderec> marks = marksOf(mesh);
-  if (open && event.control && meshCode == kMeshCode2D && elIsBoundaryNode(string.back()) && elIsBoundaryNode(node))
+  if (open && event.control && meshCode == kMeshCode2D && elIsBoundaryNode(string.back()) && elIsBoundaryNode(node)) {
     followBoundary(string, node, marks);
-  else
-    seiExtendString(string, node, marks);
+  } else if (!seiExtendString(string, node, marks)) {
+    if (!open) list.erase(list.begin());
+    utOutOfMemory("seUpdateNodeStringSelection");
+    return;
+  }
+  openList = &list;
   seSetSelectionChanged(1);
   drFlush();
 }

@@ -1,6 +1,7 @@
 #include "edit/selection/VertexStrings.h"
 
 #include <algorithm>
+#include <new>
 
 #include "base/Messages.h"
 #include "display/SelectionHighlights.h"
@@ -29,22 +30,33 @@ vertexrec* nearestVertex(int x, int y) {
 void click(const MouseToolEvent& event, int x, int y) {
   vertexrec* vertex = nearestVertex(x, y);
   if (!vertex) return;
-  if (open && strings.back().back() == vertex) {
+  if (open && strings.front().back() == vertex) {
     if (event.doubleClick) open = false;
     drFlush();
     return;
   }
-  if (!open) strings.emplace_back();
+  // A new string goes to the head: the list runs from the newest string to the oldest.
+  const bool started = !open;
+  try {
+    if (started) strings.insert(strings.begin(), VertexString{});
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("seUpdateVertexStringSelection");
+    return;
+  }
+  if (!seiExtendString(strings.front(), vertex, kMarks)) {
+    if (started) strings.erase(strings.begin());
+    utOutOfMemory("seUpdateVertexStringSelection");
+    return;
+  }
   open = true;
-  seiExtendString(strings.back(), vertex, kMarks);
   seSetSelectionChanged(1);
   drFlush();
 }
 
 void backUp() {
   if (!open) return;
-  if (seiShortenString(strings.back(), kMarks)) {
-    strings.pop_back();
+  if (seiShortenString(strings.front(), kMarks)) {
+    strings.erase(strings.begin());
     open = false;
   }
   seSetSelectionChanged(1);
@@ -80,7 +92,7 @@ bool seCheckVertexNotInString(int x, int y) {
   if (!open) return true;
   const vertexrec* vertex = nearestVertex(x, y);
   if (!vertex) return true;
-  const VertexString& string = strings.back();
+  const VertexString& string = strings.front();
   const bool inner = std::any_of(string.begin(), string.end() - 1,
                                  [vertex](const vertexrec* v) { return v->x == vertex->x && v->y == vertex->y; });
   if (!inner) return true;

@@ -1,6 +1,6 @@
 #pragma once
 // Vertex strings: ordered chains of TIN vertices picked one after the other with "Select Vertex
-// Strings". The newest string is the list's last; while it is open each click extends it.
+// Strings". The newest string is the list's first; while it is open each click extends it.
 #include <vector>
 
 #include "edit/selection/MouseToolEvent.h"
@@ -26,7 +26,8 @@ void seUpdateVertexStringSelection(int action, const MouseToolEvent& event, int 
 // vertex nearest to the click is in the open string other than as its last vertex.
 bool seCheckVertexNotInString(int x, int y);
 
-// A finished string (tests and commands that make strings themselves).
+// A finished string appended at the list's tail, so that a list built this way keeps its order
+// (tests and commands that make strings themselves).
 void seAddSelectedVertexString(VertexString string);
 // Frees every string (their highlights removed unless noDraw) and closes the open one.
 void seClearVertexStrings(bool noDraw);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Messages.h"
+#include "data/tree/Questions.h"
 #include "map/conmod/CovAtts.h"
 #include "plots/series/XYSeries.h"
 
@@ -18,7 +19,9 @@ int tiNewDateSeries(ECovAtts& atts, int kind, int featureId, const std::string& 
 
 bool tiAskStepFunction() {
   const char* question = "Do you want the time series to be a step function instead of continuous?";
-  return utMessageYesNoCancel(MSG_QUESTION, question) == 1;
+  bool yes = false;
+  utAskYesNo(MSG_QUESTION, question, &yes, nullptr);
+  return yes;
 }
 
 void tiMakeStepFunction(std::vector<double>& x, std::vector<double>& y) {

@@ -11,7 +11,7 @@ class ECovAtts;
 // and no series left behind, when the feature has no integer attribute of that name.
 int tiNewDateSeries(ECovAtts& atts, int kind, int featureId, const std::string& attribute, const std::string& name);
 
-// Asks "Do you want the time series to be a step function instead of continuous?"; true on Yes.
+// Asks "Do you want the time series to be a step function instead of continuous?" (Yes/No); true on Yes.
 bool tiAskStepFunction();
 // n >= 2 points (x0, y0) ... become the 2n - 1 points (x0, y0), (x1, y0), (x1, y1), (x2, y1), ...;
 // fewer stay as they are.

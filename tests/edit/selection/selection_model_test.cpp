@@ -13,6 +13,7 @@
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
 #include "support/PlanView.h"
@@ -204,9 +205,41 @@ TEST_F(SelectionModelTest, VertexStringsGrowBackUpEndAndRefuseInnerVertices) {
   EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[0], v[1], v[2]}));
 
   clickAt(1, click);
-  EXPECT_EQ(seSelectedVertexStrings().size(), 2u) << "after the end a click starts a new string";
+  ASSERT_EQ(seSelectedVertexStrings().size(), 2u) << "after the end a click starts a new string";
+  EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[1]})) << "the newest string is the list's first";
+  EXPECT_EQ(seSelectedVertexStrings().back(), (VertexString{v[0], v[1], v[2]}));
+  clickAt(0, click);
+  EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[1], v[0]})) << "clicks extend the newest string";
+  seUpdateVertexStringSelection(SE_STRING_BACK_UP, click, 0, 0);
+  seUpdateVertexStringSelection(SE_STRING_BACK_UP, click, 0, 0);
+  ASSERT_EQ(seSelectedVertexStrings().size(), 1u) << "backing up takes the newest string off";
+  EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[0], v[1], v[2]}));
   seUpdateVertexStringSelection(SE_STRING_CLEAR, click, 0, 0);
   EXPECT_TRUE(seSelectedVertexStrings().empty());
+}
+
+TEST_F(SelectionModelTest, AVertexStringThatCannotGrowIsReportedAndLeftAsItWas) {
+  tinrec* tin = tnNewTin(false, nullptr, "a");
+  const auto v = addVertices(*tin, {{10, 10, 0}, {40, 10, 0}});
+  tnSetActiveTin(tin);
+  const MouseToolEvent click{};
+  const auto clickAt = [&](int i) {
+    const auto at = screenOf({v[i]->x, v[i]->y, 0});
+    seUpdateVertexStringSelection(SE_STRING_CLICK, click, at.x, at.y);
+  };
+  failAllocationAfter(1);
+  clickAt(0);
+  ASSERT_TRUE(allocationFailed());
+  failAllocationAfter(0);
+  EXPECT_TRUE(seSelectedVertexStrings().empty());
+  EXPECT_FALSE(seIsVertexStringOpen()) << "no string was started";
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("seUpdateVertexStringSelection"), std::string::npos);
+  clickAt(0);
+  clickAt(1);
+  ASSERT_EQ(seSelectedVertexStrings().size(), 1u) << "the next clicks pick as usual";
+  EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[0], v[1]}));
+  seClearVertexStrings(true);
 }
 
 }  // namespace

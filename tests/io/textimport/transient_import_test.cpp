@@ -124,6 +124,7 @@ TEST_F(TransientImportTest, PointRowsMakeOneSeriesAndStepOnYes) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{
                            "Do you want the time series to be a step function instead of continuous?"}))
         << "a missing name is dropped without a word";
+    EXPECT_EQ(ui.messages.back().buttons, MessageButtons::YesNo) << "the step question has no Cancel";
     ui.messages.clear();
     if (old > 0) { EXPECT_EQ(pointsOf(old), stepped) << "the earlier import's series stays"; }
   }

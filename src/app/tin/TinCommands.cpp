@@ -169,6 +169,11 @@ void tnTriangulateCommand() {
   drRequestRedraw(0);
 }
 
+void tnSelectBoundaryTrianglesCommand() {
+  const std::vector<tinrec*> tins = tnGetTinsToActOn();
+  if (tins.size() == 1) seSelectBoundaryTrianglesOf(*tins.front());
+}
+
 void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetCommandHandler(CMD_NEW_TIN, tnNewTinCommand);
   // The explorer's New > TIN names the new TIN at once.
@@ -206,7 +211,7 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetEnableRule(CMD_TIN_BOUNDARY_TO_POLYGON, [] { return tnGetTinMenuState().tinBoundaryToPolygon; });
   cmSetEnableRule(CMD_TIN_THIESSEN_TO_POLYGONS, [] { return tnGetTinMenuState().tinThiessenToPolygons; });
   cmSetCheckRule(CMD_LOCK_ALL_VERTICES, [] { return tnGetLockAllVertices() != 0; });
-  // The edit commands run Select Boundary Triangles; the TIN menu state offers it.
+  cmSetCommandHandler(kSelectBoundaryTriangles, tnSelectBoundaryTrianglesCommand);
   cmSetEnableRule(kSelectBoundaryTriangles, [] { return tnGetTinMenuState().selectBoundaryTriangles; });
   cmSetEnableRule(CMD_TRIANGULATE_TIN, [] { return tnGetTinMenuState().triangulate; });
   cmSetEnableRule(CMD_TIN_SETTINGS, [] { return tnGetTinMenuState().tinSettings; });

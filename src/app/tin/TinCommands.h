@@ -35,6 +35,8 @@ void tnPropertiesCommand();
 // Asks once when a TIN already has triangles ("Retriangulating will delete existing triangles.");
 // Cancel keeps them.
 void tnTriangulateCommand();
+// With exactly one TIN to act on: the "Select Triangles" tool and that TIN's boundary triangles.
+void tnSelectBoundaryTrianglesCommand();
 
 // Registers the handlers and the enable and check rules; the settings command opens the preferences
 // through the given routine (the GUI's preferences dialog on its TIN page).

@@ -79,8 +79,7 @@ enum {
   CMD_DELETE = 37355,
   CMD_SELECT_ALL = 37358,
   CMD_SELECT_WITH_POLY = 37360,
-  CMD_UNSELECT_ALL = 37362,
-  CMD_SELECT_BOUNDARY_TRIANGLES = 37941
+  CMD_UNSELECT_ALL = 37362
 };
 
 bool isScatterPointTool(int tool) { return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterPoints3D; }
@@ -788,12 +787,9 @@ bool gnEditSelectionAttributes(bool fromTree) {
   return true;
 }
 
-void seSelectBoundaryTrianglesCommand() {
-  const auto& selected = seSelectedTins();
-  tinrec* tin = selected.size() == 1 ? selected.front() : selected.empty() ? tnGetActiveTin() : nullptr;
-  if (!tin) return;
+void seSelectBoundaryTrianglesOf(tinrec& tin) {
   tnSetCurrentTool(kToolSelectTriangles);
-  seSelectBoundaryTriangles(0, prefsrec().tins.minLengthRatio, &tin->triangles);
+  seSelectBoundaryTriangles(0, prefsrec().tins.minLengthRatio, &tin.triangles);
   ewUpdateXYZFBar();
 }
 
@@ -806,7 +802,6 @@ void edInstallEditCommands() {
   // Offered as Select All is but for the GIS tools; Unselect All while anything is selected.
   cmSetEnableRule(CMD_SELECT_WITH_POLY, selectWithPolyOffered);
   cmSetEnableRule(CMD_UNSELECT_ALL, seAnythingSelected);
-  cmSetCommandHandler(CMD_SELECT_BOUNDARY_TRIANGLES, seSelectBoundaryTrianglesCommand);
   cmSetCommandHandler(CMD_UNSELECT_ALL, [] {
     seUnselectAll();
     ewUpdateXYZFBar();

@@ -5,6 +5,8 @@
 
 #include "base/geom/Point3d.h"
 
+struct tinrec;
+
 // True when the current tool's kind has something selected that Delete can remove.
 bool seCanDeleteSelection();
 // Deletes what is selected for the current tool: TIN vertices or triangles, TINs, scatter points or
@@ -66,9 +68,9 @@ void seSetDrawingAttributesEditor(std::function<void()> editor);
 // it has anything to edit under the current tool, and its editor.
 void seSetMapAttributesEditor(std::function<bool()> applies, std::function<void()> editor);
 
-// "Select Boundary Triangles" on the one selected TIN (none selected: the active TIN) with the
-// preferences' ratio; the tool becomes "Select Triangles".
-void seSelectBoundaryTrianglesCommand();
+// Selects the boundary triangles of the TIN with the preferences' ratio; the tool becomes "Select
+// Triangles". The TIN commands choose the TIN.
+void seSelectBoundaryTrianglesOf(tinrec& tin);
 
 // Registers the commands' handlers and enable rules; start-up calls it.
 void edInstallEditCommands();

@@ -14,6 +14,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tools/items/DataSetItems.h"
@@ -101,7 +102,6 @@ TEST_F(TinCommandsTest, TriangulateAsksOnlyWhenTrianglesExistAndCancelKeepsThem)
 TEST_F(TinCommandsTest, SelectBoundaryTrianglesIsOfferedForTheTinActedOn) {
   tnInstallTinCommands({});
   constexpr int kSelectBoundaryTriangles = 37941;
-  cmSetCommandHandler(kSelectBoundaryTriangles, [] {});  // the edit commands' own, elsewhere
   const auto offered = [] { return cmUpdateCommand(kSelectBoundaryTriangles).enabled.value_or(false); };
   EXPECT_FALSE(offered()) << "no TINs";
   tinrec* bare = tnNewTin(true, nullptr, "bare");
@@ -114,6 +114,56 @@ TEST_F(TinCommandsTest, SelectBoundaryTrianglesIsOfferedForTheTinActedOn) {
   EXPECT_TRUE(offered()) << "one TIN selected while the active one has no triangles";
   seClearSelectedTins(true);
   cmRemoveCommandHandler(kSelectBoundaryTriangles);
+}
+
+// The TIN acted on is the explorer's, then the graphics selection's, then the active one; with two
+// TINs to act on nothing is selected.
+TEST_F(TinCommandsTest, SelectBoundaryTrianglesWorksOnTheTinActedOn) {
+  // Each TIN has one sliver along its lower edge, the only thin boundary triangle.
+  const auto slivered = [] {
+    tinrec* tin = tnNewTin(true, nullptr, "slivered");
+    addVertices(*tin, {{0, 0, 0}, {4, 0, 0}, {2, 0.05, 0}, {2, 3, 0}});
+    trTriangulateTinVertices(tin->vertices, tin->triangles);
+    return tin;
+  };
+  tinrec* meshed = slivered();
+  tinrec* other = slivered();
+  struct Case {
+    const char* name;
+    std::vector<ETreeItem*> explorer;
+    std::vector<tinrec*> graphics;
+    tinrec* active;
+    tinrec* selectedIn;  // null: nothing selected
+  };
+  const Case cases[] = {
+      {"the explorer's TIN, not the active one", {meshed->treeItem}, {}, other, meshed},
+      {"the graphics selection", {}, {meshed}, other, meshed},
+      {"the active TIN", {}, {}, meshed, meshed},
+      {"two TINs selected", {}, {meshed, other}, meshed, nullptr},
+  };
+  for (const Case& c : cases) {
+    seClearSelectedTriangles();
+    tnSetCurrentTool(kToolSelectTinsId);
+    ptTree().SetSelection(c.explorer);
+    for (tinrec* tin : c.graphics) seInsertTinIntoSelectedTins(tin, false, false);
+    tnSetActiveTin(c.active);
+    tnSelectBoundaryTrianglesCommand();
+    const auto& triangles = seSelectedTriangles();
+    if (!c.selectedIn) {
+      EXPECT_TRUE(triangles.empty()) << c.name;
+      EXPECT_EQ(tnGetCurrentTool(), kToolSelectTinsId) << c.name;
+    } else {
+      EXPECT_EQ(triangles.size(), 1u) << c.name;
+      for (const tintrianglerec* t : triangles) {
+        bool inTin = false;
+        for (const tintrianglerec* u = c.selectedIn->triangles.head; u; u = u->next) inTin = inTin || u == t;
+        EXPECT_TRUE(inTin) << c.name;
+      }
+      EXPECT_EQ(tnGetCurrentTool(), kToolSelectTriangles) << c.name;
+    }
+    seClearSelectedTins(true);
+  }
+  ptTree().SetSelection({});
 }
 
 TEST_F(TinCommandsTest, NewTinIsActiveAndLockAllVerticesToggles) {

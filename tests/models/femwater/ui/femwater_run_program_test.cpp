@@ -111,7 +111,7 @@ TEST_F(FemwaterRunProgramTest, RunFemwaterFollowsTheRunAndCloseReadsTheSolutionI
   KeptModelExecutables kept{MODEL_FEMWATER};
   ASSERT_NO_FATAL_FAILURE(savedSimulation());
   std::ofstream(fwGetModelFolder() + "fake_femwater.txt")
-      << "FEMWATER stand-in\nResidual Error = 1.0E-02\n!pause\nResidual Error = 1.0E-03\n!solution 4 1\n";
+      << "FEMWATER stand-in\n!await go\nResidual Error = 1.0E-02\n!pause\nResidual Error = 1.0E-03\n!solution 4 1\n";
   SetModelExecutablePath(MODEL_FEMWATER, FAKE_FEMWATER);
   modelExecutables().useModelWrapper = 1;
   mdGet3DMeshDispOpts().contours.SetOn(0);
@@ -124,6 +124,8 @@ TEST_F(FemwaterRunProgramTest, RunFemwaterFollowsTheRunAndCloseReadsTheSolutionI
     title = dialog->windowTitle();
     auto* status = qobject_cast<QLabel*>(kitDialogItem(dialog, kFemwaterRunProgramStatus));
     running = status->text();
+    // The stand-in waits for this, so the status is read while the run is still going.
+    std::ofstream(fwGetModelFolder() + "go") << "go\n";
     if (dialog->Plot() && dialog->Plot()->Chart()) plotTitle = QString::fromStdString(dialog->Plot()->Chart()->title);
     auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kFemwaterRunProgramAbortClose));
     auto* lines = qobject_cast<QListWidget*>(kitDialogItem(dialog, kFemwaterRunProgramLines));
@@ -158,6 +160,7 @@ TEST_F(FemwaterRunProgramTest, RunFemwaterFollowsTheRunAndCloseReadsTheSolutionI
   setProjectModifiedFlags(PM_ALL, 0);
   whenModal([](QWidget* w) {
     ASSERT_TRUE(dynamic_cast<CDlgFwWrapper*>(w)) << "not the run dialog";
+    std::ofstream(fwGetModelFolder() + "go") << "go\n";
     auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(w, kFemwaterRunProgramAbortClose));
     auto* status = qobject_cast<QLabel*>(kitDialogItem(w, kFemwaterRunProgramStatus));
     whenReady([button, status] { return button->text() == "Close" && status->text() != "Running FEMWATER..."; },

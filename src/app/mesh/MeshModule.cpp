@@ -31,6 +31,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/ScatterSetSelection.h"
+#include "edit/selection/WellSelections.h"
 #include "edit/tools/ElementCreationTools.h"
 #include "edit/tools/MeshContourLabels.h"
 #include "edit/tools/TypedValues.h"
@@ -57,6 +58,7 @@
 #include "io/project/kinds/FileDialogRequest.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterBcSymbols.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -192,6 +194,7 @@ void meInstallMeshModule() {
   (void)registered;
   mdInstallMeshDisplay();
   mdInstallFemwaterDrawing();
+  seSetWellHighlightSymbol([]() -> const EDispAttSymbol& { return fwDispAtts().wells; });
   meInstallMeshDataSetOwners();
   daInstallMeshFileReaders();
   daInstallMeshProjectGroups();

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
@@ -15,13 +18,18 @@
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionState.h"
+#include "edit/selection/ZoneMarkers.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/Markers.h"
 #include "wingui/draw/Primitives2D.h"
+#include "wingui/draw/Projection.h"
 
 namespace {
 
 constexpr double kZoneTolerance = 8.0;  // pixels
+constexpr int kRoundPoint = 1;
 
 bool meshTool() { return tnGetCurrentTool() == kToolSelect3DMeshMaterialZones; }
 
@@ -107,8 +115,15 @@ void seClearSelectedMaterialZones(bool noDraw) {
     });
 }
 
+// A dot in screen pixels inside the zone's marker circle, in the colour of the feedback lines.
 void dpHighlightMaterialZone(const materialzone& zone, bool xorFlag) {
-  dpHighlightPoint(zone.centreX, zone.centreY, zone.centreZ, xorFlag, tnGetCurrentModule());
+  dpHighlightScope highlight(xorFlag);
+  dpSetDispAtt(dpGetEditLineAtt());
+  drPixelModeScope screen;
+  double x = 0.0, y = 0.0;
+  maWorldToScreen(Point3d{zone.centreX, zone.centreY, zone.centreZ}, &x, &y);
+  drSetPointSize(2 * kZoneMarkerSize + 6);
+  drPoint(x, y, kRoundPoint);
 }
 
 void seInstallMaterialZoneSelectionHighlights() {

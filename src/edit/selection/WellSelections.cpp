@@ -1,5 +1,9 @@
 #include "edit/selection/WellSelections.h"
 
+#include <utility>
+
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "core/shell/CurrentModule.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
@@ -8,6 +12,14 @@
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
+
+std::function<const EDispAttSymbol&()>& wellSymbol() {
+  static std::function<const EDispAttSymbol&()> symbol;
+  return symbol;
+}
+
+// Symbols 5 to 8 are the filled forms of 0 to 3: the mark is their outline.
+int highlightSymbolId(int id) { return id >= 5 && id <= 8 ? id - 5 : id; }
 
 fwwellrec* wellAt(int index) {
   fwwellrec* well = me3DMesh().fwWells;
@@ -78,9 +90,20 @@ int seCountSelectedWells(int* last) {
   return count;
 }
 
+void seSetWellHighlightSymbol(std::function<const EDispAttSymbol&()> symbol) { wellSymbol() = std::move(symbol); }
+
 void dpHighlightWell(int well, bool xorFlag) {
-  if (const fwwellrec* record = wellAt(well); record && record->node)
-    dpHighlightPoint(record->node->x, record->node->y, record->node->z, xorFlag, tnGetCurrentModule());
+  const fwwellrec* record = wellAt(well);
+  if (!record || !record->node) return;
+  const noderec& node = *record->node;
+  if (!wellSymbol()) {
+    dpHighlightPoint(node.x, node.y, node.z, xorFlag, tnGetCurrentModule());
+    return;
+  }
+  dpHighlightScope highlight(xorFlag);
+  dpSetDispAtt(dpGetEditLineAtt());
+  const EDispAttSymbol& symbol = wellSymbol()();
+  dpDrawSymbol(node.x, node.y, node.z, highlightSymbolId(symbol.id), symbol.size);
 }
 
 void seInstallWellSelectionHighlights() {

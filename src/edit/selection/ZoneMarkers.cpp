@@ -19,9 +19,7 @@ namespace {
 
 constexpr double kUnsetLabel = -82769.0;
 constexpr double kUnsetTolerance = 2.220446049250313e-16;
-// The drawing's marker size in pixels; the program keeps its default.
-constexpr int kMarkerSize = 2;
-constexpr int kCircleRadius = 8 + kMarkerSize;
+constexpr int kCircleRadius = 8 + kZoneMarkerSize;
 constexpr int kZoneLineWidth = 2;
 
 bool isUnset(double v) { return std::fabs(v - kUnsetLabel) <= std::fabs((v + kUnsetLabel) * kUnsetTolerance); }

@@ -4,6 +4,9 @@
 // picked. The inactive zone (-1) and zones whose label point is unset get none.
 struct materialzone;
 
+// The drawing's marker size in pixels; the program keeps its default.
+constexpr int kZoneMarkerSize = 2;
+
 // The zones of the list from its head.
 void dpDrawZoneMarkers(const materialzone* zones);
 // The circle of every zone but the inactive one in the background colour: what leaving the tool draws.

@@ -173,10 +173,12 @@ bool daReadReal(std::FILE* file, int size, bool swapped, double& value) {
   return true;
 }
 
-bool daSkipMarker(std::FILE* file) {
+bool daSkipMarker(std::FILE* file) { return daSkipMarker(file, "Premature end of file."); }
+
+bool daSkipMarker(std::FILE* file, const std::string& endOfFileText) {
   unsigned char bytes[4];
   if (readBytes(file, bytes, 4)) return true;
-  utMessage(MSG_ERROR, std::feof(file) ? "Premature end of file." : "Could not read blocksize marker info.");
+  utMessage(MSG_ERROR, std::feof(file) ? endOfFileText : std::string("Could not read blocksize marker info."));
   return false;
 }
 

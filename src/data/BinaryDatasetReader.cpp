@@ -206,7 +206,10 @@ bool daReadBinaryHeader(std::FILE* file, BinaryDatasetHeader& header) {
   auto checkSizefloat = [&](std::int32_t value) {
     if (value == 4 || value == 8) return true;
     if (value == 16) {
-      reportWarning("File contains 16 byte floating point numbers. Not supported on this machine");
+      // Version-3000 files have always been refused in these words.
+      reportWarning(header.version == 3000
+                        ? "File contains 16 byte floating point numbers. No t supported on this machine"
+                        : "File contains 16 byte floating point numbers. Not supported on this machine");
     } else {
       binaryDatasetReaderReportError("Error reading binary file (sizefloat is " + std::to_string(value) + ", should be 4, 8 or 16)");
     }

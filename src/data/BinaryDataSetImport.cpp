@@ -352,19 +352,21 @@ class BinaryImport {
   std::vector<unsigned char> stepFlags_;
 };
 
-// Every card up to the end of the file; false when the read stopped.
-bool readCards(std::FILE* file, const BinaryDatasetHeader& header, std::int64_t length, BinaryImport& import,
-               EProgress* progress) {
+// Every card up to the end of the file; false when the read stopped. A card record cut short names
+// the file.
+bool readCards(std::FILE* file, const std::string& fileName, const BinaryDatasetHeader& header, std::int64_t length,
+               BinaryImport& import, EProgress* progress) {
+  const std::string endOfFile = "Premature end of file " + fileName;
   while (ftello(file) < length) {
     if (progress) progress->Update(static_cast<double>(ftello(file)) / static_cast<double>(length));
-    if (header.markers && !daSkipMarker(file)) return false;
+    if (header.markers && !daSkipMarker(file, endOfFile)) return false;
     std::int32_t code = 0;
     if (!daReadInt32(file, header.swapped, code)) {
       reportError("Error reading from binary file (card)");
       import.keepStoppedDataSet();
       return false;
     }
-    if (!import.card(code) || (header.markers && !daSkipMarker(file))) {
+    if (!import.card(code) || (header.markers && !daSkipMarker(file, endOfFile))) {
       import.keepStoppedDataSet();
       return false;
     }
@@ -412,7 +414,7 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
   const bool shown = length > BINARY_DATA_SET_IMPORT_PROGRESS_FILE_SIZE;
   if (shown) progress.Begin(("Reading binary data set file (" + fileName + ")").c_str());
   BinaryImport import(file.get(), fileName, header, length, named, routed ? kind : nullptr);
-  const bool read = readCards(file.get(), header, length, import, shown ? &progress : nullptr);
+  const bool read = readCards(file.get(), fileName, header, length, import, shown ? &progress : nullptr);
   import.applyActiveSteps();
   progress.End();
   if (owner && active != Guid{}) owner->SelectByGuid(active);

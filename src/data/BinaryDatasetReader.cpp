@@ -173,10 +173,12 @@ bool daReadReal(std::FILE* file, int size, bool swapped, double& value) {
   return true;
 }
 
-bool daSkipMarker(std::FILE* file) {
+bool daSkipMarker(std::FILE* file) { return daSkipMarker(file, "Premature end of file."); }
+
+bool daSkipMarker(std::FILE* file, const std::string& endOfFileText) {
   unsigned char bytes[4];
   if (readBytes(file, bytes, 4)) return true;
-  utMessage(MSG_ERROR, std::feof(file) ? "Premature end of file." : "Could not read blocksize marker info.");
+  utMessage(MSG_ERROR, std::feof(file) ? endOfFileText : std::string("Could not read blocksize marker info."));
   return false;
 }
 
@@ -204,7 +206,10 @@ bool daReadBinaryHeader(std::FILE* file, BinaryDatasetHeader& header) {
   auto checkSizefloat = [&](std::int32_t value) {
     if (value == 4 || value == 8) return true;
     if (value == 16) {
-      reportWarning("File contains 16 byte floating point numbers. Not supported on this machine");
+      // Version-3000 files have always been refused in these words.
+      reportWarning(header.version == 3000
+                        ? "File contains 16 byte floating point numbers. No t supported on this machine"
+                        : "File contains 16 byte floating point numbers. Not supported on this machine");
     } else {
       binaryDatasetReaderReportError("Error reading binary file (sizefloat is " + std::to_string(value) + ", should be 4, 8 or 16)");
     }

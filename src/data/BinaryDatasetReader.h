@@ -4,6 +4,7 @@
 // unformatted sequential records, whose records are framed by 4-byte length markers.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "data/VectorValue.h"
@@ -46,5 +47,6 @@ bool daReadWord(std::FILE* file, int size, bool swapped, std::uint64_t& word);
 bool daReadInt32(std::FILE* file, bool swapped, std::int32_t& value);
 // A real of size bytes (4 or 8) widened to double.
 bool daReadReal(std::FILE* file, int size, bool swapped, double& value);
-// Skips a record-length marker, reporting a missing one.
+// Skips a record-length marker, reporting a missing one: endOfFileText when the file has ended.
 bool daSkipMarker(std::FILE* file);
+bool daSkipMarker(std::FILE* file, const std::string& endOfFileText);

@@ -303,3 +303,80 @@ TEST_F(DataSetTest, ADatasetFilledFromItsFileIsTheOneAPlainImportMakes) {
     std::filesystem::remove(path);
   }
 }
+
+// A file written as sequential records that ends inside a record: the card records name the file
+// in their message, the header record does not.
+TEST_F(DataSetTest, RecordFileCutShortNamesTheFileAtItsCards) {
+  FakeOwner mesh;
+  mesh.shape.numPoints = 3;
+  mesh.shape.numCells = 2;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  const std::vector<std::int32_t> header = {28, 3000, 100, OBJECT_MESH2D, 110, 4, 120, 1, 28};
+  const struct {
+    const char* cut;
+    bool wholeHeader;
+    std::vector<std::int32_t> words;  // after the header
+    bool halfMarker;                  // two bytes of a further marker
+    const char* message;
+  } cases[] = {
+      {"header without its trailing marker", false, {}, false, "Premature end of file."},
+      {"card record without its trailing marker", true, {4, CARD_BEGSCL}, false, "Premature end of file cut.dat"},
+      {"card record's leading marker cut in two", true, {4, CARD_BEGSCL, 4}, true, "Premature end of file cut.dat"},
+  };
+  const std::string folder = ioUniqueFileName("");
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/cut.dat";
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    {
+      std::FILE* file = std::fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr);
+      for (std::size_t n = 0; n < header.size() - (c.wholeHeader ? 0 : 1); ++n) ioWriteInt32LE(file, header[n]);
+      for (std::int32_t word : c.words) ioWriteInt32LE(file, word);
+      if (c.halfMarker) {
+        std::fputc(4, file);
+        std::fputc(0, file);
+      }
+      std::fclose(file);
+    }
+    EXPECT_FALSE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 3, 2, nullptr, {}})) << c.cut;
+    ASSERT_FALSE(ui.messages.empty()) << c.cut;
+    EXPECT_EQ(ui.messages.back().text, c.message) << c.cut;
+  }
+  fnDeleteFunctionList(mesh.scalars);
+  std::filesystem::remove_all(folder);
+}
+
+// Headers the reader refuses, each with its own message.
+TEST_F(DataSetTest, RefusedHeadersSayWhy) {
+  FakeOwner mesh;
+  mesh.shape.numPoints = 3;
+  mesh.shape.numCells = 2;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  const struct {
+    std::vector<std::int32_t> words;
+    const char* message;
+  } cases[] = {
+      {{3000, 100, OBJECT_MESH2D, 110, 16, 120, 1},
+       "File contains 16 byte floating point numbers. No t supported on this machine"},
+      {{1000, 3, 0, 16, 1}, "File contains 16 byte floating point numbers. Not supported on this machine"},
+      {{3000, 100, OBJECT_MESH2D, 110, 12, 120, 1},
+       "Error reading binary file (sizefloat is 12, should be 4, 8 or 16)"},
+      {{3000, 100, OBJECT_MESH2D, 110, 4, 120, 3}, "Error reading binary file, (sizeflag is 3, should be 1, 2, or 4)"},
+      {{5}, "Error reading binary file. (It does not appear to be a recognizable format)"},
+  };
+  const std::string path = ioUniqueFileName(".dat");
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    {
+      std::FILE* file = std::fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr);
+      for (std::int32_t word : c.words) ioWriteInt32LE(file, word);
+      std::fclose(file);
+    }
+    EXPECT_FALSE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 3, 2, nullptr, {}})) << c.message;
+    ASSERT_FALSE(ui.messages.empty()) << c.message;
+    EXPECT_EQ(ui.messages.back().text, c.message);
+  }
+  std::filesystem::remove(path);
+}

@@ -41,17 +41,17 @@ Point3d grabOnAxis(const Point3d& top, const Point3d& bottom, int x, int y) {
 void markMoved(boreholerec& b) {
   bhSetEndPoints(&b);
   b.rebuildFlags = BH_REBUILD_ALL;
-  setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }
 
 // Runs apply for each new cursor place until the left button is released; with a target, once.
-// apply answers whether the place was taken.
+// apply answers whether the place was taken; a drag that took one marks the project modified once.
 bool follow(const Point3d& grab, bool freeDrag, const Point3d* target,
             const std::function<bool(const Point3d&)>& apply) {
   ewUpdateXYZFBar();
   if (target) {
     const bool taken = apply(*target);
+    if (taken) setProjectModifiedFlags(PM_DATA, 1);
     ewUpdateXYZFBar();
     return taken;
   }
@@ -61,15 +61,17 @@ bool follow(const Point3d& grab, bool freeDrag, const Point3d* target,
   window->capture();
   drTrackInput input;
   int lastX = -1, lastY = -1;
+  bool moved = false;
   while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost) {
     if (input.kind != kTrackMove || (input.x == lastX && input.y == lastY)) continue;
     lastX = input.x, lastY = input.y;
     Point3d place;
     if (!edPlaceUnderCursor(input.x, input.y, grab, freeDrag || input.shift, place)) continue;
     ewSetXYZFBarXYZ(place.x, place.y, place.z);
-    apply(place);
+    moved = apply(place) || moved;
   }
   window->release();
+  if (moved) setProjectModifiedFlags(PM_DATA, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   return true;

@@ -1,5 +1,6 @@
 #include "edit/tools/GridNodeDragging.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "base/Messages.h"
@@ -15,6 +16,7 @@
 #include "geom/grid/GridNodeDragFeedback.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -85,6 +87,19 @@ int ewiGridNodeMoveAllowed2D(double x, double y, double z, const gridnoderec& no
 
 int ewiGridNodeMoveAllowed3D(double x, double y, double z, const gridnoderec& node) {
   return moveAllowed({x, y, z}, node, false);
+}
+
+void ewGridNodeDragPlane(const gridnoderec& node, int& direction, double& coordinate) {
+  const Point3d world = geGetNodeLocation(node.id, false);
+  const Point3d local = geWorldToGrid(ge3DGrid(), world.x, world.y, world.z);
+  const int axis = orIsOrthoActive() ? std::abs(orGetDirectionAxis(orGetViewDirection())) : 0;
+  if (axis == 3 || (axis == 0 && maGetViewMode() == kViewFromBelow)) {
+    direction = 2, coordinate = world.z;
+    return;
+  }
+  const bool alongY = axis == 2 || (axis == 0 && maGetViewMode() == maViewMode::kViewFront);
+  direction = alongY ? 1 : 0;
+  coordinate = alongY ? local.y : local.x;
 }
 
 int ewDragGridNode(int control, int direction, double coordinate, const Point3d* point, bool is2D) {

@@ -1,6 +1,7 @@
 // The grid tools' rows, the 3D cell under the cursor and the grid node drag's neighbour box.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -302,6 +303,48 @@ TEST_F(GridRowPickingTest, AClickInATrueLayerSectionPicksTheLayerDrawnThere) {
     EXPECT_EQ(cell->i, c.i);
     EXPECT_EQ(cell->j, 1);
     EXPECT_EQ(cell->k, c.k);
+  }
+  orSetOrthoMode(0);
+}
+
+// Dragged outside plan view, a 3D grid node keeps to its own row, column or layer: the plane of the
+// ortho slice, else the grid plane facing the view, always through the node itself.
+TEST_F(GridRowPickingTest, A3DGridNodeIsDraggedInThePlaneOfItsSliceThroughIt) {
+  build3D(2, 2, 2);
+  const gridrec& grid = ge3DGrid();
+  gridnoderec* node = nullptr;
+  for (gridnoderec* n : grid.nodes) {
+    const Point3d at = geGetNodeLocation(n->id, false);
+    if (at.x > 0 && at.y > 0 && at.z > 0 && at.x != at.y) node = n;
+  }
+  ASSERT_TRUE(node);
+  const Point3d world = geGetNodeLocation(node->id, false);
+  const Point3d local = geWorldToGrid(grid, world.x, world.y, world.z);
+  const double along[3] = {local.x, local.y, world.z};
+  auto axisOf = [](int code) { return std::abs(code) - 1; };
+  struct Case {
+    int ortho, view;
+    double bearing, dip;
+    int direction;
+  } cases[] = {
+      {0, 0, 0, 0, 1},                              // front: the plane of constant y
+      {0, 0, 90, 0, 0},                             // side: constant x
+      {0, 0, 30, 40, 0},                            // oblique: the column plane
+      {0, 0, 180, -90, 2},                          // from below: the horizontal plane
+      {1, kOrthoLayer, 30, 40, axisOf(grid.kAxis)},  // ortho: the slice's axis, whatever the view
+      {1, kOrthoRow, 0, 0, axisOf(grid.iAxis)},
+      {1, kOrthoColumn, 90, 0, axisOf(grid.jAxis)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ortho " << c.ortho << " " << c.view << ", view " << c.bearing << "/" << c.dip);
+    orSetOrthoMode(c.ortho);
+    if (c.ortho) orSetViewDirection(c.view);
+    maSetViewAngles(c.bearing, c.dip);
+    int direction = -1;
+    double coordinate = -1;
+    ewGridNodeDragPlane(*node, direction, coordinate);
+    EXPECT_EQ(direction, c.direction);
+    EXPECT_DOUBLE_EQ(coordinate, along[c.direction]);
   }
   orSetOrthoMode(0);
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/project/ProjectState.h"
@@ -23,6 +25,9 @@
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/GridQueries.h"
 #include "support/PlanView.h"
+#include "support/ScriptedDrag.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
@@ -347,6 +352,36 @@ TEST_F(GridRowPickingTest, A3DGridNodeIsDraggedInThePlaneOfItsSliceThroughIt) {
     EXPECT_DOUBLE_EQ(coordinate, along[c.direction]);
   }
   orSetOrthoMode(0);
+
+  // In a side view the middle node follows the cursor up and across its own column plane.
+  gridnoderec* middle = nullptr;
+  for (gridnoderec* n : grid.nodes) {
+    const Point3d at = geGetNodeLocation(n->id, false);
+    if (at.x == 10 && at.y == 10 && at.z == 10) middle = n;
+  }
+  ASSERT_TRUE(middle);
+  maSetViewAngles(90, 0);
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  const IntPoint2d cursor = seiScreenPoint({10, 13, 12});
+  drTrackInput move, up;
+  move.x = cursor.x, move.y = cursor.y;
+  up.kind = kTrackLeftUp;
+  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, up}); });
+  std::vector<Point3d> written;
+  ewSetGridNodeWriteBack([&written](bool, int, const Point3d& p) { written.push_back(p); });
+  seInsertGridNodeIntoSelecteds(middle, 0, kGridModule3D);
+  int direction = -1;
+  double coordinate = 0;
+  ewGridNodeDragPlane(*middle, direction, coordinate);
+  EXPECT_EQ(ewDragGridNode(0, direction, coordinate, nullptr, false), 0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_DOUBLE_EQ(written[0].x, 10) << "the node stays in its column plane";
+  EXPECT_NEAR(written[0].y, 13, 0.5);
+  EXPECT_NEAR(written[0].z, 12, 0.5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "data/DataSet.h"
 #include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -114,9 +115,15 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
   std::vector<Point3d> accepted;
   for (const gridnoderec* node : selected) accepted.push_back(geGetNodeLocation(node->id, is2D));
   const Point3d start = accepted.front();
+  // A mesh-centred 3D grid node's value is its z while its elevation dataset is shown; moved up or
+  // down outside plan view, the bar's F follows it.
+  const functionrec* shown = grid.scalarData.GetActive(false);
+  const bool valueIsZ = !is2D && grid.gridType == kMeshCentred && maGetViewMode() != kViewPlan && shown &&
+                        shown->GetName() == "elevation";
   auto step = [&](std::size_t n, const Point3d& target) {
     if (moveAllowed(target, *selected[n], is2D) != 0) return;
     ewSetXYZFBarXYZ(target.x, target.y, target.z);
+    if (valueIsZ) ewSetXYZFBarF(target.z);
     accepted[n] = target;
   };
 

@@ -14,6 +14,7 @@
 #include "edit/selection/GridIdSearch.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/GridNodeDragging.h"
 #include "geom/mesh/ElementRecords.h"
@@ -352,36 +353,62 @@ TEST_F(GridRowPickingTest, A3DGridNodeIsDraggedInThePlaneOfItsSliceThroughIt) {
     EXPECT_DOUBLE_EQ(coordinate, along[c.direction]);
   }
   orSetOrthoMode(0);
+}
 
-  // In a side view the middle node follows the cursor up and across its own column plane.
-  gridnoderec* middle = nullptr;
-  for (gridnoderec* n : grid.nodes) {
-    const Point3d at = geGetNodeLocation(n->id, false);
-    if (at.x == 10 && at.y == 10 && at.z == 10) middle = n;
-  }
-  ASSERT_TRUE(middle);
-  maSetViewAngles(90, 0);
+// In a side view the middle node follows the cursor up and across its own column plane; the bar
+// shows its place live, and the value too where a node's value is its elevation (mesh-centred).
+TEST_F(GridRowPickingTest, ANodeDraggedInASideViewStaysInItsColumnPlaneAndShowsItsPlaceLive) {
+  const struct {
+    int type;
+    bool valueShown;
+  } cases[] = {{kCellCentred, false}, {kMeshCentred, true}};
   drDrawingRecord window;
   window.width = window.height = 100;
   drRegisterGraphicsWindow(0, -1, &window);
-  const IntPoint2d cursor = seiScreenPoint({10, 13, 12});
-  drTrackInput move, up;
-  move.x = cursor.x, move.y = cursor.y;
-  up.kind = kTrackLeftUp;
-  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, up}); });
-  std::vector<Point3d> written;
-  ewSetGridNodeWriteBack([&written](bool, int, const Point3d& p) { written.push_back(p); });
-  seInsertGridNodeIntoSelecteds(middle, 0, kGridModule3D);
-  int direction = -1;
-  double coordinate = 0;
-  ewGridNodeDragPlane(*middle, direction, coordinate);
-  EXPECT_EQ(ewDragGridNode(0, direction, coordinate, nullptr, false), 0);
+  std::map<int, int> live;
+  ewSetXYZFBarLiveHost([&live](int field, int value) { live[field] = value; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    daDelete3DGridData(0);
+    build3D(2, 2, 2);
+    ge3DGrid().gridType = c.type;
+    geBuildGridElevations(false);
+    gridnoderec* middle = nullptr;
+    for (gridnoderec* n : ge3DGrid().nodes) {
+      const Point3d at = geGetNodeLocation(n->id, false);
+      if (at.x == 10 && at.y == 10 && at.z == 10) middle = n;
+    }
+    ASSERT_TRUE(middle);
+    usePlanViewOnePixelPerUnit();
+    maSetViewAngles(90, 0);
+    const Point3d aim{10, 13, 12};
+    const IntPoint2d cursor = seiScreenPoint(aim);
+    drTrackInput move, up;
+    move.x = cursor.x, move.y = cursor.y;
+    up.kind = kTrackLeftUp;
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, up}); });
+    std::vector<Point3d> written;
+    ewSetGridNodeWriteBack([&written](bool, int, const Point3d& at) { written.push_back(at); });
+    seUnselectAll(true);
+    seInsertGridNodeIntoSelecteds(middle, 0, kGridModule3D);
+    live.clear();
+    int direction = -1;
+    double coordinate = 0;
+    ewGridNodeDragPlane(*middle, direction, coordinate);
+    EXPECT_EQ(ewDragGridNode(0, direction, coordinate, nullptr, false), 0);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_DOUBLE_EQ(written[0].x, 10) << "the node stays in its column plane";
+    EXPECT_NEAR(written[0].y, aim.y, 0.5);
+    EXPECT_NEAR(written[0].z, aim.z, 0.5);
+    EXPECT_EQ(live[2], static_cast<int>(written[0].z));
+    EXPECT_EQ(live.count(3) == 1, c.valueShown);
+    if (c.valueShown) {
+      EXPECT_EQ(live[3], live[2]) << "the value follows the elevation";
+    }
+  }
+  ewSetXYZFBarLiveHost(nullptr);
   drSetTrackWindowFactory(nullptr);
   drUnregisterGraphicsWindow(0, -1);
-  ASSERT_EQ(written.size(), 1u);
-  EXPECT_DOUBLE_EQ(written[0].x, 10) << "the node stays in its column plane";
-  EXPECT_NEAR(written[0].y, 13, 0.5);
-  EXPECT_NEAR(written[0].z, 12, 0.5);
 }
 
 }  // namespace

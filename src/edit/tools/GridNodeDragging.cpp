@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "base/Messages.h"
-#include "data/DataSet.h"
 #include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "data/DataSet.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"

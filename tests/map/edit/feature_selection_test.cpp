@@ -654,9 +654,10 @@ TEST_F(FeatureSelectionTest, TheLineTellsTheComputedAndObservedFlowsOfTheSelecte
   feResetCoverageList(nullptr, false);
 }
 
-// "Select Points\Nodes" and "Select Vertices" move only the point a drag starts on: it becomes the
-// whole selection first, though others were selected with it (they would all land on the cursor).
-TEST_F(FeatureSelectionTest, ADragWithAPointToolMovesThePressedPointAlone) {
+// A drag that starts on a selected point with another one selected: "Select Points\Nodes" and
+// "Select Vertices" move the pressed point alone (it becomes the whole selection); "Select Objects"
+// moves both by the same step, never onto one another.
+TEST_F(FeatureSelectionTest, ADragMovesThePressedPointAloneOrTheSelectionTogetherByTool) {
   fpointrec* pressedPoint = b.Point('p', 10, 10);
   fpointrec* otherPoint = b.Point('p', 10, 30);
   farcrec* arc = b.Arc(b.Node(0, 0), b.Node(60, 0), {{20, 20}, {40, 20}});
@@ -670,17 +671,20 @@ TEST_F(FeatureSelectionTest, ADragWithAPointToolMovesThePressedPointAlone) {
     int tool;
     fpointrec* pressed;
     fpointrec* other;
+    bool otherFollows;
   } cases[] = {
-      {"points and nodes", 0x8A00, pressedPoint, otherPoint},
-      {"vertices", 0x8A01, pressedVertex, otherVertex},
+      {"points and nodes", 0x8A00, pressedPoint, otherPoint, false},
+      {"vertices", 0x8A01, pressedVertex, otherVertex, false},
+      {"objects", 0x945D, pressedPoint, otherPoint, true},
   };
+  constexpr int kStep = 15;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Point3d before{c.other->x, c.other->y, c.other->z};
     const int x = static_cast<int>(c.pressed->x), y = -static_cast<int>(c.pressed->y);
     drTrackInput move, up;
-    move.x = x + 15, move.y = y, move.buttons = kTrackLeftButton;
-    up.kind = kTrackLeftUp, up.x = x + 15, up.y = y;
+    move.x = x + kStep, move.y = y, move.buttons = kTrackLeftButton;
+    up.kind = kTrackLeftUp, up.x = x + kStep, up.y = y;
     drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, move, up}); });
     seClearSelectedFeatures(true);
     feToggleFeaturePointMark(b.coverage, c.pressed);
@@ -688,11 +692,11 @@ TEST_F(FeatureSelectionTest, ADragWithAPointToolMovesThePressedPointAlone) {
     MouseToolEvent event;
     event.button = 1;
     edMapSelectTool(c.tool, event, x, y);
-    EXPECT_EQ(c.pressed->x, x + 15) << "the pressed point went under the cursor";
-    EXPECT_EQ(c.other->x, before.x);
+    EXPECT_EQ(c.pressed->x, x + kStep) << "the pressed point went under the cursor";
+    EXPECT_EQ(c.other->x, before.x + (c.otherFollows ? kStep : 0));
     EXPECT_EQ(c.other->y, before.y);
     EXPECT_TRUE(Marked(c.pressed));
-    EXPECT_FALSE(Marked(c.other));
+    EXPECT_EQ(Marked(c.other), c.otherFollows);
   }
   drSetTrackWindowFactory(nullptr);
   drUnregisterGraphicsWindow(0, -1);

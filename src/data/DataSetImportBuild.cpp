@@ -141,9 +141,15 @@ void ImportedActiveSteps::KeepActiveOf(functionlisttype* list) {
   kept_.emplace_back(list, list->GetActive(false));
 }
 
+bool ImportedActiveSteps::ChoosesMapped(const functionlisttype* list) const {
+  return std::any_of(choices_.begin(), choices_.end(),
+                     [list](const Choice& choice) { return choice.mapped && choice.list == list; });
+}
+
 void ImportedActiveSteps::Apply() const {
+  // Where the objects take their elevations from the dataset shown, a mapped step is shown too.
   for (const auto& [list, dataset] : kept_)
-    if (dataset) list->SetActive(dataset);
+    if (dataset && !ChoosesMapped(list)) list->SetActive(dataset);
   for (const Choice& choice : choices_) {
     choice.dataset->SetCurrentTimestep(choice.step);
     if (choice.mapped) {

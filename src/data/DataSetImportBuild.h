@@ -42,8 +42,8 @@ class ImportedActiveSteps {
  public:
   // Notes the built dataset's choices (when its cards name a step it has).
   void Choose(functionrec* dataset, functionlisttype* list, const ImportedDataSet& read);
-  // A list that had an active dataset before the import keeps it unless a card chose another; call
-  // before each build (only the first call for a list counts).
+  // A list that had an active dataset before the import keeps it unless a card chose another (a mapped
+  // step included); call before each build (only the first call for a list counts).
   void KeepActiveOf(functionlisttype* list);
   // The kept active datasets, then in file order: the dataset's current step, and the list's active or
   // second active dataset.
@@ -56,6 +56,8 @@ class ImportedActiveSteps {
     int step;
     bool mapped;
   };
+  bool ChoosesMapped(const functionlisttype* list) const;
+
   std::vector<Choice> choices_;
   std::vector<std::pair<functionlisttype*, functionrec*>> kept_;
 };

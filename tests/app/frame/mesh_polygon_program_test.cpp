@@ -4,8 +4,8 @@
 // and Map -> 2D Mesh then makes the same mesh in the graphics window. On the dialog itself: the
 // several-polygons layout, no polygon, Patch refused for a polygon with a hole, the arc tool's beep, a
 // tessellated preview that leaves the other polygons' types, the canvas tools, Cancel after distributing,
-// dragging and a node option, the node options' colours, a node dropped on a free point, and OK demoting
-// a neighbouring triangular patch.
+// dragging and a node option, the node options' colours, a node dropped on a free point, the coverage's
+// selection cleared by OK and Cancel, and OK demoting a neighbouring triangular patch.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -31,6 +31,7 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/ui/CDlgFPropMesh.h"
+#include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/CoverageList.h"
 #include "map/features/PatchMeshing.h"
@@ -429,6 +430,23 @@ TEST_F(MeshPolygonDialogTest, ANodeDroppedOnAFreePointGoesBackAndADropElsewhereS
   Drag(dialog, At(dialog, 10, 10), At(dialog, 12, 12));
   EXPECT_GT(d->x, 11.0);
   static_cast<QDialog&>(dialog).reject();
+}
+
+TEST_F(MeshPolygonDialogTest, OkAndCancelLeaveNoNodeOrArcOfTheCoverageSelected) {
+  for (const bool ok : {true, false}) {
+    seToggleFeatureArc(right->id, false);
+    feToggleFeaturePointMark(b.coverage, a);
+    ASSERT_EQ(seCountSelectedFeatureArcs(), 1);
+    ASSERT_EQ(seCountSelectedFeaturePoints(SE_FEATURE_NODES), 1);
+    CDlg2DMeshPoly dialog(square);
+    Open(dialog);
+    if (ok)
+      buttonOf(&dialog, IDC_KIT_OK)->click();
+    else
+      static_cast<QDialog&>(dialog).reject();
+    EXPECT_EQ(seCountSelectedFeatureArcs(), 0) << (ok ? "OK" : "Cancel");
+    EXPECT_EQ(seCountSelectedFeaturePoints(SE_FEATURE_NODES), 0) << (ok ? "OK" : "Cancel");
+  }
 }
 
 TEST_F(MeshPolygonDialogTest, OkAfterARedistributionThatChangesTheCountDemotesTheTriangularNeighbour) {

@@ -14,6 +14,7 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "base/geom/Lines.h"
 #include "data/NodeList.h"
+#include "edit/selection/MapSelections.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
 #include "map/edit/FeaturePointDragging.h"
@@ -334,6 +335,15 @@ void CDlg2DMeshPolyBase::ClearPicks() {
   for (farcrec* a = m_coverage->arcs.head; a; a = a->next) a->selected = 0;
 }
 
+void CDlg2DMeshPolyBase::ClearSelections() {
+  ClearPicks();
+  // The coverage's selection in the main window goes too, except its polygons; the main window is
+  // redrawn once the dialog has closed.
+  seClearSelectedFeaturePoints(true);
+  seClearSelectedFeatureArcs(true);
+  seClearSelectedFeatureArcGroups(true);
+}
+
 void CDlg2DMeshPolyBase::OnMeshType() {
   const int previous = m_meshType;
   m_meshType = combo(this, kMeshType)->currentIndex();
@@ -502,7 +512,7 @@ void CDlg2DMeshPolyBase::OnOK() {
       polygon->props.factor = m_bias;
     }
   }
-  ClearPicks();
+  ClearSelections();
   m_scratch.FreeNodesAndElements();
   EndDialog(1);
 }
@@ -516,7 +526,7 @@ void CDlg2DMeshPolyBase::OnCancel() {
       side->nodeOptions[0] = m_savedSideOptions[i][0], side->nodeOptions[1] = m_savedSideOptions[i][1];
   }
   for (auto [info, option] : m_savedNodeOptions) info->patchOption = option;
-  ClearPicks();
+  ClearSelections();
   m_scratch.FreeNodesAndElements();
   CDialogZELT::OnCancel();
 }

@@ -80,6 +80,8 @@ class CDlg2DMeshPolyBase : public CDialogZELT {
   void Redraw();
   void FrameView();
   void ClearPicks();
+  // What OK and Cancel leave: no point, node, vertex, arc or arc group of the coverage selected.
+  void ClearSelections();
   void OnMeshType();
   void OnEditMaterial();
   void ShowArcOptions();

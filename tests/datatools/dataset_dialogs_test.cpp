@@ -73,6 +73,9 @@ TEST_F(DataSetDialogsTest, StepStatisticsOverActiveValues) {
   EXPECT_DOUBLE_EQ(stats.deviations[1], 1.0);
   EXPECT_EQ(stats.deviations[2], 0.0);
   EXPECT_EQ(stats.hasActivity, (std::vector<unsigned char>{0, 1, 1, 1}));
+  EXPECT_EQ(stats.steps, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(stats.EntryOf(2), 2);
+  EXPECT_EQ(stats.EntryOf(3), -1) << "every value of the last step is inactive";
   EXPECT_EQ(d->minimum, 1.0);
   EXPECT_EQ(d->maximum, 5.0);
 }

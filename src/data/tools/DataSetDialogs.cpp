@@ -127,8 +127,14 @@ StepStatistics fnComputeStepStatistics(functionrec& dataset, bool vector) {
     statistics.means.push_back(mean);
     statistics.medians.push_back(sorted[sorted.size() / 2]);
     statistics.deviations.push_back(counted.size() > 1 ? std::sqrt(squares / (counted.size() - 1.0)) : 0.0);
+    statistics.steps.push_back(s);
   }
   return statistics;
+}
+
+int StepStatistics::EntryOf(int step) const {
+  const auto found = std::find(steps.begin(), steps.end(), step);
+  return found == steps.end() ? -1 : static_cast<int>(found - steps.begin());
 }
 
 namespace {

@@ -43,7 +43,10 @@ TimestepControls fnTimestepControls(functionrec* dataset, bool showSteps, bool a
 // --- Statistics of the information dialog
 struct StepStatistics {
   std::vector<double> means, medians, deviations;
+  std::vector<int> steps;  // the step of each entry above
   std::vector<unsigned char> hasActivity;
+  // The entry of the step, or -1 when the step had no counted values.
+  int EntryOf(int step) const;
 };
 // Per step over its active values (all without flags; vector values by their magnitude): mean,
 // median (the upper middle value of an even count) and sample standard deviation (0 for one

@@ -94,6 +94,17 @@ TimestepControls fnTimestepControls(functionrec* dataset, bool showSteps, bool a
   return controls;
 }
 
+DataSetChoices fnGetDataSetChoices(functionlisttype& list) {
+  DataSetChoices choices;
+  functionrec* active = list.GetActive(true);
+  int number = 0;
+  fnGetDataSetNames(&list, number, choices.activeIndex, choices.names);
+  if (!active) return choices;
+  active->GetTimestepLabels(choices.labels, ptTimeStepShowsDates());
+  choices.currentStep = active->GetCurrentTimestep();
+  return choices;
+}
+
 StepStatistics fnComputeStepStatistics(functionrec& dataset, bool vector) {
   StepStatistics statistics;
   dataset.minimum = std::numeric_limits<double>::max();

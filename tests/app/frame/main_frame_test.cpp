@@ -26,8 +26,11 @@
 #include "core/commands/MainMenus.h"
 #include "core/commands/MenuNode.h"
 #include "core/commands/ToolBars.h"
+#include "core/prefs/Preferences.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "data/tree/ExplorerMenus.h"
+#include "gis/images/ImageList.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
 #include "plots/widget/ui/PlotWindows.h"
@@ -183,6 +186,41 @@ TEST_F(MainFrameTest, ToolsBarsAndMenuStatesKeepStillWhileBusy) {
   app->frame()->actions().updateCommands();
   EXPECT_FALSE(command(37444)->isEnabled()) << "a command without its handler is disabled";
   EXPECT_TRUE(command(37348)->isEnabled()) << "Preferences... has its handler";
+}
+
+TEST_F(MainFrameTest, ThePreferencesTakeEffectAfterOkWhicheverCommandOpenedThem) {
+  start({"zelt"});
+  const struct {
+    const char* route;
+    std::function<void()> open;
+    bool ok;
+  } cases[] = {
+      {"Edit > Preferences", [this] { triggerWhenAccepted(37348); }, true},
+      {"the explorer's Preferences...", [] { ptDoBlankAreaAction("Preferences..."); }, true},
+      {"the explorer's Preferences..., cancelled", [] { ptDoBlankAreaAction("Preferences..."); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.route);
+    imSetPyramidOptions(false, false, nullptr);
+    prefsrec().images.askToBuildPyramids = false;
+    bool closed = false;
+    whenModal([&c, &closed](QWidget* dialog) {
+      prefsrec().images.askToBuildPyramids = true;  // as the images page would
+      if (c.ok)
+        qobject_cast<QDialog*>(dialog)->accept();
+      else
+        qobject_cast<QDialog*>(dialog)->reject();
+      closed = true;
+    });
+    c.open();
+    ASSERT_TRUE(processUntil([&closed] { return closed && !QApplication::activeModalWidget(); }));
+    bool build = true, ask = !c.ok;
+    imGetPyramidOptions(build, ask);
+    EXPECT_EQ(ask, c.ok) << "the image import's pyramid question follows the preference";
+    EXPECT_FALSE(build) << "the last answer stays";
+  }
+  prefsrec().images.askToBuildPyramids = false;
+  imSetPyramidOptions(false, false, nullptr);
 }
 
 TEST_F(MainFrameTest, TheGraphicsWindowsRightClickMenuShowsItsListWithTheRulesStates) {

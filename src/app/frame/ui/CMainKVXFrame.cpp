@@ -151,6 +151,7 @@ CMainKVXFrame::~CMainKVXFrame() {
   removeExplorerItemCommands();
   for (const ToolBarDef& bar : cmFrameToolBars()) cmRemoveCommandHandler(bar.viewCommand);
   for (int id : {kEditXyzfBar, kExit, kPreferences, kUnits, kHelp, kQuickTour, kAbout}) cmRemoveCommandHandler(id);
+  SetPreferencesAppliedHook(nullptr);
 }
 
 QToolBar* CMainKVXFrame::toolBar(const std::string& name) const {
@@ -305,9 +306,8 @@ void CMainKVXFrame::floatToolBar(QToolBar* bar, QPoint clientPoint) {
 
 void CMainKVXFrame::registerFrameCommands() {
   cmSetCommandHandler(kExit, [] { wnPostMenuSelection(0, kExitMenuItem); });
-  cmSetCommandHandler(kPreferences, [this] {
-    if (EditPreferences(-1, this)) preferencesChanged();
-  });
+  cmSetCommandHandler(kPreferences, [this] { EditPreferences(-1, this); });
+  SetPreferencesAppliedHook([this] { preferencesChanged(); });
   cmSetEnableRule(kPreferences, [] { return true; });
   cmSetCommandHandler(kUnits, [] { gnDoUnitsDialog(); });
   cmSetEnableRule(kUnits, [] { return true; });

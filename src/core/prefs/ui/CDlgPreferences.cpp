@@ -48,6 +48,11 @@ QSize largestPageSize() {
   return largest;
 }
 
+std::function<void()>& preferencesApplied() {
+  static std::function<void()> applied;
+  return applied;
+}
+
 }  // namespace
 
 CDlgPreferences::CDlgPreferences(int page, QWidget* parent) : QDialog(parent) {
@@ -110,12 +115,15 @@ void CDlgPreferences::RestoreFactoryPreferences() {
   if (page_) page_->Load();
 }
 
+void SetPreferencesAppliedHook(std::function<void()> applied) { preferencesApplied() = std::move(applied); }
+
 bool EditPreferences(int page, QWidget* parent) {
   const PreferencesRecord savedPreferences = prefsrec();
   const ModelExecutables savedExecutables = modelExecutables();
   CDlgPreferences dialog(page, parent);
   if (dialog.exec() == QDialog::Accepted) {
     ExchangePreferences(prefsrec(), 1);
+    if (preferencesApplied()) preferencesApplied()();
     return true;
   }
   prefsrec() = savedPreferences;

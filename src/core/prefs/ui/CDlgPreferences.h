@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 #include "core/prefs/ui/CPrefsPage.h"
@@ -37,3 +38,5 @@ class CDlgPreferences : public QDialog {
 // Edit > Preferences and the commands that open a given page (-1 means the first). Returns true
 // when the dialog closed with OK.
 bool EditPreferences(int page, QWidget* parent = nullptr);
+// What the program re-applies after an OK, whichever command opened the dialog; null for nothing.
+void SetPreferencesAppliedHook(std::function<void()> applied);

@@ -98,10 +98,10 @@ bool insertColumn(LargeGridKind kind) {
 void varyCellValues() {
   for (gridcellrec* c : ge3DGrid().cells) {
     mfcellrec& m = *mfCellRecord(c);
-    m.top = 100.0 - 10.0 * (c->k - 1) + 0.001 * c->i;
-    m.bottom = m.top - 10.0 + 0.001 * c->j;
-    mfSetCellHorizontalConductivity(m, 1.0 + 0.01 * ((c->i * 7 + c->j * 3) % 100));
-    m.startingHead = 95.0 - 0.01 * c->j;
+    m.top = 100.0 - 10.0 * (c->k() - 1) + 0.001 * c->i();
+    m.bottom = m.top - 10.0 + 0.001 * c->j();
+    mfSetCellHorizontalConductivity(m, 1.0 + 0.01 * ((c->i() * 7 + c->j() * 3) % 100));
+    m.startingHead = 95.0 - 0.01 * c->j();
   }
 }
 

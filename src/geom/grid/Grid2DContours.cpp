@@ -61,7 +61,7 @@ class NodeGapCache {
 
   bool skips(const gridcellrec& cell) {
     if (!gaps_) return false;
-    const int first = cell.j + column_ * (cell.i - 1);
+    const int first = cell.j() + column_ * (cell.i() - 1);
     // The cell after one along its node column shares that cell's far nodes.
     const bool next = first == first_ + 1;
     const int near = next ? far_ : gapOf(first), nearUp = next ? farUp_ : gapOf(first + column_);
@@ -122,7 +122,7 @@ void gdiCompute2DCellGradients(const float* cellValues, int mode) {
     std::vector<cellneighbour> around;
     for (int di = -2; di <= 2; ++di)
       for (int dj = -2; dj <= 2; ++dj) {
-        const int i = cell->i + di, j = cell->j + dj;
+        const int i = cell->i() + di, j = cell->j() + dj;
         if ((di == 0 && dj == 0) || i < 1 || i > ni || j < 1 || j > nj) continue;
         const int other = geGet2DCellId(i, j, -1, -1);
         if (!cellActive(other)) continue;
@@ -169,11 +169,11 @@ double gdi2DMidsideValue(int cellId, const Point3d& midpoint, const Point3d& cen
 void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int ni, int nj, float lower, float upper) {
   gridrec& g = ge2DGrid();
   contourlistrec* list = g.contourList.get();
-  const int id = static_cast<int>(cell->id);
+  const int id = static_cast<int>(cell->id());
   // Straight from the arrays (the trace's temporary locations when it made them): the corner ids
   // are the first corner's, one node column on and one node up.
-  const int first = geGet2DNodeId(cell->i, cell->j, 0, g.jAxis);
-  const int column = geGet2DNodeId(cell->i + 1, cell->j, 0, g.jAxis) - first;
+  const int first = geGet2DNodeId(cell->i(), cell->j(), 0, g.jAxis);
+  const int column = geGet2DNodeId(cell->i() + 1, cell->j(), 0, g.jAxis) - first;
   const int nodes[4] = {first, first + column, first + column + 1, first + 1};
   const bool fromNodes = g.gridType == kMeshCentred || !cellValues;
   double value[4];
@@ -201,7 +201,7 @@ void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int 
   const double v = cellValues[id - 1];
   // Edge k runs from corner k to corner k + 1 (corners (i, j), (i+1, j), (i+1, j+1), (i, j+1)); the
   // cell across it, none at the grid's border.
-  const int i = cell->i, j = cell->j;
+  const int i = cell->i(), j = cell->j();
   const int across[4] = {
       j - 1 >= 1 ? geGet2DCellId(i, j - 1, -1, -1) : -1, i + 1 <= ni ? geGet2DCellId(i + 1, j, -1, -1) : -1,
       j + 1 <= nj ? geGet2DCellId(i, j + 1, -1, -1) : -1, i - 1 >= 1 ? geGet2DCellId(i - 1, j, -1, -1) : -1};

@@ -179,7 +179,7 @@ void geGet3DCellCentroid(Point3d* point, int cellId) {
   // grid and the display mode looked up once: symbol lists ask this of every cell they mark.
   const gridrec& g = ge3DGrid();
   const gridcellrec* c = g.cells[cellId - 1];
-  const int i = c->i, j = c->j, k = c->k;
+  const int i = c->i(), j = c->j(), k = c->k();
   const bool trueLayers = gdIsTrueLayerDisplay();
   const bool localZ = g.gridType == kCellCentred && !trueLayers;
   const auto corner = [&g, localZ](int ci, int cj, int ck) {

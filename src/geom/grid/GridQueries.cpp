@@ -37,8 +37,9 @@ void ijkFromId(int numbering, int id, int ni, int nj, int* i, int* j, int* k) {
   if (k) *k = zero / (ni * nj) + 1;
 }
 
-// The 2D grid's nodes run j fastest whatever its numbering.
+// The 2D grid's nodes and cells run j fastest whatever its numbering.
 int nodeNumbering(const gridrec& g) { return g.moduleKind == kGridModule2D ? 0 : g.numbering; }
+int cellNumbering(const gridrec& g) { return nodeNumbering(g); }
 
 bool inRange(int value, int count) { return value >= 1 && value <= count; }
 
@@ -125,6 +126,17 @@ int geGet3DNodeIJK(int id, int* i, int* j, int* k) {
 
 GridIndices geGetNodeIndices(const gridrec& grid, const gridnoderec& node) { return nodeIndicesOfId(grid, node.id); }
 
+GridIndices geGetCellIndices(const gridrec& grid, int id) {
+  GridIndices at;
+  ijkFromId(cellNumbering(grid), id, geAxisCellCount(grid, grid.iAxis), geAxisCellCount(grid, grid.jAxis), &at.i, &at.j,
+            &at.k);
+  return at;
+}
+
+int geGetCellIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj) {
+  return idFromCounts(cellNumbering(grid), i, j, k, ni, nj);
+}
+
 int geGetNodeIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj) {
   return idFromCounts(nodeNumbering(grid), i, j, k, ni, nj);
 }
@@ -206,7 +218,7 @@ void geCellPositionsTo3DIJK(int px, int py, int pz, int* i, int* j, int* k) {
 void geGet2DCellNodeIds(int cellId, int ids[4]) {
   const gridrec& g = ge2DGrid();
   const gridcellrec* c = g.cells[cellId - 1];
-  const int i = c->i, j = c->j;
+  const int i = c->i(), j = c->j();
   ids[0] = geGet2DNodeId(i, j, 0, g.jAxis);
   ids[1] = geGet2DNodeId(i + 1, j, 0, g.jAxis);
   ids[2] = geGet2DNodeId(i + 1, j + 1, 0, g.jAxis);
@@ -227,7 +239,7 @@ void geGet2DCellNodeIdsInPlane(int cellId, int ids[4]) {
 
 void geGet3DCellNodes(int cellId, int ids[8]) {
   const gridcellrec* c = ge3DGrid().cells[cellId - 1];
-  const int i = c->i, j = c->j, k = c->k;
+  const int i = c->i(), j = c->j(), k = c->k();
   for (int layer = 0; layer < 2; ++layer) {
     ids[4 * layer + 0] = geGet3DNodeId(i, j, k + layer);
     ids[4 * layer + 1] = geGet3DNodeId(i + 1, j, k + layer);
@@ -356,7 +368,7 @@ void geGet3DFaceCells(const gridnoderec* const nodes[4], gridcellrec** lower, gr
 gridcellrec* geGet2DCellNeighbor(const gridcellrec* cell, int direction) {
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
-  const int i = cell->i + kStep[direction][0], j = cell->j + kStep[direction][1];
+  const int i = cell->i() + kStep[direction][0], j = cell->j() + kStep[direction][1];
   return inRange(i, ni) && inRange(j, nj) ? geGet2DCell(i, j) : nullptr;
 }
 
@@ -371,7 +383,8 @@ gridnoderec* geGet2DNodeNeighbor(const gridnoderec* node, int direction) {
 gridcellrec* geGet3DCellNeighbor(const gridcellrec* cell, int direction) {
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
-  const int i = cell->i + kStep[direction][0], j = cell->j + kStep[direction][1], k = cell->k + kStep[direction][2];
+  const int i = cell->i() + kStep[direction][0], j = cell->j() + kStep[direction][1],
+            k = cell->k() + kStep[direction][2];
   return inRange(i, ni) && inRange(j, nj) && inRange(k, nk) ? geGet3DCell(i, j, k) : nullptr;
 }
 
@@ -455,7 +468,7 @@ bool geIs3DCellExposed(int cellId) {
   for (int f = 0; f < 6; ++f) {
     const gridcellrec* n = geGet3DCellNeighbor(cell, f);
     if (!n || !(n->gridFlags & kCellVisible)) return true;
-    if (!drawInactive && !g.IsCellActive(static_cast<int>(n->id))) return true;
+    if (!drawInactive && !g.IsCellActive(static_cast<int>(n->id()))) return true;
   }
   return false;
 }
@@ -475,7 +488,7 @@ bool geIs3DFaceUp(const gridcellrec*, int face) {
 gridcellrec* geGetFirstActiveCellInColumn(int i, int j, int layers) {
   for (int k = 1; k <= layers; ++k) {
     gridcellrec* cell = geGet3DCell(i, j, k);
-    if (cell && ge3DGrid().IsCellActive(static_cast<int>(cell->id))) return cell;
+    if (cell && ge3DGrid().IsCellActive(static_cast<int>(cell->id()))) return cell;
   }
   return nullptr;
 }

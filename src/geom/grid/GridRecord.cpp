@@ -126,7 +126,8 @@ void gridrec::BuildNormalKeys() {
 void gridrec::BuildCellNormalKeys() {
   cellNormalKeys.assign(NumCells(), 0);
   for (const gridcellrec* c : cells)
-    if (c && c->id >= 1 && c->id <= cellNormalKeys.size()) cellNormalKeys[c->id - 1] = drNormalToAngleKey(CellNormal(c));
+    if (c && c->id() >= 1 && c->id() <= cellNormalKeys.size())
+      cellNormalKeys[c->id() - 1] = drNormalToAngleKey(CellNormal(c));
 }
 
 void gridrec::BuildNodeNormalKeys() {
@@ -143,8 +144,8 @@ void gridrec::BuildNodeNormalKeys() {
 }
 
 int gridrec::GetCellNormalKey(const gridcellrec* cell) const {
-  if (!cell || cell->id < 1 || cell->id > cellNormalKeys.size()) return 0;
-  return cellNormalKeys[cell->id - 1];
+  if (!cell || cell->id() < 1 || cell->id() > cellNormalKeys.size()) return 0;
+  return cellNormalKeys[cell->id() - 1];
 }
 
 int gridrec::GetNodeNormalKey(const gridnoderec* node) const {
@@ -159,7 +160,7 @@ void gridrec::FreeNormalKeys() {
 
 Point3d gridrec::CellNormal(const gridcellrec* cell) const {
   int ids[4];
-  geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
+  geGet2DCellNodeIds(static_cast<int>(cell->id()), ids);
   Point3d p[4];
   for (int c = 0; c < 4; ++c) geGet2DNodeLocation(&p[c], ids[c]);
   Point3d a, b;
@@ -235,15 +236,31 @@ void gridrec::Reset() {
 
 GridNodeOwner gridrec::NodeOwner() { return {&scalarData, &vectorData, &dataBound, &geometryChanged}; }
 
-gridrec& ge2DGrid() {
-  static gridrec grid(kGridModule2D);
+namespace {
+
+template <bool Is2D>
+gridrec& filedGrid();
+
+template <bool Is2D>
+void filedCellIndices(uint32_t id, int* i, int* j, int* k) {
+  const GridIndices at = geGetCellIndices(filedGrid<Is2D>(), static_cast<int>(id));
+  *i = at.i, *j = at.j, *k = at.k;
+}
+
+// The two grids file their cell arrays as they are made, so that every cell finds its id and indices.
+template <bool Is2D>
+gridrec& filedGrid() {
+  static gridrec grid(Is2D ? kGridModule2D : kGridModule3D);
+  static const bool filed = (elFileGridCells(Is2D, &grid.cells, filedCellIndices<Is2D>), true);
+  (void)filed;
   return grid;
 }
 
-gridrec& ge3DGrid() {
-  static gridrec grid(kGridModule3D);
-  return grid;
-}
+}  // namespace
+
+gridrec& ge2DGrid() { return filedGrid<true>(); }
+
+gridrec& ge3DGrid() { return filedGrid<false>(); }
 
 gridrec& geGrid(bool is2D) { return is2D ? ge2DGrid() : ge3DGrid(); }
 

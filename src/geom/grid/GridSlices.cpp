@@ -73,9 +73,18 @@ void GridSlices::forEachInSlice(int direction, int index, bool nodes,
       for (int k = first[2]; k <= last[2]; ++k) f(i, j, k);
 }
 
-void GridSlices::shiftCellsBeyond(int direction, int limit, int amount) const {
-  for (gridcellrec* c : m_grid.cells)
-    if (c && index(*c, direction) > limit) index(*c, direction) = static_cast<int16_t>(index(*c, direction) + amount);
+std::vector<int> GridSlices::cellIdsAfter(const CellShift& shift) const {
+  std::vector<int> ids(m_grid.cells.size(), 0);
+  const int d = shift.direction;
+  const int ni = count(0) + (d == 0 ? shift.amount : 0), nj = count(1) + (d == 1 ? shift.amount : 0);
+  for (size_t old = 0; old < ids.size(); ++old) {
+    GridIndices at = geGetCellIndices(m_grid, static_cast<int>(old) + 1);
+    int& along = index(at, d);
+    if (along >= shift.dropFirst && along < shift.dropLast) continue;
+    if (along > shift.limit) along += shift.amount;
+    ids[old] = geGetCellIdFromCounts(m_grid, at.i, at.j, at.k, ni, nj);
+  }
+  return ids;
 }
 
 void GridSlices::shiftNodesBeyond(int direction, int limit, int amount) const {
@@ -92,31 +101,25 @@ int GridSlices::nodeIdAfter(GridIndices at, int direction, int amount) const {
   return geGetNodeIdFromCounts(m_grid, at.i, at.j, at.k, ni, nj);
 }
 
-void GridSlices::refile(const GridCellArray& cells, const std::vector<gridcellrec>& moreCells,
+void GridSlices::refile(const GridCellArray& cells, const std::vector<int>& newCellIds,
+                        const std::vector<gridcellrec>& moreCells, const std::vector<int>& moreCellIds,
                         const GridNodeArray& nodes, const std::vector<gridnoderec>& moreNodes,
                         std::vector<int>* oldCellIds) const {
   if (oldCellIds) oldCellIds->assign(m_grid.cells.size(), -1);
-  const auto file = [this](const gridcellrec& c) {
-    const int id = cellId(c.i, c.j, c.k);
-    gridcellrec* filed = m_grid.cells[id - 1];
-    *filed = c;
-    filed->id = static_cast<uint32_t>(id);
-    return id;
-  };
   for (size_t old = 0; old < cells.size(); ++old) {
-    const gridcellrec& c = *cells[old];
-    if (c.id == kUnnumberedCell) continue;
-    const int id = file(c);
+    const int id = newCellIds[old];
+    if (id < 1) continue;
+    *m_grid.cells[id - 1] = *cells[old];
     if (oldCellIds) (*oldCellIds)[id - 1] = static_cast<int>(old);
   }
-  for (const gridcellrec& c : moreCells) file(c);
+  for (size_t n = 0; n < moreCells.size(); ++n) *m_grid.cells[moreCellIds[n] - 1] = moreCells[n];
   for (const gridnoderec* n : nodes)
     if (n->id >= 1) *m_grid.nodes[n->id - 1] = *n;
   for (const gridnoderec& n : moreNodes) *m_grid.nodes[n.id - 1] = n;
 }
 
-int16_t& GridSlices::index(gridcellrec& cell, int direction) {
-  return direction == 0 ? cell.i : direction == 1 ? cell.j : cell.k;
+int GridSlices::index(const gridcellrec& cell, int direction) {
+  return direction == 0 ? cell.i() : direction == 1 ? cell.j() : cell.k();
 }
 
 int& GridSlices::index(GridIndices& at, int direction) { return direction == 0 ? at.i : direction == 1 ? at.j : at.k; }

@@ -121,7 +121,7 @@ bool isiHashGridCellEdges(int material) {
       if (visibleOnly && !(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
       if (material != -1 && cell->material != material) continue;
       grid.cells.push_back(id);
-      grid.firstCorner.push_back(geGet3DNodeId(cell->i, cell->j, cell->k));
+      grid.firstCorner.push_back(geGet3DNodeId(cell->i(), cell->j(), cell->k()));
     }
   } catch (const std::bad_alloc&) {
     utOutOfMemory("isiHashGridCellEdges");

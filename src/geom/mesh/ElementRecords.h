@@ -119,25 +119,47 @@ static_assert(sizeof(mfcellrec) == 40, "a field added or moved opened a padding 
 inline constexpr unsigned char GRID_CELL_2D = 0x80;
 inline constexpr unsigned char GRID_CELL_VISIBLE = 0x02;  // in gridFlags
 
-inline constexpr uint32_t kUnnumberedCell = 0xFFFFFFFFu;  // the id of a cell not (or no longer) filed
+inline constexpr uint32_t kUnnumberedCell = 0xFFFFFFFFu;  // the id of a cell in no grid's array
 
-// Widest fields first, as the grid nodes: one record per cell, so no padding holes. What the models
-// keep per cell they keep by cell id (the MODFLOW and transport records).
+// One record per cell, so every byte counts: a cell's id is its position in the array of the grid
+// that holds it (from 1) and its (i, j, k) follow from the id and that grid's counts and numbering,
+// so the record keeps neither (they cost a 4000^2 grid 160 MB). What the models keep per cell they
+// keep by cell id (the MODFLOW and transport records).
 struct gridcellrec {
-  uint32_t id = kUnnumberedCell;
   int material = 0;
-  int16_t i = -1, j = -1, k = -1;
   unsigned char flag = 0;
   unsigned char gridFlags = 2;  // bit 7: a cell of the 2D grid
 
   gridcellrec() = default;
   gridcellrec(const gridcellrec&) = delete;
   gridcellrec& operator=(const gridcellrec& other) = default;
-};
-static_assert(sizeof(gridcellrec) <= 16, "a field added or moved opened a padding hole");
 
-// A grid's cells by id, made unnumbered, of material 0 and visible.
+  // kUnnumberedCell for a record in no grid's array.
+  uint32_t id() const;
+  // -1 for a record in no grid's array or in the old array of an edit.
+  int i() const;
+  int j() const;
+  int k() const;
+};
+static_assert(sizeof(gridcellrec) <= 8, "a field added or moved opened a padding hole");
+
+// A grid's cells by id, of material 0 and visible.
 using GridCellArray = RecordArray<gridcellrec>;
+
+// Where a cell finds its id and indices: the grid module files the cell arrays of its two grids (the
+// arrays themselves, so that an array swapped in by an edit is followed) with the answer that turns
+// a cell id of that grid into its (i, j, k).
+using elCellIndicesQuery = void (*)(uint32_t id, int* i, int* j, int* k);
+void elFileGridCells(bool grid2D, const GridCellArray* cells, elCellIndicesQuery indices);
+// While a grid edit tells the models how the cells were renumbered, the records of the grid's old
+// array keep their old ids (their positions there); the edit files that array for the time.
+class OldGridCellsFiled {
+ public:
+  explicit OldGridCellsFiled(const GridCellArray& cells);
+  ~OldGridCellsFiled();
+  OldGridCellsFiled(const OldGridCellsFiled&) = delete;
+  OldGridCellsFiled& operator=(const OldGridCellsFiled&) = delete;
+};
 
 // The grids answer whether a numbered cell is active; the grid module installs the answer.
 using elCellActivityQuery = bool (*)(uint32_t id, bool grid2D);

@@ -95,7 +95,7 @@ void takeLayerConstants() {
     if (!mf) continue;
     for (int kind : {kArrayTransmissivity, kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage,
                      kArraySpecificYield, kArrayWetDry})
-      if (const arrayrec* rec = mfGetLayerArrayRec(kind, 0, cell->k - 1); rec && rec->kind == kArrayConstant)
+      if (const arrayrec* rec = mfGetLayerArrayRec(kind, 0, cell->k() - 1); rec && rec->kind == kArrayConstant)
         mfSetCellArrayValue(*mf, kind, rec->value);
   }
 }
@@ -109,9 +109,9 @@ void takeGridElevations() {
   const double top = g.originZ + g.edgesZ[static_cast<size_t>(n - 1)];
   for (gridcellrec* cell : g.cells) {
     mfcellrec* mf = mfCellRecord(cell);
-    if (!mf || cell->k < 1 || cell->k > n - 1) continue;
-    mf->top = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k)];
-    mf->bottom = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k - 1)];
+    if (!mf || cell->k() < 1 || cell->k() > n - 1) continue;
+    mf->top = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k())];
+    mf->bottom = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k() - 1)];
     mf->startingHead = top;
   }
 }

@@ -6,27 +6,16 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
-#include "data/tree/TreeKinds.h"
-#include "data/tree/TreeServices.h"
 #include "geom/scatter/CommandScatterSet.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpDriver.h"
 #include "geom/scatter/interp/InterpOptions.h"
-#include "geom/scatter/items/ScatterTreeItem.h"
 
 namespace {
 
 InterpToObjectDialog& interpToObjectDialog() {
   static InterpToObjectDialog dialog;
   return dialog;
-}
-
-scatterrec* selectedTreeSet(bool is2D) {
-  std::vector<ETreeItem*> items;
-  ptGetSelectedItemsOfKind(items, is2D ? TI_SCAT2D : TI_SCAT3D);
-  for (ETreeItem* item : items)
-    if (auto* node = dynamic_cast<ETreeItemScat*>(item)) return node->GetSet();
-  return nullptr;
 }
 
 void addDataSet(const sciInterpTarget& target, const EDataSetList::ScalarSteps& steps) {
@@ -54,8 +43,7 @@ EDataSetList::ScalarSteps sciResultSteps(const std::string& name, double refTime
 }
 
 scatterrec* sciGetInterpolationScatterSet(bool fromTree, bool is2D) {
-  if (fromTree) return selectedTreeSet(is2D);
-  return scGetCommandScatterSet(false, is2D);
+  return scGetCommandScatterSet(fromTree, is2D);
 }
 
 EInterpOptions& sciModuleInterpOptions(int scatterKind) {

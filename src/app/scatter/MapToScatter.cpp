@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/scatter/CoveragePointsToScatter.h"
-#include "core/project/ProjectState.h"
 #include "data/tree/TreeServices.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -49,7 +48,7 @@ void scMapTo2DScatterPoints(bool fromTree) {
   std::vector<CoveragePoints*> list;
   for (CoveragePoints& form : forms) list.push_back(&form);
   if (list.empty()) return;
+  // Each conversion marks the project modified once its name is given: a Cancel changes nothing.
   scConvertCoveragesToScatterSets(list);
-  setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }

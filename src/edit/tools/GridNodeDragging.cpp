@@ -1,11 +1,13 @@
 #include "edit/tools/GridNodeDragging.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "data/DataSet.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"
@@ -15,6 +17,7 @@
 #include "geom/grid/GridNodeDragFeedback.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -87,6 +90,19 @@ int ewiGridNodeMoveAllowed3D(double x, double y, double z, const gridnoderec& no
   return moveAllowed({x, y, z}, node, false);
 }
 
+void ewGridNodeDragPlane(const gridnoderec& node, int& direction, double& coordinate) {
+  const Point3d world = geGetNodeLocation(node.id, false);
+  const Point3d local = geWorldToGrid(ge3DGrid(), world.x, world.y, world.z);
+  const int axis = orIsOrthoActive() ? std::abs(orGetDirectionAxis(orGetViewDirection())) : 0;
+  if (axis == 3 || (axis == 0 && maGetViewMode() == kViewFromBelow)) {
+    direction = 2, coordinate = world.z;
+    return;
+  }
+  const bool alongY = axis == 2 || (axis == 0 && maGetViewMode() == maViewMode::kViewFront);
+  direction = alongY ? 1 : 0;
+  coordinate = alongY ? local.y : local.x;
+}
+
 int ewDragGridNode(int control, int direction, double coordinate, const Point3d* point, bool is2D) {
   const std::vector<gridnoderec*> selected = is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes();
   if (selected.empty()) return 1;
@@ -99,9 +115,15 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
   std::vector<Point3d> accepted;
   for (const gridnoderec* node : selected) accepted.push_back(geGetNodeLocation(node->id, is2D));
   const Point3d start = accepted.front();
+  // A mesh-centred 3D grid node's value is its z while its elevation dataset is shown; moved up or
+  // down outside plan view, the bar's F follows it.
+  const functionrec* shown = grid.scalarData.GetActive(false);
+  const bool valueIsZ = !is2D && grid.gridType == kMeshCentred && maGetViewMode() != kViewPlan && shown &&
+                        shown->GetName() == "elevation";
   auto step = [&](std::size_t n, const Point3d& target) {
     if (moveAllowed(target, *selected[n], is2D) != 0) return;
     ewSetXYZFBarXYZ(target.x, target.y, target.z);
+    if (valueIsZ) ewSetXYZFBarF(target.z);
     accepted[n] = target;
   };
 

@@ -16,6 +16,10 @@ void ewSetGridNodeWriteBack(GridNodeWriteBack writeBack);
 // direction and coordinate: the plane a 3D node moves in outside plan view (0 constant local x,
 // 1 constant local y, other a horizontal plane at that z). 0 done, 1 refused.
 int ewDragGridNode(int control, int direction, double coordinate, const Point3d* point, bool is2D);
+// The plane through a 3D grid node that a mouse drag outside plan view keeps it in, as the direction
+// and coordinate above: the ortho view's slice, else the grid plane that faces the view (constant
+// local y from the front, the horizontal plane from below), and in any other view constant local x.
+void ewGridNodeDragPlane(const gridnoderec& node, int& direction, double& coordinate);
 // 0 when the node may take the world point: along each grid axis on which it has a neighbour, the
 // point's local coordinate must not reach the neighbour's.
 int ewiGridNodeMoveAllowed2D(double x, double y, double z, const gridnoderec& node);

@@ -109,7 +109,10 @@ SelectKind nodeKind(bool is2D) {
     auto* node = static_cast<gridnoderec*>(object);
     seClearSelectedGridNodes(false, gridCode);
     seInsertGridNodeIntoSelecteds(node, 0, gridCode);
-    ewDragGridNode(event.control, 0, 0.0, nullptr, is2D);
+    int direction = 0;
+    double coordinate = 0.0;
+    if (!is2D) ewGridNodeDragPlane(*node, direction, coordinate);
+    ewDragGridNode(event.control, direction, coordinate, nullptr, is2D);
   };
   return kind;
 }

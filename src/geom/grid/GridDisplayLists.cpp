@@ -203,8 +203,8 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
                               gdDisplay2DGridLinearContours(&abort);
                               return abort;
                             }));
-  // The outline of the active part, the 2D counterpart of the 3D grid's shell.
-  lists.push_back(listBuild(g, "2dGrid_Boundary", kGridListShell, o.gridBoundary.IsOn() != 0, [&o] {
+  // The outline of the active part; it has the bit the 3D grid gives its layer boundaries.
+  lists.push_back(listBuild(g, "2dGrid_Boundary", kGridListLayerBoundaries, o.gridBoundary.IsOn() != 0, [&o] {
     dpSetDispAtt(o.gridBoundary);
     gdDrawAll2DGridBoundary();
     return false;

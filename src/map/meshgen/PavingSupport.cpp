@@ -127,7 +127,7 @@ std::vector<Point3d> myiSeedInteriorPoints(const DensityPolygon& region) {
   meshrec work(3);
   addNodes(work, region.outside);
   for (const PointLoop& hole : region.holes) addNodes(work, hole);
-  meTriangulateMeshNodes(work, 1);
+  meTriangulateMeshNodes(work);
   std::vector<elementrec*> inside;
   for (elementrec* e = work.elements.head; e; e = e->next) {
     e->mark = myiInDensityRegion(region, e->centroid.x, e->centroid.y) ? 0 : 2;

@@ -110,7 +110,7 @@ bool meiTessellatePolygon(fpolyrec* polygon, double bias, int typeOverride, mesh
   }
   if (ok) {
     step("Triangulating points...");
-    meRetriangulateMeshNodes(scratch, mlGetDefaultMaterialId());
+    meRetriangulateMeshNodes(scratch);
     fpForceNodeStrings(boundary, scratch);
     step("Deleting geometry outside of polygon...");
     myiDeleteOutsideElements(boundary, scratch);

@@ -3,6 +3,7 @@
 #include "wingui/events/EventQueue.h"
 #include "wingui/legacy/BoundValues.h"
 #include "wingui/legacy/LegacyControl.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -82,6 +83,9 @@ int wnDialogCommand(int number, int item, int code) {
       break;
   }
   wnReadItemValue(wnGetSubWindowRecord(window, readItem, false), true);
+  // An edit entered by the keyboard or the mouse shows its whole text selected, ready to be typed over.
+  if (code == NOTIFY_FOCUS_GAINED && control && control->controlClass() == LegacyClass::Edit)
+    ouRunInGuiThread([control] { control->takeFocus(true); });
   queueItemEvent(number, item);
   return 1;
 }

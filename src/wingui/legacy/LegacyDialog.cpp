@@ -1,6 +1,9 @@
 #include "wingui/legacy/LegacyDialog.h"
 
 #include <algorithm>
+#include <string>
+
+#include "base/units/Units.h"
 
 #include "wingui/events/EventQueue.h"
 #include "wingui/legacy/BoundValues.h"
@@ -13,6 +16,19 @@
 namespace {
 
 std::vector<int> dialogStack;
+
+constexpr int kFirstUnitsLabelItem = 20000, kNoItem = 0xFFFF;
+
+// A control with an item id of the units-label blocks shows the current units, so no dialog needs
+// code of its own to name them.
+void showUnitsLabels(windowrec* record) {
+  for (controlrec* c = record->firstControl; c; c = c->next) {
+    if (c->key < kFirstUnitsLabelItem || c->key == kNoItem) continue;
+    const ControlBinding* b = wnControlBinding(c);
+    std::string text;
+    if (b && b->control && gnGetUnitsLabel(c->key, text)) b->control->setText(text);
+  }
+}
 
 }  // namespace
 
@@ -30,6 +46,7 @@ void wnPrepareDialogShow(windowrec* record) {
   if (!record) return;
   int requested = 0;
   wnShowBoundValues(record, &requested);
+  showUnitsLabels(record);
   if (!(record->flags & WN_VALUES_SAVED)) {
     wnSaveBoundValues(wnWindowNumber(record->id));
     record->flags |= WN_VALUES_SAVED;

@@ -21,7 +21,13 @@
 #include "display/ui/DlgDispOptsGIS.h"
 #include "display/ui/DlgDispOptsLightingOpts.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/GridFixture.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/grid/ui/CDlgDispOptsModflow.h"
+#include "geom/grid/ui/CDlgDispOptsMt3d.h"
+#include "geom/grid/ui/CDlgDispOptsParticles.h"
+#include "geom/grid/ui/CDlgDispOptsUtchem.h"
+#include "geom/grid/ui/GridDisplayOptionsPages.h"
 #include "geom/grid/ui/CDlgDispOpts3DGrid.h"
 #include "geom/mesh/display/ui/CDlgDispOpts2DMesh.h"
 #include "geom/mesh/display/ui/CDlgDispOpts3DMesh.h"
@@ -245,6 +251,51 @@ TEST(GridDisplayOptionsPage, TextureCheckFollowsTheImagesInEveryView) {
   }
   orSetOrthoMode(0);
   dpSetImageLink({});
+}
+
+// The 3D grid entry: the grid's page, MODFLOW and its MODPATH particles, MT3D, UTCHEM, as far as the
+// models exist; a page code opens its model's page, or the grid's when that model is missing.
+using Grid3DDisplayPagesTest = GridFixture;
+
+TEST_F(Grid3DDisplayPagesTest, ModelPagesFollowTheGridPageInTheirOrder) {
+  ensureApplication();
+  build3D(2, 2, 2);
+  gdRegisterDisplayOptionsPages();
+  struct Case {
+    bool modflow, transport, utchem;
+    std::vector<std::string> pages;
+    std::vector<int> firstPages;  // for the page codes 0 to 4
+  };
+  const Case cases[] = {
+      {true, true, true, {"grid", "modflow", "particles", "mt3d", "utchem"}, {0, 1, 2, 3, 4}},
+      {false, true, false, {"grid", "mt3d"}, {0, 0, 0, 1, 0}},
+      {true, false, true, {"grid", "modflow", "particles", "utchem"}, {0, 1, 2, 0, 3}},
+  };
+  const auto pageName = [](CPropertyPageZELT* page) -> std::string {
+    if (dynamic_cast<CDlgDispOpts3DGrid*>(page)) return "grid";
+    if (dynamic_cast<CDlgDispOptsModflow*>(page)) return "modflow";
+    if (dynamic_cast<CDlgDispOptsParticles*>(page)) return "particles";
+    if (dynamic_cast<CDlgDispOptsMt3d*>(page)) return "mt3d";
+    if (dynamic_cast<CDlgDispOptsUtchem*>(page)) return "utchem";
+    return "?";
+  };
+  for (const Case& c : cases) {
+    fdiSetGridModelHooks(GridModel::Modflow, {[on = c.modflow] { return on; }, {}});
+    fdiSetGridModelHooks(GridModel::Transport, {[on = c.transport] { return on; }, {}});
+    fdiSetGridModelHooks(GridModel::Utchem, {[on = c.utchem] { return on; }, {}});
+    const DisplayOptionsKind* entry = nullptr;
+    for (const DisplayOptionsKind* k : dpPresentDisplayOptionsKinds())
+      if (k->kind == kDispOpts3DGrid) entry = k;
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<DisplayOptionsPages> pages = entry->make();
+    std::vector<std::string> names;
+    for (CPropertyPageZELT* page : pages->Pages()) names.push_back(pageName(page));
+    EXPECT_EQ(names, c.pages);
+    std::vector<int> firstPages;
+    for (int code = 0; code <= 4; ++code) firstPages.push_back(pages->FirstPage(code));
+    EXPECT_EQ(firstPages, c.firstPages);
+    for (CPropertyPageZELT* page : pages->Pages()) delete page;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The grid tools' rows, the 3D cell under the cursor and the grid node drag's neighbour box.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/project/ProjectState.h"
@@ -11,6 +14,7 @@
 #include "edit/selection/GridIdSearch.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/GridNodeDragging.h"
 #include "geom/mesh/ElementRecords.h"
@@ -22,6 +26,9 @@
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/GridQueries.h"
 #include "support/PlanView.h"
+#include "support/ScriptedDrag.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
@@ -304,6 +311,104 @@ TEST_F(GridRowPickingTest, AClickInATrueLayerSectionPicksTheLayerDrawnThere) {
     EXPECT_EQ(cell->k(), c.k);
   }
   orSetOrthoMode(0);
+}
+
+// Dragged outside plan view, a 3D grid node keeps to its own row, column or layer: the plane of the
+// ortho slice, else the grid plane facing the view, always through the node itself.
+TEST_F(GridRowPickingTest, A3DGridNodeIsDraggedInThePlaneOfItsSliceThroughIt) {
+  build3D(2, 2, 2);
+  const gridrec& grid = ge3DGrid();
+  gridnoderec* node = nullptr;
+  for (gridnoderec* n : grid.nodes) {
+    const Point3d at = geGetNodeLocation(n->id, false);
+    if (at.x > 0 && at.y > 0 && at.z > 0 && at.x != at.y) node = n;
+  }
+  ASSERT_TRUE(node);
+  const Point3d world = geGetNodeLocation(node->id, false);
+  const Point3d local = geWorldToGrid(grid, world.x, world.y, world.z);
+  const double along[3] = {local.x, local.y, world.z};
+  auto axisOf = [](int code) { return std::abs(code) - 1; };
+  struct Case {
+    int ortho, view;
+    double bearing, dip;
+    int direction;
+  } cases[] = {
+      {0, 0, 0, 0, 1},                              // front: the plane of constant y
+      {0, 0, 90, 0, 0},                             // side: constant x
+      {0, 0, 30, 40, 0},                            // oblique: the column plane
+      {0, 0, 180, -90, 2},                          // from below: the horizontal plane
+      {1, kOrthoLayer, 30, 40, axisOf(grid.kAxis)},  // ortho: the slice's axis, whatever the view
+      {1, kOrthoRow, 0, 0, axisOf(grid.iAxis)},
+      {1, kOrthoColumn, 90, 0, axisOf(grid.jAxis)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ortho " << c.ortho << " " << c.view << ", view " << c.bearing << "/" << c.dip);
+    orSetOrthoMode(c.ortho);
+    if (c.ortho) orSetViewDirection(c.view);
+    maSetViewAngles(c.bearing, c.dip);
+    int direction = -1;
+    double coordinate = -1;
+    ewGridNodeDragPlane(*node, direction, coordinate);
+    EXPECT_EQ(direction, c.direction);
+    EXPECT_DOUBLE_EQ(coordinate, along[c.direction]);
+  }
+  orSetOrthoMode(0);
+}
+
+// In a side view the middle node follows the cursor up and across its own column plane; the bar
+// shows its place live, and the value too where a node's value is its elevation (mesh-centred).
+TEST_F(GridRowPickingTest, ANodeDraggedInASideViewStaysInItsColumnPlaneAndShowsItsPlaceLive) {
+  const struct {
+    int type;
+    bool valueShown;
+  } cases[] = {{kCellCentred, false}, {kMeshCentred, true}};
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  std::map<int, int> live;
+  ewSetXYZFBarLiveHost([&live](int field, int value) { live[field] = value; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    daDelete3DGridData(0);
+    build3D(2, 2, 2);
+    ge3DGrid().gridType = c.type;
+    geBuildGridElevations(false);
+    gridnoderec* middle = nullptr;
+    for (gridnoderec* n : ge3DGrid().nodes) {
+      const Point3d at = geGetNodeLocation(n->id, false);
+      if (at.x == 10 && at.y == 10 && at.z == 10) middle = n;
+    }
+    ASSERT_TRUE(middle);
+    usePlanViewOnePixelPerUnit();
+    maSetViewAngles(90, 0);
+    const Point3d aim{10, 13, 12};
+    const IntPoint2d cursor = seiScreenPoint(aim);
+    drTrackInput move, up;
+    move.x = cursor.x, move.y = cursor.y;
+    up.kind = kTrackLeftUp;
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, up}); });
+    std::vector<Point3d> written;
+    ewSetGridNodeWriteBack([&written](bool, int, const Point3d& at) { written.push_back(at); });
+    seUnselectAll(true);
+    seInsertGridNodeIntoSelecteds(middle, 0, kGridModule3D);
+    live.clear();
+    int direction = -1;
+    double coordinate = 0;
+    ewGridNodeDragPlane(*middle, direction, coordinate);
+    EXPECT_EQ(ewDragGridNode(0, direction, coordinate, nullptr, false), 0);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_DOUBLE_EQ(written[0].x, 10) << "the node stays in its column plane";
+    EXPECT_NEAR(written[0].y, aim.y, 0.5);
+    EXPECT_NEAR(written[0].z, aim.z, 0.5);
+    EXPECT_EQ(live[2], static_cast<int>(written[0].z));
+    EXPECT_EQ(live.count(3) == 1, c.valueShown);
+    if (c.valueShown) {
+      EXPECT_EQ(live[3], live[2]) << "the value follows the elevation";
+    }
+  }
+  ewSetXYZFBarLiveHost(nullptr);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 }  // namespace

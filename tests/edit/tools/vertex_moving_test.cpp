@@ -31,6 +31,7 @@
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
 #include "support/PlanView.h"
+#include "support/ScriptedDrag.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/TrackWindow.h"
@@ -160,29 +161,6 @@ TEST_F(EditToolsTest, EveryMouseDragTestsTheLockWhateverTheNumberSelected) {
   EXPECT_EQ(ui.messages[0].text, "The vertices must be unlocked before moving them.");
   EXPECT_EQ(vertices[1]->x, 1);
 }
-
-// The graphics window's inputs while the button is held: the scripted moves, then the release.
-class ScriptedDrag final : public drTrackWindow {
- public:
-  explicit ScriptedDrag(std::deque<drTrackInput> script) : script_(std::move(script)) {}
-  bool next(drTrackInput& input) override {
-    if (script_.empty()) return false;
-    input = script_.front();
-    script_.pop_front();
-    return true;
-  }
-  void cursor(int* x, int* y) override { *x = 0, *y = 0; }
-  int buttonsDown() override { return 0; }
-  void capture() override {}
-  void release() override {}
-  void swallowKey(int) override {}
-  void beginXor(int, const drColor&) override {}
-  void xorLine(int, int, int, int) override {}
-  void endXor() override {}
-
- private:
-  std::deque<drTrackInput> script_;
-};
 
 TEST_F(EditToolsTest, ADraggedVertexShowsItsPlaceLiveAndATinVertexItsElevationAsValue) {
   usePlanViewOnePixelPerUnit();

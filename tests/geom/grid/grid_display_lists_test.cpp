@@ -228,4 +228,21 @@ TEST_F(GridDisplayListTest, TheTwoDimensionalListsComeInTheirDrawingOrder) {
                                       "2dGrid_CellNumbers", "2dGrid_NodeNumbers", "2dGrid_ij", "2dGrid_ijk"}));
 }
 
+// Each 2D grid list is rebuilt on its own bit of the rebuild word, and only on that one.
+TEST_F(GridDisplayListTest, EachTwoDimensionalListRebuildsOnItsOwnBit) {
+  build2D(2, 2);
+  const std::map<std::string, unsigned> bits = {
+      {"2dGrid_Faces", 0x8000},       {"2dGrid_Cells", 0x20},       {"2dGrid_LinearContours", 0x4},
+      {"2dGrid_Boundary", 0x40},      {"2dGrid_Vector_Arrows", 0x80}, {"2dGrid_Nodes", 0x100},
+      {"2dGrid_ScalarVals", 0x2000},  {"2dGrid_CellNumbers", 0x200}, {"2dGrid_NodeNumbers", 0x400},
+      {"2dGrid_ij", 0x800}};
+  for (const auto& [name, bit] : bits) {
+    ge2DGrid().displayDirty = bit;
+    for (const dpListBuild& b : gd2DGridListBuilds())
+      if (bits.count(b.name)) {
+        EXPECT_EQ(b.needsRebuild, b.name == name) << b.name << " with bit " << std::hex << bit;
+      }
+  }
+}
+
 }  // namespace

@@ -136,6 +136,7 @@ TEST_F(BoundValuesTest, EditsCommitWhenTheyLoseTheFocus) {
   wnSetAccepting(true);
   wnDialogCommand(5, 10, NOTIFY_FOCUS_GAINED);
   EXPECT_EQ(dialog->focusItem, 10);
+  EXPECT_EQ(edit.focus, 2);  // its whole text selected
   edit.content = "8";
   EXPECT_EQ(wnDialogCommand(5, 10, NOTIFY_FOCUS_LOST), 1);
   EXPECT_EQ(value, 8);

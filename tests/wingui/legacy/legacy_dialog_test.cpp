@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FakeControls.h"
+#include "base/units/Units.h"
 #include "base/text/FormatReal.h"
 #include "wingui/legacy/BoundValues.h"
 #include "wingui/legacy/ControlLooks.h"
@@ -67,6 +68,25 @@ TEST_F(LegacyDialogTest, ShowingWritesBoundValuesSavesOnceAndFocusesTheRequested
   wnRestoreValues(5);
   EXPECT_EQ(value, 2.5);
   EXPECT_EQ(edit.content, ouFormatReal(2.5, 2, 15, 0));
+}
+
+TEST_F(LegacyDialogTest, ShowingNamesTheCurrentUnitsInTheUnitsLabels) {
+  struct Case {
+    int item;
+    std::string shown;
+  } cases[] = {
+      {19999, "kept"},   // below the label blocks
+      {20000, "(m)"},    // length
+      {20120, "(m/s)"},  // velocity
+      {0xFFFF, "kept"},  // the id of statics without one
+  };
+  for (const Case& c : cases) add(5, c.item, LegacyClass::Other).content = "kept";
+  gnResetUnits();
+  gnSetLengthUnits(2);
+  gnSetTimeUnits(4);
+  wnPrepareDialogShow(wnGetWindowRecord(5, true, false));
+  gnResetUnits();
+  for (const Case& c : cases) EXPECT_EQ(controls.at(c.item)->content, c.shown) << c.item;
 }
 
 TEST_F(LegacyDialogTest, ClosingADialogRepaintsTheNearestOneBelowWithARecord) {

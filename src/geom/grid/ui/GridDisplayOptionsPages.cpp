@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kGridDisplayOptionsPagesModule3DGrid = 7;
 
-// The grid's own page, then the pages of the models that exist: MODFLOW with the MODPATH
-// particles, MT3D and UTCHEM.
+// The grid's own page, then the pages of the models that exist: MODFLOW followed by the MODPATH
+// particles, then MT3D and UTCHEM.
 class Grid3DPages : public DisplayOptionsPages {
  public:
   Grid3DPages()
@@ -61,7 +61,7 @@ class Grid3DPages : public DisplayOptionsPages {
  private:
   std::vector<CPropertyPageZELT*> shownPages() const {
     std::vector<CPropertyPageZELT*> pages{m_grid};
-    for (CPropertyPageZELT* page : std::initializer_list<CPropertyPageZELT*>{m_modflow, m_mt3d, m_utchem, m_particles})
+    for (CPropertyPageZELT* page : std::initializer_list<CPropertyPageZELT*>{m_modflow, m_particles, m_mt3d, m_utchem})
       if (page) pages.push_back(page);
     return pages;
   }

@@ -116,7 +116,7 @@ void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh, const std::s
     }
     if (!string.empty()) walked.push_back(string.back());
     string = std::move(walked);
-    if (retriangulate) meRetriangulateMeshNodes(mesh, 1);
+    if (retriangulate) meRetriangulateMeshNodes(mesh);
   }
 }
 

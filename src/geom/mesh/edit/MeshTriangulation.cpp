@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/materials/MaterialList.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/ETriangulateClient.h"
 #include "geom/tin/tri/Triangulate.h"
@@ -10,22 +11,28 @@ namespace {
 
 class ETriangulateClientMesh : public ETriangulateClient {
  public:
-  ETriangulateClientMesh(meshrec& mesh, int material) : mesh_(mesh), material_(material) {
+  explicit ETriangulateClientMesh(meshrec& mesh) : mesh_(mesh) {
     for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
       if (!(n->flags & NODE_MIDSIDE)) nodes_.push_back(n);
   }
-  int GetCurrentPointIndex() override { return cursor_ + 1; }
+  int GetCurrentPointIndex() override { return static_cast<int>(cursor_) + 1; }
   void GetCurrentPoint(Point3d& point) override {
+    if (cursor_ >= nodes_.size()) {
+      point = {};
+      return;
+    }
     const noderec* n = nodes_[cursor_];
     point = {n->x, n->y, n->z};
   }
   int GetNumPoints() override { return static_cast<int>(nodes_.size()); }
-  void NextPoint() override { ++cursor_; }
+  void NextPoint() override {
+    if (cursor_ < nodes_.size()) ++cursor_;
+  }
   void Finish() override {}
   void PrepareVertexArray() override {}
   void AddTriangle(int i, int j, int k) override {
     elementrec* e = nullptr;
-    elNewElement(&mesh_.elements, &e, material_, 3, -1);
+    elNewElement(&mesh_.elements, &e, mlGetDefaultMaterialId(), 3, -1);
     if (!e) return;
     e->nodes[0] = nodes_[i - 1];
     e->nodes[1] = nodes_[j - 1];
@@ -38,21 +45,20 @@ class ETriangulateClientMesh : public ETriangulateClient {
 
  private:
   meshrec& mesh_;
-  int material_;
   std::vector<noderec*> nodes_;
-  int cursor_ = 0;
+  std::size_t cursor_ = 0;
 };
 
 }  // namespace
 
-int meTriangulateMeshNodes(meshrec& mesh, int material) {
-  ETriangulateClientMesh client(mesh, material);
+int meTriangulateMeshNodes(meshrec& mesh) {
+  ETriangulateClientMesh client(mesh);
   triTriangulate(client);
   return client.made;
 }
 
-int meRetriangulateMeshNodes(meshrec& mesh, int material) {
+int meRetriangulateMeshNodes(meshrec& mesh) {
   elFreeElementList(&mesh.elements);
   noClearNodeElementLinks(&mesh.nodes);
-  return meTriangulateMeshNodes(mesh, material);
+  return meTriangulateMeshNodes(mesh);
 }

@@ -6,16 +6,13 @@
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/WellSelections.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/modflow/checker/GridCheckSelect.h"
 #include "models/modflow/checker/OtherModelCheckers.h"
 
 namespace {
-
-// "Select Wells" of the 3D mesh; the point sources it picks are FEMWATER's, which has none yet, so
-// its codes only switch the tool.
-constexpr int kSelectWellsTool = 34565;
 
 bool meshModelCheckSelectIn(int code, std::initializer_list<int> codes) {
   for (int c : codes)
@@ -45,7 +42,9 @@ bool fwSelectFemwaterCheckObjects(const mcErrorRecord* record) {
     return true;
   }
   if (code == 7 || (code >= 53 && code <= 65)) {
-    mcUseTool(kSelectWellsTool);
+    // A node may carry several point sources/sinks: every one of them is meant.
+    mcUseTool(kToolSelect3DMeshWells);
+    seSelectWellById(record->first);
     return true;
   }
   if (meshModelCheckSelectIn(code, {80, 81}) || (code >= 45 && code <= 52)) {

@@ -10,6 +10,7 @@
 #include "wingui/dialogs/DroppedFiles.h"
 #include "wingui/dialogs/ui/DroppedFileNames.h"
 #include "wingui/events/Event.h"
+#include "wingui/events/EventWait.h"
 #include "wingui/legacy/ControlBindings.h"
 #include "wingui/legacy/EnableStates.h"
 #include "wingui/legacy/LegacyControl.h"
@@ -61,6 +62,13 @@ void LegacyDialogWindow::showCursor(int cursorNumber) { setCursor(ouLoadCursor(c
 
 bool LegacyDialogWindow::event(QEvent* event) {
   if (event->type() == QEvent::Polish) wnApplyDialogLook(this, false, true);
+  // The active dialog is the one the application thread waits on; leaving it leaves none. A page of
+  // a sheet is no window of its own and leaves this to the sheet's dialogs.
+  if (isWindow() && event->type() == QEvent::WindowActivate) {
+    if (windowrec* record = wnFindWindowRecordByHandle(this)) wnSetModalWaitWindow(record);
+  } else if (isWindow() && event->type() == QEvent::WindowDeactivate) {
+    wnClearModalWaitWindow();
+  }
   return QDialog::event(event);
 }
 

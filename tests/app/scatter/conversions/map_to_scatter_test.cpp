@@ -2,8 +2,13 @@
 // attribute set, the observed measurements that send it to the observation conversion.
 #include <gtest/gtest.h>
 
+#include "SetNameAnswer.h"
 #include "SimulatorCoverage.h"
 #include "app/scatter/MapToScatter.h"
+#include "core/project/ProjectState.h"
+#include "geom/scatter/ScatterSet.h"
+#include "map/features/CoverageList.h"
+#include "platform/RecordingUserInterface.h"
 
 namespace {
 
@@ -42,6 +47,34 @@ TEST_F(MapToScatterTest, ACoverageWithoutObservationsHasNoMeasurements) {
   const CoveragePoints form = scReadCoveragePoints(coverage);
   EXPECT_TRUE(form.hasAttributes);
   EXPECT_TRUE(form.measurements.empty());
+}
+
+// The command marks the project modified only through a conversion that was given its set's name.
+TEST_F(MapToScatterTest, ACancelledSetNameLeavesTheProjectUnmodified) {
+  MakeCoverage("MODFLOW");
+  Choose({});
+  Point(1, 2);
+  feSetActiveCoverage(coverage, false);
+  SetNameAnswer asker;
+  setQuestionAsker(&asker);
+  RecordingUserInterface ui;
+  struct Case {
+    bool named;
+    int sets;
+    int modified;
+  };
+  for (const Case& c : {Case{false, 0, 0}, Case{true, 1, 2}}) {
+    SCOPED_TRACE(c.named);
+    setProjectModifiedFlags(PM_ALL, 0);
+    asker.answer = c.named;
+    scMapTo2DScatterPoints(false);
+    EXPECT_EQ(scGet2DScatterList().count, c.sets);
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA), c.modified);
+  }
+  setQuestionAsker(nullptr);
+  feSetActiveCoverage(nullptr, false);
+  scResetScatterModule();
+  setProjectModifiedFlags(PM_ALL, 0);
 }
 
 }  // namespace

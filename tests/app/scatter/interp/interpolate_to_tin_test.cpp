@@ -136,6 +136,8 @@ TEST_P(InterpolationSourceTest, MarkedSetOrActiveSetIsTheSource) {
   scSetActiveScatterSet(list, sets[1]);
   scatterrec* expected = c.expected < 0 ? sets[1] : sets[c.expected];
   EXPECT_EQ(sciGetInterpolationScatterSet(false, c.kind == SCATTER_KIND_2D), expected);
+  EXPECT_EQ(sciGetInterpolationScatterSet(true, c.kind == SCATTER_KIND_2D), sets[1])
+      << "from the explorer with no set selected there: the active set";
 }
 
 INSTANTIATE_TEST_SUITE_P(

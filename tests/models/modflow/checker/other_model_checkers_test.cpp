@@ -10,7 +10,9 @@
 #include "core/shell/CurrentModule.h"
 #include "core/settings/SettingsStore.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/selection/WellSelections.h"
 #include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 #include "geom/meshrefine/AllocationFailures.h"
 #include "models/modflow/checker/OtherModelCheckers.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
@@ -135,6 +137,26 @@ TEST_F(OtherModelCheckersTest, SelectCallbacksSwitchToolsAndSelectWhatTheRecordN
   EXPECT_TRUE(fwSelectFemwaterCheckObjects(&femwaterBoundary));
   EXPECT_EQ(tnGetCurrentTool(), 34560);
   EXPECT_TRUE(selectedIds().empty());
+
+  // A point source/sink line selects every well at its node, and only there.
+  {
+    GlobalMesh mesh(me3DMesh());
+    const std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {1, 0, 0}});
+    for (noderec* node : {n[0], n[1], n[0]}) {
+      auto* well = new fwwellrec;
+      well->node = node;
+      well->next = me3DMesh().fwWells;
+      me3DMesh().fwWells = well;
+    }
+    for (const int code : {7, 53, 65}) {
+      const mcErrorRecord pointSource{code, n[0]->id, -1};
+      EXPECT_TRUE(fwSelectFemwaterCheckObjects(&pointSource));
+      EXPECT_EQ(tnGetCurrentTool(), 34565);
+      EXPECT_EQ(seCountSelectedWells(), 2) << "code " << code;
+    }
+    seUnselectAll();
+    meFreeWellList(me3DMesh().fwWells);
+  }
 
   const mcErrorRecord reaction{80, cell, -1};
   EXPECT_TRUE(mtSelectMt3dCheckObjects(&reaction));

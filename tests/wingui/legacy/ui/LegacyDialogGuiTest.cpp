@@ -1,9 +1,11 @@
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "base/text/FormatReal.h"
 #include "platform/BusyState.h"
+#include "wingui/events/EventWait.h"
 #include "wingui/legacy/BoundValues.h"
 #include "wingui/legacy/EnableStates.h"
 #include "wingui/legacy/FakeControls.h"
@@ -119,6 +121,15 @@ TEST_F(LegacyDialogGui, OutOfRangeIsClampedAndCancelRestoresTheFirstShownValues)
   EXPECT_EQ(choice, 1);
   EXPECT_EQ(level->text(), shown(5.0));
   EXPECT_EQ(marks(), (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(LegacyDialogGui, TheActiveDialogIsTheModalWaitWindowUntilItIsLeft) {
+  wnClearModalWaitWindow();
+  show();
+  EXPECT_EQ(wnGetModalWaitWindow(), wnGetWindowRecord(kLegacyDialogGuiDialog, true, false));
+  QEvent leaving(QEvent::WindowDeactivate);
+  QApplication::sendEvent(dialog.get(), &leaving);
+  EXPECT_EQ(wnGetModalWaitWindow(), nullptr);
 }
 
 TEST_F(LegacyDialogGui, OkCommitsTheEditThatHasTheFocus) {

@@ -217,8 +217,8 @@ void geCellPositionsTo3DIJK(int px, int py, int pz, int* i, int* j, int* k) {
 
 void geGet2DCellNodeIds(int cellId, int ids[4]) {
   const gridrec& g = ge2DGrid();
-  const gridcellrec* c = g.cells[cellId - 1];
-  const int i = c->i(), j = c->j();
+  const GridIndices at = geGetCellIndices(g, cellId);
+  const int i = at.i, j = at.j;
   ids[0] = geGet2DNodeId(i, j, 0, g.jAxis);
   ids[1] = geGet2DNodeId(i + 1, j, 0, g.jAxis);
   ids[2] = geGet2DNodeId(i + 1, j + 1, 0, g.jAxis);
@@ -238,8 +238,8 @@ void geGet2DCellNodeIdsInPlane(int cellId, int ids[4]) {
 }
 
 void geGet3DCellNodes(int cellId, int ids[8]) {
-  const gridcellrec* c = ge3DGrid().cells[cellId - 1];
-  const int i = c->i(), j = c->j(), k = c->k();
+  const GridIndices at = geGetCellIndices(ge3DGrid(), cellId);
+  const int i = at.i, j = at.j, k = at.k;
   for (int layer = 0; layer < 2; ++layer) {
     ids[4 * layer + 0] = geGet3DNodeId(i, j, k + layer);
     ids[4 * layer + 1] = geGet3DNodeId(i + 1, j, k + layer);
@@ -368,7 +368,8 @@ void geGet3DFaceCells(const gridnoderec* const nodes[4], gridcellrec** lower, gr
 gridcellrec* geGet2DCellNeighbor(const gridcellrec* cell, int direction) {
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
-  const int i = cell->i() + kStep[direction][0], j = cell->j() + kStep[direction][1];
+  const GridCellIndices at = cell->indices();
+  const int i = at.i + kStep[direction][0], j = at.j + kStep[direction][1];
   return inRange(i, ni) && inRange(j, nj) ? geGet2DCell(i, j) : nullptr;
 }
 
@@ -383,8 +384,8 @@ gridnoderec* geGet2DNodeNeighbor(const gridnoderec* node, int direction) {
 gridcellrec* geGet3DCellNeighbor(const gridcellrec* cell, int direction) {
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
-  const int i = cell->i() + kStep[direction][0], j = cell->j() + kStep[direction][1],
-            k = cell->k() + kStep[direction][2];
+  const GridCellIndices at = cell->indices();
+  const int i = at.i + kStep[direction][0], j = at.j + kStep[direction][1], k = at.k + kStep[direction][2];
   return inRange(i, ni) && inRange(j, nj) && inRange(k, nk) ? geGet3DCell(i, j, k) : nullptr;
 }
 

@@ -239,28 +239,30 @@ GridNodeOwner gridrec::NodeOwner() { return {&scalarData, &vectorData, &dataBoun
 namespace {
 
 template <bool Is2D>
-gridrec& filedGrid();
-
-template <bool Is2D>
 void filedCellIndices(uint32_t id, int* i, int* j, int* k) {
-  const GridIndices at = geGetCellIndices(filedGrid<Is2D>(), static_cast<int>(id));
+  const GridIndices at = geGetCellIndices(geGrid(Is2D), static_cast<int>(id));
   *i = at.i, *j = at.j, *k = at.k;
 }
 
 // The two grids file their cell arrays as they are made, so that every cell finds its id and indices.
-template <bool Is2D>
-gridrec& filedGrid() {
-  static gridrec grid(Is2D ? kGridModule2D : kGridModule3D);
-  static const bool filed = (elFileGridCells(Is2D, &grid.cells, filedCellIndices<Is2D>), true);
-  (void)filed;
-  return grid;
-}
+struct FiledGrid {
+  gridrec grid;
+  explicit FiledGrid(bool is2D) : grid(is2D ? kGridModule2D : kGridModule3D) {
+    elFileGridCells(is2D, &grid.cells, is2D ? filedCellIndices<true> : filedCellIndices<false>);
+  }
+};
 
 }  // namespace
 
-gridrec& ge2DGrid() { return filedGrid<true>(); }
+gridrec& ge2DGrid() {
+  static FiledGrid filed(true);
+  return filed.grid;
+}
 
-gridrec& ge3DGrid() { return filedGrid<false>(); }
+gridrec& ge3DGrid() {
+  static FiledGrid filed(false);
+  return filed.grid;
+}
 
 gridrec& geGrid(bool is2D) { return is2D ? ge2DGrid() : ge3DGrid(); }
 

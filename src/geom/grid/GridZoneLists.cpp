@@ -160,9 +160,10 @@ bool geIsRightHandedOrder(const gridrec& grid) {
 void geGet3DCellFaceNodeIds(const gridcellrec* cell, int face, int ids[4]) {
   const gridrec& g = ge3DGrid();
   const bool reversed = !geIsRightHandedOrder(g);
+  const GridCellIndices at = cell->indices();
   for (int c = 0; c < 4; ++c) {
     const int* d = kFaceCorners[face][reversed ? 3 - c : c];
-    ids[c] = geGet3DNodeId(cell->i() + d[0], cell->j() + d[1], cell->k() + d[2]);
+    ids[c] = geGet3DNodeId(at.i + d[0], at.j + d[1], at.k + d[2]);
   }
 }
 
@@ -170,7 +171,8 @@ bool gdiIsTopFace(const gridcellrec* cell, int face) {
   if (!gdTopFaceSwitch || !elIsGridCellActive(cell)) return false;
   const gridrec& g = ge3DGrid();
   const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
-  const int index[3] = {cell->i(), cell->j(), cell->k()};
+  const GridCellIndices at = cell->indices();
+  const int index[3] = {at.i, at.j, at.k};
   for (int d = 0; d < 3; ++d) {
     if (std::abs(codes[d]) != 3) continue;
     if (codes[d] == -3) return index[d] == 1 && face == 2 * d + 1;

@@ -14,39 +14,7 @@ namespace {
 
 elCellActivityQuery cellActivity = nullptr;
 
-// The filed cell arrays: [0] the 3D grid's, [1] the 2D grid's, [2] an edit's old array.
-const GridCellArray* filedCells[3] = {};
 elCellIndicesQuery cellIndices[2] = {};
-
-// The record's position in the array from 1, 0 when it lies elsewhere.
-uint32_t positionIn(const GridCellArray* cells, const gridcellrec* cell) {
-  if (!cells || cells->empty()) return 0;
-  const auto at = reinterpret_cast<std::uintptr_t>(cell), first = reinterpret_cast<std::uintptr_t>(cells->front());
-  if (at < first) return 0;
-  const std::uintptr_t position = (at - first) / sizeof(gridcellrec);
-  return position < cells->size() ? static_cast<uint32_t>(position + 1) : 0;
-}
-
-struct CellPlace {
-  int array = -1;  // in filedCells; -1 none
-  uint32_t id = kUnnumberedCell;
-};
-
-// Its own grid's array is looked at first; a cell of a grid being built may not carry its flag yet.
-CellPlace placeOf(const gridcellrec* cell) {
-  const int own = (cell->gridFlags & GRID_CELL_2D) ? 1 : 0;
-  for (const int array : {own, 1 - own, 2})
-    if (const uint32_t position = positionIn(filedCells[array], cell)) return {array, position};
-  return {};
-}
-
-int indexOf(const gridcellrec* cell, int which) {
-  const CellPlace place = placeOf(cell);
-  if (place.array < 0 || place.array > 1 || !cellIndices[place.array]) return -1;
-  int at[3] = {-1, -1, -1};
-  cellIndices[place.array](place.id, &at[0], &at[1], &at[2]);
-  return at[which];
-}
 
 // The list may be null for an element that belongs to none.
 void unlinkFromList(elementlisttype* list, elementrec* element) {
@@ -321,18 +289,25 @@ void noClearNodeElementLinks(nodelistrec* nodes) {
 
 void elSetCellActivityQuery(elCellActivityQuery query) { cellActivity = query; }
 
-uint32_t gridcellrec::id() const { return placeOf(this).id; }
-int gridcellrec::i() const { return indexOf(this, 0); }
-int gridcellrec::j() const { return indexOf(this, 1); }
-int gridcellrec::k() const { return indexOf(this, 2); }
+// An edit's old records give no indices: the grid's counts are already the new ones.
+GridCellIndices gridcellrec::indices() const {
+  GridCellIndices at;
+  for (const int array : {0, 1}) {
+    const uint32_t id = elCellPositionIn(elFiledCellArrays[array], this);
+    if (!id) continue;
+    if (cellIndices[array]) cellIndices[array](id, &at.i, &at.j, &at.k);
+    return at;
+  }
+  return at;
+}
 
 void elFileGridCells(bool grid2D, const GridCellArray* cells, elCellIndicesQuery indices) {
-  filedCells[grid2D ? 1 : 0] = cells;
+  elFiledCellArrays[grid2D ? 1 : 0] = cells;
   cellIndices[grid2D ? 1 : 0] = indices;
 }
 
-OldGridCellsFiled::OldGridCellsFiled(const GridCellArray& cells) { filedCells[2] = &cells; }
-OldGridCellsFiled::~OldGridCellsFiled() { filedCells[2] = nullptr; }
+OldGridCellsFiled::OldGridCellsFiled(const GridCellArray& cells) { elFiledCellArrays[2] = &cells; }
+OldGridCellsFiled::~OldGridCellsFiled() { elFiledCellArrays[2] = nullptr; }
 
 int elIsGridCell2D(const gridcellrec* cell) { return (cell->gridFlags & GRID_CELL_2D) ? 1 : 0; }
 

@@ -121,6 +121,10 @@ inline constexpr unsigned char GRID_CELL_VISIBLE = 0x02;  // in gridFlags
 
 inline constexpr uint32_t kUnnumberedCell = 0xFFFFFFFFu;  // the id of a cell in no grid's array
 
+struct GridCellIndices {
+  int i = -1, j = -1, k = -1;
+};
+
 // One record per cell, so every byte counts: a cell's id is its position in the array of the grid
 // that holds it (from 1) and its (i, j, k) follow from the id and that grid's counts and numbering,
 // so the record keeps neither (they cost a 4000^2 grid 160 MB). What the models keep per cell they
@@ -137,9 +141,11 @@ struct gridcellrec {
   // kUnnumberedCell for a record in no grid's array.
   uint32_t id() const;
   // -1 for a record in no grid's array or in the old array of an edit.
-  int i() const;
-  int j() const;
-  int k() const;
+  int i() const { return indices().i; }
+  int j() const { return indices().j; }
+  int k() const { return indices().k; }
+  // All three at once.
+  GridCellIndices indices() const;
 };
 static_assert(sizeof(gridcellrec) <= 8, "a field added or moved opened a padding hole");
 
@@ -151,6 +157,26 @@ using GridCellArray = RecordArray<gridcellrec>;
 // a cell id of that grid into its (i, j, k).
 using elCellIndicesQuery = void (*)(uint32_t id, int* i, int* j, int* k);
 void elFileGridCells(bool grid2D, const GridCellArray* cells, elCellIndicesQuery indices);
+// The filed arrays: [0] the 3D grid's, [1] the 2D grid's, [2] an edit's old array. Read inline, as
+// every loop over the cells asks their ids.
+inline const GridCellArray* elFiledCellArrays[3] = {};
+
+// The record's position in the array from 1, 0 when it lies elsewhere.
+inline uint32_t elCellPositionIn(const GridCellArray* cells, const gridcellrec* cell) {
+  if (!cells || cells->empty()) return 0;
+  const auto at = reinterpret_cast<std::uintptr_t>(cell), first = reinterpret_cast<std::uintptr_t>(cells->front());
+  if (at < first) return 0;
+  const std::uintptr_t position = (at - first) / sizeof(gridcellrec);
+  return position < cells->size() ? static_cast<uint32_t>(position + 1) : 0;
+}
+
+// Its own grid's array is looked at first; a cell of a grid being built may not carry its flag yet.
+inline uint32_t gridcellrec::id() const {
+  const int own = (gridFlags & GRID_CELL_2D) ? 1 : 0;
+  for (const int array : {own, 1 - own, 2})
+    if (const uint32_t position = elCellPositionIn(elFiledCellArrays[array], this)) return position;
+  return kUnnumberedCell;
+}
 // While a grid edit tells the models how the cells were renumbered, the records of the grid's old
 // array keep their old ids (their positions there); the edit files that array for the time.
 class OldGridCellsFiled {

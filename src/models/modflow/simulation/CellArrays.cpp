@@ -45,9 +45,10 @@ mfarray3d<T> newArray(T value, bool swap) {
 // The entry of a cell; out of range raises, as every index check on the arrays does.
 template <class T>
 T& entry(mfarray3d<T>& array, const gridcellrec& cell, bool swap) {
-  std::vector<std::vector<T>>& layer = array.at(static_cast<size_t>(cell.k() - 1));
-  return swap ? layer.at(static_cast<size_t>(cell.i() - 1)).at(static_cast<size_t>(cell.j() - 1))
-              : layer.at(static_cast<size_t>(cell.j() - 1)).at(static_cast<size_t>(cell.i() - 1));
+  const GridCellIndices at = cell.indices();
+  std::vector<std::vector<T>>& layer = array.at(static_cast<size_t>(at.k - 1));
+  return swap ? layer.at(static_cast<size_t>(at.i - 1)).at(static_cast<size_t>(at.j - 1))
+              : layer.at(static_cast<size_t>(at.j - 1)).at(static_cast<size_t>(at.i - 1));
 }
 
 template <class T>
@@ -286,8 +287,9 @@ int cellKindOf(int kind) { return kind == kArrayVerticalAnisotropy ? kArrayVerti
 
 void storeLayerInCells(int kind, int species, int k, const std::vector<std::vector<double>>& layer) {
   for (gridcellrec* cell : ge3DGrid().cells) {
-    if (cell->k() != k + 1) continue;
-    const double value = layer.at(static_cast<size_t>(cell->j() - 1)).at(static_cast<size_t>(cell->i() - 1));
+    const GridCellIndices at = cell->indices();
+    if (at.k != k + 1) continue;
+    const double value = layer.at(static_cast<size_t>(at.j - 1)).at(static_cast<size_t>(at.i - 1));
     if (isReactionCellKind(kind)) {
       if (mtcellrec* mt = transportRecord(cell))
         if (double* field = transportField(*mt, kind, species)) *field = value;

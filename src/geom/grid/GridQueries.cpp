@@ -8,6 +8,7 @@
 #include "core/view/ViewRecord.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
+#include "geom/mesh/ElementRecords.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ int nodeNumbering(const gridrec& g) { return g.moduleKind == kGridModule2D ? 0 :
 int cellNumbering(const gridrec& g) { return nodeNumbering(g); }
 
 bool inRange(int value, int count) { return value >= 1 && value <= count; }
+
+// A cell's indices straight from its place in the grid's array; -1 each for a record elsewhere.
+GridIndices indicesIn(const gridrec& g, const gridcellrec* cell);
 
 // Steps of the six grid directions.
 constexpr int kStep[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
@@ -136,6 +140,15 @@ GridIndices geGetCellIndices(const gridrec& grid, int id) {
 int geGetCellIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj) {
   return idFromCounts(cellNumbering(grid), i, j, k, ni, nj);
 }
+
+namespace {
+
+GridIndices indicesIn(const gridrec& g, const gridcellrec* cell) {
+  const uint32_t id = elCellPositionIn(&g.cells, cell);
+  return id ? geGetCellIndices(g, static_cast<int>(id)) : GridIndices{-1, -1, -1};
+}
+
+}  // namespace
 
 int geGetNodeIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj) {
   return idFromCounts(nodeNumbering(grid), i, j, k, ni, nj);
@@ -366,11 +379,13 @@ void geGet3DFaceCells(const gridnoderec* const nodes[4], gridcellrec** lower, gr
 }
 
 gridcellrec* geGet2DCellNeighbor(const gridcellrec* cell, int direction) {
+  const gridrec& g = ge2DGrid();
   int ni = 0, nj = 0;
-  geGet2DGridDimensions(&ni, &nj);
-  const GridCellIndices at = cell->indices();
+  g.GetDimensions(&ni, &nj, nullptr);
+  const GridIndices at = indicesIn(g, cell);
   const int i = at.i + kStep[direction][0], j = at.j + kStep[direction][1];
-  return inRange(i, ni) && inRange(j, nj) ? geGet2DCell(i, j) : nullptr;
+  return inRange(i, ni) && inRange(j, nj) ? g.cells[static_cast<size_t>(geGetCellIdFromCounts(g, i, j, 1, ni, nj)) - 1]
+                                          : nullptr;
 }
 
 gridnoderec* geGet2DNodeNeighbor(const gridnoderec* node, int direction) {
@@ -382,11 +397,13 @@ gridnoderec* geGet2DNodeNeighbor(const gridnoderec* node, int direction) {
 }
 
 gridcellrec* geGet3DCellNeighbor(const gridcellrec* cell, int direction) {
+  const gridrec& g = ge3DGrid();
   int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
-  const GridCellIndices at = cell->indices();
+  g.GetDimensions(&ni, &nj, &nk);
+  const GridIndices at = indicesIn(g, cell);
   const int i = at.i + kStep[direction][0], j = at.j + kStep[direction][1], k = at.k + kStep[direction][2];
-  return inRange(i, ni) && inRange(j, nj) && inRange(k, nk) ? geGet3DCell(i, j, k) : nullptr;
+  if (!inRange(i, ni) || !inRange(j, nj) || !inRange(k, nk)) return nullptr;
+  return g.cells[static_cast<size_t>(geGetCellIdFromCounts(g, i, j, k, ni, nj)) - 1];
 }
 
 gridnoderec* geGet3DNodeNeighbor(const gridnoderec* node, int direction) {

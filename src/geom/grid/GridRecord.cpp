@@ -238,9 +238,11 @@ GridNodeOwner gridrec::NodeOwner() { return {&scalarData, &vectorData, &dataBoun
 
 namespace {
 
+const gridrec* filedGrids[2] = {};  // the 3D grid, the 2D grid
+
 template <bool Is2D>
 void filedCellIndices(uint32_t id, int* i, int* j, int* k) {
-  const GridIndices at = geGetCellIndices(geGrid(Is2D), static_cast<int>(id));
+  const GridIndices at = geGetCellIndices(*filedGrids[Is2D ? 1 : 0], static_cast<int>(id));
   *i = at.i, *j = at.j, *k = at.k;
 }
 
@@ -248,6 +250,7 @@ void filedCellIndices(uint32_t id, int* i, int* j, int* k) {
 struct FiledGrid {
   gridrec grid;
   explicit FiledGrid(bool is2D) : grid(is2D ? kGridModule2D : kGridModule3D) {
+    filedGrids[is2D ? 1 : 0] = &grid;
     elFileGridCells(is2D, &grid.cells, is2D ? filedCellIndices<true> : filedCellIndices<false>);
   }
 };
@@ -265,15 +268,6 @@ gridrec& ge3DGrid() {
 }
 
 gridrec& geGrid(bool is2D) { return is2D ? ge2DGrid() : ge3DGrid(); }
-
-int geAxisCellCount(const gridrec& grid, int axisCode) {
-  switch (std::abs(axisCode)) {
-    case 1: return grid.countX;
-    case 2: return grid.countY;
-    case 3: return grid.countZ;
-    default: return 0;
-  }
-}
 
 int geNum2DGridCells() { return ge2DGrid().NumCells(); }
 int geNum3DGridCells() { return ge3DGrid().NumCells(); }

@@ -121,8 +121,16 @@ gridrec& ge2DGrid();
 gridrec& ge3DGrid();
 gridrec& geGrid(bool is2D);
 
-// The cell count along the world axis a signed code names (0 for a code outside 1..3).
-int geAxisCellCount(const gridrec& grid, int axisCode);
+// The cell count along the world axis a signed code names (0 for a code outside 1..3). Inline: every
+// id and index of a cell or node goes through it.
+inline int geAxisCellCount(const gridrec& grid, int axisCode) {
+  switch (axisCode < 0 ? -axisCode : axisCode) {
+    case 1: return grid.countX;
+    case 2: return grid.countY;
+    case 3: return grid.countZ;
+    default: return 0;
+  }
+}
 
 int geNum2DGridCells();
 int geNum3DGridCells();

@@ -17,12 +17,11 @@ namespace {
 
 // Gives every node and cell the id that reindex returns, and rebuilds the arrays by the new ids. A
 // record's indices follow from its id under the grid's present codes, which change only after every
-// record is renumbered. The datasets, stored by id, go only
-// when a record got a new id: reading a model's orientation back often names the order the grid
-// already has. False after the out-of-memory report; the grid is then unchanged. moved tells whether
-// any id changed; oldCellIds gets each cell's old id - 1 by its new id - 1, and oldCells (when an id
-// changed) the old records as they were, for the models to find their cells' old ids in while they
-// follow them.
+// record is renumbered. The datasets, stored by id, go only when a record got a new id: reading a
+// model's orientation back often names the order the grid already has. False after the
+// out-of-memory report; the grid is then unchanged. moved tells whether any id changed; oldCellIds
+// gets each cell's old id - 1 by its new id - 1, and oldCells (when an id changed) the old records as
+// they were, for the models to find their cells' old ids in while they follow them.
 template <typename NodeReindex, typename CellReindex>
 bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell, bool& moved,
                      std::vector<int>& oldCellIds, GridCellArray& oldCells) {

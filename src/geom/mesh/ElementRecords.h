@@ -127,8 +127,8 @@ struct GridCellIndices {
 
 // One record per cell, so every byte counts: a cell's id is its position in the array of the grid
 // that holds it (from 1) and its (i, j, k) follow from the id and that grid's counts and numbering,
-// so the record keeps neither (they cost a 4000^2 grid 160 MB). What the models keep per cell they
-// keep by cell id (the MODFLOW and transport records).
+// so the record keeps neither (they took half of its 16 bytes, 128 MB of a 4000^2 grid). What the
+// models keep per cell they keep by cell id (the MODFLOW and transport records).
 struct gridcellrec {
   int material = 0;
   unsigned char flag = 0;
@@ -177,6 +177,7 @@ inline uint32_t gridcellrec::id() const {
     if (const uint32_t position = elCellPositionIn(elFiledCellArrays[array], this)) return position;
   return kUnnumberedCell;
 }
+
 // While a grid edit tells the models how the cells were renumbered, the records of the grid's old
 // array keep their old ids (their positions there); the edit files that array for the time.
 class OldGridCellsFiled {

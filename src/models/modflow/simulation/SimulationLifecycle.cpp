@@ -93,9 +93,10 @@ void takeLayerConstants() {
   for (gridcellrec* cell : ge3DGrid().cells) {
     mfcellrec* mf = mfCellRecord(cell);
     if (!mf) continue;
+    const int layer = cell->k() - 1;
     for (int kind : {kArrayTransmissivity, kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage,
                      kArraySpecificYield, kArrayWetDry})
-      if (const arrayrec* rec = mfGetLayerArrayRec(kind, 0, cell->k() - 1); rec && rec->kind == kArrayConstant)
+      if (const arrayrec* rec = mfGetLayerArrayRec(kind, 0, layer); rec && rec->kind == kArrayConstant)
         mfSetCellArrayValue(*mf, kind, rec->value);
   }
 }
@@ -109,9 +110,11 @@ void takeGridElevations() {
   const double top = g.originZ + g.edgesZ[static_cast<size_t>(n - 1)];
   for (gridcellrec* cell : g.cells) {
     mfcellrec* mf = mfCellRecord(cell);
-    if (!mf || cell->k() < 1 || cell->k() > n - 1) continue;
-    mf->top = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k())];
-    mf->bottom = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k() - 1)];
+    if (!mf) continue;
+    const int k = cell->k();
+    if (k < 1 || k > n - 1) continue;
+    mf->top = g.originZ + g.edgesZ[static_cast<size_t>(n - k)];
+    mf->bottom = g.originZ + g.edgesZ[static_cast<size_t>(n - k - 1)];
     mf->startingHead = top;
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/FormatReal.h"
+#include "core/shell/CurrentModule.h"
 #include "display/contour/ContourList.h"
 
 namespace {
@@ -49,7 +50,8 @@ void cnGetContourListText(std::string& text, const contourlistrec& list) {
 
 void cnSetContourListingSource(ContourListingSource newSource) { source = std::move(newSource); }
 
-void cnWriteContourReport(std::string& text, int module) {
+void cnGetContourSummaryText(std::string& text) {
+  const int module = tnGetCurrentModule();
   const char* title = heading(module);
   if (!title) return;
   text += title;

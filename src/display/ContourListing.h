@@ -19,6 +19,6 @@ using ContourListingSource = std::function<ContourListing(int module)>;
 // The modules install how their object's contour list is found; without a source no object exists.
 void cnSetContourListingSource(ContourListingSource source);
 
-// Appends the listing of a module (the caller passes the current one): a heading for the TIN, 2D
-// and 3D mesh and grid modules, then the list or "No contours"; nothing for the other modules.
-void cnWriteContourReport(std::string& text, int module);
+// Appends the listing of the current module: a heading for the TIN, 2D and 3D mesh and grid
+// modules, then the list or "No contours"; nothing for the other modules.
+void cnGetContourSummaryText(std::string& text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/shell/CurrentModule.h"
 #include "display/ContourListing.h"
 #include "display/contour/ContourList.h"
 
@@ -29,7 +30,7 @@ TEST(ContourListing, ChainedLinesGiveTheirPointsInOrderNumberedByValue) {
   EXPECT_EQ(text, "1\t3.0\t1.0\t2.5\r\n1\t0.25\t2.0\t2.5\r\n");
 }
 
-TEST(ContourListing, SummaryNamesTheModuleAndSaysWhenThereAreNoContours) {
+TEST(ContourListing, SummaryNamesTheCurrentModuleAndSaysWhenThereAreNoContours) {
   contourlistrec list;
   list.values.resize(1);
   cnSetContourListingSource([&list](int module) {
@@ -46,10 +47,12 @@ TEST(ContourListing, SummaryNamesTheModuleAndSaysWhenThereAreNoContours) {
                {7, "3D Grid Contours\r\n"},             // a list with no lines
                {1, ""}};                                // boreholes list nothing
   for (const auto& c : cases) {
+    tnSetCurrentModule(c.module);
     std::string text;
-    cnWriteContourReport(text, c.module);
+    cnGetContourSummaryText(text);
     EXPECT_EQ(text, c.text) << c.module;
   }
+  tnSetCurrentModule(MODULE_TIN);
   cnSetContourListingSource(nullptr);
 }
 

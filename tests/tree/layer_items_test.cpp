@@ -269,6 +269,9 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
                                       "Transform...", "Import Data Set...", "Export...", "-", "Properties..."}));
   EXPECT_EQ(names(ptMenuResource(578, {})),
             (std::vector<std::string>{"Delete", "-", "Hide", "Show", "Isolate", "-", "Merge", "Transform..."}));
+  // A cell-by-cell flow file: its conversions, then the table of its values.
+  EXPECT_EQ(names(ptMenuResource(670, {})),
+            (std::vector<std::string>{"Generate Vectors", "CCF -> Data Sets", "-", "View Values..."}));
 }
 
 // The explorer keeps its own copies of some numbered menus (with their separators): each must offer

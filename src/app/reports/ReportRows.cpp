@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/reports/CompareModelFiles.h"
-#include "core/shell/CurrentModule.h"
 #include "display/ContourListing.h"
 
 namespace {
@@ -11,7 +10,7 @@ namespace {
 std::array<ReportWriter, REPORT_ROW_COUNT>& writers() {
   static std::array<ReportWriter, REPORT_ROW_COUNT> rows{
       ReportWriter{}, ReportWriter{}, ReportWriter{},
-      [](std::string& text) { cnWriteContourReport(text, tnGetCurrentModule()); },
+      [](std::string& text) { cnGetContourSummaryText(text); },
       [](std::string& text) { gnCompareModelFiles(text); },
   };
   return rows;

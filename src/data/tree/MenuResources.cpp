@@ -99,6 +99,7 @@ const std::map<int, std::vector<MenuEntry>>& resources() {
              cmd("Display Options...", CMD_CROSS_SECTION_OPTIONS),
              separator(), cmd("Hide", 37317), cmd("Show", 37332), cmd("Isolate", 37318)}},
       {665, {cmd("Delete", MENU_RESOURCES_CMD_DELETE)}},
+      {670, {cmd("Generate Vectors", 38373), cmd("CCF -> Data Sets", 38374), separator(), cmd("View Values...", 38310)}},
       {693, {cmd("New Folder", MENU_RESOURCES_CMD_NEW_FOLDER), cmd("Delete", MENU_RESOURCES_CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),
              cmd("New Conceptual Model...", 38508), cmd("New Coverage...", 38394)}},
       {718, {cmd("Delete", MENU_RESOURCES_CMD_DELETE), cmd("Transparency...", 38590)}},

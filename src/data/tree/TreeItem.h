@@ -88,6 +88,8 @@ class ETreeItem {
   virtual bool IsPartOfParent() const { return !IsRoot(); }
   virtual bool CanRename() const { return false; }
   virtual bool CanDelete() const { return false; }
+  // Asked before the node and its object are deleted: false keeps both (the user cancelled).
+  virtual bool ConfirmDelete() { return true; }
   // Deletes the object the node stands for (not the node).
   virtual void DeleteObject() = 0;
   // A copy of the node (with its object) under the parent, or null.

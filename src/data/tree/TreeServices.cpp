@@ -73,7 +73,7 @@ bool ptDeleteItem(ETreeItem*& item, bool deleteEmptyParent) {
 }
 
 void ptDeleteItemAndObject(ETreeItem*& item, bool deleteEmptyParent) {
-  if (!item) return;
+  if (!item || !item->ConfirmDelete()) return;
   item->MarkDeleting();
   item->DeleteObject();
   ptDeleteItem(item, deleteEmptyParent);

@@ -132,7 +132,7 @@ bool mwEditTextAttributesRedrawn() {
   return ok;
 }
 
-void mwEditDrawingObjectAttributes() {
+void mwDrawingAttributesCommand() {
   const bool texts = mwAnyTextSelected(nullptr), shapes = mwAnyRectOvalSelected(nullptr),
              lines = mwAnyLineSelected(nullptr);
   if (texts + shapes + lines > 1) {

@@ -46,6 +46,6 @@ bool mwEditTextAttributesRedrawn();
 
 // Attributes of the selection: the dialog of the one selected kind; a mixed selection is refused
 // with a warning, and with nothing selected nothing happens.
-void mwEditDrawingObjectAttributes();
+void mwDrawingAttributesCommand();
 // The dialog of the selected kind or, with nothing selected, of the current creation tool.
 void mwDrawingAttributesByTool();

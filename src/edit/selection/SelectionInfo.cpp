@@ -344,7 +344,7 @@ bool meshElementsInfo(XYZFInfo& info, bool is2D) {
   }
   const elementrec& e = *selected.front();
   info.text = "Element ID: " + std::to_string(e.id) + (is2D ? ", Element area: " : ", Element volume: ") +
-              real(is2D ? elementArea(e) : elComputeVolume(&e));
+              general(is2D ? elementArea(e) : elComputeVolume(&e));
   return true;
 }
 

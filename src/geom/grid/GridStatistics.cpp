@@ -7,6 +7,7 @@
 #include "core/project/ProjectState.h"
 #include "core/properties/StatisticsRows.h"
 #include "core/view/DataExtents.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridEditFinish.h"
 #include "geom/grid/GridRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -93,6 +94,8 @@ bool geApplyGridStatisticsRows(bool is2D, const std::vector<PropertyItem>& rows)
 }
 
 void dpShowGridStatistics(bool is2D) {
+  // The 3D grid's elevations follow its geometry only once rebuilt; the summary shows them current.
+  if (!is2D) geRefreshGridElevations(false);
   std::optional<std::vector<PropertyItem>> rows = geGetGridStatisticsRows(is2D);
   if (!rows) {
     utMessage(MSG_WARNING, is2D ? "No 2D Grid exists." : "No 3D Grid exists.");

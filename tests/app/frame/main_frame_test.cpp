@@ -174,6 +174,7 @@ TEST_F(MainFrameTest, ToolsBarsAndMenuStatesKeepStillWhileBusy) {
   ASSERT_TRUE(tinTools->isHidden());
   triggerWhenAccepted(38242);
   EXPECT_FALSE(tinTools->isHidden()) << "View > TIN Tools shows the bar";
+  EXPECT_TRUE(tinTools->isFloating()) << "floating, not docked";
   EXPECT_TRUE(command(38242)->isChecked());
   triggerWhenAccepted(38242);
   EXPECT_TRUE(tinTools->isHidden()) << "and a second time hides it";

@@ -10,6 +10,8 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridStatistics.h"
 #include "geom/mesh/record/E1DMesh.h"
@@ -81,6 +83,23 @@ TEST_F(ModuleStatisticsTest, OnlyTheOriginAndTheRotationAreStored) {
   EXPECT_EQ(ge2DGrid().rotation, 90);
   EXPECT_NEAR(std::abs(ge2DGrid().rotMatrix[0][1]), 1, 1e-12) << "the matrices follow the angle";
   EXPECT_NEAR(ge2DGrid().rotMatrix[0][1], ge2DGrid().invRotMatrix[1][0], 1e-12);
+}
+
+TEST_F(ModuleStatisticsTest, The3DGridSummaryShowsElevationsOfTheGridAsItIsNow) {
+  gridcreaterec p;
+  p.numCellsX = 2, p.numCellsY = 2, p.numCellsZ = 2;
+  p.lengthX = 20, p.lengthY = 20, p.lengthZ = 20;
+  p.iAxis = 1, p.jAxis = 2, p.kAxis = -3;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  const QString before = sheetOfRoot(MK_GRID3D);
+  ASSERT_TRUE(before.contains("Maximum scalar:|15.0|")) << "cell centres up to z 15: " << before.toStdString();
+  // The grid moved up since its elevations were built.
+  ge3DGrid().originZ = 100;
+  ge3DGrid().geometryChanged = 1;
+  const QString after = sheetOfRoot(MK_GRID3D);
+  EXPECT_TRUE(after.contains("Minimum scalar:|105.0|")) << after.toStdString();
+  EXPECT_TRUE(after.contains("Maximum scalar:|115.0|")) << after.toStdString();
+  EXPECT_EQ(ge3DGrid().geometryChanged, 0) << "the mark is cleared";
 }
 
 }  // namespace

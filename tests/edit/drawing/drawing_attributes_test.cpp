@@ -133,7 +133,7 @@ TEST_F(DrawingAttributesTest, TheCommandRunsTheDialogOfTheOneSelectedKindOnly) {
     ui.messages.clear();
     shownLine.reset(), shownShape.reset(), shownText.reset();
     for (int kind : c.kinds) selected(kind);
-    mwEditDrawingObjectAttributes();
+    mwDrawingAttributesCommand();
     ASSERT_EQ(ui.messages.size(), c.warned ? 1u : 0u) << c.name;
     if (c.warned) {
       EXPECT_EQ(ui.messages[0].text,

@@ -282,4 +282,29 @@ TEST_F(ModelKindSelectionsTest, SelectBoundaryNodesReplacesOnAClickAddsWithShift
   }
 }
 
+// One selected element's line gives its area or volume in the short general form.
+TEST_F(ModelKindSelectionsTest, TheBarGivesOneElementsAreaOrVolumeInShortForm) {
+  std::vector<noderec*> flat = mesh2D.nodes({{0, 0, 0}, {2, 0, 0}, {0, 1.0 / 3.0, 0}});
+  elementrec* triangle = mesh2D.element(flat, 1);
+  std::vector<Point3d> box = unitCubeCorners(0);
+  for (Point3d& p : box) p.z /= 3.0;
+  elementrec* brick = mesh3D.element(mesh3D.nodes(box), 1);
+  struct Case {
+    elementrec* element;
+    bool is2D;
+    std::string line;
+  };
+  const Case cases[] = {
+      {triangle, true, "Element ID: " + std::to_string(triangle->id) + ", Element area: 0.333333"},
+      {brick, false, "Element ID: " + std::to_string(brick->id) + ", Element volume: 0.333333"}};
+  for (const Case& c : cases) {
+    seUnselectAll(true);
+    ASSERT_TRUE(c.is2D ? seToggle2DMeshElement(c.element, false) : seToggle3DMeshElement(c.element, false));
+    XYZFInfo info;
+    EXPECT_TRUE(GetSelectionInfo(info));
+    EXPECT_EQ(info.kind, c.is2D ? kToolSelect2DMeshElements : kToolSelect3DMeshElements);
+    EXPECT_EQ(info.text, c.line);
+  }
+}
+
 }  // namespace

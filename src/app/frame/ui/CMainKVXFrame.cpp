@@ -63,6 +63,7 @@ constexpr int kHelp = 37728, kQuickTour = 37727, kAbout = 37729;
 constexpr int kSelectObjects = 37981, kOrthoModeButton = 38270;
 constexpr int kIdleUpdateMs = 250;
 constexpr int kTileSecondWindowMs = 150;
+constexpr QPoint kModuleBarFloatPoint(250, 60);
 
 Qt::ToolBarArea areaOf(ToolBarPlace place) {
   switch (place) {
@@ -285,12 +286,22 @@ void CMainKVXFrame::registerBarToggle(int id, QWidget* bar, bool floatWhenShown)
   if (id == 0) return;
   cmSetCommandHandler(id, [this, bar, floatWhenShown] {
     const bool show = bar->isHidden();
+    // A module tool bar comes up floating near the frame's upper left corner.
+    if (auto* toolBar = qobject_cast<QToolBar*>(bar); show && floatWhenShown && toolBar)
+      floatToolBar(toolBar, kModuleBarFloatPoint);
     bar->setVisible(show);
-    // A module tool bar comes up near the frame's upper left corner.
-    if (show && floatWhenShown) bar->raise();
   });
   cmSetEnableRule(id, [] { return true; });
   cmSetCheckRule(id, [bar] { return !bar->isHidden(); });
+}
+
+void CMainKVXFrame::floatToolBar(QToolBar* bar, QPoint clientPoint) {
+  // The tool bar's own floating state: a frameless tool window that the dock layout skips and that
+  // the user can drag back onto a dock bar.
+  bar->hide();
+  bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  bar->adjustSize();
+  bar->move(mapToGlobal(clientPoint));
 }
 
 void CMainKVXFrame::registerFrameCommands() {

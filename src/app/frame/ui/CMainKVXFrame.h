@@ -86,6 +86,8 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   void createPanes();
   void registerFrameCommands();
   void registerBarToggle(int id, QWidget* bar, bool floatWhenShown);
+  // Floats the tool bar with its top left corner at the point of the frame.
+  void floatToolBar(QToolBar* bar, QPoint clientPoint);
   void fillToolBar(QToolBar* bar, const ToolBarDef& def);
   void addDropDown(int button, int menuNumber);
   void takeFocusFromBars();

@@ -25,6 +25,7 @@
 #include "app/scatter/InterpolateToMesh.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/shell/ApplicationMain.h"
+#include "app/shell/NewProject.h"
 #include "app/shell/ProgramSettingsHost.h"
 #include "app/shell/StartupOperation.h"
 #include "app/shell/StartupSwitches.h"
@@ -391,9 +392,7 @@ bool CMdiApp::StartUp() {
   shInstallSettingsHost();
   LoadDefaults(2, "", -1);
   daInitLatLonFolder();
-  const std::string& templatePath = startupSwitches().templatePath;
-  std::error_code ignored;
-  if (std::filesystem::exists(templatePath, ignored)) daOpenFileByType(templatePath);
+  OpenStartupTemplate();
   SetStartModule();
   // The switch tells the frame only of a change; the first menu and palette are loaded either way.
   frame_->moduleChanged(tnGetCurrentModule());

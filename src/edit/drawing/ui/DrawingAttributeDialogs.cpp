@@ -58,5 +58,5 @@ bool runTextDialog(TextAttributeChoice& choice) {
 
 void mwInstallDrawingAttributeDialogs() {
   mwSetDrawingAttributeDialogs({runLineDialog, runRectOvalDialog, runTextDialog});
-  seSetDrawingAttributesEditor(mwEditDrawingObjectAttributes);
+  seSetDrawingAttributesEditor(mwDrawingAttributesCommand);
 }

@@ -196,12 +196,11 @@ bool mayReplaceMesh() {
   return ok;
 }
 
+// A false result is warned about by the project writer.
 bool writeModule(ProjectWriteContext& context) {
   if (!ptGet1DMesh()) return true;
   const H5Handle module = genericGroup(context.file, "1DMeshModule");
-  if (daiWriteHdf51DMesh(module.get(), context.compression, context)) return true;
-  utMessage(MSG_WARNING, "Error writing 1D Mesh data to ZOPA.");
-  return false;
+  return daiWriteHdf51DMesh(module.get(), context.compression, context);
 }
 
 }  // namespace
@@ -215,8 +214,7 @@ bool daiWriteHdf51DMesh(hid_t module, int compression, const ProjectWriteContext
   writeNodesAndElements(group.get(), *mesh, compression);
   if (const E1DMeshWASH* wash = ptGetWash1DMesh()) writeRiverModelParts(group.get(), *wash, compression);
   daiWriteHdf5MeshProperties(group.get(), mesh->visible != 0, mesh->guid, kReadAs1D);
-  functionlisttype noVectors;
-  return daiWriteHdf5ObjectDatasets(group.get(), mesh->guid, mesh->nodeDataSets, noVectors, context);
+  return daiWriteHdf5ObjectDatasets(group.get(), mesh->guid, mesh->nodeDataSets, mesh->vectorDataSets, context);
 }
 
 bool daiReadHdf5RiverJunctions(hid_t mesh, std::vector<Point3d>& junctions) {

@@ -46,7 +46,7 @@ void feEditSelectedAttributes() {
     // Whichever thread asks, the dialog runs on the UI thread.
     ouCallInGuiThread([coverage] { return fcDoFeaturePropertiesDialog(coverage) ? 1 : 0; });
   else if (tool == kToolSelectDrawingObjects)
-    mwEditDrawingObjectAttributes();
+    mwDrawingAttributesCommand();
 }
 
 void feInstallSelectedAttributes() { seSetMapAttributesEditor(applies, feEditSelectedAttributes); }

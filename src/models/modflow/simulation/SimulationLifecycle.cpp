@@ -214,15 +214,20 @@ bool mfDeleteSimulationUnlessKept(bool keep) {
   return mfSimulation() != nullptr;
 }
 
-void mfOnDeleteSimulation(bool keepTree) {
+bool mfConfirmSimulationDelete() {
   if (testProjectModifiedFlags(kUnsavedModelBits) != 0) {
     ouBeep();
     const int answer = utMessageYesNoCancel(MSG_WARNING, "Do you want to save your changes?");
-    if (answer == -1) return;
+    if (answer == -1) return false;
     if (answer == 1) daSaveProject(false);
   }
-  mfFilesWritten() = false;
   setProjectModifiedFlags(kUnsavedModelBits, 0);
+  return true;
+}
+
+void mfOnDeleteSimulation(bool keepTree) {
+  if (!mfConfirmSimulationDelete()) return;
+  mfFilesWritten() = false;
   mcCloseModelChecker(1);
   mfDeleteSimulation(keepTree);
   fdiDeleteGridModel(GridModel::Modpath);

@@ -13,6 +13,9 @@ bool mfNewSimulation();
 void mfDeleteSimulation(bool keepTree);
 // A new grid replacing the old one: unless kept, the simulation goes. Whether one exists afterwards.
 bool mfDeleteSimulationUnlessKept(bool keep);
+// Offers to save unsaved model changes before the simulation goes; false when the user cancelled.
+// Saved or not, the changes count as dealt with afterwards.
+bool mfConfirmSimulationDelete();
 // The Delete Simulation command: offers to save unsaved model changes first; Cancel keeps all. TSIM
 // then makes material sets again, as HUF arrays need a simulation.
 void mfOnDeleteSimulation(bool keepTree);

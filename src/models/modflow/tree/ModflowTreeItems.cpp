@@ -58,6 +58,8 @@ void ETreeItemModflow::SetVisible(int checkState, bool redraw) {
   if (redraw) drRequestRedraw(0);
 }
 
+bool ETreeItemModflow::ConfirmDelete() { return mfConfirmSimulationDelete(); }
+
 // The tree deletes this node with its subtree once the simulation is gone; the datasets the array
 // nodes made go first, so that none is left without its node.
 void ETreeItemModflow::DeleteObject() {

@@ -24,7 +24,9 @@ class ETreeItemModflow : public ETreeItemKVX {
   bool KeepsParentCheck() const override { return true; }
   bool IsPartOfParent() const override { return false; }
   bool CanDelete() const override { return true; }
-  // Deletes the simulation, asking first to save unsaved model changes.
+  // Offers to save unsaved model changes; Cancel keeps the simulation and its nodes.
+  bool ConfirmDelete() override;
+  // Deletes the simulation.
   void DeleteObject() override;
 };
 

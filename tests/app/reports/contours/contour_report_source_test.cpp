@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/reports/ContourReportSource.h"
+#include "core/shell/CurrentModule.h"
 #include "display/contour/ContourList.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
@@ -30,6 +31,7 @@ class ContourReportSourceTest : public ::testing::Test {
   void SetUp() override { cnSetContourListingSource(gnContourListingOf); }
   void TearDown() override {
     cnSetContourListingSource(nullptr);
+    tnSetCurrentModule(MODULE_TIN);
     for (meshrec* mesh : {&me2DMesh(), &me3DMesh()}) mesh->nodes.numNodes = 0;
     md2DMeshContours().lines.reset();
     md3DMeshContours().lines.reset();
@@ -39,8 +41,9 @@ class ContourReportSourceTest : public ::testing::Test {
     }
   }
   static std::string report(int module) {
+    tnSetCurrentModule(module);
     std::string text;
-    cnWriteContourReport(text, module);
+    cnGetContourSummaryText(text);
     return text;
   }
 };

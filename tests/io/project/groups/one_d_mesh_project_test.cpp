@@ -1,12 +1,17 @@
 // The 1D mesh through a project file: the river model's junctions and structures are stored as the
-// reader expects them and come back whole, a mesh stored without its GUID gets a new one, Cancel keeps
-// the mesh the project has, and stored counts that disagree with the arrays read nothing.
+// reader expects them and come back whole, so do its vector datasets, a dataset that cannot be written
+// is warned about once, a mesh stored without its GUID gets a new one, Cancel keeps the mesh the
+// project has, and stored counts that disagree with the arrays read nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/Messages.h"
+#include "data/FileBackedDataSets.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
+#include "io/project/ProjectWriter.h"
 #include "io/project/groups/OneDMeshGroup.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "platform/UserInterface.h"
@@ -169,6 +174,50 @@ TEST_F(OneDMeshProjectTest, AGroupWithoutGuidGetsANewOneAndCancelKeepsTheProject
   ui.queueAnswer(IDOK);
   daiReadHdf5Project(path("g.h5"), false);
   EXPECT_NE(ptGet1DMesh(), present);
+}
+
+// A flow dataset of one vector per point of the river mesh.
+functionrec* addFlow(E1DMesh& mesh) {
+  VectorSteps flow;
+  flow.name = "flow";
+  flow.values = {std::vector<EVector3f>(mesh.points.size(), EVector3f{1, 2, 0})};
+  flow.values[0][3] = EVector3f{4, 0, 0};
+  flow.times = {0.0};
+  flow.minima = {1.0f};
+  flow.maxima = {4.0f};
+  return fnNewFunctionToVectorList(&mesh.vectorDataSets, 11, flow, mesh.treeItem, nullptr, nullptr);
+}
+
+TEST_F(OneDMeshProjectTest, VectorDatasetsAreSavedAndComeBack) {
+  buildRiverMesh();
+  ASSERT_NE(addFlow(*ptGet1DMesh()), nullptr);
+  ASSERT_TRUE(save(path("v.h5")));
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_TRUE(read(path("v.h5")));
+  E1DMesh* back = ptGet1DMesh();
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->vectorDataSets.count(), 1);
+  functionrec* flow = back->vectorDataSets.head();
+  EXPECT_EQ(flow->GetName(), "flow");
+  std::vector<EVector3f> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(flow->GetVectorValues(0, values, flags));
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_EQ(values[0].y, 2.0f);
+  EXPECT_EQ(values[3].x, 4.0f);
+}
+
+// A dataset whose values cannot be had is warned about once, and the rest of the project is saved.
+TEST_F(OneDMeshProjectTest, ADatasetThatCannotBeWrittenIsWarnedAboutOnce) {
+  buildRiverMesh();
+  functionrec* flow = addFlow(*ptGet1DMesh());
+  ASSERT_NE(flow, nullptr);
+  std::filesystem::remove(flow->GetFilePath());
+  ui.messages.clear();
+  ASSERT_TRUE(save(path("w.h5")));
+  std::vector<std::string> texts;
+  for (const auto& m : ui.messages) texts.push_back(m.text);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Error writing 1D Mesh data to ZOPA."), 1);
 }
 
 TEST_F(OneDMeshProjectTest, StoredCountsThatDisagreeWithTheArraysReadNothing) {

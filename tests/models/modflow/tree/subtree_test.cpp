@@ -256,6 +256,33 @@ TEST_F(SubtreeTest, DeletingTheModflowNodeDeletesTheSimulationAndTheArraysDatase
   EXPECT_EQ(ge3DGrid().scalarData.count(), 0);
 }
 
+TEST_F(SubtreeTest, DeletingTheModflowNodeWithUnsavedChangesKeepsAllOnCancelAndAsksOnce) {
+  struct Case {
+    int answer;
+    bool simulationLeft;
+  } cases[] = {{IDCANCEL, true}, {IDNO, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    newSimulation(2, 2, 1);
+    array("Global", "Top")->MakeActive();
+    setProjectModifiedFlags(PM_MODFLOW, 1);
+    ui.queueAnswer(c.answer);
+    ETreeItem* modflow = modflowNode();
+    ptDeleteItemAndObject(modflow, false);
+    int questions = 0;
+    for (const MessageBoxRequest& m : ui.messages) questions += m.text == "Do you want to save your changes?";
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(mfSimulation() != nullptr, c.simulationLeft);
+    EXPECT_EQ(modflowNode() != nullptr, c.simulationLeft) << "the node goes with the simulation, and only then";
+    if (c.simulationLeft) {
+      EXPECT_EQ(childNames(modflowNode()), (Names{"Zone Budget IDs", "Global", "LPF"}));
+      ASSERT_TRUE(array("Global", "Top"));
+      EXPECT_EQ(array("Global", "Top")->GetDataSet(), ge3DGrid().scalarData.GetActive(false));
+    }
+    mfDeleteSimulation(false);
+  }
+}
+
 TEST_F(SubtreeTest, KeyValueMapsStayEmptyWithoutParameters) {
   newSimulation(2, 2, 1);
   EXPECT_EQ(mfArrayParameterType(kArrayStartingHeads), -1);

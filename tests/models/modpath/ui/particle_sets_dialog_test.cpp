@@ -79,6 +79,23 @@ TEST_F(ParticleSetsDialogTest, ModpathSetsShowOnlyTheirSettings) {
   EXPECT_EQ(container.GetSet(0).GetName(), "particle set") << "nothing reaches the container before OK is applied";
 }
 
+TEST_F(ParticleSetsDialogTest, TheActiveSetsRowIsPaintedInStandardColourTwo) {
+  EParticles container(kContainerFemwater);
+  container.NewSet(false, true);
+  container.NewSet(false, true);
+  D dialog(container, ParticleSetsDialogArgs{});
+  std::vector<GridColor> colours;
+  int active = -1;
+  whenModal([&](QWidget* d) {
+    active = dialog.ActiveRow();
+    for (int row : {1, 2}) colours.push_back(dialog.Grid()->GetCell(row, D::COL_NAME)->GetBackColor());
+    button(d, IDC_KIT_CANCEL)->click();
+  });
+  ASSERT_EQ(dialog.DoModal(), 2);
+  ASSERT_EQ(active, 1);
+  EXPECT_EQ(colours, (std::vector<GridColor>{gridRgb(255, 255, 255), gridRgb(255, 255, 102)}));
+}
+
 TEST_F(ParticleSetsDialogTest, TurningASetBackwardStartsItAtTheLastOutputTime) {
   EParticles container(kContainerFemwater);
   container.NewSet(false, true);

@@ -17,13 +17,22 @@
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/draw/Colors.h"
 
 namespace {
 
 const char* const kDirections[] = {"Forward", "Backward"};
 const char* const kForwardTracking[] = {"To end", "Duration"};
 const char* const kBackwardTracking[] = {"To beginning", "Duration"};
-constexpr GridColor kActiveColor = gridRgb(255, 255, 160), kOtherColor = gridRgb(255, 255, 255);
+constexpr int kActiveRowStandardColor = 2;
+constexpr GridColor kOtherColor = gridRgb(255, 255, 255);
+
+// The active set's row is painted in a standard colour of the drawing layer.
+GridColor activeRowColor() {
+  drColor color;
+  drGetStandardColor(kActiveRowStandardColor, &color);
+  return drColorToRGB(color);
+}
 
 std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
 
@@ -157,7 +166,7 @@ void CDlgParticleSets::fillRow(int row) {
   m_grid->SetItemText(row, COL_DURATION, duration ? real(s.duration) : "");
   setReadOnly(m_grid, row, COL_DURATION, !duration);
   for (int c = COL_ACTIVE; c < NUM_COLUMNS; ++c)
-    if (CGridCell* cell = m_grid->GetCell(row, c)) cell->SetBackColor(row - 1 == m_activeRow ? kActiveColor : kOtherColor);
+    if (CGridCell* cell = m_grid->GetCell(row, c)) cell->SetBackColor(row - 1 == m_activeRow ? activeRowColor() : kOtherColor);
 }
 
 void CDlgParticleSets::updateButtons() {

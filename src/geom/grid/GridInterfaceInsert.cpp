@@ -144,7 +144,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   NewSlice fresh;
   GridCellArray cells;
   GridNodeArray nodes;
-  std::vector<int> newCellIds;
+  const GridSlices::CellShift shift = grid.cellShift(direction, slice, 1);
   try {
     edges = grid.edges(direction);
     const double p = std::clamp(local, 0.0, edges.back());
@@ -154,7 +154,6 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     if (g.nodes.size() + fresh.nodes.size() > static_cast<size_t>(kMaxGridNodes)) throw std::bad_alloc();
     newCells(cells, g.cells.size() + fresh.cells.size());
     nodes.assign(g.nodes.size() + fresh.nodes.size());
-    newCellIds = grid.cellIdsAfter({direction, slice, 1});
     fresh.cellIds.resize(fresh.cells.size());
     fresh.sourceIds.resize(fresh.cells.size());
     const double t = planeFraction(edges, s, code);
@@ -203,7 +202,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     fresh.cellIds[n] = grid.cellId(at.i, at.j, at.k);
   }
   std::vector<int> oldCellIds;
-  grid.refile(cells, newCellIds, fresh.cells, fresh.cellIds, nodes, fresh.nodes, is2D ? nullptr : &oldCellIds);
+  grid.refile(cells, shift, fresh.cells, fresh.cellIds, nodes, fresh.nodes, is2D ? nullptr : &oldCellIds);
   if (!is2D) {
     std::vector<GridCellCopy> copies;
     for (size_t n = 0; n < fresh.cells.size(); ++n) copies.emplace_back(fresh.cellIds[n], fresh.sourceIds[n]);

@@ -153,7 +153,8 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::vector<double> edges;
   GridCellArray cells;
   GridNodeArray nodes;
-  std::vector<int> newCellIds;
+  // The dropped cells get no new id, so the filing skips them.
+  const GridSlices::CellShift shift = grid.cellShift(direction, last - 1, -u, first, last);
   size_t sliceCells = 1, sliceNodes = 1;
   for (int d = 0; d < 3; ++d)
     if (d != direction) {
@@ -167,8 +168,6 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
     edges.erase(edges.begin() + s, edges.begin() + s + u);
     cells.assign(g.cells.size() - sliceCells * u);
     nodes.assign(g.nodes.size() - sliceNodes * u);
-    // The dropped cells get no new id, so the filing skips them.
-    newCellIds = grid.cellIdsAfter({direction, last - 1, -u, first, last});
   } catch (const std::bad_alloc&) {
     utOutOfMemory(mergeRoutine(is2D));
     return false;
@@ -188,7 +187,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
   std::vector<int> oldCellIds;
-  grid.refile(cells, newCellIds, {}, {}, nodes, {}, is2D ? nullptr : &oldCellIds);
+  grid.refile(cells, shift, {}, {}, nodes, {}, is2D ? nullptr : &oldCellIds);
   if (!is2D) {
     {
       const OldGridCellsFiled old(cells);

@@ -39,22 +39,21 @@ class GridSlices {
   void shiftNodesBeyond(int direction, int limit, int amount) const;
   // The id of the node at these indices once the direction holds amount more slices.
   int nodeIdAfter(GridIndices at, int direction, int amount) const;
-  // A cell's indices follow from its id too: the cell edits take each cell's indices while the counts
-  // are the old ones. How an edit moves the cells along the direction: the indices above limit move
-  // by amount; the cells of dropFirst..dropLast - 1 go (none when dropLast is 0).
+  // A cell's indices follow from its place too. How an edit moves the cells along the direction,
+  // taken while the counts are the old ones: the indices above limit move by amount; the cells of
+  // dropFirst..dropLast - 1 go (none when dropLast is 0).
   struct CellShift {
     int direction = 0, limit = 0, amount = 0;
     int dropFirst = 0, dropLast = 0;
+    int oldCounts[3] = {0, 0, 0};
   };
-  // The new id of every cell by its old id - 1 (0 for a cell that goes), once the direction holds
-  // amount more slices.
-  std::vector<int> cellIdsAfter(const CellShift& shift) const;
-  // Files copies of the records of the lists in the grid's arrays, which already have the new sizes:
-  // the cells at the ids newCellIds gives by old position (those dropped, 0, skipped) and the cells of
-  // moreCells at moreCellIds, the nodes (those dropped, id below 1, skipped) at the ids they were
-  // given. oldCellIds, when given, gets the old id - 1 of each of cells by its new id - 1, -1 for the
-  // cells of moreCells.
-  void refile(const GridCellArray& cells, const std::vector<int>& newCellIds, const std::vector<gridcellrec>& moreCells,
+  CellShift cellShift(int direction, int limit, int amount, int dropFirst = 0, int dropLast = 0) const;
+  // Files copies of the records of the lists in the grid's arrays, which already have the new sizes
+  // and counts: each of cells at the id its old indices give once shifted (those dropped skipped) and
+  // the cells of moreCells at moreCellIds, the nodes (those dropped, id below 1, skipped) at the ids
+  // they were given. oldCellIds, when given, gets the old id - 1 of each of cells by its new id - 1,
+  // -1 for the cells of moreCells.
+  void refile(const GridCellArray& cells, const CellShift& shift, const std::vector<gridcellrec>& moreCells,
               const std::vector<int>& moreCellIds, const GridNodeArray& nodes,
               const std::vector<gridnoderec>& moreNodes, std::vector<int>* oldCellIds) const;
 

@@ -369,6 +369,11 @@ class AsciiImport {
   bool endDataSet() {
     inDataSet_ = false;
     const bool made = known_ && !current_.times.empty();
+    // A dataset read joins the object's datasets without taking the place of the one shown.
+    if (made) {
+      chosen_.KeepActiveOf(target_.scalars);
+      chosen_.KeepActiveOf(target_.vectors);
+    }
     const bool built = !made || fniBuildImportedDataSet(current_, target_, chosen_);
     if (made && built)
       fniFollowBuiltDataSet(chosen_, kind_ ? kind_->objectType : fnGetBinaryObjectType(target_.moduleKind));

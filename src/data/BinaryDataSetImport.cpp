@@ -309,6 +309,9 @@ class BinaryImport {
     vectorType_ = 0;
     const bool hasSteps = !current_.times.empty();
     if (!hasSteps || !known_) return true;
+    // A dataset read joins the object's datasets without taking the place of the one shown.
+    chosen_.KeepActiveOf(target_.scalars);
+    chosen_.KeepActiveOf(target_.vectors);
     bool built = false;
     if (!filling_) {
       built = fniBuildImportedDataSet(current_, target_, chosen_);

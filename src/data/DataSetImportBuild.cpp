@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 #include "base/Messages.h"
@@ -53,7 +54,7 @@ int matchingStep(const functionrec& dataset, double time, double tolerance) {
   return -1;
 }
 
-// The steps keep their file order, so the records go to the steps by the index they were read at.
+// The records go to the steps by index: the steps were sorted together with their records.
 void attachKriging(const functionrec& dataset, const ImportedDataSet& read) {
   const auto& attach = fnGetDatasetFileKrigingHooks().attach;
   if (!attach) return;
@@ -84,6 +85,30 @@ void clearFill(const DataSetImportTarget& target) {
   target.fill->maximum = -DBL_MAX;
 }
 
+template <typename Value>
+void reorder(std::vector<Value>& values, const std::vector<std::size_t>& order) {
+  if (values.size() != order.size()) return;
+  std::vector<Value> sorted;
+  sorted.reserve(values.size());
+  for (std::size_t i : order) sorted.push_back(std::move(values[i]));
+  values = std::move(sorted);
+}
+
+// The steps in time order, each with its values, activity and kriging options; equal times keep
+// their file order.
+void sortStepsByTime(ImportedDataSet& read) {
+  std::vector<std::size_t> order(read.times.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&read](std::size_t a, std::size_t b) { return read.times[a] < read.times[b]; });
+  if (std::is_sorted(order.begin(), order.end())) return;
+  reorder(read.times, order);
+  reorder(read.scalars, order);
+  reorder(read.vectors, order);
+  reorder(read.flags, order);
+  reorder(read.kriging, order);
+}
+
 }  // namespace
 
 GnFloatRange fniStepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags) {
@@ -109,7 +134,22 @@ void fniFollowBuiltDataSet(const ImportedActiveSteps& chosen, int objectType) {
   dataSetFileFollowUp()(objectType);
 }
 
+void ImportedActiveSteps::KeepActiveOf(functionlisttype* list) {
+  if (!list) return;
+  for (const auto& [kept, dataset] : kept_)
+    if (kept == list) return;
+  kept_.emplace_back(list, list->GetActive(false));
+}
+
+bool ImportedActiveSteps::ChoosesMapped(const functionlisttype* list) const {
+  return std::any_of(choices_.begin(), choices_.end(),
+                     [list](const Choice& choice) { return choice.mapped && choice.list == list; });
+}
+
 void ImportedActiveSteps::Apply() const {
+  // Where the objects take their elevations from the dataset shown, a mapped step is shown too.
+  for (const auto& [list, dataset] : kept_)
+    if (dataset && !ChoosesMapped(list)) list->SetActive(dataset);
   for (const Choice& choice : choices_) {
     choice.dataset->SetCurrentTimestep(choice.step);
     if (choice.mapped) {
@@ -157,6 +197,7 @@ void fniReportNoDataSet(const std::string& fileName) {
 }
 
 bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& target, ImportedActiveSteps& chosen) {
+  sortStepsByTime(read);
   EDataSetList::ScalarSteps scalar;
   scalar.nc = target.nc;
   scalar.refTime = read.refTime;

@@ -2,6 +2,7 @@
 // The part both dataset-file readers share: one dataset gathered from a file, then built.
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,11 @@ class ImportedActiveSteps {
  public:
   // Notes the built dataset's choices (when its cards name a step it has).
   void Choose(functionrec* dataset, functionlisttype* list, const ImportedDataSet& read);
-  // In file order: the dataset's current step, and the list's active or second active dataset.
+  // A list that had an active dataset before the import keeps it unless a card chose another (a mapped
+  // step included); call before each build (only the first call for a list counts).
+  void KeepActiveOf(functionlisttype* list);
+  // The kept active datasets, then in file order: the dataset's current step, and the list's active or
+  // second active dataset.
   void Apply() const;
 
  private:
@@ -51,14 +56,18 @@ class ImportedActiveSteps {
     int step;
     bool mapped;
   };
+  bool ChoosesMapped(const functionlisttype* list) const;
+
   std::vector<Choice> choices_;
+  std::vector<std::pair<functionlisttype*, functionrec*>> kept_;
 };
 
 // After a dataset of a dataset file was built: the choices made so far applied (its mapped dataset is
 // then the object's), then the follow-up installed with fnSetDataSetFileFollowUp for the object type.
 void fniFollowBuiltDataSet(const ImportedActiveSteps& chosen, int objectType);
-// Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists. The
-// values of read are lent to the writer of the dataset's file, not copied, and are back in read after.
+// Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists, its
+// steps sorted by time. The values of read are lent to the writer of the dataset's file, not copied, and
+// are back in read (in time order) after.
 bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& target, ImportedActiveSteps& chosen);
 // A dataset read again into the target's fill whose scalar steps went to the fill's own file as they were
 // read (written: their records, allFinite: every value read was finite); built as fniBuildImportedDataSet

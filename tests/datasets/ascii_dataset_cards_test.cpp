@@ -104,6 +104,49 @@ TEST_F(AsciiDataSetCardsTest, TheActiveTimeMatchesOnlyItsStep) {
   }
 }
 
+// The steps come back in time order, each with its own values; the active time names a step by its time.
+TEST_F(AsciiDataSetCardsTest, StepsAreSortedByTime) {
+  ASSERT_TRUE(read(kHead + "ACTTS 2\nTS 0 3\n5\n6\nTS 0 1\n1\n2\nTS 0 2\n3\n4\nENDDS\n"));
+  functionrec* d = owner.scalars.head();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->NumTimestepRecords(), 3);
+  const struct {
+    int step;
+    double time;
+    std::vector<float> values;
+  } cases[] = {{0, 1.0, {1, 2}}, {1, 2.0, {3, 4}}, {2, 3.0, {5, 6}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(d->GetTime(c.step), c.time) << c.step;
+    EXPECT_EQ(values(0, c.step), c.values) << c.step;
+  }
+  EXPECT_EQ(d->GetCurrentTimestep(), 1) << "ACTTS 2";
+}
+
+// Datasets read join the object's: the one shown stays shown unless a card chooses a step of a new one,
+// and an object that showed none shows the last one read.
+TEST_F(AsciiDataSetCardsTest, TheActiveDatasetStaysUnlessTheFileChoosesAnother) {
+  const std::string second = kHead + "NAME \"b\"\nTS 0 1\n1\n2\nENDDS\nBEGSCL\nNAME \"c\"\n";
+  const struct {
+    const char* name;
+    bool shown;  // the object shows its first dataset before the read
+    std::string more;
+    const char* active;
+  } cases[] = {
+      {"one shown", true, second + "TS 0 1\n3\n4\nENDDS\n", "a"},
+      {"a card chooses", true, second + "ACTTS 1\nTS 0 1\n3\n4\nENDDS\n", "c"},
+      {"none shown", false, second + "TS 0 1\n3\n4\nENDDS\n", "c"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(read(kHead + "NAME \"a\"\nTS 0 1\n1\n2\nENDDS\n")) << c.name;
+    owner.scalars.SetActive(c.shown ? owner.scalars.head() : nullptr);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.more;
+    ASSERT_TRUE(daReadAsciiDatasetFile(path, target)) << c.name;
+    ASSERT_EQ(owner.scalars.count(), 3) << c.name;
+    const functionrec* active = owner.scalars.GetActive(false);
+    EXPECT_EQ(active ? active->GetName() : "", c.active) << c.name;
+  }
+}
+
 // A dataset read again from its file is filled in place: no second dataset, the file's steps.
 TEST_F(AsciiDataSetCardsTest, TheDatasetToFillTakesTheFilesSteps) {
   ASSERT_TRUE(read(kHead + "NAME \"h\"\nTS 0 1\n1\n2\nENDDS\n"));

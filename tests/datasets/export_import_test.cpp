@@ -125,6 +125,18 @@ TEST_P(ExportImportTest, FileOfAnotherSizeIsRefused) {
   EXPECT_EQ(ui.messages.back().icon, MessageIcon::Warning);
 }
 
+// An object that shows no dataset shows the one imported; one that shows a dataset keeps showing it.
+TEST_P(ExportImportTest, AnImportLeavesTheShownDataSetShown) {
+  functionrec* original = source.NewScalarDataSet(3, scalarSteps(), nullptr, nullptr);
+  ASSERT_TRUE(GetParam().write(path, original, OBJECT_MESH2D, VALUE_KIND_SCALAR));
+  ASSERT_TRUE(GetParam().read(path, target));
+  functionrec* first = mesh.scalars.head();
+  EXPECT_EQ(mesh.scalars.GetActive(false), first);
+  ASSERT_TRUE(GetParam().read(path, target));
+  ASSERT_EQ(mesh.scalars.count(), 2);
+  EXPECT_EQ(mesh.scalars.GetActive(false), first);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, ExportImportTest, ::testing::ValuesIn(FORMATS),
                          [](const auto& info) { return std::string(info.param.name); });
 

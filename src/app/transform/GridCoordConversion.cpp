@@ -1,6 +1,8 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "app/transform/ElevationDatasetName.h"
 #include "app/transform/ObjectCoordConversion.h"
 #include "app/transform/PointConversionRun.h"
 #include "base/Messages.h"
@@ -110,9 +112,11 @@ bool gnConvert2DGridCoordinates(const ECoordinateSystem& from, const ECoordinate
       Point3d p = nodes[id - 1];
       if (run.Convert(p)) grid.nodes[id - 1]->z = p.z;
     }
-    if (grid.scalarData.GetActive(false)) {
+    // The new heights go into a dataset of their own, named after the active one; the old data stay.
+    std::string name;
+    if (gnNewElevationDatasetName(grid.scalarData, name)) {
       Grid2DElevationAdapter adapter;
-      noBuildGridNodeElevationFunction(&adapter);
+      noBuildGridNodeElevationFunction(&adapter, name);
     }
   }
   grid.displayDirty = ~0u;

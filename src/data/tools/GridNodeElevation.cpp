@@ -27,12 +27,14 @@ struct ElevationStep {
 int numValues(const ENodeElevationGrid& grid) { return grid.IsCellCentred() ? grid.NumCells() : grid.NumNodes(); }
 
 // Shared frame of both grids: prepare the dataset, open its file, fill and write the single step.
-// fill answers the step's values and range; it runs only once the file is open.
+// fill answers the step's values and range; it runs only once the file is open. A new dataset is
+// made beside the old elevation dataset, which is kept, and becomes the active one.
 template <typename Fill>
-bool buildGridElevation(ENodeElevationGrid& grid, int moduleKind, const char* name,
-                        const std::vector<unsigned char>& flags, Fill fill) {
+bool buildGridElevation(ENodeElevationGrid& grid, int moduleKind, const std::string& name,
+                        const std::vector<unsigned char>& flags, Fill fill, bool asNew = false) {
   functionlisttype& scalars = grid.GetScalarDataSetList();
   bool created = false;
+  if (asNew) scalars.setSecondActive(nullptr);
   functionrec* dataset = fnPrepareElevationDataSet(scalars, moduleKind, name, numValues(grid), grid.NumCells(), created);
   if (!dataset) return false;
   FilePtr file = fnOpenElevationFile(*dataset, fnGetBinaryObjectType(moduleKind), BUILDER);
@@ -51,7 +53,7 @@ bool buildGridElevation(ENodeElevationGrid& grid, int moduleKind, const char* na
   if (!fnWriteElevationStep(*dataset, file.get(), step.values, flags, step.minimum, step.maximum)) return false;
   file.reset();
   grid.SetElevationBuilt();
-  if (!scalars.GetActive(true)) scalars.SetActive(dataset);
+  if (asNew || !scalars.GetActive(true)) scalars.SetActive(dataset);
   return true;
 }
 
@@ -75,17 +77,33 @@ void setCornerCellRange(const ENodeElevationGrid3D& grid, ElevationStep& step) {
 
 }  // namespace
 
-bool noBuildGridNodeElevationFunction(ENodeElevationGrid2D* grid, const std::vector<unsigned char>& flags) {
+namespace {
+
+bool build2DGridElevation(ENodeElevationGrid2D* grid, const std::string& name, const std::vector<unsigned char>& flags,
+                          bool asNew) {
   EWaitCursor wait;
   wait.Begin();
   if (!grid || grid->NumCells() < 1) return false;
   grid->ReleaseInsertionArray();
-  return buildGridElevation(*grid, MK_GRID2D, "default", flags, [&](ElevationStep& step) {
-    const double z = grid->GetElevation();
-    std::fill(step.values.begin(), step.values.end(), static_cast<float>(z));
-    grid->SetNodeElevations(z);
-    step.minimum = step.maximum = z;
-  });
+  return buildGridElevation(
+      *grid, MK_GRID2D, name, flags,
+      [&](ElevationStep& step) {
+        const double z = grid->GetElevation();
+        std::fill(step.values.begin(), step.values.end(), static_cast<float>(z));
+        grid->SetNodeElevations(z);
+        step.minimum = step.maximum = z;
+      },
+      asNew);
+}
+
+}  // namespace
+
+bool noBuildGridNodeElevationFunction(ENodeElevationGrid2D* grid, const std::vector<unsigned char>& flags) {
+  return build2DGridElevation(grid, "default", flags, false);
+}
+
+bool noBuildGridNodeElevationFunction(ENodeElevationGrid2D* grid, const std::string& name) {
+  return build2DGridElevation(grid, name, {}, true);
 }
 
 bool noBuildGridNodeElevationFunction(ENodeElevationGrid3D* grid, const std::vector<unsigned char>& flags) {

@@ -3,6 +3,7 @@
 // mesh-centred one. The 2D grid's dataset is named "default" and holds its single elevation; the
 // 3D grid's is named "elevation" and holds the z of each cell centre or node.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -50,4 +51,7 @@ class ENodeElevationGrid3D : public ENodeElevationGrid {
 // makes it the active dataset of the grid's scalar list when the list has none. A grid without cells
 // is left alone. When the file cannot be initialised the dataset is deleted. True when written.
 bool noBuildGridNodeElevationFunction(ENodeElevationGrid2D* grid, const std::vector<unsigned char>& flags = {});
+// The same for the 2D grid into a new dataset of the name, which becomes the active and elevation
+// dataset; the old one stays.
+bool noBuildGridNodeElevationFunction(ENodeElevationGrid2D* grid, const std::string& name);
 bool noBuildGridNodeElevationFunction(ENodeElevationGrid3D* grid, const std::vector<unsigned char>& flags = {});

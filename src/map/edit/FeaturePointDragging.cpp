@@ -124,13 +124,16 @@ int ewDragFeaturePoints(int ctrl, const Point3d* point, int, int) {
     observations.ReRead();
   } else {
     drRequestRedraw(0);
-    // Every object goes where the first is carried: in plan view or with Ctrl in the view plane,
-    // otherwise up or down its vertical line.
+    // The first object goes under the cursor: in plan view or with Ctrl in the view plane, otherwise
+    // up or down its vertical line. The others keep their places relative to it; sent to the same
+    // spot, they would all lie on one another.
     const Point3d grab{selected.front()->x, selected.front()->y, selected.front()->z};
     edFollowMouse([&](int x, int y) {
       Point3d target;
       if (!edPlaceUnderCursor(x, y, grab, ctrl != 0, target)) return;
-      for (fpointrec* p : selected) place(p, target);
+      for (std::size_t k = 0; k < selected.size(); ++k)
+        place(selected[k], {saved[k].x + target.x - grab.x, saved[k].y + target.y - grab.y,
+                            saved[k].z + target.z - grab.z});
       ewSetXYZFBarXYZ(target.x, target.y, target.z);
       observations.ReRead();
       drRequestRedraw(0);

@@ -85,11 +85,9 @@ SelectKind featurePointKind(int mode) {
   kind.drag = [mode](void* object, const MouseToolEvent& event) {
     auto* p = static_cast<fpointrec*>(object);
     const coveragerec* c = feGetActiveCoverage();
-    // A point not yet selected becomes the selection; a selected one moves with the others.
-    if (!feIsFeaturePointMarked(c, p)) {
-      seClearSelectedFeaturePoints(false);
-      feToggleFeaturePointMark(c, p);
-    }
+    // The pressed point alone moves: it becomes the whole selection, selected or not before.
+    seClearSelectedFeaturePoints(false);
+    feToggleFeaturePointMark(c, p);
     ewDragFeaturePoints(event.control, nullptr);
     feFinishFeaturePointDrag(c, mode == kFeatureModePointsNodes);
   };

@@ -11,6 +11,7 @@
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcCreation.h"
 #include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
 #include "map/topology/FeatureDeletion.h"
 #include "wingui/draw/Primitives2D.h"
@@ -55,7 +56,10 @@ std::vector<Point3d> positionsOf(const VertexString& string) {
 
 void stringToArcs(coveragerec* coverage, const std::vector<Point3d>& string) {
   std::vector<Point3d> points{string.front()};
+  // The first end is a node from the outset, so that a string closed on itself, or passing over its
+  // first vertex again, meets that node there.
   fpointrec* start = nodeOrPointAt(*coverage, string.front());
+  if (!start) feNewFeaturePoint(coverage, &start, 'n', &string.front());
   for (size_t i = 1; i < string.size(); ++i) {
     const Point3d& p = string[i];
     fpointrec* found = nodeOrPointAt(*coverage, p);

@@ -9,6 +9,7 @@
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/WindowTargets.h"
 #include "wingui/output/AviWriter.h"
+#include "wingui/output/FilmPlayer.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ int drAddFrameFromPixels(int number, int frameIndex, const std::vector<uint32_t>
 }
 
 int drCloseFilmLoop() {
+  // A loop being played would keep showing, and reading, the file a new recording writes over.
+  drCloseFilmPlayer();
   FilmLoopState& state = loop();
   if (!state.writer) return 0;
   const bool written = state.writer->close();

@@ -35,8 +35,8 @@ int drAddFilmLoopPicture(int frameIndex, const drBitmap& picture);
 // drawing record) over that window's picture and to the film loop as frame frameIndex. The frame
 // counter after the write, or -1 without a film loop, the window or the right number of pixels.
 int drAddFrameFromPixels(int number, int frameIndex, const std::vector<uint32_t>& pixels);
-// Writes the index and closes the file; returns 1 when it was written whole, 0 otherwise
-// (also when no film loop was open).
+// Closes the player window, then writes the index and closes the file; returns 1 when it was
+// written whole, 0 otherwise (also when no film loop was open).
 int drCloseFilmLoop();
 // Frames written since the open, or the length of the loop the player opened last.
 int drGetFilmLoopFrameCounter();

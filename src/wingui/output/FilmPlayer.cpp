@@ -42,3 +42,9 @@ int drPlayFilmLoop(const std::string& name, bool fromChart, int chartId) {
 }
 
 int drPlayFilmLoopFile(const std::string& name, bool fromChart) { return drPlayFilmLoop(name, fromChart, 0); }
+
+void drCloseFilmPlayer() {
+  ouRunInGuiThread([] {
+    if (g_player && g_player->isOpen()) g_player->close();
+  });
+}

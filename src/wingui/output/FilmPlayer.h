@@ -12,6 +12,7 @@ class FilmPlayerWindow {
   virtual bool isOpen() const = 0;
   // Shows the opened loop in a new player window; false when no window can be made.
   virtual bool open(std::unique_ptr<AviReader> film) = 0;
+  virtual void close() = 0;
 };
 
 // Installs the player window (not owned); null: no player can be made.
@@ -23,3 +24,5 @@ void drSetFilmPlayerWindow(FilmPlayerWindow* player);
 // the player unless it is played from a chart.
 int drPlayFilmLoop(const std::string& name, bool fromChart, int chartId);
 int drPlayFilmLoopFile(const std::string& name, bool fromChart);
+// Closes the open player window, if any, so that its file is free for a new loop.
+void drCloseFilmPlayer();

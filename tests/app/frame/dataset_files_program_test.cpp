@@ -123,6 +123,22 @@ TEST_F(DatasetFilesProgramTest, AnAsciiDatasetFileOpensIntoItsObject) {
   EXPECT_EQ(z, (std::vector<double>{4, 5, 6}));
 }
 
+// Without a mapped step the file's dataset joins the mesh's: the mesh shows, and stands on, what it did.
+TEST_F(DatasetFilesProgramTest, AnAsciiDatasetFileWithoutMappedStepLeavesTheMeshAsItWas) {
+  writeMesh();
+  const std::string path = dir.folder() + "heads.dat";
+  std::ofstream(path) << "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 3\nNC 1\nNAME \"heads\"\nTS 0 1\n4\n5\n6\nENDDS\n";
+  start({"zelt", "-f", mesh});
+  const functionrec* shown = me2DMesh().nodes.scalarDataSets.GetActive(false);
+  ASSERT_NE(shown, nullptr) << "the elevations the mesh makes itself";
+  openWithFileOpen(path);
+  ASSERT_TRUE(processUntil([] { return meshDataSet("heads") != nullptr; }));
+  EXPECT_EQ(me2DMesh().nodes.scalarDataSets.GetActive(false), shown);
+  std::vector<double> z;
+  for (const noderec* node = me2DMesh().nodes.first.get(); node; node = node->next.get()) z.push_back(node->z);
+  EXPECT_EQ(z, (std::vector<double>{0, 0, 0}));
+}
+
 // The 3D grid of two cells brings its companion file's dataset of two steps along; that dataset, written
 // as an ASCII dataset file and opened again, comes back with the same values, activity and times.
 TEST_F(DatasetFilesProgramTest, TheGridFileBringsItsDatasetAlongAndItsAsciiExportOpensBack) {

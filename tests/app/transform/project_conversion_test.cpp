@@ -25,6 +25,7 @@
 #include "edit/drawing/DrawingObjects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
@@ -300,6 +301,24 @@ TEST_F(ProjectConversionTest, FeetToMetresAddsANewActiveElevationDataset) {
   EXPECT_EQ(me2DMesh().nodes.scalarDataSets.count(), 2);
   EXPECT_NEAR(me2DMesh().nodes.first->z, 10 * 1200.0 / 3937.0, 1e-6);
   EXPECT_EQ(scatter3D->points.scalars.count(), scatterDatasets) << "a 3D set has no elevation dataset";
+}
+
+TEST_F(ProjectConversionTest, FeetToMetresGivesThe2DGridANewActiveElevationDataset) {
+  build2DGrid(0);
+  gridrec& grid = ge2DGrid();
+  grid.elevation = grid.originZ = 10;
+  Grid2DElevationAdapter elevation;
+  ASSERT_TRUE(noBuildGridNodeElevationFunction(&elevation));
+  grid.scalarData.GetActive(true)->SetName("elevation");
+  const int datasets = grid.scalarData.count();
+
+  ASSERT_TRUE(gnConvert2DGridCoordinates(localSystem(CS_US_SURVEY_FEET), localSystem(CS_METERS)));
+  const functionrec* active = grid.scalarData.GetActive(false);
+  ASSERT_NE(active, nullptr);
+  EXPECT_EQ(active->GetName(), "elevation (2)");
+  EXPECT_EQ(grid.scalarData.count(), datasets + 1) << "the old dataset stays";
+  EXPECT_NEAR(active->GetTimestepMax(0), 10 * 1200.0 / 3937.0, 1e-5);
+  EXPECT_NEAR(grid.nodes.front()->z, 10 * 1200.0 / 3937.0, 1e-6);
 }
 
 TEST_F(ProjectConversionTest, GridSectionsGoAndTheOthersMove) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,10 @@
 #include "platform/RecordingUserInterface.h"
 #include "plots/widget/EPlot.h"
 #include "support/PlanView.h"
+#include "support/ScriptedDrag.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/TrackWindow.h"
 
 namespace {
 
@@ -647,6 +652,54 @@ TEST_F(FeatureSelectionTest, TheLineTellsTheComputedAndObservedFlowsOfTheSelecte
   ETreeItem* modelItem = model;
   ptDeleteItem(modelItem, false);
   feResetCoverageList(nullptr, false);
+}
+
+// A drag that starts on a selected point with another one selected: "Select Points\Nodes" and
+// "Select Vertices" move the pressed point alone (it becomes the whole selection); "Select Objects"
+// moves both by the same step, never onto one another.
+TEST_F(FeatureSelectionTest, ADragMovesThePressedPointAloneOrTheSelectionTogetherByTool) {
+  fpointrec* pressedPoint = b.Point('p', 10, 10);
+  fpointrec* otherPoint = b.Point('p', 10, 30);
+  farcrec* arc = b.Arc(b.Node(0, 0), b.Node(60, 0), {{20, 20}, {40, 20}});
+  fpointrec* pressedVertex = arc->vertices->vertex;
+  fpointrec* otherVertex = arc->vertices->next->vertex;
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  const struct Case {
+    const char* name;
+    int tool;
+    fpointrec* pressed;
+    fpointrec* other;
+    bool otherFollows;
+  } cases[] = {
+      {"points and nodes", 0x8A00, pressedPoint, otherPoint, false},
+      {"vertices", 0x8A01, pressedVertex, otherVertex, false},
+      {"objects", 0x945D, pressedPoint, otherPoint, true},
+  };
+  constexpr int kStep = 15;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Point3d before{c.other->x, c.other->y, c.other->z};
+    const int x = static_cast<int>(c.pressed->x), y = -static_cast<int>(c.pressed->y);
+    drTrackInput move, up;
+    move.x = x + kStep, move.y = y, move.buttons = kTrackLeftButton;
+    up.kind = kTrackLeftUp, up.x = x + kStep, up.y = y;
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, move, up}); });
+    seClearSelectedFeatures(true);
+    feToggleFeaturePointMark(b.coverage, c.pressed);
+    feToggleFeaturePointMark(b.coverage, c.other);
+    MouseToolEvent event;
+    event.button = 1;
+    edMapSelectTool(c.tool, event, x, y);
+    EXPECT_EQ(c.pressed->x, x + kStep) << "the pressed point went under the cursor";
+    EXPECT_EQ(c.other->x, before.x + (c.otherFollows ? kStep : 0));
+    EXPECT_EQ(c.other->y, before.y);
+    EXPECT_TRUE(Marked(c.pressed));
+    EXPECT_EQ(Marked(c.other), c.otherFollows);
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 TEST_F(FeatureSelectionTest, SelectedPointsOfTheMapAreHighlightedAtTheMapsPointSize) {

@@ -32,6 +32,12 @@ class VertexStringsToArcsTest : public ::testing::Test {
     seAddSelectedVertexString(string);
   }
   coveragerec* active() { return feGetActiveCoverage(); }
+  // The coverage's node list holds the arc vertices too.
+  int nodeCount() {
+    int n = 0;
+    for (const fpointrec* p = active()->nodes.head; p; p = p->next) n += p->type == 'n';
+    return n;
+  }
 
   RecordingUserInterface ui;
   std::deque<vertexrec> vertices;
@@ -80,6 +86,30 @@ TEST_F(VertexStringsToArcsTest, StringsSplitAtNodesAndTakeOverPoints) {
   EXPECT_EQ(b.coverage->points.count, 0) << "the free point became the end node";
   EXPECT_EQ(third->endNode->x, 30.0);
   feSetActiveCoverage(nullptr, false);
+}
+
+TEST_F(VertexStringsToArcsTest, StringClosedOnItsFirstVertexMakesOneLoopOnOneNode) {
+  select({{0, 0}, {10, 0}, {10, 10}, {0, 0}});
+  tnVertexStringsToArcs();
+  ASSERT_NE(active(), nullptr);
+  ASSERT_EQ(active()->arcs.count, 1);
+  const farcrec* arc = active()->arcs.head;
+  EXPECT_EQ(arc->startNode, arc->endNode) << "the string's two ends are one node";
+  EXPECT_EQ(nodeCount(), 1);
+  EXPECT_EQ(feGetArcMpoints(arc).size(), 4u);
+}
+
+TEST_F(VertexStringsToArcsTest, StringPassingOverItsFirstVertexIsSplitThere) {
+  select({{0, 0}, {10, 0}, {10, 10}, {0, 0}, {-10, 0}});
+  tnVertexStringsToArcs();
+  ASSERT_NE(active(), nullptr);
+  ASSERT_EQ(active()->arcs.count, 2);
+  const farcrec* loop = active()->arcs.head;
+  const farcrec* tail = loop->next;
+  EXPECT_EQ(loop->startNode, loop->endNode);
+  EXPECT_EQ(tail->startNode, loop->endNode);
+  EXPECT_EQ(tail->endNode->x, -10.0);
+  EXPECT_EQ(nodeCount(), 2);
 }
 
 }  // namespace

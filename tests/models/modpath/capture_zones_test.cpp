@@ -212,6 +212,55 @@ TEST_F(CaptureZonesTest, TheZoneListHoldsTheZonesWhateverTheViewItIsBuiltIn) {
   EXPECT_EQ(front, plan);
 }
 
+// After Capture Zone -> Arcs the zones are the map's: the next display records their list again, empty,
+// and does not build them anew.
+TEST_F(CaptureZonesTest, HandingTheZonesToTheMapEmptiesTheirList) {
+  newSimulation(3, 1, 1);
+  const BcCellSeries rates = {{-1.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {2}, {""}, {"w"}, {1}, {0}, &rates));
+  EParticleSet& set = setWithParticles({2, 2, 2}, 1);
+  const double ends[3][2] = {{0.0, 10.0}, {10.0, 0.0}, {-10.0, 0.0}};
+  for (int i = 0; i < 3; ++i) {
+    set.particles[i].AddPathPoint(15.0, 5.0, 1.0, 0.0);
+    set.particles[i].AddPathPoint(15.0 + ends[i][0], 5.0 + ends[i][1], 1.0, 1.0);
+  }
+  mpInstallCaptureZoneDrawing();
+  gdParticleDisp.captureZoneBoundary.SetOn(1);
+  gdParticleDisp.captureZoneFill.SetOn(1);
+  gdParticleDisp.captureZoneBoundary.SetDirty(1);
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  maSetViewAngles(0, 90);
+  // Whether the display recorded the list, and its drawing calls.
+  struct Recorded {
+    bool list = false;
+    std::size_t draws = 0;
+  };
+  const auto display = [] {
+    recordedCalls().clear();
+    dpRunSceneSteps(dpSceneStep::Modpath, dpSceneStep::Modpath, 0, false);
+    Recorded r;
+    bool inList = false;
+    for (const std::string& call : recordedCalls()) {
+      if (call.rfind("begin Modpath_CaptureZones", 0) == 0) inList = r.list = true;
+      else if (call == "end") inList = false;
+      else if (inList && call.rfind("draw", 0) == 0) ++r.draws;
+    }
+    return r;
+  };
+  const Recorded built = display();
+  const int mapCoverages = feCoverageList.count;
+  mpCaptureZonesToArcs();
+  const Recorded handedOver = display();
+  maResetViewRecord();
+  dpSetDrawingCallbacks(nullptr);
+  EXPECT_TRUE(built.list);
+  EXPECT_GT(built.draws, 0u);
+  EXPECT_EQ(feCoverageList.count, mapCoverages + 1);
+  EXPECT_TRUE(handedOver.list) << "recorded again after the hand-over";
+  EXPECT_EQ(handedOver.draws, 0u);
+  EXPECT_EQ(mpCaptureZoneCoverages().count, 0) << "not built anew";
+}
+
 // The zone-code array edits the size of IBOUND: inactive cells stay inactive, constant heads keep
 // their sign, and a code 0 changes nothing.
 TEST_F(CaptureZonesTest, ZoneCodesStoreIntoIbound) {

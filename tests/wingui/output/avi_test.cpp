@@ -304,6 +304,7 @@ class FakePlayer final : public FilmPlayerWindow {
     film = std::move(opened);
     return true;
   }
+  void close() override { film.reset(); }
   std::unique_ptr<AviReader> film;
   int opens = 0;
 };
@@ -329,7 +330,8 @@ TEST_F(AviTest, PlayerOpensAWrittenLoopOnceAndRefusesWhatItCannotOpen) {
 
   EXPECT_EQ(drPlayFilmLoopFile(file, true), 0) << "a second request while the player is open";
   EXPECT_EQ(player.opens, 1);
-  player.film.reset();
+  drCloseFilmLoop();
+  EXPECT_FALSE(player.film) << "closing the film loop closes its player";
   EXPECT_EQ(drPlayFilmLoopFile(file, true), 4) << "plays again once the player is closed";
   drSetFilmPlayerWindow(nullptr);
   EXPECT_EQ(drPlayFilmLoopFile(file, true), 0) << "no player window can be made";

@@ -8,6 +8,7 @@
 
 #include "app/ui/graphics/PathlineAnimation.h"
 #include "base/progress/PathlineProgress.h"
+#include "base/text/FormatReal.h"
 #include "core/view/ViewTransform.h"
 #include "platform/BusyState.h"
 #include "platform/UserInterface.h"
@@ -20,7 +21,8 @@ constexpr int kAnimationPaneWidth = 16;
 constexpr QSize kMinimumDrawingArea(100, 100);
 constexpr QSize kPreferredDrawingArea(640, 480);
 
-QString number(double value) { return QString::number(value, 'g', 15); }
+// Automatic decimals, at most 15 significant digits: the form every value readout of the program takes.
+QString number(double value) { return QString::fromStdString(ouFormatReal(value, -1, 15, 0)); }
 
 GraphicsPointInfo viewPointInfo(int x, int y) {
   GraphicsPointInfo info;

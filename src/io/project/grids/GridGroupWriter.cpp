@@ -75,9 +75,10 @@ bool writeGrid(hid_t module, bool is2D, const ProjectWriteContext& context) {
   const H5Handle grid = writeGeometry(module, g, is2D);
   writeProperties(grid.get(), g, is2D, context.compression);
   const bool datasets = daiWriteHdf5ObjectDatasets(grid.get(), g.guid, g.scalarData, g.vectorData, context);
-  const bool sets = is2D || mlWriteHdf5MaterialSets(grid.get(), context);
   if (!is2D) mfWriteZoneBudgetIds(grid.get(), context);
   const bool hufSets = is2D || hufWriteSets(grid.get(), context);
+  // Last, so that the material sets' group names give way to every other member of the group.
+  const bool sets = is2D || mlWriteHdf5MaterialSets(grid.get(), context);
   return datasets && sets && hufSets;
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "base/text/UniqueName.h"
 #include "data/DataSet.h"
 #include "data/DataSetImport.h"
 #include "data/tree/TreeKinds.h"
@@ -29,20 +32,33 @@ namespace {
 
 constexpr char kMaterialSetGroupsActive[] = "Active";
 
-// The sets directly in a folder, sorted by name: the order in which the file lists them again.
-std::vector<ETreeItemMatSet*> setsInFileOrder(const ETreeItem* folder) {
+// The group names in a container are one namespace, while the explorer lets a set and a
+// simulation folder share a name: each gets its name made unique against what the container holds
+// already, and is written in the order of those names (the order in which the file lists them).
+template <class Item>
+std::vector<std::pair<std::string, Item*>> inFileOrder(const std::vector<Item*>& items, std::set<std::string>& taken) {
+  std::vector<std::pair<std::string, Item*>> named;
+  for (Item* item : items) {
+    std::string name = item->GetName();
+    utMakeUniqueName(taken, name);
+    taken.insert(name);
+    named.emplace_back(std::move(name), item);
+  }
+  std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return named;
+}
+
+std::vector<ETreeItemMatSet*> setsOf(const ETreeItem* folder) {
   std::vector<ETreeItemMatSet*> sets;
   for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c))
     if (auto* set = dynamic_cast<ETreeItemMatSet*>(c); set && set->GetDataSet()) sets.push_back(set);
-  std::sort(sets.begin(), sets.end(), [](auto* a, auto* b) { return a->GetName() < b->GetName(); });
   return sets;
 }
 
-std::vector<ETreeItem*> simulationsInFileOrder() {
-  std::vector<ETreeItem*> simulations;
-  ptGetMaterialSetSimItems(simulations);
-  std::sort(simulations.begin(), simulations.end(), [](auto* a, auto* b) { return a->GetName() < b->GetName(); });
-  return simulations;
+std::set<std::string> memberNames(hid_t group) {
+  std::vector<std::string> names;
+  zqListMemberNames(group, &names);
+  return {names.begin(), names.end()};
 }
 
 struct ActiveSet {
@@ -94,13 +110,13 @@ class CurrentFormWriter {
  public:
   CurrentFormWriter(const ProjectWriteContext& context, const ETreeItem* active) : context_(context), active_(active) {}
 
-  // Writes the folder's sets into the open group; false when one failed.
-  bool Write(hid_t group, const ETreeItem* folder, const std::string& folderName) {
+  // Writes the folder's sets into the open group, beside the names it holds; false when one failed.
+  bool Write(hid_t group, const ETreeItem* folder, const std::string& folderName, std::set<std::string>& taken) {
     const std::string path = daiGetObjectPath(group);
     bool all = true;
-    for (ETreeItemMatSet* set : setsInFileOrder(folder)) {
+    for (const auto& [name, set] : inFileOrder(setsOf(folder), taken)) {
       if (set == active_) activeText = std::to_string(index_) + "   " + folderName;
-      all = daiWriteHdf5ScalarDataset(group, path, *set->GetDataSet(), set->GetName(), false, context_) && all;
+      all = daiWriteHdf5ScalarDataset(group, path, *set->GetDataSet(), name, false, context_) && all;
       ++index_;
     }
     return all;
@@ -217,12 +233,18 @@ bool mlWriteMaterialSets(hid_t grid, const ProjectWriteContext& context) {
   const ETreeItem* folder = ptGet3DGridMatFolder();
   if (!folder) return true;
   CurrentFormWriter writer(context, ptGetActiveMaterialSetItem());
-  bool all = writer.Write(grid, folder, "");
-  for (const ETreeItem* sim : simulationsInFileOrder()) {
+  std::set<std::string> taken = memberNames(grid);
+  // Names the reader takes for something else, whether or not this save writes them.
+  taken.insert({kMaterialSetGroupsActive, kZoneBudgetIdsGroup});
+  bool all = writer.Write(grid, folder, "", taken);
+  std::vector<ETreeItem*> simulations;
+  ptGetMaterialSetSimItems(simulations);
+  for (const auto& [name, sim] : inFileOrder(simulations, taken)) {
     hid_t opened = -1;
-    zqCreateMaterialSimulationGroup(grid, sim->GetName().c_str(), &opened);
+    zqCreateMaterialSimulationGroup(grid, name.c_str(), &opened);
     const H5Handle group(opened, H5Gclose);
-    all = writer.Write(group.get(), sim, sim->GetName()) && all;
+    std::set<std::string> inSimulation;
+    all = writer.Write(group.get(), sim, name, inSimulation) && all;
   }
   if (!writer.activeText.empty()) zqWriteString(grid, kMaterialSetGroupsActive, writer.activeText);
   return all;

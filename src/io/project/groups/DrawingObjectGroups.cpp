@@ -1,7 +1,6 @@
 #include "io/project/groups/DrawingObjectGroups.h"
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "base/Messages.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "io/project/GroupItems.h"
+#include "wingui/output/ScaleBar.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQStrings.h"
@@ -290,16 +290,7 @@ void addAll(std::vector<DrawingObject>& objects) {
 
 }  // namespace
 
-std::string daiFontText(int font) {
-  const drFont* record = drGetFont(font);
-  if (!record) return std::to_string(font <= 1 ? 1 : 2);
-  char text[160];
-  std::snprintf(text, sizeof text, "%d %d %d %d %d %d %d %d %d %d %d %d %d \"%s\"", record->height, record->width,
-                record->escapement, record->orientation, record->weight, record->italic, record->underline,
-                record->strikeOut, record->charSet, record->outPrecision, record->clipPrecision, record->quality,
-                record->pitchAndFamily, record->faceName.c_str());
-  return text;
-}
+std::string daiFontText(int font) { return drFontToText(font); }
 
 int daiFontFromText(const std::string& text) {
   std::istringstream in(text);

@@ -199,6 +199,9 @@ void mpCaptureZonesToArcs() {
   if (root) ptExpandItem(root);
   mpSetCaptureZoneFlag(false);
   handedOver = true;
+  // The zones' list is recorded again, empty: the zones are the map's now.
+  gdParticleDisp.captureZoneBoundary.SetDirty(1);
+  gdParticleDisp.captureZoneFill.SetDirty(1);
   drRequestRedraw(0);
 }
 

@@ -104,6 +104,9 @@ class QtFilmPlayerWindow : public FilmPlayerWindow {
     window_ = window;
     return true;
   }
+  void close() override {
+    if (window_) window_->close();
+  }
   QMdiSubWindow* window() const { return window_; }
 
  private:

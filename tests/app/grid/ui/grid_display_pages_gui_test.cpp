@@ -92,7 +92,7 @@ TEST_F(GridDisplayPagesTest, TheGridShowsThePagesOfTheModelsThatExist) {
       {"no model", false, false, false, {"3D Grid"}},
       {"MODFLOW", true, false, false, {"3D Grid", "MODFLOW", "Particles"}},
       {"MT3D and UTCHEM", false, true, true, {"3D Grid", "MT3D", "UTCHEM"}},
-      {"every model", true, true, true, {"3D Grid", "MODFLOW", "MT3D", "UTCHEM", "Particles"}},
+      {"every model", true, true, true, {"3D Grid", "MODFLOW", "Particles", "MT3D", "UTCHEM"}},
   };
   for (const auto& c : cases) {
     setModelsShown(c.modflow, c.transport, c.utchem);

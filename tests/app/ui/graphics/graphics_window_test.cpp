@@ -95,9 +95,10 @@ TEST_F(GraphicsWindowTest, MainWindowRedrawsAtOnceAndShowsCoordinates) {
   maSetViewAngles(0, 90);
   maSetScreenTransform(10.0, -10.0, 0.0, 100.0);
   sendMouse(main.graphics(), QEvent::MouseMove, {25, 50}, Qt::NoButton, Qt::NoButton);
+  // Whole numbers keep one decimal, as every value readout shows them.
   EXPECT_EQ(main.paneText(0), "X: 2.5");
-  EXPECT_EQ(main.paneText(1), "Y: 5");
-  EXPECT_EQ(main.paneText(2), "Z: 0");
+  EXPECT_EQ(main.paneText(1), "Y: 5.0");
+  EXPECT_EQ(main.paneText(2), "Z: 0.0");
   EXPECT_EQ(main.paneText(3), "?");
   maSetViewAngles(30, 45);  // an oblique view has no point under the cursor
   sendMouse(main.graphics(), QEvent::MouseMove, {25, 50}, Qt::NoButton, Qt::NoButton);

@@ -260,6 +260,47 @@ TEST_F(GridProjectTest, MaterialSetsComeBackWithTheActiveOne) {
   EXPECT_TRUE(texts().empty());
 }
 
+// The explorer lets a set share its name with a simulation folder beside it, or with a member the
+// grid group holds anyway; every set still comes back, the active one active again.
+TEST_F(GridProjectTest, MaterialSetsThatShareANameWithAnotherGroupMemberAllComeBack) {
+  struct Case {
+    const char* set;
+    const char* simulation;
+    const char* activeAfter;  // the active set's name once read back
+    const char* simulationAfter;
+  };
+  const Case cases[] = {
+      {"run", "run", "run", "run (2)"},
+      {"Active", "a", "Active", "a"},
+      {"Zone Budget IDs", "b", "Zone Budget IDs", "b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    build3D();
+    mlEnsureActiveMaterialSet();
+    const std::vector<int> first(24, 2), second(24, 3), own(24, 4);
+    ETreeItem* set = mlNewMaterialSet(c.set, own, ptGet3DGridMatFolder());
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(mlNewMaterialSetSim(c.simulation, {first, second}, ptGet3DGridMatFolder(), false), nullptr);
+    ptActivateMaterialSet(set);
+    ASSERT_TRUE(save(path("g.h5")));
+    ASSERT_TRUE(read(path("g.h5")));
+    ETreeItem* folder = ptGet3DGridMatFolder();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(ptCountChildrenOfKind(folder, TI_3DGRIDMATSET), 2);
+    std::vector<ETreeItem*> simulations;
+    ptGetMaterialSetSimItems(simulations);
+    ASSERT_EQ(simulations.size(), 1u);
+    EXPECT_EQ(simulations.front()->GetName(), c.simulationAfter);
+    EXPECT_EQ(ptCountChildrenOfKind(simulations.front(), TI_3DGRIDMATSET), 2);
+    ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
+    EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), c.activeAfter);
+    EXPECT_EQ(mlGetCellMaterials(), own);
+    EXPECT_TRUE(texts().empty());
+    daDelete3DGridData(0);
+  }
+}
+
 TEST_F(GridProjectTest, TheOlderIntegerMatrixOfMaterialSetsIsRead) {
   build3D();
   ASSERT_TRUE(save(path("g.h5")));

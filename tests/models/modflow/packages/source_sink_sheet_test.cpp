@@ -116,6 +116,39 @@ TEST_F(SourceSinkSheetTest, UseLastFlagsFollowTheValuesWithinTheRelativeToleranc
   EXPECT_FALSE(mfModelData()->GetBcUseLast(2, 3));
 }
 
+// The flags of every kind follow an OK: recharge rates and layers, the stream by its segment
+// inflows; a kind without cells keeps its flags.
+TEST_F(SourceSinkSheetTest, OkRecomputesTheArealAndStreamFlagsAndLeavesEmptyKinds) {
+  transient(3, 2, 2, 3);
+  mfPackages().basic->iunit[mfIunitSlots().rch1] = 19;
+  if (!mfPackages().recharge) mfInitializeRecharge();
+  mfPackages().recharge->option = 2;
+  ASSERT_TRUE(mfModelData()->InitRechargeBc(2, 3, 3));
+  addStream({1}, {{}});  // segment inflows 0, 1, 2: no period repeats
+  for (int p : {1, 2}) {
+    mfModelData()->SetArealUseLast(p, 4, true);
+    mfModelData()->SetArealUseLast(p, 5, true);
+    mfModelData()->SetBcUseLast(p, 4, true);
+  }
+  mfModelData()->SetBcUseLast(1, 0, false);  // no river cells
+  ESourceSinkSheetData sheet(cells({2}));
+  SourceSinkPageData& recharge = sheet.Page(kRechargePage);
+  ASSERT_EQ(recharge.entries.size(), 1u);
+  recharge.entries[0].lists[0] = {0.5, 0.25, 0.25};
+  recharge.entries[0].lists[1] = {1, 1, 2};
+  ASSERT_TRUE(sheet.ApplyToModel());
+  struct Case {
+    bool areal;
+    int kind, period;
+    bool useLast;
+  } cases[] = {{true, 4, 1, false}, {true, 4, 2, true},  {true, 5, 1, true},
+               {true, 5, 2, false}, {false, 4, 1, false}, {false, 4, 2, false}, {false, 0, 1, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(c.areal ? mfModelData()->GetArealUseLast(c.period, c.kind) : mfModelData()->GetBcUseLast(c.period, c.kind),
+              c.useLast)
+        << c.areal << " kind " << c.kind << " period " << c.period;
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "app/ui/graphics/GuiFixture.h"
 #include "wingui/output/AviWriter.h"
+#include "wingui/output/FilmLoop.h"
 #include "wingui/output/FilmPlayer.h"
 #include "wingui/output/ui/FilmPlayerWindow.h"
 
@@ -90,6 +91,11 @@ TEST(FilmPlayerWindow, ALoopFromTheAviWriterPlaysInAChildWindowOfTheClientArea) 
   player->close();
   ASSERT_TRUE(waitUntil([] { return drFilmPlayerSubWindow() == nullptr; }));
   EXPECT_EQ(drPlayFilmLoopFile(file, true), 3) << "a closed player makes room for a new one";
+
+  // Closing the film loop, as every new recording does first, closes the player: the file it shows
+  // may be written over next.
+  drCloseFilmLoop();
+  EXPECT_TRUE(waitUntil([] { return drFilmPlayerSubWindow() == nullptr; }));
   drInstallFilmPlayer(nullptr);
 }
 

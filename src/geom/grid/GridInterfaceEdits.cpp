@@ -1,12 +1,9 @@
 #include "geom/grid/GridInterfaceEdits.h"
 
-#include <vector>
-
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetNode.h"
 #include "data/tree/TreeKinds.h"
-#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 

@@ -55,6 +55,28 @@ TEST_F(DataSetDialogsTest, TimestepLinesAndControls) {
   }
 }
 
+// The choices name every dataset and the steps of the active one; a list without an active dataset
+// gets one.
+TEST_F(DataSetDialogsTest, DataSetChoicesOfAList) {
+  functionlisttype list;
+  functionrec* top = scalar("top", root, {{1, 2}}, &list);
+  functionrec* head = scalar("head", root, {{1, 2}, {3, 4}}, &list, {0, 12.5});
+  list.SetActive(nullptr);
+  DataSetChoices choices = fnGetDataSetChoices(list);
+  EXPECT_EQ(choices.names, (std::vector<std::string>{"top", "head"}));
+  EXPECT_EQ(list.GetActive(false), top) << "the list has an active dataset after the choice";
+  EXPECT_EQ(choices.activeIndex, 0);
+  EXPECT_EQ(choices.labels.size(), 1u);
+  list.SetActive(head);
+  head->SetCurrentTimestep(1);
+  choices = fnGetDataSetChoices(list);
+  EXPECT_EQ(choices.activeIndex, 1);
+  EXPECT_EQ(choices.labels, (std::vector<std::string>{fnFormatTimestepLabel(0, DATASET_NONE, false),
+                                                      fnFormatTimestepLabel(12.5, DATASET_NONE, false)}));
+  EXPECT_EQ(choices.currentStep, 1);
+  fnDeleteFunctionList(list);
+}
+
 TEST_F(DataSetDialogsTest, StepStatisticsOverActiveValues) {
   EDataSetList::ScalarSteps s;
   s.name = "stats";
@@ -73,6 +95,9 @@ TEST_F(DataSetDialogsTest, StepStatisticsOverActiveValues) {
   EXPECT_DOUBLE_EQ(stats.deviations[1], 1.0);
   EXPECT_EQ(stats.deviations[2], 0.0);
   EXPECT_EQ(stats.hasActivity, (std::vector<unsigned char>{0, 1, 1, 1}));
+  EXPECT_EQ(stats.steps, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(stats.EntryOf(2), 2);
+  EXPECT_EQ(stats.EntryOf(3), -1) << "every value of the last step is inactive";
   EXPECT_EQ(d->minimum, 1.0);
   EXPECT_EQ(d->maximum, 5.0);
 }

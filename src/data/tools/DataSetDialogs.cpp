@@ -94,6 +94,17 @@ TimestepControls fnTimestepControls(functionrec* dataset, bool showSteps, bool a
   return controls;
 }
 
+DataSetChoices fnGetDataSetChoices(functionlisttype& list) {
+  DataSetChoices choices;
+  functionrec* active = list.GetActive(true);
+  int number = 0;
+  fnGetDataSetNames(&list, number, choices.activeIndex, choices.names);
+  if (!active) return choices;
+  active->GetTimestepLabels(choices.labels, ptTimeStepShowsDates());
+  choices.currentStep = active->GetCurrentTimestep();
+  return choices;
+}
+
 StepStatistics fnComputeStepStatistics(functionrec& dataset, bool vector) {
   StepStatistics statistics;
   dataset.minimum = std::numeric_limits<double>::max();
@@ -127,8 +138,14 @@ StepStatistics fnComputeStepStatistics(functionrec& dataset, bool vector) {
     statistics.means.push_back(mean);
     statistics.medians.push_back(sorted[sorted.size() / 2]);
     statistics.deviations.push_back(counted.size() > 1 ? std::sqrt(squares / (counted.size() - 1.0)) : 0.0);
+    statistics.steps.push_back(s);
   }
   return statistics;
+}
+
+int StepStatistics::EntryOf(int step) const {
+  const auto found = std::find(steps.begin(), steps.end(), step);
+  return found == steps.end() ? -1 : static_cast<int>(found - steps.begin());
 }
 
 namespace {

@@ -40,10 +40,24 @@ struct TimestepControls {
 // The step list takes part for a transient dataset; "All time steps" disables it.
 TimestepControls fnTimestepControls(functionrec* dataset, bool showSteps, bool allowAllSteps, bool allSteps);
 
+// --- Dataset and step choices of a dialog for one object
+struct DataSetChoices {
+  std::vector<std::string> names;  // in list order
+  int activeIndex = 0;
+  std::vector<std::string> labels;  // the active dataset's steps, as dates while the time-step window shows dates
+  int currentStep = 0;
+};
+// The list is given an active dataset when it has none, so the choices always name one (these
+// dialogs open only for objects that have datasets).
+DataSetChoices fnGetDataSetChoices(functionlisttype& list);
+
 // --- Statistics of the information dialog
 struct StepStatistics {
   std::vector<double> means, medians, deviations;
+  std::vector<int> steps;  // the step of each entry above
   std::vector<unsigned char> hasActivity;
+  // The entry of the step, or -1 when the step had no counted values.
+  int EntryOf(int step) const;
 };
 // Per step over its active values (all without flags; vector values by their magnitude): mean,
 // median (the upper middle value of an even count) and sample standard deviation (0 for one

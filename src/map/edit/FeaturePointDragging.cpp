@@ -39,11 +39,13 @@ struct ToleranceLess {
   }
 };
 
+// Only the free points and nodes that stayed count: a vertex may land on another arc's vertex.
 bool landsOnAnother(const coveragerec* coverage, const std::vector<fpointrec*>& moved) {
+  const std::set<const fpointrec*> movedSet(moved.begin(), moved.end());
   std::set<Point3d, ToleranceLess> others;
   for (const fpointlist* list : {&coverage->points, &coverage->nodes})
     for (const fpointrec* p = list->head; p; p = p->next)
-      if (p->info && !feIsFeaturePointMarked(coverage, p)) others.insert({p->x, p->y, p->z});
+      if (p->info && !movedSet.count(p)) others.insert({p->x, p->y, p->z});
   for (const fpointrec* p : moved)
     if (others.count({p->x, p->y, p->z})) return true;
   return false;
@@ -107,6 +109,17 @@ class MovedObservations {
 
 }  // namespace
 
+bool feSettleMovedFeaturePoints(coveragerec* coverage, const std::vector<fpointrec*>& moved,
+                                const std::vector<Point3d>& saved) {
+  if (!landsOnAnother(coverage, moved)) {
+    updateArcs(coverage, moved);
+    return true;
+  }
+  for (std::size_t k = 0; k < moved.size() && k < saved.size(); ++k) place(moved[k], saved[k]);
+  utMessage(MSG_ERROR, "Vertex already exists at that location.");
+  return false;
+}
+
 int ewDragFeaturePoints(int ctrl, const Point3d* point, int, int) {
   ewUpdateXYZFBar();
   coveragerec* coverage = feGetActiveCoverage();
@@ -143,16 +156,11 @@ int ewDragFeaturePoints(int ctrl, const Point3d* point, int, int) {
   for (std::size_t k = 0; k < selected.size(); ++k)
     moved |= selected[k]->x != saved[k].x || selected[k]->y != saved[k].y || selected[k]->z != saved[k].z;
   const bool declined = moved && !observations.Confirmed();
-  const bool collision = !declined && landsOnAnother(coverage, selected);
   if (declined) {
     restore();
     observations.ReRead();
-  } else if (collision) {
-    restore();
-    utMessage(MSG_ERROR, "Vertex already exists at that location.");
-  } else {
-    updateArcs(coverage, selected);
   }
+  const bool collision = !declined && !feSettleMovedFeaturePoints(coverage, selected, saved);
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   observations.RefreshPlots();

@@ -1,9 +1,12 @@
 #pragma once
 // Moving the selected free points, nodes and vertices of the active coverage with the mouse (plan
 // view) or to a typed location, with the arcs and polygons they belong to following them.
+#include <vector>
+
 #include "base/geom/Point3d.h"
 
 struct coveragerec;
+struct fpointrec;
 
 // With a point the typed location is applied once: one selected object takes it, several keep their
 // x and y and take its z. Without one the objects follow the mouse until the left button is
@@ -16,6 +19,12 @@ struct coveragerec;
 // window and control name the window the mouse is read in; 0 and -1 (the only pair served) are the
 // main graphics window.
 int ewDragFeaturePoints(int ctrl, const Point3d* point, int window = 0, int control = -1);
+
+// The end of a move of feature points from their saved places, for any window that moves them: when
+// one landed on a free point or node that did not move, "Vertex already exists at that location." and
+// every point goes back (false); otherwise the arcs and polygons they belong to take their new shape.
+bool feSettleMovedFeaturePoints(coveragerec* coverage, const std::vector<fpointrec*>& moved,
+                                const std::vector<Point3d>& saved);
 
 // What a select tool does after a drag in the coverage: the map display attributes are marked
 // changed and, when the observation step is asked for and the coverage's attribute set observes

@@ -72,8 +72,8 @@ TEST_F(ExplorerAndQuestionsTest, SelectingARootSwitchesTheModuleAsThePreferenceS
   for (const bool switches : {false, true}) {
     SCOPED_TRACE(switches);
     tnSetCurrentModule(MODULE_TIN);
+    // Set as any Preferences dialog sets it (the explorer's own opens one too): nothing else is told.
     prefsrec().general.changeModuleOnTreeSelection = switches;
-    app->frame()->preferencesChanged();
     tree()->SelectByClick(entryOf(ptGetOrCreateRootItem(SLOT_MAP)), Qt::NoModifier);
     EXPECT_EQ(tnGetCurrentModule(), switches ? MODULE_MAP : MODULE_TIN);
   }

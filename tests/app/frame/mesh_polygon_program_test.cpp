@@ -4,7 +4,8 @@
 // and Map -> 2D Mesh then makes the same mesh in the graphics window. On the dialog itself: the
 // several-polygons layout, no polygon, Patch refused for a polygon with a hole, the arc tool's beep, a
 // tessellated preview that leaves the other polygons' types, the canvas tools, Cancel after distributing,
-// dragging and a node option, and OK demoting a neighbouring triangular patch.
+// dragging and a node option, the node options' colours, a node dropped on a free point, the coverage's
+// selection cleared by OK and Cancel, and OK demoting a neighbouring triangular patch.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -30,6 +31,7 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/ui/CDlgFPropMesh.h"
+#include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/CoverageList.h"
 #include "map/features/PatchMeshing.h"
@@ -388,6 +390,63 @@ TEST_F(MeshPolygonDialogTest, TheCanvasToolsMakeAndDeleteVerticesZoomPanAndFrame
   EXPECT_NEAR(dialog.View().xmin, -0.5, 1e-9);
   EXPECT_NEAR(dialog.View().xmax, 10.5, 1e-9);
   static_cast<QDialog&>(dialog).reject();
+}
+
+// Whether a pixel just below and left of the point, where none of its arcs runs, has the colour.
+bool ringDrawnIn(QWidget* canvas, QPoint node, QColor colour) {
+  const QImage picture = canvas->grab().toImage();
+  for (int y = node.y() + 2; y <= node.y() + 6; ++y)
+    for (int x = node.x() - 6; x <= node.x() - 2; ++x)
+      if (picture.pixelColor(x, y) == colour) return true;
+  return false;
+}
+
+TEST_F(MeshPolygonDialogTest, EachNodeOptionHasItsColourInTheCanvas) {
+  const struct {
+    int option;
+    QColor colour;
+  } cases[] = {{PATCH_SPLIT, QColor(0, 0, 255)}, {PATCH_MERGE, QColor(255, 0, 0)}, {PATCH_DEGENERATE, QColor(0, 255, 51)}};
+  for (const auto& c : cases) {
+    a->info->patchOption = c.option;
+    CDlg2DMeshPoly dialog(square);
+    Open(dialog);
+    EXPECT_TRUE(ringDrawnIn(kitDialogItem(&dialog, T::kCanvas), At(dialog, 0, 0), c.colour)) << "option " << c.option;
+    static_cast<QDialog&>(dialog).reject();
+  }
+}
+
+TEST_F(MeshPolygonDialogTest, ANodeDroppedOnAFreePointGoesBackAndADropElsewhereStays) {
+  CDlg2DMeshPoly dialog(square);
+  Open(dialog);
+  const QPoint drop = At(dialog, 5, 5);
+  double x = 0.0, y = 0.0;
+  dialog.View().ToWorld(drop.x(), drop.y(), x, y);
+  b.Point('p', x, y);
+  Drag(dialog, At(dialog, 10, 10), drop);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Vertex already exists at that location.");
+  EXPECT_EQ(d->x, 10.0);
+  EXPECT_EQ(d->y, 10.0);
+  Drag(dialog, At(dialog, 10, 10), At(dialog, 12, 12));
+  EXPECT_GT(d->x, 11.0);
+  static_cast<QDialog&>(dialog).reject();
+}
+
+TEST_F(MeshPolygonDialogTest, OkAndCancelLeaveNoNodeOrArcOfTheCoverageSelected) {
+  for (const bool ok : {true, false}) {
+    seToggleFeatureArc(right->id, false);
+    feToggleFeaturePointMark(b.coverage, a);
+    ASSERT_EQ(seCountSelectedFeatureArcs(), 1);
+    ASSERT_EQ(seCountSelectedFeaturePoints(SE_FEATURE_NODES), 1);
+    CDlg2DMeshPoly dialog(square);
+    Open(dialog);
+    if (ok)
+      buttonOf(&dialog, IDC_KIT_OK)->click();
+    else
+      static_cast<QDialog&>(dialog).reject();
+    EXPECT_EQ(seCountSelectedFeatureArcs(), 0) << (ok ? "OK" : "Cancel");
+    EXPECT_EQ(seCountSelectedFeaturePoints(SE_FEATURE_NODES), 0) << (ok ? "OK" : "Cancel");
+  }
 }
 
 TEST_F(MeshPolygonDialogTest, OkAfterARedistributionThatChangesTheCountDemotesTheTriangularNeighbour) {

@@ -15,6 +15,7 @@
 #include "DialogFixture.h"
 #include "DataSetItemsFixture.h"
 #include "data/tools/HistogramPlot.h"
+#include "data/tools/InactiveValues.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
@@ -120,6 +121,42 @@ TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
   ptTree().SetTimeStepWindow(nullptr);
   EXPECT_EQ(ui.messages.back().text.find("These characters will be removed.") != std::string::npos, true);
   EXPECT_EQ(d->GetRefTime(), DATASET_NONE);
+}
+
+// A step whose values are all inactive has no mean, median or deviation; the steps after it keep
+// their own. The step shown decides whether the program applies its inactive values.
+TEST_F(DataSetDialogsGuiTest, EachStepsStatisticsStayInItsColumn) {
+  const InactiveValueList saved = fnInactiveValues();
+  EDataSetList::ScalarSteps s;
+  s.name = "dry first";
+  s.nc = 2;
+  s.values = {{9, 9}, {1, 4}};
+  s.flags = {{0, 0}, {1, 1}};
+  s.times = {0, 1};
+  s.minima = {9, 1};
+  s.maxima = {9, 4};
+  functionrec* flagged = fnNewFunctionToScalarList(&grid.scalars, MK_GRID3D, s, root, pool.Make(false), nullptr);
+  ASSERT_NE(flagged, nullptr);
+  fnInactiveValues().use = false;
+  CDlgFnDataSetInfo dialog(flagged, 1000, 2, 2);
+  whenModal([&](QWidget*) {
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+      if (box->text() == "Show all time step stats.") box->setChecked(true);
+    ASSERT_EQ(dialog.Statistics()->columnCount(), 3);
+    EXPECT_EQ(dialog.Statistics()->item(6, 1)->text(), "");
+    EXPECT_EQ(dialog.Statistics()->item(6, 2)->text(), "2.5");
+    EXPECT_EQ(dialog.Statistics()->item(7, 2)->text(), "4.0");
+    EXPECT_TRUE(fnInactiveValues().use) << "the step shown carries activity flags";
+    dialog.EndDialog(2);
+  });
+  dialog.DoModal();
+  CDlgFnDataSetInfo unflagged(scalar("no flags", root, {{1, 2}}), 1000, 2, 2);
+  whenModal([&](QWidget*) {
+    EXPECT_FALSE(fnInactiveValues().use);
+    unflagged.EndDialog(2);
+  });
+  unflagged.DoModal();
+  fnInactiveValues() = saved;
 }
 
 TEST_F(DataSetDialogsGuiTest, EqualValuesGiveOneIntervalWithTheIntervalsGreyed) {

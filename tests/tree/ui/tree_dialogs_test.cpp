@@ -163,6 +163,27 @@ TEST_F(TreeDialogsTest, ReferenceTimeWithoutDateStartsFromToday) {
   EXPECT_EQ(fnRefTimeFromDate(value).year, QDate::currentDate().year());
 }
 
+// The record opens at its date and whole second; OK takes the choice and keeps the used flag, Cancel
+// keeps the record.
+TEST_F(TreeDialogsTest, EditingAReferenceTimeTakesTheChoiceOnOkOnly) {
+  reftimerec record{2004, 3, 5, 12, 0, 59.7, false};
+  whenModal([](QWidget* w) {
+    auto* dialog = static_cast<CDlgRefTime*>(w);
+    EXPECT_EQ(dialog->TimeControl()->time(), QTime(12, 0, 59));
+    w->close();
+  });
+  EXPECT_FALSE(fnEditRefTime(record));
+  EXPECT_EQ(record.seconds, 59.7);
+  whenModal([](QWidget* w) {
+    auto* dialog = static_cast<CDlgRefTime*>(w);
+    dialog->DateControl()->setDate(QDate(2010, 7, 1));
+    dialog->TimeControl()->setTime(QTime(6, 30, 15));
+    click(dialog, 1);
+  });
+  EXPECT_TRUE(fnEditRefTime(record));
+  EXPECT_EQ(record, (reftimerec{2010, 7, 1, 6, 30, 15.0, false}));
+}
+
 TEST_F(TreeDialogsTest, ClearedTimePickerGivesAnInvalidTime) {
   CDlgRefTime dialog(dateOf(2004, 3, 5, 12, 0, 0));
   whenModal([&dialog](QWidget*) {

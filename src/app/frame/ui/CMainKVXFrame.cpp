@@ -161,7 +161,6 @@ QToolBar* CMainKVXFrame::toolBar(const std::string& name) const {
 void CMainKVXFrame::setExplorerWidget(QWidget* explorer) { explorer_->setWidget(explorer); }
 
 void CMainKVXFrame::preferencesChanged() {
-  explorerTree_->SetSwitchesModuleOnSelect(prefsrec().general.changeModuleOnTreeSelection);
   // The image import asks about pyramids as the preference now says; its last answer stays.
   bool build = false, ask = false;
   imGetPyramidOptions(build, ask);

@@ -57,7 +57,8 @@ void CDlg2DMeshPoly::DragRectangle(const IntPoint2d& start, const IntPoint2d& en
 int meEditMeshPolygons(fpolyrec* selection) {
   // Without a polygon it still opens, after its message, and its OK changes nothing.
   CDlg2DMeshPoly dialog(selection, QApplication::activeWindow());
-  if (dialog.DoModal() != 1 || dialog.m_polygons.empty()) return 0;
+  const bool accepted = dialog.DoModal() == 1 && !dialog.m_polygons.empty();
+  // Cancel too: the arcs edited in the canvas have been put back.
   drRequestRedraw(0);
-  return 1;
+  return accepted ? 1 : 0;
 }

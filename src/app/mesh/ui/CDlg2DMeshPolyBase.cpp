@@ -1,6 +1,5 @@
 #include "app/mesh/ui/CDlg2DMeshPolyBase.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -12,10 +11,13 @@
 #include <cmath>
 
 #include "base/Messages.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "base/geom/Lines.h"
 #include "data/NodeList.h"
+#include "edit/selection/MapSelections.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
+#include "map/edit/FeaturePointDragging.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageSearch.h"
 #include "map/features/FeatureRecords.h"
@@ -40,6 +42,8 @@
 #include "uikit/ui/DialogToolBar.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/SliderCtrlZELT.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/Colors.h"
 
 namespace {
 
@@ -102,11 +106,25 @@ Qt::CursorShape cursorOf(int tool) {
   }
 }
 
+QColor standardColor(int number) {
+  drColor c;
+  drGetStandardColor(number, &c);
+  return QColor(c.red, c.green, c.blue);
+}
+
+// What an exclusive-or highlight in the selection colour turns a colour into.
+QColor highlighted(const QColor& under) {
+  drColor h;
+  dpGetHighlightColor(&h);
+  return QColor(under.red() ^ h.red, under.green() ^ h.green, under.blue() ^ h.blue);
+}
+
+// Split blue, Merge red, Degenerate Edge green.
 QColor optionColor(const fpointrec* node) {
   switch (node->info ? node->info->patchOption : PATCH_SPLIT) {
-    case PATCH_MERGE: return Qt::darkGreen;
-    case PATCH_DEGENERATE: return Qt::blue;
-    default: return Qt::red;
+    case PATCH_MERGE: return standardColor(6);
+    case PATCH_DEGENERATE: return standardColor(15);
+    default: return standardColor(12);
   }
 }
 
@@ -241,7 +259,11 @@ void CDlg2DMeshPolyBase::BuildControls() {
 }
 
 bool CDlg2DMeshPolyBase::OnInitDialog() {
-  m_canvas->SetBackgroundColor(QApplication::palette().color(QPalette::Base));
+  // The main window's background; white while no window draws.
+  drColor background{255, 255, 255, 0};
+  drGetBackgroundColor(&background);
+  m_background = QColor(background.red, background.green, background.blue);
+  m_canvas->SetBackgroundColor(m_background);
   addResources();
   m_toolBar->LoadToolBar(IDR_POLYGON_TOOLS, true, 2);
   static_cast<CBitmapButtonZELT*>(kitDialogItem(this, kFrame))->SetBitmaps(IDB_FRAME);
@@ -311,6 +333,15 @@ void CDlg2DMeshPolyBase::ClearPicks() {
   for (fpointrec* p = m_coverage->nodes.head; p; p = p->next) p->selected = 0;
   for (fpointrec* p = m_coverage->points.head; p; p = p->next) p->selected = 0;
   for (farcrec* a = m_coverage->arcs.head; a; a = a->next) a->selected = 0;
+}
+
+void CDlg2DMeshPolyBase::ClearSelections() {
+  ClearPicks();
+  // The coverage's selection in the main window goes too, except its polygons; the main window is
+  // redrawn once the dialog has closed.
+  seClearSelectedFeaturePoints(true);
+  seClearSelectedFeatureArcs(true);
+  seClearSelectedFeatureArcGroups(true);
 }
 
 void CDlg2DMeshPolyBase::OnMeshType() {
@@ -481,7 +512,7 @@ void CDlg2DMeshPolyBase::OnOK() {
       polygon->props.factor = m_bias;
     }
   }
-  ClearPicks();
+  ClearSelections();
   m_scratch.FreeNodesAndElements();
   EndDialog(1);
 }
@@ -495,7 +526,7 @@ void CDlg2DMeshPolyBase::OnCancel() {
       side->nodeOptions[0] = m_savedSideOptions[i][0], side->nodeOptions[1] = m_savedSideOptions[i][1];
   }
   for (auto [info, option] : m_savedNodeOptions) info->patchOption = option;
-  ClearPicks();
+  ClearSelections();
   m_scratch.FreeNodesAndElements();
   CDialogZELT::OnCancel();
 }
@@ -545,13 +576,14 @@ void CDlg2DMeshPolyBase::OnCanvasDraw(int, int, int, QPainter* painter, CCanvasW
     }
   }
   const std::vector<farcrec*> arcs = meiPolygonArcs(polygon);
+  const QColor kArcColor = standardColor(6);
   for (const farcrec* arc : arcs) {
     const std::vector<fpointrec*> points = feGetArcFpoints(arc);
-    painter->setPen(QPen(arc->selected == 1 ? Qt::red : Qt::black, arc->selected == 1 ? 2 : 1));
+    painter->setPen(QPen(arc->selected == 1 ? highlighted(kArcColor) : kArcColor, 1));
     for (size_t i = 1; i < points.size(); ++i)
       painter->drawLine(at(points[i - 1]->x, points[i - 1]->y), at(points[i]->x, points[i]->y));
     for (const fvertexlink* v = arc->vertices; v; v = v->next)
-      painter->fillRect(QRectF(at(v->vertex->x, v->vertex->y) - QPointF(1, 1), QSizeF(2, 2)), Qt::black);
+      painter->fillRect(QRectF(at(v->vertex->x, v->vertex->y) - QPointF(1, 1), QSizeF(2, 2)), kArcColor);
     for (const fpointrec* node : {arc->startNode, arc->endNode}) {
       painter->setPen(QPen(optionColor(node), 2));
       painter->drawEllipse(at(node->x, node->y), 4.0, 4.0);
@@ -562,7 +594,8 @@ void CDlg2DMeshPolyBase::OnCanvasDraw(int, int, int, QPainter* painter, CCanvasW
   for (const farcrec* arc : arcs)
     for (const fpointrec* p : feGetArcFpoints(arc))
       if (p->selected && std::find(marked.begin(), marked.end(), p) == marked.end()) marked.push_back(p);
-  for (const fpointrec* p : marked) painter->fillRect(QRectF(at(p->x, p->y) - QPointF(3, 3), QSizeF(6, 6)), Qt::red);
+  const QColor marker = highlighted(m_background);
+  for (const fpointrec* p : marked) painter->fillRect(QRectF(at(p->x, p->y) - QPointF(3, 3), QSizeF(6, 6)), marker);
   const bool banding = m_pressed && !m_draggedPoint && m_tool != kPan && m_tool != kCreateVertex &&
                        (std::abs(m_dragX - m_pressX) > kDragPixels || std::abs(m_dragY - m_pressY) > kDragPixels);
   if (banding) {
@@ -603,6 +636,7 @@ void CDlg2DMeshPolyBase::OnCanvasDrag(int, int x, int y, mouseeventrec*) {
   if (moved && !m_draggedPoint && (m_tool == kSelectVertex || m_tool == kSelectNode)) {
     const bool nodes = m_tool == kSelectNode;
     if ((m_draggedPoint = PointNear(m_pressX, m_pressY, nodes))) {
+      m_dragFrom = {m_draggedPoint->x, m_draggedPoint->y, m_draggedPoint->z};
       ClearPicks();
       m_draggedPoint->selected = 1;
       if (!nodes) {
@@ -620,6 +654,7 @@ void CDlg2DMeshPolyBase::OnCanvasButtonUp(int, int x, int y, mouseeventrec* even
   m_pressed = false;
   if (m_draggedPoint) {
     m_view.ToWorld(x, y, m_draggedPoint->x, m_draggedPoint->y);
+    feSettleMovedFeaturePoints(m_coverage, {m_draggedPoint}, {m_dragFrom});
     m_draggedPoint = nullptr;
     meiSaveArcPoints(Polygon(), m_currentArcPoints);
     if (m_tool == kSelectNode) ShowNodeOption();

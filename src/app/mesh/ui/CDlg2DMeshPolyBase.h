@@ -4,6 +4,7 @@
 // polygon a canvas shows it with its own tools (pick, drag, insert and delete vertices and nodes,
 // zoom, pan) and Preview builds a trial mesh there. The base reaches the material list, the
 // selection, the mesh display attributes and the rubber band only through the hooks below.
+#include <QColor>
 #include <array>
 #include <map>
 #include <string>
@@ -79,6 +80,8 @@ class CDlg2DMeshPolyBase : public CDialogZELT {
   void Redraw();
   void FrameView();
   void ClearPicks();
+  // What OK and Cancel leave: no point, node, vertex, arc or arc group of the coverage selected.
+  void ClearSelections();
   void OnMeshType();
   void OnEditMaterial();
   void ShowArcOptions();
@@ -106,6 +109,8 @@ class CDlg2DMeshPolyBase : public CDialogZELT {
   PreviewView m_view;
   farcrec* m_draggedArc = nullptr;
   fpointrec* m_draggedPoint = nullptr;
+  Point3d m_dragFrom;  // where the dragged point was picked up
+  QColor m_background;
   int m_tool = kSelectNode;
   bool m_pressed = false;
   int m_pressX = 0, m_pressY = 0, m_dragX = 0, m_dragY = 0;

@@ -12,7 +12,7 @@
 #include "app/scatter/Jackknife.h"
 #include "base/Messages.h"
 #include "data/DataSet.h"
-#include "data/tree/TreeServices.h"
+#include "data/tools/DataSetDialogs.h"
 #include "geom/scatter/ScatterSet.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -78,26 +78,21 @@ bool CDlgJackknifeSummary::OnInitDialog() {
     return true;
   }
   QSignalBlocker blockList(m_jackknifed), blockSteps(m_jackknifedSteps);
-  int position = 0;
-  for (functionrec* d = m_set->points.scalars.head(); d; d = d->next.get(), ++position) {
-    m_base->AddString(QString::fromStdString(d->GetName()));
-    m_jackknifed->addItem(QString::fromStdString(d->GetName()));
-    if (d == active) {
-      m_base->setCurrentIndex(position);
-      m_jackknifed->setCurrentRow(position);
-    }
+  const DataSetChoices choices = fnGetDataSetChoices(m_set->points.scalars);
+  for (const std::string& name : choices.names) {
+    m_base->AddString(QString::fromStdString(name));
+    m_jackknifed->addItem(QString::fromStdString(name));
   }
-  // Step labels of the dataset active at opening, shared by both step lists; dates while the
-  // time-step window shows dates.
-  if (active->GetNumTimesteps() > 1) {
-    std::vector<std::string> labels;
-    active->GetTimestepLabels(labels, ptTimeStepShowsDates());
-    for (const std::string& label : labels) {
+  m_base->setCurrentIndex(choices.activeIndex);
+  m_jackknifed->setCurrentRow(choices.activeIndex);
+  // Step labels of the dataset active at opening, shared by both step lists.
+  if (choices.labels.size() > 1) {
+    for (const std::string& label : choices.labels) {
       m_baseSteps->AddString(QString::fromStdString(label));
       m_jackknifedSteps->addItem(QString::fromStdString(label));
     }
-    m_baseSteps->setCurrentIndex(active->GetCurrentTimestep());
-    m_jackknifedSteps->setCurrentRow(active->GetCurrentTimestep());
+    m_baseSteps->setCurrentIndex(choices.currentStep);
+    m_jackknifedSteps->setCurrentRow(choices.currentStep);
   }
   compute();
   return true;

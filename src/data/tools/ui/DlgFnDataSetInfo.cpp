@@ -19,6 +19,7 @@
 #include "data/DataSet.h"
 #include "data/RefTime.h"
 #include "data/tools/HistogramPlot.h"
+#include "data/tools/InactiveValues.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/PlotHistogram.h"
 #include "plots/widget/ui/PlotCanvas.h"
@@ -169,14 +170,17 @@ void CDlgFnDataSetInfo::FillStatistics() {
     setCell(m_statistics, 3, column, number(lo));
     setCell(m_statistics, 4, column, number(hi));
     setCell(m_statistics, 5, column, number(hi - lo));
-    const auto at = static_cast<std::size_t>(s);
-    if (at < m_stats.means.size()) {
-      setCell(m_statistics, 6, column, number(m_stats.means[at]));
-      setCell(m_statistics, 7, column, number(m_stats.medians[at]));
-      setCell(m_statistics, 8, column, number(m_stats.deviations[at]));
-    }
+    // A step whose values are all inactive has no mean, median or deviation: its cells stay empty.
+    const int entry = m_stats.EntryOf(s);
+    const auto at = static_cast<std::size_t>(entry);
+    setCell(m_statistics, 6, column, entry < 0 ? QString() : number(m_stats.means[at]));
+    setCell(m_statistics, 7, column, entry < 0 ? QString() : number(m_stats.medians[at]));
+    setCell(m_statistics, 8, column, entry < 0 ? QString() : number(m_stats.deviations[at]));
   }
   m_activity->setEnabled(m_valuesEditable);
+  // The step shown decides whether the program applies its inactive values, as the activity editor's OK does.
+  const auto currentStep = static_cast<std::size_t>(current);
+  fnInactiveValues().use = currentStep < m_stats.hasActivity.size() && m_stats.hasActivity[currentStep] != 0;
   ApplyDates();
   UpdateHistogram();
 }

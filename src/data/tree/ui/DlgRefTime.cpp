@@ -13,6 +13,7 @@
 #include "data/ui/QtDates.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 enum { IDC_GROUP = 17438, IDC_DATE = 17436, IDC_TIME = 17437 };
@@ -95,4 +96,15 @@ void utChooseReferenceTime(EDate& value) {
   CDlgRefTime dialog(value, QApplication::activeWindow());
   dialog.DoModal();
   value = fnDateFromRefTime(fnRefTimeFromDate(dialog.m_value));
+}
+
+bool fnEditRefTime(reftimerec& refTime, QWidget* parent) {
+  return ouCallInGuiThread([&] {
+    CDlgRefTime dialog(fnDateFromRefTime(refTime), parent ? parent : QApplication::activeWindow());
+    if (dialog.DoModal() != 1) return 0;
+    const bool used = refTime.used;
+    refTime = fnRefTimeFromDate(dialog.m_value);
+    refTime.used = used;
+    return 1;
+  }) == 1;
 }

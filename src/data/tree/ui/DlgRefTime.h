@@ -34,3 +34,8 @@ class CDlgRefTime : public CDialogZELT {
 // Runs the dialog on the value. A value without a calendar date (year 1899) starts from now; Cancel
 // keeps the starting value.
 void utChooseReferenceTime(EDate& value);
+
+// Lets the user edit the reference time in the dialog, on the UI thread. OK gives the record the
+// chosen date and time in whole seconds (-1 in every field when the choice holds no date) and returns
+// true; the record's used flag stays as it was.
+bool fnEditRefTime(reftimerec& refTime, QWidget* parent = nullptr);

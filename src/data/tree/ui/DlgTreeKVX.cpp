@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/prefs/Preferences.h"
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeEditing.h"
 #include "data/tree/TreeItem.h"
@@ -196,7 +197,8 @@ void CDlgTreeKVX::OnSelectionChanged(QTreeWidgetItem* entry, bool pending) {
   if (!node || ptIsBeingDeleted(ptGetParentItem(node), nullptr)) return;
   if (!pending) {
     node->MakeActive();
-    if (m_switchModule) node->SwitchToModule();
+    // Read at each selection, so that a change made in any Preferences dialog holds at once.
+    if (prefsrec().general.changeModuleOnTreeSelection) node->SwitchToModule();
     ptRunSelectionAction(node);
   }
   ptTree().NotifyActiveChanged(nullptr);

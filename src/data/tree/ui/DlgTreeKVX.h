@@ -22,8 +22,6 @@ class CDlgTreeKVX : public QWidget, public TreeObserver, public TreeCtrlParent {
   ExplorerTreeCtrl* Tree() const { return m_tree; }
   QTreeWidgetItem* EntryOf(const ETreeItem* node) const;
   ETreeItem* NodeOf(const QTreeWidgetItem* entry) const;
-  // The preference "Change module when Project Explorer selection changes".
-  void SetSwitchesModuleOnSelect(bool on) { m_switchModule = on; }
   // The popup for a prepared menu; its actions carry the command ids.
   QMenu* BuildMenu(const ContextMenu& menu, QWidget* parent) const;
 
@@ -57,5 +55,4 @@ class CDlgTreeKVX : public QWidget, public TreeObserver, public TreeCtrlParent {
   ExplorerTreeCtrl* m_tree;
   std::unordered_map<const ETreeItem*, QTreeWidgetItem*> m_entries;
   bool m_mirroring = false;  // the view is being set from the tree: its own signals are not the user's
-  bool m_switchModule = true;
 };

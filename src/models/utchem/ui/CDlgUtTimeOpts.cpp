@@ -18,7 +18,6 @@
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/KitControl.h"
-#include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -116,11 +115,7 @@ void CDlgUtTimeOpts::update() {
 }
 
 void CDlgUtTimeOpts::onEditReferenceTime() {
-  ouCallInGuiThread([this] {
-    CDlgRefTime dialog(fnDateFromRefTime(record.referenceTime), this);
-    if (dialog.DoModal() == 1) record.referenceTime = fnRefTimeFromDate(dialog.m_value);
-    return 0;
-  });
+  fnEditRefTime(record.referenceTime, this);
   update();
 }
 

@@ -18,7 +18,9 @@
 // a pointer each (two runs each, alternating with the old build): peak 729 -> 606 MB, memory_ratio
 // 3.80 -> 3.15 in both, routine 1.19-1.54 s -> 0.48-0.50 s (no record allocated a cell). The
 // grid's records are 16 bytes a cell and 16 a node, the rest the data set's values and the
-// reading's buffers.
+// reading's buffers. Cells of 8 bytes, their id and indices from their place (nine runs each,
+// alternating with the old build, load 3-15): peak 606 -> 484 MB, memory_ratio 3.15 -> 2.52 in every
+// run; routine 0.74 [0.55-1.26] -> 0.65 [0.52-1.27] s (medians [ranges]; the load sets the spread).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

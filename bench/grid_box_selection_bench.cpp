@@ -54,7 +54,7 @@ void BM_ProjectCentresAndSetBits(benchmark::State& state) {
   for (auto _ : state) {
     for (gridcellrec* cell : grid.cells) {
       Point3d centre;
-      geGet3DCellCentroid(&centre, static_cast<int>(cell->id));
+      geGet3DCellCentroid(&centre, static_cast<int>(cell->id()));
       const IntPoint2d p = seiScreenPoint(centre);
       if (rect.Contains(p.x, p.y)) cell->gridFlags |= GRID_CELL_SELECTED;
     }

@@ -32,7 +32,11 @@
 // 0.20x its time. The cells so too (two runs each, alternating with the old build): 1.43x -> 1.17x
 // at 4000^2 in both, 0.12x-0.21x -> 0.14x-0.18x its time. The grid itself is now its records alone,
 // 16 bytes a cell and 16 a node (512 MB at 4000^2, from 640 MB); the rest of the peak is the
-// contouring's buffers and the values.
+// contouring's buffers and the values. Cells of 8 bytes, their id and indices from their place in
+// the array (four to six runs each, alternating with the old build): 1.17x -> 0.91x at 4000^2 in
+// every run, the grid 512 -> 384 MB; traced 151 [143-163] -> 167 [156-177] ms (medians [ranges]),
+// routine 0.14-0.19x -> 0.15-0.21x contourpy's time; the cells a contour crosses take their
+// indices from their id.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -22,6 +22,10 @@
 //   the grid 40.3 -> 32.1, its 16-byte cell and node records and nothing more; drawing 49 kept and
 //   57 at the peak as before; the process at 1.10 -> 1.02 GB. With the faces (one run): 97 kept and
 //   105 at the peak, the grid 32.1 (3.28x), the process at 1.50 GB.
+// - Cells of 8 bytes, their id and indices from their place in the array (two runs each of the
+//   edges, one of the faces, alternating with the old build, 10^7 cells): the grid 32.1 -> 24.1;
+//   drawing 49 kept and 57 at the peak as before, the process at 1.02 -> 0.94 GB, 4.9-5.1 s -> 5.1-5.6 s;
+//   with the faces 97 and 105 as before, the process at 1.50 -> 1.42 GB, 12.3 s -> 11.9 s.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -4,7 +4,10 @@
 // the record arenas, 70.8 ms and 24.9 ms. The nodes in one array by id, the cells from the grid's
 // arena (another day, the machine loaded): 95.5 ms and 19.1 ms. The cells in one array by id too
 // (two runs each, alternating with the old build, Release): 34.1-35.6 -> 28.9-29.3 ms and 7.3-7.7 ->
-// 2.8-3.1 ms; the boundary lists 81-85 ms before and 84-87 ms after.
+// 2.8-3.1 ms; the boundary lists 81-85 ms before and 84-87 ms after. Cells of 8 bytes, their id
+// and indices from their place, the neighbour found from the place (three rounds each, alternating
+// with the old build): build 31.1-34.9 -> 24.7-27.5 ms, records 3.1-4.1 -> 1.9-2.4 ms, boundary
+// lists 92 [86-106] -> 93 [90-106] ms, the exposed faces counted 104 [98-137] -> 67 [64-76] ms.
 #include <benchmark/benchmark.h>
 
 #include "geom/grid/GridBuild.h"

@@ -23,6 +23,14 @@
 // 0.09 s / 0.29 -> 0.29 s. A third of the whole run's time (perf, 2D insert) is the kernel
 // preparing fresh pages for the new arrays, which an edit now fills with 16 bytes a cell where the
 // pointer array took 8; the rest of the edit is the node and cell index shifts and the refiling.
+// Cells of 8 bytes, their id and indices from their place, each edit filing the old records at the
+// ids their shifted indices give, walking the old records in id order (the old build and the new
+// alternating, three rounds each, medians [ranges], load 3-15): build 0.51 [0.46-0.52] -> 0.38
+// [0.29-0.44] s / 0.95 [0.91-1.09] -> 0.95 [0.93-0.97] s; column inserted 1.33 [1.25-1.36] -> 0.97
+// [0.90-0.99] s / 0.95 [0.93-0.98] -> 0.93 [0.89-0.93] s; two rows merged 1.35 [1.29-1.64] -> 1.07
+// [1.00-1.09] s / 0.99 [0.92-1.06] -> 0.98 [0.91-0.99] s; project saved 0.24 [0.24-0.24] -> 0.23
+// [0.21-0.24] s / 0.32 [0.31-0.35] -> 0.34 [0.32-0.34] s. An edit no longer rewrites the indices of
+// the cells beyond the slice, and the cell array it fills is half the size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -98,10 +106,10 @@ bool insertColumn(LargeGridKind kind) {
 void varyCellValues() {
   for (gridcellrec* c : ge3DGrid().cells) {
     mfcellrec& m = *mfCellRecord(c);
-    m.top = 100.0 - 10.0 * (c->k - 1) + 0.001 * c->i;
-    m.bottom = m.top - 10.0 + 0.001 * c->j;
-    mfSetCellHorizontalConductivity(m, 1.0 + 0.01 * ((c->i * 7 + c->j * 3) % 100));
-    m.startingHead = 95.0 - 0.01 * c->j;
+    m.top = 100.0 - 10.0 * (c->k() - 1) + 0.001 * c->i();
+    m.bottom = m.top - 10.0 + 0.001 * c->j();
+    mfSetCellHorizontalConductivity(m, 1.0 + 0.01 * ((c->i() * 7 + c->j() * 3) % 100));
+    m.startingHead = 95.0 - 0.01 * c->j();
   }
 }
 

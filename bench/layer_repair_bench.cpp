@@ -34,8 +34,8 @@ void makeSimulation() {
     // Every hundredth cell thin.
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& m = *mfCellRecord(cell);
-      m.top = 500.0 - 10.0 * (cell->k - 1);
-      m.bottom = m.top - (cell->id % 100 == 0 ? 0.05 : 10.0);
+      m.top = 500.0 - 10.0 * (cell->k() - 1);
+      m.bottom = m.top - (cell->id() % 100 == 0 ? 0.05 : 10.0);
     }
     return true;
   }();

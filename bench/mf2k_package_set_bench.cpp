@@ -77,10 +77,10 @@ void buildModel() {
   mfSetNumStressPeriods(kPeriods);
   for (gridcellrec* cell : ge3DGrid().cells) {
     mfcellrec& m = *mfCellRecord(cell);
-    const double wave = 1.0e-3 * cell->i + 7.0e-4 * cell->j;
-    m.top = 100.0 - 10.0 * (cell->k - 1) + wave;
-    m.bottom = 90.0 - 10.0 * (cell->k - 1) + wave;
-    mfSetCellHorizontalConductivity(m, 1.5 + 1.0e-4 * cell->id);
+    const double wave = 1.0e-3 * cell->i() + 7.0e-4 * cell->j();
+    m.top = 100.0 - 10.0 * (cell->k() - 1) + wave;
+    m.bottom = 90.0 - 10.0 * (cell->k() - 1) + wave;
+    mfSetCellHorizontalConductivity(m, 1.5 + 1.0e-4 * cell->id());
     m.startingHead = 95.0 - wave;
   }
   const int cells = static_cast<int>(ge3DGrid().cells.size());

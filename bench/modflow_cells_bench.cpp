@@ -61,7 +61,7 @@ void BM_FillIboundArray(benchmark::State& state) {
   timeAgainstReference(
       state, nothing, [&] { mfFillIntArray3DFromCells(kArrayIbound, array, false); }, nothing,
       [&] {
-        for (const gridcellrec* c : cells) array[c->k - 1][c->j - 1][c->i - 1] = mfCellRecord(c)->ibound;
+        for (const gridcellrec* c : cells) array[c->k() - 1][c->j() - 1][c->i() - 1] = mfCellRecord(c)->ibound;
         benchmark::DoNotOptimize(array.data());
       });
   mfSimulation().reset();

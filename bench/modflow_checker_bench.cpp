@@ -48,10 +48,10 @@ void makeModel(int side) {
   std::vector<int> rivers, wells;
   for (gridcellrec* cell : ge3DGrid().cells) {
     mfcellrec& m = *mfCellRecord(cell);
-    m.top = 110.0 - 10.0 * cell->k, m.bottom = 100.0 - 10.0 * cell->k, m.startingHead = 105.0;
+    m.top = 110.0 - 10.0 * cell->k(), m.bottom = 100.0 - 10.0 * cell->k(), m.startingHead = 105.0;
     mfSetCellHorizontalConductivity(m, 1.0), mfSetCellPrimaryStorage(m, 1.0), mfSetCellSecondaryStorage(m, 1.0);
-    if (cell->k == 1 && cell->id % 4 == 0) rivers.push_back(static_cast<int>(cell->id));
-    if (cell->k == 1 && cell->id % 4 == 2) wells.push_back(static_cast<int>(cell->id));
+    if (cell->k() == 1 && cell->id() % 4 == 0) rivers.push_back(static_cast<int>(cell->id()));
+    if (cell->k() == 1 && cell->id() % 4 == 2) wells.push_back(static_cast<int>(cell->id()));
   }
   auto none = [](const std::vector<int>& ids) { return std::vector<std::string>(ids.size()); };
   const BcCellSeries stage(rivers.size(), std::vector<double>(kPeriods, 99.0)),

@@ -22,6 +22,8 @@
 // The cells in one array by id, without a pointer each (one run each, the old build first): 84.5 ->
 // 75.7 (grid 43.0 -> 34.3, simulation 41.5 as before), 2.0 left. The grid is now its 16-byte cell
 // records and its node records (16 bytes, 1.1 a cell), the simulation the 40-byte MODFLOW records.
+// Cells of 8 bytes, their id and indices from their place in the array (two runs each, alternating
+// with the old build): 75.7 -> 67.8 (grid 34.2 -> 26.3, simulation 41.5 as before), 2.0 left.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -25,7 +25,7 @@ plItemSeries gridSeries(bool is2D) {
   std::vector<int> ids;
   if (cells) {
     for (const gridcellrec* cell : is2D ? seGetSelected2DGridCells() : seGetSelectedGridCells())
-      ids.push_back(static_cast<int>(cell->id));
+      ids.push_back(static_cast<int>(cell->id()));
     return fnItemSeries(*dataset, ids, "Cell Id: ");
   }
   for (const gridnoderec* node : is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes()) ids.push_back(node->id);

@@ -82,13 +82,14 @@ void bhiMarkConnectedCells(EHtoHUF& conversion, int seed, std::vector<int>* reac
   // Columns by their plan indices, as the top-layer cells number them.
   std::vector<int> columnAt(static_cast<std::size_t>(ni) * nj, -1);
   for (int c = 0; c < ni * nj && c < static_cast<int>(grid.cells.size()); ++c)
-    columnAt[static_cast<std::size_t>(grid.cells[c]->i - 1) * nj + (grid.cells[c]->j - 1)] = c;
+    columnAt[static_cast<std::size_t>(grid.cells[c]->i() - 1) * nj + (grid.cells[c]->j() - 1)] = c;
   marks[static_cast<std::size_t>(seed)] |= HUF_COLUMN_KEEPS;
   std::deque<int> queue{seed};
   while (!queue.empty()) {
     const gridcellrec& cell = *grid.cells[static_cast<std::size_t>(queue.front())];
     queue.pop_front();
-    const int around[4][2] = {{cell.i - 1, cell.j}, {cell.i + 1, cell.j}, {cell.i, cell.j - 1}, {cell.i, cell.j + 1}};
+    const int around[4][2] = {
+        {cell.i() - 1, cell.j()}, {cell.i() + 1, cell.j()}, {cell.i(), cell.j() - 1}, {cell.i(), cell.j() + 1}};
     for (const auto& at : around) {
       if (at[0] < 1 || at[0] > ni || at[1] < 1 || at[1] > nj) continue;
       const int next = columnAt[static_cast<std::size_t>(at[0] - 1) * nj + (at[1] - 1)];
@@ -110,9 +111,9 @@ bool EHtoHUF::AdjustGridElevations() {
       int i = 0, j = 0, k = 0;
       if (!geFind3DColumnAtXY(b->top.x, b->top.y, b->top.z, &i, &j, &k)) continue;
       const gridcellrec* cell = geGet3DCell(i, j, 1);
-      if (!cell || cell->id < 1 || cell->id > m) continue;
-      columnMarks[cell->id - 1] |= HUF_COLUMN_BOREHOLE;
-      columnBoreholes[cell->id - 1] = b;
+      if (!cell || cell->id() < 1 || cell->id() > m) continue;
+      columnMarks[cell->id() - 1] |= HUF_COLUMN_BOREHOLE;
+      columnBoreholes[cell->id() - 1] = b;
     }
   const int horizons = horizonCount(horizonPositions);
   for (int e = 0; e + 1 < horizons; ++e) {
@@ -168,8 +169,8 @@ bool EHtoHUF::CreateHUFData() {
       const bool active = static_cast<std::size_t>(c) < ibound.size() && ibound[static_cast<std::size_t>(c)] != 0;
       const double top = surfaces[static_cast<std::size_t>(u)][static_cast<std::size_t>(c)];
       const double below = surfaces[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(c)];
-      unit.arrays[kHufTop].at(cell.j - 1, cell.i - 1) = active ? top : 0.0;
-      unit.arrays[kHufThickness].at(cell.j - 1, cell.i - 1) = active ? top - below : 0.0;
+      unit.arrays[kHufTop].at(cell.j() - 1, cell.i() - 1) = active ? top : 0.0;
+      unit.arrays[kHufThickness].at(cell.j() - 1, cell.i() - 1) = active ? top - below : 0.0;
     }
   }
   return true;

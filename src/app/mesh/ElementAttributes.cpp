@@ -26,7 +26,7 @@ ElementAttributesTarget gridCellTarget() {
   target.valid = true;
   target.title = "2D Grid Cell Properties";
   target.label = "Cell Index:";
-  target.idText = std::to_string(first->id) + " ";
+  target.idText = std::to_string(first->id()) + " ";
   target.material = first->material;
   return target;
 }

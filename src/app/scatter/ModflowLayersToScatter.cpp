@@ -50,8 +50,8 @@ int& rememberedSubdivisions() {
 // The IBOUND entry of cell (i, j, k); null when there is no such cell or the list does not reach it.
 const int* iboundEntry(int i, int j, int k, const std::vector<int>& ibound) {
   const gridcellrec* cell = geGet3DCell(i, j, k);
-  if (!cell || cell->id < 1 || cell->id > ibound.size()) return nullptr;
-  return &ibound[cell->id - 1];
+  if (!cell || cell->id() < 1 || cell->id() > ibound.size()) return nullptr;
+  return &ibound[cell->id() - 1];
 }
 
 bool isActive(int i, int j, int k, const std::vector<int>& ibound) {
@@ -141,7 +141,7 @@ void makeLayersSet(const std::string& name, int s) {
     for (int j = 1; j <= nj; ++j) {
       if (!scColumnHasActiveCell(i, j, ibound)) continue;
       Point3d centre;
-      geGet3DCellCentroid(&centre, static_cast<int>(geGet3DCell(i, j, 1)->id));
+      geGet3DCellCentroid(&centre, static_cast<int>(geGet3DCell(i, j, 1)->id()));
       if (!scPushConvertedPoint(*set, centre.x, centre.y, 0.0, static_cast<int>(columns.size()) + 1)) {
         utOutOfMemory(kRoutine);
         return;

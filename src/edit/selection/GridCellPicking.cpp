@@ -27,9 +27,9 @@ constexpr int kNodePickRadius2 = 150;  // squared pixels
 Point3d centreOf(const gridcellrec& cell, bool is2D) {
   Point3d c;
   if (is2D)
-    geGet2DCellCentroid(&c, static_cast<int>(cell.id));
+    geGet2DCellCentroid(&c, static_cast<int>(cell.id()));
   else
-    geGet3DCellCentroid(&c, static_cast<int>(cell.id));
+    geGet3DCellCentroid(&c, static_cast<int>(cell.id()));
   return c;
 }
 
@@ -38,7 +38,7 @@ bool insidePolygon(const Point3d& world, const Point3d* polygon, const IntPoint2
 }
 
 bool eligible(const gridcellrec& cell, bool is2D) {
-  return is2D ? seIs2DGridCellEligible(cell) : seIsGridCellEligible(static_cast<int>(cell.id));
+  return is2D ? seIs2DGridCellEligible(cell) : seIsGridCellEligible(static_cast<int>(cell.id()));
 }
 
 bool selected(const gridcellrec& cell) { return cell.gridFlags & GRID_CELL_SELECTED; }
@@ -153,7 +153,7 @@ bool seFind2DGridCellAtPoint(int x, int y, gridcellrec** cell) {
 bool sePick2DGridCell(int x, int y) {
   gridcellrec* cell = nullptr;
   const bool found = seFind2DGridCellAtPoint(x, y, &cell);
-  if (found) seToggle2DGridCell(static_cast<int>(cell->id), true);
+  if (found) seToggle2DGridCell(static_cast<int>(cell->id()), true);
   ewUpdateXYZFBar();
   return found;
 }
@@ -193,7 +193,7 @@ void seSelectGridCellsInPoly(const Point3d* world, const IntPoint2d* screen, int
 void seSelectAll2DGridCells() {
   for (gridcellrec* cell : ge2DGrid().cells)
     if (cell && seIs2DGridCellEligible(*cell) && !selected(*cell))
-      seToggle2DGridCell(static_cast<int>(cell->id), false);
+      seToggle2DGridCell(static_cast<int>(cell->id()), false);
   drFlush();
 }
 
@@ -208,7 +208,7 @@ void seSelectAllGridCells(bool flush) {
 void seSelectAllShownGridCells(bool flush) {
   std::vector<gridcellrec*> cells;
   for (gridcellrec* cell : ge3DGrid().cells)
-    if (cell && !selected(*cell) && seIsGridCellEligible(static_cast<int>(cell->id))) cells.push_back(cell);
+    if (cell && !selected(*cell) && seIsGridCellEligible(static_cast<int>(cell->id()))) cells.push_back(cell);
   seSelectGridCells(cells, false);
   if (flush) drFlush();
 }
@@ -219,13 +219,13 @@ void seSelectGridLine(int axis, const gridcellrec& cell) {
   // The two axes other than the line's run over their whole range; the eligibility test keeps an
   // ortho view to its slice.
   const int a = (axis + 1) % 3, b = (axis + 2) % 3;
-  int index[3] = {cell.i, cell.j, cell.k};
+  int index[3] = {cell.i(), cell.j(), cell.k()};
   for (int u = 1; u <= n[a]; ++u) {
     for (int v = 1; v <= n[b]; ++v) {
       index[a] = u, index[b] = v;
       gridcellrec* member = geGet3DCell(index[0], index[1], index[2]);
-      if (member && !selected(*member) && seIsGridCellEligible(static_cast<int>(member->id)))
-        seToggleGridCell(static_cast<int>(member->id), false, true);
+      if (member && !selected(*member) && seIsGridCellEligible(static_cast<int>(member->id())))
+        seToggleGridCell(static_cast<int>(member->id()), false, true);
     }
   }
   seSetSelectionChanged(1);

@@ -12,10 +12,10 @@ namespace {
 
 int idAt(bool is2D, bool isCell, int i, int j, int k) {
   if (is2D) {
-    if (isCell) return static_cast<int>(geGet2DCell(i, j)->id);
+    if (isCell) return static_cast<int>(geGet2DCell(i, j)->id());
     return geGet2DNode(i, j)->id;
   }
-  if (isCell) return static_cast<int>(geGet3DCell(i, j, k)->id);
+  if (isCell) return static_cast<int>(geGet3DCell(i, j, k)->id());
   return geGet3DNode(i, j, k)->id;
 }
 
@@ -59,7 +59,7 @@ bool seGridIndicesOfId(bool is2D, bool isCell, int id, int ijk[3]) {
   if (isCell) {
     if (id < 1 || id > static_cast<int>(grid.cells.size())) return false;
     const gridcellrec& cell = *grid.cells[id - 1];
-    ijk[0] = cell.i, ijk[1] = cell.j, ijk[2] = is2D ? 1 : cell.k;
+    ijk[0] = cell.i(), ijk[1] = cell.j(), ijk[2] = is2D ? 1 : cell.k();
     return true;
   }
   if (id < 1 || id > static_cast<int>(grid.nodes.size())) return false;

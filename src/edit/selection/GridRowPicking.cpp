@@ -48,7 +48,7 @@ gridcellrec* cell3D(int i, int j, int k) {
 }
 
 void toggle2D(const gridcellrec* cell) {
-  if (cell) seToggle2DGridCell(static_cast<int>(cell->id), true);
+  if (cell) seToggle2DGridCell(static_cast<int>(cell->id()), true);
 }
 
 // Toggles the cells of a row (rows true: all j of i) or a column (all i of j).
@@ -56,7 +56,7 @@ void toggleLine(const gridcellrec& cell, bool rows) {
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
   const int count = rows ? nj : ni;
-  for (int n = 1; n <= count; ++n) toggle2D(rows ? cell2D(cell.i, n) : cell2D(n, cell.j));
+  for (int n = 1; n <= count; ++n) toggle2D(rows ? cell2D(cell.i(), n) : cell2D(n, cell.j()));
   seSetSelectionChanged(1);
 }
 
@@ -78,7 +78,7 @@ void toggleLinesWhere(bool rows, Inside inside) {
     for (int n = 1; n <= along; ++n) {
       const gridcellrec* cell = rows ? cell2D(line, n) : cell2D(n, line);
       Point3d centre;
-      geGet2DCellCentroid(&centre, static_cast<int>(cell->id));
+      geGet2DCellCentroid(&centre, static_cast<int>(cell->id()));
       if (inside(centre)) {
         toggleLine(*cell, rows);
         break;
@@ -109,7 +109,7 @@ std::vector<gridcellrec*> cellsCrossed(int x, int y) {
   for (gridcellrec* cell : ge2DGrid().cells) {
     if (!seIs2DGridCellEligible(*cell)) continue;
     int ids[4];
-    geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
+    geGet2DCellNodeIds(static_cast<int>(cell->id()), ids);
     std::vector<Point3d> outline;
     for (int id : ids) outline.push_back(geGetNodeLocation(id, true));
     if (seiOutlineCrossesLine(outline, start, end)) crossed.push_back(cell);
@@ -121,7 +121,7 @@ std::vector<gridcellrec*> cellsCrossed(int x, int y) {
 void lineSelectLines(int x, int y, bool rows) {
   std::vector<int> done;
   for (const gridcellrec* cell : cellsCrossed(x, y)) {
-    const int line = rows ? cell->i : cell->j;
+    const int line = rows ? cell->i() : cell->j();
     if (std::find(done.begin(), done.end(), line) != done.end()) continue;
     done.push_back(line);
     toggleLine(*cell, rows);
@@ -150,8 +150,8 @@ bool faceHolds(const Point3d (&view)[8], const Point3d& centre, const CellFace& 
 }
 
 bool onHull(const gridcellrec& cell, const CellFace& face) {
-  const gridcellrec* next = cell3D(cell.i + face.di, cell.j + face.dj, cell.k + face.dk);
-  return !next || !seIsGridCellEligible(static_cast<int>(next->id));
+  const gridcellrec* next = cell3D(cell.i() + face.di, cell.j() + face.dj, cell.k() + face.dk);
+  return !next || !seIsGridCellEligible(static_cast<int>(next->id()));
 }
 
 bool addNode(gridnoderec* node, int gridCode) {
@@ -168,12 +168,12 @@ void hitOwnLayerFaces(int x, int y, const gridrec& grid, Take take) {
   const bool fromAbove = above > below;
   for (gridcellrec* cell : grid.cells) {
     double top = 0, bottom = 0;
-    if (!seIsGridCellEligible(static_cast<int>(cell->id)) || !geGetCellTopBottom(cell, &top, &bottom)) continue;
+    if (!seIsGridCellEligible(static_cast<int>(cell->id())) || !geGetCellTopBottom(cell, &top, &bottom)) continue;
     const double z = fromAbove ? top : bottom;
     Point3d world;
     if (!maScreenToPlane(x, y, 0, 0, 1, -z, world)) continue;
     // The true-layer numbering: rows counted against y from the top, columns along x.
-    const int px = cell->j - 1, py = grid.countY - cell->i;
+    const int px = cell->j() - 1, py = grid.countY - cell->i();
     const Point3d local = geWorldToGrid(grid, world.x, world.y, world.z);
     if (local.x < grid.edgesX[px] || local.x > grid.edgesX[px + 1] || local.y < grid.edgesY[py] ||
         local.y > grid.edgesY[py + 1])
@@ -256,7 +256,7 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
       if (layerByElevations && !tlFindLayerAtPoint(local, position[0], position[1], &position[2])) continue;
       gridcellrec* candidate = geGet3DCellAtPositions(position[0], position[0] + 1, position[1], position[1] + 1,
                                                       position[2], position[2] + 1);
-      if (!candidate || !seIsGridCellEligible(static_cast<int>(candidate->id))) continue;
+      if (!candidate || !seIsGridCellEligible(static_cast<int>(candidate->id()))) continue;
       take(candidate, family, offset, world);
     }
   }
@@ -275,7 +275,7 @@ bool seFind3DGridCellUnderCursor(int x, int y, gridcellrec** found) {
   double vx = 0, vy = 0;
   maScreenToView(x, y, &vx, &vy);
   for (gridcellrec* cell : grid.cells) {
-    const int id = static_cast<int>(cell->id);
+    const int id = static_cast<int>(cell->id());
     if (!(cell->gridFlags & GRID_CELL_VISIBLE) || !grid.IsCellActive(id) || !seIsGridCellEligible(id)) continue;
     int ids[8];
     geGet3DCellNodes(id, ids);
@@ -297,7 +297,7 @@ bool seFind3DGridCellUnderCursor(int x, int y, gridcellrec** found) {
 bool sePick3DGridCell(int x, int y) {
   gridcellrec* cell = nullptr;
   const bool found = seFind3DGridCellUnderCursor(x, y, &cell);
-  if (found) seToggleGridCell(static_cast<int>(cell->id), true, true);
+  if (found) seToggleGridCell(static_cast<int>(cell->id()), true, true);
   ewUpdateXYZFBar();
   return found;
 }
@@ -337,7 +337,7 @@ bool seFind3DGridNode(int x, int y, gridnoderec** node) {
   Point3d hit;
   if (seFind3DGridCellByRay(x, y, &cell, &axis, &coordinate, &hit)) {
     int ids[8];
-    geGet3DCellNodes(static_cast<int>(cell->id), ids);
+    geGet3DCellNodes(static_cast<int>(cell->id()), ids);
     // Only the corners on the interface hit, within a unit of it in the grid's own frame.
     for (int id : ids) {
       const Point3d p = geGetNodeLocation(id, false);

@@ -92,7 +92,7 @@ bool ewGrid2DCellsInfo(XYZFInfo& info) {
   std::vector<Point3d> centroids;
   for (const gridcellrec* cell : cells) {
     Point3d centroid;
-    geGet2DCellCentroid(&centroid, static_cast<int>(cell->id));
+    geGet2DCellCentroid(&centroid, static_cast<int>(cell->id()));
     centroids.push_back(centroid);
   }
   setPoint(info, centroids.front());
@@ -102,9 +102,9 @@ bool ewGrid2DCellsInfo(XYZFInfo& info) {
   if (cells.size() == 1) {
     const gridcellrec& cell = *cells.front();
     double dx = 0.0, dy = 0.0;
-    geGet2DCellSize(cell.i, cell.j, &dx, &dy);
+    geGet2DCellSize(cell.i(), cell.j(), &dx, &dy);
     const Point3d& c = centroids.front();
-    info.text = "Cell ID: " + std::to_string(cell.id) + ";  Material: " + materialName(cell.material) +
+    info.text = "Cell ID: " + std::to_string(cell.id()) + ";  Material: " + materialName(cell.material) +
                 ";  Centroid x: " + general(c.x) + ", y: " + general(c.y) + ", z: " + general(c.z) +
                 ";  Size i: " + general(widthAlong(grid.iAxis, dx, dy, 0.0)) +
                 ", j: " + general(widthAlong(grid.jAxis, dx, dy, 0.0));
@@ -159,10 +159,10 @@ bool ewGrid3DCellsInfo(XYZFInfo& info) {
   std::vector<double> values;
   for (const gridcellrec* cell : cells) {
     Point3d centroid;
-    geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
+    geGet3DCellCentroid(&centroid, static_cast<int>(cell->id()));
     centroids.push_back(centroid);
     float value = 0.0f;
-    dataset->GetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell->id), value, nullptr);
+    dataset->GetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell->id()), value, nullptr);
     values.push_back(value);
   }
   setPoint(info, centroids.front());
@@ -175,9 +175,9 @@ bool ewGrid3DCellsInfo(XYZFInfo& info) {
   if (cells.size() == 1) {
     const gridcellrec& cell = *cells.front();
     double dx = 0.0, dy = 0.0, dz = 0.0;
-    geGet3DCellSize(cell.i, cell.j, cell.k, &dx, &dy, &dz);
+    geGet3DCellSize(cell.i(), cell.j(), cell.k(), &dx, &dy, &dz);
     const Point3d& c = centroids.front();
-    info.text = "Cell ID: " + std::to_string(cell.id) + ";  Material: " + materialName(cell.material) +
+    info.text = "Cell ID: " + std::to_string(cell.id()) + ";  Material: " + materialName(cell.material) +
                 ";  Centroid x: " + general(c.x) + ", y: " + general(c.y) + ", z: " + general(c.z) +
                 ";  Size i: " + general(widthAlong(grid.iAxis, dx, dy, dz)) +
                 ", j: " + general(widthAlong(grid.jAxis, dx, dy, dz)) +

@@ -54,7 +54,7 @@ bool toggleCell(gridcellrec& cell, bool mayUnselect, void (*highlight)(int, bool
   seSetSelectionChanged(1);
   if (selected && !mayUnselect) return false;
   setMark(cell, !selected);
-  const int id = static_cast<int>(cell.id);
+  const int id = static_cast<int>(cell.id());
   if (draw) dpDrawHighlightOnWindow([highlight, id] { highlight(id, true); });
   return true;
 }
@@ -65,7 +65,7 @@ void clearCells(gridrec& grid, void (*highlight)(int, bool), bool draw) {
   if (selected.empty()) return;
   if (draw)
     dpDrawHighlightOnWindow([&selected, highlight] {
-      for (const gridcellrec* cell : selected) highlight(static_cast<int>(cell->id), true);
+      for (const gridcellrec* cell : selected) highlight(static_cast<int>(cell->id()), true);
     });
   for (gridcellrec* cell : selected) setMark(*cell, false);
   seSetSelectionChanged(1);
@@ -75,7 +75,7 @@ void clearCells(gridrec& grid, void (*highlight)(int, bool), bool draw) {
 
 bool seIs2DGridCellEligible(const gridcellrec& cell) {
   if (!(cell.gridFlags & GRID_CELL_VISIBLE)) return false;
-  return ge2DGrid().IsCellActive(static_cast<int>(cell.id)) || gd2DGridDisp.inactiveCell.IsOn();
+  return ge2DGrid().IsCellActive(static_cast<int>(cell.id())) || gd2DGridDisp.inactiveCell.IsOn();
 }
 
 bool seToggle2DGridCell(int cellId, bool mayUnselect) {
@@ -106,7 +106,7 @@ void seSelectGridCells(const std::vector<gridcellrec*>& cells, bool is2D) {
   if (added.empty()) return;
   void (*highlight)(int, bool) = is2D ? dpHighlightGridCell2D : dpHighlightGridCell3D;
   dpDrawHighlightOnWindow([&added, highlight] {
-    for (const gridcellrec* cell : added) highlight(static_cast<int>(cell->id), true);
+    for (const gridcellrec* cell : added) highlight(static_cast<int>(cell->id()), true);
   });
   seSetSelectionChanged(1);
 }
@@ -177,10 +177,11 @@ void seInstallGridSelectionHighlights() {
   // The 2D grid's nodes are highlighted at the size of the map's points, as every kind without its own.
   dpSetModulePointSize(MODULE_3DGRID, [] { return gd3DGridDisp.node.radius; });
   dpSetSelectionDrawing(dpSelectionKind::Grid2DCells, [] {
-    for (const gridcellrec* cell : seGetSelected2DGridCells()) dpHighlightGridCell2D(static_cast<int>(cell->id), false);
+    for (const gridcellrec* cell : seGetSelected2DGridCells())
+      dpHighlightGridCell2D(static_cast<int>(cell->id()), false);
   });
   dpSetSelectionDrawing(dpSelectionKind::Grid3DCells, [] {
-    for (const gridcellrec* cell : seGetSelectedGridCells()) dpHighlightGridCell3D(static_cast<int>(cell->id), false);
+    for (const gridcellrec* cell : seGetSelectedGridCells()) dpHighlightGridCell3D(static_cast<int>(cell->id()), false);
   });
   dpSetSelectionDrawing(dpSelectionKind::Grid2DNodes, [] {
     for (const gridnoderec* node : seGetSelected2DGridNodes()) dpHighlightGridNode(node->id, kGridModule2D, false);

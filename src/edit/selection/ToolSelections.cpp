@@ -34,7 +34,7 @@ bool isViewTool(int tool) { return tool == kToolPan || tool == kToolZoom || tool
 bool createsMeshElements(int tool) { return tool >= kFirstMeshElementCreation && tool <= kLastMeshElementCreation; }
 
 // The row index of a cell along an axis: 0 i, 1 j, 2 k.
-int cellIndexAlong(const gridcellrec& cell, int axis) { return axis == 0 ? cell.i : axis == 1 ? cell.j : cell.k; }
+int cellIndexAlong(const gridcellrec& cell, int axis) { return axis == 0 ? cell.i() : axis == 1 ? cell.j() : cell.k(); }
 
 // True when the cells fill whole rows along the axis: each index taken holds rowSize cells.
 bool fillsWholeRows(const std::vector<gridcellrec*>& cells, int axis, int rowSize) {

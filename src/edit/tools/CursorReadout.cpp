@@ -82,7 +82,7 @@ void read2DMesh(CursorInfo& info) {
 
 void takeCell(CursorInfo& info, const gridcellrec& cell, bool is2D) {
   int ijk[3];
-  info.id = static_cast<int>(cell.id), info.hasId = true;
+  info.id = static_cast<int>(cell.id()), info.hasId = true;
   if (!seGridIndicesOfId(is2D, true, info.id, ijk)) return;
   info.i = ijk[0], info.j = ijk[1], info.hasI = info.hasJ = true;
   if (!is2D) info.k = ijk[2], info.hasK = true;
@@ -112,7 +112,7 @@ void takeCellValue(CursorInfo& info, const gridcellrec& cell) {
   gridrec& grid = ge3DGrid();
   functionrec* dataset = grid.gridType == kCellCentred ? grid.scalarData.GetActive(false) : nullptr;
   float value = 0.0f;
-  if (!dataset || !dataset->GetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell.id), value, nullptr))
+  if (!dataset || !dataset->GetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell.id()), value, nullptr))
     return;
   info.f = value, info.hasF = true;
 }

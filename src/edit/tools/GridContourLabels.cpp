@@ -48,7 +48,7 @@ std::optional<PointOnGrid> pointOnGrid(const IntPoint2d& screen) {
   gridcellrec* cell = nullptr;
   if (!grid.exists() || !seFind2DGridCellAtPoint(screen.x, screen.y, &cell)) return std::nullopt;
   int ids[4];
-  geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
+  geGet2DCellNodeIds(static_cast<int>(cell->id()), ids);
   Point3d geometry[3], values[3];
   for (int k = 0; k < 3; ++k) {
     const gridnoderec* node = grid.nodes[ids[k] - 1];

@@ -20,7 +20,7 @@ namespace {
 constexpr int kMenu2DCell = 561, kMenu2DCells = 562, kMenu2DNode = 563, kMenu3DCells = 573, kMenu3DNode = 574;
 
 bool cellSelected(void* c) { return (static_cast<gridcellrec*>(c)->gridFlags & GRID_CELL_SELECTED) != 0; }
-int cellId(void* c) { return static_cast<int>(static_cast<gridcellrec*>(c)->id); }
+int cellId(void* c) { return static_cast<int>(static_cast<gridcellrec*>(c)->id()); }
 
 // Runs a line selection in place of the box; never a click.
 std::function<bool(int, int)> asDrag(void (*lineSelect)(int, int)) {

@@ -168,7 +168,7 @@ int ewiSet2DGridCellsValue(float newValue, float oldValue) {
   if (!dataset) return 1;
   // The cells keep no value of their own: the old field value is always the one replaced.
   for (const gridcellrec* cell : seGetSelected2DGridCells())
-    ewiStoreTypedValue(*dataset, static_cast<int>(cell->id), newValue, oldValue);
+    ewiStoreTypedValue(*dataset, static_cast<int>(cell->id()), newValue, oldValue);
   grid.displayDirty = ~0u;
   fnRefreshActiveFunction(false, MK_GRID2D);
   ewUpdateXYZFBar();
@@ -181,7 +181,7 @@ int ewiSet3DGridCellsValue(float newValue, float oldValue) {
   if (!dataset) return 0;
   const std::vector<gridcellrec*> cells = seGetSelectedGridCells();
   for (const gridcellrec* cell : cells)
-    dataset->SetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell->id), &newValue, 1, nullptr);
+    dataset->SetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell->id()), &newValue, 1, nullptr);
   // One range update covers every cell: they all had the old field value.
   if (!cells.empty()) fnUpdateRangeAfterEdit(newValue, dataset, oldValue, false);
   drop3DGridValueDisplays();

@@ -59,9 +59,16 @@ class NodeGapCache {
     slots_.assign(size, Slot{});
   }
 
-  bool skips(const gridcellrec& cell) {
+  bool skips(int cellId) {
     if (!gaps_) return false;
-    const int first = cell.j + column_ * (cell.i - 1);
+    // Each node column holds one node more than its cells; the cells come in id order, so the
+    // division is made once a column.
+    const int cellsAlong = column_ - 1;
+    if (cellId <= columnStart_ || cellId > columnStart_ + cellsAlong) {
+      columnsBefore_ = (cellId - 1) / cellsAlong;
+      columnStart_ = columnsBefore_ * cellsAlong;
+    }
+    const int first = cellId + columnsBefore_;
     // The cell after one along its node column shares that cell's far nodes.
     const bool next = first == first_ + 1;
     const int near = next ? far_ : gapOf(first), nearUp = next ? farUp_ : gapOf(first + column_);
@@ -85,6 +92,7 @@ class NodeGapCache {
   const gridrec& g_;
   const int column_;
   int first_ = -1, far_ = -1, farUp_ = -1;  // the last cell's first node and the gaps of its far nodes
+  int columnStart_ = 0, columnsBefore_ = 0;  // the id before the last cell's column, the columns before it
   std::optional<ContourValueGaps> gaps_;
   std::vector<Slot> slots_;
 };
@@ -116,13 +124,13 @@ void gdiCompute2DCellGradients(const float* cellValues, int mode) {
   for (int id = 1; id <= cells; ++id) {
     progress.Update(static_cast<double>(id) / cells);
     if (!cellActive(id)) continue;
-    const gridcellrec* cell = g.cells[id - 1];
+    const GridIndices at = geGetCellIndices(g, id);
     Point3d q;
     geGet2DCellCentroid(&q, id);
     std::vector<cellneighbour> around;
     for (int di = -2; di <= 2; ++di)
       for (int dj = -2; dj <= 2; ++dj) {
-        const int i = cell->i + di, j = cell->j + dj;
+        const int i = at.i + di, j = at.j + dj;
         if ((di == 0 && dj == 0) || i < 1 || i > ni || j < 1 || j > nj) continue;
         const int other = geGet2DCellId(i, j, -1, -1);
         if (!cellActive(other)) continue;
@@ -169,11 +177,12 @@ double gdi2DMidsideValue(int cellId, const Point3d& midpoint, const Point3d& cen
 void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int ni, int nj, float lower, float upper) {
   gridrec& g = ge2DGrid();
   contourlistrec* list = g.contourList.get();
-  const int id = static_cast<int>(cell->id);
+  const int id = static_cast<int>(cell->id());
+  const GridIndices at = geGetCellIndices(g, id);
   // Straight from the arrays (the trace's temporary locations when it made them): the corner ids
   // are the first corner's, one node column on and one node up.
-  const int first = geGet2DNodeId(cell->i, cell->j, 0, g.jAxis);
-  const int column = geGet2DNodeId(cell->i + 1, cell->j, 0, g.jAxis) - first;
+  const int first = geGet2DNodeId(at.i, at.j, 0, g.jAxis);
+  const int column = geGet2DNodeId(at.i + 1, at.j, 0, g.jAxis) - first;
   const int nodes[4] = {first, first + column, first + column + 1, first + 1};
   const bool fromNodes = g.gridType == kMeshCentred || !cellValues;
   double value[4];
@@ -201,7 +210,7 @@ void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int 
   const double v = cellValues[id - 1];
   // Edge k runs from corner k to corner k + 1 (corners (i, j), (i+1, j), (i+1, j+1), (i, j+1)); the
   // cell across it, none at the grid's border.
-  const int i = cell->i, j = cell->j;
+  const int i = at.i, j = at.j;
   const int across[4] = {
       j - 1 >= 1 ? geGet2DCellId(i, j - 1, -1, -1) : -1, i + 1 <= ni ? geGet2DCellId(i + 1, j, -1, -1) : -1,
       j + 1 <= nj ? geGet2DCellId(i, j + 1, -1, -1) : -1, i - 1 >= 1 ? geGet2DCellId(i - 1, j, -1, -1) : -1};
@@ -259,7 +268,7 @@ void gdiTrace2DGridContours(bool* abort) {
       progress.Update(static_cast<double>(id) / cells);
       *abort = ouEscapePressed() != 0;
     }
-    if (gaps.skips(*cell)) continue;
+    if (gaps.skips(id)) continue;
     if (!elIsGridCellActive(cell) || !(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
     *abort = ouEscapePressed() != 0;
     gdiContour2DGridCell(cell, cellValues, ni, nj, static_cast<float>(lower), static_cast<float>(upper));

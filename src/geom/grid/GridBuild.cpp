@@ -158,9 +158,7 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
       const int id = geGet2DCellId(i, j, g.iAxis, g.jAxis);
       gridcellrec* cell = g.cells[id - 1];
       cell->material = materialId;
-      cell->i = static_cast<int16_t>(i), cell->j = static_cast<int16_t>(j), cell->k = 1;
       cell->gridFlags |= GRID_CELL_2D;
-      cell->id = static_cast<uint32_t>(id);
       applyCellOptions(g, cell, id, materials, visibility, visibility2);
     }
     if (cellCount > kProgressThreshold) cellProgress.after(static_cast<double>(i) / ni);
@@ -235,9 +233,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
         const int id = geGet3DCellId(i, j, k, g.iAxis, g.jAxis, g.kAxis);
         gridcellrec* cell = g.cells[id - 1];
         cell->material = materialId;
-        cell->i = static_cast<int16_t>(i), cell->j = static_cast<int16_t>(j), cell->k = static_cast<int16_t>(k);
         cell->gridFlags &= static_cast<unsigned char>(~GRID_CELL_2D);
-        cell->id = static_cast<uint32_t>(id);
         applyCellOptions(g, cell, id, materials, visibility, visibility2);
         ++made;
       }

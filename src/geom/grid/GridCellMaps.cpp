@@ -47,8 +47,8 @@ RenumberedCells::RenumberedCells(const std::vector<int>& oldIds) {
 }
 
 gridcellrec* RenumberedCells::now(const gridcellrec* old) const {
-  if (!old || old->id < 1 || old->id > newIds_.size()) return nullptr;
-  const int id = newIds_[old->id - 1];
+  if (!old || old->id() < 1 || old->id() > newIds_.size()) return nullptr;
+  const int id = newIds_[old->id() - 1];
   const GridCellArray& cells = ge3DGrid().cells;
   return id >= 1 && static_cast<size_t>(id) <= cells.size() ? cells[static_cast<size_t>(id) - 1] : nullptr;
 }

@@ -20,7 +20,7 @@ struct CellCorners {
 
 CellCorners cornersOf(const gridcellrec& cell) {
   CellCorners c;
-  const int id = static_cast<int>(cell.id);
+  const int id = static_cast<int>(cell.id());
   geGet2DCellNodeIds(id, c.ids);
   for (int n = 0; n < 4; ++n) geGet2DNodeLocation(&c.corner[n], c.ids[n]);
   geGet2DCellCentroid(&c.centre, id);
@@ -74,7 +74,7 @@ bool geCellValuePlaneAtPoint(const gridcellrec& cell, double* a, double* b, doub
   double centre = sum / 4;
   functionrec* dataset = g.gridType == kCellCentred ? g.scalarData.GetActive(false) : nullptr;
   float value = 0.0f;
-  if (dataset && dataset->GetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell.id), value, nullptr))
+  if (dataset && dataset->GetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell.id()), value, nullptr))
     centre = value;
   acrossGrid(corners.centre) = centre;
   gmPlaneCoefficients(corners.centre, corners.corner[s], corners.corner[(s + 1) % 4], *a, *b, *c, *d);

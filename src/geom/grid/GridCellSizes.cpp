@@ -10,28 +10,28 @@
 
 namespace {
 
-const gridcellrec& cell2D(int cellId) { return *ge2DGrid().cells[cellId - 1]; }
-const gridcellrec& cell3D(int cellId) { return *ge3DGrid().cells[cellId - 1]; }
+GridIndices cell2D(int cellId) { return geGetCellIndices(ge2DGrid(), cellId); }
+GridIndices cell3D(int cellId) { return geGetCellIndices(ge3DGrid(), cellId); }
 
 }  // namespace
 
 double geGet2DCellCentreLocalX(int cellId) {
-  const gridcellrec& c = cell2D(cellId);
+  const GridIndices c = cell2D(cellId);
   return (geGet2DNodeLocalX(c.i, c.j) + geGet2DNodeLocalX(c.i + 1, c.j + 1)) / 2.0;
 }
 
 double geGet2DCellCentreLocalY(int cellId) {
-  const gridcellrec& c = cell2D(cellId);
+  const GridIndices c = cell2D(cellId);
   return (geGet2DNodeLocalY(c.i, c.j) + geGet2DNodeLocalY(c.i + 1, c.j + 1)) / 2.0;
 }
 
 double geGet3DCellCentreLocalX(int cellId) {
-  const gridcellrec& c = cell3D(cellId);
+  const GridIndices c = cell3D(cellId);
   return (geGet3DNodeLocalX(c.i, c.j, c.k) + geGet3DNodeLocalX(c.i + 1, c.j + 1, c.k + 1)) / 2.0;
 }
 
 double geGet3DCellCentreLocalY(int cellId) {
-  const gridcellrec& c = cell3D(cellId);
+  const GridIndices c = cell3D(cellId);
   return (geGet3DNodeLocalY(c.i, c.j, c.k) + geGet3DNodeLocalY(c.i + 1, c.j + 1, c.k + 1)) / 2.0;
 }
 
@@ -52,10 +52,13 @@ void geGet3DCellSize(int i, int j, int k, double* dx, double* dy, double* dz) {
 }
 
 void geGet3DCellFaceAreas(int index, double* acrossX, double* acrossY, double* acrossZ) {
-  const gridcellrec& c = *ge3DGrid().cells[index];
-  const double dx = std::fabs(geGet3DNodeLocalX(c.i + 1, c.j + 1, c.k + 1) - geGet3DNodeLocalX(c.i, c.j, c.k));
-  const double dy = std::fabs(geGet3DNodeLocalY(c.i + 1, c.j + 1, c.k + 1) - geGet3DNodeLocalY(c.i, c.j, c.k));
-  const double dz = std::fabs(geGet3DNodeLocalZ(c.i + 1, c.j + 1, c.k + 1) - geGet3DNodeLocalZ(c.i, c.j, c.k));
+  const GridIndices c = cell3D(index + 1);
+  const double dx =
+      std::fabs(geGet3DNodeLocalX(c.i + 1, c.j + 1, c.k + 1) - geGet3DNodeLocalX(c.i, c.j, c.k));
+  const double dy =
+      std::fabs(geGet3DNodeLocalY(c.i + 1, c.j + 1, c.k + 1) - geGet3DNodeLocalY(c.i, c.j, c.k));
+  const double dz =
+      std::fabs(geGet3DNodeLocalZ(c.i + 1, c.j + 1, c.k + 1) - geGet3DNodeLocalZ(c.i, c.j, c.k));
   *acrossX = dy * dz;
   *acrossY = dx * dz;
   *acrossZ = dx * dy;

@@ -151,7 +151,8 @@ static void trueLayerShellHeights(double* bottom, double* top) {
   for (const gridcellrec* cell : ge3DGrid().cells) {
     if (!elIsGridCellActive(cell)) continue;
     double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
-    geGet3DCellBounds(cell->i, cell->j, cell->k, &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
+    const GridCellIndices at = cell->indices();
+    geGet3DCellBounds(at.i, at.j, at.k, &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
     low = std::fmin(low, minZ);
     high = std::fmax(high, maxZ);
   }

@@ -31,7 +31,7 @@ constexpr std::size_t kEdgeProgressCells = 10000;
 // (i + 1, j), (i + 1, j + 1), (i, j + 1): j - 1, i + 1, j + 1, i - 1.
 constexpr int kAcrossSide[4] = {3, 0, 2, 1};
 
-bool isActive(const gridcellrec* cell) { return ge2DGrid().IsCellActive(static_cast<int>(cell->id)); }
+bool isActive(const gridcellrec* cell) { return ge2DGrid().IsCellActive(static_cast<int>(cell->id())); }
 bool isVisible(const gridcellrec* cell) { return (cell->gridFlags & GRID_CELL_VISIBLE) != 0; }
 int zoneOf(const gridcellrec* cell) { return isActive(cell) ? cell->material : kInactiveZone; }
 
@@ -55,10 +55,10 @@ std::map<int, std::vector<const gridcellrec*>> visibleCellsByZone(EProgress& pro
 // The sides of one cell of the zone that no earlier visible cell of the zone shares.
 void drawCellSides(const gridcellrec* cell, int zone) {
   int corners[4];
-  geGet2DCellNodeIds(static_cast<int>(cell->id), corners);
+  geGet2DCellNodeIds(static_cast<int>(cell->id()), corners);
   for (int side = 0; side < 4; ++side) {
     const gridcellrec* across = geGet2DCellNeighbor(cell, kAcrossSide[side]);
-    if (across && across->id < cell->id && isVisible(across) && zoneOf(across) == zone) continue;
+    if (across && across->id() < cell->id() && isVisible(across) && zoneOf(across) == zone) continue;
     Point3d from, to;
     geGet2DNodeLocation(&from, corners[side]);
     geGet2DNodeLocation(&to, corners[(side + 1) % 4]);
@@ -111,7 +111,7 @@ void drawCellFace(const gridcellrec* cell) {
     faceColour.given = false;
   }
   int ids[4];
-  geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
+  geGet2DCellNodeIds(static_cast<int>(cell->id()), ids);
   double corners[16];
   Point3d normals[5];
   normals[4] = g.CellNormal(cell);
@@ -147,7 +147,7 @@ void gdDrawAll2DNodes() {
 
 void gdiDraw2DCellBoundaryEdges(const gridcellrec* cell) {
   int corners[4];
-  geGet2DCellNodeIds(static_cast<int>(cell->id), corners);
+  geGet2DCellNodeIds(static_cast<int>(cell->id()), corners);
   for (int side = 0; side < 4; ++side) {
     const gridcellrec* across = geGet2DCellNeighbor(cell, kAcrossSide[side]);
     if (across && isActive(across)) continue;

@@ -34,9 +34,9 @@ bool gdiSetCellFaceColor(const gridcellrec& cell) {
     return true;
   }
   const std::vector<unsigned char>& flags = gdDisplayValues.flags;
-  const size_t index = cell.id - 1;
+  const size_t index = cell.id() - 1;
   if (!flags.empty() && (index >= flags.size() || !flags[index])) return false;
-  return gdiSetCellShadeColor(static_cast<int>(cell.id));
+  return gdiSetCellShadeColor(static_cast<int>(cell.id()));
 }
 
 void gdiEndFaceColors() {

@@ -45,6 +45,8 @@ const char* routineName(bool is2D, int direction) {
 struct NewSlice {
   std::vector<gridcellrec> cells;
   std::vector<const gridcellrec*> cellSources;  // the picked slice's cell each copies
+  std::vector<GridIndices> sourceAt;            // their indices, which the edit moves
+  std::vector<int> cellIds, sourceIds;          // the ids of both in the changed grid
   std::vector<gridnoderec> nodes;
   std::vector<const gridnoderec*> nearNodes, farNodes;  // the node planes on both sides
 };
@@ -59,8 +61,10 @@ double planeFraction(const std::vector<double>& edges, size_t s, int code) {
 
 // Throws std::bad_alloc when the memory cannot be had.
 void allocateSlice(const GridSlices& grid, int direction, int slice, NewSlice& out) {
-  grid.forEachInSlice(direction, slice, false,
-                      [&](int i, int j, int k) { out.cellSources.push_back(grid.cell(i, j, k)); });
+  grid.forEachInSlice(direction, slice, false, [&](int i, int j, int k) {
+    out.cellSources.push_back(grid.cell(i, j, k));
+    out.sourceAt.push_back({i, j, k});
+  });
   out.cells = std::vector<gridcellrec>(out.cellSources.size());
   for (size_t n = 0; n < out.cells.size(); ++n)
     out.cells[n].material = out.cellSources[n] ? out.cellSources[n]->material : 1;
@@ -103,7 +107,7 @@ void geiSetGridRecordSource(GridRecordSource source) { recordSource = std::move(
 void geiGetCellAxisIndices(const gridcellrec& cell, int* x, int* y, int* z) {
   GridSlices grid(ge3DGrid(), false);
   int* out[4] = {nullptr, x, y, z};
-  const int indices[3] = {cell.i, cell.j, cell.k};
+  const int indices[3] = {cell.i(), cell.j(), cell.k()};
   for (int d = 0; d < 3; ++d) {
     const int code = grid.code(d);
     const int n = grid.count(d);
@@ -116,7 +120,7 @@ double geiSliceMiddle(bool is2D, int direction, const gridcellrec& cell) {
   const int code = grid.code(direction);
   const std::vector<double>& edges = grid.edges(direction);
   const int n = grid.count(direction);
-  const int index = direction == kSplitI ? cell.i : direction == kSplitJ ? cell.j : cell.k;
+  const int index = GridSlices::index(cell, direction);
   const int m = code > 0 ? index - 1 : n - index;
   return (edges[m] + edges[m + 1]) / 2.0;
 }
@@ -133,13 +137,14 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   busy.Begin();
   GridSlices grid(g, is2D);
   const int code = grid.code(direction);
-  const int slice = direction == kSplitI ? picked.i : direction == kSplitJ ? picked.j : picked.k;
+  const int slice = GridSlices::index(picked, direction);
   // The scan for the insertion place stops at the array's end: a point on or beyond the far
   // boundary makes an empty slice there.
   std::vector<double> edges;
   NewSlice fresh;
   GridCellArray cells;
   GridNodeArray nodes;
+  const GridSlices::CellShift shift = grid.cellShift(direction, slice, 1);
   try {
     edges = grid.edges(direction);
     const double p = std::clamp(local, 0.0, edges.back());
@@ -149,6 +154,8 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     if (g.nodes.size() + fresh.nodes.size() > static_cast<size_t>(kMaxGridNodes)) throw std::bad_alloc();
     newCells(cells, g.cells.size() + fresh.cells.size());
     nodes.assign(g.nodes.size() + fresh.nodes.size());
+    fresh.cellIds.resize(fresh.cells.size());
+    fresh.sourceIds.resize(fresh.cells.size());
     const double t = planeFraction(edges, s, code);
     for (size_t n = 0; n < fresh.nodes.size(); ++n) {
       const gridnoderec* near = fresh.nearNodes[n];
@@ -167,7 +174,6 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   if (!is2D && mfSimulationExists()) geRelease3DGridDatasets();
   noReleaseBoundDataSets(g.NodeOwner());
   if (!is2D) geiDeleteCellLayoutData(direction == kSplitK);  // the layer split rebuilds the HUF data instead
-  grid.shiftCellsBeyond(direction, slice, 1);
   // The new nodes' ids come from their near nodes' indices, read before those nodes move.
   for (size_t n = 0; n < fresh.nodes.size(); ++n) {
     GridIndices at = geGetNodeIndices(g, *fresh.nearNodes[n]);
@@ -178,8 +184,6 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   for (size_t n = 0; n < fresh.cells.size(); ++n) {
     gridcellrec& cell = fresh.cells[n];
     const gridcellrec* source = fresh.cellSources[n];
-    cell.i = source->i, cell.j = source->j, cell.k = source->k;
-    GridSlices::index(cell, direction) += 1;
     if (is2D)
       cell.gridFlags |= GRID_CELL_2D;
     else
@@ -191,23 +195,26 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   // ids until the models have followed them.
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
+  for (size_t n = 0; n < fresh.cells.size(); ++n) {
+    GridIndices at = fresh.sourceAt[n];
+    fresh.sourceIds[n] = grid.cellId(at.i, at.j, at.k);
+    GridSlices::index(at, direction) += 1;
+    fresh.cellIds[n] = grid.cellId(at.i, at.j, at.k);
+  }
   std::vector<int> oldCellIds;
-  grid.refile(cells, fresh.cells, nodes, fresh.nodes, is2D ? nullptr : &oldCellIds);
+  grid.refile(cells, shift, fresh.cells, fresh.cellIds, nodes, fresh.nodes, is2D ? nullptr : &oldCellIds);
   if (!is2D) {
     std::vector<GridCellCopy> copies;
-    for (size_t n = 0; n < fresh.cells.size(); ++n) {
-      const gridcellrec& cell = fresh.cells[n];
-      const gridcellrec& source = *fresh.cellSources[n];
-      copies.emplace_back(grid.cellId(cell.i, cell.j, cell.k), grid.cellId(source.i, source.j, source.k));
+    for (size_t n = 0; n < fresh.cells.size(); ++n) copies.emplace_back(fresh.cellIds[n], fresh.sourceIds[n]);
+    {
+      const OldGridCellsFiled old(cells);
+      fdiGridCellsRenumbered(oldCellIds, copies);
     }
-    fdiGridCellsRenumbered(oldCellIds, copies);
     fdiGridSliceInserted(direction, slice);
     int dims[3] = {0, 0, 0};
     geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);
     dims[direction] -= 1;
-    gridcellrec edit;
-    GridSlices::index(edit, direction) = static_cast<int16_t>(slice);
-    fdiModflowGridEdited(edit, dims[0], dims[1], dims[2], direction, 1, false);
+    fdiModflowGridEdited(slice, dims[0], dims[1], dims[2], direction, 1, false);
   }
   if (!is2D && direction == kSplitK) {
     if (mfSimulationExists())

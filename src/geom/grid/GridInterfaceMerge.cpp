@@ -137,7 +137,7 @@ void geiRemoveMergedCellData(int direction, int first, int last) {
   for (int k = range[2][0]; k <= range[2][1]; ++k)
     for (int i = range[0][0]; i <= range[0][1]; ++i)
       for (int j = range[1][0]; j <= range[1][1]; ++j)
-        if (const gridcellrec* c = grid.cell(i, j, k)) ids.push_back(static_cast<int>(c->id));
+        if (const gridcellrec* c = grid.cell(i, j, k)) ids.push_back(static_cast<int>(c->id()));
   const bool wholeLayers = range[2][1] - range[2][0] + 1 < grid.count(2);
   fdiRemoveModflowCells(ids, range[2][0], range[2][1], wholeLayers);
   fdiGridSlicesMerging(direction, first, last, ids);
@@ -153,6 +153,8 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::vector<double> edges;
   GridCellArray cells;
   GridNodeArray nodes;
+  // The dropped cells get no new id, so the filing skips them.
+  const GridSlices::CellShift shift = grid.cellShift(direction, last - 1, -u, first, last);
   size_t sliceCells = 1, sliceNodes = 1;
   for (int d = 0; d < 3; ++d)
     if (d != direction) {
@@ -172,17 +174,12 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   }
   if (!is2D && mfSimulationExists()) geRelease3DGridDatasets();
   if (!is2D) geiRemoveMergedCellData(direction, first, last);
-  // The dropped cells and nodes lose their ids, so the filing takes neither (nor the shift the nodes).
-  for (gridcellrec* c : g.cells) {
-    const int index = GridSlices::index(*c, direction);
-    if (index >= first && index < last) c->id = kUnnumberedCell;
-  }
+  // The dropped nodes lose their ids, so neither the filing nor the shift takes them.
   noReleaseBoundDataSets(g.NodeOwner());
   for (gridnoderec* node : g.nodes) {
     const int index = grid.nodeIndex(*node, direction);
     if (index > first && index <= last) node->id = -1;
   }
-  grid.shiftCellsBeyond(direction, last - 1, -u);
   grid.shiftNodesBeyond(direction, last, -u);
   grid.setEdges(direction, std::move(edges));
   // The old records stay in cells and nodes until they are filed, and the old cells with their old
@@ -190,16 +187,17 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
   std::vector<int> oldCellIds;
-  grid.refile(cells, {}, nodes, {}, is2D ? nullptr : &oldCellIds);
+  grid.refile(cells, shift, {}, {}, nodes, {}, is2D ? nullptr : &oldCellIds);
   if (!is2D) {
-    fdiGridCellsRenumbered(oldCellIds, {});
+    {
+      const OldGridCellsFiled old(cells);
+      fdiGridCellsRenumbered(oldCellIds, {});
+    }
     fdiGridSlicesMerged(direction, first, last);
     int dims[3] = {0, 0, 0};
     geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);
     dims[direction] += u;
-    gridcellrec edit;
-    GridSlices::index(edit, direction) = static_cast<int16_t>(first - 1);
-    fdiModflowGridEdited(edit, dims[0], dims[1], dims[2], direction, u, true);
+    fdiModflowGridEdited(first - 1, dims[0], dims[1], dims[2], direction, u, true);
   }
   geFinishGridGeometryEdit(is2D);
   return true;

@@ -38,7 +38,7 @@ std::string nodeIndices(const gridnoderec& node) {
 
 Point3d centroid(const gridcellrec& c) {
   Point3d p;
-  geGet3DCellCentroid(&p, static_cast<int>(c.id));
+  geGet3DCellCentroid(&p, static_cast<int>(c.id()));
   return p;
 }
 
@@ -111,7 +111,7 @@ void surfaceNodes(const char* routine, bool markers, LabelNode labelNode) {
 }
 
 bool activeAndShown(const gridcellrec& c) {
-  return (c.gridFlags & GRID_CELL_VISIBLE) && ge3DGrid().IsCellActive(static_cast<int>(c.id));
+  return (c.gridFlags & GRID_CELL_VISIBLE) && ge3DGrid().IsCellActive(static_cast<int>(c.id()));
 }
 
 bool nodeActiveAndShown(const gridnoderec& n) {
@@ -120,7 +120,7 @@ bool nodeActiveAndShown(const gridnoderec& n) {
 
 // The cell's own index across the view direction.
 int indexAcross(const gridcellrec& c, int direction) {
-  return direction == kOrthoLayer ? c.k : direction == kOrthoColumn ? c.j : c.i;
+  return direction == kOrthoLayer ? c.k() : direction == kOrthoColumn ? c.j() : c.i();
 }
 
 std::vector<gridnoderec*> sliceNodes() {
@@ -133,10 +133,10 @@ std::vector<gridnoderec*> sliceNodes() {
 
 void gdDisplayAll3DCellNumbers() {
   const EDispAttFontKVX& att = gd3DGridDisp.cellNumber;
-  const auto number = [&att](const gridcellrec& c) { label(std::to_string(c.id), centroid(c), att); };
+  const auto number = [&att](const gridcellrec& c) { label(std::to_string(c.id()), centroid(c), att); };
   if (!ortho()) return surfaceCells("gdDisplayAll3DCellNumbers", number);
   for (const gridcellrec* c : ge3DGrid().cells)
-    if (activeAndShown(*c) && orCellInSlice(static_cast<int>(c->id))) number(*c);
+    if (activeAndShown(*c) && orCellInSlice(static_cast<int>(c->id()))) number(*c);
 }
 
 void gdDisplayAll3DNodeNumbers() {
@@ -156,7 +156,7 @@ void gdDisplayAll3DOrientationIndices() {
 
 void gdiDisplayAllCellCentered3DOrientationIndices() {
   const EDispAttFontKVX& att = gd3DGridDisp.ijkIndicesFill;
-  const auto indexLabel = [&att](const gridcellrec& c) { label(indices(c.i, c.j, c.k), centroid(c), att); };
+  const auto indexLabel = [&att](const gridcellrec& c) { label(indices(c.i(), c.j(), c.k()), centroid(c), att); };
   if (!ortho()) return surfaceCells("gdiDisplayAllCellCentered3DOrientationIndices", indexLabel);
   const int direction = orGetViewDirection(), slice = orGetCurrentSlice();
   for (const gridcellrec* c : ge3DGrid().cells)
@@ -194,8 +194,8 @@ void gdDisplayAll3DScalarValues() {
   const int direction = orGetViewDirection(), slice = orGetCurrentSlice();
   if (g.gridType == kCellCentred) {
     for (const gridcellrec* c : g.cells) {
-      if (!activeAndShown(*c) || c->id > values.size() || (inSlice && indexAcross(*c, direction) != slice)) continue;
-      label(dpFormatNumber(values[c->id - 1], att), centroid(*c), att);
+      if (!activeAndShown(*c) || c->id() > values.size() || (inSlice && indexAcross(*c, direction) != slice)) continue;
+      label(dpFormatNumber(values[c->id() - 1], att), centroid(*c), att);
     }
   } else if (inSlice) {
     for (const gridnoderec* n : sliceNodes())

@@ -52,7 +52,7 @@ std::string gridLabels2DNodeIndices(const gridnoderec& node) {
 
 Point3d centre(const gridcellrec& c) {
   Point3d p;
-  geGet2DCellCentroid(&p, static_cast<int>(c.id));
+  geGet2DCellCentroid(&p, static_cast<int>(c.id()));
   return p;
 }
 
@@ -63,14 +63,14 @@ Point3d gridLabels2DLocation(const gridnoderec& n) {
 }
 
 bool shown(const gridcellrec& c) { return (c.gridFlags & GRID_CELL_VISIBLE) != 0; }
-bool active(const gridcellrec& c) { return ge2DGrid().IsCellActive(static_cast<int>(c.id)); }
+bool active(const gridcellrec& c) { return ge2DGrid().IsCellActive(static_cast<int>(c.id())); }
 bool inactiveDrawn() { return gd2DGridDisp.inactiveCell.IsOn() != 0; }
 
 }  // namespace
 
 void gdDisplayAll2DCellNumbers() {
   for (const gridcellrec* c : ge2DGrid().cells)
-    if (active(*c) && shown(*c)) label(std::to_string(c->id), centre(*c), gd2DGridDisp.cellNumber, kCentred);
+    if (active(*c) && shown(*c)) label(std::to_string(c->id()), centre(*c), gd2DGridDisp.cellNumber, kCentred);
 }
 
 void gdDisplayAll2DNodeNumbers() {
@@ -86,7 +86,8 @@ void gdDisplayAll2DOrientationIndices() {
 
 void gdiDisplayAllCellCentered2DOrientationIndices() {
   for (const gridcellrec* c : ge2DGrid().cells)
-    if (shown(*c) && (active(*c) || inactiveDrawn())) label(indices(c->i, c->j), centre(*c), gd2DGridDisp.ijIndices, kCentred);
+    if (shown(*c) && (active(*c) || inactiveDrawn()))
+      label(indices(c->i(), c->j()), centre(*c), gd2DGridDisp.ijIndices, kCentred);
 }
 
 void gdiDisplayAll2DNodeOrientationIndices() {
@@ -110,7 +111,8 @@ void dpDrawGridScalarValues() {
   };
   if (g.gridType == kCellCentred) {
     for (const gridcellrec* c : g.cells)
-      if (drawn(static_cast<int>(c->id), shown(*c))) label(dpFormatNumber(values[c->id - 1], att), centre(*c), att, kValueCentred);
+      if (drawn(static_cast<int>(c->id()), shown(*c)))
+        label(dpFormatNumber(values[c->id() - 1], att), centre(*c), att, kValueCentred);
     return;
   }
   for (const gridnoderec* n : g.nodes)

@@ -178,8 +178,8 @@ void geGet3DCellCentroid(Point3d* point, int cellId) {
   // The centre of geGet3DCellBounds' box, the mean of the cell's two opposite corner nodes, with the
   // grid and the display mode looked up once: symbol lists ask this of every cell they mark.
   const gridrec& g = ge3DGrid();
-  const gridcellrec* c = g.cells[cellId - 1];
-  const int i = c->i, j = c->j, k = c->k;
+  const GridIndices at = geGetCellIndices(g, cellId);
+  const int i = at.i, j = at.j, k = at.k;
   const bool trueLayers = gdIsTrueLayerDisplay();
   const bool localZ = g.gridType == kCellCentred && !trueLayers;
   const auto corner = [&g, localZ](int ci, int cj, int ck) {
@@ -189,7 +189,7 @@ void geGet3DCellCentroid(Point3d* point, int cellId) {
   const Point3d a = corner(i, j, k), b = corner(i + 1, j + 1, k + 1);
   *point = {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
   double top = 0.0, bottom = 0.0;
-  if (trueLayers && geGetCellTopBottom(c, &top, &bottom)) {
+  if (trueLayers && geGetCellTopBottom(g.cells[cellId - 1], &top, &bottom)) {
     point->z = (bottom + top) / 2.0;
   } else if (!localZ) {
     const bool section = trueLayers && orGetOrthoMode() == 1 && orGetViewDirection() != kOrthoLayer;

@@ -96,9 +96,8 @@ void fdiRemoveModflowCells(const std::vector<int>& cellIds, int firstLayer, int 
 
 void fdiSetModflowGridEdit(ModflowGridEdit edit) { modflowGridEdit = std::move(edit); }
 
-void fdiModflowGridEdited(const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                          bool deleted) {
-  if (modflowGridEdit) modflowGridEdit(edit, oldRows, oldCols, oldLayers, axis, count, deleted);
+void fdiModflowGridEdited(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted) {
+  if (modflowGridEdit) modflowGridEdit(position, oldRows, oldCols, oldLayers, axis, count, deleted);
 }
 
 void fdiSetModflowCellRecordAccess(ModflowCellRecordAccess access) { modflowCellRecords = access; }

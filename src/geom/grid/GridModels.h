@@ -65,14 +65,13 @@ using ModflowCellRemoval =
 void fdiSetModflowCellRemoval(ModflowCellRemoval remove);
 void fdiRemoveModflowCells(const std::vector<int>& cellIds, int firstLayer, int lastLayer, bool wholeLayers);
 // Rows (axis 0), columns (1) or layers (2) of the 3D grid inserted (one) or deleted (count) reach the
-// MODFLOW boundary conditions once the grid has its new dimensions. The edit cell's index along the
-// axis is the number of slices before the inserted one, or before the first deleted one. The
-// MODFLOW model installs how; without it nothing happens.
-using ModflowGridEdit = std::function<void(const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis,
-                                           int count, bool deleted)>;
+// MODFLOW boundary conditions once the grid has its new dimensions. position is the number of slices
+// before the inserted one, or before the first deleted one. The MODFLOW model installs how; without
+// it nothing happens.
+using ModflowGridEdit =
+    std::function<void(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted)>;
 void fdiSetModflowGridEdit(ModflowGridEdit edit);
-void fdiModflowGridEdited(const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                          bool deleted);
+void fdiModflowGridEdited(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted);
 // The MODFLOW records of the 3D cells are kept by the MODFLOW model; the grid reads them (their top
 // and bottom elevations) and makes them through the access the model installs. find gives the
 // cell's record or null; make gives the cell a new one with the initial values (null for a 2D or

@@ -27,7 +27,7 @@ void drawQuad(const Point3d& a, const Point3d& b, const Point3d& c, const Point3
 // Two halves meeting on the vertical through the centroid, from the cell's own bottom to its top.
 void drawTrueLayerHalves(const gridcellrec& cell, const Point3d corner[4]) {
   Point3d c;
-  geGet3DCellCentroid(&c, static_cast<int>(cell.id));
+  geGet3DCellCentroid(&c, static_cast<int>(cell.id()));
   double top = corner[2].z, bottom = corner[1].z;
   if (fdiGridModelExists(GridModel::Modflow)) geGetCellTopBottom(&cell, &top, &bottom);
   const Point3d mb{c.x, c.y, bottom}, mt{c.x, c.y, top};
@@ -41,7 +41,7 @@ void gdDisplayOrtho3DGridFaces() {
   gridrec& g = ge3DGrid();
   std::vector<const gridcellrec*> slice;
   for (const gridcellrec* cell : g.cells)
-    if (cell && orCellInSlice(static_cast<int>(cell->id))) slice.push_back(cell);
+    if (cell && orCellInSlice(static_cast<int>(cell->id()))) slice.push_back(cell);
   if (!gdiBeginFaceColors(slice.empty() ? nullptr : slice.front())) return;
   const int direction = orGetViewDirection();
   const int face = viewedFace(direction);
@@ -49,7 +49,7 @@ void gdDisplayOrtho3DGridFaces() {
   const bool inactiveShown = gd3DGridDisp.inactiveCell.IsOn() != 0;
   for (const gridcellrec* cell : slice) {
     if (!(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
-    if (!inactiveShown && !g.IsCellActive(static_cast<int>(cell->id))) continue;
+    if (!inactiveShown && !g.IsCellActive(static_cast<int>(cell->id()))) continue;
     if (!gdiSetCellFaceColor(*cell)) continue;
     int ids[4];
     geGet3DCellFaceNodeIds(cell, face, ids);

@@ -30,7 +30,7 @@ bool completeSlots(int nodeId, int count, int ids[8]) {
 // The first of the cell's nearest corners whose slots are complete; 0 when none is.
 int usableCorner(const gridcellrec* cell, double x, double y, double z, bool allCorners, int slots[8]) {
   int corners[8];
-  const int n = geFind3DCellNearestCorners(static_cast<int>(cell->id), x, y, z, corners, allCorners);
+  const int n = geFind3DCellNearestCorners(static_cast<int>(cell->id()), x, y, z, corners, allCorners);
   for (int c = 0; c < n; ++c)
     if (completeSlots(corners[c], allCorners ? 8 : 4, slots)) return corners[c];
   return 0;
@@ -59,8 +59,8 @@ int geFind3DCellNearestCorners(int cellId, double x, double y, double z, int ids
 
 float geInterpolateLayerValueAtPoint(const gridcellrec* cell, double x, double y, double z, const float* values) {
   Point3d centre;
-  geGet3DCellCentroid(&centre, static_cast<int>(cell->id));
-  if (same(centre.x, x) && same(centre.y, y)) return values[cell->id - 1];
+  geGet3DCellCentroid(&centre, static_cast<int>(cell->id()));
+  if (same(centre.x, x) && same(centre.y, y)) return values[cell->id() - 1];
   int slots[8];
   if (!usableCorner(cell, x, y, z, false, slots)) return kNoPointValue;
   const gridrec& g = ge3DGrid();
@@ -85,12 +85,12 @@ float geInterpolate3DValueAtPoint(const gridcellrec* cell, double x, double y, d
   int ids[8];
   if (g.gridType == kCellCentred) {
     Point3d centre;
-    geGet3DCellCentroid(&centre, static_cast<int>(cell->id));
-    if (same(centre.x, x) && same(centre.y, y) && same(centre.z, z)) return values[cell->id - 1];
+    geGet3DCellCentroid(&centre, static_cast<int>(cell->id()));
+    if (same(centre.x, x) && same(centre.y, y) && same(centre.z, z)) return values[cell->id() - 1];
     if (!usableCorner(cell, x, y, z, true, ids)) return kNoPointValue;
     for (int s = 0; s < 8; ++s) geGet3DCellCentroid(&corners[s], ids[s]);
   } else {
-    geGet3DCellNodesWorldOrder(static_cast<int>(cell->id), ids);
+    geGet3DCellNodesWorldOrder(static_cast<int>(cell->id()), ids);
     for (int c = 0; c < 8; ++c) geGet3DNodeLocation(&corners[c], ids[c]);
   }
   double value = 0.0;

@@ -24,14 +24,14 @@ void fdiFindGridItemsInPolygon(const Point3d* polygon, int count, bool is2D, int
   const double tolerance = GetXYTolerance();
   if (byCell) {
     for (gridcellrec* c : g.cells) {
-      if (!inLayers(c->k)) continue;
+      if (!inLayers(c->k())) continue;
       Point3d p;
       if (is2D)
-        geGet2DCellCentroid(&p, static_cast<int>(c->id));
+        geGet2DCellCentroid(&p, static_cast<int>(c->id()));
       else
-        geGet3DCellCentroid(&p, static_cast<int>(c->id));
+        geGet3DCellCentroid(&p, static_cast<int>(c->id()));
       if (bxPointInPolygon(polygon, count, p.x, p.y, tolerance) != kInside) continue;
-      bits[c->id - 1] = true;
+      bits[c->id() - 1] = true;
       if (!is2D) c->gridFlags |= GRID_CELL_VISIBLE;
     }
   } else {

@@ -8,6 +8,7 @@
 #include "core/view/ViewRecord.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
+#include "geom/mesh/ElementRecords.h"
 
 namespace {
 
@@ -37,10 +38,14 @@ void ijkFromId(int numbering, int id, int ni, int nj, int* i, int* j, int* k) {
   if (k) *k = zero / (ni * nj) + 1;
 }
 
-// The 2D grid's nodes run j fastest whatever its numbering.
+// The 2D grid's nodes and cells run j fastest whatever its numbering.
 int nodeNumbering(const gridrec& g) { return g.moduleKind == kGridModule2D ? 0 : g.numbering; }
+int cellNumbering(const gridrec& g) { return nodeNumbering(g); }
 
 bool inRange(int value, int count) { return value >= 1 && value <= count; }
+
+// A cell's indices straight from its place in the grid's array; -1 each for a record elsewhere.
+GridIndices indicesIn(const gridrec& g, const gridcellrec* cell);
 
 // Steps of the six grid directions.
 constexpr int kStep[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
@@ -125,6 +130,26 @@ int geGet3DNodeIJK(int id, int* i, int* j, int* k) {
 
 GridIndices geGetNodeIndices(const gridrec& grid, const gridnoderec& node) { return nodeIndicesOfId(grid, node.id); }
 
+GridIndices geGetCellIndices(const gridrec& grid, int id) {
+  GridIndices at;
+  ijkFromId(cellNumbering(grid), id, geAxisCellCount(grid, grid.iAxis), geAxisCellCount(grid, grid.jAxis), &at.i, &at.j,
+            &at.k);
+  return at;
+}
+
+int geGetCellIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj) {
+  return idFromCounts(cellNumbering(grid), i, j, k, ni, nj);
+}
+
+namespace {
+
+GridIndices indicesIn(const gridrec& g, const gridcellrec* cell) {
+  const uint32_t id = elCellPositionIn(&g.cells, cell);
+  return id ? geGetCellIndices(g, static_cast<int>(id)) : GridIndices{-1, -1, -1};
+}
+
+}  // namespace
+
 int geGetNodeIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj) {
   return idFromCounts(nodeNumbering(grid), i, j, k, ni, nj);
 }
@@ -205,8 +230,8 @@ void geCellPositionsTo3DIJK(int px, int py, int pz, int* i, int* j, int* k) {
 
 void geGet2DCellNodeIds(int cellId, int ids[4]) {
   const gridrec& g = ge2DGrid();
-  const gridcellrec* c = g.cells[cellId - 1];
-  const int i = c->i, j = c->j;
+  const GridIndices at = geGetCellIndices(g, cellId);
+  const int i = at.i, j = at.j;
   ids[0] = geGet2DNodeId(i, j, 0, g.jAxis);
   ids[1] = geGet2DNodeId(i + 1, j, 0, g.jAxis);
   ids[2] = geGet2DNodeId(i + 1, j + 1, 0, g.jAxis);
@@ -226,8 +251,8 @@ void geGet2DCellNodeIdsInPlane(int cellId, int ids[4]) {
 }
 
 void geGet3DCellNodes(int cellId, int ids[8]) {
-  const gridcellrec* c = ge3DGrid().cells[cellId - 1];
-  const int i = c->i, j = c->j, k = c->k;
+  const GridIndices at = geGetCellIndices(ge3DGrid(), cellId);
+  const int i = at.i, j = at.j, k = at.k;
   for (int layer = 0; layer < 2; ++layer) {
     ids[4 * layer + 0] = geGet3DNodeId(i, j, k + layer);
     ids[4 * layer + 1] = geGet3DNodeId(i + 1, j, k + layer);
@@ -354,10 +379,13 @@ void geGet3DFaceCells(const gridnoderec* const nodes[4], gridcellrec** lower, gr
 }
 
 gridcellrec* geGet2DCellNeighbor(const gridcellrec* cell, int direction) {
+  const gridrec& g = ge2DGrid();
   int ni = 0, nj = 0;
-  geGet2DGridDimensions(&ni, &nj);
-  const int i = cell->i + kStep[direction][0], j = cell->j + kStep[direction][1];
-  return inRange(i, ni) && inRange(j, nj) ? geGet2DCell(i, j) : nullptr;
+  g.GetDimensions(&ni, &nj, nullptr);
+  const GridIndices at = indicesIn(g, cell);
+  const int i = at.i + kStep[direction][0], j = at.j + kStep[direction][1];
+  return inRange(i, ni) && inRange(j, nj) ? g.cells[static_cast<size_t>(geGetCellIdFromCounts(g, i, j, 1, ni, nj)) - 1]
+                                          : nullptr;
 }
 
 gridnoderec* geGet2DNodeNeighbor(const gridnoderec* node, int direction) {
@@ -369,10 +397,13 @@ gridnoderec* geGet2DNodeNeighbor(const gridnoderec* node, int direction) {
 }
 
 gridcellrec* geGet3DCellNeighbor(const gridcellrec* cell, int direction) {
+  const gridrec& g = ge3DGrid();
   int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
-  const int i = cell->i + kStep[direction][0], j = cell->j + kStep[direction][1], k = cell->k + kStep[direction][2];
-  return inRange(i, ni) && inRange(j, nj) && inRange(k, nk) ? geGet3DCell(i, j, k) : nullptr;
+  g.GetDimensions(&ni, &nj, &nk);
+  const GridIndices at = indicesIn(g, cell);
+  const int i = at.i + kStep[direction][0], j = at.j + kStep[direction][1], k = at.k + kStep[direction][2];
+  if (!inRange(i, ni) || !inRange(j, nj) || !inRange(k, nk)) return nullptr;
+  return g.cells[static_cast<size_t>(geGetCellIdFromCounts(g, i, j, k, ni, nj)) - 1];
 }
 
 gridnoderec* geGet3DNodeNeighbor(const gridnoderec* node, int direction) {
@@ -455,7 +486,7 @@ bool geIs3DCellExposed(int cellId) {
   for (int f = 0; f < 6; ++f) {
     const gridcellrec* n = geGet3DCellNeighbor(cell, f);
     if (!n || !(n->gridFlags & kCellVisible)) return true;
-    if (!drawInactive && !g.IsCellActive(static_cast<int>(n->id))) return true;
+    if (!drawInactive && !g.IsCellActive(static_cast<int>(n->id()))) return true;
   }
   return false;
 }
@@ -475,7 +506,7 @@ bool geIs3DFaceUp(const gridcellrec*, int face) {
 gridcellrec* geGetFirstActiveCellInColumn(int i, int j, int layers) {
   for (int k = 1; k <= layers; ++k) {
     gridcellrec* cell = geGet3DCell(i, j, k);
-    if (cell && ge3DGrid().IsCellActive(static_cast<int>(cell->id))) return cell;
+    if (cell && ge3DGrid().IsCellActive(static_cast<int>(cell->id()))) return cell;
   }
   return nullptr;
 }

@@ -46,6 +46,12 @@ GridIndices geGetNodeIndices(const gridrec& grid, const gridnoderec& node);
 // The id of the node at (i, j, k) in the grid with ni and nj nodes along i and j.
 int geGetNodeIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj);
 
+// A cell's (i, j, k) from its id, the grid's counts along i and j and, on the 3D grid, its numbering
+// (the 2D grid's cells run j fastest; k is 1): what the cell record answers (ElementRecords.h).
+GridIndices geGetCellIndices(const gridrec& grid, int id);
+// The id of the cell at (i, j, k) in the grid with ni and nj cells along i and j.
+int geGetCellIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj);
+
 gridcellrec* geGet2DCell(int i, int j);
 gridnoderec* geGet2DNode(int i, int j);
 gridcellrec* geGet3DCell(int i, int j, int k);

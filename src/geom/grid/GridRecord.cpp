@@ -126,7 +126,8 @@ void gridrec::BuildNormalKeys() {
 void gridrec::BuildCellNormalKeys() {
   cellNormalKeys.assign(NumCells(), 0);
   for (const gridcellrec* c : cells)
-    if (c && c->id >= 1 && c->id <= cellNormalKeys.size()) cellNormalKeys[c->id - 1] = drNormalToAngleKey(CellNormal(c));
+    if (c && c->id() >= 1 && c->id() <= cellNormalKeys.size())
+      cellNormalKeys[c->id() - 1] = drNormalToAngleKey(CellNormal(c));
 }
 
 void gridrec::BuildNodeNormalKeys() {
@@ -143,8 +144,8 @@ void gridrec::BuildNodeNormalKeys() {
 }
 
 int gridrec::GetCellNormalKey(const gridcellrec* cell) const {
-  if (!cell || cell->id < 1 || cell->id > cellNormalKeys.size()) return 0;
-  return cellNormalKeys[cell->id - 1];
+  if (!cell || cell->id() < 1 || cell->id() > cellNormalKeys.size()) return 0;
+  return cellNormalKeys[cell->id() - 1];
 }
 
 int gridrec::GetNodeNormalKey(const gridnoderec* node) const {
@@ -159,7 +160,7 @@ void gridrec::FreeNormalKeys() {
 
 Point3d gridrec::CellNormal(const gridcellrec* cell) const {
   int ids[4];
-  geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
+  geGet2DCellNodeIds(static_cast<int>(cell->id()), ids);
   Point3d p[4];
   for (int c = 0; c < 4; ++c) geGet2DNodeLocation(&p[c], ids[c]);
   Point3d a, b;
@@ -235,26 +236,38 @@ void gridrec::Reset() {
 
 GridNodeOwner gridrec::NodeOwner() { return {&scalarData, &vectorData, &dataBound, &geometryChanged}; }
 
+namespace {
+
+const gridrec* filedGrids[2] = {};  // the 3D grid, the 2D grid
+
+template <bool Is2D>
+void filedCellIndices(uint32_t id, int* i, int* j, int* k) {
+  const GridIndices at = geGetCellIndices(*filedGrids[Is2D ? 1 : 0], static_cast<int>(id));
+  *i = at.i, *j = at.j, *k = at.k;
+}
+
+// The two grids file their cell arrays as they are made, so that every cell finds its id and indices.
+struct FiledGrid {
+  gridrec grid;
+  explicit FiledGrid(bool is2D) : grid(is2D ? kGridModule2D : kGridModule3D) {
+    filedGrids[is2D ? 1 : 0] = &grid;
+    elFileGridCells(is2D, &grid.cells, is2D ? filedCellIndices<true> : filedCellIndices<false>);
+  }
+};
+
+}  // namespace
+
 gridrec& ge2DGrid() {
-  static gridrec grid(kGridModule2D);
-  return grid;
+  static FiledGrid filed(true);
+  return filed.grid;
 }
 
 gridrec& ge3DGrid() {
-  static gridrec grid(kGridModule3D);
-  return grid;
+  static FiledGrid filed(false);
+  return filed.grid;
 }
 
 gridrec& geGrid(bool is2D) { return is2D ? ge2DGrid() : ge3DGrid(); }
-
-int geAxisCellCount(const gridrec& grid, int axisCode) {
-  switch (std::abs(axisCode)) {
-    case 1: return grid.countX;
-    case 2: return grid.countY;
-    case 3: return grid.countZ;
-    default: return 0;
-  }
-}
 
 int geNum2DGridCells() { return ge2DGrid().NumCells(); }
 int geNum3DGridCells() { return ge3DGrid().NumCells(); }

@@ -40,9 +40,10 @@ struct gridrec {
   double invRotMatrix[4][4] = {};  // world to grid
   int countX = 0, countY = 0, countZ = 0;  // cells along the world axes; 0 for a 2D grid's unused axis
   std::vector<double> edgesX, edgesY, edgesZ;  // count + 1 ascending offsets from 0 to the length
-  // By id - 1. A build, a slice inserted or merged and a renumbering make new arrays, so a record's
-  // address holds only until the geometry next changes: what outlives an edit holds an id, or is
-  // re-pointed by its model when the cells are renumbered (GridEditObservers.h).
+  // By id - 1: a cell's id and (i, j, k) are its place here (the grids file their arrays with the
+  // cell records, ElementRecords.h). A build, a slice inserted or merged and a renumbering make new
+  // arrays, so a record's address holds only until the geometry next changes: what outlives an edit
+  // holds an id, or is re-pointed by its model when the cells are renumbered (GridEditObservers.h).
   GridCellArray cells;
   GridNodeArray nodes;
   std::unique_ptr<materialzone> materialZones;
@@ -121,8 +122,16 @@ gridrec& ge2DGrid();
 gridrec& ge3DGrid();
 gridrec& geGrid(bool is2D);
 
-// The cell count along the world axis a signed code names (0 for a code outside 1..3).
-int geAxisCellCount(const gridrec& grid, int axisCode);
+// The cell count along the world axis a signed code names (0 for a code outside 1..3). Inline: every
+// id and index of a cell or node goes through it.
+inline int geAxisCellCount(const gridrec& grid, int axisCode) {
+  switch (axisCode < 0 ? -axisCode : axisCode) {
+    case 1: return grid.countX;
+    case 2: return grid.countY;
+    case 3: return grid.countZ;
+    default: return 0;
+  }
+}
 
 int geNum2DGridCells();
 int geNum3DGridCells();

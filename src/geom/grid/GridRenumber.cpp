@@ -15,14 +15,13 @@
 
 namespace {
 
-// Gives every node and cell the id that reindex returns (a cell also the indices it stores), and
-// rebuilds the arrays by the new ids. A node's indices follow from its id under the grid's present
-// codes, which change only after every record is renumbered. The datasets, stored by id, go only
-// when a record got a new id: reading a model's orientation back often names the order the grid
-// already has. False after the out-of-memory report; the grid is then unchanged. moved tells whether
-// any id changed; oldCellIds gets each cell's old id - 1 by its new id - 1, and oldCells (when an id
-// changed) the old records as they were, for the models to find their cells' old ids in while they
-// follow them.
+// Gives every node and cell the id that reindex returns, and rebuilds the arrays by the new ids. A
+// record's indices follow from its id under the grid's present codes, which change only after every
+// record is renumbered. The datasets, stored by id, go only when a record got a new id: reading a
+// model's orientation back often names the order the grid already has. False after the
+// out-of-memory report; the grid is then unchanged. moved tells whether any id changed; oldCellIds
+// gets each cell's old id - 1 by its new id - 1, and oldCells (when an id changed) the old records as
+// they were, for the models to find their cells' old ids in while they follow them.
 template <typename NodeReindex, typename CellReindex>
 bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell, bool& moved,
                      std::vector<int>& oldCellIds, GridCellArray& oldCells) {
@@ -46,30 +45,19 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
   }
   for (size_t old = 0; old < g.cells.size(); ++old) {
     const gridcellrec* cell = g.cells[old];
-    gridcellrec renumbered;
-    renumbered = *cell;
-    const int id = reindexCell(renumbered);
-    moved = moved || static_cast<uint32_t>(id) != cell->id;
-    renumbered.id = static_cast<uint32_t>(id);
-    *cells[id - 1] = renumbered;
+    const int id = reindexCell(*cell);
+    moved = moved || static_cast<size_t>(id) != old + 1;
+    *cells[id - 1] = *cell;
     oldCellIds[id - 1] = static_cast<int>(old);
   }
-  if (!moved) {
-    // Every record keeps its id, so each stays where it is (and what holds it keeps it), taking the
-    // indices it now stores.
-    for (size_t n = 0; n < cells.size(); ++n) *g.cells[n] = *cells[n];
-    return true;
-  }
+  // Every record keeps its id, so each stays where it is (and what holds it keeps it).
+  if (!moved) return true;
   std::swap(g.nodes, nodes);
   std::swap(g.cells, cells);
   std::swap(oldCells, cells);
   fnDeleteFunctionList(g.scalarData);
   fnDeleteFunctionList(g.vectorData);
   return true;
-}
-
-void storeIndices(gridcellrec& r, int i, int j, int k) {
-  r.i = static_cast<int16_t>(i), r.j = static_cast<int16_t>(j), r.k = static_cast<int16_t>(k);
 }
 
 // What follows a renumbering: a fresh elevation dataset once the datasets went, and boundary lists
@@ -97,17 +85,21 @@ void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK
         geConvert3DNodeIndices(at.i, at.j, at.k, &i, &j, &k, oldI, oldJ, oldK);
         return geGet3DNodeIdInOrder(i, j, k, newI, newJ);
       },
-      [&](gridcellrec& c) {
+      [&](const gridcellrec& c) {
+        const GridIndices at = geGetCellIndices(g, static_cast<int>(c.id()));
         int i = 0, j = 0, k = 0;
-        geConvert3DCellIndices(c.i, c.j, c.k, &i, &j, &k, oldI, oldJ, oldK);
-        storeIndices(c, i, j, k);
+        geConvert3DCellIndices(at.i, at.j, at.k, &i, &j, &k, oldI, oldJ, oldK);
         return geGet3DCellId(i, j, k, newI, newJ, newK);
       },
       moved, oldCellIds, oldCells);
   geFree3DGridXYZArrays();
   if (!renumbered) return;
-  if (moved) fdiGridCellsRenumbered(oldCellIds, {});
+  // The cells' indices follow from their new ids under the new codes, which the models may read.
   g.iAxis = newI, g.jAxis = newJ, g.kAxis = newK;
+  if (moved) {
+    const OldGridCellsFiled old(oldCells);
+    fdiGridCellsRenumbered(oldCellIds, {});
+  }
   Grid3DElevationAdapter elevation;
   finishRenumbering(g, moved, nullptr, &elevation);
 }
@@ -126,10 +118,10 @@ void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
         geConvert2DNodeIndices(at.i, at.j, &i, &j, oldI, oldJ);
         return geGet2DNodeId(i, j, newI, newJ);
       },
-      [&](gridcellrec& c) {
+      [&](const gridcellrec& c) {
+        const GridIndices at = geGetCellIndices(g, static_cast<int>(c.id()));
         int i = 0, j = 0;
-        geConvert2DCellIndices(c.i, c.j, &i, &j, oldI, oldJ);
-        storeIndices(c, i, j, c.k);
+        geConvert2DCellIndices(at.i, at.j, &i, &j, oldI, oldJ);
         return geGet2DCellId(i, j, newI, newJ);
       },
       moved, oldCellIds, oldCells);

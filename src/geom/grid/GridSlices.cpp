@@ -73,9 +73,12 @@ void GridSlices::forEachInSlice(int direction, int index, bool nodes,
       for (int k = first[2]; k <= last[2]; ++k) f(i, j, k);
 }
 
-void GridSlices::shiftCellsBeyond(int direction, int limit, int amount) const {
-  for (gridcellrec* c : m_grid.cells)
-    if (c && index(*c, direction) > limit) index(*c, direction) = static_cast<int16_t>(index(*c, direction) + amount);
+GridSlices::CellShift GridSlices::cellShift(int direction, int limit, int amount, int dropFirst, int dropLast) const {
+  CellShift shift;
+  shift.direction = direction, shift.limit = limit, shift.amount = amount;
+  shift.dropFirst = dropFirst, shift.dropLast = dropLast;
+  for (int d = 0; d < 3; ++d) shift.oldCounts[d] = count(d);
+  return shift;
 }
 
 void GridSlices::shiftNodesBeyond(int direction, int limit, int amount) const {
@@ -92,31 +95,38 @@ int GridSlices::nodeIdAfter(GridIndices at, int direction, int amount) const {
   return geGetNodeIdFromCounts(m_grid, at.i, at.j, at.k, ni, nj);
 }
 
-void GridSlices::refile(const GridCellArray& cells, const std::vector<gridcellrec>& moreCells,
-                        const GridNodeArray& nodes, const std::vector<gridnoderec>& moreNodes,
-                        std::vector<int>* oldCellIds) const {
+void GridSlices::refile(const GridCellArray& cells, const CellShift& shift, const std::vector<gridcellrec>& moreCells,
+                        const std::vector<int>& moreCellIds, const GridNodeArray& nodes,
+                        const std::vector<gridnoderec>& moreNodes, std::vector<int>* oldCellIds) const {
   if (oldCellIds) oldCellIds->assign(m_grid.cells.size(), -1);
-  const auto file = [this](const gridcellrec& c) {
-    const int id = cellId(c.i, c.j, c.k);
-    gridcellrec* filed = m_grid.cells[id - 1];
-    *filed = c;
-    filed->id = static_cast<uint32_t>(id);
-    return id;
+  const int ni = count(0), nj = count(1);
+  size_t old = 0;
+  const auto file = [&](int i, int j, int k) {
+    int at[3] = {i, j, k};
+    int& along = at[shift.direction];
+    if (along < shift.dropFirst || along >= shift.dropLast) {
+      if (along > shift.limit) along += shift.amount;
+      const int id = geGetCellIdFromCounts(m_grid, at[0], at[1], at[2], ni, nj);
+      *m_grid.cells[static_cast<size_t>(id) - 1] = *cells[old];
+      if (oldCellIds) (*oldCellIds)[static_cast<size_t>(id) - 1] = static_cast<int>(old);
+    }
+    ++old;
   };
-  for (size_t old = 0; old < cells.size(); ++old) {
-    const gridcellrec& c = *cells[old];
-    if (c.id == kUnnumberedCell) continue;
-    const int id = file(c);
-    if (oldCellIds) (*oldCellIds)[id - 1] = static_cast<int>(old);
-  }
-  for (const gridcellrec& c : moreCells) file(c);
+  // The old records in id order: j fastest in the 2D grid and under numbering 0, else i.
+  const int* before = shift.oldCounts;
+  const bool jFastest = m_is2D || m_grid.numbering == 0;
+  for (int k = 1; k <= before[2]; ++k)
+    for (int outer = 1; outer <= before[jFastest ? 0 : 1]; ++outer)
+      for (int inner = 1; inner <= before[jFastest ? 1 : 0]; ++inner)
+        jFastest ? file(outer, inner, k) : file(inner, outer, k);
+  for (size_t n = 0; n < moreCells.size(); ++n) *m_grid.cells[moreCellIds[n] - 1] = moreCells[n];
   for (const gridnoderec* n : nodes)
     if (n->id >= 1) *m_grid.nodes[n->id - 1] = *n;
   for (const gridnoderec& n : moreNodes) *m_grid.nodes[n.id - 1] = n;
 }
 
-int16_t& GridSlices::index(gridcellrec& cell, int direction) {
-  return direction == 0 ? cell.i : direction == 1 ? cell.j : cell.k;
+int GridSlices::index(const gridcellrec& cell, int direction) {
+  return direction == 0 ? cell.i() : direction == 1 ? cell.j() : cell.k();
 }
 
 int& GridSlices::index(GridIndices& at, int direction) { return direction == 0 ? at.i : direction == 1 ? at.j : at.k; }

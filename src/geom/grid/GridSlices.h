@@ -32,8 +32,6 @@ class GridSlices {
   // f(i, j, k) for every cell (or node) whose index along the direction is index, the other
   // directions running in i, j, k order.
   void forEachInSlice(int direction, int index, bool nodes, const std::function<void(int, int, int)>& f) const;
-  // Adds the amount to the direction's index of every cell whose index is above the limit.
-  void shiftCellsBeyond(int direction, int limit, int amount) const;
   // A node's indices follow from its id, so the node edits give ids while the counts are still the
   // old ones: every node of the grid (those dropped, id below 1, skipped) takes the id it has, its
   // index along the direction moved by amount when above the limit, once the direction holds amount
@@ -41,17 +39,27 @@ class GridSlices {
   void shiftNodesBeyond(int direction, int limit, int amount) const;
   // The id of the node at these indices once the direction holds amount more slices.
   int nodeIdAfter(GridIndices at, int direction, int amount) const;
-  // Files copies of the records of the lists in the grid's arrays, which already have the new sizes:
-  // the cells (those dropped, unnumbered, skipped) at the ids their indices give, the nodes (those
-  // dropped, id below 1, skipped) at the ids they were given. The listed cells keep their old ids.
-  // oldCellIds, when given, gets the old id - 1 of each of cells by its new id - 1, -1 for the cells
-  // of moreCells.
-  void refile(const GridCellArray& cells, const std::vector<gridcellrec>& moreCells, const GridNodeArray& nodes,
+  // A cell's indices follow from its place too. How an edit moves the cells along the direction,
+  // taken while the counts are the old ones: the indices above limit move by amount; the cells of
+  // dropFirst..dropLast - 1 go (none when dropLast is 0).
+  struct CellShift {
+    int direction = 0, limit = 0, amount = 0;
+    int dropFirst = 0, dropLast = 0;
+    int oldCounts[3] = {0, 0, 0};
+  };
+  CellShift cellShift(int direction, int limit, int amount, int dropFirst = 0, int dropLast = 0) const;
+  // Files copies of the records of the lists in the grid's arrays, which already have the new sizes
+  // and counts: each of cells at the id its old indices give once shifted (those dropped skipped) and
+  // the cells of moreCells at moreCellIds, the nodes (those dropped, id below 1, skipped) at the ids
+  // they were given. oldCellIds, when given, gets the old id - 1 of each of cells by its new id - 1,
+  // -1 for the cells of moreCells.
+  void refile(const GridCellArray& cells, const CellShift& shift, const std::vector<gridcellrec>& moreCells,
+              const std::vector<int>& moreCellIds, const GridNodeArray& nodes,
               const std::vector<gridnoderec>& moreNodes, std::vector<int>* oldCellIds) const;
 
   // The node's index along the direction under the present counts.
   int nodeIndex(const gridnoderec& node, int direction) const;
-  static int16_t& index(gridcellrec& cell, int direction);
+  static int index(const gridcellrec& cell, int direction);
   static int& index(GridIndices& at, int direction);
 
  private:

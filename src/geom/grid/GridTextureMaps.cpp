@@ -79,7 +79,7 @@ trilistrec* gd2DGridCellTriangles() {
     if (!(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
     if (!list && !(list = soInitTriList())) return nullptr;
     int corners[4];
-    geGet2DCellNodeIds(static_cast<int>(cell->id), corners);
+    geGet2DCellNodeIds(static_cast<int>(cell->id()), corners);
     for (int id : corners) {
       if (pointOfNode[id - 1] >= 0) continue;
       Point3d p;

@@ -94,7 +94,7 @@ void addFace(ZoneBuild& zone, const gridrec& grid, const gridcellrec* cell, int 
     for (int c = 0; c < 3; ++c) t.corner[c] = corners[c], t.cornerNormal[c] = face;
     t.faceNormal = face;
     t.type = 1;  // the third-to-first edge is the face's diagonal
-    list.idMap.emplace(list.numTriangles, static_cast<int>(cell->id));
+    list.idMap.emplace(list.numTriangles, static_cast<int>(cell->id()));
     list.triangles.push_back(t);
     ++list.numTriangles;
   }
@@ -102,7 +102,7 @@ void addFace(ZoneBuild& zone, const gridrec& grid, const gridcellrec* cell, int 
 
 bool isExposed(gridrec& grid, const gridcellrec* cell, bool active, const gridcellrec* neighbour) {
   if (!neighbour || !(neighbour->gridFlags & kGridZoneListsCellVisible)) return true;
-  return active != grid.IsCellActive(static_cast<int>(neighbour->id));
+  return active != grid.IsCellActive(static_cast<int>(neighbour->id()));
 }
 
 // Walks every taking-part cell's faces and fills the zones; throws std::bad_alloc when out of memory.
@@ -120,7 +120,7 @@ void fillZones(gridrec& grid, std::unordered_map<int, ZoneBuild>& zones) {
   for (int position = 0; position < numCells; ++position) {
     gridcellrec* cell = grid.cells[position];
     if (!(cell->gridFlags & kGridZoneListsCellVisible)) continue;
-    const bool active = grid.IsCellActive(static_cast<int>(cell->id));
+    const bool active = grid.IsCellActive(static_cast<int>(cell->id()));
     if (!active && !drawInactive) continue;
     for (int f = 0; f < 6; ++f) {
       if (cell->flag & (1u << f)) continue;
@@ -160,9 +160,10 @@ bool geIsRightHandedOrder(const gridrec& grid) {
 void geGet3DCellFaceNodeIds(const gridcellrec* cell, int face, int ids[4]) {
   const gridrec& g = ge3DGrid();
   const bool reversed = !geIsRightHandedOrder(g);
+  const GridCellIndices at = cell->indices();
   for (int c = 0; c < 4; ++c) {
     const int* d = kFaceCorners[face][reversed ? 3 - c : c];
-    ids[c] = geGet3DNodeId(cell->i + d[0], cell->j + d[1], cell->k + d[2]);
+    ids[c] = geGet3DNodeId(at.i + d[0], at.j + d[1], at.k + d[2]);
   }
 }
 
@@ -170,7 +171,8 @@ bool gdiIsTopFace(const gridcellrec* cell, int face) {
   if (!gdTopFaceSwitch || !elIsGridCellActive(cell)) return false;
   const gridrec& g = ge3DGrid();
   const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
-  const int index[3] = {cell->i, cell->j, cell->k};
+  const GridCellIndices at = cell->indices();
+  const int index[3] = {at.i, at.j, at.k};
   for (int d = 0; d < 3; ++d) {
     if (std::abs(codes[d]) != 3) continue;
     if (codes[d] == -3) return index[d] == 1 && face == 2 * d + 1;
@@ -271,7 +273,7 @@ void gdBuildAll2DGridZones() {
   for (const gridcellrec* c : g.cells) {
     if (!last || c->material != *last) materials.insert(c->material);
     last = &c->material;
-    anyInactive = anyInactive || !g.IsCellActive(static_cast<int>(c->id));
+    anyInactive = anyInactive || !g.IsCellActive(static_cast<int>(c->id()));
   }
   for (int id : materials) mlNewMaterialzone(g.materialZones, g.numMaterialZones, id);
   if (anyInactive) mlNewMaterialzone(g.materialZones, g.numMaterialZones, kInactiveZone);

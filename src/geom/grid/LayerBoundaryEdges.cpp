@@ -109,12 +109,12 @@ void gdBuildLayerBoundaryEdges() {
         int ijk[3];
         toIJK(direction, a, b, plane, ijk);
         const gridcellrec* cell = geGet3DCell(ijk[0], ijk[1], ijk[2]);
-        if (!cell || (topLayerOnly && cell->k != 1)) continue;
-        const bool active = g.IsCellActive(static_cast<int>(cell->id));
+        if (!cell || (topLayerOnly && cell->k() != 1)) continue;
+        const bool active = g.IsCellActive(static_cast<int>(cell->id()));
         if (!active && !inactiveShown) continue;
         const int value = active ? 1 : 2;
         Point3d centroid;
-        geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
+        geGet3DCellCentroid(&centroid, static_cast<int>(cell->id()));
         auto corner = [&](int da, int db) {
           return cornerOnCentrePlane(direction, a + da, b + db, plane, axis, centroid);
         };
@@ -124,13 +124,15 @@ void gdBuildLayerBoundaryEdges() {
         } sides[4] = {{aDir, 1, 0, 1, 1}, {aDir + 1, 0, 0, 0, 1}, {bDir, 0, 1, 1, 1}, {bDir + 1, 0, 0, 1, 0}};
         for (const auto& side : sides) {
           const gridcellrec* neighbour = geGet3DCellNeighbor(cell, side.dir);
-          if (neighbour && g.IsCellActive(static_cast<int>(neighbour->id)) == active) continue;
+          if (neighbour && g.IsCellActive(static_cast<int>(neighbour->id())) == active) continue;
           const Point3d p0 = corner(side.a0, side.b0), p1 = corner(side.a1, side.b1);
           if (trueLayerSections && side.dir >= 4) {
             // Across k under true layers: through the centre of the cell's top (k - 1) or bottom.
             Point3d mid;
-            if (side.dir == 5) tlGetCellTopCentre(&mid, static_cast<int>(cell->id));
-            else tlGetCellBottomCentre(&mid, static_cast<int>(cell->id));
+            if (side.dir == 5)
+              tlGetCellTopCentre(&mid, static_cast<int>(cell->id()));
+            else
+              tlGetCellBottomCentre(&mid, static_cast<int>(cell->id()));
             gdiAddEdgeToBoundaryList(p0, mid, value);
             gdiAddEdgeToBoundaryList(mid, p1, value);
           } else {

@@ -20,17 +20,17 @@ void gdiWaterTableLayerContourInfo() {
   for (int i = 1; i <= ni; ++i)
     for (int j = 1; j <= nj; ++j) {
       const gridcellrec* upper = geGetFirstActiveCellInColumn(i, j, nk);
-      if (!upper || upper->k >= nk) continue;
-      const gridcellrec* lower = geGet3DCell(i, j, upper->k + 1);
+      if (!upper || upper->k() >= nk) continue;
+      const gridcellrec* lower = geGet3DCell(i, j, upper->k() + 1);
       double top = 0.0, bottom = 0.0;
       if (!lower || !elIsGridCellActive(lower) || !geGetCellTopBottom(upper, &top, &bottom)) continue;
-      if (values.size() < std::max(upper->id, lower->id)) continue;
+      if (values.size() < std::max(upper->id(), lower->id())) continue;
       Point3d cu, cl;
-      geGet3DCellCentroid(&cu, static_cast<int>(upper->id));
-      geGet3DCellCentroid(&cl, static_cast<int>(lower->id));
+      geGet3DCellCentroid(&cu, static_cast<int>(upper->id()));
+      geGet3DCellCentroid(&cl, static_cast<int>(lower->id()));
       // A top at the lower centroid's height gives no line.
       if (top == cl.z) continue;
-      const double vu = values[upper->id - 1], vl = values[lower->id - 1];
-      values[upper->id - 1] = static_cast<float>(vl + (vu - vl) * (cu.z - cl.z) / (top - cl.z));
+      const double vu = values[upper->id() - 1], vl = values[lower->id() - 1];
+      values[upper->id() - 1] = static_cast<float>(vl + (vu - vl) * (cu.z - cl.z) / (top - cl.z));
     }
 }

@@ -283,7 +283,7 @@ bool gdiTraceLayerContours(unsigned char* abort) {
         const int id = plane.cellId(p, q);
         const gridcellrec* cell = g.cells[id - 1];
         const bool shown = elIsGridCellActive(cell) && (cell->gridFlags & GRID_CELL_VISIBLE);
-        if (!gdiCellHasValue(id, allValued) || !(shown || (topLayerArray && cell->k == 1))) continue;
+        if (!gdiCellHasValue(id, allValued) || !(shown || (topLayerArray && cell->k() == 1))) continue;
         traceCell(plane, p, q, gdDisplayValues.values[id - 1]);
       }
     }

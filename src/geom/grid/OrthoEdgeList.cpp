@@ -81,13 +81,13 @@ void readSliceCells(SlicePlane& p) {
         p.state.push_back(0);
         continue;
       }
-      const bool active = c->id > activity.size() || activity[c->id - 1];
+      const bool active = c->id() > activity.size() || activity[c->id() - 1];
       const bool shown = (c->gridFlags & kCellVisible) && (inactiveShown || active);
       p.state.push_back(static_cast<unsigned char>((shown ? kShown : 0) | (active ? kActive : 0)));
     }
 }
 
-bool isActive(const gridcellrec* c) { return ge3DGrid().IsCellActive(static_cast<int>(c->id)); }
+bool isActive(const gridcellrec* c) { return ge3DGrid().IsCellActive(static_cast<int>(c->id())); }
 
 // The list under construction: items up to the count, the last one open while a run is.
 struct Builder {
@@ -201,7 +201,7 @@ Point3d layerStepPoint(int a, int b, int direction, int c) {
   const gridcellrec* cell = direction == kOrthoColumn ? geGet3DCell(a, c, k) : geGet3DCell(c, a, k);
   Point3d p{0, 0, 0};
   if (!cell) return p;
-  geGet3DCellCentroid(&p, static_cast<int>(cell->id));
+  geGet3DCellCentroid(&p, static_cast<int>(cell->id()));
   double top = 0.0, bottom = 0.0;
   if (geGetCellTopBottom(cell, &top, &bottom)) p.z = b > nk ? bottom : top;
   return p;
@@ -272,7 +272,7 @@ class SliceCentroids {
   Point3d operator()(const std::array<int, 3>& ijk, const gridcellrec* c) const {
     Point3d p;
     if (!direct_) {
-      geGet3DCellCentroid(&p, static_cast<int>(c->id));
+      geGet3DCellCentroid(&p, static_cast<int>(c->id()));
       return p;
     }
     double local[3] = {0, 0, 0};

@@ -30,9 +30,12 @@ int& remembered(int direction) { return rememberedSlices[std::clamp(direction, 1
 bool isMeshCentred() { return ge3DGrid().gridType == kMeshCentred; }
 
 // The index of a record held constant by the direction.
-template <class Indices>
-int indexAlong(const Indices& r, int direction) {
-  return direction == kOrthoLayer ? r.k : direction == kOrthoColumn ? r.j : r.i;
+int indexAlong(const GridIndices& at, int direction) {
+  return direction == kOrthoLayer ? at.k : direction == kOrthoColumn ? at.j : at.i;
+}
+
+int indexAlong(const gridcellrec& cell, int direction) {
+  return indexAlong(geGetCellIndices(ge3DGrid(), static_cast<int>(cell.id())), direction);
 }
 
 int indexAlong(const gridnoderec& node, int direction) {
@@ -231,7 +234,7 @@ int orChooseSlice() {
   const int found = walk(cellCount, [&](int index) {
     const bool holds = std::any_of(g.cells.begin(), g.cells.end(), [&](const gridcellrec* c) {
       return (c->gridFlags & kOrthoViewCellVisible) && indexAlong(*c, direction) == index &&
-             g.IsCellActive(static_cast<int>(c->id));
+             g.IsCellActive(static_cast<int>(c->id()));
     });
     // A remembered slice that turned out empty is forgotten.
     if (!holds && last == orCellIndexToSlice(index)) last = -1;

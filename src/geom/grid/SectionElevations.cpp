@@ -26,7 +26,7 @@ struct Section {
     return direction == kOrthoColumn ? geGet3DCell(p, fixed, layer) : geGet3DCell(fixed, p, layer);
   }
   double centre(int p) const {
-    const int id = static_cast<int>(cell(p, kc)->id);
+    const int id = static_cast<int>(cell(p, kc)->id());
     return direction == kOrthoColumn ? geGet3DCellCentreLocalY(id) : geGet3DCellCentreLocalX(id);
   }
   // The cell's top, or its bottom for a node below the last layer; an inactive cell gives the
@@ -35,12 +35,12 @@ struct Section {
     gridcellrec* c = cell(p, kc);
     if (!c) return std::nullopt;
     double top = 0.0, bottom = 0.0;
-    if (!testActivity || ge3DGrid().IsCellActive(static_cast<int>(c->id))) {
+    if (!testActivity || ge3DGrid().IsCellActive(static_cast<int>(c->id()))) {
       if (!geGetCellTopBottom(c, &top, &bottom)) return std::nullopt;
-      return c->k < k ? bottom : top;
+      return c->k() < k ? bottom : top;
     }
     gridcellrec* above = k <= nk && k != 1 ? cell(p, kc - 1) : nullptr;
-    if (!above || !ge3DGrid().IsCellActive(static_cast<int>(above->id)) || !geGetCellTopBottom(above, &top, &bottom))
+    if (!above || !ge3DGrid().IsCellActive(static_cast<int>(above->id())) || !geGetCellTopBottom(above, &top, &bottom))
       return std::nullopt;
     return bottom;
   }

@@ -41,12 +41,12 @@ mfcellrec* block(gridcellrec* c) { return fdiModflowCellRecord(c); }
 double interpolate(const gridnoderec& node, const std::vector<gridcellrec*>& cells, const std::vector<double>& values) {
   const GridIndices at = geGetNodeIndices(ge3DGrid(), node);
   const double x = geGet3DNodeLocalX(at.i, at.j, at.k), y = geGet3DNodeLocalY(at.i, at.j, at.k);
-  auto cx = [&](int c) { return geGet3DCellCentreLocalX(static_cast<int>(cells[c]->id)); };
-  auto cy = [&](int c) { return geGet3DCellCentreLocalY(static_cast<int>(cells[c]->id)); };
+  auto cx = [&](int c) { return geGet3DCellCentreLocalX(static_cast<int>(cells[c]->id())); };
+  auto cy = [&](int c) { return geGet3DCellCentreLocalY(static_cast<int>(cells[c]->id())); };
   switch (values.size()) {
     case 1: return values[0];
     case 2: {
-      const bool sameRow = cells[0]->i == cells[1]->i;
+      const bool sameRow = cells[0]->i() == cells[1]->i();
       const double a = sameRow ? cx(0) : cy(0), b = sameRow ? cx(1) : cy(1), at = sameRow ? x : y;
       return a == b ? values[0] : values[0] + (values[1] - values[0]) * (at - a) / (b - a);
     }
@@ -173,9 +173,9 @@ void tlSetLayerElevationsFromEdges(const std::vector<double>& offsets, double ba
   const int n = static_cast<int>(offsets.size());
   for (gridcellrec* c : ge3DGrid().cells) {
     mfcellrec* b = block(c);
-    if (!b || c->k < 1 || c->k > n - 1) continue;
-    b->top = base + offsets[n - c->k];
-    b->bottom = base + offsets[n - c->k - 1];
+    if (!b || c->k() < 1 || c->k() > n - 1) continue;
+    b->top = base + offsets[n - c->k()];
+    b->bottom = base + offsets[n - c->k() - 1];
   }
 }
 
@@ -189,7 +189,7 @@ bool trueLayerHalfCellHolds(const Point3d& point, int i, int j, int layer, bool 
   gridcellrec* cell = geGet3DCell(i, j, layer);
   const mfcellrec* b = block(cell);
   if (!b) return false;
-  const int id = static_cast<int>(cell->id);
+  const int id = static_cast<int>(cell->id());
   const double along = columnView ? point.y : point.x;
   const double centre = columnView ? geGet3DCellCentreLocalY(id) : geGet3DCellCentreLocalX(id);
   auto alongOf = [columnView](int ni, int nj) {

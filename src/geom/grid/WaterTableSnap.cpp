@@ -47,11 +47,11 @@ bool snap() {
     for (int j = 1; j <= nj; ++j) {
       gridcellrec* top = geGetFirstActiveCellInColumn(i, j, nk);
       mfcellrec* b = waterTableSnapBlock(top);
-      if (!b || static_cast<int>(top->id) > static_cast<int>(heads.size())) continue;
-      const int type = source.layerType ? source.layerType(top->k) : 0;
+      if (!b || static_cast<int>(top->id()) > static_cast<int>(heads.size())) continue;
+      const int type = source.layerType ? source.layerType(top->k()) : 0;
       if (type != 1 && type != 3) continue;
-      snappedCells[top->id - 1] = true;
-      b->top = heads[top->id - 1];
+      snappedCells[top->id() - 1] = true;
+      b->top = heads[top->id() - 1];
     }
   snapped = true;
   tlPositionGridNodes();

@@ -121,7 +121,8 @@ bool isiHashGridCellEdges(int material) {
       if (visibleOnly && !(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
       if (material != -1 && cell->material != material) continue;
       grid.cells.push_back(id);
-      grid.firstCorner.push_back(geGet3DNodeId(cell->i, cell->j, cell->k));
+      const GridCellIndices at = cell->indices();
+      grid.firstCorner.push_back(geGet3DNodeId(at.i, at.j, at.k));
     }
   } catch (const std::bad_alloc&) {
     utOutOfMemory("isiHashGridCellEdges");

@@ -71,7 +71,7 @@ double isModelVolume(int module, bool* partial) {
   } else {
     for (gridcellrec* c : ge3DGrid().cells) {
       if ((c->gridFlags & GRID_CELL_VISIBLE) && elIsGridCellActive(c))
-        volume += elComputeGridCellVolume(c->id);
+        volume += elComputeGridCellVolume(c->id());
       else
         leftOut = true;
     }

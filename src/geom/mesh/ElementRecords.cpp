@@ -1,6 +1,7 @@
 #include "geom/mesh/ElementRecords.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -12,6 +13,8 @@ elementrec* elPointSearchHint = nullptr;
 namespace {
 
 elCellActivityQuery cellActivity = nullptr;
+
+elCellIndicesQuery cellIndices[2] = {};
 
 // The list may be null for an element that belongs to none.
 void unlinkFromList(elementlisttype* list, elementrec* element) {
@@ -286,8 +289,28 @@ void noClearNodeElementLinks(nodelistrec* nodes) {
 
 void elSetCellActivityQuery(elCellActivityQuery query) { cellActivity = query; }
 
+// An edit's old records give no indices: the grid's counts are already the new ones.
+GridCellIndices gridcellrec::indices() const {
+  GridCellIndices at;
+  for (const int array : {0, 1}) {
+    const uint32_t id = elCellPositionIn(elFiledCellArrays[array], this);
+    if (!id) continue;
+    if (cellIndices[array]) cellIndices[array](id, &at.i, &at.j, &at.k);
+    return at;
+  }
+  return at;
+}
+
+void elFileGridCells(bool grid2D, const GridCellArray* cells, elCellIndicesQuery indices) {
+  elFiledCellArrays[grid2D ? 1 : 0] = cells;
+  cellIndices[grid2D ? 1 : 0] = indices;
+}
+
+OldGridCellsFiled::OldGridCellsFiled(const GridCellArray& cells) { elFiledCellArrays[2] = &cells; }
+OldGridCellsFiled::~OldGridCellsFiled() { elFiledCellArrays[2] = nullptr; }
+
 int elIsGridCell2D(const gridcellrec* cell) { return (cell->gridFlags & GRID_CELL_2D) ? 1 : 0; }
 
 bool elIsGridCellActive(const gridcellrec* cell) {
-  return !cellActivity || cellActivity(cell->id, elIsGridCell2D(cell) != 0);
+  return !cellActivity || cellActivity(cell->id(), elIsGridCell2D(cell) != 0);
 }

@@ -119,25 +119,74 @@ static_assert(sizeof(mfcellrec) == 40, "a field added or moved opened a padding 
 inline constexpr unsigned char GRID_CELL_2D = 0x80;
 inline constexpr unsigned char GRID_CELL_VISIBLE = 0x02;  // in gridFlags
 
-inline constexpr uint32_t kUnnumberedCell = 0xFFFFFFFFu;  // the id of a cell not (or no longer) filed
+inline constexpr uint32_t kUnnumberedCell = 0xFFFFFFFFu;  // the id of a cell in no grid's array
 
-// Widest fields first, as the grid nodes: one record per cell, so no padding holes. What the models
-// keep per cell they keep by cell id (the MODFLOW and transport records).
+struct GridCellIndices {
+  int i = -1, j = -1, k = -1;
+};
+
+// One record per cell, so every byte counts: a cell's id is its position in the array of the grid
+// that holds it (from 1) and its (i, j, k) follow from the id and that grid's counts and numbering,
+// so the record keeps neither (they took half of its 16 bytes, 128 MB of a 4000^2 grid). What the
+// models keep per cell they keep by cell id (the MODFLOW and transport records).
 struct gridcellrec {
-  uint32_t id = kUnnumberedCell;
   int material = 0;
-  int16_t i = -1, j = -1, k = -1;
   unsigned char flag = 0;
   unsigned char gridFlags = 2;  // bit 7: a cell of the 2D grid
 
   gridcellrec() = default;
   gridcellrec(const gridcellrec&) = delete;
   gridcellrec& operator=(const gridcellrec& other) = default;
-};
-static_assert(sizeof(gridcellrec) <= 16, "a field added or moved opened a padding hole");
 
-// A grid's cells by id, made unnumbered, of material 0 and visible.
+  // kUnnumberedCell for a record in no grid's array.
+  uint32_t id() const;
+  // -1 for a record in no grid's array or in the old array of an edit.
+  int i() const { return indices().i; }
+  int j() const { return indices().j; }
+  int k() const { return indices().k; }
+  // All three at once.
+  GridCellIndices indices() const;
+};
+static_assert(sizeof(gridcellrec) <= 8, "a field added or moved opened a padding hole");
+
+// A grid's cells by id, of material 0 and visible.
 using GridCellArray = RecordArray<gridcellrec>;
+
+// Where a cell finds its id and indices: the grid module files the cell arrays of its two grids (the
+// arrays themselves, so that an array swapped in by an edit is followed) with the answer that turns
+// a cell id of that grid into its (i, j, k).
+using elCellIndicesQuery = void (*)(uint32_t id, int* i, int* j, int* k);
+void elFileGridCells(bool grid2D, const GridCellArray* cells, elCellIndicesQuery indices);
+// The filed arrays: [0] the 3D grid's, [1] the 2D grid's, [2] an edit's old array. Read inline, as
+// every loop over the cells asks their ids.
+inline const GridCellArray* elFiledCellArrays[3] = {};
+
+// The record's position in the array from 1, 0 when it lies elsewhere.
+inline uint32_t elCellPositionIn(const GridCellArray* cells, const gridcellrec* cell) {
+  if (!cells || cells->empty()) return 0;
+  const auto at = reinterpret_cast<std::uintptr_t>(cell), first = reinterpret_cast<std::uintptr_t>(cells->front());
+  if (at < first) return 0;
+  const std::uintptr_t position = (at - first) / sizeof(gridcellrec);
+  return position < cells->size() ? static_cast<uint32_t>(position + 1) : 0;
+}
+
+// Its own grid's array is looked at first; a cell of a grid being built may not carry its flag yet.
+inline uint32_t gridcellrec::id() const {
+  const int own = (gridFlags & GRID_CELL_2D) ? 1 : 0;
+  for (const int array : {own, 1 - own, 2})
+    if (const uint32_t position = elCellPositionIn(elFiledCellArrays[array], this)) return position;
+  return kUnnumberedCell;
+}
+
+// While a grid edit tells the models how the cells were renumbered, the records of the grid's old
+// array keep their old ids (their positions there); the edit files that array for the time.
+class OldGridCellsFiled {
+ public:
+  explicit OldGridCellsFiled(const GridCellArray& cells);
+  ~OldGridCellsFiled();
+  OldGridCellsFiled(const OldGridCellsFiled&) = delete;
+  OldGridCellsFiled& operator=(const OldGridCellsFiled&) = delete;
+};
 
 // The grids answer whether a numbered cell is active; the grid module installs the answer.
 using elCellActivityQuery = bool (*)(uint32_t id, bool grid2D);

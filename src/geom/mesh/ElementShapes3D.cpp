@@ -354,7 +354,7 @@ void elBuildElementTrilist(const elementrec* element, trilistrec* list) {
 
 void elBuildGridCellTrilist(const gridcellrec* cell, trilistrec* list) {
   Point3d corners[8];
-  if (!gridCellCorners || !gridCellCorners(cell->id, corners)) return;
+  if (!gridCellCorners || !gridCellCorners(cell->id(), corners)) return;
   buildSurface(8, corners, list);
 }
 

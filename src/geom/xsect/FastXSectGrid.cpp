@@ -49,5 +49,5 @@ int EFastXSectGrid::BuildCandidateSurface(int candidate) {
   elBuildGridCellTrilist(cell, &m_cellSurface);
   m_cellSurface.numPoints = static_cast<int>(m_cellSurface.points.size());
   m_cellSurface.numTriangles = static_cast<int>(m_cellSurface.triangles.size());
-  return static_cast<int>(cell->id);
+  return static_cast<int>(cell->id());
 }

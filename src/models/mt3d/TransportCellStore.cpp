@@ -11,8 +11,8 @@ std::vector<std::unique_ptr<mtcellrec>> records;
 
 // The slot of a numbered 3D cell, or -1.
 long long slotOf(const gridcellrec* cell) {
-  if (!cell || (cell->gridFlags & GRID_CELL_2D) || cell->id == 0xFFFFFFFFu || cell->id == 0) return -1;
-  return static_cast<long long>(cell->id) - 1;
+  if (!cell || (cell->gridFlags & GRID_CELL_2D) || cell->id() == 0xFFFFFFFFu || cell->id() == 0) return -1;
+  return static_cast<long long>(cell->id()) - 1;
 }
 
 }  // namespace

@@ -47,9 +47,12 @@ bool inShownSlice(const gridcellrec& cell) {
   if (orGetOrthoMode() == 0) return true;
   const int slice = orGetCurrentSlice();
   switch (orGetViewDirection()) {
-    case kOrthoLayer: return cell.k == slice;
-    case kOrthoRow: return cell.i == slice;
-    case kOrthoColumn: return cell.j == slice;
+    case kOrthoLayer:
+      return cell.k() == slice;
+    case kOrthoRow:
+      return cell.i() == slice;
+    case kOrthoColumn:
+      return cell.j() == slice;
     default: return false;
   }
 }
@@ -60,13 +63,13 @@ bool isDrawable(const gridcellrec* cell) {
 
 Point3d centroid(const gridcellrec& cell) {
   Point3d p;
-  geGet3DCellCentroid(&p, static_cast<int>(cell.id));
+  geGet3DCellCentroid(&p, static_cast<int>(cell.id()));
   return p;
 }
 
 double halfHeight(const gridcellrec& cell) {
   double x0, x1, y0, y1, z0, z1;
-  geGet3DCellBounds(cell.i, cell.j, cell.k, &x0, &x1, &y0, &y1, &z0, &z1);
+  geGet3DCellBounds(cell.i(), cell.j(), cell.k(), &x0, &x1, &y0, &y1, &z0, &z1);
   return (z1 - z0) / 2.0;
 }
 
@@ -113,8 +116,8 @@ void drawBoundaries() {
   geGet3DGridDimensions(&ni, &nj, &nk);
   std::vector<const gridcellrec*> cells;
   for (const gridcellrec* cell : ge3DGrid().cells) {
-    if (b.IBL && cell->j == 1) cells.push_back(cell);
-    if (b.IBR && cell->j == nj) cells.push_back(cell);
+    if (b.IBL && cell->j() == 1) cells.push_back(cell);
+    if (b.IBR && cell->j() == nj) cells.push_back(cell);
   }
   const EDispAttSymbol& att = gdUtchemDisp.boundaries;
   for (const gridcellrec* cell : cells) {

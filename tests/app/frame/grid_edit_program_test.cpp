@@ -156,7 +156,7 @@ TEST_F(GridEditProgramTest, MergeCellsRedistributeLayersAndCellPropertiesRunFrom
   tnSetCurrentModule(MK_GRID3D);
   tnSetCurrentTool(kSelect3DI);
   for (gridcellrec* c : ge3DGrid().cells)
-    if (c->i == 2 || c->i == 3) c->gridFlags |= kSelected;
+    if (c->i() == 2 || c->i() == 3) c->gridFlags |= kSelected;
   runInModule(MK_GRID3D, kMerge3DCells);
   ASSERT_TRUE(processUntil([] { return ge3DGrid().countX == 3; }));
 
@@ -329,7 +329,7 @@ TEST_F(GridEditProgramTest, TheAddIBoundaryToolSplitsTheClickedRowAndTheViewRedr
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
   Point3d centre;
-  geGet2DCellCentroid(&centre, geGet2DCell(2, 2)->id);
+  geGet2DCellCentroid(&centre, geGet2DCell(2, 2)->id());
   click(seiScreenPoint(centre), Qt::ControlModifier);
   ASSERT_TRUE(processUntil([ni] {
     int now = 0;
@@ -340,7 +340,7 @@ TEST_F(GridEditProgramTest, TheAddIBoundaryToolSplitsTheClickedRowAndTheViewRedr
 
   // Without Ctrl the interface goes where the line of sight meets the grid: a quarter into row 1.
   Point3d corner;
-  geGet2DCellCentroid(&corner, geGet2DCell(1, 1)->id);
+  geGet2DCellCentroid(&corner, geGet2DCell(1, 1)->id());
   const double edgesBefore = ge2DGrid().edgesY.size();
   click(seiScreenPoint({corner.x, corner.y + 2.5, corner.z}), Qt::NoModifier);
   ASSERT_TRUE(processUntil([ni] {

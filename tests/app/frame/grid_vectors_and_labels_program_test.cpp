@@ -115,7 +115,7 @@ TEST_F(GridVectorsAndLabelsTest, AClickPlacesALabelAndAShiftClickRemovesIt) {
   for (gridnoderec* node : ge2DGrid().nodes) node->scalar = 5.0f;
   tnSetCurrentTool(kGrid2DContourLabels);
   Point3d centre;
-  geGet2DCellCentroid(&centre, geGet2DCell(1, 1)->id);
+  geGet2DCellCentroid(&centre, geGet2DCell(1, 1)->id());
   click(seiScreenPoint(centre), Qt::NoModifier);
   ASSERT_TRUE(processUntil([] { return ge2DGrid().contourLabels != nullptr; }));
   EXPECT_FLOAT_EQ(static_cast<float>(ge2DGrid().contourLabels->value), 5.0f);

@@ -71,8 +71,8 @@ TEST_F(ModflowArrayButtonsProgramTest, TopElevationJoinsTheBottomsOnlyWithoutBcf
   newSimulationFromMenu({5, 4, 2, 100.0, 100.0, 20.0});
   for (bool bcf : {true, false}) {
     for (gridcellrec* c : ge3DGrid().cells) {
-      if (c->k == 1) mfCellRecord(c)->bottom = -3.0;
-      if (c->k == 2) mfCellRecord(c)->top = -5.0;
+      if (c->k() == 1) mfCellRecord(c)->bottom = -3.0;
+      if (c->k() == 2) mfCellRecord(c)->top = -5.0;
     }
     mfPackages().basic->iunit[mfIunitSlots().bcf3] = bcf ? 1 : 0;
     opened shown;
@@ -82,7 +82,9 @@ TEST_F(ModflowArrayButtonsProgramTest, TopElevationJoinsTheBottomsOnlyWithoutBcf
     });
     EXPECT_EQ(shown.layer, "1") << bcf;
     for (const gridcellrec* c : ge3DGrid().cells)
-      if (c->k == 1) { ASSERT_EQ(mfCellRecord(c)->bottom, bcf ? -3.0 : -5.0) << bcf << " " << c->id; }
+      if (c->k() == 1) {
+        ASSERT_EQ(mfCellRecord(c)->bottom, bcf ? -3.0 : -5.0) << bcf << " " << c->id();
+      }
   }
 }
 

@@ -56,7 +56,7 @@ class ModflowCheckerProgramTest : public ModflowProgramFixture {
     ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 2, 2, 40.0, 20.0, 20.0}));
     for (gridcellrec* c : ge3DGrid().cells) {
       mfcellrec& m = *mfCellRecord(c);
-      m.top = 30.0 - 10.0 * c->k, m.bottom = 20.0 - 10.0 * c->k, m.startingHead = 25.0;
+      m.top = 30.0 - 10.0 * c->k(), m.bottom = 20.0 - 10.0 * c->k(), m.startingHead = 25.0;
       mfSetCellHorizontalConductivity(m, 1.0);
       mfSetCellVerticalConductivity(m, 1.0);
     }
@@ -89,7 +89,7 @@ TEST_F(ModflowCheckerProgramTest, RunCheckListsTheReportAndAWellsLineSelectsItsH
   ASSERT_NO_FATAL_FAILURE(model());
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 4; ++j) cell(i, j, 2).top = 5.0, cell(i, j, 2).bottom = 10.0;  // bottoms above tops
-  const int hidden = static_cast<int>(geGet3DCell(2, 3, 1)->id);
+  const int hidden = static_cast<int>(geGet3DCell(2, 3, 1)->id());
   std::vector<int32_t> ibound;
   mfGetCellIboundVector(ibound);
   ibound[static_cast<size_t>(hidden - 1)] = 0;
@@ -120,7 +120,7 @@ TEST_F(ModflowCheckerProgramTest, RunCheckListsTheReportAndAWellsLineSelectsItsH
   EXPECT_EQ(tnGetCurrentTool(), kSelectCells);
   const std::vector<gridcellrec*> selected = seGetSelectedGridCells();
   ASSERT_EQ(selected.size(), 1u);
-  EXPECT_EQ(static_cast<int>(selected.front()->id), hidden);
+  EXPECT_EQ(static_cast<int>(selected.front()->id()), hidden);
 
   bool repairShown = false;
   whenModal([&repairShown](QWidget* dialog) {
@@ -224,7 +224,7 @@ TEST_F(ModflowCheckerProgramTest, ReadingAProjectClosesTheMt3dWindowAndTheOtherM
 TEST_F(ModflowCheckerProgramTest, TheModpathCheckerListsItsSectionAndAZoneCodeLineSelectsTheCell) {
   ASSERT_NO_FATAL_FAILURE(model());
   ASSERT_EQ(mpNewSimulation(), 1);
-  const int zoned = static_cast<int>(geGet3DCell(1, 2, 2)->id);
+  const int zoned = static_cast<int>(geGet3DCell(1, 2, 2)->id());
   std::vector<int32_t> ibound;
   mfGetCellIboundVector(ibound);
   ibound[static_cast<size_t>(zoned - 1)] = 1001;
@@ -244,7 +244,7 @@ TEST_F(ModflowCheckerProgramTest, TheModpathCheckerListsItsSectionAndAZoneCodeLi
   EXPECT_EQ(tnGetCurrentTool(), kSelectCells);
   const std::vector<gridcellrec*> selected = seGetSelectedGridCells();
   ASSERT_EQ(selected.size(), 1u);
-  EXPECT_EQ(static_cast<int>(selected.front()->id), zoned);
+  EXPECT_EQ(static_cast<int>(selected.front()->id()), zoned);
   mpDeleteSimulation();
 }
 

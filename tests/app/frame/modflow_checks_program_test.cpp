@@ -93,8 +93,8 @@ TEST_F(ModflowChecksProgramTest, TheRepairListsEveryLayerAndFixesTheSelectedOne)
   start({"zelt", "-dm", "3dgrid"});
   simulation(3);
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mfCellRecord(cell)->top = 40.0 - 10.0 * cell->k;
-    mfCellRecord(cell)->bottom = 30.0 - 10.0 * cell->k;
+    mfCellRecord(cell)->top = 40.0 - 10.0 * cell->k();
+    mfCellRecord(cell)->bottom = 30.0 - 10.0 * cell->k();
   }
   mfcellrec& thin = *mfCellRecord(geGet3DCell(1, 1, 2));
   thin.bottom = thin.top - 0.05;

@@ -36,7 +36,7 @@ TEST_F(ModflowMenuEnablingProgramTest, ItemsFollowTheirPackagesRunsAndSelection)
   ASSERT_EQ(mpNewSimulation(), 1);
   // A well in the first cell; its package stays off until a case turns it on.
   const BcCellSeries rates = {{-5.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(3, {int(geGet3DCell(1, 1, 1)->id)}, {""}, {"well"}, {1.0}, {0}, &rates));
+  ASSERT_TRUE(mfModelData()->AddBcCells(3, {int(geGet3DCell(1, 1, 1)->id())}, {""}, {"well"}, {1.0}, {0}, &rates));
   std::array<int, kIunitSize> fresh{};
   std::copy(std::begin(mfPackages().basic->iunit), std::end(mfPackages().basic->iunit), fresh.begin());
 

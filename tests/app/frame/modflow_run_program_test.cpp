@@ -436,7 +436,7 @@ void buildBoundaryConditionModel() {
   constexpr int rows = 10, columns = 10, layers = 2, periods = 2;
   for (gridcellrec* cell : ge3DGrid().cells) {
     mfcellrec& c = *mfCellRecord(cell);
-    c.top = cell->k == 1 ? 0.0 : -10.0;
+    c.top = cell->k() == 1 ? 0.0 : -10.0;
     c.bottom = c.top - 10.0;
     mfSetCellHorizontalConductivity(c, 10.0);
     c.ibound = 1;
@@ -445,7 +445,7 @@ void buildBoundaryConditionModel() {
   mfSimulation()->steadyState = 0;
   mfSetNumStressPeriods(periods);
   mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 10.0}};
-  const auto id = [](int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id); };
+  const auto id = [](int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id()); };
   EMfModelData& data = *mfModelData();
   std::vector<int> heads;
   BcCellSeries head;

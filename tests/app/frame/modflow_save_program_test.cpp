@@ -33,11 +33,11 @@ class ModflowSaveProgramTest : public ModflowProgramFixture {
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& c = *mfCellRecord(cell);
-      c.top = cell->k == 1 ? 0.0 : -10.0;
+      c.top = cell->k() == 1 ? 0.0 : -10.0;
       c.bottom = c.top - 10.0;
       mfSetCellHorizontalConductivity(c, 10.0);
-      c.ibound = cell->j == 1 || cell->j == 10 ? -1 : 1;
-      c.startingHead = cell->j == 1 ? 10.0 : 0.0;
+      c.ibound = cell->j() == 1 || cell->j() == 10 ? -1 : 1;
+      c.startingHead = cell->j() == 1 ? 10.0 : 0.0;
     }
     daSetProjectName(folder, "site");
     setProjectModifiedFlags(PM_MODFLOW, 1);

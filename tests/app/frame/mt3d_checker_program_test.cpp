@@ -53,7 +53,7 @@ TEST_F(Mt3dCheckerProgramTest, RunCheckListsTheBasicTransportSectionWithTheZeroP
   ASSERT_TRUE(mtSimulation().exists);
   for (gridcellrec* cell : ge3DGrid().cells) {
     mtcellrec& t = *mtCellRecord(cell);
-    t.prsity = cell->k == 2 ? 0.0 : 0.3;
+    t.prsity = cell->k() == 2 ? 0.0 : 0.3;
     t.htop = t.dz = 10.0;
   }
   QAction* item = enabledMt3dItem(kCheckSimulation);

@@ -41,10 +41,11 @@ TEST_F(Mt3dPointSourcesProgramTest, WellSourcesShowTheirSymbolsAndTheMenuItemOpe
   ASSERT_TRUE(mtSimulation().exists);
   mtSimulation().packages[mtpkg::ssm] = true;
   mtSpecies() = {{"a", 1}};
-  const std::vector<int> ids{static_cast<int>(geGet3DCell(1, 1, 1)->id), static_cast<int>(geGet3DCell(2, 3, 1)->id)};
+  const std::vector<int> ids{static_cast<int>(geGet3DCell(1, 1, 1)->id()),
+                             static_cast<int>(geGet3DCell(2, 3, 1)->id())};
   for (int id : ids) seSelectGridCell(id, false, false);
   for (const gridcellrec* cell : seGetSelectedGridCells())
-    mtSetCellPointSource(-1, cell->i, cell->j, cell->k, 1, {{5.0, 5.0}}, kPointSourceWell);
+    mtSetCellPointSource(-1, cell->i(), cell->j(), cell->k(), 1, {{5.0, 5.0}}, kPointSourceWell);
   gdMt3dDisp.symbolLegend.SetOn(1);
   gdMarkModelDisplaysDirty();
   drRequestRedraw(0);

@@ -41,9 +41,9 @@ class ObservationTargetsProgramTest : public ModflowProgramFixture {
   static void steadyModel() {
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& c = *mfCellRecord(cell);
-      c.top = 10.0 * (3 - cell->k), c.bottom = c.top - 10.0;
+      c.top = 10.0 * (3 - cell->k()), c.bottom = c.top - 10.0;
       mfSetCellHorizontalConductivity(c, 10.0);
-      const bool west = cell->j == 1, east = cell->j == kColumns;
+      const bool west = cell->j() == 1, east = cell->j() == kColumns;
       c.ibound = west || east ? -1 : 1;
       c.startingHead = west ? 18.0 : east ? 14.0 : 16.0;
     }

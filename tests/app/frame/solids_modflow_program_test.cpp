@@ -39,7 +39,7 @@ class SolidsModflowProgramTest : public ModflowProgramFixture {
     const gridrec& grid = ge3DGrid();
     for (const gridcellrec* cell : grid.cells) {
       const mfcellrec& b = goiCellModflow(*const_cast<gridcellrec*>(cell));
-      if (b.top != boundaries[cell->k - 1] || b.bottom != boundaries[cell->k]) return false;
+      if (b.top != boundaries[cell->k() - 1] || b.bottom != boundaries[cell->k()]) return false;
     }
     return true;
   }
@@ -61,7 +61,7 @@ TEST_F(SolidsModflowProgramTest, BoundaryMatchingLaysTheLayersOnTheSolids) {
   ASSERT_TRUE(processUntil([] { return everyColumnIs({30, 12, -10}) && commandsAccepted(); }));
   EXPECT_TRUE(offered);
   EXPECT_EQ(goModflowSettings().mode, SOLIDS_BOUNDARY_MATCHING);
-  for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_EQ(cell->material, cell->k == 1 ? 1 : 2);
+  for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_EQ(cell->material, cell->k() == 1 ? 1 : 2);
 }
 
 TEST_F(SolidsModflowProgramTest, SolidsToHufMakesTheUnitsAndMovesTheGridOntoThem) {

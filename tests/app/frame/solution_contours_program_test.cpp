@@ -171,7 +171,7 @@ class SolutionContoursProgramTest : public ModflowProgramFixture {
     double y = 0.0;
     for (int j = 1; j <= kColumns; ++j) {
       Point3d centre;
-      const int id = static_cast<int>(geGet3DCell(kSourceRow, j, 1)->id);
+      const int id = static_cast<int>(geGet3DCell(kSourceRow, j, 1)->id());
       geGet3DCellCentroid(&centre, id);
       centres.push_back(centre.x);
       row.push_back(values[static_cast<std::size_t>(id - 1)]);

@@ -183,7 +183,7 @@ class TransportProjectProgramTest : public ModflowProgramFixture {
   // MT3D > Point Sources/Sinks... on the selected cell: the type's box ticked and a concentration
   // typed for each species, picked in the dialog's species list.
   void pointSourceFromDialog(const gridcellrec* cell, int type, const std::vector<QString>& concentrations) {
-    seSelectGridCell(static_cast<int>(cell->id), false, false);
+    seSelectGridCell(static_cast<int>(cell->id()), false, false);
     bool shown = false;
     whenModal([&](QWidget* dialog) {
       auto* sources = dynamic_cast<CDlgPointSourceSink*>(dialog);
@@ -342,7 +342,8 @@ std::map<std::string, std::pair<int, std::vector<float>>> gridSolutions() {
 std::vector<std::tuple<int, int, std::vector<double>>> firstPeriodPointSources() {
   std::vector<std::tuple<int, int, std::vector<double>>> found;
   if (const auto* sources = mfModelData() ? mfModelData()->GetMt3dSources(0) : nullptr)
-    for (const mfpointsourcerec& source : *sources) found.emplace_back(source.cell->id, source.typeCode, source.values);
+    for (const mfpointsourcerec& source : *sources)
+      found.emplace_back(source.cell->id(), source.typeCode, source.values);
   return found;
 }
 
@@ -365,7 +366,7 @@ TEST_F(TransportProjectProgramTest, TheSolutionsOfBothRunsComeBackWithThePackage
   EXPECT_EQ(mtSpecies()[0].name + " " + mtSpecies()[1].name, "tce dce");
   ASSERT_NO_FATAL_FAILURE(pointSourceFromDialog(geGet3DCell(2, 2, 1), kPointSourceSpecifiedConc, {"100", "50"}));
   const auto sources = firstPeriodPointSources();
-  const int sourceCell = geGet3DCell(2, 2, 1)->id;
+  const int sourceCell = geGet3DCell(2, 2, 1)->id();
   ASSERT_EQ(sources, (decltype(sources){{sourceCell, kPointSourceSpecifiedConc, {100.0, 50.0}}}));
   ASSERT_NO_FATAL_FAILURE(saveAs(dir.folder()));
   ASSERT_NO_FATAL_FAILURE(runFromMenu(kTransportProjectRunModflow));

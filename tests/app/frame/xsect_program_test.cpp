@@ -185,7 +185,7 @@ TEST_F(XSectProgramTest, TheGridToolDrawnAcrossTheGridMakesAGridSection) {
   CGraphicsWindow& graphics = startAndShowGraphics();
   ASSERT_TRUE(fdiBuildUnit3DGrid(2, 2, 3));
   const int materials = 2;
-  for (gridcellrec* cell : ge3DGrid().cells) cell->material = 1 + cell->k % materials;
+  for (gridcellrec* cell : ge3DGrid().cells) cell->material = 1 + cell->k() % materials;
   Point3d low{1e30, 1e30, 1e30}, high{-1e30, -1e30, -1e30};
   for (int id = 1; id <= ge3DGrid().NumNodes(); ++id) {
     Point3d p;

@@ -63,7 +63,7 @@ TEST_F(ModflowLayersProgramTest, TheGridMenuCommandMakesTheLayersSet) {
   ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
   for (gridcellrec* c : ge3DGrid().cells) {
     mfNewCellRecord(c);
-    mfCellRecord(c)->top = 20.0 - 10.0 * (c->k - 1);
+    mfCellRecord(c)->top = 20.0 - 10.0 * (c->k() - 1);
     mfCellRecord(c)->bottom = mfCellRecord(c)->top - 10.0;
   }
   tnSetCurrentModule(MK_GRID3D);

@@ -243,8 +243,8 @@ TEST_F(ProjectConversionTest, A3DGridWithItsOwnLayersKeepsEachCellsThickness) {
   gd3DGridDisp.trueLayerDisplay = true;
   for (gridcellrec* c : ge3DGrid().cells) {
     mfNewCellRecord(c);
-    mfCellRecord(c)->top = c->k == 1 ? 50.0 + c->i : 40.0 + c->i;
-    mfCellRecord(c)->bottom = c->k == 1 ? 40.0 + c->i : 25.0 + c->i;
+    mfCellRecord(c)->top = c->k() == 1 ? 50.0 + c->i() : 40.0 + c->i();
+    mfCellRecord(c)->bottom = c->k() == 1 ? 40.0 + c->i() : 25.0 + c->i();
   }
   translate(100, 50, 7);
   ASSERT_TRUE(isInitIsoSurface());
@@ -256,8 +256,8 @@ TEST_F(ProjectConversionTest, A3DGridWithItsOwnLayersKeepsEachCellsThickness) {
   isFreeIsoSurfaces();
   for (gridcellrec* c : ge3DGrid().cells) {
     const mfcellrec& m = *mfCellRecord(c);
-    EXPECT_NEAR(m.top - m.bottom, c->k == 1 ? 10.0 : 15.0, 1e-9) << c->i << c->j << c->k;
-    EXPECT_NEAR(m.bottom, (c->k == 1 ? 40.0 : 25.0) + c->i + 7.0, 1e-9);
+    EXPECT_NEAR(m.top - m.bottom, c->k() == 1 ? 10.0 : 15.0, 1e-9) << c->i() << c->j() << c->k();
+    EXPECT_NEAR(m.bottom, (c->k() == 1 ? 40.0 : 25.0) + c->i() + 7.0, 1e-9);
   }
   EXPECT_NEAR(ge3DGrid().originX, 100.0, 1e-9);
   EXPECT_NEAR(ge3DGrid().lengthX, 20.0, 1e-9);

@@ -35,7 +35,7 @@ class GridCellPickingTest : public GridFixture {
   }
   static std::vector<int> selectedLayers() {
     std::vector<int> layers;
-    for (const gridcellrec* cell : seGetSelectedGridCells()) layers.push_back(cell->k);
+    for (const gridcellrec* cell : seGetSelectedGridCells()) layers.push_back(cell->k());
     return layers;
   }
 };
@@ -71,11 +71,11 @@ TEST_F(GridCellPickingTest, ATwoDGridNodeIsFoundWithinTwelvePixelsAndACellUnderT
   const IntPoint2d inSecond = screenOf(15, 5);
   ASSERT_TRUE(seFind2DGridCellAtPoint(inSecond.x, inSecond.y, &cell));
   Point3d centre;
-  geGet2DCellCentroid(&centre, static_cast<int>(cell->id));
+  geGet2DCellCentroid(&centre, static_cast<int>(cell->id()));
   EXPECT_EQ(centre.x, 15);
   gridcellrec* second = cell;
   EXPECT_EQ(seFind2DGridCellInRange(inSecond.x, inSecond.y, 1, 2), second) << "the search finds the same cell";
-  ge2DGrid().SetCellActive(static_cast<int>(second->id), false);
+  ge2DGrid().SetCellActive(static_cast<int>(second->id()), false);
   gd2DGridDisp.inactiveCell.SetOn(0);
   EXPECT_FALSE(seFind2DGridCellAtPoint(inSecond.x, inSecond.y, &cell)) << "inactive and not shown";
   gd2DGridDisp.inactiveCell.SetOn(1);
@@ -92,7 +92,7 @@ TEST_F(GridCellPickingTest, APolygonSelectsTheCellsWhoseCentreLiesInside) {
   seSelect2DGridCellsInPoly(world, nullptr, 4);
   ASSERT_EQ(seCountSelected2DGridCells(), 1);
   Point3d centre;
-  geGet2DCellCentroid(&centre, static_cast<int>(seGetFirstSelected2DGridCell()->id));
+  geGet2DCellCentroid(&centre, static_cast<int>(seGetFirstSelected2DGridCell()->id()));
   EXPECT_EQ(centre.x, 5);
 
   IntPoint2d screen[4];

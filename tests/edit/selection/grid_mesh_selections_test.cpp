@@ -22,7 +22,7 @@ class GridMeshSelectionsTest : public GridFixture {
   }
   static std::vector<int> ids(const std::vector<gridcellrec*>& cells) {
     std::vector<int> out;
-    for (const gridcellrec* c : cells) out.push_back(static_cast<int>(c->id));
+    for (const gridcellrec* c : cells) out.push_back(static_cast<int>(c->id()));
     return out;
   }
 };
@@ -54,7 +54,7 @@ TEST_F(GridMeshSelectionsTest, ATwoDGridCellToggleTakesOnlyCellsTheGridShows) {
   seToggle2DGridCell(4, false);
   EXPECT_EQ(ids(seGetSelected2DGridCells()), (std::vector<int>{3, 4})) << "in id order";
   EXPECT_EQ(seCountSelected2DGridCells(), 2);
-  EXPECT_EQ(seGetFirstSelected2DGridCell()->id, 3u);
+  EXPECT_EQ(seGetFirstSelected2DGridCell()->id(), 3u);
   seSetSelectionChanged(0);
   seClearSelected2DGridCells();
   EXPECT_EQ(seCountSelected2DGridCells(), 0);

@@ -92,20 +92,19 @@ TEST_F(RowToolSelectionsTest, TheRowToolsSeeOnlyWholeRows) {
     bool i2D, j2D, i3D, k3D;
   } cases[] = {
       {"one whole row of the 2D grid", [](gridcellrec* c) { seToggle2DGridRow(*c); }, true, false, false, false},
-      {"one whole column of the 2D grid", [](gridcellrec* c) { seToggle2DGridColumn(*c); }, false, true, false,
-       false},
-      {"a single 2D cell", [](gridcellrec* c) { seToggle2DGridCell(static_cast<int>(c->id), false); }, false, false,
+      {"one whole column of the 2D grid", [](gridcellrec* c) { seToggle2DGridColumn(*c); }, false, true, false, false},
+      {"a single 2D cell", [](gridcellrec* c) { seToggle2DGridCell(static_cast<int>(c->id()), false); }, false, false,
        false, false},
       {"a whole layer of the 3D grid",
        [](gridcellrec*) {
          for (gridcellrec* c : ge3DGrid().cells)
-           if (c->k == 1) seToggleGridCell(static_cast<int>(c->id), false, false);
+           if (c->k() == 1) seToggleGridCell(static_cast<int>(c->id()), false, false);
        },
        false, false, false, true},
       {"one cell short of a 3D layer",
        [](gridcellrec*) {
          for (gridcellrec* c : ge3DGrid().cells)
-           if (c->k == 1 && !(c->i == 1 && c->j == 1)) seToggleGridCell(static_cast<int>(c->id), false, false);
+           if (c->k() == 1 && !(c->i() == 1 && c->j() == 1)) seToggleGridCell(static_cast<int>(c->id()), false, false);
        },
        false, false, false, false},
   };

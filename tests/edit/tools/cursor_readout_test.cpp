@@ -78,10 +78,10 @@ TEST_F(CursorReadoutTest, GridCellsGiveTheirIdsAndIndices) {
     EXPECT_EQ(info.hasK, c.k);
     const gridrec& grid = geGrid(c.module == MODULE_2DGRID);
     const gridcellrec& cell = *grid.cells[info.id - 1];
-    EXPECT_EQ(info.i, cell.i) << c.module;
-    EXPECT_EQ(info.j, cell.j) << c.module;
+    EXPECT_EQ(info.i, cell.i()) << c.module;
+    EXPECT_EQ(info.j, cell.j()) << c.module;
     if (c.k) {
-      EXPECT_EQ(info.k, cell.k);
+      EXPECT_EQ(info.k, cell.k());
       EXPECT_TRUE(info.hasZ);
       EXPECT_DOUBLE_EQ(info.z, 30) << "the top of the column's top cell";
       ASSERT_TRUE(info.hasF) << "a cell-centred grid reads its cell's value";
@@ -207,7 +207,7 @@ TEST_F(CursorReadoutTest, InOrthoModeAFrontViewTakesXAndYFromThePointPickedOnThe
     for (int x = -400; x < 400 && !info.hasId; x += 5)
       for (int y = -400; y < 400 && !info.hasId; y += 5) ewGetCursorInfo(true, info, x, y);
     ASSERT_TRUE(info.hasId && info.hasX && info.hasY);
-    EXPECT_EQ(ge3DGrid().cells[info.id - 1]->i, 1);
+    EXPECT_EQ(ge3DGrid().cells[info.id - 1]->i(), 1);
     // Row 1 of a grid whose i runs against y lies between local y 10 and 20.
     const double face = geWorldToGrid(ge3DGrid(), info.x, info.y, info.z).y;
     EXPECT_TRUE(std::abs(face - 10) < 1e-6 || std::abs(face - 20) < 1e-6) << face;

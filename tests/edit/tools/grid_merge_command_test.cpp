@@ -22,7 +22,7 @@ class GridMergeCommandTest : public GridFixture {
   }
   static void selectRow(int i) {
     for (gridcellrec* c : ge3DGrid().cells)
-      if (c->i == i) c->gridFlags |= GRID_CELL_SELECTED;
+      if (c->i() == i) c->gridFlags |= GRID_CELL_SELECTED;
   }
   static int solutions() {
     std::vector<ETreeItem*> found;

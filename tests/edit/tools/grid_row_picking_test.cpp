@@ -57,8 +57,8 @@ TEST_F(GridRowPickingTest, SelectIReversesEachCellOfTheRow) {
   geGet2DGridDimensions(&ni, &nj);
   ASSERT_GE(nj, 3);
   gridcellrec* first = geGet2DCell(2, 1);
-  seToggle2DGridCell(static_cast<int>(geGet2DCell(2, 2)->id), true);
-  seToggle2DGridCell(static_cast<int>(geGet2DCell(2, 3)->id), true);
+  seToggle2DGridCell(static_cast<int>(geGet2DCell(2, 2)->id()), true);
+  seToggle2DGridCell(static_cast<int>(geGet2DCell(2, 3)->id()), true);
   seToggle2DGridRow(*first);
   for (int j = 1; j <= nj; ++j) EXPECT_EQ(selected(geGet2DCell(2, j)), j != 2 && j != 3) << "j = " << j;
   EXPECT_FALSE(selected(geGet2DCell(1, 1))) << "other rows stay";
@@ -70,7 +70,7 @@ TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHolds
   gridcellrec* cell = nullptr;
   ASSERT_TRUE(seFind3DGridCellUnderCursor(click.x, click.y, &cell));
   Point3d centre;
-  geGet3DCellCentroid(&centre, static_cast<int>(cell->id));
+  geGet3DCellCentroid(&centre, static_cast<int>(cell->id()));
   EXPECT_DOUBLE_EQ(centre.x, 5);
   EXPECT_DOUBLE_EQ(centre.y, 5);
   EXPECT_DOUBLE_EQ(centre.z, 15) << "the top layer: the lower cell's top face is inside the grid";
@@ -216,7 +216,7 @@ TEST_F(GridRowPickingTest, FindCellListsAndSelectsAWholeColumn) {
   ASSERT_EQ(counts[0], 10);
   const std::vector<int> column = seGetGridIdsInRange(true, true, 0, 3, 1);
   ASSERT_EQ(column.size(), 10u);
-  for (int id : column) EXPECT_EQ(ge2DGrid().cells[id - 1]->j, 3);
+  for (int id : column) EXPECT_EQ(ge2DGrid().cells[id - 1]->j(), 3);
   seSelectFoundGridIds(true, true, column);
   EXPECT_EQ(seCountSelected2DGridCells(), 10);
 
@@ -244,7 +244,7 @@ TEST_F(GridRowPickingTest, UnderTrueLayersTheRayMeetsTheCellsOwnTops) {
   pickingCellRecords.clear();
   for (const gridcellrec* c : ge3DGrid().cells) {
     mfcellrec& record = pickingCellRecords[c];
-    record.bottom = 30.0 - 10.0 * c->k;
+    record.bottom = 30.0 - 10.0 * c->k();
     record.top = record.bottom + 10.0;
   }
   maSetScreenTransform(10.0, -10.0, 500.0, 500.0);
@@ -278,7 +278,7 @@ TEST_F(GridRowPickingTest, AClickInATrueLayerSectionPicksTheLayerDrawnThere) {
   pickingCellRecords.clear();
   for (const gridcellrec* c : ge3DGrid().cells) {
     mfcellrec& record = pickingCellRecords[c];
-    record.bottom = 30.0 - 10.0 * c->k;
+    record.bottom = 30.0 - 10.0 * c->k();
     record.top = record.bottom + 10.0;
   }
   // Row 1's layer 1 reaches down to 12: its layer line runs from 12 at the cell centre (y 15) to 16
@@ -306,9 +306,9 @@ TEST_F(GridRowPickingTest, AClickInATrueLayerSectionPicksTheLayerDrawnThere) {
     double coordinate = 0;
     Point3d hit;
     ASSERT_TRUE(seFind3DGridCellByRay(click.x, click.y, &cell, &axis, &coordinate, &hit));
-    EXPECT_EQ(cell->i, c.i);
-    EXPECT_EQ(cell->j, 1);
-    EXPECT_EQ(cell->k, c.k);
+    EXPECT_EQ(cell->i(), c.i);
+    EXPECT_EQ(cell->j(), 1);
+    EXPECT_EQ(cell->k(), c.k);
   }
   orSetOrthoMode(0);
 }

@@ -29,10 +29,10 @@ TEST_F(GridBuildQueryTest, CellIdsFollowTheNumberingAndInvertForBothOrders) {
       geGet3DCellIJK(id, &i, &j, &k, -1, 0, 0);
       EXPECT_EQ(geGet3DCellId(i, j, k, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder), id);
       const gridcellrec* cell = g.cells[id - 1];
-      EXPECT_EQ(static_cast<int>(cell->id), id);
-      EXPECT_EQ(cell->i, i);
-      EXPECT_EQ(cell->j, j);
-      EXPECT_EQ(cell->k, k);
+      EXPECT_EQ(static_cast<int>(cell->id()), id);
+      EXPECT_EQ(cell->i(), i);
+      EXPECT_EQ(cell->j(), j);
+      EXPECT_EQ(cell->k(), k);
     }
     // A layer's ids in one call, row by row; a layer beyond the grid has none.
     for (int k = 1; k <= 3; ++k) {
@@ -95,7 +95,7 @@ TEST_F(GridBuildQueryTest, EveryCentroidOfARotatedGridLocatesItsOwnCell) {
     geGet3DCellCentroid(&c, id);
     const gridcellrec* found = geFind3DCellAtXYZ(c.x, c.y, c.z);
     ASSERT_NE(found, nullptr) << id;
-    EXPECT_EQ(static_cast<int>(found->id), id);
+    EXPECT_EQ(static_cast<int>(found->id()), id);
   }
   EXPECT_EQ(geFind3DCellAtXYZ(900.0, -50.0, 6.0), nullptr);
 }
@@ -169,7 +169,7 @@ TEST_F(GridBuildQueryTest, LargeTwoDimensionalGridShowsProgressForItsNodesAndIts
     EXPECT_EQ(bar.shown, c.shown);
     const gridrec& g = ge2DGrid();
     ASSERT_EQ(g.NumCells(), c.nx * c.ny);
-    for (int id = 1; id <= g.NumCells(); ++id) EXPECT_EQ(static_cast<int>(g.cells[id - 1]->id), id);
+    for (int id = 1; id <= g.NumCells(); ++id) EXPECT_EQ(static_cast<int>(g.cells[id - 1]->id()), id);
     for (int id = 1; id <= g.NumNodes(); ++id) EXPECT_EQ(g.nodes[id - 1]->id, id);
     daDelete2DGridData();
   }

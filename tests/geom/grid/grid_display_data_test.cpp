@@ -453,7 +453,7 @@ TEST_F(TwoDContourTest, CornerValuesExtrapolateTheCellGradients) {
     geGet2DNodeLocation(&n, static_cast<int>(id));
     EXPECT_NEAR(gdi2DCornerValue(n.x, n.y, n.z, static_cast<int>(id), values.data()), field(n), 1e-4) << id;
   }
-  for (gridcellrec* cell : g.cells) ge2DGrid().SetCellActive(static_cast<int>(cell->id), false);
+  for (gridcellrec* cell : g.cells) ge2DGrid().SetCellActive(static_cast<int>(cell->id()), false);
   Point3d n;
   geGet2DNodeLocation(&n, 1);
   EXPECT_EQ(gdi2DCornerValue(n.x, n.y, n.z, 1, values.data()), 0.0f);

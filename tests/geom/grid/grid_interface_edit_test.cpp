@@ -38,13 +38,13 @@ class GridInterfaceEditTest : public GridFixture {
   // Every cell's (i, j, k) by record, to compare a grid before and after.
   static std::map<const gridcellrec*, std::vector<int>> cellIndices(const gridrec& g) {
     std::map<const gridcellrec*, std::vector<int>> out;
-    for (const gridcellrec* c : g.cells) out[c] = {c->i, c->j, c->k, static_cast<int>(c->id)};
+    for (const gridcellrec* c : g.cells) out[c] = {c->i(), c->j(), c->k(), static_cast<int>(c->id())};
     return out;
   }
 
   static void selectRow(int i) {
     for (gridcellrec* c : ge3DGrid().cells)
-      if (c->i == i) c->gridFlags |= kSelected;
+      if (c->i() == i) c->gridFlags |= kSelected;
   }
 };
 
@@ -76,7 +76,7 @@ TEST_F(GridInterfaceEditTest, ACtrlClickSplitsTheRowInTheMiddleAndTheTwinKeepsIt
     double minX, maxX, minY, maxY, minZ, maxZ;
     geGet3DCellBounds(2, 1, 1, &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
     EXPECT_DOUBLE_EQ(minX, c.lowerHalfOfPicked);
-    for (size_t id = 1; id <= g.cells.size(); ++id) EXPECT_EQ(g.cells[id - 1]->id, id);
+    for (size_t id = 1; id <= g.cells.size(); ++id) EXPECT_EQ(g.cells[id - 1]->id(), id);
     for (size_t id = 1; id <= g.nodes.size(); ++id) EXPECT_EQ(g.nodes[id - 1]->id, static_cast<int>(id));
     daDelete3DGridData(0);
   }
@@ -152,7 +152,7 @@ TEST_F(GridInterfaceEditTest, EditsKeepOneRecordPerCellAtItsId) {
     const gridrec& g = geGrid(c.is2D);
     const auto expectHeldAsListed = [&g] {
       ASSERT_EQ(g.cells.size(), static_cast<size_t>(g.NumCells()));
-      for (size_t id = 1; id <= g.cells.size(); ++id) EXPECT_EQ(g.cells[id - 1]->id, id);
+      for (size_t id = 1; id <= g.cells.size(); ++id) EXPECT_EQ(g.cells[id - 1]->id(), id);
     };
     expectHeldAsListed();
     const gridcellrec* picked = c.is2D ? geGet2DCell(1, 1) : geGet3DCell(1, 1, 1);
@@ -241,7 +241,7 @@ TEST_F(GridInterfaceEditTest, AMergeTellsTheModelWhichCellsGoAndMarksItsArraysAn
     services.refreshActive = [&](bool vector, int moduleKind) { refreshed.push_back(vector ? -1 : moduleKind); };
     fnSetDataSetItemServices(services);
     const gridcellrec* goneCell = c.direction == kSplitI ? geGet3DCell(2, 2, 3) : geGet3DCell(4, 1, 1);
-    const int goneId = static_cast<int>(goneCell->id);
+    const int goneId = static_cast<int>(goneCell->id());
     ASSERT_TRUE(geiMergeGridSlices(false, c.direction, c.first, c.last));
     EXPECT_EQ(gone.size(), c.cellsGone);
     EXPECT_NE(std::find(gone.begin(), gone.end(), goneId), gone.end());
@@ -333,6 +333,54 @@ TEST_F(GridInterfaceEditTest, EveryNodeKeepsItsPlaceThroughInsertsAndMerges) {
   }
 }
 
+TEST_F(GridInterfaceEditTest, EveryCellTakesItsIdAndIndicesFromItsPlaceThroughInsertsAndMerges) {
+  struct Case {
+    bool is2D;
+    int iAxis, jAxis, kAxis, numbering;
+    int direction;
+    bool merge;  // slices 1..3 merge into slice 1; otherwise slice 2 splits, its twin a copy
+  };
+  const Case cases[] = {
+      {false, -2, 1, -3, 0, kSplitI, false}, {false, -2, 1, -3, 0, kSplitK, false}, {false, 1, 2, 3, 1, kSplitJ, false},
+      {false, 1, -2, 3, 1, kSplitI, true},   {false, -2, 1, -3, 0, kSplitJ, true},  {true, 1, 2, 0, 0, kSplitI, false},
+      {true, -2, 1, 0, 0, kSplitJ, true},
+  };
+  const auto tag = [](int i, int j, int k) { return 10000 * i + 100 * j + k; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.is2D ? "2D" : "3D") << " direction " << c.direction << " numbering "
+                                      << c.numbering << (c.merge ? " merge" : " split"));
+    if (c.is2D) {
+      gridcreaterec p;
+      p.is2D = 1, p.numCellsX = 3, p.numCellsY = 4, p.lengthX = p.lengthY = 30.0, p.iAxis = c.iAxis, p.jAxis = c.jAxis;
+      ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    } else {
+      build3D(3, 4, 3, c.iAxis, c.jAxis, c.kAxis, c.numbering);
+    }
+    gridrec& g = geGrid(c.is2D);
+    for (gridcellrec* cell : g.cells) cell->material = tag(cell->i(), cell->j(), cell->k());
+    if (c.merge) {
+      ASSERT_TRUE(geiMergeGridSlices(c.is2D, c.direction, 1, 3));
+    } else {
+      const gridcellrec& picked = *(c.is2D ? geGet2DCell(2, 2) : geGet3DCell(2, 2, 2));
+      ASSERT_TRUE(geiInsertGridInterface(c.is2D, c.direction, picked, geiSliceMiddle(c.is2D, c.direction, picked)));
+    }
+    for (size_t id = 1; id <= g.cells.size(); ++id) {
+      const gridcellrec* cell = g.cells[id - 1];
+      ASSERT_EQ(cell->id(), id);
+      std::array<int, 3> at = {cell->i(), cell->j(), cell->k()};
+      EXPECT_EQ(c.is2D ? geGet2DCell(at[0], at[1]) : geGet3DCell(at[0], at[1], at[2]), cell) << "cell " << id;
+      if (c.is2D) {
+        EXPECT_EQ(at[2], 1);
+      }
+      // The slice the record came from: the merged slices keep their last, the split one repeats.
+      int& along = at[static_cast<size_t>(c.direction)];
+      along = c.merge ? along + 2 : along > 2 ? along - 1 : along;
+      EXPECT_EQ(cell->material, tag(at[0], at[1], at[2])) << "cell " << id;
+    }
+    c.is2D ? daDelete2DGridData() : daDelete3DGridData(0);
+  }
+}
+
 TEST_F(GridInterfaceEditTest, The2DMergeWalksTheLineThroughTheFirstSelectedCell) {
   build2D(3, 3);
   geGet2DCell(2, 2)->gridFlags |= kSelected;
@@ -392,8 +440,8 @@ TEST_F(GridInterfaceEditTest, ALayerSplitWithModflowDataHalvesEachCellBetweenIts
   build3D(2, 1, 2, 1, 2, -3);
   for (gridcellrec* c : ge3DGrid().cells) {
     mfNewCellRecord(c);
-    mfCellRecord(c)->top = c->k == 1 ? 20.0 : 10.0;
-    mfCellRecord(c)->bottom = c->k == 1 ? 10.0 : 0.0;
+    mfCellRecord(c)->top = c->k() == 1 ? 20.0 : 10.0;
+    mfCellRecord(c)->bottom = c->k() == 1 ? 10.0 : 0.0;
   }
   gridcellrec* picked = geGet3DCell(1, 1, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *picked, geiSliceMiddle(false, kSplitK, *picked)));

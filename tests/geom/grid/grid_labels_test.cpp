@@ -45,14 +45,14 @@ class GridLabelsTest : public GridFixture {
 
 TEST_F(GridLabelsTest, SurfaceCellsAreLabelledOnceEach) {
   build3D(3, 3, 3);
-  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(2, 2, 2)->id), false);  // the hidden middle
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(2, 2, 2)->id()), false);  // the hidden middle
   gd3DGridDisp.inactiveCell.SetOn(0);
   ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
   gdDisplayAll3DCellNumbers();
   const std::map<std::string, int> counts = counted();
   EXPECT_EQ(counts.size(), 26u) << "every cell but the inactive middle one, whose neighbours face it";
   for (const auto& [text, n] : counts) EXPECT_EQ(n, 1) << text;  // corners have three faces out
-  EXPECT_EQ(counts.count(std::to_string(geGet3DCell(2, 2, 2)->id)), 0u);
+  EXPECT_EQ(counts.count(std::to_string(geGet3DCell(2, 2, 2)->id())), 0u);
 
   gridLabelsTexts.clear();
   gdiDisplayAllCellCentered3DOrientationIndices();
@@ -68,7 +68,7 @@ TEST_F(GridLabelsTest, SurfaceCellsAreLabelledOnceEach) {
 
 TEST_F(GridLabelsTest, OrthoSlicesLabelTheirActiveCellsAndEveryNodeIndex) {
   build3D(2, 2, 3);
-  const int inactive = static_cast<int>(geGet3DCell(1, 1, 2)->id);
+  const int inactive = static_cast<int>(geGet3DCell(1, 1, 2)->id());
   ge3DGrid().SetCellActive(inactive, false);
   gd3DGridDisp.inactiveCell.SetOn(1);
   orSetOrthoMode(1);

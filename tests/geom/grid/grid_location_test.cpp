@@ -32,7 +32,7 @@ TEST_F(GridLocationTest, TrueLayersTakeTheCellsTopsAndBottoms) {
   geGet3DCellSize(1, 1, 2, &dx, &dy, &dz);
   EXPECT_DOUBLE_EQ(dz, 10.0);
   // MODFLOW layers that sit 100 above the offsets, each 4 thick: layer k tops at 100 - 10 k.
-  setTrueLayers([](const gridcellrec& c) { return 100.0 - 10.0 * c.k; }, 4.0);
+  setTrueLayers([](const gridcellrec& c) { return 100.0 - 10.0 * c.k(); }, 4.0);
   geGet3DCellSize(1, 1, 2, &dx, &dy, &dz);
   EXPECT_DOUBLE_EQ(dz, 4.0);
   EXPECT_DOUBLE_EQ(dx, 10.0);
@@ -105,7 +105,7 @@ TEST_F(GridLocationTest, NearestTwoDimensionalNodeAndCorners) {
   EXPECT_EQ(geFind2DNodeAtXYZ(5.1, 0.0, 0.0), geGet2DNodeAtPositions(1, 0, 0));
   EXPECT_EQ(geFind2DNodeAtXYZ(20.5, 0.0, 0.0), nullptr);
   int ids[4];
-  const int cell = static_cast<int>(geFind2DCellAtXYZ(2.0, 3.0, 0.0)->id);
+  const int cell = static_cast<int>(geFind2DCellAtXYZ(2.0, 3.0, 0.0)->id());
   ASSERT_EQ(geFind2DCellNearestCorners(cell, 2.0, 3.0, ids), 1);
   EXPECT_EQ(ids[0], geGet2DNodeAtPositions(0, 0, 0)->id);
   EXPECT_EQ(geFind2DCellNearestCorners(cell, 5.0, 5.0, ids), 4);

@@ -166,10 +166,10 @@ TEST_F(MapGridBuildTest, PolygonMarksTheCellsOfTheChosenLayersInsideIt) {
   fdiFindGridItemsInPolygon(polygon, 4, false, 2, 3, bits);
   int marked = 0;
   for (const gridcellrec* c : ge3DGrid().cells) {
-    const bool expected = c->i <= 2 && c->j <= 2 && c->k >= 2 && c->k <= 3;
-    EXPECT_EQ(bits[c->id - 1], expected) << c->i << ' ' << c->j << ' ' << c->k;
+    const bool expected = c->i() <= 2 && c->j() <= 2 && c->k() >= 2 && c->k() <= 3;
+    EXPECT_EQ(bits[c->id() - 1], expected) << c->i() << ' ' << c->j() << ' ' << c->k();
     EXPECT_EQ((c->gridFlags & GRID_CELL_VISIBLE) != 0, expected);
-    marked += bits[c->id - 1];
+    marked += bits[c->id() - 1];
   }
   EXPECT_EQ(marked, 8);
 }

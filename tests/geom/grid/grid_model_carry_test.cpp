@@ -58,7 +58,9 @@ class GridModelCarryTest : public GridFixture {
     return values;
   }
 
-  static int index(const gridcellrec& c, int direction) { return direction == 0 ? c.i : direction == 1 ? c.j : c.k; }
+  static int index(const gridcellrec& c, int direction) {
+    return direction == 0 ? c.i() : direction == 1 ? c.j() : c.k();
+  }
 
   static gridcellrec* cellAt(int i, int j, int k, int direction, int at) {
     int ijk[3] = {i, j, k};
@@ -278,8 +280,8 @@ TEST_F(GridModelCarryTest, AMergeDropsTheBarriersOfCellsThatGoAndALayerMergeFrom
   build3D(1, 1, 3, 1, 2, -3);
   for (gridcellrec* c : ge3DGrid().cells) {
     mfNewCellRecord(c);
-    mfCellRecord(c)->top = 40.0 - 10.0 * c->k;
-    mfCellRecord(c)->bottom = 30.0 - 10.0 * c->k;
+    mfCellRecord(c)->top = 40.0 - 10.0 * c->k();
+    mfCellRecord(c)->bottom = 30.0 - 10.0 * c->k();
   }
   ASSERT_TRUE(geiMergeGridSlices(false, kSplitK, 1, 2));
   const gridcellrec* merged = geGet3DCell(1, 1, 1);
@@ -311,9 +313,9 @@ TEST_F(GridModelCarryTest, BarriersAndPointSourcesStayOnTheirCellsThroughEdits) 
   mfModelData()->SetNumStressPeriods(2);
   mfModelData()->AddMt3dPointSourceToAllPeriods({geGet3DCell(3, 4, 2), 2, {1.5}});
   const auto placeOf = [](const gridcellrec* c) {
-    EXPECT_EQ(ge3DGrid().cells[c->id - 1], c) << "a held record is the grid's own";
+    EXPECT_EQ(ge3DGrid().cells[c->id() - 1], c) << "a held record is the grid's own";
     Point3d p;
-    geGet3DCellCentroid(&p, static_cast<int>(c->id));
+    geGet3DCellCentroid(&p, static_cast<int>(c->id()));
     return std::array<double, 3>{p.x, p.y, p.z};
   };
   const mfbarrierrec& barrier = *mfHFBLayerEntry(2)->first;
@@ -346,8 +348,8 @@ TEST_F(GridModelCarryTest, ALayerMergeSpansTheMergedLayersWhileTheSimulationExis
     build3D(1, 1, 4, 1, 2, -3);
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfNewCellRecord(cell);
-      mfCellRecord(cell)->top = 40.0 - 10.0 * cell->k;
-      mfCellRecord(cell)->bottom = 30.0 - 10.0 * cell->k;
+      mfCellRecord(cell)->top = 40.0 - 10.0 * cell->k();
+      mfCellRecord(cell)->bottom = 30.0 - 10.0 * cell->k();
     }
     ASSERT_TRUE(geiMergeGridSlices(false, kSplitK, c.first, c.last));
     const mfcellrec* merged = mfCellRecord(geGet3DCell(1, 1, c.first));

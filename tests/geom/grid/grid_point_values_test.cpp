@@ -25,7 +25,8 @@ class GridPointValuesTest : public GridFixture {
   // Values that vary linearly with the cell's position, so interpolation reproduces them.
   static std::vector<float> linearValues() {
     std::vector<float> byId(ge3DGrid().cells.size());
-    for (const gridcellrec* c : ge3DGrid().cells) byId[c->id - 1] = static_cast<float>(c->i + 10 * c->j + 100 * c->k);
+    for (const gridcellrec* c : ge3DGrid().cells)
+      byId[c->id() - 1] = static_cast<float>(c->i() + 10 * c->j() + 100 * c->k());
     return byId;
   }
   static Point3d local(double x, double y, double z) { return geGridToWorld(ge3DGrid(), x, y, z); }
@@ -38,7 +39,7 @@ TEST_F(GridPointValuesTest, CentroidsCornersAndARotationGiveTheExpectedValues) {
     const std::vector<float> values = linearValues();
     const gridcellrec* centre = geGet3DCell(2, 2, 2);
     Point3d c;
-    geGet3DCellCentroid(&c, static_cast<int>(centre->id));
+    geGet3DCellCentroid(&c, static_cast<int>(centre->id()));
     EXPECT_EQ(geInterpolateLayerValueAtPoint(centre, c.x, c.y, c.z, values.data()), 222.0f);
     EXPECT_EQ(geInterpolate3DValueAtPoint(centre, c.x, c.y, c.z, values.data()), 222.0f);
     // Three quarters across the centre cell: between the centres of cells 2 and 3 along i and j.
@@ -61,9 +62,9 @@ TEST_F(GridPointValuesTest, AnInactiveNeighbourMovesTheInterpolationToAnotherCor
   const Point3d p = local(20.0, 15.0, 5.0);  // on the face between corners (3,2) and (3,3)
   const float both = geInterpolateLayerValueAtPoint(centre, p.x, p.y, p.z, values.data());
   EXPECT_NEAR(both, 2.5f + 20.0f + 100.0f, 1e-3);
-  ge3DGrid().SetCellActive(geGet3DCell(3, 1, 1)->id, false);
+  ge3DGrid().SetCellActive(geGet3DCell(3, 1, 1)->id(), false);
   EXPECT_NEAR(geInterpolateLayerValueAtPoint(centre, p.x, p.y, p.z, values.data()), both, 1e-3);
-  ge3DGrid().SetCellActive(geGet3DCell(3, 3, 1)->id, false);
+  ge3DGrid().SetCellActive(geGet3DCell(3, 3, 1)->id(), false);
   EXPECT_EQ(geInterpolateLayerValueAtPoint(centre, p.x, p.y, p.z, values.data()), kNoPointValue);
 }
 

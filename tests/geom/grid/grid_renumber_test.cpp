@@ -18,11 +18,11 @@ namespace {
 
 class GridRenumberTest : public GridFixture {
  protected:
-  static std::array<int, 3> ijk(const gridcellrec* c) { return {c->i, c->j, c->k}; }
+  static std::array<int, 3> ijk(const gridcellrec* c) { return {c->i(), c->j(), c->k()}; }
   // The renumbering moves the records to new arrays: each cell is known by a tag in its material
   // (its id before), each node by a tag in its z and scalar.
   static void tagCells(const gridrec& g) {
-    for (gridcellrec* c : g.cells) c->material = static_cast<int>(c->id);
+    for (gridcellrec* c : g.cells) c->material = static_cast<int>(c->id());
   }
   static void tagNodes(const gridrec& g) {
     for (gridnoderec* n : g.nodes) n->scalar = static_cast<float>(n->z = 1000.0 + n->id);
@@ -35,7 +35,7 @@ class GridRenumberTest : public GridFixture {
   // Each record's world location by tag.
   static std::map<int, Point3d> cellLocations3D() {
     std::map<int, Point3d> where;
-    for (const gridcellrec* c : ge3DGrid().cells) geGet3DCellCentroid(&where[c->material], static_cast<int>(c->id));
+    for (const gridcellrec* c : ge3DGrid().cells) geGet3DCellCentroid(&where[c->material], static_cast<int>(c->id()));
     return where;
   }
   static std::map<double, Point3d> nodeLocations3D() {
@@ -47,7 +47,7 @@ class GridRenumberTest : public GridFixture {
     return where;
   }
   static void expectRecordsAtTheirIds(const gridrec& g) {
-    for (std::size_t n = 0; n < g.cells.size(); ++n) ASSERT_EQ(g.cells[n]->id, n + 1);
+    for (std::size_t n = 0; n < g.cells.size(); ++n) ASSERT_EQ(g.cells[n]->id(), n + 1);
     for (std::size_t n = 0; n < g.nodes.size(); ++n) ASSERT_EQ(g.nodes[n]->id, static_cast<int>(n + 1));
   }
 };
@@ -68,7 +68,7 @@ TEST_F(GridRenumberTest, CellsKeepTheirPlaceUnderTheNewOrder) {
   const gridcellrec* corner = taggedCell(g, 1);
   ASSERT_NE(corner, nullptr);
   EXPECT_EQ(ijk(corner), (std::array<int, 3>{4, 1, 2}));
-  EXPECT_EQ(corner->id, 22u);
+  EXPECT_EQ(corner->id(), 22u);
   EXPECT_EQ(geGet3DCell(4, 1, 2), corner);
   expectRecordsAtTheirIds(g);
   const auto after = cellLocations3D();

@@ -37,11 +37,11 @@ TEST_F(GridShellTest, ShellHeightsFollowTheActiveCellsUnderTrueLayers) {
     // Layer k tops at 100 - 10 k, 4 thick; the inactive top-layer cell reaches far higher.
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfNewCellRecord(cell);
-      const bool raised = cell->k == 1 && cell->i == 1 && cell->j == 1;
-      mfCellRecord(cell)->top = raised ? 200.0 : 100.0 - 10.0 * cell->k;
-      mfCellRecord(cell)->bottom = 100.0 - 10.0 * cell->k - 4.0;
+      const bool raised = cell->k() == 1 && cell->i() == 1 && cell->j() == 1;
+      mfCellRecord(cell)->top = raised ? 200.0 : 100.0 - 10.0 * cell->k();
+      mfCellRecord(cell)->bottom = 100.0 - 10.0 * cell->k() - 4.0;
     }
-    raisedCellId = geGet3DCell(1, 1, 1)->id;
+    raisedCellId = geGet3DCell(1, 1, 1)->id();
     elSetCellActivityQuery([](uint32_t id, bool) { return static_cast<int>(id) != raisedCellId; });
     gd3DGridDisp.trueLayerDisplay = c.trueLayers;
     gdiBuild3DGridShell();
@@ -60,8 +60,8 @@ TEST_F(GridShellTest, AnEditThatMovesLayersRebuildsTheShellAtTheNextDrawing) {
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
   for (gridcellrec* cell : ge3DGrid().cells) {
     mfNewCellRecord(cell);
-    mfCellRecord(cell)->top = 50.0 - 10.0 * cell->k;
-    mfCellRecord(cell)->bottom = 40.0 - 10.0 * cell->k;
+    mfCellRecord(cell)->top = 50.0 - 10.0 * cell->k();
+    mfCellRecord(cell)->bottom = 40.0 - 10.0 * cell->k();
   }
   gd3DGridDisp.trueLayerDisplay = true;
   ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());

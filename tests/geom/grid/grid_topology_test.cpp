@@ -182,7 +182,7 @@ TEST_F(GridTopologyTest, HidingAroundANodeHidesOnlyNodesWithoutVisibleCells) {
   EXPECT_NE(geGet2DCell(1, 1)->gridFlags & 0x02, 0);
   // The same in 3D: an inactive corner cell clears the active bit of its lone corner only.
   build3D(2, 2, 2);
-  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id), false);
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id()), false);
   geClear3DNodeActiveFlagsAround(geGet3DNodeId(1, 1, 1));
   EXPECT_EQ(geGet3DNode(1, 1, 1)->flags & GRID_NODE_ACTIVE, 0);
   EXPECT_NE(geGet3DNode(2, 2, 2)->flags & GRID_NODE_ACTIVE, 0);
@@ -216,25 +216,10 @@ TEST_F(GridTopologyTest, NodeMaterialTestsLookAtEveryCellAroundTheNode) {
   }
 }
 
-TEST_F(GridTopologyTest, ShiftingMovesOnlyTheRecordsBeyondAlongTheDirection) {
-  build3D(4, 3, 2);
-  gridcellrec* start = geGet3DCell(1, 2, 1);
-  gridcellrec* next = geGet3DCell(1, 3, 1);
-  gridcellrec* last = geGet3DCell(1, 4, 1);
-  gridcellrec* other = geGet3DCell(2, 3, 1);
-  geShift3DCellIndices(start, 3, 5);  // j - 1: nothing moves
-  EXPECT_EQ(next->j, 3);
-  geShift3DCellIndices(start, 2, 5);
-  EXPECT_EQ(start->j, 2);
-  EXPECT_EQ(next->j, 8);
-  EXPECT_EQ(last->j, 9);
-  EXPECT_EQ(other->j, 3);
-}
-
 TEST_F(GridTopologyTest, FirstActiveCellAndFaceDirection) {
   build3D(2, 2, 3);
   gridrec& g = ge3DGrid();
-  g.SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id), false);
+  g.SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id()), false);
   EXPECT_EQ(geGetFirstActiveCellInColumn(1, 1, 3), geGet3DCell(1, 1, 2));
   EXPECT_EQ(geGetFirstActiveCellInColumn(1, 1, 1), nullptr);
   // k runs down the default order, so the k - 1 face (5) looks up and the k + 1 face (4) down.

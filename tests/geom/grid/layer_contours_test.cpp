@@ -326,7 +326,7 @@ TEST_F(LayerContoursTest, HeadsInATrueLayerSectionAreTracedWithTheTopSnappedToTh
   buildWithCellValues([](const Point3d& c) { return static_cast<float>(c.z); });
   for (gridcellrec* c : ge3DGrid().cells) {
     mfNewCellRecord(c);
-    mfCellRecord(c)->bottom = 20.0 - 10.0 * c->k;
+    mfCellRecord(c)->bottom = 20.0 - 10.0 * c->k();
     mfCellRecord(c)->top = mfCellRecord(c)->bottom + 10.0;
   }
   int snaps = 0;
@@ -356,7 +356,7 @@ TEST_F(LayerContoursTest, TheHeadOfTheTopCellIsCarriedToItsCentreFromTheWaterTab
   build3D(1, 1, 2);
   for (gridcellrec* c : ge3DGrid().cells) {
     mfNewCellRecord(c);
-    mfCellRecord(c)->bottom = 20.0 - 10.0 * c->k;
+    mfCellRecord(c)->bottom = 20.0 - 10.0 * c->k();
     mfCellRecord(c)->top = mfCellRecord(c)->bottom + 10.0;
   }
   // Heads 8 at the top cell, 4 below: centroids 15 and 5, the top cell's top at 20.

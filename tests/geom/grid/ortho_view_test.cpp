@@ -177,8 +177,8 @@ TEST_F(OrthoViewTest, ChosenSliceFollowsSelectionThenVisibleActiveCells) {
   // k = 1 is hidden and k = 2 inactive: the walk (k upward for kAxis -3) passes them.
   gridrec& g = ge3DGrid();
   for (gridcellrec* c : g.cells) {
-    if (c->k == 1) c->gridFlags &= static_cast<unsigned char>(~0x02);
-    if (c->k == 2) g.SetCellActive(static_cast<int>(c->id), false);
+    if (c->k() == 1) c->gridFlags &= static_cast<unsigned char>(~0x02);
+    if (c->k() == 2) g.SetCellActive(static_cast<int>(c->id()), false);
   }
   EXPECT_EQ(orChooseSlice(), 3);
   geGet3DCell(2, 2, 4)->gridFlags |= 0x04;  // a selected cell wins
@@ -203,7 +203,7 @@ TEST_F(OrthoViewTest, SliceLinesAreCutIntoRunsByMaterialAndVisibility) {
   // Column 2 of another material: each of the four lines of constant i crosses the border and
   // splits in two; the lines of constant j stay whole.
   for (gridcellrec* c : ge3DGrid().cells)
-    if (c->j == 2) c->material = 7;
+    if (c->j() == 2) c->material = 7;
   orBuildEdgeList();
   EXPECT_EQ(ge3DGrid().edgeListCount, 11);
   // The zone centres sit in the slice: material 1 keeps column 1 (x 0..10, rows y 0..30).
@@ -256,10 +256,10 @@ TEST_F(OrthoViewTest, ZoneCentresAreTheMiddleOfTheSliceCellsCentroids) {
     for (int material : {1, 2}) {
       Point3d low{1e300, 1e300, 1e300}, high{-1e300, -1e300, -1e300};
       for (const gridcellrec* c : g.cells) {
-        const int index = t.direction == kOrthoLayer ? c->k : t.direction == kOrthoColumn ? c->j : c->i;
+        const int index = t.direction == kOrthoLayer ? c->k() : t.direction == kOrthoColumn ? c->j() : c->i();
         if (c->material != material || index != slice) continue;
         Point3d p;
-        geGet3DCellCentroid(&p, static_cast<int>(c->id));
+        geGet3DCellCentroid(&p, static_cast<int>(c->id()));
         low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
       }
@@ -311,7 +311,7 @@ TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {
     bool inactiveShown;
     size_t ones, twos;
   };
-  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(2, 2, 2)->id), false);
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(2, 2, 2)->id()), false);
   for (const Case& c : {Case{false, 14 + 4, 0}, Case{true, 14 + 4, 4}}) {
     gd3DGridDisp.inactiveCell.SetOn(c.inactiveShown ? 1 : 0);
     orBuildEdgeList();

@@ -36,7 +36,7 @@ class TrueLayersTest : public GridFixture {
   static void giveBlocks() {
     for (gridcellrec* c : ge3DGrid().cells) {
       mfNewCellRecord(c);
-      mfCellRecord(c)->bottom = 30.0 - 10.0 * c->k;
+      mfCellRecord(c)->bottom = 30.0 - 10.0 * c->k();
       mfCellRecord(c)->top = mfCellRecord(c)->bottom + 10.0;
     }
   }
@@ -103,8 +103,8 @@ TEST_F(TrueLayersTest, SectionLayerLinesStepThroughTheCellCentresWhereTheirEleva
   // Drawn, the middle item joins the two cells' centroids at their tops.
   EXPECT_TRUE(drawEdgeList(1));
   Point3d first, second;
-  geGet3DCellCentroid(&first, static_cast<int>(geGet3DCell(1, 1, 1)->id));
-  geGet3DCellCentroid(&second, static_cast<int>(geGet3DCell(2, 1, 1)->id));
+  geGet3DCellCentroid(&first, static_cast<int>(geGet3DCell(1, 1, 1)->id()));
+  geGet3DCellCentroid(&second, static_cast<int>(geGet3DCell(2, 1, 1)->id()));
   bool joined = false;
   for (const auto& [a, b] : drawnLines)
     joined = joined || (a.x == first.x && a.y == first.y && a.z == 30.0 && b.x == second.x && b.y == second.y &&
@@ -122,7 +122,7 @@ TEST_F(TrueLayersTest, WaterTableModeDrawsOnlyTheRunsOnTopOfTheActiveCells) {
   // The first row's top cell is dry: its column's water table lies on the top of layer 2.
   blockOf(2, 1, 1).top = 25.0;
   blockOf(1, 1, 2).top = 17.0;
-  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id), false);
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id()), false);
   gd3DGridDisp.cells.SetOn(0);  // the water table does not hang on the cell edges' switch
   orBuildEdgeList();
   ASSERT_TRUE(drawEdgeList(kEdgeListMarkTop | kEdgeListWaterTable));
@@ -158,7 +158,7 @@ TEST_F(TrueLayersTest, TopsAndBottomsFollowTheirNeighbours) {
   tlSetBottomsAboveFromTops(1, &listed);
   EXPECT_EQ(blockOf(2, 2, 2).bottom, 1.0);
   Point3d p;
-  tlGetCellTopCentre(&p, static_cast<int>(geGet3DCell(2, 2, 3)->id));
+  tlGetCellTopCentre(&p, static_cast<int>(geGet3DCell(2, 2, 3)->id()));
   EXPECT_EQ(p.z, 1.0);
   int z = -1;
   EXPECT_TRUE(tlFindLayerAtPoint({5.0, 5.0, 2.0}, 0, 0, &z));  // column (2, 1): layer 3 holds 0..3
@@ -191,7 +191,7 @@ TEST_F(TrueLayersTest, WaterTableSnapRestoresTopsAndActivity) {
   EXPECT_FALSE(gdSnapTopLayerToWaterTable(1)) << "a second snap would lose the saved tops";
   ASSERT_TRUE(gdSnapTopLayerToWaterTable(0));
   EXPECT_EQ(g.activeCells, activity);
-  for (const gridcellrec* c : g.cells) EXPECT_EQ(mfCellRecord(c)->top, 40.0 - 10.0 * c->k);
+  for (const gridcellrec* c : g.cells) EXPECT_EQ(mfCellRecord(c)->top, 40.0 - 10.0 * c->k());
 }
 
 // A column section of three rows and two layers: layer 1 tops 20, 30, 40 by row over bottoms 0,
@@ -201,8 +201,8 @@ TEST_F(TrueLayersTest, SectionNodesStandBetweenTheCellsAlongTheSection) {
   giveBlocks();
   for (gridcellrec* c : ge3DGrid().cells) {
     mfcellrec& b = *mfCellRecord(c);
-    b.top = c->k == 1 ? 10.0 * c->i + 10.0 : 0.0;
-    b.bottom = c->k == 1 ? 0.0 : -10.0;
+    b.top = c->k() == 1 ? 10.0 * c->i() + 10.0 : 0.0;
+    b.bottom = c->k() == 1 ? 0.0 : -10.0;
   }
   orSetViewDirection(kOrthoColumn);
   fdiSetModflowMinimumThicknessQuery([] { return 0.5; });
@@ -220,7 +220,7 @@ TEST_F(TrueLayersTest, SectionNodesStandBetweenTheCellsAlongTheSection) {
   blockOf(1, 1, 2).top = blockOf(2, 1, 2).top = 50.0;
   EXPECT_NEAR(tlGetSectionNodeElevation(2, 1, 2), 24.5, 1e-9);
   // An inactive cell takes the bottom of the active cell over it.
-  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 2)->id), false);
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 2)->id()), false);
   blockOf(2, 1, 2).top = blockOf(3, 1, 2).top = 0.0;
   blockOf(1, 1, 1).bottom = 4.0;
   EXPECT_NEAR(tlGetSectionNodeElevation(2, 1, 2), 2.0, 1e-9);

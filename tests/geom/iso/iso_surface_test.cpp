@@ -117,7 +117,7 @@ TEST_F(GridIsoSurfaceTest, AnObliquePlaneIsWholeAndClosedInEveryGridOrientation)
       gridrec& g = ge3DGrid();
       if (layerOut) {
         g.BuildActiveCells(nullptr);
-        for (gridcellrec* c : g.cells) g.SetCellActive(static_cast<int>(c->id), c->k != 2);
+        for (gridcellrec* c : g.cells) g.SetCellActive(static_cast<int>(c->id()), c->k() != 2);
         elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
         geSet3DNodeActiveFlags();
       }
@@ -127,7 +127,7 @@ TEST_F(GridIsoSurfaceTest, AnObliquePlaneIsWholeAndClosedInEveryGridOrientation)
       for (const Point3d& p : s->points) EXPECT_NEAR(field(p), 125.0, 1e-9);
       for (int owner : s->elementIds)
         if (layerOut) {
-          EXPECT_NE(g.cells[owner - 1]->k, 2);
+          EXPECT_NE(g.cells[owner - 1]->k(), 2);
         }
       // Inside the grid each triangle edge is shared by two triangles; the rest lie on outer faces
       // or, with the layer out, on its two faces.

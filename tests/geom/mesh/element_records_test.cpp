@@ -168,9 +168,9 @@ TEST(GridCells, ANewCellIsUnnumberedAndACopyTakesItsMaterialAndFlags) {
   cells.assign(1);
   gridcellrec* cell = cells[0];
   cell->material = 4;
-  EXPECT_EQ(cell->id, 0xFFFFFFFFu);
-  EXPECT_EQ(cell->i, -1);
-  EXPECT_EQ(cell->k, -1);
+  EXPECT_EQ(cell->id(), 0xFFFFFFFFu);
+  EXPECT_EQ(cell->i(), -1);
+  EXPECT_EQ(cell->k(), -1);
   EXPECT_EQ(cell->gridFlags, 2);
   EXPECT_EQ(elIsGridCell2D(cell), 0);
   EXPECT_TRUE(elIsGridCellActive(cell)) << "without a grid every cell counts";

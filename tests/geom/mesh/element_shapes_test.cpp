@@ -169,8 +169,10 @@ TEST(ElementValidity, ShapesAreValidOnlyInTheirOwnOrientation) {
 namespace {
 
 TEST(ElementShapes, GridCellsTakeTheirCornersFromTheGrid) {
-  gridcellrec cell;
-  cell.id = 7;
+  GridCellArray cells;  // the cell of id 7
+  cells.assign(7);
+  const OldGridCellsFiled filed(cells);
+  gridcellrec& cell = *cells[6];
   trilistrec list;
   EXPECT_EQ(elComputeGridCellVolume(7), 0.0) << "no grid";
   elSetGridCellCornerQuery([](uint32_t id, Point3d corners[8]) {

@@ -171,7 +171,7 @@ TEST_F(MeshFromGridTest, The3DMeshElementIdsFollowTheGridsCells) {
     fdiResetGrid(false);
     ge3DGrid().gridType = type;
     ASSERT_TRUE(fdiBuildUnit3DGrid(3, 3, 2));
-    for (gridcellrec* c : ge3DGrid().cells) c->material = static_cast<int>(c->id);
+    for (gridcellrec* c : ge3DGrid().cells) c->material = static_cast<int>(c->id());
     ASSERT_TRUE(bmBuild3DMeshFromGrid());
     const meshrec& mesh = me3DMesh();
     int id = 0;
@@ -182,15 +182,15 @@ TEST_F(MeshFromGridTest, The3DMeshElementIdsFollowTheGridsCells) {
       continue;
     }
     const auto holdsCell = [](const elementrec* e, int i, int j, int k) {
-      const int cell = static_cast<int>(geGet3DCell(i, j, k)->id);
+      const int cell = static_cast<int>(geGet3DCell(i, j, k)->id());
       return std::any_of(e->nodes.begin(), e->nodes.begin() + 8, [cell](const noderec* n) { return n->id == cell; });
     };
     const elementrec* first = mesh.elements.head;
     const elementrec* last = mesh.elements.head->next->next->next;
     EXPECT_TRUE(holdsCell(last, 1, 1, 1));
-    EXPECT_EQ(last->material, static_cast<int>(geGet3DCell(1, 1, 1)->id));
+    EXPECT_EQ(last->material, static_cast<int>(geGet3DCell(1, 1, 1)->id()));
     EXPECT_TRUE(holdsCell(first, 3, 3, 2));
-    EXPECT_EQ(first->material, static_cast<int>(geGet3DCell(2, 2, 1)->id));
+    EXPECT_EQ(first->material, static_cast<int>(geGet3DCell(2, 2, 1)->id()));
   }
   fdiResetGrid(false);
   me3DMesh().Reset();

@@ -39,7 +39,7 @@ class TsimTest : public TprogsTest {
 
   // The id of the cell at 0-based positions along x, y, z.
   static int cellAt(int px, int py, int pz) {
-    return static_cast<int>(geGet3DCellAtPositions(px, px + 1, py, py + 1, pz, pz + 1)->id);
+    return static_cast<int>(geGet3DCellAtPositions(px, px + 1, py, py + 1, pz, pz + 1)->id());
   }
 };
 

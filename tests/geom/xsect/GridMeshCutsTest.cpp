@@ -36,7 +36,7 @@ class GridXSectTest : public GridFixture {
     build3D(2, 2, 3);
     for (gridcellrec* cell : ge3DGrid().cells) {
       Point3d centre;
-      geGet3DCellCentroid(&centre, static_cast<int>(cell->id));
+      geGet3DCellCentroid(&centre, static_cast<int>(cell->id()));
       cell->material = 1 + static_cast<int>(centre.z / 10);
     }
   }
@@ -62,7 +62,7 @@ class GridXSectTest : public GridFixture {
 
 TEST_F(GridXSectTest, APlanLineAcrossTheGridGivesOneLayerPerMaterialOfCellTaggedPoints) {
   const gridcellrec* inactive = geFind3DCellAtXYZ(5, 5, 5);
-  ge3DGrid().SetCellActive(static_cast<int>(inactive->id), false);
+  ge3DGrid().SetCellActive(static_cast<int>(inactive->id()), false);
   cutGrid({{-5, 5, 0}, {25, 5, 0}});
   ASSERT_EQ(xsGetXSectionCount(), 1);
   const xsectrec* section = xsGetFirstXSection();
@@ -81,7 +81,7 @@ TEST_F(GridXSectTest, APlanLineAcrossTheGridGivesOneLayerPerMaterialOfCellTagged
       EXPECT_EQ(cell->material, layer->materialId);
       EXPECT_NE(cell, inactive);
       Point3d corners[8];
-      ASSERT_TRUE(geGet3DCellCornerLocations(cell->id, corners));
+      ASSERT_TRUE(geGet3DCellCornerLocations(cell->id(), corners));
       for (const Point3d& c : corners) {
         EXPECT_LE(std::fabs(point.x - c.x), 10 + 1e-9);
         EXPECT_LE(std::fabs(point.z - c.z), 10 + 1e-9);

@@ -39,13 +39,13 @@ TEST_F(PolygonGridCellsTest, APolygonAroundTheGridListsEveryTopLayerCellWhole) {
   ASSERT_EQ(result.cells.size(), 12u);
   for (std::size_t n = 0; n < result.cells.size(); ++n) {
     ASSERT_NE(result.cells[n], nullptr);
-    EXPECT_EQ(result.cells[n]->k, 1) << "top layer";
+    EXPECT_EQ(result.cells[n]->k(), 1) << "top layer";
     EXPECT_EQ(result.areas[n], 100.0);
     EXPECT_EQ(result.fractions[n], 1.0);
   }
-  EXPECT_EQ(result.cells[0]->i, 1);
-  EXPECT_EQ(result.cells[1]->i, 1) << "the first plan axis outermost";
-  EXPECT_EQ(result.cells[1]->j, 2);
+  EXPECT_EQ(result.cells[0]->i(), 1);
+  EXPECT_EQ(result.cells[1]->i(), 1) << "the first plan axis outermost";
+  EXPECT_EQ(result.cells[1]->j(), 2);
 }
 
 TEST_F(PolygonGridCellsTest, APolygonOutsideTheGridListsNothing) {
@@ -123,8 +123,8 @@ TEST_F(PolygonGridCellsTest, ArcsGiveTheirCellsWithLengthsAndPlacesAlongThem) {
     std::vector<std::pair<int, int>> cells;
     for (const gridcellrec* cell : result.cells) {
       ASSERT_NE(cell, nullptr);
-      EXPECT_EQ(cell->k, 1);
-      cells.emplace_back(cell->i, cell->j);
+      EXPECT_EQ(cell->k(), 1);
+      cells.emplace_back(cell->i(), cell->j());
     }
     EXPECT_EQ(cells, c.cells);
     ASSERT_EQ(result.lengths.size(), c.lengths.size());

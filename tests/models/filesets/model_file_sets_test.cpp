@@ -164,7 +164,7 @@ class ModelFileSets : public TransportFixture, public ::testing::WithParamInterf
     ASSERT_TRUE(mtInitializeSeam3DNAPLDissolutionPackage());
     for (gridcellrec* c : ge3DGrid().cells) {
       mtcellrec& t = *mtCellRecord(c);
-      t.dechlorinators[0] = 0.01 * c->i, t.dechlorinators[1] = 0.02 * c->j;
+      t.dechlorinators[0] = 0.01 * c->i(), t.dechlorinators[1] = 0.02 * c->j();
     }
     transport(2, 2, 1).napl = std::array<double, 2>{50.0, 0.001};
     naplrec& napl = *sim.napl;
@@ -250,7 +250,7 @@ class ModelFileSets : public TransportFixture, public ::testing::WithParamInterf
   }
   // The middle layer is clay under the first two columns, sand elsewhere.
   static void cellMaterials() {
-    for (gridcellrec* c : ge3DGrid().cells) c->material = c->k == 2 && c->j <= 2 ? 2 : 1;
+    for (gridcellrec* c : ge3DGrid().cells) c->material = c->k() == 2 && c->j() <= 2 ? 2 : 1;
   }
 
   // The MODFLOW simulation: a steady period and a transient one of three steps over layers whose
@@ -271,14 +271,14 @@ class ModelFileSets : public TransportFixture, public ::testing::WithParamInterf
     data.SetNumTimeSteps(1, 3);
     for (gridcellrec* c : ge3DGrid().cells) {
       mfcellrec& m = *mfCellRecord(c);
-      m.top = c->k == 1 ? 30.0 + 0.5 * c->j : 30.0 - 10.0 * (c->k - 1);
-      m.bottom = 20.0 - 10.0 * (c->k - 1) - 0.25 * c->i;
-      mfSetCellHorizontalConductivity(m, c->material == 2 ? 0.5 : 10.0 + c->i + 0.1 * c->j);
+      m.top = c->k() == 1 ? 30.0 + 0.5 * c->j() : 30.0 - 10.0 * (c->k() - 1);
+      m.bottom = 20.0 - 10.0 * (c->k() - 1) - 0.25 * c->i();
+      mfSetCellHorizontalConductivity(m, c->material == 2 ? 0.5 : 10.0 + c->i() + 0.1 * c->j());
       mfSetCellVerticalConductivity(m, mfCellHorizontalConductivity(m) / 10.0);
       mfSetCellPrimaryStorage(m, 1e-5);
       mfSetCellSecondaryStorage(m, 0.2);
-      m.ibound = c->j == 1 ? -1 : c->i == kFileSetRows && c->j == kFileSetColumns && c->k == 3 ? 0 : 1;
-      m.startingHead = c->j == 1 ? 25.0 : 22.0 - 0.5 * c->j;
+      m.ibound = c->j() == 1 ? -1 : c->i() == kFileSetRows && c->j() == kFileSetColumns && c->k() == 3 ? 0 : 1;
+      m.startingHead = c->j() == 1 ? 25.0 : 22.0 - 0.5 * c->j();
     }
     const BcCellSeries q = {{-150.0, -250.0}};
     ASSERT_TRUE(data.AddBcCells(kFileSetWell, {id(2, 3, 3)}, {""}, {"pump"}, {1.0}, {0}, &q));
@@ -323,7 +323,7 @@ class ModelFileSets : public TransportFixture, public ::testing::WithParamInterf
     mfGetGridData()->rechargeInUse = true;
     ui.messages.clear();
   }
-  static int id(int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id); }
+  static int id(int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id()); }
 
   // A transport simulation of the flavour on the flow model with the species the step sets,
   // starting concentrations, porosities and dispersivities that differ from cell to cell, a fixed
@@ -336,9 +336,9 @@ class ModelFileSets : public TransportFixture, public ::testing::WithParamInterf
     for (gridcellrec* c : ge3DGrid().cells) {
       mtcellrec& t = *mtCellRecord(c);
       t.prsity = c->material == 2 ? 0.45 : 0.3;
-      t.al = 2.0 + c->k;
+      t.al = 2.0 + c->k();
       std::vector<double>& start = t.sconc();
-      for (std::size_t s = 0; s < start.size(); ++s) start[s] = c->i * 10.0 + c->j + 0.5 * c->k + double(s);
+      for (std::size_t s = 0; s < start.size(); ++s) start[s] = c->i() * 10.0 + c->j() + 0.5 * c->k() + double(s);
     }
     transport(3, 4, 2).icbund = -1;
     mtsimulationrec& sim = mtSimulation();

@@ -310,7 +310,7 @@ TEST_F(HeadFileReaderTest, LargeLayersLandInTheirCellsWithTheRunningRange) {
         for (int k = 1; k <= 2; ++k)
           for (int n = 0; n < kCount; ++n) {
             const float value = (*layers[step][k - 1])[n];
-            const std::uint32_t index = geGet3DCell(n / kColumns + 1, n % kColumns + 1, k)->id - 1;
+            const std::uint32_t index = geGet3DCell(n / kColumns + 1, n % kColumns + 1, k)->id() - 1;
             EXPECT_TRUE(same(v[index], value)) << "layer " << k << " value " << n;
             const bool off = tested && (std::abs(value + 999.0f) <= 0.001 || std::abs(value + 888.0f) <= 0.001);
             if (!active.empty()) {

@@ -86,7 +86,7 @@ TEST_F(CaptureZonesTest, WellsOfOneNameFormOneZoneInNameOrder) {
 TEST_F(CaptureZonesTest, ZoneCodesInTheOrderTheParticlesReachThem) {
   newSimulation(4, 1, 1);
   const int ibound[] = {1, 1, 2, -1};
-  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = ibound[c->id - 1];
+  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = ibound[c->id() - 1];
   const EParticleSet& set = setWithParticles({1, 3, 2, 4, 3}, 0);
   EXPECT_EQ(groupCells(set, kDelineateByZoneCode), (std::vector<std::vector<int>>{{1, 2}, {3, 3}, {4}}));
   std::vector<int> zones;
@@ -266,7 +266,7 @@ TEST_F(CaptureZonesTest, HandingTheZonesToTheMapEmptiesTheirList) {
 TEST_F(CaptureZonesTest, ZoneCodesStoreIntoIbound) {
   newSimulation(4, 1, 1);
   const int ibound[] = {1, -1, 0, 2};
-  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = ibound[c->id - 1];
+  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = ibound[c->id() - 1];
   mfintarray3d codes = mfNewIntArray3D(0);
   mfFillIntArray3DFromCells(kArrayZoneType, codes, false);
   for (auto& row : codes[0])

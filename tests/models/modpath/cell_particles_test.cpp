@@ -107,30 +107,30 @@ TEST_F(CellParticlesTest, GeneratedParticlesGoIntoTheActiveSet) {
   ASSERT_EQ(c.GetNumSets(), 1);
   EXPECT_EQ(c.GetNumSetParticles(-1), 16);
   const EParticle& first = c.GetSet(-1).particles[0];
-  EXPECT_EQ(first.cell, static_cast<int>(cells[0]->id));
+  EXPECT_EQ(first.cell, static_cast<int>(cells[0]->id()));
   EXPECT_EQ(first.flags, kParticleModflow);
   EXPECT_EQ(first.x, 0.25);
-  EXPECT_EQ(c.GetSet(-1).particles[8].cell, static_cast<int>(cells[1]->id));
+  EXPECT_EQ(c.GetSet(-1).particles[8].cell, static_cast<int>(cells[1]->id()));
 }
 
 TEST_F(CellParticlesTest, TheWaterTableNeedsAnActiveCellInTheColumn) {
   newSimulation(2, 1, 2);
   gridrec& g = ge3DGrid();
   ASSERT_TRUE(g.IsCellActive(1));
-  for (int k = 1; k <= 2; ++k) g.SetCellActive(static_cast<int>(geGet3DCell(1, 1, k)->id), false);
+  for (int k = 1; k <= 2; ++k) g.SetCellActive(static_cast<int>(geGet3DCell(1, 1, k)->id()), false);
   mpParticleDistribution d;
   mpiCountsFromSlider(4, kOnWaterTable, d);
   mpGenerateCellParticles(kOnWaterTable, d.Counts(), {geGet3DCell(1, 1, 2), geGet3DCell(1, 2, 2)});
   ASSERT_TRUE(geGetFirstActiveCellInColumn(1, 2, 2));
   ASSERT_EQ(mpModflowParticles().GetNumSetParticles(-1), 6);
-  EXPECT_EQ(mpModflowParticles().GetSet(-1).particles[0].cell, static_cast<int>(geGet3DCell(1, 2, 2)->id));
+  EXPECT_EQ(mpModflowParticles().GetSet(-1).particles[0].cell, static_cast<int>(geGet3DCell(1, 2, 2)->id()));
   EXPECT_EQ(mpModflowParticles().GetSet(-1).particles[0].z, 1.0);
 }
 
 TEST_F(CellParticlesTest, LocalCoordinatesSpanTheCellUpToTheHead) {
   newSimulation(2, 2, 1);
   gridcellrec* cell = geGet3DCell(1, 1, 1);
-  const int id = static_cast<int>(cell->id);
+  const int id = static_cast<int>(cell->id());
   mfCellRecord(cell)->top = 20.0;
   mfCellRecord(cell)->bottom = 4.0;
   double top = 0.0, bottom = 0.0;

@@ -213,7 +213,10 @@ TEST_F(ModpathDataTest, TheDisplaysReadPorosityAndZoneCodesOfACell) {
     datasourcerec source;
     source.source = kSourceModpath, source.arrayCode = c.code;
     double value = -1;
-    EXPECT_EQ(fdiGetGridModelArrayValue(GridModel::Modpath, static_cast<int>(geGet3DCell(2, 1, 1)->id), source, value), c.has) << c.code;
+    EXPECT_EQ(
+        fdiGetGridModelArrayValue(GridModel::Modpath, static_cast<int>(geGet3DCell(2, 1, 1)->id()), source, value),
+        c.has)
+        << c.code;
     if (c.has) {
       EXPECT_DOUBLE_EQ(value, c.value) << c.code;
     }

@@ -26,11 +26,11 @@ class ArealCellSourcesTest : public TransportFixture {
   }
   static EArrayControl& recharge(int period) { return mfModelData()->Period(period)->rechargeConcentration[0]; }
   static void setPeriods(const gridcellrec& cell, const std::vector<double>& values) {
-    for (int p = 0; p < 3; ++p) recharge(p).SetValue(cell.i - 1, cell.j - 1, values[static_cast<std::size_t>(p)]);
+    for (int p = 0; p < 3; ++p) recharge(p).SetValue(cell.i() - 1, cell.j() - 1, values[static_cast<std::size_t>(p)]);
   }
   static std::vector<double> periods(const gridcellrec& cell) {
     std::vector<double> values(3);
-    for (int p = 0; p < 3; ++p) recharge(p).GetValue(cell.i - 1, cell.j - 1, values[static_cast<std::size_t>(p)]);
+    for (int p = 0; p < 3; ++p) recharge(p).GetValue(cell.i() - 1, cell.j() - 1, values[static_cast<std::size_t>(p)]);
     return values;
   }
 };

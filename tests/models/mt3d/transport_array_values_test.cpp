@@ -29,7 +29,7 @@ class TransportArrayValuesTest : public TransportFixture {
   static bool valueAt(int i, int j, int k, int code, int species, double& value) {
     datasourcerec source;
     source.source = kSourceTransport, source.arrayCode = code, source.species = species;
-    return fdiGetGridModelArrayValue(GridModel::Transport, static_cast<int>(geGet3DCell(i, j, k)->id), source, value);
+    return fdiGetGridModelArrayValue(GridModel::Transport, static_cast<int>(geGet3DCell(i, j, k)->id()), source, value);
   }
 };
 
@@ -76,8 +76,8 @@ TEST_F(TransportArrayValuesTest, RechargeAndEtConcentrationsComeFromTheStressPer
   mfGetGridData()->rechargeInUse = mfGetGridData()->evtInUse = true;
   ASSERT_EQ(mtInitializeSourceSink(), 1);
   const gridcellrec& cell = *geGet3DCell(1, 2, 1);
-  mfModelData()->Period(0)->rechargeConcentration[1].SetValue(cell.i - 1, cell.j - 1, 4.5);
-  mfModelData()->Period(0)->etConcentration[0].SetValue(cell.i - 1, cell.j - 1, 2.5);
+  mfModelData()->Period(0)->rechargeConcentration[1].SetValue(cell.i() - 1, cell.j() - 1, 4.5);
+  mfModelData()->Period(0)->etConcentration[0].SetValue(cell.i() - 1, cell.j() - 1, 2.5);
   double value = 0;
   EXPECT_FALSE(valueAt(1, 2, 1, 34, 1, value)) << "the package off";
   mtSimulation().packages[mtpkg::ssm] = true;

@@ -166,14 +166,14 @@ TEST_F(TransportSimulationTest, TheCellRecordsFollowTheirCellsThroughInsertsMerg
     newSimulation(3, 2, 2);
     mtNewSimulation();
     for (gridcellrec* cell : ge3DGrid().cells) {
-      cell->material = static_cast<int>(cell->id) + 10;
+      cell->material = static_cast<int>(cell->id()) + 10;
       mtCellRecord(cell)->prsity = cell->material;
     }
     ASSERT_TRUE(c.edit());
     ASSERT_EQ(ge3DGrid().NumCells(), c.cells);
     for (const gridcellrec* cell : ge3DGrid().cells) {
-      ASSERT_TRUE(mtCellRecord(cell)) << cell->id;
-      EXPECT_EQ(mtCellRecord(cell)->prsity, cell->material) << cell->id;
+      ASSERT_TRUE(mtCellRecord(cell)) << cell->id();
+      EXPECT_EQ(mtCellRecord(cell)->prsity, cell->material) << cell->id();
     }
     mtDeleteSimulation();
     mfDeleteSimulation(true);

@@ -111,7 +111,7 @@ TEST_F(TransportSymbolsTest, TheLegendNamesTheKindsThatShow) {
 TEST_F(TransportSymbolsTest, TheGridShowsActivityByIcbundWhileTheOptionSaysSo) {
   mtInstallCellActivity();
   transport(1, 1, 1).icbund = 0;
-  const int id = static_cast<int>(geGet3DCell(1, 1, 1)->id);
+  const int id = static_cast<int>(geGet3DCell(1, 1, 1)->id());
   const auto activeNow = [id] {
     ge3DGrid().activeCells.clear();
     return ge3DGrid().IsCellActive(id);
@@ -129,7 +129,7 @@ TEST_F(TransportSymbolsTest, TheGridShowsActivityByIcbundWhileTheOptionSaysSo) {
 TEST_F(TransportSymbolsTest, DeletingModflowPutsTheIcbundOptionBack) {
   mtInstallCellActivity();
   transport(1, 1, 1).icbund = 0;
-  const int id = static_cast<int>(geGet3DCell(1, 1, 1)->id);
+  const int id = static_cast<int>(geGet3DCell(1, 1, 1)->id());
   const struct {
     bool transportKept;
     int optionAfter;

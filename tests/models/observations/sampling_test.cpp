@@ -36,7 +36,7 @@ class SamplingTest : public ObservationFixture {
     for (int s = 0; s < steps; ++s)
       for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
-          for (int k = 1; k <= 2; ++k) values[s][geGet3DCell(i, j, k)->id - 1] = float(100 * s + 10 * k);
+          for (int k = 1; k <= 2; ++k) values[s][geGet3DCell(i, j, k)->id() - 1] = float(100 * s + 10 * k);
     return values;
   }
   static std::vector<std::vector<double>> unset(std::size_t times, std::size_t points) {

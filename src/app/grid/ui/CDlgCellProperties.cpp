@@ -99,10 +99,10 @@ bool CDlgCellProperties::OnInitDialog() {
 void CDlgCellProperties::showCellsAndMaterial() {
   fillMaterials();
   if (m_cells.size() == 1)
-    m_ids->setText(QString::fromStdString(std::to_string(m_cells[0]->id) + " "));
+    m_ids->setText(QString::fromStdString(std::to_string(m_cells[0]->id()) + " "));
   else if (m_cells.size() > 1)
     m_ids->setText(
-        QString::fromStdString(std::to_string(m_cells[0]->id) + ", " + std::to_string(m_cells[1]->id) + "..."));
+        QString::fromStdString(std::to_string(m_cells[0]->id()) + ", " + std::to_string(m_cells[1]->id()) + "..."));
   bool shared = !m_cells.empty();
   for (const gridcellrec* c : m_cells) shared = shared && c->material == m_cells[0]->material;
   if (shared) {

@@ -143,14 +143,14 @@ void CDlgCellPropertiesMODFLOW::FillTable() {
   m_layers.assign(static_cast<size_t>(std::max(nk, 0)), false);
   for (gridcellrec* c : m_cells) {
     int i = 0, j = 0, k = 0;
-    geGet3DCellIJK(static_cast<int>(c->id), &i, &j, &k, -1, -1, -1);
+    geGet3DCellIJK(static_cast<int>(c->id()), &i, &j, &k, -1, -1, -1);
     if (k >= 1 && k <= nk) m_layers[k - 1] = true;
   }
   const bool oneLayer = std::count(m_layers.begin(), m_layers.end(), true) == 1;
   std::vector<int> zoneIds;
   mfGetZoneBudgetIds(zoneIds);
   auto zoneOf = [&](const gridcellrec* c) {
-    const size_t i = static_cast<size_t>(c->id) - 1;
+    const size_t i = static_cast<size_t>(c->id()) - 1;
     return i < zoneIds.size() ? zoneIds[i] : 1;
   };
   if (first) {
@@ -343,11 +343,11 @@ void CDlgCellPropertiesMODFLOW::OnOK() {
     // The zone code is IBOUND's size: cells of 1 and -1 share it and keep their signs.
     if (!m_differs[ROW_IBOUND]) c->ibound = m_ibound;
     if (!m_differs[ROW_START_HEAD]) c->startingHead = m_startHead;
-    const size_t index = static_cast<size_t>(cell->id) - 1;
+    const size_t index = static_cast<size_t>(cell->id()) - 1;
     if (!m_differs[ROW_ZONE_BUDGET] && index < zoneIds.size()) zoneIds[index] = m_zoneBudget;
     // A new top is the bottom of the cell above; a new bottom the top of the cell below.
     int i = 0, j = 0, k = 0;
-    geGet3DCellIJK(static_cast<int>(cell->id), &i, &j, &k, -1, -1, -1);
+    geGet3DCellIJK(static_cast<int>(cell->id()), &i, &j, &k, -1, -1, -1);
     if ((m_elevationChanged & 1) && !m_differs[ROW_TOP] && k > 1)
       if (mfcellrec* above = mfOf(geGet3DCell(i, j, k - 1))) above->bottom = m_top;
     if ((m_elevationChanged & 2) && !m_differs[ROW_BOTTOM] && k < nk)

@@ -247,7 +247,7 @@ void CDlgCellPropertiesMT3D::EnableUpper() {
   bool inTopLayer = false;
   for (const gridcellrec* cell : m_cells) {
     int i = 0, j = 0, k = 0;
-    geGet3DCellIJK(static_cast<int>(cell->id), &i, &j, &k, -1, -1, -1);
+    geGet3DCellIJK(static_cast<int>(cell->id()), &i, &j, &k, -1, -1, -1);
     inTopLayer = inTopLayer || k == 1;
   }
   if (sim.basic && !sim.basic->htopEqualsTop && inTopLayer) setReadOnly(m_upper, ROW_HTOP, 1, false);

@@ -80,7 +80,7 @@ bool tpBoreholeInGrid(const boreholerec* borehole) {
     int i = 0, j = 0, k = 0;
     geCellPositionsTo3DIJK(px, py, layer, &i, &j, &k);
     const gridcellrec* cell = geGet3DCell(i, j, k);
-    if (!cell || !grid.IsCellActive(static_cast<int>(cell->id))) continue;
+    if (!cell || !grid.IsCellActive(static_cast<int>(cell->id()))) continue;
     double x0, x1, y0, y1, z0, z1;
     geGet3DCellBounds(i, j, k, &x0, &x1, &y0, &y1, &z0, &z1);
     lo = std::min(lo, z0);

@@ -82,7 +82,7 @@ void tpActiveCellRange(double& top, double& bottom) {
     for (int j = 1; j <= nj; ++j)
       for (int k = 1; k <= nk; ++k) {
         const gridcellrec* cell = geGet3DCell(i, j, k);
-        if (!cell || !grid.IsCellActive(static_cast<int>(cell->id))) continue;
+        if (!cell || !grid.IsCellActive(static_cast<int>(cell->id()))) continue;
         double x0, x1, y0, y1, z0, z1;
         geGet3DCellBounds(i, j, k, &x0, &x1, &y0, &y1, &z0, &z1);
         if (reaches(z1, top, true)) top = z1;

@@ -98,7 +98,7 @@ std::vector<int> onGridCells(const std::vector<int>& result, const TsimCounts& c
         const gridcellrec* cell = geGet3DCellAtPositions(px, px + 1, py, py + 1, pz, pz + 1);
         if (!cell) continue;
         const int k = c.nz - 1 - pz, j = c.ny - 1 - py;
-        ids[cell->id - 1] = result[static_cast<std::size_t>((static_cast<long long>(k) * c.ny + j) * c.nx + px)];
+        ids[cell->id() - 1] = result[static_cast<std::size_t>((static_cast<long long>(k) * c.ny + j) * c.nx + px)];
       }
   return ids;
 }
@@ -123,7 +123,7 @@ bool columnCentre(int px, int py, Point3d& local) {
   const gridcellrec* cell = geGet3DCellAtPositions(px, px + 1, py, py + 1, g.countZ - 1, g.countZ);
   if (!cell) return false;
   Point3d centroid;
-  geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
+  geGet3DCellCentroid(&centroid, static_cast<int>(cell->id()));
   local = geWorldToGrid(g, centroid.x, centroid.y, centroid.z);
   return true;
 }

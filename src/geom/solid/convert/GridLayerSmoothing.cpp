@@ -50,10 +50,10 @@ struct smoothing {
     const int n = side == E ? c + 1 : side == W ? c - 1 : side == N ? c - rowLength : c + rowLength;
     if (n < 0 || n >= static_cast<int>(cells.size())) return -1;
     const gridcellrec& other = *cells[static_cast<std::size_t>(n)];
-    if (other.k != cell.k) return -1;
+    if (other.k() != cell.k()) return -1;
     const bool alongRow = side == E || side == W;
-    const bool sameRow = rowOf == 0 ? other.i == cell.i : other.j == cell.j;
-    const bool sameColumn = rowOf == 0 ? other.j == cell.j : other.i == cell.i;
+    const bool sameRow = rowOf == 0 ? other.i() == cell.i() : other.j() == cell.j();
+    const bool sameColumn = rowOf == 0 ? other.j() == cell.j() : other.i() == cell.i();
     return (alongRow ? sameRow : sameColumn) ? n : -1;
   }
 
@@ -69,8 +69,8 @@ struct smoothing {
   void strand(int c) {
     const gridcellrec& cell = *cells[static_cast<std::size_t>(c)];
     if (!strandShown)
-      utMessage(MSG_WARNING, "Cell i = " + std::to_string(cell.i) + ", j = " + std::to_string(cell.j) + ", k = " +
-                                 std::to_string(cell.k) + " was stranded. The cell did not intersect any solids.");
+      utMessage(MSG_WARNING, "Cell i = " + std::to_string(cell.i()) + ", j = " + std::to_string(cell.j()) + ", k = " +
+                                 std::to_string(cell.k()) + " was stranded. The cell did not intersect any solids.");
     strandShown = true;
     ibound[static_cast<std::size_t>(c)] = 0;
   }
@@ -120,7 +120,7 @@ void smoothing::visit(int c) {
   const bool fixedTop = (cell.gridFlags & GRID_CELL_TOP_FIXED) != 0;
   if (!active(c) || fixedTop) return;
   const bool own = assigned(c);
-  const bool firstLayer = cell.k == 1;
+  const bool firstLayer = cell.k() == 1;
   neighbour nb[4];
   for (Side side : {E, W, N, S}) {
     neighbour& n = nb[side];

@@ -44,9 +44,12 @@ void writeCells(std::FILE* f, gridrec& g, bool withMaterials) {
     else
       writeSection(f, "MAT", g, [](const gridcellrec& c) { return c.material; });
   }
-  const bool someInactive =
-      std::any_of(g.cells.begin(), g.cells.end(), [&g](const gridcellrec* c) { return !g.IsCellActive(static_cast<int>(c->id)); });
-  if (someInactive) writeSection(f, "ACTIVE", g, [&g](const gridcellrec& c) { return g.IsCellActive(static_cast<int>(c.id)) ? 1 : 0; });
+  const bool someInactive = std::any_of(g.cells.begin(), g.cells.end(), [&g](const gridcellrec* c) {
+    return !g.IsCellActive(static_cast<int>(c->id()));
+  });
+  if (someInactive)
+    writeSection(f, "ACTIVE", g,
+                 [&g](const gridcellrec& c) { return g.IsCellActive(static_cast<int>(c.id())) ? 1 : 0; });
   const bool someHidden = std::any_of(g.cells.begin(), g.cells.end(),
                                       [](const gridcellrec* c) { return (c->gridFlags & GRID_CELL_VISIBLE) == 0; });
   if (someHidden) writeSection(f, "HIDDEN", g, [](const gridcellrec& c) { return (c.gridFlags & GRID_CELL_VISIBLE) ? 2 : 0; });

@@ -97,7 +97,7 @@ void markUnderBoundaryArcs(const ECovAtts& atts, const fpolyrec* polygon, int la
         for (int k = std::max(range.from, 1); k <= std::min(range.to, layers); ++k)
           if (gridcellrec* cell = geGet3DCell(i, j, k)) {
             cell->gridFlags |= GRID_CELL_VISIBLE;
-            marks[cell->id - 1] = true;
+            marks[cell->id() - 1] = true;
           }
   }
 }
@@ -116,7 +116,7 @@ void applyIcbund(const std::vector<bool>& marks) {
   for (gridcellrec* cell : ge3DGrid().cells) {
     mtcellrec* transport = mtCellRecord(cell);
     if (!transport) continue;
-    if (!marks[cell->id - 1])
+    if (!marks[cell->id() - 1])
       transport->icbund = 0;
     else if (transport->icbund == 0)
       transport->icbund = 1;
@@ -139,8 +139,8 @@ void showOnly2DItemsInPolygons(const std::vector<coveragerec*>& coverages, std::
     }
   if (grid.gridType == kCellCentred) {
     for (gridcellrec* cell : grid.cells)
-      cell->gridFlags = marks[cell->id - 1] ? cell->gridFlags | GRID_CELL_VISIBLE
-                                            : cell->gridFlags & static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+      cell->gridFlags = marks[cell->id() - 1] ? cell->gridFlags | GRID_CELL_VISIBLE
+                                              : cell->gridFlags & static_cast<unsigned char>(~GRID_CELL_VISIBLE);
   } else {
     for (gridnoderec* node : grid.nodes)
       node->flags = marks[node->id - 1] ? node->flags | GRID_NODE_SHOWN

@@ -208,12 +208,11 @@ bool EMfBcAreal::CopyTo(EMfBc* target) {
          bcWriteIntBlock(to->fileId, to->SetPath(kBcUseLast), 0, flagRows, 0, sets.flagPeriods, sets.flags.data());
 }
 
-void EMfBcAreal::GridEdited(const gridcellrec* edit, int, int, int, int axis, int count, bool deleted) {
-  if ((axis != 0 && axis != 1) || numPeriods == 0 || numCells <= 0 || !edit) return;
+void EMfBcAreal::GridEdited(int position, int, int, int, int axis, int count, bool deleted) {
+  if ((axis != 0 && axis != 1) || numPeriods == 0 || numCells <= 0) return;
   const int oldSlices = axis == 0 ? numRows : numCols;
   const int newSlices = deleted ? oldSlices - count : oldSlices + 1;
   if (newSlices <= 0) return;
-  const int position = axis == 0 ? edit->i : edit->j;
   // The old slice each new one takes; an inserted slice repeats the one before it, or the first
   // one when it is inserted in front of all.
   std::vector<int> sliceSource(static_cast<size_t>(newSlices));

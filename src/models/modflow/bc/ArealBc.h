@@ -23,8 +23,7 @@ class EMfBcAreal : public EMfBc {
   bool ClearCells() override { return true; }
   bool RemoveCellsById(const std::vector<int>&) override { return true; }
   void Reset() override { numPeriods = 0; }
-  void GridEdited(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                  bool deleted) override;
+  void GridEdited(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted) override;
   bool CreateDataSets() override;
   bool RemapStressPeriods(const std::vector<int>& periodMap, EMfBc* source) override;
   bool CopyTo(EMfBc* target) override;

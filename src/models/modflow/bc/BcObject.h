@@ -26,10 +26,9 @@ class EMfBc {
   virtual bool RemoveCellsById(const std::vector<int>& ids) = 0;
   virtual void Reset() = 0;
   // After rows (axis 0), columns (1) or layers (2) of the 3D grid were inserted (one) or deleted
-  // (count); the edit's cell holds the position as the number of slices before the edited one, and
-  // the grid already has its new dimensions.
-  virtual void GridEdited(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                          bool deleted) = 0;
+  // (count); position is the number of slices before the edited one, and the grid already has its
+  // new dimensions.
+  virtual void GridEdited(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted) = 0;
   // The object's group and empty data sets in its file; false without a file.
   virtual bool CreateDataSets() = 0;
   // New period i takes source period map[i]; -1 repeats the entry before (period 0 first).

@@ -160,10 +160,9 @@ bool EMfBcStore::RemapStressPeriods(const std::vector<int>& periodMap, EMfBcStor
   return remapped;
 }
 
-void EMfBcStore::GridEdited(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                            bool deleted) {
+void EMfBcStore::GridEdited(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted) {
   WithFile([&] {
-    for (EMfBc* bc : bcList) bc->GridEdited(edit, oldRows, oldCols, oldLayers, axis, count, deleted);
+    for (EMfBc* bc : bcList) bc->GridEdited(position, oldRows, oldCols, oldLayers, axis, count, deleted);
     return true;
   });
 }

@@ -64,8 +64,7 @@ class EMfBcStore {
   bool AddStressPeriods(int n);
   // This store's objects take the cell data of the old store's and its periods through the map.
   bool RemapStressPeriods(const std::vector<int>& periodMap, EMfBcStore& oldStore);
-  void GridEdited(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                  bool deleted);
+  void GridEdited(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted);
   // These two leave the file as it is: the caller has it open when cells are removed.
   bool ClearCells();
   bool RemoveCellsById(const std::vector<int>& ids);

@@ -181,9 +181,9 @@ void EMfModelData::EndBcAccess() {
   if (bcStore_) bcStore_->EndKeepOpen();
 }
 
-void EMfModelData::GridEditedBcs(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
+void EMfModelData::GridEditedBcs(int position, int oldRows, int oldCols, int oldLayers, int axis, int count,
                                  bool deleted) {
-  if (bcStore_) bcStore_->GridEdited(edit, oldRows, oldCols, oldLayers, axis, count, deleted);
+  if (bcStore_) bcStore_->GridEdited(position, oldRows, oldCols, oldLayers, axis, count, deleted);
 }
 
 // A copy that could not be made is reported: a dialog must not edit a copy without a file.

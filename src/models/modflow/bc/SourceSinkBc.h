@@ -19,8 +19,7 @@ class EMfBcSourceSink : public EMfBc {
   bool ClearCells() override;
   bool RemoveCellsById(const std::vector<int>& ids) override;
   void Reset() override;
-  void GridEdited(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                  bool deleted) override;
+  void GridEdited(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted) override;
   bool CreateDataSets() override;
   bool RemapStressPeriods(const std::vector<int>& periodMap, EMfBc* source) override;
   bool CopyTo(EMfBc* target) override;

@@ -146,11 +146,10 @@ bool EMfBcSourceSink::RemoveCellsAt(std::vector<int> indices) {
   return true;
 }
 
-void EMfBcSourceSink::GridEdited(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
+void EMfBcSourceSink::GridEdited(int position, int oldRows, int oldCols, int oldLayers, int axis, int count,
                                  bool deleted) {
   std::vector<int> ids;
-  if (numCells < 1 || !edit || axis < 0 || axis > 2 || !GetCellIds(&ids)) return;
-  const int position = axis == 0 ? edit->i : axis == 1 ? edit->j : edit->k;
+  if (numCells < 1 || axis < 0 || axis > 2 || !GetCellIds(&ids)) return;
   const int shift = deleted ? -count : 1;
   for (int& id : ids) {
     int ijk[3] = {0, 0, 0};

@@ -23,7 +23,7 @@ void EMfBcStr::Reset() {
   EMfBcSourceSink::Reset();
 }
 
-void EMfBcStr::GridEdited(const gridcellrec*, int, int, int, int, int, bool) { ClearCells(); }
+void EMfBcStr::GridEdited(int, int, int, int, int, int, bool) { ClearCells(); }
 
 bool EMfBcStr::CreateSegmentDataSets() {
   for (const char* set : {kBcReachSegments, kBcSegmentIds, kBcUpstreamIds})

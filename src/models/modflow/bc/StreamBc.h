@@ -13,8 +13,7 @@ class EMfBcStr : public EMfBcSourceSink {
 
   bool ClearCells() override;
   void Reset() override;
-  void GridEdited(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                  bool deleted) override;
+  void GridEdited(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted) override;
   bool RemapStressPeriods(const std::vector<int>& periodMap, EMfBc* source) override;
   bool CopyTo(EMfBc* target) override;
   bool CopyCellData(EMfBc* target) override;

@@ -43,7 +43,7 @@ void testCells(mcErrorList& list) {
   for (const gridcellrec* cell : ge3DGrid().cells) {
     if (!mtCellRecord(cell)) continue;
     const mtcellrec& t = *mtCellRecord(cell);
-    const int id = static_cast<int>(cell->id);
+    const int id = static_cast<int>(cell->id());
     if (mtiIsNegative(t.rhob)) mcAddError(list, 79, id);
     testCellValues(list, t.srconc(), 82, id);
     testCellValues(list, t.sp1(), 80, id);

@@ -30,7 +30,7 @@ void testList(mcErrorList& list, const double (&values)[N], int code) {
 template <class Test>
 void forEachTransportCell(Test test) {
   for (const gridcellrec* cell : ge3DGrid().cells)
-    if (mtCellRecord(cell)) test(*mtCellRecord(cell), static_cast<int>(cell->id));
+    if (mtCellRecord(cell)) test(*mtCellRecord(cell), static_cast<int>(cell->id()));
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void mtiCheckReductiveDechlorination(mcErrorList& list) {
         if (!mtCellRecord(cell)) continue;
         const mtcellrec& t = *mtCellRecord(cell);
         for (double start : t.dechlorinators)
-          if (start != 0.0 && mtiIsNegative(start)) mcAddError(list, 95, static_cast<int>(cell->id));
+          if (start != 0.0 && mtiIsNegative(start)) mcAddError(list, 95, static_cast<int>(cell->id()));
       }
   if (const seamrdrec* rd = mtReductiveDechlorinationRecord().get()) {
     if (mtiIsNegative(rd->minMicrobeConc)) mcAddError(list, 93, 0);

@@ -50,7 +50,7 @@ void testConcentrations(mcErrorList& list, const mfpointsourcerec& source, int p
   const int species = mtGetNumMobileSpecies();
   for (int s = 0; s < species && s < static_cast<int>(source.values.size()); ++s)
     if (flagged(source.values[static_cast<size_t>(s)]))
-      mcAddError(list, code, source.cell ? static_cast<int>(source.cell->id) : -1, period);
+      mcAddError(list, code, source.cell ? static_cast<int>(source.cell->id()) : -1, period);
 }
 
 bool pointZero(double v) { return mfiIsBelowZeroLimit(v); }

@@ -114,7 +114,8 @@ void mfiCheckBarrier(mcErrorList& list, mcCheckOptions options) {
       return;
     }
     auto idOf = [](const gridcellrec* cell) {
-      return cell ? geGet3DCellId(cell->i, cell->j, cell->k, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder) : -1;
+      return cell ? geGet3DCellId(cell->i(), cell->j(), cell->k(), kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder)
+                  : -1;
     };
     bool warned = false;
     for (const mfhfblayerrec* layer = hfb->layers.get(); layer; layer = layer->next.get())

@@ -46,8 +46,8 @@ struct CellGrid {
 // The IBOUND entry of the cell in a list of every cell's values.
 int32_t* iboundOf(std::vector<int32_t>& ibound, int i, int j, int k) {
   const gridcellrec* cell = geGet3DCell(i, j, k);
-  if (!cell || cell->id < 1 || static_cast<std::size_t>(cell->id) > ibound.size()) return nullptr;
-  return &ibound[cell->id - 1];
+  if (!cell || cell->id() < 1 || static_cast<std::size_t>(cell->id()) > ibound.size()) return nullptr;
+  return &ibound[cell->id() - 1];
 }
 
 bool isThin(double thickness, double minimum) {

@@ -25,7 +25,7 @@ bool above(double a, double b) { return a > b && !same(a, b); }
 // A surface not sized to the grid stands at its constant.
 double surface(const mfhufunitrec& unit, int which, const gridcellrec& cell) {
   const mfcolumnarray& a = unit.arrays[which];
-  const int row = cell.j - 1, col = cell.i - 1;
+  const int row = cell.j() - 1, col = cell.i() - 1;
   return row >= 0 && row < a.rows && col >= 0 && col < a.cols && !a.values.empty() ? a.at(row, col)
                                                                                      : unit.constants[which];
 }
@@ -87,7 +87,7 @@ void mfDrawHufUnits() {
     if (!cell || !mfPassesSliceFilter(*cell) || !mfIsCellVisible(*cell)) continue;
     double top = 0.0, bottom = 0.0;
     Point3d c[8];
-    if (!geGetCellTopBottom(cell, &top, &bottom) || !geGet3DCellCornerLocations(cell->id, c)) continue;
+    if (!geGetCellTopBottom(cell, &top, &bottom) || !geGet3DCellCornerLocations(cell->id(), c)) continue;
     if (layer) {
       if (!elIsGridCellActive(cell)) continue;
       if (const mfhufunitrec* unit = unitOfCell(*huf, *cell, top, bottom)) {

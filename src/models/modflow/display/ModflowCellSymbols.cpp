@@ -53,9 +53,12 @@ bool barrierInSlice(const gridcellrec& a, const gridcellrec& b) {
   if (orGetOrthoMode() != 1) return true;
   const int s = orGetCurrentSlice();
   switch (orGetViewDirection()) {
-    case kLayerView: return a.k == s;
-    case kRowView: return a.i == s || b.i == s;
-    case kColumnView: return a.j == s || b.j == s;
+    case kLayerView:
+      return a.k() == s;
+    case kRowView:
+      return a.i() == s || b.i() == s;
+    case kColumnView:
+      return a.j() == s || b.j() == s;
     default: return false;
   }
 }
@@ -63,28 +66,28 @@ bool barrierInSlice(const gridcellrec& a, const gridcellrec& b) {
 // The wall's corners as grid nodes in the first cell's layer; false when the cells share neither
 // row nor column.
 bool barrierCorners(const gridcellrec& a, const gridcellrec& b, Point3d corners[4]) {
-  const int k = a.k;
-  if (a.i == b.i) {
-    const int o = std::min(a.j, b.j) + 1;
-    geGet3DNodeXYZ(&corners[0], a.i, o, k);
-    geGet3DNodeXYZ(&corners[1], a.i + 1, o, k);
-    geGet3DNodeXYZ(&corners[2], a.i + 1, o, k + 1);
-    geGet3DNodeXYZ(&corners[3], a.i, o, k + 1);
+  const int k = a.k();
+  if (a.i() == b.i()) {
+    const int o = std::min(a.j(), b.j()) + 1;
+    geGet3DNodeXYZ(&corners[0], a.i(), o, k);
+    geGet3DNodeXYZ(&corners[1], a.i() + 1, o, k);
+    geGet3DNodeXYZ(&corners[2], a.i() + 1, o, k + 1);
+    geGet3DNodeXYZ(&corners[3], a.i(), o, k + 1);
     return true;
   }
-  if (a.j == b.j) {
-    const int m = std::min(a.i, b.i) + 1;
-    geGet3DNodeXYZ(&corners[0], m, a.j, k);
-    geGet3DNodeXYZ(&corners[1], m, a.j + 1, k);
-    geGet3DNodeXYZ(&corners[2], m, a.j + 1, k + 1);
-    geGet3DNodeXYZ(&corners[3], m, a.j, k + 1);
+  if (a.j() == b.j()) {
+    const int m = std::min(a.i(), b.i()) + 1;
+    geGet3DNodeXYZ(&corners[0], m, a.j(), k);
+    geGet3DNodeXYZ(&corners[1], m, a.j() + 1, k);
+    geGet3DNodeXYZ(&corners[2], m, a.j() + 1, k + 1);
+    geGet3DNodeXYZ(&corners[3], m, a.j(), k + 1);
     return true;
   }
   return false;
 }
 
 // A barrier's cells must be cells of the grid: a stale pointer's id falls outside 1..n.
-bool isGridCell(const gridcellrec* cell) { return cell && mfCellById(static_cast<int>(cell->id)) == cell; }
+bool isGridCell(const gridcellrec* cell) { return cell && mfCellById(static_cast<int>(cell->id())) == cell; }
 
 void drawBarrier(const gridcellrec& a, const gridcellrec& b) {
   Point3d c[4];
@@ -119,9 +122,12 @@ bool mfPassesSliceFilter(const gridcellrec& cell) {
   if (orGetOrthoMode() != 1) return true;
   const int s = orGetCurrentSlice();
   switch (orGetViewDirection()) {
-    case kLayerView: return cell.k == s;
-    case kRowView: return cell.i == s;
-    case kColumnView: return cell.j == s;
+    case kLayerView:
+      return cell.k() == s;
+    case kRowView:
+      return cell.i() == s;
+    case kColumnView:
+      return cell.j() == s;
     default: return false;
   }
 }

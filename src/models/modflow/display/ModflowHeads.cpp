@@ -189,8 +189,8 @@ bool mfCheckFloodedCell(int cellId, std::optional<double> head, bool draw, const
   if (!floodingPossible() || !cell || !mfIsCellVisible(*cell) || !elIsGridCellActive(cell)) return false;
   if (static_cast<std::size_t>(cellId) > ibound.size() || ibound[cellId - 1] < 1) return false;
   if (specifiedHeads.count(cellId) || !mfCellRecord(cell)) return false;
-  if (topActiveCell(cell->i, cell->j) != cell) return false;
-  const int layerType = mfGetLayerType(cell->k);
+  if (topActiveCell(cell->i(), cell->j()) != cell) return false;
+  const int layerType = mfGetLayerType(cell->k());
   if (layerType != 1 && layerType != 3) return false;
   const double h = head ? *head : mfGetHeadAtCell(cellId);
   const double top = mfCellRecord(cell)->top;

@@ -71,7 +71,7 @@ void mfAddNewBarrier(gridcellrec* a, gridcellrec* b, double hydraulicCharacteris
   if (!barrierData || !a) return;
   // The grid and the barrier data out of step: better to add nothing than to file the barrier under
   // a wrong layer.
-  mfhfblayerrec* entry = mfHFBLayerEntry(a->k > 1 ? a->k : 1);
+  mfhfblayerrec* entry = mfHFBLayerEntry(a->k() > 1 ? a->k() : 1);
   if (!entry) {
     utMessage(MSG_WARNING, "The barrier's layer has no barrier list; the barrier was not added.");
     return;
@@ -113,7 +113,7 @@ void mfDeleteHFBBarrier(int k, int index) {
 
 void mfDeleteBarrier(mfbarrierrec* barrier) {
   if (!barrier || !barrier->cell1) return;
-  mfhfblayerrec* entry = mfHFBLayerEntry(barrier->cell1->k > 1 ? barrier->cell1->k : 1);
+  mfhfblayerrec* entry = mfHFBLayerEntry(barrier->cell1->k() > 1 ? barrier->cell1->k() : 1);
   if (!entry) return;
   for (std::unique_ptr<mfbarrierrec>* slot = &entry->first; *slot; slot = &(*slot)->next)
     if (slot->get() == barrier) return removeBarrierAt(*entry, *slot);

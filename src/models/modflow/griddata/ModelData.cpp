@@ -170,7 +170,7 @@ void EMfModelData::RemoveMt3dPointSourcesAtCells(const std::vector<int>& cellIds
   std::vector<int> sorted = cellIds;
   std::sort(sorted.begin(), sorted.end());
   removeIf(periods_, [&](const mfpointsourcerec& s) {
-    return s.cell && std::binary_search(sorted.begin(), sorted.end(), static_cast<int>(s.cell->id));
+    return s.cell && std::binary_search(sorted.begin(), sorted.end(), static_cast<int>(s.cell->id()));
   });
 }
 

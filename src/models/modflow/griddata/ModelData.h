@@ -199,8 +199,7 @@ class EMfModelData {
   // A long task's bracket that keeps the store's file open.
   void BeginBcAccess();
   void EndBcAccess();
-  void GridEditedBcs(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                     bool deleted);
+  void GridEditedBcs(int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted);
   // False when copy is null or could not be made.
   bool MakeBcWorkingCopy(int type, EMfBc* copy);
   bool MakeArealWorkingCopy(int kind, EMfBc* copy);

@@ -140,7 +140,8 @@ class ListReader : public EMfiPackageReader {
         for (std::size_t v = 0; v < package_.values.size(); ++v)
           if (!readReal(values[v])) return fail(line_, std::string("Failed reading ") + package_.values[v] + ".");
         const std::string name = package_.kind == ListKind::Well ? "w" + std::to_string(wells++) : std::string();
-        if (gridcellrec* cell = mfCellAt(layer, row, column)) cache.add(static_cast<int>(cell->id), name, values, occurrences);
+        if (gridcellrec* cell = mfCellAt(layer, row, column))
+          cache.add(static_cast<int>(cell->id()), name, values, occurrences);
         advance();
       }
       advance();

@@ -58,8 +58,8 @@ void ensureBarrierPackage() {
 void addBarriers(int from, int to, const gridcellrec& first, const gridcellrec& second, double characteristic,
                  const std::string& key) {
   for (int k = from; k <= to; ++k) {
-    gridcellrec* a = geGet3DCell(first.i, first.j, k);
-    gridcellrec* b = geGet3DCell(second.i, second.j, k);
+    gridcellrec* a = geGet3DCell(first.i(), first.j(), k);
+    gridcellrec* b = geGet3DCell(second.i(), second.j(), k);
     if (!a || !b || !elIsGridCellActive(a) || !elIsGridCellActive(b) || mfHasBarrier(a, b)) continue;
     mfAddNewBarrier(a, b, characteristic, key.c_str());
   }

@@ -40,7 +40,7 @@ bool mfFlowPropertyStartValue(const std::string& column, double& value) {
     if (column != property.column) continue;
     for (const gridcellrec* cell : ge3DGrid().cells) {
       const mfcellrec* mf = mfCellRecord(cell);
-      if (!mf || mf->ibound == 0 || (property.takesLayer && !property.takesLayer(cell->k))) continue;
+      if (!mf || mf->ibound == 0 || (property.takesLayer && !property.takesLayer(cell->k()))) continue;
       value = property.field.Get(*mf);
       return true;
     }

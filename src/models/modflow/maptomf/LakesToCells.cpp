@@ -71,27 +71,27 @@ void setBottom(int k, int row, int column, double e) {
 bool carveColumn(const gridcellrec& column, const tinrec& tin, int lake, bool adjust, std::vector<int>& ibound) {
   const int layers = mfiGridLayers();
   Point3d centre;
-  geGet3DCellCentroid(&centre, static_cast<int>(column.id));
+  geGet3DCellCentroid(&centre, static_cast<int>(column.id()));
   double e = 0.0;
   if (!mfiTinElevation(tin, centre.x, centre.y, e)) return true;
-  const int k = layerHolding(column.i, column.j, layers, e);
+  const int k = layerHolding(column.i(), column.j(), layers, e);
   if (k == 0) return true;
-  const mfcellrec* r = record(mfCellAt(k, column.i, column.j));
+  const mfcellrec* r = record(mfCellAt(k, column.i(), column.j()));
   int lowest = k;
   if (k == 1) {
     lowest = 1;
-    if (adjust) setBottom(1, column.i, column.j, e), setTop(2, column.i, column.j, e);
+    if (adjust) setBottom(1, column.i(), column.j(), e), setTop(2, column.i(), column.j(), e);
   } else if (std::fabs(e - r->bottom) > std::fabs(e - r->top)) {
     lowest = k - 1;
-    if (adjust) setTop(k, column.i, column.j, e), setBottom(k - 1, column.i, column.j, e);
+    if (adjust) setTop(k, column.i(), column.j(), e), setBottom(k - 1, column.i(), column.j(), e);
   } else if (adjust) {
-    setBottom(k, column.i, column.j, e), setTop(k + 1, column.i, column.j, e);
+    setBottom(k, column.i(), column.j(), e), setTop(k + 1, column.i(), column.j(), e);
   }
   for (int layer = 1; layer <= lowest; ++layer) {
-    gridcellrec* cell = mfCellAt(layer, column.i, column.j);
+    gridcellrec* cell = mfCellAt(layer, column.i(), column.j());
     if (!cell) continue;
-    if (cell->id > ibound.size()) return false;
-    ibound[cell->id - 1] = 0;
+    if (cell->id() > ibound.size()) return false;
+    ibound[cell->id() - 1] = 0;
     if (mfcellrec* c = record(cell)) c->lakeNumber = lake;
   }
   return true;

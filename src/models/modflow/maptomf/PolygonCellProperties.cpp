@@ -80,20 +80,20 @@ void mfiAssignPolygonCellProperties(const ECovAtts& atts, const fpolyrec& polygo
     for (gridcellrec* cell : withRecords) {
       mfCellRecord(cell)->top = top;
       // The layer above stays joined to the new top.
-      gridcellrec* above = cell->k > 1 ? geGet3DCell(cell->i, cell->j, cell->k - 1) : nullptr;
+      gridcellrec* above = cell->k() > 1 ? geGet3DCell(cell->i(), cell->j(), cell->k() - 1) : nullptr;
       if (above && hasModflowRecord(above)) mfCellRecord(above)->bottom = top;
     }
   read.Double("Grid Bot. elev.", &mfcellrec::bottom);
   int zone = 0;
   if (read.Int("Zone budget ID", zone))
     for (const gridcellrec* cell : withRecords) {
-      if (cell->id > zones.size()) break;
-      zones[cell->id - 1] = zone;
+      if (cell->id() > zones.size()) break;
+      zones[cell->id() - 1] = zone;
     }
   for (const mfFlowPropertyColumn& property : mfFlowPropertyColumns())
     if (package == property.package)
       read.Double(property.column, property.field, [&property](const gridcellrec& cell) {
-        return !property.takesLayer || property.takesLayer(cell.k);
+        return !property.takesLayer || property.takesLayer(cell.k());
       });
   int material = 0;
   if (package == "LPF" && read.Int("Material", material)) {
@@ -104,7 +104,7 @@ void mfiAssignPolygonCellProperties(const ECovAtts& atts, const fpolyrec& polygo
   int code = 0;
   if (read.Int("MODPATH zone code", code)) {
     for (const gridcellrec* cell : withRecords)
-      if (cell->id <= ibound.size()) ibound[cell->id - 1] = ibound[cell->id - 1] < 0 ? -code : code;
+      if (cell->id() <= ibound.size()) ibound[cell->id() - 1] = ibound[cell->id() - 1] < 0 ? -code : code;
     mfCellPropertiesChanged() = true;
   }
 }

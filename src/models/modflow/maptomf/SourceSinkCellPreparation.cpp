@@ -36,9 +36,9 @@ class Preparation {
     for (const Column& c : columns)
       for (int k = from; k <= to; ++k) {
         const gridcellrec* cell = mfCellAt(k, c.row, c.column);
-        if (!cell || cell->id > ibound_.size() || ibound_[cell->id - 1] == 0) continue;
-        ibound_[cell->id - 1] = 1;
-        cells_[type].push_back(static_cast<int>(cell->id));
+        if (!cell || cell->id() > ibound_.size() || ibound_[cell->id() - 1] == 0) continue;
+        ibound_[cell->id() - 1] = 1;
+        cells_[type].push_back(static_cast<int>(cell->id()));
         if (type == "seepage face") break;
       }
   }
@@ -64,14 +64,14 @@ void mfiPrepareSourceSinkCells(const std::vector<coveragerec*>& coverages, std::
       const fegridcells& found = mfiPolygonCells(*polygon);
       std::vector<Column> columns;
       for (std::size_t n = 0; n < found.cells.size(); ++n)
-        if (found.areas[n] > 0.0) columns.push_back({found.cells[n]->i, found.cells[n]->j});
+        if (found.areas[n] > 0.0) columns.push_back({found.cells[n]->i(), found.cells[n]->j()});
       preparation.Feature(FK_POLYGON, polygon->id, columns);
     }
     for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
       if (!preparation.Prepares(FK_ARC, arc->id)) continue;
       const fearcgridcells& found = mfiArcCells(*arc);
       std::vector<Column> columns;
-      for (const gridcellrec* cell : found.cells) columns.push_back({cell->i, cell->j});
+      for (const gridcellrec* cell : found.cells) columns.push_back({cell->i(), cell->j()});
       preparation.Feature(FK_ARC, arc->id, columns);
     }
     for (fpointrec* point = coverage->points.head; point; point = point->next) {

@@ -27,7 +27,7 @@ void EMFSSData::SetHeadTable(const std::map<int, double>&) {}
 void EMFSSData::SetCell(const gridcellrec* record) {
   DeleteMadeSeries();
   cellRecord_ = record;
-  cell = record ? static_cast<int>(record->id) - 1 : -1;
+  cell = record ? static_cast<int>(record->id()) - 1 : -1;
 }
 
 void EMFSSData::DeleteMadeSeries() {
@@ -46,11 +46,11 @@ double EMFSSData::GetTinValue(const tinrec& tin, const tintrianglerec*& cachedTr
 bool EMFSSData::PassesElevationTest(double elevation, const std::vector<int>& ibound) const {
   if (autoAssignLayer == 0) return true;
   const mfcellrec* r = mfCellRecord(cellRecord_);
-  const auto inactive = [&](const gridcellrec* c) { return c->id > ibound.size() || ibound[c->id - 1] == 0; };
+  const auto inactive = [&](const gridcellrec* c) { return c->id() > ibound.size() || ibound[c->id() - 1] == 0; };
   if (!r || inactive(cellRecord_) || !(r->bottom < elevation)) return false;
   if (autoAssignLayer == 2 || r->top >= elevation) return true;
-  for (int k = 1; k < cellRecord_->k; ++k) {
-    const gridcellrec* above = geGet3DCell(cellRecord_->i, cellRecord_->j, k);
+  for (int k = 1; k < cellRecord_->k(); ++k) {
+    const gridcellrec* above = geGet3DCell(cellRecord_->i(), cellRecord_->j(), k);
     if (above && !inactive(above)) return false;
   }
   return true;

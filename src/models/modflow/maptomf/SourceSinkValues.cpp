@@ -35,7 +35,7 @@ double seriesId(const ECovAtts& atts, int kind, int id, const std::string& colum
 // Appends to the cell's entry after the first period, else makes it.
 void store(EMfBcCache& cache, const EMfMapContext& c, double factor, const std::string& name, const double* values) {
   if (c.period == 0)
-    cache.AddCell(static_cast<int>(c.cell->id), factor, name, c.mapId, values);
+    cache.AddCell(static_cast<int>(c.cell->id()), factor, name, c.mapId, values);
   else
     cache.AppendValues(values);
 }
@@ -227,7 +227,7 @@ void EMfMapContext::AddStreamValues() {
   const double values[7] = {PeriodValue("Head-Stage"), conductance, bottom, PeriodValue("Top elev."),
                             width, slope, roughness};
   if (period == 0)
-    cache.AddReach(static_cast<int>(cell->id), factor, mapId, segment, values);
+    cache.AddReach(static_cast<int>(cell->id()), factor, mapId, segment, values);
   else
     cache.AppendValues(values);
 }
@@ -262,7 +262,7 @@ void EMfMapContext::AddRechargeEtValues() {
 }
 
 bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound) {
-  const int id = static_cast<int>(context.cell->id);
+  const int id = static_cast<int>(context.cell->id());
   const bool active = id >= 1 && id <= static_cast<int>(ibound.size()) && ibound[id - 1] > 0;
   if (!context.arealPass && (!active || excluded.count(id))) return true;
   const std::string type = context.bcType.empty() ? CONMOD_NONE : context.bcType;

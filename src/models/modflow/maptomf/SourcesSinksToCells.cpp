@@ -34,7 +34,7 @@ std::vector<double> mfiGetLayerShares(const std::string& type, int row, int colu
   std::vector<int> active;
   for (int k = from; k <= to; ++k) {
     const gridcellrec* cell = mfCellAt(k, row, column);
-    if (cell && cell->id <= ibound.size() && ibound[cell->id - 1] > 0) active.push_back(k - from);
+    if (cell && cell->id() <= ibound.size() && ibound[cell->id() - 1] > 0) active.push_back(k - from);
   }
   if (type == "seepage face" && !active.empty()) shares[active.front()] = 1.0;
   if (type == "spec. flow")
@@ -70,7 +70,7 @@ void mapArealValues(EMfMapContext& context, const PolygonColumns& found, const E
   context.arealColumns.clear();
   for (std::size_t n = 0; n < found.cells.cells.size(); ++n)
     if (found.arealUse[n] && found.cells.areas[n] > 0.0)
-      context.arealColumns.push_back((found.cells.cells[n]->i - 1) * nj + found.cells.cells[n]->j - 1);
+      context.arealColumns.push_back((found.cells.cells[n]->i() - 1) * nj + found.cells.cells[n]->j() - 1);
   if (context.arealColumns.empty()) return;
   context.SetCell(found.cells.cells.front(), 1.0, 1.0);
   context.arealPass = true;
@@ -98,10 +98,10 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exc
       // A column the polygon's loop only runs along holds none of it.
       if (cells.areas[n] <= 0.0) continue;
       const gridcellrec& column = *cells.cells[n];
-      const std::vector<double> shares = mfiGetLayerShares(type, column.i, column.j, from, to, ibound);
+      const std::vector<double> shares = mfiGetLayerShares(type, column.i(), column.j(), from, to, ibound);
       for (int k = from; k <= to; ++k) {
-        gridcellrec* cell = mfCellAt(k, column.i, column.j);
-        if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
+        gridcellrec* cell = mfCellAt(k, column.i(), column.j());
+        if (!cell || cell->id() > ibound.size() || ibound[cell->id() - 1] == 0) continue;
         // A column's properties, as its areal values, come from the polygon that supplies it.
         if (found.arealUse[n]) covered.push_back(cell);
         context.SetCell(cell, cells.areas[n] * shares[k - from], 1.0);
@@ -125,9 +125,9 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclude
     mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, layers, from);
     for (int n = static_cast<int>(cells.cells.size()) - 1; n >= 0; --n) {
       const gridcellrec& column = *cells.cells[n];
-      const std::vector<double> shares = mfiGetLayerShares(type, column.i, column.j, from, to, ibound);
+      const std::vector<double> shares = mfiGetLayerShares(type, column.i(), column.j(), from, to, ibound);
       for (int k = from; k <= to; ++k) {
-        gridcellrec* cell = mfCellAt(k, column.i, column.j);
+        gridcellrec* cell = mfCellAt(k, column.i(), column.j());
         if (!cell) continue;
         context.SetCell(cell, cells.lengths[n] * shares[k - from], cells.positions[n]);
         mfiTransferCellPeriods(context, excluded, ibound);
@@ -178,7 +178,7 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclu
     }
     for (int layer = from; layer <= to; ++layer) {
       gridcellrec* cell = mfCellAt(layer, i, j);
-      if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] <= 0) continue;
+      if (!cell || cell->id() > ibound.size() || ibound[cell->id() - 1] <= 0) continue;
       const double share = layer - from < static_cast<int>(shares.size()) ? shares[layer - from] : 0.0;
       context.SetCell(cell, share, 1.0);
       mfiTransferCellPeriods(context, excluded, ibound);

@@ -26,13 +26,13 @@ constexpr int kSpecHead = 5;
 std::vector<gridcellrec*> columnCells(const gridcellrec& column, int from, int to) {
   std::vector<gridcellrec*> cells;
   for (int k = from; k <= to; ++k)
-    if (gridcellrec* cell = mfCellAt(k, column.i, column.j)) cells.push_back(cell);
+    if (gridcellrec* cell = mfCellAt(k, column.i(), column.j())) cells.push_back(cell);
   return cells;
 }
 
 // A cell that is not inactive becomes active with its sign dropped and takes the feature's values.
 void transfer(EMfMapContext& context, gridcellrec* cell, double factor, double position, std::vector<int>& ibound) {
-  const std::size_t at = cell->id - 1;
+  const std::size_t at = cell->id() - 1;
   if (at >= ibound.size() || ibound[at] == 0) return;
   ibound[at] = std::abs(ibound[at]);
   context.SetCell(cell, factor, position);
@@ -114,8 +114,8 @@ void mfiComputeModaemHeads(const std::vector<coveragerec*>& coverages, mfModaemH
       for (const gridcellrec* column : cells.cells)
         for (const gridcellrec* cell : columnCells(*column, from, to)) {
           Point3d centroid;
-          geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
-          found.ids.push_back(static_cast<int>(cell->id));
+          geGet3DCellCentroid(&centroid, static_cast<int>(cell->id()));
+          found.ids.push_back(static_cast<int>(cell->id()));
           found.points.push_back(centroid);
         }
       if (observedFlow) flowArcs.push_back(arc);

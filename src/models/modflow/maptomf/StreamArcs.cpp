@@ -42,9 +42,9 @@ void mfiMapStreamArcs(const coveragerec& coverage, ECovAtts& atts, const std::ve
     const fearcgridcells& cells = mfiArcCells(*arc);
     for (int n = static_cast<int>(cells.cells.size()) - 1; n >= 0; --n)
       for (int k = from; k <= to; ++k) {
-        gridcellrec* cell = mfCellAt(k, cells.cells[n]->i, cells.cells[n]->j);
-        if (!cell || excluded.count(static_cast<int>(cell->id)) || cell->id > ibound.size() ||
-            ibound[cell->id - 1] <= 0)
+        gridcellrec* cell = mfCellAt(k, cells.cells[n]->i(), cells.cells[n]->j());
+        if (!cell || excluded.count(static_cast<int>(cell->id())) || cell->id() > ibound.size() ||
+            ibound[cell->id() - 1] <= 0)
           continue;
         context.SetCell(cell, cells.lengths[n], cells.positions[n]);
         mfiTransferCellPeriods(context, excluded, ibound);

@@ -35,7 +35,7 @@ void scanPeriod(const EtScan& scan, int period, const std::vector<double>& rates
       if (n >= rates.size() || scan.ibound.empty()) return;
       const int layer = scan.byIndicator && n < indicator.size() ? static_cast<int>(indicator[n]) : 1;
       const gridcellrec* cell = geGet3DCell(r + 1, c + 1, layer);
-      if (!cell || cell->id < 1 || cell->id > scan.ibound.size() || scan.ibound[cell->id - 1] == 0) continue;
+      if (!cell || cell->id() < 1 || cell->id() > scan.ibound.size() || scan.ibound[cell->id() - 1] == 0) continue;
       const double rate = rates[n];
       auto found = clusters.end();
       for (auto it = clusters.begin(); it != clusters.end() && found == clusters.end(); ++it)

@@ -31,7 +31,7 @@ void forEachBarrier(Visit&& visit) {
 
 // "Layer IROW1 ICOL1 IROW2 ICOL2".
 void writeCells(std::FILE* f, const mfbarrierrec& b) {
-  std::fprintf(f, "%d %d %d %d %d", b.cell1->k, b.cell1->i, b.cell1->j, b.cell2->i, b.cell2->j);
+  std::fprintf(f, "%d %d %d %d %d", b.cell1->k(), b.cell1->i(), b.cell1->j(), b.cell2->i(), b.cell2->j());
 }
 
 class hfbreader : EMfPackageReader {
@@ -105,8 +105,8 @@ void EMf2kParam::WriteHfbLines(mfparameterlist& list, std::FILE* file, std::vect
     forEachBarrier([&](const mfbarrierrec& b) {
       if (!mfMatchesKeyValue(b.hydraulicCharacteristic, p.key)) return;
       char text[128];
-      std::snprintf(text, sizeof text, "%d %d %d %d %d %lf\n", b.cell1->k, b.cell1->i, b.cell1->j, b.cell2->i,
-                    b.cell2->j, 1.0);
+      std::snprintf(text, sizeof text, "%d %d %d %d %d %lf\n", b.cell1->k(), b.cell1->i(), b.cell1->j(), b.cell2->i(),
+                    b.cell2->j(), 1.0);
       lines += text;
       ++count;
     });

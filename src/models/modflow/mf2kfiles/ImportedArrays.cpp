@@ -56,8 +56,8 @@ void takeFromCells(const griddims& d, const std::vector<celltarget>& targets, st
   std::size_t rowK = SIZE_MAX, rowI = SIZE_MAX;
   for (const gridcellrec* cell : ge3DGrid().cells) {
     const mfcellrec* mf = mfCellRecord(cell);
-    const auto k = static_cast<std::size_t>(cell->k - 1), i = static_cast<std::size_t>(cell->i - 1),
-               j = static_cast<std::size_t>(cell->j - 1);
+    const auto k = static_cast<std::size_t>(cell->k() - 1), i = static_cast<std::size_t>(cell->i() - 1),
+               j = static_cast<std::size_t>(cell->j() - 1);
     if (!mf || k >= static_cast<std::size_t>(d.layers) || i >= static_cast<std::size_t>(d.rows) ||
         j >= static_cast<std::size_t>(d.columns))
       continue;

@@ -50,7 +50,7 @@ lakelayers lakeLayers(const mflakrec& lakes) {
   for (const gridcellrec* cell : ge3DGrid().cells) {
     if (!mfCellRecord(cell)) continue;
     const int id = mfCellRecord(cell)->lakeNumber;
-    const int k = cell->k - 1, i = cell->i - 1, j = cell->j - 1;
+    const int k = cell->k() - 1, i = cell->i() - 1, j = cell->j() - 1;
     if (k < 0 || k >= layers || i < 0 || i >= rows || j < 0 || j >= columns) continue;
     out.ids[k][i][j] = id;
     if (id < 1 || id > lakes.GetNumLakes()) continue;

@@ -261,7 +261,7 @@ class listreader : EMfPackageReader {
     for (int col = 0; col < package.numColumns; ++col)
       values[package.columnValue[col]] = col == package.conductanceColumn && conductance ? *conductance : l.columns[col];
     const bool named = l.cellgroup >= 1 && l.cellgroup <= static_cast<int>(mapIds.size());
-    import.Add(static_cast<int>(cell->id), l.factor, named ? mapIds[static_cast<size_t>(l.cellgroup - 1)] : "",
+    import.Add(static_cast<int>(cell->id()), l.factor, named ? mapIds[static_cast<size_t>(l.cellgroup - 1)] : "",
                l.iface, values, occurrences);
   }
 

@@ -29,7 +29,7 @@ class ActiveCells {
   ActiveCells() { mfGetIboundVector(ibound_); }
   bool operator()(int row, int column, int layer) const {
     const gridcellrec* cell = geGet3DCell(row, column, layer);
-    return cell && cell->id >= 1 && cell->id <= ibound_.size() && ibound_[cell->id - 1] != 0;
+    return cell && cell->id() >= 1 && cell->id() <= ibound_.size() && ibound_[cell->id() - 1] != 0;
   }
 
  private:

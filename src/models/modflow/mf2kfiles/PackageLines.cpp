@@ -28,9 +28,9 @@ bool mfCellPosition(int cellId, int& layer, int& row, int& column) {
   const gridrec& grid = ge3DGrid();
   if (cellId < 1 || cellId > static_cast<int>(grid.cells.size())) return false;
   const gridcellrec* cell = grid.cells[static_cast<size_t>(cellId - 1)];
-  layer = cell->k;
-  row = cell->i;
-  column = cell->j;
+  layer = cell->k();
+  row = cell->i();
+  column = cell->j();
   return true;
 }
 

@@ -68,7 +68,7 @@ bool fillBounds(int b, bool layers, const std::map<int, double>& mins, const std
       const size_t n = static_cast<size_t>(r) * columns + c;
       const int layer = layers ? b + 1 : byIndicator && n < indicator.size() ? static_cast<int>(indicator[n]) : 1;
       const gridcellrec* cell = geGet3DCell(r + 1, c + 1, layer);
-      if (!cell || cell->id < 1 || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
+      if (!cell || cell->id() < 1 || cell->id() > ibound.size() || ibound[cell->id() - 1] == 0) continue;
       const mfcellrec* mf = mfCellRecord(cell);
       const double v =
           layers ? (mf ? mfCellHorizontalConductivity(*mf) : 0.0) : n < recharge.size() ? recharge[n] : 0.0;

@@ -35,7 +35,7 @@ mfparamkeyvalues mfLayerKeyValues(const mfparamkeyvalues& cells, int layer, int 
     for (int i = 1; i <= rows; ++i)
       for (int j = 1; j <= columns; ++j) {
         const gridcellrec* cell = geGet3DCell(i, j, layer);
-        const size_t id = cell ? cell->id : 0;
+        const size_t id = cell ? cell->id() : 0;
         slice.push_back(id >= 1 && id <= values.size() ? values[id - 1] : 1.0f);
       }
   }

@@ -39,7 +39,7 @@ bool mfGetCellOffsets(const Point3d& point, const Point3d& centroid, const gridc
   WorldToGridCoordinates(point.x, point.y, point.z, &p.x, &p.y, &p.z, kGrid3d);
   WorldToGridCoordinates(centroid.x, centroid.y, centroid.z, &c.x, &c.y, &c.z, kGrid3d);
   double dx = 1.0, dy = 1.0, dz = 0.0;
-  if (cell) geGet3DCellSize(cell->i, cell->j, cell->k, &dx, &dy, &dz);
+  if (cell) geGet3DCellSize(cell->i(), cell->j(), cell->k(), &dx, &dy, &dz);
   offsets[0] = (p.x - c.x) / dx;
   offsets[1] = (c.y - p.y) / dy;
   return true;
@@ -54,7 +54,7 @@ double mfGetHufCellProperty(const gridcellrec* cell, const std::string& property
   for (const mfhufunitrec& unit : huf->units) {
     const mfcolumnarray& tops = unit.arrays[kHufTop];
     const mfcolumnarray& thicknesses = unit.arrays[kHufThickness];
-    const int row = cell->i - 1, column = cell->j - 1;
+    const int row = cell->i() - 1, column = cell->j() - 1;
     if (row < 0 || column < 0 || row >= tops.rows || column >= tops.cols || row >= thicknesses.rows ||
         column >= thicknesses.cols)
       continue;

@@ -177,7 +177,7 @@ class flowfilewriter {
   }
 
   void CellLine(const gridcellrec* cell, const std::string& factor) {
-    lines_.data.push_back(cell ? mfObsFormat("%d %d %d %s", cell->k, cell->i, cell->j, factor.c_str())
+    lines_.data.push_back(cell ? mfObsFormat("%d %d %d %s", cell->k(), cell->i(), cell->j(), factor.c_str())
                                : "0 0 0 " + factor);
     ++nqc_;
   }

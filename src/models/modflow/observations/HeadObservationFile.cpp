@@ -96,7 +96,7 @@ class headfilewriter {
     switch (atts.m_obsOption) {
       case 0:
         cell = geFind3DCellAtXYZ(p.x, p.y, p.z);
-        if (cell) layer = cell->k;
+        if (cell) layer = cell->k();
         break;
       case 1:
         atts.GetIntValue(FK_POINT, id, "Layer", layer);
@@ -115,7 +115,7 @@ class headfilewriter {
     }
     if (!cell || !mfCellRecord(cell) || mfCellRecord(cell)->ibound == 0) return;
     Point3d centroid;
-    geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
+    geGet3DCellCentroid(&centroid, static_cast<int>(cell->id()));
     double offsets[2] = {0.0, 0.0};
     mfGetCellOffsets(Point3d{p.x, p.y, p.z}, centroid, cell, offsets);
     ++nh_;
@@ -133,7 +133,7 @@ class headfilewriter {
     }
     const std::string name = mfObsFormat("hed%d", c_);
     if (irefsp > 0) ++c_;
-    lines_.data.push_back(mfObsFormat("%s %d %d %d %d 0.0 %s %s %s %s 1 1", name.c_str(), layer, cell->i, cell->j,
+    lines_.data.push_back(mfObsFormat("%s %d %d %d %d 0.0 %s %s %s %s 1 1", name.c_str(), layer, cell->i(), cell->j(),
                                       irefsp, mfObsReal(offsets[1]).c_str(), mfObsReal(offsets[0]).c_str(),
                                       mfObsReal(observed).c_str(), mfObsReal(statistic).c_str()));
     if (!transient) lines_.comments.push_back(stem + " ts_0 " + name);
@@ -159,7 +159,7 @@ class headfilewriter {
     mobs_ += std::abs(irefsp);
     int top = 0, bottom = 0;
     std::vector<double> weights;
-    mfComputeScreenLayerWeights(screenTop, screenBottom, cell->i, cell->j, layers_, top, bottom, true, weights);
+    mfComputeScreenLayerWeights(screenTop, screenBottom, cell->i(), cell->j(), layers_, top, bottom, true, weights);
     std::string line;
     for (int j = 0; j < std::abs(layer); ++j) {
       const double w = static_cast<std::size_t>(j) < weights.size() ? weights[static_cast<std::size_t>(j)] : 0.0;

@@ -158,7 +158,7 @@ void SourceSinkPageData::EditCommand(int command, const std::vector<int>& select
 }
 
 ESourceSinkSheetData::ESourceSinkSheetData(const std::vector<gridcellrec*>& cells) {
-  for (const gridcellrec* c : cells) selectedIds.push_back(static_cast<int>(c->id));
+  for (const gridcellrec* c : cells) selectedIds.push_back(static_cast<int>(c->id()));
   for (int k = 0; k < kSourceSinkPages; ++k) pages[k].kind = k;
   EMfModelData* data = mfModelData().get();
   if (!data) return;

@@ -114,8 +114,8 @@ functionrec* mfArrayTo3DGridDataSet(const mfrealarray3d& array, const mfintarray
     for (size_t j = 0; j < array[k].size(); ++j)
       for (size_t i = 0; i < array[k][j].size(); ++i) {
         const gridcellrec* cell = geGet3DCell(static_cast<int>(i) + 1, static_cast<int>(j) + 1, static_cast<int>(k) + 1);
-        if (!cell || cell->id < 1 || cell->id > values.size()) continue;
-        const size_t at = static_cast<size_t>(cell->id) - 1;
+        if (!cell || cell->id() < 1 || cell->id() > values.size()) continue;
+        const size_t at = static_cast<size_t>(cell->id()) - 1;
         values[at] = static_cast<float>(array[k][j][i]);
         const bool on = k >= activity.size() || j >= activity[k].size() || i >= activity[k][j].size() ||
                         activity[k][j][i] != 0;
@@ -142,8 +142,8 @@ bool mfArrayFrom3DGridDataSet(functionrec& dataset, int step, mfrealarray3d& arr
     for (size_t j = 0; j < array[k].size(); ++j)
       for (size_t i = 0; i < array[k][j].size(); ++i) {
         const gridcellrec* cell = geGet3DCell(static_cast<int>(i) + 1, static_cast<int>(j) + 1, static_cast<int>(k) + 1);
-        if (cell && cell->id >= 1 && cell->id <= values.size())
-          array[k][j][i] = values[static_cast<size_t>(cell->id) - 1];
+        if (cell && cell->id() >= 1 && cell->id() <= values.size())
+          array[k][j][i] = values[static_cast<size_t>(cell->id()) - 1];
       }
   return true;
 }

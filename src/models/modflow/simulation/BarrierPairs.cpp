@@ -18,8 +18,8 @@ bool inRange(int value, int count) { return value >= 1 && value <= count; }
 }  // namespace
 
 BarrierCellPair::BarrierCellPair(gridcellrec* a, gridcellrec* b) : m_first(a) {
-  if (!a || !b || a == b || a->k != b->k) return;
-  const bool swap = b->i < a->i || (b->i == a->i && b->j < a->j);
+  if (!a || !b || a == b || a->k() != b->k()) return;
+  const bool swap = b->i() < a->i() || (b->i() == a->i() && b->j() < a->j());
   m_first = swap ? b : a;
   m_second = swap ? a : b;
 }
@@ -27,8 +27,9 @@ BarrierCellPair::BarrierCellPair(gridcellrec* a, gridcellrec* b) : m_first(a) {
 bool BarrierCellPair::operator<(const BarrierCellPair& other) const {
   if (!IsComplete()) return false;
   if (!other.IsComplete()) return true;
-  return std::tie(m_first->k, m_first->i, m_second->i, m_first->j, m_second->j) <
-         std::tie(other.m_first->k, other.m_first->i, other.m_second->i, other.m_first->j, other.m_second->j);
+  return std::make_tuple(m_first->k(), m_first->i(), m_second->i(), m_first->j(), m_second->j()) <
+         std::make_tuple(other.m_first->k(), other.m_first->i(), other.m_second->i(), other.m_first->j(),
+                         other.m_second->j());
 }
 
 std::vector<unsigned char> mfCheckBarrierRows(const std::vector<mfbarrierrow>& rows, int numRows, int numColumns,
@@ -88,7 +89,7 @@ bool mfReplaceBarriers(const BarrierPairList& pairs) {
   for (const auto& [pair, characteristic] : pairs) {
     gridcellrec* a = pair.First();
     if (!a) continue;
-    const int layer = a->k > 1 ? a->k : 1;
+    const int layer = a->k() > 1 ? a->k() : 1;
     if (layer > static_cast<int>(tails.size())) continue;
     auto made = std::make_unique<mfbarrierrec>();
     made->cell1 = a;

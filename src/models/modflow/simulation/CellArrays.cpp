@@ -45,9 +45,10 @@ mfarray3d<T> newArray(T value, bool swap) {
 // The entry of a cell; out of range raises, as every index check on the arrays does.
 template <class T>
 T& entry(mfarray3d<T>& array, const gridcellrec& cell, bool swap) {
-  std::vector<std::vector<T>>& layer = array.at(static_cast<size_t>(cell.k - 1));
-  return swap ? layer.at(static_cast<size_t>(cell.i - 1)).at(static_cast<size_t>(cell.j - 1))
-              : layer.at(static_cast<size_t>(cell.j - 1)).at(static_cast<size_t>(cell.i - 1));
+  const GridCellIndices at = cell.indices();
+  std::vector<std::vector<T>>& layer = array.at(static_cast<size_t>(at.k - 1));
+  return swap ? layer.at(static_cast<size_t>(at.i - 1)).at(static_cast<size_t>(at.j - 1))
+              : layer.at(static_cast<size_t>(at.j - 1)).at(static_cast<size_t>(at.i - 1));
 }
 
 template <class T>
@@ -286,8 +287,9 @@ int cellKindOf(int kind) { return kind == kArrayVerticalAnisotropy ? kArrayVerti
 
 void storeLayerInCells(int kind, int species, int k, const std::vector<std::vector<double>>& layer) {
   for (gridcellrec* cell : ge3DGrid().cells) {
-    if (cell->k != k + 1) continue;
-    const double value = layer.at(static_cast<size_t>(cell->j - 1)).at(static_cast<size_t>(cell->i - 1));
+    const GridCellIndices at = cell->indices();
+    if (at.k != k + 1) continue;
+    const double value = layer.at(static_cast<size_t>(at.j - 1)).at(static_cast<size_t>(at.i - 1));
     if (isReactionCellKind(kind)) {
       if (mtcellrec* mt = transportRecord(cell))
         if (double* field = transportField(*mt, kind, species)) *field = value;
@@ -307,8 +309,8 @@ void mfSetCellIbounds(const std::vector<int32_t>& values) {
   if (values.size() != static_cast<size_t>(g.NumCells())) return;
   elClearGridCellBits(g);
   for (gridcellrec* cell : g.cells)
-    if (mfcellrec* mf = modflowRecord(cell); mf && cell->id >= 1 && cell->id <= values.size())
-      mf->ibound = values[cell->id - 1];
+    if (mfcellrec* mf = modflowRecord(cell); mf && cell->id() >= 1 && cell->id() <= values.size())
+      mf->ibound = values[cell->id() - 1];
 }
 
 void mfGetCellIboundVector(std::vector<int32_t>& values) {
@@ -316,8 +318,8 @@ void mfGetCellIboundVector(std::vector<int32_t>& values) {
   const gridrec& g = ge3DGrid();
   values.assign(static_cast<size_t>(g.NumCells()), 0);
   for (const gridcellrec* cell : g.cells)
-    if (const mfcellrec* mf = modflowRecord(cell); mf && cell->id >= 1 && cell->id <= values.size())
-      values[cell->id - 1] = mf->ibound;
+    if (const mfcellrec* mf = modflowRecord(cell); mf && cell->id() >= 1 && cell->id() <= values.size())
+      values[cell->id() - 1] = mf->ibound;
 }
 
 void mfGetIboundVector(std::vector<int32_t>& values) {
@@ -334,8 +336,8 @@ int mfGetCellRealValues(int kind, std::vector<double>& values) {
   const gridrec& g = ge3DGrid();
   values.assign(static_cast<size_t>(g.NumCells()), 0.0);
   for (const gridcellrec* cell : g.cells)
-    if (const mfcellrec* mf = modflowRecord(cell); mf && cell->id >= 1 && cell->id <= values.size())
-      values[cell->id - 1] = mfCellArrayValue(*mf, kind);
+    if (const mfcellrec* mf = modflowRecord(cell); mf && cell->id() >= 1 && cell->id() <= values.size())
+      values[cell->id() - 1] = mfCellArrayValue(*mf, kind);
   return 1;
 }
 
@@ -343,8 +345,8 @@ void mfSetCellRealValues(int kind, const std::vector<double>& values) {
   const gridrec& g = ge3DGrid();
   if (!mfSimulation() || kind != kArrayStartingHeads || values.size() != static_cast<size_t>(g.NumCells())) return;
   for (const gridcellrec* cell : g.cells)
-    if (mfcellrec* mf = modflowRecord(cell); mf && cell->id >= 1 && cell->id <= values.size())
-      mf->startingHead = values[cell->id - 1];
+    if (mfcellrec* mf = modflowRecord(cell); mf && cell->id() >= 1 && cell->id() <= values.size())
+      mf->startingHead = values[cell->id() - 1];
 }
 
 void mfFillActivityArray3D(int kind, mfintarray3d& array) {
@@ -385,7 +387,7 @@ void mfFillIntArray3DFromCells(int kind, mfintarray3d& array, bool swap) {
       std::vector<int> ids;
       if (!mfGetZoneBudgetIds(ids)) return;
       for (const gridcellrec* cell : cells)
-        if (cell->id >= 1 && cell->id <= ids.size()) entry(array, *cell, swap) = ids[cell->id - 1];
+        if (cell->id() >= 1 && cell->id() <= ids.size()) entry(array, *cell, swap) = ids[cell->id() - 1];
       return;
     }
     default: return;
@@ -399,7 +401,7 @@ void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap) {
       std::vector<int32_t> ibound;
       mfGetIboundVector(ibound);
       for (const gridcellrec* cell : g.cells)
-        if (cell->id >= 1 && cell->id <= ibound.size()) ibound[cell->id - 1] = entry(array, *cell, swap);
+        if (cell->id() >= 1 && cell->id() <= ibound.size()) ibound[cell->id() - 1] = entry(array, *cell, swap);
       mfApplyCellIbounds(ibound);
       return;
     }
@@ -425,7 +427,7 @@ void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap) {
       std::vector<int> ids;
       if (!mfGetZoneBudgetIds(ids)) return;
       for (const gridcellrec* cell : g.cells)
-        if (cell->id >= 1 && cell->id <= ids.size()) ids[cell->id - 1] = entry(array, *cell, swap);
+        if (cell->id() >= 1 && cell->id() <= ids.size()) ids[cell->id() - 1] = entry(array, *cell, swap);
       mfSetZoneBudgetIds(ids);
       return;
     }
@@ -483,7 +485,7 @@ void mfCopyArrayRecsToCells(int kind, int species) {
         gridcellrec* cell = geGet3DCell(i, j, k + 1);
         if (!cell) continue;
         const double value = rec->values[static_cast<size_t>(j - 1)][static_cast<size_t>(i - 1)];
-        const size_t at = cell->id - 1;
+        const size_t at = cell->id() - 1;
         if (kind == kArrayIbound) {
           if (at < ibound.size()) ibound[at] = static_cast<int32_t>(value);
         } else if (kind == kArrayStartingHeads) {

@@ -84,7 +84,7 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
         mfcellrec* mf = mfCellRecord(cell);
         if (!mf) continue;
         if (kind == kArrayStartingHeads) {
-          if (cell->id >= 1 && cell->id <= heads.size()) heads[cell->id - 1] = value;
+          if (cell->id() >= 1 && cell->id() <= heads.size()) heads[cell->id() - 1] = value;
         } else if (kind == kArrayHorizontalAnisotropy) {
           if (rec) storeAnisotropyValue(*rec, rows, columns, row - 1, column - 1, value);
         } else {
@@ -110,8 +110,8 @@ void mfStoreImportedIntArray(int kind, const mfintarray3d& array, bool rowsFirst
         for (size_t b = 0; b < array[k][a].size(); ++b) {
           const int row = static_cast<int>(rowsFirst ? a : b) + 1, column = static_cast<int>(rowsFirst ? b : a) + 1;
           const gridcellrec* cell = geGet3DCell(row, column, static_cast<int>(k) + 1);
-          if (!cell || cell->id < 1 || cell->id > ibound.size()) continue;
-          int32_t& entry = ibound[cell->id - 1];
+          if (!cell || cell->id() < 1 || cell->id() > ibound.size()) continue;
+          int32_t& entry = ibound[cell->id() - 1];
           entry = entry >= 0 ? array[k][a][b] : -array[k][a][b];
         }
     mfApplyCellIbounds(ibound);

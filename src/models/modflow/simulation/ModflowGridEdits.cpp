@@ -93,7 +93,7 @@ void removeBarriers(const std::vector<int>& ids, int k1, int k2, bool wholeLayer
   std::vector<int> sorted = ids;
   std::sort(sorted.begin(), sorted.end());
   const auto goes = [&](const gridcellrec* c) {
-    return c && std::binary_search(sorted.begin(), sorted.end(), static_cast<int>(c->id));
+    return c && std::binary_search(sorted.begin(), sorted.end(), static_cast<int>(c->id()));
   };
   for (int k = k1; k <= k2; ++k) {
     const mfhfblayerrec* entry = mfHFBLayerEntry(k);

@@ -86,7 +86,7 @@ bool arealValueAt(const gridcellrec& cell, int areal, int stressPeriod, double& 
   if (!data || !data->GetArealPeriodArray(std::max(0, stressPeriod - 1), areal, &rowColumn, &multiplier)) return false;
   int ni = 0, nj = 0, nk = 0;
   ge3DGrid().GetDimensions(&ni, &nj, &nk);
-  const size_t at = static_cast<size_t>(cell.i - 1) * static_cast<size_t>(nj) + static_cast<size_t>(cell.j - 1);
+  const size_t at = static_cast<size_t>(cell.i() - 1) * static_cast<size_t>(nj) + static_cast<size_t>(cell.j() - 1);
   if (at >= rowColumn.size()) return false;
   value = rowColumn[at] * multiplier;
   return true;
@@ -95,19 +95,20 @@ bool arealValueAt(const gridcellrec& cell, int areal, int stressPeriod, double& 
 // The ET arrays act on the top layer; recharge on the top layer (option 1), on the layer its layer
 // array names (option 2) or on the uppermost active cell of the column (option 3).
 bool arealPackageActsOn(int areal, const gridcellrec& cell, int stressPeriod) {
-  if (areal != 4) return mfIsPackageOn(mfIunitSlots().evt1) && mfPackages().evapotranspiration && cell.k == 1;
+  if (areal != 4) return mfIsPackageOn(mfIunitSlots().evt1) && mfPackages().evapotranspiration && cell.k() == 1;
   const mfrchrec* recharge = mfPackages().recharge.get();
   if (!mfIsPackageOn(mfIunitSlots().rch1) || !recharge) return false;
   switch (recharge->option) {
-    case 1: return cell.k == 1;
+    case 1:
+      return cell.k() == 1;
     case 2: {
       double layer = 0.0;
-      return arealValueAt(cell, 5, stressPeriod, layer) && static_cast<int>(layer) == cell.k;
+      return arealValueAt(cell, 5, stressPeriod, layer) && static_cast<int>(layer) == cell.k();
     }
     case 3: {
       int ni = 0, nj = 0, nk = 0;
       ge3DGrid().GetDimensions(&ni, &nj, &nk);
-      return geGetFirstActiveCellInColumn(cell.i, cell.j, nk) == &cell;
+      return geGetFirstActiveCellInColumn(cell.i(), cell.j(), nk) == &cell;
     }
     default: return false;
   }
@@ -184,10 +185,9 @@ void mfInstallModflowModel() {
   mfSetArrayAccess(std::move(access));
   mfInstallGridEditObserver();
   fdiSetModflowCellRemoval([](const std::vector<int>& ids, int, int, bool) { mfRemoveCellsFromModel(ids); });
-  fdiSetModflowGridEdit([](const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
-                           bool deleted) {
+  fdiSetModflowGridEdit([](int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted) {
     if (EMfModelData* data = mfModelData().get())
-      data->GridEditedBcs(&edit, oldRows, oldCols, oldLayers, axis, count, deleted);
+      data->GridEditedBcs(position, oldRows, oldCols, oldLayers, axis, count, deleted);
   });
   smSetSimulatorTimeQueries(TimedSimulator::Modflow,
                             {[] { return mfSimulation() && mfSimulation()->steadyState == 0; }, outputTimes,

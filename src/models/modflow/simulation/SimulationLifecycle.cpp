@@ -8,6 +8,7 @@
 #include "core/project/ProjectState.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridRenumber.h"
 #include "geom/grid/LayerContourArrays.h"
@@ -90,12 +91,14 @@ void createStressPeriods() {
 // The cells take the constants that the flow package's layer arrays show, so what the dialogs show
 // is what the files get.
 void takeLayerConstants() {
-  for (gridcellrec* cell : ge3DGrid().cells) {
-    mfcellrec* mf = mfCellRecord(cell);
+  const gridrec& g = ge3DGrid();
+  for (size_t n = 0; n < g.cells.size(); ++n) {
+    mfcellrec* mf = mfCellRecord(g.cells[n]);
     if (!mf) continue;
+    const int layer = geGetCellIndices(g, static_cast<int>(n) + 1).k - 1;
     for (int kind : {kArrayTransmissivity, kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage,
                      kArraySpecificYield, kArrayWetDry})
-      if (const arrayrec* rec = mfGetLayerArrayRec(kind, 0, cell->k - 1); rec && rec->kind == kArrayConstant)
+      if (const arrayrec* rec = mfGetLayerArrayRec(kind, 0, layer); rec && rec->kind == kArrayConstant)
         mfSetCellArrayValue(*mf, kind, rec->value);
   }
 }
@@ -107,11 +110,13 @@ void takeGridElevations() {
   const int n = static_cast<int>(g.edgesZ.size());
   if (n != g.countZ + 1) return;
   const double top = g.originZ + g.edgesZ[static_cast<size_t>(n - 1)];
-  for (gridcellrec* cell : g.cells) {
-    mfcellrec* mf = mfCellRecord(cell);
-    if (!mf || cell->k < 1 || cell->k > n - 1) continue;
-    mf->top = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k)];
-    mf->bottom = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k - 1)];
+  for (size_t c = 0; c < g.cells.size(); ++c) {
+    mfcellrec* mf = mfCellRecord(g.cells[c]);
+    if (!mf) continue;
+    const int k = geGetCellIndices(g, static_cast<int>(c) + 1).k;
+    if (k < 1 || k > n - 1) continue;
+    mf->top = g.originZ + g.edgesZ[static_cast<size_t>(n - k)];
+    mf->bottom = g.originZ + g.edgesZ[static_cast<size_t>(n - k - 1)];
     mf->startingHead = top;
   }
 }

@@ -100,7 +100,7 @@ void goAdjustGridToHUF(int showProgress) {
       if (ibound[n] == 0) ibound[n] = 1;
     const gridcellrec& head = *grid.cells[c];
     double top = 0.0, bottom = 0.0;
-    if (!unitSpan(*huf, head.j - 1, head.i - 1, top, bottom)) continue;
+    if (!unitSpan(*huf, head.j() - 1, head.i() - 1, top, bottom)) continue;
     const double h = top - bottom;
     if (h <= 0.0 || isZero(h)) continue;
     const std::vector<double> kept = goKeptHufFractions(h, settings.fractions, settings.minThickness);

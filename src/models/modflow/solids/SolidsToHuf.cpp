@@ -135,7 +135,7 @@ bool goSolidsToHUF(ETreeItem* folder) {
     progress.Update(static_cast<double>(c) / static_cast<double>(columns));
     Point3d point;
     if (!probePoint(c, columns, ibound, point)) continue;
-    const columnref at{grid.cells[c]->j - 1, grid.cells[c]->i - 1};
+    const columnref at{grid.cells[c]->j() - 1, grid.cells[c]->i() - 1};
     const int result = goiBuildSolidIntersectList(run.list, point.x, point.y);
     if (result == -1) {
       empty.push_back(at);

@@ -41,9 +41,9 @@ columnspan activeSpan(int px, int py) {
   columnspan span;
   for (int pz = 0; pz < grid.countZ; ++pz) {
     const gridcellrec* cell = geGet3DCellAtPositions(px, px + 1, py, py + 1, pz, pz + 1);
-    if (!cell || !grid.IsCellActive(static_cast<int>(cell->id))) continue;
+    if (!cell || !grid.IsCellActive(static_cast<int>(cell->id()))) continue;
     double x0, x1, y0, y1, z0, z1;
-    geGet3DCellBounds(cell->i, cell->j, cell->k, &x0, &x1, &y0, &y1, &z0, &z1);
+    geGet3DCellBounds(cell->i(), cell->j(), cell->k(), &x0, &x1, &y0, &y1, &z0, &z1);
     span.top = std::max(span.top, z1), span.bottom = std::min(span.bottom, z0);
     span.head = cell;
   }
@@ -103,8 +103,8 @@ void tpiBuildHufUnits(const std::vector<int>& result, double zTop) {
         while (end <= last && material(end) == id) ++end;
         const double bottom = std::max(zTop - end * tp.hufDz, span.bottom);
         mfhufunitrec& unit = goHufColumnUnit(*huf, id, occurrences[id]++);
-        unit.arrays[kHufTop].at(span.head->j - 1, span.head->i - 1) = top;
-        unit.arrays[kHufThickness].at(span.head->j - 1, span.head->i - 1) = top - bottom;
+        unit.arrays[kHufTop].at(span.head->j() - 1, span.head->i() - 1) = top;
+        unit.arrays[kHufThickness].at(span.head->j() - 1, span.head->i() - 1) = top - bottom;
         top = bottom;
         m = end;
       }

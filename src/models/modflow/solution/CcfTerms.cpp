@@ -83,11 +83,11 @@ bool mfReadCCFInfo(CcfStream& in, std::vector<float>& cells, int ncol, int nrow,
     for (int i = 1; i <= nrow; ++i)
       for (int j = 1; j <= ncol; ++j, ++n) {
         const gridcellrec* cell = geGet3DCell(i, j, k);
-        if (!cell || cell->id < 1 || cell->id > cells.size()) {
+        if (!cell || cell->id() < 1 || cell->id() > cells.size()) {
           utMessage(MSG_WARNING, "Problem in mfReadCCFInfo");
           continue;
         }
-        cells[cell->id - 1] = values[n];
+        cells[cell->id() - 1] = values[n];
       }
   return true;
 }
@@ -132,7 +132,8 @@ bool mfReadCCFLayerArray(CcfStream& in, int nrow, int ncol, int nlay, std::vecto
   for (int i = 1; i <= nrow; ++i)
     for (int j = 1; j <= ncol; ++j, ++n) {
       const int k = layers[n] < 1 || layers[n] > nlay ? 1 : layers[n];
-      if (const gridcellrec* cell = geGet3DCell(i, j, k)) addToCell(cells, static_cast<int>(cell->id), values[n], filter);
+      if (const gridcellrec* cell = geGet3DCell(i, j, k))
+        addToCell(cells, static_cast<int>(cell->id()), values[n], filter);
     }
   return true;
 }
@@ -185,8 +186,9 @@ int ECcfFunction::mfReadCCFTimestep(std::vector<std::vector<float>>& arrays, int
         const std::vector<float>& partner = arrays[static_cast<std::size_t>(stored)];
         for (const gridcellrec* cell : ge3DGrid().cells) {
           const gridcellrec* other = faceNeighbor(cell, term);
-          if (other && other->id >= 1 && other->id <= partner.size() && cell->id >= 1 && cell->id <= cells.size())
-            cells[cell->id - 1] = -partner[other->id - 1];
+          if (other && other->id() >= 1 && other->id() <= partner.size() && cell->id() >= 1 &&
+              cell->id() <= cells.size())
+            cells[cell->id() - 1] = -partner[other->id() - 1];
         }
       } else if (!readAt(in, *this, step, term, cells, filter)) {
         return 0;
@@ -210,11 +212,11 @@ int ECcfFunction::mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in,
   const std::vector<gridcellrec*> selected = seGetSelectedGridCells();
   std::vector<bool> isSelected(ge3DGrid().cells.size(), false);
   for (const gridcellrec* cell : selected)
-    if (cell->id >= 1 && cell->id <= isSelected.size()) isSelected[cell->id - 1] = true;
+    if (cell->id() >= 1 && cell->id() <= isSelected.size()) isSelected[cell->id() - 1] = true;
   for (int term = 0; term < CCF_TERM_COUNT; ++term)
     if (!inflows[static_cast<std::size_t>(term)].empty()) mask |= 1u << term;
   for (const gridcellrec* cell : selected) {
-    const std::size_t c = cell->id - 1;
+    const std::size_t c = cell->id() - 1;
     for (int term = 0; term < CCF_TERM_COUNT; ++term) {
       const std::vector<float>& inSet = inflows[static_cast<std::size_t>(term)];
       const std::vector<float>& outSet = outflows[static_cast<std::size_t>(term)];
@@ -225,7 +227,7 @@ int ECcfFunction::mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in,
         continue;
       }
       const gridcellrec* other = faceNeighbor(cell, term);
-      if (other && other->id >= 1 && other->id <= isSelected.size() && isSelected[other->id - 1]) continue;
+      if (other && other->id() >= 1 && other->id() <= isSelected.size() && isSelected[other->id() - 1]) continue;
       // A positive face flow leaves the cell.
       if (inSet[c] > 0.0f)
         out[static_cast<std::size_t>(term)] -= inSet[c];
@@ -248,8 +250,8 @@ int ECcfFunction::mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, st
   mfGetZoneBudgetIds(zones);
   const bool everyCell = zone == CCF_ALL_ZONES;
   auto zoneOf = [&](const gridcellrec* cell, int& id) {
-    if (cell->id < 1 || cell->id > zones.size()) return false;
-    id = zones[cell->id - 1];
+    if (cell->id() < 1 || cell->id() > zones.size()) return false;
+    id = zones[cell->id() - 1];
     return true;
   };
   auto inZone = [&](const gridcellrec* cell) {
@@ -262,7 +264,7 @@ int ECcfFunction::mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, st
   for (const gridcellrec* cell : ge3DGrid().cells) {
     if (!inZone(cell)) continue;
     ++count;
-    const std::size_t c = cell->id - 1;
+    const std::size_t c = cell->id() - 1;
     for (int term = 0; term < CCF_TERM_COUNT; ++term) {
       const std::vector<float>& values = flows[static_cast<std::size_t>(term)];
       if (c >= values.size()) continue;

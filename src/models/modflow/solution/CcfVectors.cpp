@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kCcfVectorsReadError = "Error reading from binary scalar file";
 
 float at(const std::vector<float>& flows, const gridcellrec* cell) {
-  return cell && cell->id >= 1 && cell->id <= flows.size() ? flows[cell->id - 1] : 0.0f;
+  return cell && cell->id() >= 1 && cell->id() <= flows.size() ? flows[cell->id() - 1] : 0.0f;
 }
 
 // The component along one index direction: the flows through both faces inside the grid, the one
@@ -85,9 +85,9 @@ void mfComputeCellFlowVectors(std::vector<EVector3f>& vectors, const std::vector
   geGet3DGridDimensions(&ni, &nj, &nk);
   vectors.assign(static_cast<std::size_t>(cells), EVector3f{});
   for (const gridcellrec* cell : grid.cells) {
-    if (cell->id < 1 || cell->id > vectors.size() || !elIsGridCellActive(cell)) continue;
-    EVector3f& vector = vectors[cell->id - 1];
-    const int i = cell->i, j = cell->j, k = cell->k;
+    if (cell->id() < 1 || cell->id() > vectors.size() || !elIsGridCellActive(cell)) continue;
+    EVector3f& vector = vectors[cell->id() - 1];
+    const int i = cell->i(), j = cell->j(), k = cell->k();
     put(vector, grid.iAxis, component(front, cell, i > 1 ? geGet3DCell(i - 1, j, k) : nullptr, i, ni));
     put(vector, grid.jAxis, component(right, cell, j > 1 ? geGet3DCell(i, j - 1, k) : nullptr, j, nj));
     put(vector, grid.kAxis, component(lower, cell, k > 1 ? geGet3DCell(i, j, k - 1) : nullptr, k, nk));

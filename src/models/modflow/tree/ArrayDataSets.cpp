@@ -38,13 +38,14 @@ Step makeStep(const mfintarray3d& activity, const KeyValueMap& keys, size_t time
   s.values.assign(static_cast<size_t>(g.NumCells()), 0.0f);
   s.flags.assign(s.values.size(), 0);
   for (const gridcellrec* cell : g.cells) {
-    const size_t at = cell->id - 1;
+    const size_t at = cell->id() - 1;
     if (at >= s.values.size()) continue;
     double v = value(*cell);
     if (auto key = keys.find(static_cast<int>(v)); key != keys.end() && time < key->second.size())
       v = key->second[time][at];
     s.values[at] = static_cast<float>(v);
-    const int a = activity[static_cast<size_t>(cell->k - 1)][static_cast<size_t>(cell->j - 1)][static_cast<size_t>(cell->i - 1)];
+    const int a = activity[static_cast<size_t>(cell->k() - 1)][static_cast<size_t>(cell->j() - 1)]
+                          [static_cast<size_t>(cell->i() - 1)];
     s.flags[at] = (a & 0xFF) != 0 ? 1 : 0;
     if (!s.flags[at]) continue;
     s.minimum = std::min(s.minimum, s.values[at]);
@@ -120,9 +121,13 @@ void ETreeItemArray::BuildDataset() {
   if (id == kArrayIbound || id == kArrayIcbund || id == kArrayZoneType) {
     mfintarray3d ints = mfNewIntArray3D(0);
     mfFillIntArray3DFromCells(id, ints, false);
-    addStep(steps, makeStep(activity, keys, 0, [&](const gridcellrec& c) {
-              return ints[static_cast<size_t>(c.k - 1)][static_cast<size_t>(c.j - 1)][static_cast<size_t>(c.i - 1)];
-            }), 0.0);
+    addStep(steps,
+            makeStep(activity, keys, 0,
+                     [&](const gridcellrec& c) {
+                       return ints[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
+                                  [static_cast<size_t>(c.i() - 1)];
+                     }),
+            0.0);
   } else {
     mfrealarray3d reals = mfNewRealArray3D(0.0);
     if (mfSimulation()->UsesHUF() && ParentIsNamed("LPF")) {
@@ -133,9 +138,13 @@ void ETreeItemArray::BuildDataset() {
     } else {
       mfReadArrayValues(id, 0, reals);
     }
-    addStep(steps, makeStep(activity, keys, 0, [&](const gridcellrec& c) {
-              return reals[static_cast<size_t>(c.k - 1)][static_cast<size_t>(c.j - 1)][static_cast<size_t>(c.i - 1)];
-            }), 0.0);
+    addStep(steps,
+            makeStep(activity, keys, 0,
+                     [&](const gridcellrec& c) {
+                       return reals[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
+                                   [static_cast<size_t>(c.i() - 1)];
+                     }),
+            0.0);
   }
   StoreDataSet(steps);
 }
@@ -160,12 +169,16 @@ void ETreeItemRCHaETArray::BuildDataset() {
     std::vector<double> rowColumn;
     double multiplier = 1.0;
     if (!data->GetArealPeriodArray(p, kind, &rowColumn, &multiplier)) rowColumn.clear();
-    addStep(steps, makeStep(activity, keys, static_cast<size_t>(p), [&](const gridcellrec& c) {
-              const size_t at = static_cast<size_t>(c.i - 1) * static_cast<size_t>(nj) + static_cast<size_t>(c.j - 1);
-              if (at >= rowColumn.size()) return 0.0;
-              const double v = rowColumn[at];
-              return keys.count(static_cast<int>(v)) ? v : v * multiplier;
-            }), end);
+    addStep(steps,
+            makeStep(activity, keys, static_cast<size_t>(p),
+                     [&](const gridcellrec& c) {
+                       const size_t at =
+                           static_cast<size_t>(c.i() - 1) * static_cast<size_t>(nj) + static_cast<size_t>(c.j() - 1);
+                       if (at >= rowColumn.size()) return 0.0;
+                       const double v = rowColumn[at];
+                       return keys.count(static_cast<int>(v)) ? v : v * multiplier;
+                     }),
+            end);
   }
   if (steps.values.empty()) return;
   StoreDataSet(steps);

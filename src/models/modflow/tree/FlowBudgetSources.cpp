@@ -55,7 +55,7 @@ std::string EGridFlowBudget::TermName(int term) const { return mfGetCCFTermName(
 
 std::vector<int> EGridFlowBudget::SelectedCells() const {
   std::vector<int> ids;
-  for (const gridcellrec* cell : seGetSelectedGridCells()) ids.push_back(int(cell->id));
+  for (const gridcellrec* cell : seGetSelectedGridCells()) ids.push_back(int(cell->id()));
   return ids;
 }
 

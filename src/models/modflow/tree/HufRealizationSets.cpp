@@ -28,11 +28,12 @@ void activeColumnSpan(mfcolumnarray& top, mfcolumnarray& thickness) {
   top = {columns, rows, std::vector<double>(static_cast<std::size_t>(rows) * columns, kLowest)};
   mfcolumnarray bottom{columns, rows, std::vector<double>(top.values.size(), kHighest)};
   for (const gridcellrec* cell : ge3DGrid().cells) {
-    if (!elIsGridCellActive(cell) || cell->i < 1 || cell->i > rows || cell->j < 1 || cell->j > columns) continue;
+    if (!elIsGridCellActive(cell) || cell->i() < 1 || cell->i() > rows || cell->j() < 1 || cell->j() > columns)
+      continue;
     double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
-    geGet3DCellBounds(cell->i, cell->j, cell->k, &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
-    double& high = top.at(cell->j - 1, cell->i - 1);
-    double& low = bottom.at(cell->j - 1, cell->i - 1);
+    geGet3DCellBounds(cell->i(), cell->j(), cell->k(), &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
+    double& high = top.at(cell->j() - 1, cell->i() - 1);
+    double& low = bottom.at(cell->j() - 1, cell->i() - 1);
     if (maxZ > high && !sameElevation(maxZ, high)) high = maxZ;
     if (minZ < low && !sameElevation(minZ, low)) low = minZ;
   }

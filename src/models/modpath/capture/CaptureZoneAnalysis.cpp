@@ -68,7 +68,7 @@ std::vector<gridcellrec*> startCells(bool onWaterTable) {
   mfGetIboundVector(ibound);
   std::vector<gridcellrec*> cells;
   for (gridcellrec* c : ge3DGrid().cells) {
-    const bool take = onWaterTable ? c->k == 1 : c->id >= 1 && c->id <= ibound.size() && ibound[c->id - 1] != 0;
+    const bool take = onWaterTable ? c->k() == 1 : c->id() >= 1 && c->id() <= ibound.size() && ibound[c->id() - 1] != 0;
     if (take) cells.push_back(c);
   }
   return cells;
@@ -113,7 +113,7 @@ void advance() {
 std::vector<int> columnsOfCells(std::size_t n) {
   std::vector<int> columns(n, -1);
   for (const gridcellrec* c : ge3DGrid().cells)
-    if (c->id >= 1 && c->id <= n) columns[c->id - 1] = (c->j << 16) + c->i;
+    if (c->id() >= 1 && c->id() <= n) columns[c->id() - 1] = (c->j() << 16) + c->i();
   return columns;
 }
 

@@ -95,8 +95,8 @@ void mpGenerateCellParticles(int distribution, const mpParticleCounts& counts, c
   ge3DGrid().GetDimensions(nullptr, nullptr, &layers);
   for (const gridcellrec* cell : cells) {
     if (!cell) continue;
-    if (distribution == kOnWaterTable && !geGetFirstActiveCellInColumn(cell->i, cell->j, layers)) continue;
-    const int id = static_cast<int>(cell->id);
+    if (distribution == kOnWaterTable && !geGetFirstActiveCellInColumn(cell->i(), cell->j(), layers)) continue;
+    const int id = static_cast<int>(cell->id());
     for (const auto& f : pattern) container.AddParticle(EParticle(f[0], f[1], f[2], id, -1, -1, kParticleModflow), -1);
   }
 }

@@ -20,7 +20,7 @@ bool isShown(const gridcellrec& cell) {
 
 void drawAtCell(const gridcellrec& cell, const EDispAttSymbol& att) {
   Point3d p;
-  geGet3DCellCentroid(&p, static_cast<int>(cell.id));
+  geGet3DCellCentroid(&p, static_cast<int>(cell.id()));
   dpDrawAttSymbol(p.x, p.y, p.z, att);
 }
 
@@ -57,7 +57,7 @@ void mtDrawPointSourceSymbols() {
   for (const mfpointsourcerec& source : *first) {
     // A record whose cell went with a grid edit names no cell of the grid any more.
     const gridcellrec* cell = source.cell;
-    if (!cell || cell->id < 1 || cell->id > cells.size() || cells[cell->id - 1] != cell) continue;
+    if (!cell || cell->id() < 1 || cell->id() > cells.size() || cells[cell->id() - 1] != cell) continue;
     if (isShown(*cell)) drawAtCell(*cell, gdMt3dDisp.pointSources);
   }
 }

@@ -500,7 +500,7 @@ void mtComputeCellThickness() {
     mtcellrec* t = transportOf(cell);
     double top = 0.0, bottom = 0.0;
     if (!t || !geGetCellTopBottom(cell, &top, &bottom)) continue;
-    t->dz = (!htopEqualsTop && cell->k == 1 ? t->htop : top) - bottom;
+    t->dz = (!htopEqualsTop && cell->k() == 1 ? t->htop : top) - bottom;
   }
 }
 

@@ -143,7 +143,7 @@ void writePointSource(std::FILE* file, const mfpointsourcerec& source, int speci
   const auto value = [&](int s) {
     return static_cast<std::size_t>(s) < source.values.size() ? source.values[static_cast<std::size_t>(s)] : 0.0;
   };
-  std::fprintf(file, "%10d%10d%10d %s%10d", source.cell->k, source.cell->i, source.cell->j,
+  std::fprintf(file, "%10d%10d%10d %s%10d", source.cell->k(), source.cell->i(), source.cell->j(),
                mfFormatReal(value(0), 9, -1).c_str(),
                source.fileType != 0 ? source.fileType : kItypeOfKind[source.typeCode]);
   for (int s = 0; s < species; ++s) std::fprintf(file, " %s", mfFormatReal(value(s), 9, -1).c_str());

@@ -61,7 +61,7 @@ bool observationCell(const ECovAtts& atts, const fpointrec& p, int layers, conco
   switch (atts.m_obsOption) {
     case 0:
       cell = geFind3DCellAtXYZ(p.x, p.y, p.z);
-      if (cell) obs.layer = cell->k;
+      if (cell) obs.layer = cell->k();
       break;
     case 1:
       atts.GetIntValue(FK_POINT, id, "Layer", obs.layer);
@@ -111,7 +111,7 @@ std::vector<concobservation> gatherConcentrations() {
         if (!observationCell(atts, *p, layers, obs, cell)) continue;
         if (!mfCellRecord(cell) || mfCellRecord(cell)->ibound == 0) continue;
         Point3d centroid;
-        geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
+        geGet3DCellCentroid(&centroid, static_cast<int>(cell->id()));
         double offsets[2] = {0.0, 0.0};
         mfGetCellOffsets(Point3d{p->x, p->y, p->z}, centroid, cell, offsets);
         obs.columnOffset = offsets[0], obs.rowOffset = offsets[1];
@@ -148,9 +148,9 @@ std::vector<mtfluxobsgrouprec>& mtiGetMassFluxObsGroups(std::vector<mtfluxobsgro
     group.name = name;
     for (const mfbccellentry& entry : entries) {
       if (!entry.cell) continue;
-      group.layers.push_back(entry.cell->k);
-      group.rows.push_back(entry.cell->i);
-      group.cols.push_back(entry.cell->j);
+      group.layers.push_back(entry.cell->k());
+      group.rows.push_back(entry.cell->i());
+      group.cols.push_back(entry.cell->j());
     }
     groups.push_back(std::move(group));
   }

@@ -39,8 +39,9 @@ struct GridCells {
       geGet3DLayerCellIds(k, layer);
       for (std::size_t n = 0; n < perLayer; ++n) {
         const gridcellrec* cell = layer[n] >= 1 ? cells[static_cast<std::size_t>(layer[n] - 1)] : nullptr;
-        layer[n] = cell && cell->id >= 1 && cell->id <= static_cast<unsigned>(count) ? static_cast<int>(cell->id) - 1
-                                                                                     : -1;
+        layer[n] = cell && cell->id() >= 1 && cell->id() <= static_cast<unsigned>(count)
+                       ? static_cast<int>(cell->id()) - 1
+                       : -1;
       }
       bool run = layer[0] >= 0;
       for (std::size_t n = 1; run && n < perLayer; ++n) run = layer[n] == layer[0] + static_cast<int>(n);

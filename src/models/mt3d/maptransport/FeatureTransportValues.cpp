@@ -107,7 +107,7 @@ bool mapToMT3D(ECovAtts* atts, const std::vector<gridcellrec*>& cells, int kind,
         const std::string column = attJoin(species[s], "Recharge conc.");
         const double value = context.TablePeriodValue(column);
         if (hasSeries(*atts, kind, featureId, column)) data->SetRechargeConcFlag(p, false);
-        for (const gridcellrec* cell : cells) arrays[s].SetValue(cell->i - 1, cell->j - 1, value);
+        for (const gridcellrec* cell : cells) arrays[s].SetValue(cell->i() - 1, cell->j() - 1, value);
       }
     }
     if (context.extrapolated) mfiWarnExtrapolatedOnce();

@@ -127,7 +127,8 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::vector<std::strin
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, layers, from);
     std::vector<gridcellrec*> cells;
-    for (const gridcellrec* column : mfiArcCells(*arc).cells) activeCellsOfColumn(column->i, column->j, from, to, cells);
+    for (const gridcellrec* column : mfiArcCells(*arc).cells)
+      activeCellsOfColumn(column->i(), column->j(), from, to, cells);
     mapToMT3D(&atts, cells, FK_ARC, arc->id);
   }
 }
@@ -143,7 +144,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, int layers) {
     std::vector<bool> use;
     for (std::size_t n = 0; n < found.cells.size(); ++n)
       for (int k = from; k <= to; ++k)
-        if (gridcellrec* cell = mfCellAt(k, found.cells[n]->i, found.cells[n]->j)) {
+        if (gridcellrec* cell = mfCellAt(k, found.cells[n]->i(), found.cells[n]->j())) {
           cells.push_back(cell);
           // A column the polygon's loop only runs along holds none of it; one shared with a polygon
           // covering more of it takes that polygon's values.

@@ -54,8 +54,8 @@ std::optional<double> mtComputeStepMass(functionrec& concentration, int concentr
   if (c.size() != h.size() || c.size() != static_cast<size_t>(grid.NumCells())) return std::nullopt;
   double mass = 0.0;
   for (const gridcellrec* cell : grid.cells) {
-    const size_t n = cell->id - 1;
-    if (cell->id < 1 || n >= c.size()) continue;
+    const size_t n = cell->id() - 1;
+    if (cell->id() < 1 || n >= c.size()) continue;
     if ((!hActive.empty() && !hActive[n]) || (!cActive.empty() && !cActive[n])) continue;
     if (options.useRange && !(c[n] > options.rangeMin && c[n] < options.rangeMax)) continue;
     if (options.selectedOnly && !(cell->gridFlags & GRID_CELL_SELECTED)) continue;
@@ -64,7 +64,7 @@ std::optional<double> mtComputeStepMass(functionrec& concentration, int concentr
     const double head = h[n];
     const double wet = head > bottom && head < top ? head : (head <= bottom ? bottom : top);
     double dx = 0.0, dy = 0.0, dz = 0.0;
-    geGet3DCellSize(cell->i, cell->j, cell->k, &dx, &dy, &dz);
+    geGet3DCellSize(cell->i(), cell->j(), cell->k(), &dx, &dy, &dz);
     mass += c[n] * (wet - bottom) * mtCellRecord(cell)->prsity * dx * dy * options.factor;
   }
   return mass;

@@ -29,7 +29,7 @@ bool hasKind(const mtarealtableflags& flags, int kind) {
 // The cell's value in the species' array of every period.
 std::vector<double> cellValues(const gridcellrec& cell, int kind, int species, int periods) {
   std::vector<double> values(static_cast<std::size_t>(periods), 0.0);
-  mtGetCellConcentrationsByPeriod(values.data(), kind, cell.j - 1, cell.i - 1, species);
+  mtGetCellConcentrationsByPeriod(values.data(), kind, cell.j() - 1, cell.i() - 1, species);
   return values;
 }
 
@@ -84,7 +84,7 @@ EAttTable mtBuildArealSourceTable(const std::vector<gridcellrec*>& cells, const 
   table.AppendRows(static_cast<int>(cells.size()));
   for (std::size_t r = 0; r < cells.size(); ++r) {
     const int row = static_cast<int>(r);
-    table.SetIntValueByName(row, "Cell ID", static_cast<int>(cells[r]->id));
+    table.SetIntValueByName(row, "Cell ID", static_cast<int>(cells[r]->id()));
     for (int kind : {kRechargeConcentration, kEtConcentration}) {
       if (!hasKind(flags, kind)) continue;
       for (int s = 0; s < static_cast<int>(mtSpecies().size()); ++s) {
@@ -121,7 +121,8 @@ void mtStoreArealSourceTable(const EAttTable& table, const std::vector<gridcellr
         for (int p = 0; p < periods && p < static_cast<int>(values.size()); ++p) {
           std::vector<EArrayControl>& arrays = *arraysOf(*data->Period(p), kind);
           if (static_cast<std::size_t>(s) < arrays.size())
-            arrays[static_cast<std::size_t>(s)].SetValue(cells[r]->i - 1, cells[r]->j - 1, values[static_cast<std::size_t>(p)]);
+            arrays[static_cast<std::size_t>(s)].SetValue(cells[r]->i() - 1, cells[r]->j() - 1,
+                                                         values[static_cast<std::size_t>(p)]);
         }
       }
     }

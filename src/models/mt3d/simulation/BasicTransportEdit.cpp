@@ -155,8 +155,8 @@ void mtiStoreStartConcArrays(const mtbasictransportcopy& copy) {
     const mfrealarray3d& values = copy.startConc[s];
     for (gridcellrec* cell : ge3DGrid().cells) {
       if (!mtCellRecord(cell)) continue;
-      const auto k = static_cast<std::size_t>(cell->k - 1), j = static_cast<std::size_t>(cell->j - 1),
-                 i = static_cast<std::size_t>(cell->i - 1);
+      const auto k = static_cast<std::size_t>(cell->k() - 1), j = static_cast<std::size_t>(cell->j() - 1),
+                 i = static_cast<std::size_t>(cell->i() - 1);
       std::vector<double>& sconc = mtCellRecord(cell)->sconc();
       if (k < values.size() && j < values[k].size() && i < values[k][j].size() && s < sconc.size())
         sconc[s] = values[k][j][i];

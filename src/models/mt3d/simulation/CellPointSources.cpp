@@ -62,7 +62,7 @@ void mtStoreCellSources(const std::vector<gridcellrec*>& cells, const mtcellsour
       gridcellrec* cell = cells[c];
       if (isConstantConcentration(cell)) continue;
       if (rows[c].used)
-        mtSetCellPointSource(-1, cell->i, cell->j, cell->k, numSpecies, rows[c].series, type);
+        mtSetCellPointSource(-1, cell->i(), cell->j(), cell->k(), numSpecies, rows[c].series, type);
       else
         mtRemoveCellPointSource(cell, type);
     }

@@ -67,9 +67,9 @@ mtmixingcopy mtLoadMixingCopy() {
   for (int e = 0; e < entries; ++e) {
     copy.AddEntry();
     const gridcellrec* cell = (*first)[static_cast<std::size_t>(e)].cell;
-    copy.entryRows.back() = cell ? cell->i : 1;
-    copy.entryCols.back() = cell ? cell->j : 1;
-    copy.entryLayers.back() = cell ? cell->k : 1;
+    copy.entryRows.back() = cell ? cell->i() : 1;
+    copy.entryCols.back() = cell ? cell->j() : 1;
+    copy.entryLayers.back() = cell ? cell->k() : 1;
   }
   for (int p = 0; p < copy.numPeriods; ++p) copy.usePrevious.push_back(data->GetPointSourceFlag(p) ? 1 : 0);
   for (int p = 0; p < copy.numPeriods; ++p) {

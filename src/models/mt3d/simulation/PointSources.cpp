@@ -27,7 +27,7 @@ std::vector<unsigned char> cellsWithSources(const EMfModelData* data, std::size_
   const std::vector<mfpointsourcerec>* first = data ? data->GetMt3dSources(0) : nullptr;
   if (!first) return used;
   for (const mfpointsourcerec& s : *first)
-    if (s.cell && s.cell->id >= 1 && s.cell->id <= cellCount) used[s.cell->id - 1] = 1;
+    if (s.cell && s.cell->id() >= 1 && s.cell->id() <= cellCount) used[s.cell->id() - 1] = 1;
   return used;
 }
 

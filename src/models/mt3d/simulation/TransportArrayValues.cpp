@@ -32,10 +32,10 @@ bool startingConcentration(const mtcellrec& cell, int species, double& value) {
 bool arealConcentration(const gridcellrec& cell, const datasourcerec& source, double& value) {
   const mtsimulationrec& sim = mtSimulation();
   const bool recharge = source.arrayCode == 34;
-  if (cell.k != 1 || !sim.sourceSink || !sim.packages[mtpkg::ssm]) return false;
+  if (cell.k() != 1 || !sim.sourceSink || !sim.packages[mtpkg::ssm]) return false;
   if (!(recharge ? sim.sourceSink->useRecharge : sim.sourceSink->useEvapotranspiration)) return false;
   return mtGetCellConcentration(recharge ? kRechargeConcentration : kEtConcentration, source.stressPeriod - 1,
-                                cell.j - 1, cell.i - 1, source.species, value);
+                                cell.j() - 1, cell.i() - 1, source.species, value);
 }
 
 bool scalar(double field, double& value) {
@@ -56,7 +56,8 @@ bool mtTransportArrayValue(int cellId, const datasourcerec& source, double& valu
   const bool rt3d = sim.flavour == kRt3d;
   const int sp = source.species;
   switch (source.arrayCode) {
-    case 21: return grid->k == 1 && scalar(cell->htop, value);
+    case 21:
+      return grid->k() == 1 && scalar(cell->htop, value);
     case 22: return scalar(cell->icbund, value);
     case 23: return scalar(cell->prsity, value);
     case 24: return startingConcentration(*cell, sp, value);

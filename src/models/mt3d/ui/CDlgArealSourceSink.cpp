@@ -103,8 +103,8 @@ bool CDlgArealSourceSink::EditXYSeries(int& id, int column, int tableRow) {
     if (tableRow >= 0 && table.GetIntValueByName(tableRow, "Cell ID", cellId) && cellId >= 1 &&
         static_cast<std::size_t>(cellId) <= cells.size()) {
       const gridcellrec& cell = *cells[static_cast<std::size_t>(cellId - 1)];
-      mtGetCellConcentrationsByPeriod(values.data(), recharge ? kRechargeConcentration : kEtConcentration, cell.j - 1,
-                                      cell.i - 1, speciesOfColumn(name));
+      mtGetCellConcentrationsByPeriod(values.data(), recharge ? kRechargeConcentration : kEtConcentration, cell.j() - 1,
+                                      cell.i() - 1, speciesOfColumn(name));
     }
     id = xyNewSeries(kTempCurves, times, values, recharge ? "recharge" : "evapotranspiration");
     xySetSeriesFlags(id, 4 | 1, 1);

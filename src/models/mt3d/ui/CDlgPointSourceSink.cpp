@@ -98,7 +98,7 @@ CDlgPointSourceSink::CDlgPointSourceSink(std::vector<gridcellrec*> cells, QWidge
         naplRows.push_back({});
     }
   periodTimes = mtGetStressPeriodTimes();
-  for (gridcellrec* cell : m_cells) cellIds.push_back(static_cast<int>(cell->id));
+  for (gridcellrec* cell : m_cells) cellIds.push_back(static_cast<int>(cell->id()));
   sources = mtGatherCellSources(m_cells, static_cast<int>(speciesNames.size()), periodCount);
 
   setKitControlId(m_species, IDC_SPECIES);

@@ -125,7 +125,7 @@ void obGetGridValuesAtPoints(const std::vector<Point3d>& points, std::vector<std
       if (!cell || !elIsGridCellActive(cell)) continue;
       const Point3d& p = points[j];
       float value = interpolate(cell, p.x, p.y, p.z, values.data());
-      const std::size_t own = static_cast<std::size_t>(cell->id) - 1;
+      const std::size_t own = static_cast<std::size_t>(cell->id()) - 1;
       if (value == kNoPointValue && own < values.size()) value = values[own];
       store(results, t, j, value);
     }

@@ -228,7 +228,7 @@ bool chCellPropertiesCommand() {
   }
   chFitSpeciesArrays(*sim);
   std::vector<chcellindex> cells;
-  for (const gridcellrec* cell : selected) cells.push_back({cell->k, cell->j, cell->i});
+  for (const gridcellrec* cell : selected) cells.push_back({cell->k(), cell->j(), cell->i()});
   CDlgUtCellAtts dialog(sim->physical, sim->reservoir, sim->napl, std::move(cells), sim->title.IUNIT);
   if (dialog.DoModal() != 1) return false;
   sim->napl = std::move(dialog.napl);

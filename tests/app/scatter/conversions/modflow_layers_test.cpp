@@ -94,8 +94,8 @@ class ModflowLayersRunTest : public ::testing::Test {
       mfNewCellRecord(c);
     }
     ibound.assign(4, 0);
-    ibound[static_cast<std::size_t>(cell(1, 0)->id - 1)] = 1;
-    ibound[static_cast<std::size_t>(cell(2, 0)->id - 1)] = -1;
+    ibound[static_cast<std::size_t>(cell(1, 0)->id() - 1)] = 1;
+    ibound[static_cast<std::size_t>(cell(2, 0)->id() - 1)] = -1;
     heads.assign(4, 0.0);
     ModflowArrayAccess access;
     access.getIbound = [this](std::vector<int>& out) { return out = ibound, true; };
@@ -126,7 +126,7 @@ class ModflowLayersRunTest : public ::testing::Test {
   }
   // The cell of layer k in the first (column 0) or second column.
   gridcellrec* cell(int k, int column) const { return geGet3DCell(ni == 2 ? 1 + column : 1, nj == 2 ? 1 + column : 1, k); }
-  double head(int k, int column) const { return heads[static_cast<std::size_t>(cell(k, column)->id - 1)]; }
+  double head(int k, int column) const { return heads[static_cast<std::size_t>(cell(k, column)->id() - 1)]; }
   bool run(const std::vector<int>& positions, int applyToAllCells) {
     Names names;
     for (const functionrec* d = set->points.scalars.head(); d; d = d->next.get()) names.push_back(d->GetName());

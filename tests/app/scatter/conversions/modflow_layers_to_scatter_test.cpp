@@ -70,7 +70,7 @@ class ModflowLayersFixture : public ::testing::Test {
           mfNewCellRecord(c);
           mfCellRecord(c)->top = 30.0 - 10.0 * (k - 1) + 2 * (i - 1) + (j - 1);
           mfCellRecord(c)->bottom = mfCellRecord(c)->top - 10.0;
-          ibound[c->id - 1] = columnIbound[i - 1][j - 1][k - 1];
+          ibound[c->id() - 1] = columnIbound[i - 1][j - 1][k - 1];
         }
     // Heads by (i - 1) x columns + j: 101 to 104 on the top layer.
     EDataSetList::ScalarSteps steps;
@@ -228,7 +228,7 @@ TEST_F(ModflowLayersFixture, TheChosenCountIsProposedAgainAndTheNameIsLayersEach
 TEST_F(ModflowLayersFixture, AColumnTestEndsAtACellTheIboundListDoesNotReach) {
   // Column (1, 1) is active only in layer 3; column (2, 2) in layer 1.
   const std::vector<int> full = ibound;
-  for (int k = 1; k <= 3; ++k) ibound[geGet3DCell(1, 1, k)->id - 1] = k == 3 ? 1 : 0;
+  for (int k = 1; k <= 3; ++k) ibound[geGet3DCell(1, 1, k)->id() - 1] = k == 3 ? 1 : 0;
   EXPECT_TRUE(scColumnHasActiveCell(1, 1, ibound));
   EXPECT_FALSE(scColumnHasActiveCell(1, 2, ibound));
   EXPECT_FALSE(scColumnHasActiveCell(1, 1, std::vector<int>(ibound.begin(), ibound.begin() + 1)));

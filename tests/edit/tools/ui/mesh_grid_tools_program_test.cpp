@@ -207,8 +207,8 @@ TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellWithItsPropertiesAndSelectK
   tnSetCurrentTool(kSelectK);
   click(5, 5);
   ASSERT_TRUE(processUntil([] { return seCountSelectedGridCells() == 4; })) << seCountSelectedGridCells();
-  const int layer = seGetSelectedGridCells().front()->k;
-  for (const gridcellrec* cell : seGetSelectedGridCells()) EXPECT_EQ(cell->k, layer);
+  const int layer = seGetSelectedGridCells().front()->k();
+  for (const gridcellrec* cell : seGetSelectedGridCells()) EXPECT_EQ(cell->k(), layer);
 }
 
 // A 1D mesh beside the 2D mesh: the 1D module's palette tools pick an element and a branch.

@@ -110,7 +110,7 @@ TEST_F(ColumnLayeringTest, AnUnassignedCellBetweenAssignedNeighboursTakesTheirMe
   std::vector<int> row;  // the cells of layer 2 from west to east
   const GridCellArray& cells = ge3DGrid().cells;
   for (int c = 0; c < static_cast<int>(cells.size()); ++c)
-    if (cells[static_cast<std::size_t>(c)]->k == 2)
+    if (cells[static_cast<std::size_t>(c)]->k() == 2)
       row.push_back(c);
     else
       cells[static_cast<std::size_t>(c)]->gridFlags |= GRID_CELL_TOP_FIXED;

@@ -84,7 +84,7 @@ GridSnapshot snapshot(gridrec& g) {
   for (const gridnoderec* n : g.nodes) s.nodeZ.push_back(n->z);
   for (const gridcellrec* c : g.cells) {
     s.materials.push_back(c->material);
-    s.active.push_back(g.IsCellActive(static_cast<int>(c->id)));
+    s.active.push_back(g.IsCellActive(static_cast<int>(c->id())));
     s.shown.push_back((c->gridFlags & GRID_CELL_VISIBLE) != 0);
   }
   return s;

@@ -136,7 +136,7 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     mfEnsureZoneBudgetIds();
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& c = *mfCellRecord(cell);
-      c.top = cell->k == 1 ? 0.0 : -10.0;
+      c.top = cell->k() == 1 ? 0.0 : -10.0;
       c.bottom = c.top - 10.0;
       mfSetCellHorizontalConductivity(c, 10.0);
       c.ibound = 1;
@@ -146,7 +146,7 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     int* iunit = mfPackages().basic->iunit;
     iunit[unit.slvr] = 1;
     for (int slot : {unit.wel1, unit.riv1, unit.drn1, unit.ghb1, unit.chd1}) iunit[slot] = 1;
-    const auto id = [](int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id); };
+    const auto id = [](int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id()); };
     const auto cells = [](int type, const std::vector<int>& ids, double a, double b, double c) {
       const std::size_t n = ids.size();
       const BcCellSeries first(n, {a}), second(n, {b}), third(n, {c});

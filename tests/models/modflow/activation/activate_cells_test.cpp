@@ -30,7 +30,7 @@ class ActivateCellsTest : public MapToModflowFixture {
   }
   static Point3d centre(const gridcellrec* cell) {
     Point3d p;
-    geGet3DCellCentroid(&p, static_cast<int>(cell->id));
+    geGet3DCellCentroid(&p, static_cast<int>(cell->id()));
     return p;
   }
   static int ibound(const gridcellrec* cell) { return mfCellRecord(cell)->ibound; }
@@ -48,15 +48,15 @@ TEST_F(ActivateCellsTest, CellsInsideThePolygonsLayersBecomeActiveAndAnUnusedLay
   boundary(0.0, 0.0, 20.0, 20.0, 1, 2);
   gridcellrec* specified = geFind3DCellAtXYZ(5.0, 5.0, 25.0);
   ASSERT_TRUE(specified);
-  ASSERT_EQ(specified->k, 1);
+  ASSERT_EQ(specified->k(), 1);
   mfCellRecord(specified)->ibound = -1;
   ui.queueAnswer(1);  // OK to the layer question
   ASSERT_TRUE(mfActivateMapPolygonCells());
   EXPECT_TRUE(asked("The following layers are not assigned to any polygons and will be inactivated: 3."));
   for (const gridcellrec* cell : ge3DGrid().cells) {
     const Point3d c = centre(cell);
-    const bool inside = c.x < 20.0 && c.y < 20.0 && cell->k <= 2;
-    EXPECT_EQ(ibound(cell), inside ? 1 : 0) << cell->id;
+    const bool inside = c.x < 20.0 && c.y < 20.0 && cell->k() <= 2;
+    EXPECT_EQ(ibound(cell), inside ? 1 : 0) << cell->id();
   }
 }
 
@@ -77,7 +77,7 @@ TEST_F(ActivateCellsTest, ACentreOnTheEdgeCountsOnlyUnderATypedBoundaryArc) {
     for (const gridcellrec* cell : ge3DGrid().cells) {
       const Point3d p = centre(cell);
       const bool active = p.y < 20.0 && (p.x < 10.0 || (p.x < 20.0 && c.edgeCellsActive));
-      EXPECT_EQ(ibound(cell), active ? 1 : 0) << c.arcType << " cell " << cell->id;
+      EXPECT_EQ(ibound(cell), active ? 1 : 0) << c.arcType << " cell " << cell->id();
     }
     CoverageBuilder::FreeCoverageList();
     fcDeleteAllCoverageAtts();
@@ -100,9 +100,9 @@ TEST_F(ActivateCellsTest, IboundFollowsTheBoundaryOfAnyModelBesideAModflowSimula
     for (const gridcellrec* cell : ge3DGrid().cells) {
       const Point3d p = centre(cell);
       const bool inside = p.x < 20.0 && p.y < 20.0;
-      EXPECT_EQ(ibound(cell), inside ? 1 : 0) << c.model << " cell " << cell->id;
+      EXPECT_EQ(ibound(cell), inside ? 1 : 0) << c.model << " cell " << cell->id();
       EXPECT_EQ((cell->gridFlags & GRID_CELL_VISIBLE) != 0, inside || c.outsideShown)
-          << c.model << " cell " << cell->id;
+          << c.model << " cell " << cell->id();
     }
     CoverageBuilder::FreeCoverageList();
     fcDeleteAllCoverageAtts();
@@ -123,7 +123,7 @@ TEST_F(ActivateCellsTest, WithoutMODFLOWOnlyTheDisplayFlagsFollowThePolygons) {
   ASSERT_TRUE(mfActivateMapPolygonCells());
   for (const gridcellrec* cell : ge3DGrid().cells) {
     const Point3d p = centre(cell);
-    EXPECT_EQ((cell->gridFlags & GRID_CELL_VISIBLE) != 0, p.x < 20.0 && p.y < 20.0) << cell->id;
+    EXPECT_EQ((cell->gridFlags & GRID_CELL_VISIBLE) != 0, p.x < 20.0 && p.y < 20.0) << cell->id();
   }
 }
 
@@ -157,8 +157,8 @@ TEST_F(ActivateCellsTest, The2DGridShowsOnlyWhatLiesInsideThePolygons) {
     if (c.gridType == kCellCentred) {
       for (const gridcellrec* cell : grid.cells) {
         Point3d p;
-        geGet2DCellCentroid(&p, static_cast<int>(cell->id));
-        expectShown(p, (cell->gridFlags & GRID_CELL_VISIBLE) != 0, static_cast<int>(cell->id));
+        geGet2DCellCentroid(&p, static_cast<int>(cell->id()));
+        expectShown(p, (cell->gridFlags & GRID_CELL_VISIBLE) != 0, static_cast<int>(cell->id()));
       }
     } else {
       for (const gridnoderec* node : grid.nodes) {
@@ -219,7 +219,7 @@ TEST_F(ActivateCellsTest, TransportActivityFollowsThePolygons) {
   for (const gridcellrec* cell : ge3DGrid().cells) {
     const Point3d p = centre(cell);
     const int expected = cell == specified ? -1 : p.x < 20.0 && p.y < 20.0 ? 1 : 0;
-    EXPECT_EQ(mtCellRecord(cell)->icbund, expected) << cell->id;
+    EXPECT_EQ(mtCellRecord(cell)->icbund, expected) << cell->id();
   }
 }
 

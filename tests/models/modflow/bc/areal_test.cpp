@@ -181,9 +181,7 @@ TEST_F(ArealTest, GridEditsMoveTheColumnsAndRowsOfEveryPeriod) {
       ASSERT_TRUE(recharge.SetPeriodArray(kFlux, numberedArray(c.rows, c.cols, p), 1.0, p));
       ASSERT_TRUE(recharge.SetPeriodArray(kRechargeLayers, numberedArray(c.rows, c.cols, 0), 1.0, p));
     }
-    gridcellrec edit;
-    edit.i = edit.j = edit.k = static_cast<int16_t>(c.position);
-    recharge.GridEdited(&edit, c.rows, c.cols, 3, c.axis, c.count, c.deleted);
+    recharge.GridEdited(c.position, c.rows, c.cols, 3, c.axis, c.count, c.deleted);
     EXPECT_EQ(periodArray(recharge, kFlux, 0), c.expected);
     std::vector<double> later = c.expected;
     for (double& v : later) v += 100.0;

@@ -175,10 +175,8 @@ TEST_F(SourceSinkTest, GridEditsRenumberTheCellsAndClearTheStream) {
 
   // A row inserted after row 1: the grid already has four rows.
   build3D(4, 4, 3);
-  gridcellrec edit;
-  edit.i = 1, edit.j = 1, edit.k = 1;
-  drain.GridEdited(&edit, 3, 4, 3, 0, 1, false);
-  stream.GridEdited(&edit, 3, 4, 3, 0, 1, false);
+  drain.GridEdited(1, 3, 4, 3, 0, 1, false);
+  stream.GridEdited(1, 3, 4, 3, 0, 1, false);
   std::vector<int> moved;
   ASSERT_TRUE(drain.GetCellIds(&moved));
   EXPECT_EQ(moved, (std::vector<int>{cellId(3, 2, 3, 4, 4), cellId(4, 1, 3, 4, 4)}));
@@ -187,8 +185,7 @@ TEST_F(SourceSinkTest, GridEditsRenumberTheCellsAndClearTheStream) {
   // The two layers above them deleted.
   daDelete3DGridData(0);
   build3D(4, 4, 1);
-  edit.k = 0;
-  drain.GridEdited(&edit, 4, 4, 3, 2, 2, true);
+  drain.GridEdited(0, 4, 4, 3, 2, 2, true);
   ASSERT_TRUE(drain.GetCellIds(&moved));
   EXPECT_EQ(moved, (std::vector<int>{cellId(3, 2, 1, 4, 4), cellId(4, 1, 1, 4, 4)}));
   EXPECT_EQ(drain.NumCells(), 2);

@@ -48,9 +48,9 @@ class CheckerFixture : public ModflowFixture {
     }
   }
   static mfcellrec& cell(int row, int column, int layer) { return *mfCellRecord(geGet3DCell(row, column, layer)); }
-  static int id(int row, int column, int layer) { return static_cast<int>(geGet3DCell(row, column, layer)->id); }
+  static int id(int row, int column, int layer) { return static_cast<int>(geGet3DCell(row, column, layer)->id()); }
   static void forEachCell(const std::function<void(mfcellrec&, int k)>& set) {
-    for (gridcellrec* c : ge3DGrid().cells) set(*mfCellRecord(c), c->k);
+    for (gridcellrec* c : ge3DGrid().cells) set(*mfCellRecord(c), c->k());
   }
   static void layerType(int k, int type) { mfBcfRecord()->layers[static_cast<size_t>(k - 1)].layerType = type; }
 

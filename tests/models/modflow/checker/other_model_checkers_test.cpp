@@ -129,7 +129,7 @@ TEST_F(OtherModelCheckersTest, SelectCallbacksSwitchToolsAndSelectWhatTheRecordN
   const int cell = id(1, 2, 2);
   const auto selectedIds = [] {
     std::vector<int> ids;
-    for (const gridcellrec* c : seGetSelectedGridCells()) ids.push_back(static_cast<int>(c->id));
+    for (const gridcellrec* c : seGetSelectedGridCells()) ids.push_back(static_cast<int>(c->id()));
     return ids;
   };
   const mcErrorRecord femwaterBoundary{40, 5, -1};

@@ -114,7 +114,7 @@ class ModflowMessages : public ModflowFixture {
 TEST_F(ModflowMessages, RecordsPrintTheirCellsLayersPeriodsAndParameters) {
   newSimulation(3, 2, 4);
   mfSimulation()->parameters = {{"HK_3", kParamHK, -3, 1.0}};
-  const int cell = static_cast<int>(geGet3DCell(2, 3, 4)->id), above = static_cast<int>(geGet3DCell(2, 3, 3)->id);
+  const int cell = static_cast<int>(geGet3DCell(2, 3, 4)->id()), above = static_cast<int>(geGet3DCell(2, 3, 3)->id());
   const struct {
     int code, first, second;
     const char* text;

@@ -47,7 +47,7 @@ class TransportCheckRunTest : public CheckerFixture {
   }
   static mtcellrec& transport(int i, int j, int k) { return *mtCellRecord(geGet3DCell(i, j, k)); }
   static void forEachTransportCell(const std::function<void(mtcellrec&, int k)>& set) {
-    for (gridcellrec* c : ge3DGrid().cells) set(*mtCellRecord(c), c->k);
+    for (gridcellrec* c : ge3DGrid().cells) set(*mtCellRecord(c), c->k());
   }
   template <class Check>
   static Records records(Check check) {

@@ -37,7 +37,7 @@ class ListPackagesImport : public ImportFixture {
     EXPECT_TRUE((mfModelData().get()->*get)(&v));
     return v;
   }
-  static int cell(int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id); }
+  static int cell(int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id()); }
 };
 
 TEST_F(ListPackagesImport, PeriodsRecordsAndRepeats) {

@@ -21,7 +21,7 @@ class MapBarriersPropertiesLakes : public MapToModflowFixture {
     std::set<std::vector<int>> out;
     for (int k = 1; const mfhfblayerrec* layer = mfHFBLayerEntry(k); ++k)
       for (const mfbarrierrec* b = layer->first.get(); b; b = b->next.get())
-        out.insert({b->cell1->k, b->cell1->i, b->cell1->j, b->cell2->i, b->cell2->j});
+        out.insert({b->cell1->k(), b->cell1->i(), b->cell1->j(), b->cell2->i(), b->cell2->j()});
     return out;
   }
   fpolyrec* lake(coveragerec* c, double x0, double y0, double x1, double y1, const std::string& name,
@@ -153,7 +153,7 @@ TEST_F(MapBarriersPropertiesLakes, ATickedConductivityStartsFromTheGridsAndAZero
     setInt(coverage, FK_POLYGON, id, "From layer", layer);
     setInt(coverage, FK_POLYGON, id, "To layer", layer);
   }
-  const int cornerCell = mfCellAt(2, 1, 1)->id;
+  const int cornerCell = mfCellAt(2, 1, 1)->id();
   const struct {
     double corner, whole;
     std::string warning;  // empty: none
@@ -215,8 +215,8 @@ TEST_F(MapBarriersPropertiesLakes, ALakeReachesDownToItsBathymetry) {
   simulation(10, 10, 3);
   for (const Case& k : cases) {
     for (gridcellrec* g : ge3DGrid().cells) {  // tops 30, 20, 10
-      mfCellRecord(g)->top = 10.0 * (4 - g->k);
-      mfCellRecord(g)->bottom = 10.0 * (3 - g->k);
+      mfCellRecord(g)->top = 10.0 * (4 - g->k());
+      mfCellRecord(g)->bottom = 10.0 * (3 - g->k());
       mfCellRecord(g)->ibound = 1;
       mfCellRecord(g)->lakeNumber = 0;
     }

@@ -91,7 +91,7 @@ TEST_F(SourceSinkData, ModaemHeadsAnswerAnyNameForTheCellsTheTableHolds) {
   heads.SetHeadTable({{3, 12.5}});
   double value = -1.0;
   heads.SetCell(mfCellAt(1, 1, 3));
-  ASSERT_EQ(mfCellAt(1, 1, 3)->id, 3u);
+  ASSERT_EQ(mfCellAt(1, 1, 3)->id(), 3u);
   EXPECT_TRUE(heads.GetValue("", value, 1.0));
   EXPECT_DOUBLE_EQ(value, 12.5);
   heads.SetCell(mfCellAt(1, 1, 4));

@@ -39,14 +39,14 @@ class Mf2kBcFixture : public ModflowFixture {
       mfSetNumStressPeriods(periods);
     }
   }
-  static int cell(int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id); }
+  static int cell(int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id()); }
   // Every cell active, 10 thick in layers topped at 0, -10, ..., of conductivity hk and starting head
   // 7.5; fixed heads 10 in column 1 and 5 in the last column of every row and layer in each period.
   // False when the conditions do not go into the store.
   static bool slabBetweenFixedHeads(int rows, int columns, int layers, double hk, int periods) {
     for (gridcellrec* c : ge3DGrid().cells) {
       mfcellrec& m = *mfCellRecord(c);
-      m.top = -10.0 * (c->k - 1);
+      m.top = -10.0 * (c->k() - 1);
       m.bottom = m.top - 10.0;
       mfSetCellHorizontalConductivity(m, hk);
       m.ibound = 1;

@@ -88,8 +88,12 @@ class ArealPackagesRun : public Mf2kBcFixture {
     ASSERT_TRUE(dataset->GetScalarValuesDouble(step, values, active));
     ASSERT_EQ(values.size(), static_cast<std::size_t>(kRows * kColumns * kLayers));
     for (const gridcellrec* c : ge3DGrid().cells) {
-      if (c->j == 1) { EXPECT_NEAR(values[c->id - 1], 10.0, 1e-4) << c->id; }
-      if (c->j == kColumns) { EXPECT_NEAR(values[c->id - 1], 5.0, 1e-4) << c->id; }
+      if (c->j() == 1) {
+        EXPECT_NEAR(values[c->id() - 1], 10.0, 1e-4) << c->id();
+      }
+      if (c->j() == kColumns) {
+        EXPECT_NEAR(values[c->id() - 1], 5.0, 1e-4) << c->id();
+      }
     }
   }
 };
@@ -182,7 +186,7 @@ TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
   s.steadyState = 1;
   mfSetNumStressPeriods(1);
   for (gridcellrec* c : ge3DGrid().cells)
-    if (c->i <= kRows / 2) mfSetCellHorizontalConductivity(*mfCellRecord(c), -7.0);
+    if (c->i() <= kRows / 2) mfSetCellHorizontalConductivity(*mfCellRecord(c), -7.0);
   EMf2kParam hk("HK_7", kParamHK, -7, 5.0);
   hk.analyze = true;
   s.parameters = {hk};

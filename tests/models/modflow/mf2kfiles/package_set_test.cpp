@@ -73,9 +73,9 @@ class Mf2kPackageSet : public ModflowFixture {
 TEST_F(Mf2kPackageSet, ForwardRunWritesTheSetUnderOneBaseName) {
   simulation(3, 2, 3);
   forCells([](gridcellrec& c) {
-    record(c).top = 30.0 - 10.0 * (c.k - 1);
-    record(c).bottom = c.k == 2 && c.j == 1 ? 12.5 : 20.0 - 10.0 * (c.k - 1);
-    record(c).ibound = c.k == 3 && c.j == 1 ? -1 : 1;
+    record(c).top = 30.0 - 10.0 * (c.k() - 1);
+    record(c).bottom = c.k() == 2 && c.j() == 1 ? 12.5 : 20.0 - 10.0 * (c.k() - 1);
+    record(c).ibound = c.k() == 3 && c.j() == 1 ? -1 : 1;
   });
   iunit(mfIunitSlots().slvr) = 1;
   ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
@@ -113,9 +113,9 @@ TEST_F(Mf2kPackageSet, ForwardRunWritesTheSetUnderOneBaseName) {
 // gives 0 (IBOUND 1), a whole row of them too.
 TEST_F(Mf2kPackageSet, HeldCellArraysAreHandedOutOnce) {
   simulation(3, 2, 2);
-  forCells([](gridcellrec& c) { record(c).top = 10.0 * c.k + c.j, record(c).ibound = c.i == 2 ? -1 : 1; });
+  forCells([](gridcellrec& c) { record(c).top = 10.0 * c.k() + c.j(), record(c).ibound = c.i() == 2 ? -1 : 1; });
   forCells([](gridcellrec& c) {
-    if (c.k == 1 && (c.i == 1 || c.j == 2)) mfDeleteCellRecord(&c);
+    if (c.k() == 1 && (c.i() == 1 || c.j() == 2)) mfDeleteCellRecord(&c);
   });
   std::vector<mfRealLayer> tops, heads;
   std::vector<double> multipliers;
@@ -145,8 +145,8 @@ TEST_F(Mf2kPackageSet, DiscretizationOptions) {
   EMfSimulation& s = simulation(2, 2, 3);
   s.useBinary = true;
   forCells([](gridcellrec& c) {
-    record(c).bottom = c.i + c.j;
-    record(c).top = c.k == 1 ? 10.0 + c.i : 0.0;
+    record(c).bottom = c.i() + c.j();
+    record(c).top = c.k() == 1 ? 10.0 + c.i() : 0.0;
   });
   const struct {
     int lengthUnits;
@@ -209,7 +209,7 @@ TEST_F(Mf2kPackageSet, BasicFileProgressFromFiveHundredAndOneCells) {
 TEST_F(Mf2kPackageSet, LayerPropertyDefaultParameters) {
   EMfSimulation& s = simulation(2, 2, 3);
   s.parameters.push_back(EMf2kParam("HKA", kParamHK, -5, 2.0));
-  forCells([](gridcellrec& c) { mfSetCellHorizontalConductivity(record(c), c.k < 3 ? -5.0 : 10.0 + c.i); });
+  forCells([](gridcellrec& c) { mfSetCellHorizontalConductivity(record(c), c.k() < 3 ? -5.0 : 10.0 + c.i()); });
   ASSERT_TRUE(mfExportCurrentSimulation());
   const std::string lpf = read(base + ".lpf");
   const std::string item1 = lpf.substr(0, lpf.find('\n'));
@@ -236,11 +236,11 @@ TEST_F(Mf2kPackageSet, LayerPropertyArraysByLayerType) {
   bcf.layers[1].laytyp = 0;
   for (auto& layer : bcf.layers) layer.layvka = 0;
   forCells([](gridcellrec& c) {
-    mfSetCellHorizontalConductivity(record(c), c.i + c.j);  // not uniform: every array gets its own name
-    mfSetCellVerticalConductivity(record(c), c.i + 2 * c.j);
-    mfSetCellPrimaryStorage(record(c), 1e-5 * (c.i + c.j));
-    mfSetCellSecondaryStorage(record(c), 0.1 * (c.i + c.j));
-    mfSetCellWetDry(record(c), c.i - c.j);
+    mfSetCellHorizontalConductivity(record(c), c.i() + c.j());  // not uniform: every array gets its own name
+    mfSetCellVerticalConductivity(record(c), c.i() + 2 * c.j());
+    mfSetCellPrimaryStorage(record(c), 1e-5 * (c.i() + c.j()));
+    mfSetCellSecondaryStorage(record(c), 0.1 * (c.i() + c.j()));
+    mfSetCellWetDry(record(c), c.i() - c.j());
   });
   ASSERT_TRUE(mfExportCurrentSimulation());
   const std::string lpf = read(base + ".lpf");

@@ -59,7 +59,7 @@ TEST_F(RealizationMultArraysTest, OnlyTheKeptLayerIsRewrittenWithTheRealisations
   s.keyArrayFiles = std::move(arrays.scratchFiles);
   s.WriteRealizationMultArrays(2);
 
-  const auto id = [](int i, int j) { return static_cast<double>(geGet3DCell(i, j, 1)->id); };
+  const auto id = [](int i, int j) { return static_cast<double>(geGet3DCell(i, j, 1)->id()); };
   EXPECT_EQ(numbers("model_KHLAY1.arr"), (std::vector<double>{10 * id(1, 1), 7.0, 10 * id(2, 1), 1.0}));
   EXPECT_EQ(read("model_KHLAY2.arr"), "");
   EXPECT_FALSE(std::filesystem::exists(path("model.mlt")));  // no MULT file, no new entry
@@ -69,7 +69,7 @@ TEST_F(RealizationMultArraysTest, OnlyTheKeptLayerIsRewrittenWithTheRealisations
   SaveKeyArrayFile(arrays, {{-5.0, -5.0}, {-5.0, -5.0}}, "KHLAY2");
   s.keyArrayFiles = std::move(arrays.scratchFiles);
   s.WriteRealizationMultArrays(0);
-  const auto id2 = [](int i, int j) { return 10.0 * geGet3DCell(i, j, 2)->id; };
+  const auto id2 = [](int i, int j) { return 10.0 * geGet3DCell(i, j, 2)->id(); };
   EXPECT_EQ(numbers("model_KHLAY2.arr"), (std::vector<double>{id2(1, 1), id2(1, 2), id2(2, 1), id2(2, 2)}));
   EXPECT_EQ(s.keyArrayFiles.size(), 2u) << "the key arrays stay for the next realisation";
 }

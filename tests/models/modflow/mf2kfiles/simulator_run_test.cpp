@@ -103,10 +103,10 @@ class Mf2kPackageSetRun : public ModflowFixture {
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& c = *mfCellRecord(cell);
-      c.top = cell->k == 1 ? 0.0 : -10.0;
-      c.bottom = cell->k == 1 ? -10.0 : -20.0;
+      c.top = cell->k() == 1 ? 0.0 : -10.0;
+      c.bottom = cell->k() == 1 ? -10.0 : -20.0;
       mfSetCellHorizontalConductivity(c, 10.0);
-      const bool west = cell->j == 1, east = cell->j == kSlabColumns;
+      const bool west = cell->j() == 1, east = cell->j() == kSlabColumns;
       c.ibound = west || east ? -1 : 1;
       c.startingHead = west ? 10.0 : east ? 0.0 : 5.0;
     }
@@ -138,11 +138,15 @@ TEST_F(Mf2kPackageSetRun, SteadyLpfPcgModelFromNewSimulation) {
   ASSERT_TRUE(dataset->GetScalarValuesDouble(0, values, active));
   ASSERT_EQ(values.size(), 200u);
   for (const gridcellrec* cell : ge3DGrid().cells) {
-    const double head = values[cell->id - 1];
-    if (cell->j == 1) { EXPECT_NEAR(head, 10.0, 1e-4) << cell->id; }
-    if (cell->j == kSlabColumns) { EXPECT_NEAR(head, 0.0, 1e-4) << cell->id; }
+    const double head = values[cell->id() - 1];
+    if (cell->j() == 1) {
+      EXPECT_NEAR(head, 10.0, 1e-4) << cell->id();
+    }
+    if (cell->j() == kSlabColumns) {
+      EXPECT_NEAR(head, 0.0, 1e-4) << cell->id();
+    }
     // Steady flow between the two fixed heads is linear along the rows.
-    EXPECT_NEAR(head, 10.0 * (kSlabColumns - cell->j) / (kSlabColumns - 1), 1e-3) << cell->id;
+    EXPECT_NEAR(head, 10.0 * (kSlabColumns - cell->j()) / (kSlabColumns - 1), 1e-3) << cell->id();
   }
   fnDeleteFunction(ge3DGrid().scalarData, &dataset);
 }
@@ -183,10 +187,10 @@ TEST_F(Mf2kPackageSetRun, FourPilotPointsOfTenGiveTheSimulatorHkTenInEveryCell) 
   mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
   for (gridcellrec* cell : ge3DGrid().cells) {
     mfcellrec& c = *mfCellRecord(cell);
-    c.top = cell->k == 1 ? 0.0 : -10.0;
-    c.bottom = cell->k == 1 ? -10.0 : -20.0;
+    c.top = cell->k() == 1 ? 0.0 : -10.0;
+    c.bottom = cell->k() == 1 ? -10.0 : -20.0;
     mfSetCellHorizontalConductivity(c, -1.0);  // the parameter's key
-    const bool west = cell->j == 1, east = cell->j == kColumns;
+    const bool west = cell->j() == 1, east = cell->j() == kColumns;
     c.ibound = west || east ? -1 : 1;
     c.startingHead = west ? 10.0 : east ? 0.0 : 5.0;
   }

@@ -39,9 +39,9 @@ class WellBarrierFiles : public Mf2kBcFixture {
     const mfhfbrec* data = mfBarrierData().get();
     for (const mfhfblayerrec* l = data ? data->layers.get() : nullptr; l; l = l->next.get())
       for (const mfbarrierrec* b = l->first.get(); b; b = b->next.get())
-        out.push_back(std::to_string(b->cell1->k) + " " + std::to_string(b->cell1->i) + " " +
-                      std::to_string(b->cell1->j) + " " + std::to_string(b->cell2->i) + " " +
-                      std::to_string(b->cell2->j) + " " + mfFormatReal(b->hydraulicCharacteristic));
+        out.push_back(std::to_string(b->cell1->k()) + " " + std::to_string(b->cell1->i()) + " " +
+                      std::to_string(b->cell1->j()) + " " + std::to_string(b->cell2->i()) + " " +
+                      std::to_string(b->cell2->j()) + " " + mfFormatReal(b->hydraulicCharacteristic));
     return out;
   }
   void addBarrier(int layer, int row1, int column1, int row2, int column2, double hydchr) {

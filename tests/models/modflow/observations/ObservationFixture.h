@@ -66,8 +66,8 @@ class ObservationFixture : public ModflowFixture {
   void simulation(int nx, int ny, int nz, const std::vector<std::pair<double, int>>& periods = {}) {
     newSimulation(nx, ny, nz);
     for (gridcellrec* cell : ge3DGrid().cells) {
-      mfCellRecord(cell)->top = 10.0 * (nz - cell->k + 1);
-      mfCellRecord(cell)->bottom = 10.0 * (nz - cell->k);
+      mfCellRecord(cell)->top = 10.0 * (nz - cell->k() + 1);
+      mfCellRecord(cell)->bottom = 10.0 * (nz - cell->k());
       mfCellRecord(cell)->ibound = 1;
       mfSetCellHorizontalConductivity(*mfCellRecord(cell), 1.0);
     }
@@ -94,7 +94,7 @@ class ObservationFixture : public ModflowFixture {
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& c = *mfCellRecord(cell);
       mfSetCellHorizontalConductivity(c, 10.0);
-      const bool west = cell->j == 1, east = cell->j == nx;
+      const bool west = cell->j() == 1, east = cell->j() == nx;
       c.ibound = west || east ? -1 : 1;
       c.startingHead = west ? 18.0 : east ? 14.0 : 16.0;
     }
@@ -153,7 +153,7 @@ class ObservationFixture : public ModflowFixture {
   static std::string arcKey(coveragerec* c, const farcrec* a) {
     return mfFeatureMapId(*c, "ARC", a->id, a->labelPoint.x, a->labelPoint.y);
   }
-  static int cellId(int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id); }
+  static int cellId(int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id()); }
 
   // Drains in the cells, each with the map identifier.
   static void drains(int type, const std::vector<int>& cells, const std::vector<std::string>& mapIds) {

@@ -184,7 +184,7 @@ TEST_F(HeadObservations, OffsetsRunFromTheCentreToHalfACellAtTheFarCorner) {
   simulation(2, 2, 1);
   const gridcellrec* cell = mfCellAt(1, 1, 1);
   Point3d centre;
-  geGet3DCellCentroid(&centre, static_cast<int>(cell->id));
+  geGet3DCellCentroid(&centre, static_cast<int>(cell->id()));
   double offsets[2] = {-1.0, -1.0};
   ASSERT_TRUE(mfGetCellOffsets(centre, centre, cell, offsets));
   EXPECT_EQ(offsets[0], 0.0);

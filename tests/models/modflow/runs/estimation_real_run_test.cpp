@@ -34,7 +34,7 @@ class EstimationRealRun : public ObservationFixture {
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& c = *mfCellRecord(cell);
       mfSetCellHorizontalConductivity(c, 10.0);
-      const bool west = cell->j == 1, east = cell->j == kColumns;
+      const bool west = cell->j() == 1, east = cell->j() == kColumns;
       c.ibound = west || east ? -1 : 1;
       c.startingHead = west ? 18.0 : east ? 14.0 : 16.0;
     }

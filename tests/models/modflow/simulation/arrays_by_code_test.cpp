@@ -133,10 +133,10 @@ TEST_F(ArraysByCodeTest, TransportCodesGiveTheCellsTransportValues) {
   newSimulation(3, 2, 1);
   for (gridcellrec* cell : ge3DGrid().cells) {
     auto record = std::make_unique<mtcellrec>();
-    record->htop = 1000.0 + cell->id;
-    record->al = 2000.0 + cell->id;
-    record->rhob = 3000.0 + cell->id;
-    record->sp1().assign(2, 4000.0 + cell->id);
+    record->htop = 1000.0 + cell->id();
+    record->al = 2000.0 + cell->id();
+    record->rhob = 3000.0 + cell->id();
+    record->sp1().assign(2, 4000.0 + cell->id());
     mtSetCellRecord(cell, std::move(record));
   }
   const struct {
@@ -153,7 +153,7 @@ TEST_F(ArraysByCodeTest, TransportCodesGiveTheCellsTransportValues) {
     mfGetArrayByCode(c.code, values, factors, c.species, true);
     for (int i = 1; i <= s.rows; ++i)
       for (int j = 1; j <= s.columns; ++j)
-        EXPECT_EQ(values[0][i - 1][j - 1], c.base + geGet3DCell(i, j, 1)->id) << c.code << " at " << i << ", " << j;
+        EXPECT_EQ(values[0][i - 1][j - 1], c.base + geGet3DCell(i, j, 1)->id()) << c.code << " at " << i << ", " << j;
   }
 }
 

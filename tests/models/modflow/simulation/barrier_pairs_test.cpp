@@ -39,7 +39,7 @@ TEST_F(BarrierPairsTest, APairPutsTheLowerRowFirstAndSortsByLayerRowsThenColumns
   newSimulation(4, 5, 2);
   gridcellrec* upper = geGet3DCell(4, 2, 1);
   gridcellrec* lower = geGet3DCell(5, 2, 1);
-  ASSERT_EQ(upper->i, 4);
+  ASSERT_EQ(upper->i(), 4);
   const BarrierCellPair pair(lower, upper);
   EXPECT_EQ(pair.First(), upper);
   EXPECT_EQ(pair.Second(), lower);

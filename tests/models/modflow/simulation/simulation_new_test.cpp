@@ -83,7 +83,7 @@ TEST_F(SimulationNewTest, ANewSimulationOnAModflowGridAsksNothingAndStartsFromTh
   for (const gridcellrec* c : ge3DGrid().cells) {
     ASSERT_TRUE(mfCellRecord(c));
     EXPECT_EQ(mfCellRecord(c)->ibound, 1);
-    EXPECT_TRUE(ge3DGrid().IsCellActive(static_cast<int>(c->id)));
+    EXPECT_TRUE(ge3DGrid().IsCellActive(static_cast<int>(c->id())));
   }
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
 }
@@ -104,7 +104,7 @@ TEST_F(SimulationNewTest, TheCellsTakeTheGridsLayersAndTheConstantsTheDialogsSho
   } cases[] = {{1, 60.0, 10.0}, {2, 10.0, -40.0}};
   for (const Case& c : cases)
     for (const gridcellrec* cell : ge3DGrid().cells) {
-      if (cell->k != c.layer) continue;
+      if (cell->k() != c.layer) continue;
       const mfcellrec& m = *mfCellRecord(cell);
       EXPECT_EQ(m.top, c.top) << "layer " << c.layer;
       EXPECT_EQ(m.bottom, c.bottom) << "layer " << c.layer;

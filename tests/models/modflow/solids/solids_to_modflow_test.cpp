@@ -74,7 +74,7 @@ TEST_F(SolidsToModflow, OnlyATolerantSmoothingBelow100EvensOutTheColumnsNoSolidR
     const std::vector<double> after = tops();
     int changedOutside = 0;
     for (std::size_t n = 0; n < after.size(); ++n)
-      if (ge3DGrid().cells[n]->j == 2 && after[n] != before[n]) ++changedOutside;
+      if (ge3DGrid().cells[n]->j() == 2 && after[n] != before[n]) ++changedOutside;
     EXPECT_EQ(changedOutside > 0, tolerance < 100.0) << tolerance;
     soResetSolidModule();
     mfDeleteSimulation(false);

@@ -36,8 +36,8 @@ class TsimHuf : public SolidsModflowFixture {
     hufSimulation(1, 1, 10);
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& b = goiCellModflow(*cell);
-      b.top = 100.0 - 10.0 * (cell->k - 1), b.bottom = b.top - 10.0;
-      ge3DGrid().SetCellActive(static_cast<int>(cell->id), b.bottom >= 20 && b.top <= 70);
+      b.top = 100.0 - 10.0 * (cell->k() - 1), b.bottom = b.top - 10.0;
+      ge3DGrid().SetCellActive(static_cast<int>(cell->id()), b.bottom >= 20 && b.top <= 70);
     }
   }
   void TearDown() override {

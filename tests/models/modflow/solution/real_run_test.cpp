@@ -110,7 +110,7 @@ TEST_F(RealRunTest, TheCellTableOfAllCellsShowsTheWellAndBalances) {
   ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, (where / "model.ccf").string(), solution));
   ECcfFunction* record = currentCcf();
   record->Read();
-  for (gridcellrec* cell : ge3DGrid().cells) seSelectGridCell(static_cast<int>(cell->id), false, false);
+  for (gridcellrec* cell : ge3DGrid().cells) seSelectGridCell(static_cast<int>(cell->id()), false, false);
   std::array<double, CCF_TERM_COUNT> in{}, out{};
   unsigned mask = 0;
   ASSERT_EQ(record->mfComputeCellBudget(in, out, mask), 200);

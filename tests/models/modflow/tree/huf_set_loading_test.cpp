@@ -121,9 +121,9 @@ TEST_F(HufSetLoading, TheFolderWithoutUnitsTakesTheActiveCellsOfEachColumn) {
   // Layer 1 from 12 down to 5, layer 2 on to -3; the first column's upper cell inactive.
   for (gridcellrec* c : ge3DGrid().cells) {
     mfcellrec& mf = *mfCellRecord(c);
-    mf.top = c->k == 1 ? 12.0 : 5.0;
-    mf.bottom = c->k == 1 ? 5.0 : -3.0;
-    ge3DGrid().SetCellActive(static_cast<int>(c->id), !(c->i == 1 && c->j == 1 && c->k == 1));
+    mf.top = c->k() == 1 ? 12.0 : 5.0;
+    mf.bottom = c->k() == 1 ? 5.0 : -3.0;
+    ge3DGrid().SetCellActive(static_cast<int>(c->id()), !(c->i() == 1 && c->j() == 1 && c->k() == 1));
   }
   elSetCellActivityQuery([](uint32_t id, bool) { return ge3DGrid().IsCellActive(static_cast<int>(id)); });
   ASSERT_TRUE(mfBuildHufSetFromRealization(1, folder));

@@ -97,7 +97,7 @@ TEST_F(SubtreeTest, SelectingAnArrayBuildsItsDatasetAndMakesItTheGridsActiveOne)
   ASSERT_TRUE(dataset);
   EXPECT_EQ(ge3DGrid().scalarData.GetActive(false), dataset);
   EXPECT_EQ(dataset->GetName(), "Ibound");
-  const int first = geGet3DCell(1, 1, 1)->id - 1;
+  const int first = geGet3DCell(1, 1, 1)->id() - 1;
   EXPECT_EQ(values(dataset)[first], -1.0f);
   ibound->MakeActive();
   EXPECT_EQ(ibound->GetDataSet(), dataset) << "a current active dataset is not rebuilt";
@@ -183,11 +183,11 @@ TEST_F(SubtreeTest, TheGridReadsTheModelsArraysAndItsStartingHeadsDataset) {
   double value = 0.0;
   datasourcerec top;
   top.arrayCode = 2;
-  ASSERT_TRUE(fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(cell->id), top, value));
+  ASSERT_TRUE(fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(cell->id()), top, value));
   EXPECT_EQ(value, 12.5);
   datasourcerec unnamed;
   unnamed.arrayCode = 9;
-  EXPECT_FALSE(fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(cell->id), unnamed, value));
+  EXPECT_FALSE(fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(cell->id()), unnamed, value));
 
   EXPECT_FALSE(mfGetStartingHeadsDataSet());
   ETreeItemArray* heads = array("Global", "Starting Heads");
@@ -222,7 +222,7 @@ TEST_F(SubtreeTest, ArealArraysHaveValuesOnlyInTheCellsTheirPackageActsOn) {
   ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 4, everywhere, 1.0));
   ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 0, everywhere, 1.0));
   ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 5, {{1.0, 2.0}, {3.0, 2.0}}, 1.0));
-  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id), false);
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id()), false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     mfPackages().basic->iunit[mfIunitSlots().rch1] = c.rechargeOn ? 19 : 0;
@@ -234,7 +234,8 @@ TEST_F(SubtreeTest, ArealArraysHaveValuesOnlyInTheCellsTheirPackageActsOn) {
       for (int j = 1; j <= 2; ++j)
         for (int k = 1; k <= 3; ++k) {
           double value = 0.0;
-          if (!fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(geGet3DCell(i, j, k)->id), source, value))
+          if (!fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(geGet3DCell(i, j, k)->id()), source,
+                                         value))
             continue;
           EXPECT_EQ(value, 2.0);
           valued.push_back({i, j, k});
@@ -315,8 +316,8 @@ TEST_F(SubtreeTest, AnArrayShowsItsParametersValuesInPlaceOfTheirKeysUnlessKeyVa
     hk->BuildDataset();
     const std::vector<float> v = values(hk->GetDataSet());
     ASSERT_EQ(v.size(), 4u) << c.what;
-    EXPECT_EQ(v[keyed->id - 1], c.keyedCell) << c.what;
-    EXPECT_EQ(v[plain->id - 1], 7.0f) << c.what << ": a value that is no key stays";
+    EXPECT_EQ(v[keyed->id() - 1], c.keyedCell) << c.what;
+    EXPECT_EQ(v[plain->id() - 1], 7.0f) << c.what << ": a value that is no key stays";
   }
   gdModflowDisp.displayKeyValues = 0;
 

@@ -45,7 +45,8 @@ TEST_F(ZoneBudgetTest, IdsWrittenThroughTheCellsFollowThemThroughAnInsertAndAMer
   newSimulation(3, 3, 3);
   std::map<std::vector<int>, int> zone;
   std::vector<int> ids(27);
-  for (const gridcellrec* c : ge3DGrid().cells) ids[c->id - 1] = zone[{c->i, c->j, c->k}] = 100 * c->i + 10 * c->j + c->k;
+  for (const gridcellrec* c : ge3DGrid().cells)
+    ids[c->id() - 1] = zone[{c->i(), c->j(), c->k()}] = 100 * c->i() + 10 * c->j() + c->k();
   mfSetZoneBudgetIds(ids);
 
   gridcellrec* picked = geGet3DCell(1, 1, 2);
@@ -53,9 +54,9 @@ TEST_F(ZoneBudgetTest, IdsWrittenThroughTheCellsFollowThemThroughAnInsertAndAMer
   ASSERT_TRUE(mfGetZoneBudgetIds(ids));
   ASSERT_EQ(ids.size(), 36u);
   for (const gridcellrec* c : ge3DGrid().cells) {
-    const int k = c->k <= 2 ? c->k : c->k - 1;  // the new layer 3 repeats layer 2
-    const std::vector<int> from = {c->i, c->j, k};
-    EXPECT_EQ(ids[c->id - 1], zone[from]) << c->i << c->j << c->k;
+    const int k = c->k() <= 2 ? c->k() : c->k() - 1;  // the new layer 3 repeats layer 2
+    const std::vector<int> from = {c->i(), c->j(), k};
+    EXPECT_EQ(ids[c->id() - 1], zone[from]) << c->i() << c->j() << c->k();
   }
   EXPECT_EQ(mfSimulation()->datasets->count(), 1) << "the old dataset made way";
 

@@ -185,7 +185,7 @@ TEST_F(ArraySheetDataSetsTest, GridToDataSetTakesTheRangeOfTheActiveCells) {
     // Each value sits at the id of its cell.
     const gridcellrec* cell = geGet3DCell(2, 3, 2);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(m->values[cell->id - 1], 121.0f);
+    EXPECT_EQ(m->values[cell->id() - 1], 121.0f);
     dialog.OnCancel();
   }
   names.answer.reset();

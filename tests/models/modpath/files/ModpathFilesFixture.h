@@ -70,11 +70,11 @@ class ModpathFiles : public ModflowFixture {
     mfSimulation()->steadyState = transient ? 0 : 1;
     for (gridcellrec* c : ge3DGrid().cells) {
       mfcellrec& r = *mfCellRecord(c);
-      r.top = c->k == 1 ? 10.0 : 0.0;
-      r.bottom = c->k == 1 ? 0.0 : -10.0;
+      r.top = c->k() == 1 ? 10.0 : 0.0;
+      r.bottom = c->k() == 1 ? 0.0 : -10.0;
       mfSetCellHorizontalConductivity(r, 1.0);
-      r.ibound = c->j == 1 || c->j == 10 ? -1 : 1;
-      r.startingHead = c->j == 1 ? 10.0 : c->j == 10 ? 5.0 : 7.5;
+      r.ibound = c->j() == 1 || c->j() == 10 ? -1 : 1;
+      r.startingHead = c->j() == 1 ? 10.0 : c->j() == 10 ? 5.0 : 7.5;
     }
     ASSERT_EQ(mpNewSimulation(), 1);
     mpGetParticleOptions()->filesLocation = 1;

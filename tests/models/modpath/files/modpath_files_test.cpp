@@ -401,7 +401,7 @@ TEST_F(ModpathFiles, MainDataStressPeriodMismatchIsReported) {
 TEST_F(ModpathFiles, StartingLocationsPlacedDiscardedOrRefused) {
   model(false);
   for (gridcellrec* c : ge3DGrid().cells)
-    if (c->i == 2 && c->j == 2) mfCellRecord(c)->ibound = 0;  // a column without an active cell
+    if (c->i() == 2 && c->j() == 2) mfCellRecord(c)->ibound = 0;  // a column without an active cell
   const std::string loc = (folder / "x.loc").string();
   std::ofstream(loc) << "MODPATH Version 4.00\n\n"
                         "1 1 1 20.0 0.5 0.5 2 0 0 0.0\n"   // on an inner column edge: column 2, x 1

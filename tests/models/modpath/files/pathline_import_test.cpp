@@ -183,7 +183,7 @@ TEST_F(PathlineImport, EndpointCellsInEveryLayout) {
 TEST_F(ModpathFiles, ZoneCodesAreDistinctPositiveAbsoluteIbounds) {
   newSimulation(5, 1, 1);
   const int ibound[] = {0, -2, 3, 2, 3};
-  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = ibound[c->id - 1];
+  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = ibound[c->id() - 1];
   std::vector<std::int32_t> codes{7};
   mpGetZoneCodes(codes);
   EXPECT_EQ(codes, (std::vector<std::int32_t>{2, 3}));
@@ -289,7 +289,7 @@ TEST_F(RunChain, RealModpathTracksBackFromAWell) {
   for (const EParticle& p : mpModflowParticles().GetSet(0).particles) {
     ASSERT_GT(p.numPoints, 1);
     ASSERT_GE(p.endCell, 1);
-    const int column = ge3DGrid().cells[p.endCell - 1]->j;
+    const int column = ge3DGrid().cells[p.endCell - 1]->j();
     EXPECT_TRUE(column == 1 || column == 10) << column;
   }
 }

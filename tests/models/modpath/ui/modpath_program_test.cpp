@@ -311,7 +311,7 @@ TEST_F(ModpathProgramTest, GeneralOptionsAndIfaceOpenFromTheMenus) {
 
   // IFACE edits the boundary conditions in the selected cells: a well in the first of them.
   const BcCellSeries rates = {{-5.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(3, {int(geGet3DCell(1, 1, 1)->id)}, {""}, {"well"}, {1.0}, {0}, &rates));
+  ASSERT_TRUE(mfModelData()->AddBcCells(3, {int(geGet3DCell(1, 1, 1)->id())}, {""}, {"well"}, {1.0}, {0}, &rates));
   title.clear();
   noteAndCancel(title, cancel);
   item = enabledModpathItem(kIface, "MODFLOW");

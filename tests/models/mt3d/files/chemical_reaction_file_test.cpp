@@ -67,8 +67,8 @@ TEST_F(ChemicalReactionFileTest, UniformArraysAreKeptLayerByLayerAndOthersInTheC
   rct().cellByCell = 1;
   for (gridcellrec* cell : ge3DGrid().cells) {
     mtcellrec& t = *mtCellRecord(cell);
-    t.rhob = 1.0 + (cell->k - 1);
-    t.sp1() = {10.0 + (cell->k - 1), 20.0 + (cell->k - 1)};
+    t.rhob = 1.0 + (cell->k() - 1);
+    t.sp1() = {10.0 + (cell->k() - 1), 20.0 + (cell->k() - 1)};
     t.sp2() = {0.0, 0.0};
     t.rc1() = {0.0, 0.0};
     t.rc2() = {0.0, 0.0};

@@ -61,7 +61,7 @@ TEST_F(ArealSourcesDialogTest, RefusedWithoutTheAreaPackagesAndStoresAConstantIn
   const gridcellrec& cell = *ge3DGrid().cells[1];
   for (int p = 0; p < 2; ++p) {
     double value = 0.0;
-    mfModelData()->Period(p)->rechargeConcentration[0].GetValue(cell.i - 1, cell.j - 1, value);
+    mfModelData()->Period(p)->rechargeConcentration[0].GetValue(cell.i() - 1, cell.j() - 1, value);
     EXPECT_EQ(value, 4.5) << p;
   }
   EXPECT_TRUE(testProjectModifiedFlags(PM_TRANSPORT));

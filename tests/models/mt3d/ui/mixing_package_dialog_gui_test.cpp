@@ -111,7 +111,7 @@ TEST_F(MixingPackageDialogTest, OkRefusesDuplicatesAndInactiveCellsAndDeleteTake
               "This is not allowed.");
     d->copy.entryTypes[1] = {kPointSourceRiver, kPointSourceRiver};
     static uint32_t inactive = 0;
-    inactive = geGet3DCell(1, 1, 1)->id;
+    inactive = geGet3DCell(1, 1, 1)->id();
     elSetCellActivityQuery([](uint32_t id, bool) { return id != inactive; });
     click(d, 1);
     elSetCellActivityQuery(nullptr);

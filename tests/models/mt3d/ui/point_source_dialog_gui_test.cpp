@@ -114,7 +114,7 @@ TEST_F(PointSourceDialogTest, ConstantHeadExcludesTheFlowHeadsAndAConstantConcen
   mtSetCellPointSource(-1, 1, 1, 1, 2, {{1.0, 2.0, 3.0}, {4.0, 4.0, 4.0}}, kPointSourceWell);
   mtSetCellPointSource(-1, 1, 2, 1, 2, {{5.0, 5.0, 5.0}, {6.0, 6.0, 6.0}}, kPointSourceRiver);
   mtCellRecord(geGet3DCell(1, 2, 1))->icbund = -1;
-  select({static_cast<int>(geGet3DCell(1, 1, 1)->id), static_cast<int>(geGet3DCell(1, 2, 1)->id)});
+  select({static_cast<int>(geGet3DCell(1, 1, 1)->id()), static_cast<int>(geGet3DCell(1, 2, 1)->id())});
   run([](Dlg* d) {
     const int well = Dlg::kFirstCellRow, constant = Dlg::kFirstCellRow + 1;
     EXPECT_TRUE(ticked(d, well, kPointSourceWell));

@@ -365,7 +365,7 @@ TEST_F(TransportRunDialogsTest, Mt3dmsRunsThroughItsNameFileAndItsConcentrations
   ASSERT_GE(last, 0);
   ASSERT_TRUE(tracer->GetScalarValues(last, values, active));
   const gridcellrec* source = geGet3DCell(5, 2, 1);
-  EXPECT_NEAR(values[source->id - 1], 100.0f, 1e-3f);
+  EXPECT_NEAR(values[source->id() - 1], 100.0f, 1e-3f);
   EXPECT_TRUE(ui.messageTexts().empty()) << ::testing::PrintToString(ui.messageTexts());
 }
 

@@ -42,10 +42,12 @@ class UtchemPropertyDialogsTest : public UtchemDialogFixture {
   }
   static CSpreadSheetZELT* sheet(QWidget* dialog, int id) { return static_cast<CSpreadSheetZELT*>(item(dialog, id)); }
   // The value of an array at a grid cell (layer, column, row as the cell gives them).
-  static double& at(chcellarray& array, const gridcellrec* cell) { return array[cell->k - 1][cell->j - 1][cell->i - 1]; }
+  static double& at(chcellarray& array, const gridcellrec* cell) {
+    return array[cell->k() - 1][cell->j() - 1][cell->i() - 1];
+  }
   static gridcellrec* cell(int i, int j) { return geGet3DCell(i, j, 1); }
   static void select(std::initializer_list<gridcellrec*> cells) {
-    for (gridcellrec* c : cells) seSelectGridCell(static_cast<int>(c->id), false, false);
+    for (gridcellrec* c : cells) seSelectGridCell(static_cast<int>(c->id()), false, false);
   }
 };
 
@@ -129,7 +131,7 @@ TEST_F(UtchemPropertyDialogsTest, MixedCellValuesShowBlankAndOnlyTypedValuesAreW
   };
   for (const Case& c : {Case{"", 0.2, 0.3}, Case{"0.25", 0.25, 0.25}}) {
     chFitSpeciesArrays(sim());
-    std::vector<chcellindex> cells{{a->k, a->j, a->i}, {b->k, b->j, b->i}};
+    std::vector<chcellindex> cells{{a->k(), a->j(), a->i()}, {b->k(), b->j(), b->i()}};
     CDlgUtCellAtts dialog(sim().physical, sim().reservoir, sim().napl, cells, 0);
     QString shown;
     int naplRows = -1;

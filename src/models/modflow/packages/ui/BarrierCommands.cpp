@@ -31,8 +31,8 @@ bool selectedNeighbours(gridcellrec** a, gridcellrec** b) {
   if (cells.size() < 2) return false;
   const gridcellrec& p = *cells[0];
   const gridcellrec& q = *cells[1];
-  const int di = std::abs(p.i - q.i), dj = std::abs(p.j - q.j);
-  if (p.k != q.k || di + dj != 1) return false;
+  const int di = std::abs(p.i() - q.i()), dj = std::abs(p.j() - q.j());
+  if (p.k() != q.k() || di + dj != 1) return false;
   *a = cells[0];
   *b = cells[1];
   return true;

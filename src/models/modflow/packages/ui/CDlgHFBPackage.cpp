@@ -83,9 +83,12 @@ bool CDlgHFBPackage::OnInitDialog() {
     const int r = static_cast<int>(p) + 1;
     const gridcellrec* a = pairs[p].first.First();
     const gridcellrec* b = pairs[p].first.Second();
-    const std::string texts[] = {std::to_string(r),    std::to_string(a->k),
-                                 std::to_string(a->i), std::to_string(a->j),
-                                 b ? std::to_string(b->i) : "", b ? std::to_string(b->j) : "",
+    const std::string texts[] = {std::to_string(r),
+                                 std::to_string(a->k()),
+                                 std::to_string(a->i()),
+                                 std::to_string(a->j()),
+                                 b ? std::to_string(b->i()) : "",
+                                 b ? std::to_string(b->j()) : "",
                                  ouFormatReal(pairs[p].second, -1, 15, 0)};
     for (int c = 0; c < NUM_COLUMNS; ++c)
       if (CGridCell* cell = m_sheet->GetCell(r, c)) cell->SetText(texts[c]);

@@ -38,7 +38,7 @@ CDlgFlowBudget::CDlgFlowBudget(ECcfFunction* function, QWidget* parent)
   if (function && !function->IsRead()) function->Read();
   if (seCountSelectedGridCells() == 0) {
     m_selectedAll = true;
-    for (const gridcellrec* cell : ge3DGrid().cells) seSelectGridCell(static_cast<int>(cell->id), false, false);
+    for (const gridcellrec* cell : ge3DGrid().cells) seSelectGridCell(static_cast<int>(cell->id()), false, false);
   }
   m_cells->SetAllCells(m_selectedAll);
   if (m_cells->SetFlowFunction(function) > 0) {

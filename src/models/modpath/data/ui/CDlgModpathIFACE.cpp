@@ -34,7 +34,7 @@ SpreadSheetCellKind comboKind(int column, std::vector<std::string> options) {
 
 std::set<int> selectedCellIds() {
   std::set<int> ids;
-  for (const gridcellrec* c : seGetSelectedGridCells()) ids.insert(static_cast<int>(c->id));
+  for (const gridcellrec* c : seGetSelectedGridCells()) ids.insert(static_cast<int>(c->id()));
   return ids;
 }
 

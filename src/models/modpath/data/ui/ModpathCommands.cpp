@@ -75,7 +75,7 @@ void mpGenerateParticlesAtWells() {
     return;
   }
   std::set<int> selected;
-  for (const gridcellrec* c : seGetSelectedGridCells()) selected.insert(static_cast<int>(c->id));
+  for (const gridcellrec* c : seGetSelectedGridCells()) selected.insert(static_cast<int>(c->id()));
   // Any well counts here, a well without flow too: the scope offered follows the selection.
   const std::set<int> wellCells = mpAllWellCells();
   const bool selectedWell =

@@ -60,7 +60,7 @@ TEST_F(ActivateCellsProgramTest, WithoutMODFLOWTheCellsOutsideThePolygonAreHidde
   const auto hiddenOutside = [] {
     for (const gridcellrec* cell : ge3DGrid().cells) {
       Point3d c;
-      geGet3DCellCentroid(&c, static_cast<int>(cell->id));
+      geGet3DCellCentroid(&c, static_cast<int>(cell->id()));
       if (((cell->gridFlags & GRID_CELL_VISIBLE) != 0) != (c.x < 20.0 && c.y < 20.0)) return false;
     }
     return true;

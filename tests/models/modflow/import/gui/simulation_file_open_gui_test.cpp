@@ -80,7 +80,7 @@ TEST_F(SimulationFileOpenGuiTest, ASetWithBcfRechargeEtAndALakeOpensWithItsLakeA
   ASSERT_TRUE(processUntil([] { return mfSimulation() && ge3DGrid().exists() && FrameAcceptsCommands(); }));
   std::vector<int> lakeCells;
   for (const gridcellrec* c : ge3DGrid().cells)
-    if (mfCellRecord(c)->lakeNumber > 0) lakeCells.push_back(static_cast<int>(c->id));
+    if (mfCellRecord(c)->lakeNumber > 0) lakeCells.push_back(static_cast<int>(c->id()));
   EXPECT_EQ(lakeCells, std::vector<int>{5}) << "the middle cell of layer 1";
   const mfiunitslots& slot = mfIunitSlots();
   EXPECT_TRUE(mfPackages().recharge && mfPackages().basic->iunit[slot.rch1] != 0);

@@ -97,7 +97,7 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     ASSERT_TRUE(slabBetweenFixedHeads(kRows, kColumns, kLayers, 10.0, kPeriods));
     for (gridcellrec* c : ge3DGrid().cells) {
       mfcellrec& m = *mfCellRecord(c);
-      mfSetCellTransmissivity(m, 100.0 + 10.0 * c->j);
+      mfSetCellTransmissivity(m, 100.0 + 10.0 * c->j());
       mfSetCellPrimaryStorage(m, 1e-4);
       mfSetCellVerticalConductivity(m, 0.1);
     }

@@ -68,7 +68,7 @@ class BarrierDialogsTest : public PackageFixture {
     std::vector<int> out;
     for (int k = 1; k <= mfNumHFBLayerEntries(); ++k)
       for (const mfbarrierrec* b = mfHFBLayerEntry(k)->first.get(); b; b = b->next.get())
-        out.insert(out.end(), {b->cell1->k, b->cell1->i, b->cell1->j, b->cell2->i, b->cell2->j});
+        out.insert(out.end(), {b->cell1->k(), b->cell1->i(), b->cell1->j(), b->cell2->i(), b->cell2->j()});
     return out;
   }
   static CDlgHFBPackage* hfb(QWidget* w) { return dynamic_cast<CDlgHFBPackage*>(w); }

@@ -138,7 +138,7 @@ TEST_F(CellPropertiesModflowTest, IboundChoiceCodeAndZoneBudgetId) {
   EXPECT_EQ(mfCellRecord(c)->ibound, -1);
   std::vector<int> zones;
   ASSERT_TRUE(mfGetZoneBudgetIds(zones));
-  EXPECT_EQ(zones[c->id - 1], 5);
+  EXPECT_EQ(zones[c->id() - 1], 5);
 }
 
 TEST_F(CellPropertiesModflowTest, ANewTopMovesTheBottomOfTheCellAbove) {
@@ -168,7 +168,7 @@ TEST_F(CellPropertiesModflowTest, ANewElevationRepositionsTheGridNodesUnderTrueL
   for (const Case& c : cases) {
     std::vector<gridcellrec*> layer;
     for (gridcellrec* g : ge3DGrid().cells)
-      if (g->k == c.cellLayer) layer.push_back(g);
+      if (g->k() == c.cellLayer) layer.push_back(g);
     Page page(layer);
     type(page, c.row, c.typed);
     page.OnOK();

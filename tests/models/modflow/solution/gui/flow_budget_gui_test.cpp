@@ -142,7 +142,7 @@ TEST_F(FlowBudgetGuiTest, TheZonesPageReportsAllZonesThenEachZone) {
   static std::vector<int> zones;
   zones.assign(kCells, 7);
   for (const gridcellrec* cell : ge3DGrid().cells)
-    if (cell->i == 1) zones[cell->id - 1] = 3;
+    if (cell->i() == 1) zones[cell->id() - 1] = 3;
   mfSetZoneBudgetAccess({[](std::vector<int>& ids) { ids = zones; return true; }, nullptr, nullptr});
   std::vector<QString> entries;
   std::vector<std::string> zone3, all;

@@ -8,6 +8,7 @@
 #include "base/progress/Progress.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/import/CardPaths.h"
 #include "models/modflow/import/OutputControlImport.h"
 #include "models/modflow/import/SolverImport.h"
@@ -70,6 +71,12 @@ struct importstep {
 
 }  // namespace
 
+bool EMfSimulation::ReadMNWEntry(const mfnamefile& table) {
+  mfbasicrec* basic = mfPackages().basic.get();
+  if (basic && mfHasNameFileEntry(table, "MNW")) basic->iunit[mfIunitSlots().mnw1] = 1;
+  return true;
+}
+
 bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& folder) {
   if (!std::filesystem::is_regular_file(path)) throw ioError("Could not open name file.");
   mfnamefile table;
@@ -128,6 +135,7 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
       mfResetImportProgress();
       throw ioError(step.failure);
     }
+  ReadMNWEntry(table);
   listOutputFile = list;
   if (mfoutputrec* output = mfPackages().output.get()) {
     output->globalOutput = global ? 1 : 0;

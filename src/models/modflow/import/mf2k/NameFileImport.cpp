@@ -49,6 +49,7 @@ void installSolverReaders(const mfnamefile& table) {
 bool importOutputControl(const mfnamefile& table, EMfSimulation& s) {
   mfnamefileentry entry;
   if (!mfFindNameFileEntry(table, entry, "OC")) return false;
+  EMfFileProgress progress(entry.file.get());
   if (!mfPackages().output && !mfInitializeOutput()) return false;
   std::vector<int> steps;
   if (const EMfModelData* data = mfModelData().get())
@@ -61,6 +62,7 @@ bool importOutputControl(const mfnamefile& table, EMfSimulation& s) {
   s.saveDrawdown = choices.saveDrawdown;
   s.outputAtLastStepOnly = choices.lastStepOnly;
   mfPackages().output->saveCellByCell = choices.saveFlows ? 1 : 0;
+  progress.Finish();
   return true;
 }
 

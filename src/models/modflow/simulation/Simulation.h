@@ -217,6 +217,8 @@ class EMfSimulation {
   // The "OBS" entry: its OUTNAM and ISCALS line must read; true without an entry. The observations
   // themselves live in the map's observation coverages, from which every export writes them.
   bool ImportOBS(const mfnamefile& table);
+  // The "MNW" entry switches the multi-node well package on; its file is not read. Always true.
+  bool ReadMNWEntry(const mfnamefile& table);
   // The name file's "LAK" entry into new lake data, LAK switched on; true without an entry. On a
   // failure the lake data go (LakImport.cpp in the MODFLOW-2000 importers).
   bool ImportLAK(const mfnamefile& table);

@@ -151,6 +151,7 @@ TEST_F(FlowDialogsTest, BcfFollowsItsLayersAndOkStoresEveryLayer) {
   EXPECT_FALSE(enabled(&dialog, 55));
   EXPECT_TRUE(enabled(&dialog, 52));
   qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("9");  // out of range: layer 3 stays shown
+  EXPECT_EQ(qobject_cast<QLineEdit*>(item(&dialog, 1853))->text(), "3");
   qobject_cast<QAbstractButton*>(item(&dialog, 39))->click();
   dlgSetItemDouble(&dialog, 18, -999.0, -1);
   static_cast<QDialog&>(dialog).accept();
@@ -162,6 +163,33 @@ TEST_F(FlowDialogsTest, BcfFollowsItsLayersAndOkStoresEveryLayer) {
   EXPECT_EQ(record.layers[2].layerType, 2);
   EXPECT_EQ(record.dryCellHead, -999.0f);
   EXPECT_TRUE(record.wettingAllowed);
+}
+
+// A number outside 1 to the layer count is not taken: the edit shows the layer shown before again,
+// whose values stay; text that is no number yet is left for the user to finish.
+TEST_F(FlowDialogsTest, LpfAndBcfLayerEditFallsBackToTheShownLayer) {
+  newSimulation(4, 3, 3);
+  mfbcfrec& record = *mfBcfRecord();
+  for (auto& layer : record.layers) layer.averaging = 0;
+  record.layers[1].averaging = 2;
+  CDlgMf2kLPF lpf(record, 2, false, nullptr);
+  CMf2kBCF bcf(record, 2, nullptr);
+  const struct {
+    const char* typed;
+    QString shown;
+    int averaging;
+  } cases[] = {{"9", "2", 2}, {"0", "2", 2}, {"-1", "2", 2}, {"", "", 2}, {"3", "3", 0}, {"4", "3", 0}};
+  for (QDialog* dialog : {static_cast<QDialog*>(&lpf), static_cast<QDialog*>(&bcf)}) {
+    dialog->show();
+    auto* edit = qobject_cast<QLineEdit*>(item(dialog, 1853));
+    ASSERT_NE(edit, nullptr);
+    for (const auto& c : cases) {
+      edit->setText(c.typed);
+      EXPECT_EQ(edit->text(), c.shown) << "typed " << c.typed;
+      EXPECT_EQ(qobject_cast<QComboBox*>(item(dialog, 46))->currentIndex(), c.averaging) << "typed " << c.typed;
+    }
+    dialog->reject();
+  }
 }
 
 mfhufunitrec unit(const char* name) {

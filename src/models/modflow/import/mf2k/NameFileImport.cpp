@@ -8,6 +8,7 @@
 #include "base/progress/Progress.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/import/CardPaths.h"
 #include "models/modflow/import/OutputControlImport.h"
 #include "models/modflow/import/SolverImport.h"
@@ -48,6 +49,7 @@ void installSolverReaders(const mfnamefile& table) {
 bool importOutputControl(const mfnamefile& table, EMfSimulation& s) {
   mfnamefileentry entry;
   if (!mfFindNameFileEntry(table, entry, "OC")) return false;
+  EMfFileProgress progress(entry.file.get());
   if (!mfPackages().output && !mfInitializeOutput()) return false;
   std::vector<int> steps;
   if (const EMfModelData* data = mfModelData().get())
@@ -60,6 +62,7 @@ bool importOutputControl(const mfnamefile& table, EMfSimulation& s) {
   s.saveDrawdown = choices.saveDrawdown;
   s.outputAtLastStepOnly = choices.lastStepOnly;
   mfPackages().output->saveCellByCell = choices.saveFlows ? 1 : 0;
+  progress.Finish();
   return true;
 }
 
@@ -69,6 +72,12 @@ struct importstep {
 };
 
 }  // namespace
+
+bool EMfSimulation::ReadMNWEntry(const mfnamefile& table) {
+  mfbasicrec* basic = mfPackages().basic.get();
+  if (basic && mfHasNameFileEntry(table, "MNW")) basic->iunit[mfIunitSlots().mnw1] = 1;
+  return true;
+}
 
 bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& folder) {
   if (!std::filesystem::is_regular_file(path)) throw ioError("Could not open name file.");
@@ -128,6 +137,7 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
       mfResetImportProgress();
       throw ioError(step.failure);
     }
+  ReadMNWEntry(table);
   listOutputFile = list;
   if (mfoutputrec* output = mfPackages().output.get()) {
     output->globalOutput = global ? 1 : 0;

@@ -181,10 +181,8 @@ void CDlgMf2kLPF::storeShownLayer() {
 }
 
 void CDlgMf2kLPF::OnLayerChanged() {
-  auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(this, IDC_FLOW_LAYER));
-  bool number = false;
-  const int layer = edit ? edit->text().toInt(&number) : 0;
-  if (!number || layer < 1 || layer > static_cast<int>(m_layerTypes.size()) || layer == m_layer) return;
+  const int layer = mfTypedLayer(this, static_cast<int>(m_layerTypes.size()), m_layer);
+  if (layer == 0 || layer == m_layer) return;
   storeShownLayer();
   m_layer = layer;
   const int k = layer - 1;

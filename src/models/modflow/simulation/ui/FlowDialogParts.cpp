@@ -29,6 +29,17 @@ void mfLoadLayerRow(QWidget* dialog, int numLayers, int layer) {
   edit->SetInt(layer);
 }
 
+int mfTypedLayer(QWidget* dialog, int numLayers, int shownLayer) {
+  auto* edit = dynamic_cast<CEditZELTInt*>(kitDialogItem(dialog, IDC_FLOW_LAYER));
+  if (!edit) return 0;
+  bool number = false;
+  const int layer = edit->text().toInt(&number);
+  if (!number) return 0;
+  if (layer >= 1 && layer <= numLayers) return layer;
+  edit->SetInt(shownLayer);
+  return 0;
+}
+
 void mfFillChoices(CComboBoxZELT* combo, const std::vector<const char*>& entries, int selected) {
   combo->clear();
   for (const char* entry : entries) combo->AddString(entry);

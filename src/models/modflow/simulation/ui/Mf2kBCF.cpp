@@ -151,12 +151,8 @@ void CMf2kBCF::storeShownLayer() {
 }
 
 void CMf2kBCF::OnLayerChanged() {
-  auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(this, IDC_FLOW_LAYER));
-  bool number = false;
-  const int layer = edit ? edit->text().toInt(&number) : 0;
-  const int n = static_cast<int>(m_layerTypes.size());
-  if (!number || layer < 1 || layer > n) return;  // the shown layer stays until a valid one is typed
-  if (layer == m_layer) return;
+  const int layer = mfTypedLayer(this, static_cast<int>(m_layerTypes.size()), m_layer);
+  if (layer == 0 || layer == m_layer) return;
   storeShownLayer();
   m_layer = layer;
   const int k = layer - 1;

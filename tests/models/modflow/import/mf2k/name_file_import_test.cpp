@@ -132,6 +132,18 @@ TEST_F(NameFileImport, AnObservationProcessFileNeedsItsOutputNameAndScaleLine) {
   EXPECT_EQ(mfSimulation(), nullptr);
 }
 
+// An "MNW" entry switches the multi-node well package on without its file being read; without one
+// the package stays off.
+TEST_F(NameFileImport, AnMnwEntrySwitchesTheMultiNodeWellsOn) {
+  for (const bool entry : {true, false}) {
+    reset();
+    if (entry) files["m.mfn"] += "MNW 31 m.mnw\n";
+    EXPECT_EQ(importSet(), "") << entry;
+    ASSERT_NE(mfPackages().basic, nullptr);
+    EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().mnw1], entry ? 1 : 0);
+  }
+}
+
 TEST_F(NameFileImport, AnLpfEntryThatFailsIsNotFollowedByBcf6) {
   files["m.mfn"] = "DIS 11 m.dis\nBAS6 14 m.ba6\nLPF 15 m.lpf\nBCF6 18 m.bcf\nPCG 16 m.pcg\nOC 17 m.oc\n";
   files["m.lpf"] = "0 -888.0 0\n";

@@ -169,6 +169,8 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   int unit = 20;
   for (const modflowpackagedialog& package : kModflowPackageDialogs)
     mfPackages().basic->iunit[mfIunitSlots().*package.slot] = unit++;
+  // HFB Package... opens while the barrier package is on.
+  mfPackages().basic->iunit[mfIunitSlots().hfb1] = unit++;
   // A cell of each list package (a river takes three values, the others two) and the areal packages.
   const BcCellSeries oneValue = {{1.0}};
   ASSERT_TRUE(mfModelData()->AddBcCells(0, {2}, {}, {"r1"}, {}, {}, &oneValue, &oneValue, &oneValue));

@@ -25,10 +25,11 @@ namespace {
 constexpr int kHfbPackage = 37480, kToggleBarrier = 37499;
 constexpr int kHfbUnit = 18;
 
-// The first two selected cells when they share a face within one layer.
+// The two selected cells when exactly two are selected and they share a face within one layer: with a
+// third cell selected it would be unclear which face the barrier goes on.
 bool selectedNeighbours(gridcellrec** a, gridcellrec** b) {
   const std::vector<gridcellrec*> cells = seGetSelectedGridCells();
-  if (cells.size() < 2) return false;
+  if (cells.size() != 2) return false;
   const gridcellrec& p = *cells[0];
   const gridcellrec& q = *cells[1];
   const int di = std::abs(p.i() - q.i()), dj = std::abs(p.j() - q.j());
@@ -86,7 +87,7 @@ void mfEditCellPairBarrier() {
 
 void mfInstallBarrierCommands() {
   cmSetCommandHandler(kHfbPackage, [] { mfEditHFBPackage(); });
-  cmSetEnableRule(kHfbPackage, [] { return mfSimulation() && mfBarrierData(); });
+  cmSetEnableRule(kHfbPackage, [] { return mfSimulation() && mfIsPackageOn(mfIunitSlots().hfb1) && mfBarrierData(); });
   cmSetCommandHandler(kToggleBarrier, [] { mfToggleBarrier(); });
   cmSetEnableRule(kToggleBarrier, [] { return mfCanToggleBarrier(); });
 }

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "PackageFixture.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/mesh/ElementRecords.h"
@@ -204,6 +206,7 @@ TEST_F(BarrierDialogsTest, ToggleChangesNothingUnlessTwoNeighboursOfOneLayerAreS
       {"diagonal", {geGet3DCell(2, 2, 1), geGet3DCell(3, 3, 1)}},
       {"two layers", {geGet3DCell(2, 2, 1), geGet3DCell(2, 2, 2)}},
       {"apart in a row", {geGet3DCell(2, 1, 1), geGet3DCell(2, 3, 1)}},
+      {"a third cell beside two neighbours", {geGet3DCell(2, 2, 1), geGet3DCell(2, 3, 1), geGet3DCell(2, 4, 1)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -213,6 +216,41 @@ TEST_F(BarrierDialogsTest, ToggleChangesNothingUnlessTwoNeighboursOfOneLayerAreS
     mfToggleBarrier();  // a dialog would stop the test here
     EXPECT_EQ(mfBarrierData()->numBarriers, 0);
   }
+}
+
+// Toggle Barrier wants exactly two neighbours of one layer; HFB Package... wants the package on.
+TEST_F(BarrierDialogsTest, TheBarrierCommandsAreEnabledByTheirRules) {
+  constexpr int kToggleBarrier = 37499, kHfbPackage = 37480;
+  mfInstallBarrierCommands();
+  int& unit = mfPackages().basic->iunit[mfIunitSlots().hfb1];
+  struct Case {
+    const char* name;
+    std::vector<gridcellrec*> cells;
+    int unit;
+    bool record, toggle, table;
+  } cases[] = {
+      {"two neighbours, package on", {geGet3DCell(2, 2, 1), geGet3DCell(2, 3, 1)}, 18, true, true, true},
+      {"two neighbours, package off", {geGet3DCell(2, 2, 1), geGet3DCell(3, 2, 1)}, 0, false, true, false},
+      {"three cells", {geGet3DCell(2, 2, 1), geGet3DCell(2, 3, 1), geGet3DCell(3, 3, 1)}, 18, true, false, true},
+      {"nothing selected, package off with its record", {}, 0, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seClearSelectedGridCells(false);
+    seSelectGridCells(c.cells, false);
+    unit = c.unit;
+    if (!c.record) {
+      mfDeleteBarriers(mfBarrierData());
+    } else if (!mfBarrierData()) {
+      ASSERT_TRUE(mfInitializeBarrier());
+    }
+    EXPECT_EQ(cmUpdateCommand(kToggleBarrier).enabled.value_or(false), c.toggle);
+    EXPECT_EQ(cmUpdateCommand(kHfbPackage).enabled.value_or(false), c.table);
+  }
+  cmRemoveCommandHandler(kToggleBarrier);
+  cmRemoveCommandHandler(kHfbPackage);
+  cmRemoveCommandRules(kToggleBarrier);
+  cmRemoveCommandRules(kHfbPackage);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +29,7 @@
 #include "core/commands/MenuNode.h"
 #include "core/commands/ToolBars.h"
 #include "core/prefs/Preferences.h"
+#include "core/prefs/ui/CDlgPreferences.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "data/tree/ExplorerMenus.h"
@@ -205,7 +208,12 @@ TEST_F(MainFrameTest, ThePreferencesTakeEffectAfterOkWhicheverCommandOpenedThem)
     prefsrec().images.askToBuildPyramids = false;
     bool closed = false;
     whenModal([&c, &closed](QWidget* dialog) {
-      prefsrec().images.askToBuildPyramids = true;  // as the images page would
+      dialog->findChild<QListWidget*>()->setCurrentRow(PREFS_IMAGES_CAD);
+      QCheckBox* askBox = nullptr;
+      for (auto* box : dialog->findChildren<QCheckBox*>())
+        if (box->text() == "Ask to build image pyramids when importing") askBox = box;
+      ASSERT_NE(askBox, nullptr);
+      askBox->setChecked(true);
       if (c.ok)
         qobject_cast<QDialog*>(dialog)->accept();
       else

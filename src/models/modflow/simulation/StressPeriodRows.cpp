@@ -193,7 +193,9 @@ void StressPeriodRows::OnInitialize() {
   mfstressperiodrec record;
   int count = 1;
   if (!RunInitializeDialog(optionBits & 1u, &record, &count)) return;
-  setProjectModifiedFlags(PM_DATA, 1);
+  // The periods are the simulation's data, so the simulation counts as changed even if the
+  // stress periods dialog is then cancelled.
+  setProjectModifiedFlags(PM_MODFLOW, 1);
   record.index = -1;
   initDefaults = record;
   mfStressPeriodDefaults() = {record, count};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ModflowFixture.h"
+#include "core/project/ProjectState.h"
 #include "data/DateFormat.h"
 #include "models/modflow/simulation/StressPeriodRows.h"
 #include "models/modflow/simulation/StressPeriodSpan.h"
@@ -119,8 +120,11 @@ TEST_F(StressPeriodRowsTest, InitializeAsksOnlyWhenBoundaryDataExists) {
   rows.dialogOk = true;
   rows.dialogCount = 4;
   rows.dialogRecord.length = 2.5;
+  setProjectModifiedFlags(PM_ALL, 0);
   rows.OnInitialize();
   EXPECT_TRUE(ui.messages.empty());
+  // Accepting the initialisation changes the simulation: its delete then offers to save.
+  EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
   EXPECT_EQ(lengths(rows), (std::vector<double>{2.5, 2.5, 2.5, 2.5}));
   EXPECT_EQ(rows.initDefaults.length, 2.5);
   EXPECT_EQ(mfStressPeriodDefaults().count, 4);

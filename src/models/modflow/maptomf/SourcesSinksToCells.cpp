@@ -160,7 +160,7 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclu
       double top = 0.0, bottom = 0.0;
       atts.GetDoubleValue(FK_POINT, id, "Top scr.", top);
       atts.GetDoubleValue(FK_POINT, id, "Bot. scr.", bottom);
-      mfComputeScreenLayerWeights(top, bottom, i, j, layers, from, to, true, shares);
+      mfiGetScreenLayers(top, bottom, i, j, layers, from, to, true, shares);
       mfscreenreports& reports = mfScreenReports();
       std::string name;
       atts.GetStringValue(FK_POINT, id, ATT_NAME_COLUMN, name);

@@ -159,7 +159,7 @@ class headfilewriter {
     mobs_ += std::abs(irefsp);
     int top = 0, bottom = 0;
     std::vector<double> weights;
-    mfComputeScreenLayerWeights(screenTop, screenBottom, cell->i(), cell->j(), layers_, top, bottom, true, weights);
+    mfiGetScreenLayers(screenTop, screenBottom, cell->i(), cell->j(), layers_, top, bottom, true, weights);
     std::string line;
     for (int j = 0; j < std::abs(layer); ++j) {
       const double w = static_cast<std::size_t>(j) < weights.size() ? weights[static_cast<std::size_t>(j)] : 0.0;

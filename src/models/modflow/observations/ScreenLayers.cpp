@@ -39,7 +39,7 @@ mfscreenreports& mfScreenReports() {
   return reports;
 }
 
-void mfComputeScreenLayerWeights(double screenTop, double screenBottom, int row, int column, int layers,
+void mfiGetScreenLayers(double screenTop, double screenBottom, int row, int column, int layers,
                                  int& topLayer, int& bottomLayer, bool computeWeights, std::vector<double>& weights) {
   weights.clear();
   mfscreenreports& reports = mfScreenReports();

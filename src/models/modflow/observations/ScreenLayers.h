@@ -16,7 +16,7 @@ mfscreenreports& mfScreenReports();
 // Layers counted from 1 at the top of column (row, column). A screen wholly outside the grid gives
 // the layers 100 and 99 and no weights. With computeWeights, weights holds one share per layer from
 // topLayer to bottomLayer (all 0 when every conductivity is 0).
-void mfComputeScreenLayerWeights(double screenTop, double screenBottom, int row, int column, int layers,
+void mfiGetScreenLayers(double screenTop, double screenBottom, int row, int column, int layers,
                                  int& topLayer, int& bottomLayer, bool computeWeights, std::vector<double>& weights);
 
 // The layer of the column (row, column) whose cell holds z, walked from the bottom up: a face

@@ -78,7 +78,7 @@ bool observationCell(const ECovAtts& atts, const fpointrec& p, int layers, conco
       cell = geGet3DCell(obs.row, obs.column, bottom);
       obs.layer = top - bottom - 1;
       int first = 0, last = 0;
-      mfComputeScreenLayerWeights(screenTop, screenBottom, obs.row, obs.column, layers, first, last, true,
+      mfiGetScreenLayers(screenTop, screenBottom, obs.row, obs.column, layers, first, last, true,
                                   obs.proportions);
       for (int n = 0; n < std::abs(obs.layer); ++n) obs.screenLayers.push_back(top + n);
       obs.proportions.resize(obs.screenLayers.size(), 0.0);

@@ -110,7 +110,7 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::vector<std::str
       atts.GetDoubleValue(FK_POINT, id, "Top scr.", top);
       atts.GetDoubleValue(FK_POINT, id, "Bot. scr.", bottom);
       std::vector<double> weights;
-      mfComputeScreenLayerWeights(top, bottom, i, j, layers, from, to, false, weights);
+      mfiGetScreenLayers(top, bottom, i, j, layers, from, to, false, weights);
     } else {
       mfiGetFeatureLayerRange(to, atts, FK_POINT, id, layers, from);
     }

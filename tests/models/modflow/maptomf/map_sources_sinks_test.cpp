@@ -413,7 +413,7 @@ TEST_F(MapSourcesSinks, ScreenLayersFollowTheLayerTops) {
     int top = 0, bottom = 0;
     std::vector<double> shares;
     mfScreenReports() = {};
-    mfComputeScreenLayerWeights(c.top, c.bottom, 1, 1, 3, top, bottom, true, shares);
+    mfiGetScreenLayers(c.top, c.bottom, 1, 1, 3, top, bottom, true, shares);
     EXPECT_EQ(top, c.topLayer) << c.top;
     EXPECT_EQ(bottom, c.bottomLayer) << c.top;
     EXPECT_EQ(shares, c.shares) << c.top;

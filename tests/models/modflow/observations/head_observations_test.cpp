@@ -164,7 +164,7 @@ TEST_F(HeadObservations, ScreenLayersFollowTheBoundaryAndGridLimits) {
     mfScreenReports() = {};
     int top = 0, bottom = 0;
     std::vector<double> weights;
-    mfComputeScreenLayerWeights(c.top, c.bottom, 1, 1, 3, top, bottom, true, weights);
+    mfiGetScreenLayers(c.top, c.bottom, 1, 1, 3, top, bottom, true, weights);
     EXPECT_EQ(top, c.topLayer) << c.top;
     EXPECT_EQ(bottom, c.bottomLayer) << c.top;
     EXPECT_EQ(weights, c.weights) << c.top;
@@ -175,7 +175,7 @@ TEST_F(HeadObservations, ScreenLayersFollowTheBoundaryAndGridLimits) {
   mfScreenReports() = {};
   int top = 0, bottom = 0;
   std::vector<double> weights;
-  mfComputeScreenLayerWeights(25.0, 5.0, 1, 1, 3, top, bottom, true, weights);
+  mfiGetScreenLayers(25.0, 5.0, 1, 1, 3, top, bottom, true, weights);
   EXPECT_EQ(weights, (std::vector<double>{0.0, 0.0, 0.0}));
   EXPECT_TRUE(mfScreenReports().allConductivitiesZero);
 }

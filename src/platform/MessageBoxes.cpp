@@ -61,4 +61,4 @@ void ouCheckNoSpace() {
 
 void ouBeep() { userInterface().beep(); }
 
-const char* ouApplicationName() { return "ZELT"; }
+const char* ouApplicationName() { return "KVX"; }

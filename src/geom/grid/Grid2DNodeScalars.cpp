@@ -1,9 +1,12 @@
 #include "geom/grid/Grid2DNodeScalars.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "data/DataSet.h"
+#include "data/DataSetOwner.h"
 #include "display/contour/ContourList.h"
 #include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridContourBuffers.h"
@@ -34,16 +37,34 @@ std::vector<float> cornerValues(gridrec& g, const std::vector<float>& values, fl
   return byNode;
 }
 
+// The range of the step's active values, as the step's own range is taken: an inactive cell's
+// placeholder (a dry or no-flow head) must not widen the range the node values are kept in.
+std::pair<float, float> activeRange(const gridrec& g, const std::vector<float>& values,
+                                    const std::vector<unsigned char>& active) {
+  const int objectType = g.moduleKind == kGridModule2D ? OBJECT_GRID2D : OBJECT_GRID3D;
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!utIsValueActive(static_cast<int>(i), active, objectType)) continue;
+    low = std::min(low, values[i]);
+    high = std::max(high, values[i]);
+  }
+  if (low > high) {
+    const auto [first, last] = std::minmax_element(values.begin(), values.end());
+    return {*first, *last};
+  }
+  return {low, high};
+}
+
 // The values at the grid's nodes, by node id - 1: a mesh-centred grid's as they are, a cell-centred
 // grid's from the active cells around each node, within the values' range.
 std::vector<float> nodeValues(gridrec& g, const EGrid3DNodeCells& cells, std::vector<float> values,
                               const std::vector<unsigned char>& active) {
   if (g.gridType != kCellCentred) return values;
-  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  const auto [low, high] = activeRange(g, values, active);
   if (&g == &ge2DGrid() && values.size() >= static_cast<std::size_t>(g.NumCells()))
-    return cornerValues(g, values, *low, *high);
+    return cornerValues(g, values, low, high);
   std::vector<float> byNode;
-  for (const NodeValue& node : noMapCellValuesToNodes(cells, values, active, *low, *high)) byNode.push_back(node.value);
+  for (const NodeValue& node : noMapCellValuesToNodes(cells, values, active, low, high)) byNode.push_back(node.value);
   return byNode;
 }
 

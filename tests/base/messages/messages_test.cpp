@@ -39,7 +39,7 @@ TEST_F(MessagesTest, MessageTypesMapToIcons) {
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().icon, c.icon) << "type " << c.type;
     EXPECT_EQ(ui.messages.back().buttons, MessageButtons::Ok);
-    EXPECT_EQ(ui.messages.back().caption, "ZELT");
+    EXPECT_EQ(ui.messages.back().caption, "KVX");
   }
 }
 

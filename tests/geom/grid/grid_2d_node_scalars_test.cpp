@@ -102,6 +102,38 @@ TEST_F(Grid2DNodeScalarsTest, CellCentredNodesExtrapolateThePlaneOfTheCells) {
   daDelete2DGridData();
 }
 
+// An inactive cell's placeholder value does not widen the range: the corner node that extrapolates
+// below the active cells' smallest value is still held at it.
+TEST_F(Grid2DNodeScalarsTest, CellCentredNodesStayWithinTheActiveCellsRange) {
+  build2D(3, 3);
+  gridrec& g = ge2DGrid();
+  g.gridType = kCellCentred;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "x + y, one cell dry";
+  steps.nc = g.NumCells();
+  steps.times = {0.0};
+  steps.values.emplace_back();
+  steps.flags.emplace_back();
+  for (int id = 1; id <= g.NumCells(); ++id) {
+    Point3d at;
+    geGet2DCellCentroid(&at, id);
+    const bool dry = at.x > 20.0 && at.y > 20.0;
+    steps.values[0].push_back(dry ? -999.0f : static_cast<float>(at.x + at.y));
+    steps.flags[0].push_back(dry ? 0 : 1);
+  }
+  functionrec* d = g.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
+  ASSERT_NE(d, nullptr);
+  d->SetCurrentTimestep(0);
+  g.scalarData.SetActive(d);
+  geSet2DNodeScalarsFromActiveDataSet();
+  for (const gridnoderec* node : g.nodes) {
+    if (geCount2DNodeCells(node->id, true) == 0) continue;  // touched by no active cell
+    EXPECT_GE(node->scalar, 10.0f) << "node " << node->id;
+    EXPECT_LE(node->scalar, 40.0f) << "node " << node->id;
+  }
+  daDelete2DGridData();
+}
+
 TEST_F(Grid2DNodeScalarsTest, AFilmFramesValuesAreShownUntilFreed) {
   build2D(2, 2);
   gridrec& g = ge2DGrid();

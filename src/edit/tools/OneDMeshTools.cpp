@@ -49,6 +49,11 @@ SelectKind nodeKind(E1DMesh& mesh) {
   kind.dragSelect = [](int x, int y) { return !seDragSelect1DMeshNodes(x, y); };
   kind.count = seCountSelected1DMeshNodes;
   kind.objectMenu = false;
+  // The nodes do not move: a drag that starts on one makes it the whole selection.
+  kind.drag = [&mesh](void* n, const MouseToolEvent&) {
+    seClearSelected1DMeshNodes(false);
+    seSelect1DMeshNode(indexOf(mesh.points, n));
+  };
   return kind;
 }
 

@@ -28,36 +28,12 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/HeldDrag.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
-#include "wingui/draw/TrackWindow.h"
 
 namespace {
-
-// The held button's inputs as a rubber box reads them: the cursor and buttons of the last input.
-class HeldDrag final : public drTrackWindow {
- public:
-  explicit HeldDrag(std::deque<drTrackInput> script) : script_(std::move(script)) {}
-  bool next(drTrackInput& input) override {
-    if (script_.empty()) return false;
-    input = last_ = script_.front();
-    script_.pop_front();
-    return true;
-  }
-  void cursor(int* x, int* y) override { *x = last_.x, *y = last_.y; }
-  int buttonsDown() override { return last_.buttons; }
-  void capture() override {}
-  void release() override {}
-  void swallowKey(int) override {}
-  void beginXor(int, const drColor&) override {}
-  void xorLine(int, int, int, int) override {}
-  void endXor() override {}
-
- private:
-  std::deque<drTrackInput> script_;
-  drTrackInput last_;
-};
 
 class BoreholeSelectionTest : public ::testing::Test {
  protected:

@@ -202,4 +202,30 @@ TEST_F(OneDMeshSelectionTest, ADragFromANodeSelectsThatNodeAloneAndOneFromEmptyS
   drUnregisterGraphicsWindow(0, -1);
 }
 
+// "Select Branches": a click takes the branches through the node under it (at the fork, all three)
+// and the element under it; Shift toggles them, a plain click starts afresh.
+TEST_F(OneDMeshSelectionTest, ABranchClickTakesEveryBranchThroughTheNodeAndShiftTogglesThem) {
+  tnSetCurrentTool(kToolSelect1DMeshBranches);
+  const IntPoint2d fork = screen(2), onElement2{(screen(2).x + screen(3).x) / 2, screen(2).y};
+  const struct {
+    IntPoint2d at;
+    bool shift;
+    std::vector<int> elements;
+  } clicks[] = {
+      {onElement2, false, {2}},
+      {fork, false, {0, 1, 2, 3}},
+      {onElement2, true, {0, 1, 3}},
+      {fork, true, {2}},
+  };
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(std::to_string(c.at.x) + (c.shift ? " shift" : ""));
+    MouseToolEvent left;
+    left.button = 1;
+    left.shift = c.shift ? 1 : 0;
+    edDispatchToolEvent(left, 0, c.at.x, c.at.y);
+    EXPECT_EQ(marked(mesh().segmentFlags), c.elements);
+  }
+  tnSetCurrentTool(0);
+}
+
 }  // namespace

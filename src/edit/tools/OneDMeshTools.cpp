@@ -150,7 +150,10 @@ bool ed1DMeshToolEvent(MouseToolEvent event, int x, int y) {
   if (tool != kToolSelect1DMeshNodes && tool != kToolSelect1DMeshElements && tool != kToolSelect1DMeshBranches)
     return false;
   E1DMesh* mesh = ptGet1DMesh();
-  if (!mesh) return true;
+  if (!mesh) {
+    if (event.button == 3) edShowToolContextMenu(k1DMeshMenuNothing, x, y);
+    return true;
+  }
   if (tool == kToolSelect1DMeshNodes)
     edRunSelectTool(nodeKind(*mesh), event, x, y);
   else if (tool == kToolSelect1DMeshElements)

@@ -166,6 +166,12 @@ TEST_F(OneDMeshSelectionTest, ARightClickOnANodeOrAnElementOpensNoPopUpAndOffThe
     EXPECT_EQ(menus, std::vector<int>{536}) << "\"Nothing\" off the mesh, tool " << tool;
     menus.clear();
   }
+  meSet1DMesh(nullptr);
+  for (int tool : {kToolSelect1DMeshNodes, kToolSelect1DMeshElements, kToolSelect1DMeshBranches}) {
+    tnSetCurrentTool(tool);
+    ed1DMeshToolEvent(right, node.x, node.y);
+  }
+  EXPECT_EQ(menus, (std::vector<int>{536, 536, 536})) << "\"Nothing\" without a 1D mesh";
   edSetToolContextMenuHost(nullptr);
   tnSetCurrentTool(0);
 }

@@ -35,8 +35,8 @@
 
 namespace {
 
-constexpr int kMenuNothing3DMesh = 536, kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569, kMenu3DNodes = 568, kMenu3DFaces = 570,
-              kMenu3DBoundaryNodes = 567;
+constexpr int kMenuNothing3DMesh = 536, kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569,
+              kMenu3DNodes = 568, kMenu3DFaces = 570, kMenu3DBoundaryNodes = 567;
 
 SelectKind nodeKind(bool is2D) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();

@@ -69,7 +69,8 @@ SelectKind segmentKind(int x, int y) {
 
 bool selectedBorehole(void* b) { return (static_cast<boreholerec*>(b)->flags & BH_SELECTED) != 0; }
 
-SelectKind boreholeKind(int x, int y) {
+// With Control the box also takes the hidden boreholes.
+SelectKind boreholeKind(int x, int y, bool control) {
   SelectKind kind;
   kind.available = bhGetBoreholeList() != nullptr;
   kind.pick = [](int px, int py) -> void* { return seFindBoreholeAtPoint(px, py, bhGetBoreholeList(), false); };
@@ -78,7 +79,7 @@ SelectKind boreholeKind(int x, int y) {
     seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), static_cast<boreholerec*>(b)->contacts, mayUnselect);
   };
   kind.clear = [] { seClearSelectedBoreholes(false); };
-  kind.dragSelect = [](int px, int py) { return seDragSelectBoreholes(px, py, false); };
+  kind.dragSelect = [control](int px, int py) { return seDragSelectBoreholes(px, py, control); };
   kind.count = [] { return static_cast<int>(seSelectedBoreholes().size()); };
   kind.menu = kMenuBorehole;
   kind.menuSeveral = kMenuBoreholes;
@@ -97,7 +98,7 @@ SelectKind boreholeKind(int x, int y) {
 bool edBoreholeToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelectBoreholes:
-      edRunSelectTool(boreholeKind(x, y), event, x, y);
+      edRunSelectTool(boreholeKind(x, y, event.control != 0), event, x, y);
       return true;
     case kToolSelectSegments:
       edRunSelectTool(segmentKind(x, y), event, x, y);

@@ -9,6 +9,7 @@
 #include "base/Messages.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/MeshElementSelections.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-constexpr int kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569, kMenu3DNodes = 568, kMenu3DFaces = 570,
-              kMenu3DBoundaryNodes = 567;
+constexpr int kMenuNothing3DMesh = 536, kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569,
+              kMenu3DNodes = 568, kMenu3DFaces = 570, kMenu3DBoundaryNodes = 567;
 
 SelectKind nodeKind(bool is2D) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
@@ -107,15 +108,35 @@ SelectKind elementKind(bool is2D, bool line) {
   return kind;
 }
 
+// The right button off the faces clears them and offers "Nothing"; on an unselected face it takes
+// the face's patch first (afresh without Shift or Control), on a selected one it changes nothing.
+void rightClickBoundaryFaces(bool extend, int x, int y) {
+  double vx = 0, vy = 0;
+  maScreenToView(x, y, &vx, &vy);
+  bdfacerec* face = nullptr;
+  if (!seFindBoundaryFaceAtPoint(vx, vy, &face)) {
+    seClearSelectedBoundaryFaces(false);
+    drFlush();
+    edShowToolContextMenu(kMenuNothing3DMesh, x, y);
+    return;
+  }
+  if (!(face->flags & BD_SELECTED)) {
+    if (!extend) seClearSelectedBoundaryFaces(false);
+    sePickBoundaryFacePatch(x, y);
+    drFlush();
+  }
+  edShowToolContextMenu(kMenu3DFaces, x, y);
+}
+
 // A click selects the smooth patch of faces under the cursor; a box (with Control a line) adds the
 // faces inside (crossed). Without Shift or Control the selection starts afresh.
 void runBoundaryFaceTool(const MouseToolEvent& event, int x, int y) {
+  const bool extend = event.shift || event.control;
   if (event.button == 3) {
-    edShowToolContextMenu(kMenu3DFaces, x, y);
+    rightClickBoundaryFaces(extend, x, y);
     return;
   }
   if (event.button != 1) return;
-  const bool extend = event.shift || event.control;
   const bool dragged = inWaitForMouseDrag(0, -1, x, y, 1);
   if (!extend) seClearSelectedBoundaryFaces(false);
   if (!dragged)

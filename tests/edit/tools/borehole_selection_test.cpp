@@ -3,6 +3,9 @@
 // a contact, a segment or boreholes to a typed location, and what the coordinate bar says of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -11,9 +14,12 @@
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSegmentRuns.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/BoreholeDragging.h"
 #include "edit/tools/EditCommands.h"
+#include "edit/tools/ToolDispatch.h"
 #include "edit/tools/TypedValues.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
@@ -22,7 +28,10 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/HeldDrag.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
@@ -323,3 +332,40 @@ TEST_F(BoreholeSelectionTest, DeletingBoreholesContactsOrRegionsDeletesTheSectio
 }
 
 }  // namespace
+
+// "Select Boreholes": a box dragged from empty space takes the shown boreholes; with Control it takes
+// the hidden ones too.
+TEST_F(BoreholeSelectionTest, ABoxOfTheBoreholeToolTakesHiddenBoreholesOnlyWithControl) {
+  boreholerec* shown = hole(0, {{10, 1}, {0, 1}});
+  boreholerec* hidden = hole(20, {{10, 1}, {0, 1}});
+  hidden->visible = false;
+  const IntPoint2d a = screen(at(shown, 1)), b = screen(at(hidden, 2));
+  const IntPoint2d press{std::min(a.x, b.x) - 30, std::min(a.y, b.y) - 30};
+  drDrawingRecord window;
+  window.width = window.height = 200;
+  drRegisterGraphicsWindow(0, -1, &window);
+  drTrackInput leave, end, up;
+  leave.x = press.x + 10, leave.y = press.y + 10, leave.buttons = kTrackLeftButton;
+  end.x = std::max(a.x, b.x) + 30, end.y = std::max(a.y, b.y) + 30, end.buttons = kTrackLeftButton;
+  up.kind = kTrackLeftUp, up.x = end.x, up.y = end.y;
+  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<HeldDrag>(std::deque{leave, end, up}); });
+  tnSetCurrentTool(kToolSelectBoreholes);
+  const struct {
+    bool control;
+    std::set<boreholerec*> selected;
+  } cases[] = {{false, {shown}}, {true, {shown, hidden}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    seClearSelectedBoreholes(true);
+    MouseToolEvent event;
+    event.button = 1;
+    event.control = c.control ? 1 : 0;
+    edDispatchToolEvent(event, 0, press.x, press.y);
+    inReleaseDragWindow();
+    const std::vector<boreholerec*> records = seSelectedBoreholeRecords();
+    EXPECT_EQ(std::set<boreholerec*>(records.begin(), records.end()), c.selected);
+  }
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}

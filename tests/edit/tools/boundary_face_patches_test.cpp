@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialZones.h"
@@ -15,7 +18,9 @@
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "support/PlanView.h"
@@ -144,6 +149,33 @@ TEST_F(BoundaryFacePatchesTest, AnElementLayerNeverCrossesItsTopOrBottom) {
   EXPECT_TRUE(right->flags & ELEMENT_SELECTED);
   EXPECT_FALSE(upper->flags & ELEMENT_SELECTED);
   EXPECT_EQ(seCountSelected3DMeshElements(), 2);
+}
+
+// The right button of "Select Boundary Faces": off the faces the selection goes and "Nothing" opens;
+// on an unselected face its patch is taken first; on a selected one nothing changes.
+TEST_F(BoundaryFacePatchesTest, ARightClickTakesTheFaceUnderItBeforeItsPopUpAndOffTheFacesOffersNothing) {
+  mesh.element(mesh.nodes(unitCubeCorners(0)), 1);
+  buildLists();
+  std::vector<int> menus;
+  edSetToolContextMenuHost([&menus](int menu, int, int, const std::vector<int>&) { menus.push_back(menu); });
+  tnSetCurrentTool(kToolSelect3DMeshBoundaryFaces);
+  const IntPoint2d top = seiScreenPoint({0.5, 0.5, 1}), off = seiScreenPoint({5, 5, 1});
+  const struct {
+    IntPoint2d at;
+    int menu;
+    std::size_t selected;
+  } clicks[] = {{top, 570, 1}, {top, 570, 1}, {off, 536, 0}};
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.menu);
+    menus.clear();
+    MouseToolEvent right;
+    right.button = 3;
+    edDispatchToolEvent(right, 0, c.at.x, c.at.y);
+    EXPECT_EQ(menus, std::vector<int>{c.menu});
+    EXPECT_EQ(selectedFaces().size(), c.selected);
+  }
+  tnSetCurrentTool(0);
+  edSetToolContextMenuHost(nullptr);
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 // the coordinate bar says of them.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
+
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/ProjectTree.h"
 #include "edit/selection/AreaTests.h"
+#include "edit/selection/MouseGestures.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
@@ -17,8 +21,11 @@
 #include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
+#include "support/HeldDrag.h"
 #include "support/PlanView.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
@@ -159,7 +166,71 @@ TEST_F(OneDMeshSelectionTest, ARightClickOnANodeOrAnElementOpensNoPopUpAndOffThe
     EXPECT_EQ(menus, std::vector<int>{536}) << "\"Nothing\" off the mesh, tool " << tool;
     menus.clear();
   }
+  meSet1DMesh(nullptr);
+  for (int tool : {kToolSelect1DMeshNodes, kToolSelect1DMeshElements, kToolSelect1DMeshBranches}) {
+    tnSetCurrentTool(tool);
+    ed1DMeshToolEvent(right, node.x, node.y);
+  }
+  EXPECT_EQ(menus, (std::vector<int>{536, 536, 536})) << "\"Nothing\" without a 1D mesh";
   edSetToolContextMenuHost(nullptr);
+  tnSetCurrentTool(0);
+}
+
+// The nodes do not move: a drag that starts on a node makes it the whole selection, where one from
+// off the mesh boxes the nodes.
+TEST_F(OneDMeshSelectionTest, ADragFromANodeSelectsThatNodeAloneAndOneFromEmptySpaceBoxes) {
+  drDrawingRecord window;
+  window.width = window.height = 200;
+  drRegisterGraphicsWindow(0, -1, &window);
+  tnSetCurrentTool(kToolSelect1DMeshNodes);
+  const IntPoint2d off{screen(0).x - 10, screen(0).y - 10};
+  const struct {
+    IntPoint2d press;
+    std::vector<int> selected;
+  } cases[] = {{screen(0), {0}}, {off, {0, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.press.x);
+    seClearSelected1DMeshNodes(true);
+    seSelect1DMeshNode(3);
+    drTrackInput leave, end, up;
+    leave.x = c.press.x + 6, leave.y = c.press.y + 6, leave.buttons = kTrackLeftButton;
+    end.x = screen(1).x + 5, end.y = screen(1).y + 5, end.buttons = kTrackLeftButton;
+    up.kind = kTrackLeftUp, up.x = end.x, up.y = end.y;
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<HeldDrag>(std::deque{leave, end, up}); });
+    MouseToolEvent left;
+    left.button = 1;
+    edDispatchToolEvent(left, 0, c.press.x, c.press.y);
+    inReleaseDragWindow();
+    EXPECT_EQ(marked(mesh().pointFlags), c.selected);
+  }
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
+// "Select Branches": a click takes the branches through the node under it (at the fork, all three)
+// and the element under it; Shift toggles them, a plain click starts afresh.
+TEST_F(OneDMeshSelectionTest, ABranchClickTakesEveryBranchThroughTheNodeAndShiftTogglesThem) {
+  tnSetCurrentTool(kToolSelect1DMeshBranches);
+  const IntPoint2d fork = screen(2), onElement2{(screen(2).x + screen(3).x) / 2, screen(2).y};
+  const struct {
+    IntPoint2d at;
+    bool shift;
+    std::vector<int> elements;
+  } clicks[] = {
+      {onElement2, false, {2}},
+      {fork, false, {0, 1, 2, 3}},
+      {onElement2, true, {0, 1, 3}},
+      {fork, true, {2}},
+  };
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(std::to_string(c.at.x) + (c.shift ? " shift" : ""));
+    MouseToolEvent left;
+    left.button = 1;
+    left.shift = c.shift ? 1 : 0;
+    edDispatchToolEvent(left, 0, c.at.x, c.at.y);
+    EXPECT_EQ(marked(mesh().segmentFlags), c.elements);
+  }
   tnSetCurrentTool(0);
 }
 

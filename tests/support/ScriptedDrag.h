@@ -1,5 +1,7 @@
 #pragma once
-// The graphics window's inputs while the button is held: the scripted moves, then the release.
+// The graphics window's inputs while the button is held: the scripted inputs in turn, then the
+// release; the cursor and the buttons are those of the last input read, as a rubber box or line
+// reads them.
 #include <deque>
 #include <utility>
 
@@ -10,12 +12,12 @@ class ScriptedDrag final : public drTrackWindow {
   explicit ScriptedDrag(std::deque<drTrackInput> script) : script_(std::move(script)) {}
   bool next(drTrackInput& input) override {
     if (script_.empty()) return false;
-    input = script_.front();
+    input = last_ = script_.front();
     script_.pop_front();
     return true;
   }
-  void cursor(int* x, int* y) override { *x = 0, *y = 0; }
-  int buttonsDown() override { return 0; }
+  void cursor(int* x, int* y) override { *x = last_.x, *y = last_.y; }
+  int buttonsDown() override { return last_.buttons; }
   void capture() override {}
   void release() override {}
   void swallowKey(int) override {}
@@ -25,4 +27,5 @@ class ScriptedDrag final : public drTrackWindow {
 
  private:
   std::deque<drTrackInput> script_;
+  drTrackInput last_;
 };

@@ -28,7 +28,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "platform/RecordingUserInterface.h"
-#include "support/HeldDrag.h"
+#include "support/ScriptedDrag.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
@@ -348,7 +348,7 @@ TEST_F(BoreholeSelectionTest, ABoxOfTheBoreholeToolTakesHiddenBoreholesOnlyWithC
   leave.x = press.x + 10, leave.y = press.y + 10, leave.buttons = kTrackLeftButton;
   end.x = std::max(a.x, b.x) + 30, end.y = std::max(a.y, b.y) + 30, end.buttons = kTrackLeftButton;
   up.kind = kTrackLeftUp, up.x = end.x, up.y = end.y;
-  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<HeldDrag>(std::deque{leave, end, up}); });
+  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{leave, end, up}); });
   tnSetCurrentTool(kToolSelectBoreholes);
   const struct {
     bool control;

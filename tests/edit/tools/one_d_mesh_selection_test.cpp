@@ -21,8 +21,8 @@
 #include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
-#include "support/HeldDrag.h"
 #include "support/PlanView.h"
+#include "support/ScriptedDrag.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
@@ -196,7 +196,7 @@ TEST_F(OneDMeshSelectionTest, ADragFromANodeSelectsThatNodeAloneAndOneFromEmptyS
     leave.x = c.press.x + 6, leave.y = c.press.y + 6, leave.buttons = kTrackLeftButton;
     end.x = screen(1).x + 5, end.y = screen(1).y + 5, end.buttons = kTrackLeftButton;
     up.kind = kTrackLeftUp, up.x = end.x, up.y = end.y;
-    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<HeldDrag>(std::deque{leave, end, up}); });
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{leave, end, up}); });
     MouseToolEvent left;
     left.button = 1;
     edDispatchToolEvent(left, 0, c.press.x, c.press.y);

@@ -146,7 +146,7 @@ void mfInstallModflowCommands() {
   cmSetEnableRule(CMD_MATERIAL_PROPERTIES, [] { return mfSimulation() != nullptr; });
   cmSetSimulationMenuFacts(modflowMenuFacts);
   cmSetCommandHandler(CMD_CONVERGENCE_OPTIONS, mfEditConvergenceOptions);
-  cmSetCommandHandler(CMD_SOLVER_PACKAGE, mfEditSolverPackage);
+  cmSetCommandHandler(CMD_SOLVER_PACKAGE, mfEditSolver);
   mfInstallMultigridSolverEditors();
   cmSetCommandHandler(CMD_OUTPUT_CONTROL, mfEditOutputControl);
   cmSetCommandHandler(CMD_GLOBAL_OPTIONS, [] { mfEditGlobalOptions(); });

@@ -13,7 +13,7 @@ std::function<void(int)> multigridEditor;
 
 void mfSetMultigridSolverEditor(std::function<void(int)> editor) { multigridEditor = std::move(editor); }
 
-void mfEditSolverPackage() {
+void mfEditSolver() {
   switch (const int solver = mfSolverChoice()) {
     case 0: mfEditSIPPackage(); break;
     case 1: mfEditPCG2Package(); break;

@@ -4,7 +4,7 @@
 // global set-up, which hands them in through mfSetMultigridSolverEditor.
 #include <functional>
 
-void mfEditSolverPackage();
+void mfEditSolver();
 // The editor for the multigrid solvers, given the solver choice (3 GMG, 4 LMG); none until that
 // set-up installs one.
 void mfSetMultigridSolverEditor(std::function<void(int)> editor);

@@ -40,7 +40,7 @@ TEST_F(PackageImport, DisGivesUnitsWidthsElevationsAndTheSteadyPeriod) {
   EXPECT_EQ(grid.edgesY[1] - grid.edgesY[0], 3.0);
   EXPECT_EQ(grid.edgesY[2] - grid.edgesY[0], 5.0);
   EXPECT_EQ(grid.edgesY[3] - grid.edgesY[0], 6.0);
-  EXPECT_EQ(mfSimulation()->steadyState, 1) << "one period of one step is steady though marked TR";
+  EXPECT_EQ(mfSimulation()->steadyState, 1) << "one steady period of one step";
   EXPECT_EQ(arraysOf(kArrayBottom)[2][1][1], -20.0);
   EXPECT_EQ(arraysOf(kArrayTop)[1][1][1], 0.0);
   EXPECT_EQ(mfPackages().basic->title1, "Model A");
@@ -73,6 +73,38 @@ TEST_F(PackageImport, DisCodesAndBedsAsTheFileGivesThem) {
     const std::string shown = importSet();
     EXPECT_EQ(mfSimulation() != nullptr, c.imports) << c.counts << " / " << c.beds << "\n" << shown;
     EXPECT_EQ(gnCurrentUnitsIndex(UNITS_TIME), c.timeUnit < 0 ? 0 : c.timeUnit) << c.counts;
+  }
+}
+
+// Only one steady period of one step makes the simulation steady: a one-step TR period keeps its
+// storage, as MODFLOW-2000 runs it.
+TEST_F(PackageImport, DisSteadyFlagByPeriodsStepsAndWord) {
+  const struct {
+    const char* periods;
+    int count;
+    int steady;
+  } cases[] = {
+      {"1.0 1 1.0 SS\n", 1, 1},
+      {"1.0 1 1.0 ss\n", 1, 1},
+      {"1.0 1 1.0 TR\n", 1, 0},
+      {"1.0 2 1.0 TR\n", 1, 0},
+      {"1.0 1 1.0 TR\n1.0 1 1.0 TR\n", 2, 0},
+  };
+  for (const auto& c : cases) {
+    reset();
+    files["m.dis"] = "3 3 3 " + std::to_string(c.count) +
+                     " 4 2\n0 0 0\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\n"
+                     "CONSTANT -20.0\n" + c.periods;
+    files["m.oc"] = "HEAD SAVE UNIT 30\n";
+    for (int p = 1; p <= c.count; ++p) files["m.oc"] += "PERIOD " + std::to_string(p) + " STEP 1\n    SAVE HEAD\n";
+    if (std::string(c.periods).find("TR") != std::string::npos) {
+      // A transient period reads the storage of each layer.
+      files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n";
+      for (int k = 0; k < 3; ++k) files["m.lpf"] += "CONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 1.0E-4\n";
+    }
+    const std::string shown = importSet();
+    ASSERT_NE(mfSimulation(), nullptr) << c.periods << shown;
+    EXPECT_EQ(mfSimulation()->steadyState, c.steady) << c.periods;
   }
 }
 

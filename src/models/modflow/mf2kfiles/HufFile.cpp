@@ -79,7 +79,7 @@ bool mfExportHUF(const EMfSimulation& s, const std::string& baseName, mfparamete
 
 bool mfiExportHUF(const EMfSimulation& s, const mfhufrec& huf, const std::string& fileName,
                   mfparameterarrays* zoneMult) {
-  mfhufmaterialmap materials = materialParameters(huf, s.steadyState != 0);
+  mfhufmaterialmap materials = materialParameters(huf, !s.IsTransient());
   // The user's definitions first go to a scratch file: they decide which material parameters remain,
   // and so NPHUF in item 1.
   mfFilePtr definitions(std::tmpfile(), &std::fclose);

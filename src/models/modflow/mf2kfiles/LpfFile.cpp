@@ -195,7 +195,7 @@ class lpfwriter {
       Write(kHANI, k, ParameterDefined(kHANI), n);
       const int vertical = bcf_.layers[k].layvka != 0 ? kVANI : kVK;
       Write(vertical, k, ParameterDefined(kVK) || ParameterDefined(kVANI), n);
-      if (!s_.steadyState) {
+      if (s_.IsTransient()) {
         Write(kSS, k, ParameterDefined(kSS), n);
         if (convertible) Write(kSY, k, ParameterDefined(kSY), n);
       }
@@ -207,8 +207,9 @@ class lpfwriter {
 
  private:
   bool ParameterDefined(int t) const { return !params_[t].empty(); }
-  // Storage kinds are not written for a steady-state simulation.
-  bool Applies(int t) const { return !(s_.steadyState && (t == kSS || t == kSY)); }
+  // Storage kinds are written only when some period is transient: MODFLOW-2000 reads them only then,
+  // and would take them for the next layer's arrays otherwise.
+  bool Applies(int t) const { return s_.IsTransient() || (t != kSS && t != kSY); }
   // Whether layer k (from 0) reads the kind's array at all.
   bool LayerTakes(int t, int k) const {
     const mfbcflayerrec& layer = bcf_.layers[k];

@@ -120,6 +120,23 @@ TEST_F(ArealPackagesRun, SteadyThenTransientRunsToItsNormalEndWithElevenHeadStep
   fnDeleteFunction(ge3DGrid().scalarData, &dataset);
 }
 
+// A transient simulation whose periods are all steady: MODFLOW-2000 takes it as steady state and reads
+// no storage from the flow package, so none is written.
+TEST_F(ArealPackagesRun, ATransientSimulationOfSteadyPeriodsOnlyWritesNoStorageAndRunsSteady) {
+  buildModel();
+  mfModelData()->SetSteadyState(1, true);
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const std::string lpf = read("model.lpf");
+  int arrays = 0;
+  for (std::size_t at = lpf.find("CONSTANT"); at != std::string::npos; at = lpf.find("CONSTANT", at + 1)) ++arrays;
+  EXPECT_EQ(arrays, 3 * kLayers) << "HK, HANI and VK of each layer, and no storage\n" << lpf;
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  const std::string console = runSimulator(mf2k);
+  ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
+  EXPECT_NE(read("model.glo").find("STEADY-STATE SIMULATION"), std::string::npos) << read("model.glo");
+}
+
 // One steady period whose recharge and ET come by parameters in part of the cells: the RCH_999 and
 // ET_999 catch-alls take the others, and the ZONE and MULT arrays of both packages go with them.
 TEST_F(ArealPackagesRun, SteadyRechargeAndEtParametersRunToTheNormalEnd) {

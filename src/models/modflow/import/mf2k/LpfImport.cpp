@@ -217,7 +217,7 @@ class lpfreader {
   }
 
   bool arrayItems() {
-    const bool steady = simulation_.steadyState != 0;
+    const bool steady = !simulation_.IsTransient();  // as the DIS file's periods say
     for (size_t k = 0; k < static_cast<size_t>(in_.layers); ++k) {
       if (!layerArray(kSetHK, k)) return false;
       if (layers_.chani[k] > 0.0) {
@@ -254,7 +254,7 @@ class lpfreader {
     for (double c : layers_.chani) chaniGiven = chaniGiven || c > 1e-6;
     if (!sets_[kSetHANI].byParameters || chaniGiven) storeSet(kSetHANI);
     if (!sets_[kSetVKA].byParameters) storeSet(kSetVKA);
-    if (simulation_.steadyState == 0) {
+    if (simulation_.IsTransient()) {
       if (!sets_[kSetSS].byParameters) storeSet(kSetSS);
       if (!sets_[kSetSY].byParameters) storeSet(kSetSY);
     }

@@ -89,6 +89,9 @@ TEST_F(PackageImport, DisSteadyFlagByPeriodsStepsAndWord) {
       {"1.0 1 1.0 TR\n", 1, 0},
       {"1.0 2 1.0 TR\n", 1, 0},
       {"1.0 1 1.0 TR\n1.0 1 1.0 TR\n", 2, 0},
+      // No transient period: MODFLOW-2000 reads no storage from the LPF file, and neither does the import.
+      {"1.0 1 1.0 SS\n1.0 1 1.0 SS\n", 2, 0},
+      {"1.0 3 1.0 SS\n", 1, 0},
   };
   for (const auto& c : cases) {
     reset();
@@ -104,6 +107,7 @@ TEST_F(PackageImport, DisSteadyFlagByPeriodsStepsAndWord) {
     }
     const std::string shown = importSet();
     ASSERT_NE(mfSimulation(), nullptr) << c.periods << shown;
+    EXPECT_EQ(shown.find("flow package"), std::string::npos) << c.periods << shown;
     EXPECT_EQ(mfSimulation()->steadyState, c.steady) << c.periods;
   }
 }

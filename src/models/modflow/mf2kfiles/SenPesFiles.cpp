@@ -80,8 +80,8 @@ void writePilotPointLines(std::FILE* file, const mfparameterlist& parameters, in
     int n = 0;
     for (const vertexrec* v = set->points.head; v && n < static_cast<int>(values.size()); v = v->next, ++n) {
       // A fixed point keeps its value in the estimation; an inactive one has no weight anywhere.
-      const bool free = (v->flags & VERTEX_ACTIVE) != 0 && (v->flags & VERTEX_FIXED) == 0;
-      p.WritePilotPointSenLine(file, runOption, mfPilotPointName(p, n + 1), values[n], free);
+      const bool freePoint = (v->flags & VERTEX_ACTIVE) != 0 && (v->flags & VERTEX_FIXED) == 0;
+      p.WritePilotPointSenLine(file, runOption, mfPilotPointName(p, n + 1), values[n], freePoint);
       ++count;
     }
   }

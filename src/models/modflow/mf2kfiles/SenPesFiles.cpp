@@ -79,7 +79,9 @@ void writePilotPointLines(std::FILE* file, const mfparameterlist& parameters, in
     if (!set || !mfReadPilotPointValues(p, *set, values)) continue;
     int n = 0;
     for (const vertexrec* v = set->points.head; v && n < static_cast<int>(values.size()); v = v->next, ++n) {
-      p.WritePilotPointSenLine(file, runOption, mfPilotPointName(p, n + 1), values[n], (v->flags & VERTEX_ACTIVE) != 0);
+      // A fixed point keeps its value in the estimation; an inactive one has no weight anywhere.
+      const bool freePoint = (v->flags & VERTEX_ACTIVE) != 0 && (v->flags & VERTEX_FIXED) == 0;
+      p.WritePilotPointSenLine(file, runOption, mfPilotPointName(p, n + 1), values[n], freePoint);
       ++count;
     }
   }

@@ -324,8 +324,8 @@ void EMf2kParam::WriteSenLine(std::FILE* file, int runOption) const {
 }
 
 void EMf2kParam::WritePilotPointSenLine(std::FILE* file, int runOption, const std::string& pointName, double value,
-                                        bool activePoint) const {
-  WriteSenLineAs(file, pointName, activePoint && IsSensitive(runOption), value);
+                                        bool freePoint) const {
+  WriteSenLineAs(file, pointName, freePoint && IsSensitive(runOption), value);
 }
 
 bool EMf2kParam::IsSensitive(int runOption) const {

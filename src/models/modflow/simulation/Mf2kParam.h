@@ -149,9 +149,9 @@ class EMf2kParam {
   // The sensitivity-process line of one parameter; parameters with pilot points write nothing.
   void WriteSenLine(std::FILE* file, int runOption) const;
   // The line of one of its pilot points, named as the package files name it, with the point's value;
-  // a point that takes no part in the interpolation is not sensitive.
+  // only a free point (active and not fixed) is sensitive.
   void WritePilotPointSenLine(std::FILE* file, int runOption, const std::string& pointName, double value,
-                              bool activePoint) const;
+                              bool freePoint) const;
 
   // --- Parameter-definition writers of the list packages (defined with their package files):
   // each writes the definitions of the list's parameters of its type and returns the number of

@@ -218,7 +218,7 @@ TEST_F(PilotPointsTest, RechargePointsAreNamedInEveryPeriodOfTheirKey) {
   }
 }
 
-TEST_F(PilotPointsTest, TheSenFileListsEveryPointAndNumbersTheSet) {
+TEST_F(PilotPointsTest, TheSenFileListsEveryPointOnlyFreePointsSensitiveAndNumbersTheSet) {
   model(3);
   ASSERT_NO_FATAL_FAILURE(fourPoints());
   EMfSimulation& s = *mfSimulation();
@@ -228,14 +228,15 @@ TEST_F(PilotPointsTest, TheSenFileListsEveryPointAndNumbersTheSet) {
   hk.scatterIndex = -1;  // numbered by the writer
   hk.analyze = hk.logTransform = true;
   s.parameters.push_back(hk);
-  pilots->set->points.head->next->flags &= ~VERTEX_ACTIVE;  // point 2 takes no part
+  pilots->set->points.head->next->flags &= ~VERTEX_ACTIVE;        // point 2 takes no part
+  pilots->set->points.head->next->next->flags |= VERTEX_FIXED;   // point 3 keeps its value
   std::string failed;
   ASSERT_TRUE(mfExportEstimationFiles(s, base(), failed)) << failed;
   EXPECT_EQ(s.parameters.front().scatterIndex, 1);
   const std::string sen = read("model.snn");
   EXPECT_EQ(sen.substr(0, 20), "4 0 150 4          \n") << sen;  // head sensitivities to scratch by default
   EXPECT_NE(sen.find("\nsc1v1 1 1 2.0 1.0e-010 100.0 1.0\nsc1v2 0 1 4.0 1.0e-010 100.0 1.0\n"
-                     "sc1v3 1 1 6.0 1.0e-010 100.0 1.0\nsc1v4 1 1 8.0 1.0e-010 100.0 1.0\n"),
+                     "sc1v3 0 1 6.0 1.0e-010 100.0 1.0\nsc1v4 1 1 8.0 1.0e-010 100.0 1.0\n"),
             std::string::npos)
       << sen;
 }

@@ -32,6 +32,8 @@ class EDataSetOwner {
   // active when any cell around it is. The default numbers cells and nodes with i running fastest,
   // then j, then k; a grid numbered otherwise answers for itself.
   virtual bool IsValueActive(int index, const std::vector<unsigned char>& flags) const;
+  // One flag per cell or element, set where it is active; empty for objects that keep no activity.
+  virtual std::vector<unsigned char> GetCellActivity() const { return {}; }
   // Where the type has several objects (TINs, scatter sets), the first in list order with the GUID
   // becomes the current one. False when no object has it.
   virtual bool SelectByGuid(const Guid& guid) { return GetGuid() == guid; }

@@ -27,7 +27,9 @@ class ListOwner : public EDataSetOwner {
   Guid GetGuid() const override { return Guid{}; }
   functionlisttype& GetScalarDataSetList() override { return scalars; }
   functionlisttype& GetVectorDataSetList() override { return vectors; }
+  std::vector<unsigned char> GetCellActivity() const override { return activity; }
   DataSetOwnerShape shape;
+  std::vector<unsigned char> activity;
   functionlisttype scalars;
   functionlisttype vectors;
 };

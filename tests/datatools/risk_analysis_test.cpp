@@ -89,10 +89,16 @@ TEST_F(RiskAnalysisTest, ThresholdChoiceTestsOnlyTheResultsTheModelRuleGives) {
   }
   choice.conditions = {{"Head", true, 10.0}};
   choice.title = "P head above 10";
+  grid.activity = {1, 0, 1};
   fnRunRiskAnalysis(choice);
   functionrec* p = fnFindDataSetByName(&grid.scalars, "P head above 10");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(values(p), (std::vector<float>{1.0f, 0.5f, 0.5f}));
+  // The grid's inactive cell keeps its probability and is written inactive.
+  std::vector<float> v;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(p->GetScalarValues(0, v, flags));
+  EXPECT_EQ(flags, grid.activity);
   EXPECT_TRUE(modified);
   EXPECT_TRUE(ui.messages.empty());
 

@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "data/DataSet.h"
+#include "data/DataSetOwner.h"
 #include "data/tools/RiskFolders.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tools/StochasticFolders.h"
@@ -18,6 +19,12 @@ CaptureZoneAnalysis& captureZoneAnalysis() {
 ParticlePlacementEditor& placementEditor() {
   static ParticlePlacementEditor editor;
   return editor;
+}
+
+// Written with every step of a probability, so that inactive cells show as inactive there too.
+std::vector<unsigned char> gridCellActivity() {
+  const EDataSetOwner* grid = fnGetDataSetOwner(OBJECT_GRID3D);
+  return grid ? grid->GetCellActivity() : std::vector<unsigned char>{};
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ void fnRunRiskAnalysis(const RiskAnalysisChoice& choice) {
   functionrec* result = nullptr;
   if (choice.model == RISK_OTHER_MODEL) {
     result = fnThresholdProbabilityOther(choice.conditions, choice.realisations, choice.title, choice.folder,
-                                         choice.useAnd, {});
+                                         choice.useAnd, gridCellActivity());
   } else {
     const std::string model = choice.model;
     const ThresholdMatch matches = [model](EDataSet& dataset, const thresholdrec& condition) {
@@ -53,7 +60,7 @@ void fnRunRiskAnalysis(const RiskAnalysisChoice& choice) {
       return d && obDatasetMatchesName(condition.name, model, *d);
     };
     result = fnThresholdProbability(choice.conditions, fnGetModelTypeFromName(model), choice.solutions,
-                                    choice.title, choice.folder, choice.useAnd, matches, {});
+                                    choice.title, choice.folder, choice.useAnd, matches, gridCellActivity());
   }
   if (!result) utMessage(MSG_WARNING, RISK_NOTHING_TEXT);
 }

@@ -34,6 +34,12 @@ class GridOwner : public EDataSetOwner {
       if (ids[c] >= 1 && ids[c] <= static_cast<int>(flags.size()) && flags[ids[c] - 1]) return true;
     return false;
   }
+  std::vector<unsigned char> GetCellActivity() const override {
+    gridrec& grid = geGrid(is2D_);
+    std::vector<unsigned char> activity(static_cast<std::size_t>(grid.NumCells()));
+    for (std::size_t i = 0; i < activity.size(); ++i) activity[i] = grid.IsCellActive(static_cast<int>(i) + 1) ? 1 : 0;
+    return activity;
+  }
 
  private:
   bool is2D_;

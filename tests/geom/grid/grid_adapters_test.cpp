@@ -1,10 +1,13 @@
-// The 3D grid as the cross sections read it: node vectors from the active vector dataset.
+// The 3D grid as the cross sections and the dataset code read it: node vectors from the active vector
+// dataset, activity flags of its cells.
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "data/DataSetOwner.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
 
 namespace {
 
@@ -30,6 +33,13 @@ TEST_F(Grid3DXSectAdapterTest, NodeVectorsComeFromTheActiveVectorDataSet) {
   EXPECT_EQ(between, 4) << "the four nodes between the two cells take the mean of both";
   EXPECT_EQ(grid.GetNodeVector(0), (EVector3f{}));
   EXPECT_EQ(grid.GetNodeVector(grid.NumNodes() + 1), (EVector3f{}));
+}
+
+TEST_F(Grid3DXSectAdapterTest, TheGridOwnerGivesOneActivityFlagPerCell) {
+  geInstallGridDataSetOwners();
+  build3D(3, 1, 1);
+  ge3DGrid().SetCellActive(2, false);
+  EXPECT_EQ(fnGetDataSetOwner(OBJECT_GRID3D)->GetCellActivity(), (std::vector<unsigned char>{1, 0, 1}));
 }
 
 }  // namespace

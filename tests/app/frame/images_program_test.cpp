@@ -122,6 +122,7 @@ ds = None
   whenModal([this](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Save As");
     dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("x.tfw")));
     static_cast<QDialog*>(dialog)->accept();
   });

@@ -72,7 +72,7 @@ void exportWorldFile() {
   ioStripFilePath(proposed);
   FileNameRequest request;
   request.open = false;
-  request.title = "Export World File";
+  request.title = "Save As";
   request.path = folder;
   request.initialName = proposed + "." + worldExtension;
   request.filter = "World Files (*." + worldExtension + ")|*." + worldExtension + "|All Files (*.*)|*.*||";

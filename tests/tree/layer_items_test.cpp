@@ -272,6 +272,14 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
   // A cell-by-cell flow file: its conversions, then the table of its values.
   EXPECT_EQ(names(ptMenuResource(670, {})),
             (std::vector<std::string>{"Generate Vectors", "CCF -> Data Sets", "-", "View Values..."}));
+  // A dataset's menu in its groups; inside a solution folder it can be neither renamed nor deleted.
+  EXPECT_EQ(names(ptMenuResource(660, {38636, 38683, 38700})),
+            (std::vector<std::string>{"Delete", "Duplicate", "Rename", "-", "Properties...", "View Values...", "-",
+                                      "Export..."}));
+  EXPECT_EQ(names(ptMenuResource(660, {38308, 37355, 38306, 38636, 38683})),
+            (std::vector<std::string>{"Duplicate", "-", "Properties...", "View Values...", "-", "Export...",
+                                      "Extract 2D Water Table Data Set"}));
+  EXPECT_EQ(names(ptMenuResource(729, {})), (std::vector<std::string>{"Delete", "-", "Create a Vector Dataset..."}));
 }
 
 // The explorer keeps its own copies of some numbered menus (with their separators): each must offer

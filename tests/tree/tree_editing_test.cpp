@@ -66,6 +66,30 @@ TEST_F(EditingTest, DeletingASelectionWithAFolderAndItsChildDeletesEachOnce) {
   EXPECT_FALSE(ptRootItemExists(1));
 }
 
+// An item that may go only while another of its kind stays beside it, as a TIN's datasets.
+class KeepsOneOfKind : public TestObjectNode {
+ public:
+  using TestObjectNode::TestObjectNode;
+  bool CanDelete() const override {
+    int ofKind = 0;
+    for (ETreeItem* c = ptGetFirstChildItem(ptGetParentItem(this)); c; c = ptGetNextSiblingItem(c))
+      ofKind += c->GetKind() == GetKind();
+    return ofKind >= 2;
+  }
+};
+
+TEST_F(EditingTest, DeletingASelectionRunsFromTheLastItemToTheFirst) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  add<KeepsOneOfKind>(root, TI_FUNC, "one");
+  add<KeepsOneOfKind>(root, TI_FUNC, "two");
+  std::vector<ETreeItem*> shown;
+  for (ETreeItem* c = ptGetFirstChildItem(root); c; c = ptGetNextSiblingItem(c)) shown.push_back(c);
+  const std::string kept = shown.front()->GetName();
+  ptDeleteNodes(shown);
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 1);
+  EXPECT_EQ(childNames(root), std::vector<std::string>{kept}) << "the first item of the selection stays";
+}
+
 TEST_F(EditingTest, MenusOfferOnlyServedEntries) {
   ETreeItem* root = ptGetOrCreateRootItem(1);
   ETreeItem* a = ptNewFolder(root, false);

@@ -20,7 +20,7 @@ namespace {
 
 enum {
   CMD_SCAT2D_INTERP_OPTIONS = 37169, CMD_SCAT2D_INTERP_TO_TIN = 37177, CMD_SCAT3D_INTERP_TO_TIN = 37235,
-  CMD_SCAT3D_INTERP_OPTIONS = 37237,
+  CMD_SCAT3D_INTERP_OPTIONS = 37237, CMD_SCAT3D_READ_SCRIPT = 37238,
 };
 
 // Interpolate -> 2D Mesh, 2D Grid, 3D Mesh, 3D Grid of each module, with the target's module kind.
@@ -107,4 +107,6 @@ void scInstallInterpolationCommands(InterpOptionsDialog editOptions) {
       cmSetEnableRule(id, [target, kind] { return scActiveSetHasDataSets(kind) && targetExists(target); });
     }
   }
+  // The item has no command of its own; it is offered as the other interpolation items are.
+  cmSetEnableRule(CMD_SCAT3D_READ_SCRIPT, [] { return scActiveSetHasDataSets(SCATTER_KIND_3D); });
 }

@@ -8,7 +8,7 @@ namespace {
 enum Command {
   MENU_RESOURCES_CMD_DELETE = 37355, MENU_RESOURCES_CMD_DELETE_DATASET = 38306, MENU_RESOURCES_CMD_NEW_FOLDER = 38311, CMD_EXPORT = 38312,
   CMD_DISPLAY_OPTIONS = 37322, CMD_PROPERTIES = 37349, CMD_IMPORT_DATASET = 38537, CMD_TRANSFORM = 38332,
-  CMD_IMAGE_TRANSFORM = 38579, CMD_CROSS_SECTION_OPTIONS = 37827,
+  CMD_IMAGE_TRANSFORM = 38579, CMD_CROSS_SECTION_OPTIONS = 37827, CMD_PROPERTIES_DATASET = 38309,
 };
 
 MenuEntry cmd(const char* text, int id) { return {MenuEntry::Command, text, id, {}}; }
@@ -98,6 +98,11 @@ const std::map<int, std::vector<MenuEntry>>& resources() {
       {696, {cmd("New Folder", MENU_RESOURCES_CMD_NEW_FOLDER), cmd("Delete", MENU_RESOURCES_CMD_DELETE),
              cmd("Display Options...", CMD_CROSS_SECTION_OPTIONS),
              separator(), cmd("Hide", 37317), cmd("Show", 37332), cmd("Isolate", 37318)}},
+      {660, {cmd("Delete", MENU_RESOURCES_CMD_DELETE_DATASET), cmd("Duplicate", 38307), cmd("Rename", 38308), separator(),
+             cmd("Properties...", CMD_PROPERTIES_DATASET), cmd("View Values...", 38310), separator(),
+             cmd("Export...", CMD_EXPORT), cmd("Export UTEXAS...", 38636), cmd("Create XYZ Scalar Datasets", 38683),
+             cmd("Extract 2D Water Table Data Set", 38700)}},
+      {729, {cmd("Delete", MENU_RESOURCES_CMD_DELETE_DATASET), separator(), cmd("Create a Vector Dataset...", 38685)}},
       {665, {cmd("Delete", MENU_RESOURCES_CMD_DELETE)}},
       {670, {cmd("Generate Vectors", 38373), cmd("CCF -> Data Sets", 38374), separator(), cmd("View Values...", 38310)}},
       {693, {cmd("New Folder", MENU_RESOURCES_CMD_NEW_FOLDER), cmd("Delete", MENU_RESOURCES_CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),

@@ -85,8 +85,11 @@ bool ptDeleteByKey(ETreeItem* node) {
 }
 
 void ptDeleteNodes(const std::vector<ETreeItem*>& nodes) {
-  for (ETreeItem* node : topmostOf(nodes))
-    if (node->IsInTree()) ptDeleteByKey(node);
+  // From the last to the first: where an object must keep one item (a TIN its last dataset), the
+  // first of the selection is the one that stays.
+  const std::vector<ETreeItem*> top = topmostOf(nodes);
+  for (auto node = top.rbegin(); node != top.rend(); ++node)
+    if ((*node)->IsInTree()) ptDeleteByKey(*node);
 }
 
 bool ptCanDrop(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeItem*>& selection) {

@@ -275,6 +275,10 @@ TEST_F(InterpolateToMeshGridTest, CommandsAreEnabledByTheirTarget) {
   EXPECT_FALSE(enabled(toMesh2D));
   EXPECT_FALSE(enabled(toGrid3D));
   EXPECT_FALSE(enabled(37231)) << "the 3D list is empty";
+  const int readScript3D = 37238;
+  EXPECT_FALSE(enabled(readScript3D)) << "the 3D list is empty";
+  read3D(write("one.xyz", "SCAT3D\nXYZD 1 one 1 conc\n1 2 3 4\n"));
+  EXPECT_TRUE(enabled(readScript3D)) << "the active 3D set has a dataset";
   for (int id : {37172, 37173, 37174, 37175, 37231, 37232, 37233, 37234}) EXPECT_TRUE(cmHasCommandHandler(id)) << id;
   cmResetCommandHandlers();
   cmResetCommandRules();

@@ -44,6 +44,7 @@
 #include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/NodeRelaxation.h"
+#include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/NodeActiveValues.h"
@@ -113,6 +114,15 @@ void exportMesh(ETreeItem* root) {
 
 // The mesh root's check box is the mesh's Visible flag, which the project file keeps.
 void setMeshVisible(int moduleKind, bool visible) {
+  if (moduleKind == MK_MESH1D) {
+    E1DMesh* mesh = ptGet1DMesh();
+    if (!mesh || (mesh->visible != 0) == visible) return;
+    mesh->SetVisible(visible, false);
+    mdSet1DMeshDispAttsChanged(true);
+    setProjectModifiedFlags(PM_ALL, 1);
+    drRequestRedraw(0);
+    return;
+  }
   const bool is2D = moduleKind == MESH_KIND_2D;
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
   if (mesh.visible == visible) return;

@@ -148,6 +148,10 @@ void ETreeItemMeshRoot::SetVisible(int checkState, bool) {
   if (meshVisibility) meshVisibility(GetModuleKind(), checkState == 1);
 }
 
+void ETreeItem1DMeshRoot::SetVisible(int checkState, bool) {
+  if (meshVisibility) meshVisibility(GetModuleKind(), checkState == 1);
+}
+
 void ETreeItemMeshRoot::Export() {
   if (meshExport) meshExport(this);
 }

@@ -140,6 +140,7 @@ class ETreeItem1DMeshRoot : public ETreeItemRoot {
   ETreeItem1DMeshRoot() : ETreeItemRoot(15) {}
   bool IsRoot() const override { return true; }
   bool DeleteParentWhenEmpty() const override { return false; }
+  void SetVisible(int checkState, bool redraw) override;
   void GetMainMenuCommands(std::vector<int>& commands, int) const override { commands.push_back(38312); }
   void DeleteObject() override;
 };

@@ -72,13 +72,12 @@ void rebuildDataSets(scatterrec& set, const StepEdit& edit) {
   set.rebuildLists = SCATTER_REBUILD_ALL;
 }
 
-// True when a point of the list lies at p: x and y within the geometric tolerance, and for a 3D set
-// z within the z tolerance.
+// True when a point of the list lies at p: x and y within the program's geometric tolerance, and for
+// a 3D set z within its z tolerance (both follow the extents of the data).
 bool pointExists(const vertexlistrec& points, const Point3d& p, bool is3D) {
-  constexpr double kZTolerance = 1e-10;
   for (const vertexrec* v = points.head; v; v = v->next)
     if (std::fabs(v->x - p.x) <= gmTolerance && std::fabs(v->y - p.y) <= gmTolerance &&
-        (!is3D || std::fabs(v->z - p.z) <= kZTolerance))
+        (!is3D || std::fabs(v->z - p.z) <= gmToleranceZ))
       return true;
   return false;
 }
@@ -130,7 +129,7 @@ bool scFindDuplicatePoints(std::vector<Point3d> points, std::set<int>& duplicate
   return true;
 }
 
-bool scCheckDuplicatePoints(scatterrec& set, bool is2D) {
+bool scRemoveDuplicatePoints(scatterrec& set, bool is2D) {
   std::vector<Point3d> points;
   for (const vertexrec* p = set.points.head; p; p = p->next) points.push_back({p->x, p->y, p->z});
   std::set<int> duplicates;

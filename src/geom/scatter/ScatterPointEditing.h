@@ -34,4 +34,4 @@ void scDeletePointsByIndex(scatterrec& set, const std::set<int>& positions, int 
 // the user is asked whether to delete them; false when refused or the list is empty.
 bool scFindDuplicatePoints(std::vector<Point3d> points, std::set<int>& duplicates, bool is2D);
 // Both of the above on a set; the search's result.
-bool scCheckDuplicatePoints(scatterrec& set, bool is2D);
+bool scRemoveDuplicatePoints(scatterrec& set, bool is2D);

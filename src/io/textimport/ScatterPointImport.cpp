@@ -246,7 +246,7 @@ bool daImportScatterPointFile(const std::string& fileName, const ETextImportMapp
   if (!set) return false;
   for (const auto& [name, columns] : dataSets) scNewScatterDataSet(*set, makeSteps(name, columns, mapping, read));
   if (functionrec* first = set->points.scalars.head()) set->points.scalars.SetActive(first);
-  scCheckDuplicatePoints(*set, !is3D);
+  scRemoveDuplicatePoints(*set, !is3D);
   wait.End();
   scComputeScatterSetCenter(set);
   fnRefreshActiveFunction(false, is3D ? SCATTER_KIND_3D : SCATTER_KIND_2D);

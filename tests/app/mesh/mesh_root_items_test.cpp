@@ -96,6 +96,29 @@ TEST(OneDMeshRootItem, DeletingTheRootDeletesTheMesh) {
   EXPECT_EQ(ptGet1DMesh(), nullptr);
 }
 
+TEST(OneDMeshRootItem, ItsCheckBoxShowsAndHidesTheMeshAndMarksTheProjectModifiedOnce) {
+  meInstallMeshModule();
+  daResetProjectState();
+  meSet1DMesh(std::make_unique<E1DMesh>());
+  ETreeItem* root = ptGetRootItem(15);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(ptGetItemCheck(root), 1) << "a shown mesh's root starts checked";
+  setProjectModifiedFlags(1855, 0);
+
+  ptSetItemCheck(root, 0);
+  EXPECT_EQ(ptGet1DMesh()->visible, 0);
+  EXPECT_EQ(testProjectModifiedFlags(1855), 2);
+
+  setProjectModifiedFlags(1855, 0);
+  ptSetItemCheck(root, 0);
+  EXPECT_EQ(testProjectModifiedFlags(1855), 0) << "the same state again changes nothing";
+  ptSetItemCheck(root, 1);
+  EXPECT_EQ(ptGet1DMesh()->visible, 1);
+
+  ptDeleteItemAndObject(root, true);
+  daResetProjectState();
+}
+
 INSTANTIATE_TEST_SUITE_P(Meshes, MeshRootItemsTest, ::testing::Bool());
 
 }  // namespace

@@ -27,7 +27,10 @@ void meSet1DMesh(std::unique_ptr<E1DMesh> mesh) {
     ptDeleteItem(root, true);
   }
   projectMesh() = std::move(mesh);
-  if (projectMesh()) projectMesh()->SetTreeItem(ptGetOrCreateRootItem(k1DMeshRootSlot));
+  if (!projectMesh()) return;
+  // The new root's check box starts as the mesh's Visible flag, which it then controls.
+  projectMesh()->SetTreeItem(ptGetOrCreateRootItem(k1DMeshRootSlot));
+  projectMesh()->SetVisible(projectMesh()->visible != 0, true);
 }
 
 void meDelete1DMesh() { projectMesh().reset(); }

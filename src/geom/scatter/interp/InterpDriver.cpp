@@ -68,7 +68,7 @@ bool scCheckSetForInterpolation(scatterrec* set, EInterpOptions& options, functi
     return false;
   }
   // An empty set has nothing to clean; refusing the clean-up stops the run.
-  if (set->points.count > 0 && !scCheckDuplicatePoints(*set, set->kind == SCATTER_KIND_2D)) return false;
+  if (set->points.count > 0 && !scRemoveDuplicatePoints(*set, set->kind == SCATTER_KIND_2D)) return false;
   dataSet = options.FindDataSet(set);
   if (!dataSet) {
     utMessage(MSG_WARNING, "No data set defined for scatter set " + set->name + ". Cannot continue.");

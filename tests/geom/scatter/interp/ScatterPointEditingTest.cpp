@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "base/geom/Tolerance.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "geom/scatter/ScatterPointEditing.h"
@@ -89,6 +90,24 @@ TEST_F(ScatterPointEditingTest, ACreatedPointExtendsEveryStepOnceAndASecondAtTha
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Point already exists at that location.");
   EXPECT_EQ(step(set->points.scalars.head(), 0).size(), 3u);
+}
+
+TEST_F(ScatterPointEditingTest, A3DPointCoincidesWithinTheProgramsZTolerance) {
+  read3D(write("one.xyz", "SCAT3D\nXYZD 1 one 1 a\n0 0 0 1\n"));
+  scatterrec* set = scGet3DScatterList().head;
+  ASSERT_NE(set, nullptr);
+  gmToleranceZ = 1e-3;  // as the extents of elevations up to 1e6 give it
+  struct Case {
+    double z;
+    bool added;
+  };
+  for (const Case& c : {Case{5e-4, false}, Case{0.01, true}}) {
+    const int before = set->points.count;
+    const bool added = scCreateScatterPoint(*set, {0, 0, 0}, {2.0, c.z}) != nullptr;
+    EXPECT_EQ(added, c.added) << "default z " << c.z;
+    EXPECT_EQ(set->points.count, before + (c.added ? 1 : 0));
+  }
+  gmResetTolerance();
 }
 
 }  // namespace

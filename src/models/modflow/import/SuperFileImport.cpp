@@ -15,6 +15,8 @@
 #include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
 #include "core/view/DataExtents.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridRenumber.h"
@@ -43,6 +45,7 @@
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modpath/data/ModpathData.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/Questions.h"
 #include "platform/MessageBoxes.h"
 
@@ -517,6 +520,8 @@ bool mfiImportSuperFile(const std::string& path) {
     }
   }
   finishImport(path, true, trueLayers);
+  // The cards may have renumbered and recoloured a grid that was kept: its active dataset follows.
+  fnRefreshActiveFunction(false, MK_GRID3D);
   return true;
 }
 

@@ -4,9 +4,12 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/units/Units.h"
 #include "data/materials/Material.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tools/InactiveValues.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
@@ -85,8 +88,17 @@ TEST_F(SuperFileImport, FirstCardsAndPackageCards) {
   ui.messages.clear();
   write("model.mfs", "LIST 6 model.lst\nbas1 1 model.bas\nBCF1 11 model.bcf\nriv1 14 .\\MODEL.RIV\nRIV1 14 model.riv\n"
                      "LAYER 1\n2.5 0\n");
-  ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+  const DataSetItemServices installed = fnGetDataSetItemServices();
+  std::vector<int> refreshed;
+  fnAddActiveRefresh([&](bool, int moduleKind) {
+    refreshed.push_back(moduleKind);
+    return true;
+  });
+  const bool imported = mfiImportSuperFile(path("model.mfs"));
+  fnSetDataSetItemServices(installed);
+  ASSERT_TRUE(imported) << messages();
   EXPECT_TRUE(gridIs(3, 4, 2));
+  EXPECT_EQ(refreshed, std::vector<int>{MK_GRID3D}) << "the 3D grid's active dataset follows the import";
   EXPECT_TRUE(mfSimulation()->mapLinkPending) << "saving offers Map -> MODFLOW";
   // The IUNIT line selects PCG2 (SLVR 1), which the super file does not name.
   EXPECT_EQ(messages(),

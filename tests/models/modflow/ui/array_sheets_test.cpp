@@ -344,3 +344,58 @@ TEST_F(ArraySheetsTest, TheSheetGrowsWithTheDialogAndTheCommandsKeepToTheRightEd
 }
 
 }  // namespace
+
+// Layer 2 of the activity: row 1 inactive, row 2 constant head; the 2D dataset holds layer 1's values.
+TEST_F(ArraySheetDataSetsTest, TwoDDataSetToLayerFillsTheCellsOfTheChoice) {
+  build2D(3, 2);
+  ArrayEditRequest source;
+  source.reals = counting();
+  {
+    CDlgMf2kSpreadSheet dialog(source);
+    dialog.show();
+    names.answer = "layer one";
+    click(&dialog, 1852);
+    dialog.OnCancel();
+  }
+  functionrec* layer = fnFindDataSetByName(&ge2DGrid().scalarData, "layer one");
+  ASSERT_NE(layer, nullptr);
+  struct Case {
+    const char* name;
+    bool ask;
+    std::optional<int> choice;
+    double inactive, constantHead;
+  } cases[] = {
+      {"variable head only", true, 0, -1.0, -1.0},
+      {"all cells", true, 1, 0.0, 1.0},
+      {"not asked: all cells", false, std::nullopt, 0.0, 1.0},
+      {"cancelled", true, std::nullopt, -1.0, -1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArrayEditRequest request;
+    request.reals = counting();
+    for (auto& column : request.reals[1])
+      for (double& v : column) v = -1.0;
+    request.activity = activity(1);
+    for (auto& column : request.activity[1]) column = {0, -1};
+    request.askWhichCells = c.ask;
+    request.layer = 2;
+    choice.choice = c.choice;
+    choice.asked.clear();
+    CDlgMf2kSpreadSheet dialog(request);
+    dialog.show();
+    if (!c.ask || c.choice) whenModal([&](QWidget* picker) {
+        auto* select = dynamic_cast<CDlgFnSelectDataset*>(picker);
+        ASSERT_NE(select, nullptr);
+        select->m_dataset = layer;
+        select->m_step = 0;
+        select->EndDialog(1);
+      });
+    click(&dialog, 1851);
+    if (c.ask) { EXPECT_EQ(choice.asked, "Constant to Grid / Apply to all cells"); }
+    EXPECT_DOUBLE_EQ(request.reals[1][0][0], c.inactive);
+    EXPECT_DOUBLE_EQ(request.reals[1][0][1], c.constantHead);
+    EXPECT_DOUBLE_EQ(request.reals[0][0][1], 1.0);  // layer 1 untouched
+    dialog.OnCancel();
+  }
+}

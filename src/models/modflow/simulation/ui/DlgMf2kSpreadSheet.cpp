@@ -228,19 +228,25 @@ int CDlgMf2kSpreadSheet::OnGridNotify(QWidget *, int code, int row, int column) 
   return storeCellText(row, column, m_sheet->GetItemText(row, column)) ? 0 : -1;
 }
 
-bool CDlgMf2kSpreadSheet::askWhichCells(const char *title, const char *second, bool &variableHeadOnly) const {
+bool CDlgMf2kSpreadSheet::askWhichCells(const char *title, const char *second, FillCells secondCells,
+                                        FillCells &cells) const {
   // Without the question the fills act as with the second choice.
-  variableHeadOnly = false;
+  cells = secondCells;
   if (!m_request.askWhichCells) return true;
   int choice = 0;
   if (!utAskRadioGroup(title, "Apply to variable head cells only", second, &choice, nullptr)) return false;
-  variableHeadOnly = choice == 0;
+  if (choice == 0) cells = FillCells::VariableHead;
   return true;
 }
 
-bool CDlgMf2kSpreadSheet::fillable(int k, int c, int r, bool variableHeadOnly) const {
+bool CDlgMf2kSpreadSheet::fillable(int k, int c, int r, FillCells cells) const {
   const int a = activity(k, c, r);
-  return a != 0 && !(variableHeadOnly && a < 0);
+  switch (cells) {
+    case FillCells::VariableHead: return a > 0;
+    case FillCells::Active: return a != 0;
+    case FillCells::Every: return true;
+  }
+  return false;
 }
 
 double CDlgMf2kSpreadSheet::value(int k, int c, int r) const {
@@ -257,8 +263,9 @@ void CDlgMf2kSpreadSheet::setValue(int k, int c, int r, double value) {
 }
 
 void CDlgMf2kSpreadSheet::fillWithConstant(bool wholeGrid) {
-  bool variableHeadOnly = false;
-  if (!askWhichCells("Constant to Layer", "Apply to variable and constant head cells only", variableHeadOnly)) return;
+  FillCells cells = FillCells::Active;
+  if (!askWhichCells("Constant to Layer", "Apply to variable and constant head cells only", FillCells::Active, cells))
+    return;
   double real = 0;
   int integer = 0;
   const char *prompt = wholeGrid ? "Constant value for grid:" : "Constant value for layer:";
@@ -271,13 +278,14 @@ void CDlgMf2kSpreadSheet::fillWithConstant(bool wholeGrid) {
   for (int k = first; k <= last; ++k)
     for (int c = 0; c < columns(); ++c)
       for (int r = 0; r < rows(); ++r)
-        if (fillable(k, c, r, variableHeadOnly)) setValue(k, c, r, m_request.integer ? integer : real);
+        if (fillable(k, c, r, cells)) setValue(k, c, r, m_request.integer ? integer : real);
   fillLayer();
 }
 
 void CDlgMf2kSpreadSheet::OnDataSetToGrid() {
-  bool variableHeadOnly = false;
-  if (!askWhichCells("Constant to Layer", "Apply to variable and constant head cells only", variableHeadOnly)) return;
+  FillCells cells = FillCells::Active;
+  if (!askWhichCells("Constant to Layer", "Apply to variable and constant head cells only", FillCells::Active, cells))
+    return;
   const int count = layers() * rows() * columns();
   int step = 0;
   functionrec *dataset = fnSelectDataset(ge3DGrid().treeItem, false, nullptr, &step, count, count, nullptr);
@@ -286,13 +294,13 @@ void CDlgMf2kSpreadSheet::OnDataSetToGrid() {
   for (int k = 0; k < layers(); ++k)
     for (int c = 0; c < columns(); ++c)
       for (int r = 0; r < rows(); ++r)
-        if (fillable(k, c, r, variableHeadOnly)) setValue(k, c, r, read[k][c][r]);
+        if (fillable(k, c, r, cells)) setValue(k, c, r, read[k][c][r]);
   fillLayer();
 }
 
 void CDlgMf2kSpreadSheet::OnDataSetToLayer() {
-  bool variableHeadOnly = false;
-  if (!askWhichCells("Constant to Grid", "Apply to all cells", variableHeadOnly)) return;
+  FillCells cells = FillCells::Every;
+  if (!askWhichCells("Constant to Grid", "Apply to all cells", FillCells::Every, cells)) return;
   const int count = rows() * columns();
   int step = 0;
   functionrec *dataset = fnSelectDataset(ge2DGrid().treeItem, false, nullptr, &step, count, count, nullptr);
@@ -303,7 +311,7 @@ void CDlgMf2kSpreadSheet::OnDataSetToLayer() {
   const int k = m_layer - 1;
   for (int c = 0; c < columns(); ++c)
     for (int r = 0; r < rows() && r < static_cast<int>(read.values[c].size()); ++r)
-      if (fillable(k, c, r, variableHeadOnly)) setValue(k, c, r, read.values[c][r]);
+      if (fillable(k, c, r, cells)) setValue(k, c, r, read.values[c][r]);
   fillLayer();
 }
 

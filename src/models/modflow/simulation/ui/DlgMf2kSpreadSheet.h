@@ -43,11 +43,12 @@ class CDlgMf2kSpreadSheet : public CDialogZELT, public GridNotifyHandler {
   void OnGridToDataSet();
   void OnDataSetToLayer();
   void OnLayerToDataSet();
-  // The question of the fills (when the request asks it): true with variableHeadOnly set when the
-  // first choice is taken, false on Cancel.
-  bool askWhichCells(const char *title, const char *second, bool &variableHeadOnly) const;
-  // A fill may change the cell: it is not inactive and, with variableHeadOnly, its activity is above 0.
-  bool fillable(int k, int c, int r, bool variableHeadOnly) const;
+  // The cells a fill changes: activity above 0, activity not 0, or every cell.
+  enum class FillCells { VariableHead, Active, Every };
+  // The question of the fills (when the request asks it): the first choice fills variable-head cells,
+  // the second (also taken without the question) those of secondCells; false on Cancel.
+  bool askWhichCells(const char *title, const char *second, FillCells secondCells, FillCells &cells) const;
+  bool fillable(int k, int c, int r, FillCells cells) const;
   // Integer arrays take the value truncated toward zero.
   void setValue(int k, int c, int r, double value);
   double value(int k, int c, int r) const;

@@ -70,7 +70,7 @@ void EAttColumn::TranslateSeriesIds(std::set<int>& series) {
   if (m_valueType != ATT_INT || !m_xySeriesFlag) return;
   for (int& value : m_ints) {
     if (value == -1) continue;
-    value = xyFindSeriesByFileId(value);
+    value = xyGetSeriesIdByFileId(value);
     if (value != -1) series.insert(value);
   }
 }

@@ -204,7 +204,7 @@ void xySetFileId(int id, int fileId) {
   if (CTimeSeriesCurve* s = findSeries(id)) s->fileId = fileId;
 }
 
-int xyFindSeriesByFileId(int fileId) {
+int xyGetSeriesIdByFileId(int fileId) {
   for (const auto& curve : xyGlobalDatabase().Curves())
     if (curve->fileId == fileId) return curve->id;
   return -1;

@@ -77,7 +77,7 @@ bool xyGetDateTimeFlag(int id);
 // The file number the curve was last read under; 0 for a curve never read from a file.
 void xySetFileId(int id, int fileId);
 // The id of the oldest curve with the file number, or -1 when none has it.
-int xyFindSeriesByFileId(int fileId);
+int xyGetSeriesIdByFileId(int fileId);
 void xySetAllSeriesFileIds(int fileId);
 // The id of the newest curve with the file number, or -1 when none has it: a reader that reads a file's
 // curves one at a time finds each by its number.

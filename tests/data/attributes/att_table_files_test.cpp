@@ -159,8 +159,8 @@ TEST_F(AttTableFilesTest, SeriesIdsBecomeTheSeriesReadFromTheSameFile) {
   std::vector<int> values;
   back.GetIntColumnValues(0, values);
   EXPECT_EQ(values, (std::vector<int>{b, -1, -1}));
-  EXPECT_EQ(xyFindSeriesByFileId(42), -1);  // claimed: its file id is reset
-  EXPECT_EQ(xyFindSeriesByFileId(41), a);
+  EXPECT_EQ(xyGetSeriesIdByFileId(42), -1);  // claimed: its file id is reset
+  EXPECT_EQ(xyGetSeriesIdByFileId(41), a);
 }
 
 TEST_F(AttTableFilesTest, HdfGroupsKeepEditorsColumnsWithoutRowsAndSkipMissingColumns) {

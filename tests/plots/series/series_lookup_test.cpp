@@ -19,7 +19,7 @@ class SeriesLookupTest : public ::testing::Test {
 TEST_F(SeriesLookupTest, EmptyStoreFindsNothingAndSettersChangeNothing) {
   xySetAllSeriesFileIds(4);
   xySetAllSeriesFlags(XY_WRITE_WITH_FILE, 1);
-  for (int fileId : {-1, 0, 1, 4}) EXPECT_EQ(xyFindSeriesByFileId(fileId), -1) << fileId;
+  for (int fileId : {-1, 0, 1, 4}) EXPECT_EQ(xyGetSeriesIdByFileId(fileId), -1) << fileId;
   EXPECT_EQ(xyGetLastSeriesId(), 0);
 }
 
@@ -27,13 +27,13 @@ TEST_F(SeriesLookupTest, TheSeriesNearerTheHeadWinsASharedFileNumber) {
   const int first = newSeries(7);
   const int other = newSeries(3);
   newSeries(7);
-  EXPECT_EQ(xyFindSeriesByFileId(7), first);
-  EXPECT_EQ(xyFindSeriesByFileId(3), other);
-  EXPECT_EQ(xyFindSeriesByFileId(5), -1);
+  EXPECT_EQ(xyGetSeriesIdByFileId(7), first);
+  EXPECT_EQ(xyGetSeriesIdByFileId(3), other);
+  EXPECT_EQ(xyGetSeriesIdByFileId(5), -1);
   // Deleting the head hands the number to the next series with it.
   int gone = first;
   xyDeleteSeries(gone);
-  EXPECT_EQ(xyFindSeriesByFileId(7), 3);
+  EXPECT_EQ(xyGetSeriesIdByFileId(7), 3);
   EXPECT_EQ(xyGetLastSeriesId(), 3);
 }
 
@@ -41,10 +41,10 @@ TEST_F(SeriesLookupTest, ClearingAllFileNumbersLeavesOnlyThoseReadSince) {
   const int first = newSeries(1);
   newSeries(2);
   xySetAllSeriesFileIds(0);
-  EXPECT_EQ(xyFindSeriesByFileId(0), first);
-  EXPECT_EQ(xyFindSeriesByFileId(2), -1);
+  EXPECT_EQ(xyGetSeriesIdByFileId(0), first);
+  EXPECT_EQ(xyGetSeriesIdByFileId(2), -1);
   const int readNow = newSeries(2);
-  EXPECT_EQ(xyFindSeriesByFileId(2), readNow);
+  EXPECT_EQ(xyGetSeriesIdByFileId(2), readNow);
 }
 
 TEST_F(SeriesLookupTest, FlagsChangeOnlyTheMaskedBits) {
@@ -74,7 +74,7 @@ TEST_F(SeriesLookupTest, ACopyIsNoSeriesOfAFile) {
   const int source = newSeries(9);
   xySetSeriesFlags(source, XY_WRITE_WITH_FILE, 1);
   const int copy = xyCopySeries(source);
-  EXPECT_EQ(xyFindSeriesByFileId(9), source);
+  EXPECT_EQ(xyGetSeriesIdByFileId(9), source);
   EXPECT_EQ(xyGetSeriesFlags(copy), XY_WRITE_WITH_FILE);  // flags travel with a copy
   EXPECT_EQ(xyGetLastSeriesId(), copy);
 }

@@ -134,7 +134,7 @@ void SinkWriter::Number(std::string& line, const std::string& column) {
 }
 
 int feiSeriesCopy(MapReadState& state, int fileId) {
-  const int found = xyFindSeriesByFileId(fileId);
+  const int found = xyGetSeriesIdByFileId(fileId);
   const int copy = found == -1 ? -1 : xyCopySeries(found);
   if (copy == -1) state.seriesMissing = true;
   return copy;

@@ -49,7 +49,7 @@ void observedValue(MapReadState& state, ECovAtts& atts, SinkWriter& writer, int 
     return;
   }
   // A column of numbers takes the series' first value; no copy is made that nothing would refer to.
-  const int found = xyFindSeriesByFileId(fileId);
+  const int found = xyGetSeriesIdByFileId(fileId);
   if (found == -1) state.seriesMissing = true;
   writer.Double(column, found == -1 ? 0.0 : xyGetYValue(found, 0));
 }

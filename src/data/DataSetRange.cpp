@@ -37,16 +37,11 @@ void rescanStep(functionrec& dataset, int step) {
   std::vector<float> values;
   std::vector<unsigned char> flags;
   if (!dataset.GetScalarValues(step, values, flags) || values.empty()) return;
-  const int grid = gridObjectType(dataset);
-  double maximum = -FLOAT_LIMIT, minimum = FLOAT_LIMIT;
-  const int n = std::min(dataset.GetNumValues(), static_cast<int>(values.size()));
-  for (int i = 0; i < n; ++i) {
-    if (grid && !utIsValueActive(i, flags, grid)) continue;
-    maximum = std::max(maximum, static_cast<double>(values[i]));
-    minimum = std::min(minimum, static_cast<double>(values[i]));
-  }
-  dataset.SetTimestepMax(step, maximum);
-  dataset.SetTimestepMin(step, minimum);
+  const std::size_t n = std::min(static_cast<std::size_t>(std::max(dataset.GetNumValues(), 0)), values.size());
+  float low = 0.0f, high = 0.0f;
+  const bool counted = fnValueRangeOn(gridObjectType(dataset), values, flags, n, low, high);
+  dataset.SetTimestepMax(step, counted ? high : -FLOAT_LIMIT);
+  dataset.SetTimestepMin(step, counted ? low : FLOAT_LIMIT);
   fnSetRangeFromSteps(dataset);
 }
 
@@ -67,6 +62,18 @@ bool appendClampedStep(functionrec& dataset, int step, double minimum, double ma
 }
 
 }  // namespace
+
+bool fnValueRangeOn(int gridType, const std::vector<float>& values, const std::vector<unsigned char>& flags,
+                    std::size_t count, float& low, float& high) {
+  bool counted = false;
+  for (std::size_t i = 0; i < std::min(count, values.size()); ++i) {
+    if (gridType && !utIsValueActive(static_cast<int>(i), flags, gridType)) continue;
+    low = counted ? std::min(low, values[i]) : values[i];
+    high = counted ? std::max(high, values[i]) : values[i];
+    counted = true;
+  }
+  return counted;
+}
 
 void fnSetRangeFromSteps(functionrec& dataset) {
   dataset.maximum = -FLOAT_LIMIT;

@@ -1,12 +1,12 @@
 #include "geom/grid/Grid2DNodeScalars.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
 #include "data/DataSet.h"
 #include "data/DataSetOwner.h"
+#include "data/DataSetRange.h"
 #include "display/contour/ContourList.h"
 #include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridContourBuffers.h"
@@ -42,17 +42,10 @@ std::vector<float> cornerValues(gridrec& g, const std::vector<float>& values, fl
 std::pair<float, float> activeRange(const gridrec& g, const std::vector<float>& values,
                                     const std::vector<unsigned char>& active) {
   const int objectType = g.moduleKind == kGridModule2D ? OBJECT_GRID2D : OBJECT_GRID3D;
-  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (!utIsValueActive(static_cast<int>(i), active, objectType)) continue;
-    low = std::min(low, values[i]);
-    high = std::max(high, values[i]);
-  }
-  if (low > high) {
-    const auto [first, last] = std::minmax_element(values.begin(), values.end());
-    return {*first, *last};
-  }
-  return {low, high};
+  float low = 0.0f, high = 0.0f;
+  if (fnValueRangeOn(objectType, values, active, values.size(), low, high)) return {low, high};
+  const auto [first, last] = std::minmax_element(values.begin(), values.end());
+  return {*first, *last};
 }
 
 // The values at the grid's nodes, by node id - 1: a mesh-centred grid's as they are, a cell-centred

@@ -163,6 +163,18 @@ class VisibilityProgramTest : public RunningProgramFixture {
     };
   }
 
+  // A cross section between the fixture's borehole and a second one.
+  bhxsectrec& makeBoreholeSection() {
+    boreholerec* other = nullptr;
+    EXPECT_TRUE(bhNewBorehole(bhGetBoreholeList(), other, true, nullptr, nullptr, false));
+    bhAddContact(other, 100, 0, 10, 1, 1, 0);
+    bhAddContact(other, 100, 0, 0, 1, 1, 0);
+    bxGetXSectList().emplace_back();
+    bhxsectrec& section = bxGetXSectList().back();
+    bxNewXSect(section, borehole, other);
+    return section;
+  }
+
   boreholerec* borehole = nullptr;
   solidrec* solid = nullptr;
   scatterrec* set = nullptr;
@@ -335,18 +347,27 @@ TEST_F(VisibilityProgramTest, ShowingEvery3DMeshElementMarksTheModelSymbolsForRe
 
 // Borehole cross sections hide with the selection and come back with Show under their own tool.
 TEST_F(VisibilityProgramTest, HideAndShowActOnBoreholeCrossSections) {
-  boreholerec* other = nullptr;
-  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), other, true, nullptr, nullptr, false));
-  bhAddContact(other, 100, 0, 10, 1, 1, 0);
-  bhAddContact(other, 100, 0, 0, 1, 1, 0);
-  bxGetXSectList().emplace_back();
-  bhxsectrec& section = bxGetXSectList().back();
-  bxNewXSect(section, borehole, other);
+  bhxsectrec& section = makeBoreholeSection();
   const Kind sections{"borehole cross section", MK_BOREHOLE, kToolSelectBoreholeXSects,
                       [&section] { bxInsertXSectIntoSelected(&section, false); },
                       [&section] { return section.visible != 0; }, nullptr};
   EXPECT_TRUE(runWithTool(sections, kHide, [&] { return !sections.shown(); }, sections.select));
   EXPECT_TRUE(runWithTool(sections, kShow, sections.shown, [] {}));
+}
+
+// Under their tool the borehole cross sections' commands follow them: Hide with a drawn selected
+// section, Show with a hidden one, Isolate with any selected.
+TEST_F(VisibilityProgramTest, MenusFollowTheBoreholeCrossSections) {
+  bhxsectrec& section = makeBoreholeSection();
+  tnSetCurrentModule(MK_BOREHOLE);
+  tnSetCurrentTool(kToolSelectBoreholeXSects);
+  EXPECT_EQ(offered(), (std::vector<bool>{false, false, false}));
+  bxInsertXSectIntoSelected(&section, false);
+  EXPECT_EQ(offered(), (std::vector<bool>{true, false, true}));
+  section.visible = 0;
+  EXPECT_EQ(offered(), (std::vector<bool>{false, true, true}));
+  seUnselectAll();
+  EXPECT_EQ(offered(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(VisibilityProgramTest, DeleteAsksWhenConfirmationIsOnAndDeletesSolids) {

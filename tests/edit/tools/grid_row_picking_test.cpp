@@ -174,9 +174,8 @@ TEST_F(GridRowPickingTest, OnlyCtrlDragsACellCentred2DGridNodeOutsidePlanView) {
     written.clear();
     ui.messages.clear();
     EXPECT_EQ(ewDragGridNode(c.control, 0, 0.0, nullptr, true), c.result);
-    const bool message = !ui.messages.empty() &&
-                         ui.messages.back().text == "You can only drag grid nodes for cell-centered grids in plan view.";
-    EXPECT_EQ(message, c.refusedWithMessage);
+    const char* refusal = "You can only drag grid nodes for cell-centered grids in plan view.";
+    EXPECT_EQ(!ui.messages.empty() && ui.messages.back().text == refusal, c.refusedWithMessage);
     if (c.refusedWithMessage) {
       EXPECT_TRUE(written.empty()) << "nothing moved";
     } else {

@@ -120,6 +120,43 @@ TEST_F(EditToolsTest, AFreeTinVertexMovedIntoATriangleSplitsIt) {
   expectLinksExact(*tin);
 }
 
+// Two selected scatter points: Z blanks when their z differ, F when their values do.
+TEST_F(EditToolsTest, TwoScatterPointsBlankTheValueFieldByTheirValuesAndZByTheirElevations) {
+  const struct {
+    int kind, tool;
+    double z2;
+    float value2;
+    bool zMixed, fMixed;
+  } cases[] = {{SCATTER_KIND_3D, kToolSelectScatterPoints3D, 1, 7, false, true},
+               {SCATTER_KIND_3D, kToolSelectScatterPoints3D, 4, 5, true, false},
+               // A 2D set's Z field is off, so always empty.
+               {SCATTER_KIND_2D, kToolSelectScatterPoints2D, 0, 7, true, true},
+               {SCATTER_KIND_2D, kToolSelectScatterPoints2D, 4, 5, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " z " << c.z2 << " value " << c.value2);
+    vertices.clear();
+    scatterrec* set = activeSet(c.kind, {{0, 0, c.kind == SCATTER_KIND_3D ? 1.0 : 0.0}, {1, 0, c.z2}});
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    steps.values = {{5, c.value2}};
+    steps.times = {0};
+    steps.minima = {5};
+    steps.maxima = {std::max(5.0f, c.value2)};
+    set->points.scalars.SetActive(scNewScatterDataSet(*set, steps));
+    vertices[0]->scalarValue = 5, vertices[1]->scalarValue = c.value2;
+    tnSetCurrentTool(c.tool);
+    select({0, 1});
+    XYZFInfo info;
+    ASSERT_TRUE(GetSelectionInfo(info));
+    EXPECT_EQ(info.text, "Number of selected points: 2");
+    EXPECT_EQ(info.f, 5);
+    EXPECT_EQ((info.zFlags & XYZF_MIXED) != 0, c.zMixed);
+    EXPECT_EQ((info.fFlags & XYZF_MIXED) != 0, c.fMixed);
+    seUnselectAll(true);
+    scResetScatterModule();
+  }
+}
+
 TEST_F(EditToolsTest, ATypedZOfA2DScatterPointIsItsNewValue) {
   scatterrec* set = activeSet(SCATTER_KIND_2D, {{0, 0, 1}, {1, 0, 2}});
   EDataSetList::ScalarSteps steps;

@@ -306,14 +306,15 @@ TEST_F(EditToolsTest, DeleteRemovesSelectedTinVerticesWithTheirTriangles) {
   tinrec* tin = activeTin({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
   addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
   addTriangle(tin->triangles, vertices[1], vertices[3], vertices[2]);
-  tnContourLabelSink(*tin);
+  tinrec* other = tnNewTin(false, nullptr, "other");
+  tnContourLabelSink(*other);
   tnSetCurrentTool(kToolSelectVertices);
   select({0});
   gnDeleteSelection();
   EXPECT_EQ(tin->vertices.count, 3);
   EXPECT_EQ(tin->triangles.count, 1);
   EXPECT_EQ(tin->vertices.head->id, 1) << "the rest are numbered again";
-  EXPECT_EQ(tin->contourLabels, nullptr) << "labels placed on the old contours are let go";
+  EXPECT_EQ(other->contourLabels, nullptr) << "every TIN's placed labels are let go";
 }
 
 TEST_F(EditToolsTest, DeletingTinVerticesAsksBeforeTheDataSetsGo) {

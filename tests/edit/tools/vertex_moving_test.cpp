@@ -28,6 +28,7 @@
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/tin/TinContourLabels.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
 #include "support/PlanView.h"
@@ -342,12 +343,15 @@ TEST_F(EditToolsTest, DeleteRemovesSelectedTinVerticesWithTheirTriangles) {
   tinrec* tin = activeTin({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
   addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
   addTriangle(tin->triangles, vertices[1], vertices[3], vertices[2]);
+  tinrec* other = tnNewTin(false, nullptr, "other");
+  tnContourLabelSink(*other);
   tnSetCurrentTool(kToolSelectVertices);
   select({0});
   gnDeleteSelection();
   EXPECT_EQ(tin->vertices.count, 3);
   EXPECT_EQ(tin->triangles.count, 1);
   EXPECT_EQ(tin->vertices.head->id, 1) << "the rest are numbered again";
+  EXPECT_EQ(other->contourLabels, nullptr) << "every TIN's placed labels are let go";
 }
 
 TEST_F(EditToolsTest, DeletingTinVerticesAsksBeforeTheDataSetsGo) {

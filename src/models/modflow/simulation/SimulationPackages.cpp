@@ -157,9 +157,11 @@ int EMfSimulation::EditPackages() {
   inverseModel = c.inverseModel == 1;
   secondInverseModel = c.inverseModel == 2;
 
-  if (!usesHuf)
+  if (!usesHuf) {
     mfDeleteHUFData();
-  else if (!mfHasHUFData())
+    // T-PROGS can make HUF arrays only for a simulation that uses the HUF.
+    mfiResetTsimOutput();
+  } else if (!mfHasHUFData())
     mfNewHUFData(gridLayers());
   createSolver(c.solver);
   for (const PackageSwitch& s : kSwitches) {

@@ -183,8 +183,7 @@ void mfGlobalOptionsPackages(mfrunmoderadios& radios) {
   simulation->runMethod = mode;
   simulation->SetRunMode(mode);
   radios.checked = mode;
-  const mfbasicrec* basic = mfPackages().basic.get();
-  const bool bcf = basic && basic->iunit[mfIunitSlots().bcf3] == 1;
+  const bool bcf = simulation->UsesBCF();
   radios.sensitivityEnabled = radios.estimationEnabled = !bcf;
   if (bcf && (radios.checked == 1 || radios.checked == 2)) radios.checked = 0;
 }

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The width of a control's sunken edge, which the swatches keep clear of.
+constexpr int kEdge = 2;
+
 QColor qColorOf(int color) {
   if (color == STYLE_NO_COLOR) return Qt::black;
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -95,8 +98,10 @@ void drawStyleSwatch(QPainter& painter, QWidget* grid, const CGridCell& cell, co
     painter.setClipRect(swatch, Qt::IntersectClip);
     kitDrawSymbolSample(painter, square, symbol->GetData()->symbol, qColorOf(symbol->GetData()->color));
   } else if (const auto* text = dynamic_cast<const CGridCellTextCtrl*>(&cell); text && text->GetData()) {
+    painter.setFont(kitQFontOfHandle(text->GetData()->font));
     painter.setPen(qColorOf(text->GetData()->color));
-    painter.drawText(inner, Qt::AlignBottom | Qt::AlignLeft | Qt::TextSingleLine, QStringLiteral("AaBbCc"));
+    const QRect sample = swatch.adjusted(kEdge + 1, kEdge + 1, -kEdge - 1, -kEdge - 1);
+    painter.drawText(sample, Qt::AlignBottom | Qt::AlignLeft | Qt::TextSingleLine, QStringLiteral("AaBbCc"));
   }
 }
 
@@ -162,7 +167,7 @@ void paintCellExtras(QPainter& painter, QWidget* grid, const CGridCell& cell, co
   } else if (const auto* time = dynamic_cast<const CGridCellTimeCtrl*>(&cell)) {
     if (isEditableCell(cell) && time->GetShowButton() && time->GetData())
       drawDropButton(painter, grid, cellArea(cellRect, {w - metrics.buttonWidth(w), 0, w, metrics.buttonHeight(h)}));
-  } else if (isStyleCell(cell) && w > 8 + 4 && h > 4) {
+  } else if (isStyleCell(cell) && w > 2 * kEdge + 8 && h > 2 * kEdge) {
     drawStyleSwatch(painter, grid, cell, cellRect);
   }
   painter.restore();

@@ -54,7 +54,9 @@ void drawCheckbox(QPainter& painter, QWidget* grid, const CGridCellCheckbox& cel
   option.state = (cell.GetData() ? QStyle::State_On : QStyle::State_Off) |
                  (cell.IsDisabled() ? QStyle::State_None : QStyle::State_Enabled);
   grid->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, grid);
-  painter.setPen(selected ? Qt::white : grid->palette().color(QPalette::Text));
+  const QColor own = cell.GetTextColor() == GRID_DEFAULT_COLOR ? grid->palette().color(QPalette::Text)
+                                                               : qColorOf(int(cell.GetTextColor()));
+  painter.setPen(selected ? QColor(Qt::white) : own);
   const QRect text(rect.left() + side + 5, rect.top(), rect.width() - side - 5, rect.height());
   painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                    painter.fontMetrics().elidedText(QString::fromStdString(cell.GetText()), Qt::ElideRight,

@@ -135,6 +135,22 @@ TEST_F(SpreadSheetGuiTest, CheckBoxClicksAndSpaceReachTheDialog) {
   EXPECT_EQ(sheet->GetItemText(2, 1), "active");
 }
 
+// A check box cell writes its label in the cell's text colour, as the other cells write their text.
+TEST_F(SpreadSheetGuiTest, CheckBoxLabelTakesTheCellsTextColour) {
+  sheet->GetCell(1, 1)->SetTextColor(0x0000FF);
+  sheet->viewport()->update();
+  QApplication::processEvents();
+  const QImage shown = sheet->viewport()->grab().toImage();
+  const QRect label = cellRect(1, 1).adjusted(20, 0, 0, 0);
+  int red = 0;
+  for (int y = label.top(); y <= label.bottom(); ++y)
+    for (int x = label.left(); x <= label.right(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+    }
+  EXPECT_GT(red, 0) << "the label \"active\" in red";
+}
+
 TEST_F(SpreadSheetGuiTest, ListOpensFromItsButtonAndAChoiceEndsTheEdit) {
   const QRect rect = cellRect(1, 2);
   QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, rect.topLeft() + QPoint(10, 5));

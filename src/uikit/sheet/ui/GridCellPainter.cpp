@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ComboCell.h"
@@ -25,11 +26,18 @@ QColor qColorOf(int color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// The cell's own text colour, or none when it has the default.
+std::optional<QColor> ownTextColour(const CGridCell& cell) {
+  if (cell.GetTextColor() == GRID_DEFAULT_COLOR) return std::nullopt;
+  return qColorOf(int(cell.GetTextColor()));
+}
+
 void drawPushButton(QPainter& painter, QWidget* grid, const QRect& rect, const QString& label, bool enabled,
-                    bool pressed) {
+                    bool pressed, std::optional<QColor> labelColour = std::nullopt) {
   QStyleOptionButton option;
   option.initFrom(grid);
   option.rect = rect;
+  if (labelColour && enabled) option.palette.setColor(QPalette::ButtonText, *labelColour);
   option.text = label;
   option.state = QStyle::State_Raised | (pressed ? QStyle::State_Sunken : QStyle::State_None);
   if (enabled) option.state |= QStyle::State_Enabled;
@@ -54,9 +62,7 @@ void drawCheckbox(QPainter& painter, QWidget* grid, const CGridCellCheckbox& cel
   option.state = (cell.GetData() ? QStyle::State_On : QStyle::State_Off) |
                  (cell.IsDisabled() ? QStyle::State_None : QStyle::State_Enabled);
   grid->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, grid);
-  const QColor own = cell.GetTextColor() == GRID_DEFAULT_COLOR ? grid->palette().color(QPalette::Text)
-                                                               : qColorOf(int(cell.GetTextColor()));
-  painter.setPen(selected ? QColor(Qt::white) : own);
+  painter.setPen(selected ? QColor(Qt::white) : ownTextColour(cell).value_or(grid->palette().color(QPalette::Text)));
   const QRect text(rect.left() + side + 5, rect.top(), rect.width() - side - 5, rect.height());
   painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                    painter.fontMetrics().elidedText(QString::fromStdString(cell.GetText()), Qt::ElideRight,
@@ -153,7 +159,7 @@ void paintCellExtras(QPainter& painter, QWidget* grid, const CGridCell& cell, co
   } else if (dynamic_cast<const CGridCellButton*>(&cell)) {
     const GridRect area{4, 0, w - 4, h};
     drawPushButton(painter, grid, cellArea(cellRect, area), QString::fromStdString(cell.GetText()),
-                   !cell.IsDisabled(), isPressed(pressed, area));
+                   !cell.IsDisabled(), isPressed(pressed, area), ownTextColour(cell));
   } else if (dynamic_cast<const CGridCellTextAndButton*>(&cell)) {
     const GridRect area = dotsButtonRect(w, h, metrics);
     drawPushButton(painter, grid, cellArea(cellRect, area), QStringLiteral("..."), !cell.IsDisabled(),

@@ -78,6 +78,11 @@ QFont kitQFont(const drFont& font) {
   return q;
 }
 
+QFont kitQFontOfHandle(FontHandle handle) {
+  const drFont* font = drGetFont(handle);
+  return kitQFont(font ? *font : drDefaultFont());
+}
+
 drFont kitFontRecord(const QFont& font) {
   drFont record = drDefaultFont();
   record.faceName = font.family().left(31).toStdString();

@@ -28,4 +28,7 @@ void kitDrawSymbolSample(QPainter& painter, const QRect& rect, int symbol, const
 // Font records as the display attributes keep them (a negative height is the character height in
 // pixels, a positive one the cell height).
 QFont kitQFont(const drFont& font);
+// The font of a layer font reference; the stock references (0 to 2) and unknown ones give the
+// default font.
+QFont kitQFontOfHandle(FontHandle handle);
 drFont kitFontRecord(const QFont& font);

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ComboCell.h"
@@ -17,16 +18,26 @@
 
 namespace {
 
+// The width of a control's sunken edge, which the swatches keep clear of.
+constexpr int kEdge = 2;
+
 QColor qColorOf(int color) {
   if (color == STYLE_NO_COLOR) return Qt::black;
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// The cell's own text colour, or none when it has the default.
+std::optional<QColor> ownTextColour(const CGridCell& cell) {
+  if (cell.GetTextColor() == GRID_DEFAULT_COLOR) return std::nullopt;
+  return qColorOf(int(cell.GetTextColor()));
+}
+
 void drawPushButton(QPainter& painter, QWidget* grid, const QRect& rect, const QString& label, bool enabled,
-                    bool pressed) {
+                    bool pressed, std::optional<QColor> labelColour = std::nullopt) {
   QStyleOptionButton option;
   option.initFrom(grid);
   option.rect = rect;
+  if (labelColour && enabled) option.palette.setColor(QPalette::ButtonText, *labelColour);
   option.text = label;
   option.state = QStyle::State_Raised | (pressed ? QStyle::State_Sunken : QStyle::State_None);
   if (enabled) option.state |= QStyle::State_Enabled;
@@ -51,7 +62,7 @@ void drawCheckbox(QPainter& painter, QWidget* grid, const CGridCellCheckbox& cel
   option.state = (cell.GetData() ? QStyle::State_On : QStyle::State_Off) |
                  (cell.IsDisabled() ? QStyle::State_None : QStyle::State_Enabled);
   grid->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, grid);
-  painter.setPen(selected ? Qt::white : grid->palette().color(QPalette::Text));
+  painter.setPen(selected ? QColor(Qt::white) : ownTextColour(cell).value_or(grid->palette().color(QPalette::Text)));
   const QRect text(rect.left() + side + 5, rect.top(), rect.width() - side - 5, rect.height());
   painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                    painter.fontMetrics().elidedText(QString::fromStdString(cell.GetText()), Qt::ElideRight,
@@ -95,8 +106,10 @@ void drawStyleSwatch(QPainter& painter, QWidget* grid, const CGridCell& cell, co
     painter.setClipRect(swatch, Qt::IntersectClip);
     kitDrawSymbolSample(painter, square, symbol->GetData()->symbol, qColorOf(symbol->GetData()->color));
   } else if (const auto* text = dynamic_cast<const CGridCellTextCtrl*>(&cell); text && text->GetData()) {
+    painter.setFont(kitQFontOfHandle(text->GetData()->font));
     painter.setPen(qColorOf(text->GetData()->color));
-    painter.drawText(inner, Qt::AlignBottom | Qt::AlignLeft | Qt::TextSingleLine, QStringLiteral("AaBbCc"));
+    const QRect sample = swatch.adjusted(kEdge + 1, kEdge + 1, -kEdge - 1, -kEdge - 1);
+    painter.drawText(sample, Qt::AlignBottom | Qt::AlignLeft | Qt::TextSingleLine, QStringLiteral("AaBbCc"));
   }
 }
 
@@ -146,7 +159,7 @@ void paintCellExtras(QPainter& painter, QWidget* grid, const CGridCell& cell, co
   } else if (dynamic_cast<const CGridCellButton*>(&cell)) {
     const GridRect area{4, 0, w - 4, h};
     drawPushButton(painter, grid, cellArea(cellRect, area), QString::fromStdString(cell.GetText()),
-                   !cell.IsDisabled(), isPressed(pressed, area));
+                   !cell.IsDisabled(), isPressed(pressed, area), ownTextColour(cell));
   } else if (dynamic_cast<const CGridCellTextAndButton*>(&cell)) {
     const GridRect area = dotsButtonRect(w, h, metrics);
     drawPushButton(painter, grid, cellArea(cellRect, area), QStringLiteral("..."), !cell.IsDisabled(),
@@ -162,7 +175,7 @@ void paintCellExtras(QPainter& painter, QWidget* grid, const CGridCell& cell, co
   } else if (const auto* time = dynamic_cast<const CGridCellTimeCtrl*>(&cell)) {
     if (isEditableCell(cell) && time->GetShowButton() && time->GetData())
       drawDropButton(painter, grid, cellArea(cellRect, {w - metrics.buttonWidth(w), 0, w, metrics.buttonHeight(h)}));
-  } else if (isStyleCell(cell) && w > 8 + 4 && h > 4) {
+  } else if (isStyleCell(cell) && w > 2 * kEdge + 8 && h > 2 * kEdge) {
     drawStyleSwatch(painter, grid, cell, cellRect);
   }
   painter.restore();

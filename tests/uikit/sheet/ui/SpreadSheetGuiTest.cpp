@@ -135,6 +135,28 @@ TEST_F(SpreadSheetGuiTest, CheckBoxClicksAndSpaceReachTheDialog) {
   EXPECT_EQ(sheet->GetItemText(2, 1), "active");
 }
 
+// Check box and button cells write their labels in the cell's text colour, as the other cells write
+// their text.
+TEST_F(SpreadSheetGuiTest, CheckBoxAndButtonLabelsTakeTheCellsTextColour) {
+  for (const int kind : {SHEET_CHECKBOX, SHEET_BUTTON}) {
+    auto descriptor = kindOf(1, kind);
+    descriptor->label = "active";
+    sheet->SetColumnKind(std::move(descriptor));
+    sheet->GetCell(1, 1)->SetTextColor(0x0000FF);
+    sheet->viewport()->update();
+    QApplication::processEvents();
+    const QImage shown = sheet->viewport()->grab().toImage();
+    const QRect cell = cellRect(1, 1);
+    int red = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QColor c = shown.pixelColor(x, y);
+        red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+      }
+    EXPECT_GT(red, 0) << "the label in red, cell kind " << kind;
+  }
+}
+
 TEST_F(SpreadSheetGuiTest, ListOpensFromItsButtonAndAChoiceEndsTheEdit) {
   const QRect rect = cellRect(1, 2);
   QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, rect.topLeft() + QPoint(10, 5));

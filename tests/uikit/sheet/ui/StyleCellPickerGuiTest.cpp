@@ -219,4 +219,50 @@ TEST(StyleCellSwatchGui, PatternAndSymbolCellsShowTheirStyle) {
   EXPECT_EQ(right - left, glyphRight - glyphLeft) << "as wide as the symbol's glyph";
 }
 
+// The text-style cell writes its sample in the record's font; a stock reference gives the default font.
+TEST(StyleCellSwatchGui, TextStyleSampleIsWrittenInTheCellsFont) {
+  if (!qApp) new QApplication(styleCellPickerGuiArgc, styleCellPickerGuiArgv);
+  drFont large = drDefaultFont();
+  large.height = -36;
+  const FontHandle largeFont = drNewFont(large);
+  QDialog dialog;
+  dialog.resize(400, 140);
+  auto* sheet = new CSpreadSheetZELT(&dialog);
+  sheet->setGeometry(10, 10, 380, 120);
+  sheet->SetColumnCount(2);
+  sheet->SetRowCount(2);
+  sheet->SetFixedRowCount(1);
+  for (const int column : {0, 1}) {
+    auto descriptor = std::make_unique<SpreadSheetCellKind>();
+    descriptor->column = column;
+    descriptor->kind = SHEET_TEXT_STYLE;
+    descriptor->color = 0x0000FF;
+    descriptor->font = column == 0 ? 2 : largeFont;
+    sheet->SetColumnKind(std::move(descriptor));
+    sheet->SetColumnWidth(column, 170);
+  }
+  sheet->SetDefaultRowHeight(60);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QImage shown = sheet->viewport()->grab().toImage();
+  // The number of pixel rows that hold the sample's red ink.
+  const auto inkRows = [&](int column) {
+    const QRect cell = sheet->visualRect(sheet->model()->index(1, column));
+    int rows = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      bool ink = false;
+      for (int x = cell.left(); x <= cell.right() - 15 && !ink; ++x) {
+        const QColor c = shown.pixelColor(x, y);
+        ink = c.red() > 150 && c.green() < 100 && c.blue() < 100;  // smoothed edges count too
+      }
+      rows += ink;
+    }
+    return rows;
+  };
+  const int stock = inkRows(0), chosen = inkRows(1);
+  ASSERT_GT(stock, 0) << "the sample in the record's colour";
+  EXPECT_GT(chosen, 2 * stock) << "a 36-pixel font writes a taller sample than the 10-pixel default";
+  drFreeFonts();
+}
+
 }  // namespace

@@ -411,8 +411,8 @@ bool readTrueLayerCard(std::string& line, bool basicRead) {
 }
 
 // What every importer does once its basic package is read: the grid's extents and matrices, the
-// listing file, the IUNIT warnings, the tops and nodes of true layers, the external files closed and
-// the view fitted.
+// listing file, the IUNIT warnings, the tops and nodes of true layers, the external files closed, the
+// view fitted and the grid's active dataset refreshed.
 void finishImport(const std::string& path, bool withMultiNodeWells, bool trueLayers) {
   mfiSetGridExtentsFromEdges();
   checkIunitConsistency(withMultiNodeWells);
@@ -424,6 +424,8 @@ void finishImport(const std::string& path, bool withMultiNodeWells, bool trueLay
   }
   mfCloseExternalArrayFiles();
   FrameAllData(0, 0);
+  // The import may have renumbered and recoloured a grid that was kept: its active dataset follows.
+  fnRefreshActiveFunction(false, MK_GRID3D);
   mfSetSimulationBasePath(path);
   // The imported boundary conditions belong to no coverage, so saving offers Map -> MODFLOW.
   if (mfSimulation()) mfSimulation()->mapLinkPending = true;
@@ -521,8 +523,6 @@ bool mfiImportSuperFile(const std::string& path) {
     }
   }
   finishImport(path, true, trueLayers);
-  // The cards may have renumbered and recoloured a grid that was kept: its active dataset follows.
-  fnRefreshActiveFunction(false, MK_GRID3D);
   return true;
 }
 

@@ -249,8 +249,16 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
   EXPECT_FALSE(mfSimulation());
   ui.messages.clear();
   ui.queueAnswer(IDOK);
+  const DataSetItemServices installed = fnGetDataSetItemServices();
+  std::vector<int> refreshed;
+  fnAddActiveRefresh([&](bool, int moduleKind) {
+    refreshed.push_back(moduleKind);
+    return true;
+  });
   mfiImportBasicPackageFile("model.bas", folder.string() + "/");
+  fnSetDataSetItemServices(installed);
   ASSERT_TRUE(mfSimulation());
+  EXPECT_EQ(refreshed, std::vector<int>{MK_GRID3D});
   EXPECT_TRUE(gridIs(3, 4, 2));
   EXPECT_EQ(mfPackages().basic->listFileName, "model.out");
   EXPECT_TRUE(mfPackages().pcg2);  // SLVR 1 in the IUNIT line

@@ -263,8 +263,9 @@ class PackageCards {
   }
 
   // A package card other than the basic one; bcfBeforeBasicEnds: a BCF card before the basic package
-  // ends the import (super files) or only warns (name files).
-  Result package(int type, const std::string& path, int unit, bool bcfBeforeBasicEnds) {
+  // ends the import (super files) or only warns (name files). failure replaces the card's own error text.
+  Result package(int type, const std::string& path, int unit, bool bcfBeforeBasicEnds,
+                 const char* failure = nullptr) {
     const PackageCard& card = *packageCard(type);
     if (card.exists()) {
       utMessage(MSG_WARNING, card.multiple);
@@ -288,7 +289,7 @@ class PackageCards {
     entry = card.solver >= 0 ? card.solver : unit;
     if (!importPackageFile(type, path)) {
       entry = saved;
-      utMessage(MSG_ERROR, card.failure);
+      utMessage(MSG_ERROR, failure ? failure : card.failure);
       card.remove();
       return Result::Skipped;
     }
@@ -410,8 +411,8 @@ bool readTrueLayerCard(std::string& line, bool basicRead) {
 }
 
 // What every importer does once its basic package is read: the grid's extents and matrices, the
-// listing file, the IUNIT warnings, the tops and nodes of true layers, the external files closed and
-// the view fitted.
+// listing file, the IUNIT warnings, the tops and nodes of true layers, the external files closed, the
+// view fitted and the grid's active dataset refreshed.
 void finishImport(const std::string& path, bool withMultiNodeWells, bool trueLayers) {
   mfiSetGridExtentsFromEdges();
   checkIunitConsistency(withMultiNodeWells);
@@ -423,6 +424,8 @@ void finishImport(const std::string& path, bool withMultiNodeWells, bool trueLay
   }
   mfCloseExternalArrayFiles();
   FrameAllData(0, 0);
+  // The import may have renumbered and recoloured a grid that was kept: its active dataset follows.
+  fnRefreshActiveFunction(false, MK_GRID3D);
   mfSetSimulationBasePath(path);
   // The imported boundary conditions belong to no coverage, so saving offers Map -> MODFLOW.
   if (mfSimulation()) mfSimulation()->mapLinkPending = true;
@@ -520,8 +523,6 @@ bool mfiImportSuperFile(const std::string& path) {
     }
   }
   finishImport(path, true, trueLayers);
-  // The cards may have renumbered and recoloured a grid that was kept: its active dataset follows.
-  fnRefreshActiveFunction(false, MK_GRID3D);
   return true;
 }
 
@@ -607,6 +608,8 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
               "KVX. PCG will be used.");
     mfInitializePCG2();
   }
+  // A basic package opened directly has always named a failed drain file this way.
+  constexpr const char* kDrainFailure = "Error reading the specified DRN1 package fi le .";
   const struct {
     int card;
     int mfiunitslots::*slot;
@@ -617,7 +620,9 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
                   {kCardGeneralHead, &mfiunitslots::ghb1, ".ghb"}, {kCardSpecHead, &mfiunitslots::chd1, ".chd"},
                   {kCardBarrier, &mfiunitslots::hfb1, ".hfb"},  {kCardStream, &mfiunitslots::str1, ".str"}};
   for (const auto& package : packages)
-    if (const int unit = iunit[s.*package.slot]; unit != 0) cards.package(package.card, base + package.extension, unit, false);
+    if (const int unit = iunit[s.*package.slot]; unit != 0)
+      cards.package(package.card, base + package.extension, unit, false,
+                    package.card == kCardDrain ? kDrainFailure : nullptr);
   mfPackages().basic->listFileName = prefix + ".out";
   finishImport(folder + fileName, false, true);
 }

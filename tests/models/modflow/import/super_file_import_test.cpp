@@ -249,12 +249,37 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
   EXPECT_FALSE(mfSimulation());
   ui.messages.clear();
   ui.queueAnswer(IDOK);
+  const DataSetItemServices installed = fnGetDataSetItemServices();
+  std::vector<int> refreshed;
+  fnAddActiveRefresh([&](bool, int moduleKind) {
+    refreshed.push_back(moduleKind);
+    return true;
+  });
   mfiImportBasicPackageFile("model.bas", folder.string() + "/");
+  fnSetDataSetItemServices(installed);
   ASSERT_TRUE(mfSimulation());
+  EXPECT_EQ(refreshed, std::vector<int>{MK_GRID3D});
   EXPECT_TRUE(gridIs(3, 4, 2));
   EXPECT_EQ(mfPackages().basic->listFileName, "model.out");
   EXPECT_TRUE(mfPackages().pcg2);  // SLVR 1 in the IUNIT line
   EXPECT_TRUE(mfBcfRecord());
+}
+
+// A drain file that does not read, named by a basic package opened directly, is reported in that
+// importer's own words; its IUNIT entry then gives a default drain package.
+TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReportsAFailedDrainFile) {
+  std::string basic = basicFile();
+  std::string withDrain = iunitLine(26);
+  withDrain.replace(6, 3, " 13");  // the third IUNIT field: the drain package
+  basic.replace(basic.find(iunitLine(26)), withDrain.size(), withDrain);
+  write("model.bas", basic);
+  write("model.bcf", kBcfFile);
+  write("model.drn", "not a drain file\n");
+  ui.queueAnswer(IDOK);
+  mfiImportBasicPackageFile("model.bas", folder.string() + "/");
+  ASSERT_TRUE(mfSimulation());
+  EXPECT_NE(messages().find("Error reading the specified DRN1 package fi le ."), std::string::npos) << messages();
+  EXPECT_NE(messages().find("(Default drain parameters used)"), std::string::npos);
 }
 
 // The dry-cell head of a BCF file on its own unit joins the datasets' inactive values once; a first

@@ -95,7 +95,7 @@ bool buildGridAndValues(int cells, const std::filesystem::path& values) {
       Point3d q;
       geGet2DNodeLocation(&q, int(id));
       if (cellOf(q.x) != c || cellOf(q.y) != r) return false;
-      row[size_t(c)] = g.nodes[size_t(id) - 1]->scalar;
+      row[size_t(c)] = g.nodes[size_t(id) - 1]->scalar();
     }
     file.write(reinterpret_cast<const char*>(row.data()), std::streamsize(row.size() * sizeof(float)));
   }

@@ -37,10 +37,10 @@ void noInitGridNodeList(const GridNodeOwner& owner) {
 void noFreeGridNodes(GridNodeArray& nodes) { nodes.clear(); }
 
 void GridNodeArray::assign(std::size_t count) {
-  std::vector<float> freshScalars(count, 0.0f);
+  Column<float> freshScalars(count, 0.0f);
   RecordArray<gridnoderec>::assign(count);
   scalars.swap(freshScalars);
-  z = {};
+  dropOwnZ();
 }
 
 void GridNodeArray::assignLike(const GridNodeArray& other, std::size_t count) {
@@ -58,9 +58,11 @@ void GridNodeArray::copyNode(std::size_t to, const GridNodeArray& other, std::si
 
 void GridNodeArray::clear() {
   RecordArray<gridnoderec>::clear();
-  z = {};
-  scalars = {};
+  dropOwnZ();
+  Column<float>().swap(scalars);
 }
+
+void GridNodeArray::dropOwnZ() { Column<double>().swap(z); }
 
 void GridNodeArray::giveOwnZ(double flat) {
   if (z.empty()) z.assign(size(), flat);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/memory/HugePageAllocator.h"
 #include "base/memory/RecordArray.h"
 
 class functionlisttype;
@@ -44,8 +45,11 @@ static_assert(sizeof(gridnoderec) == 1, "a field added opened the record");
 // stands at the flat 2D grid's elevation) and the current scalar.
 class GridNodeArray : public RecordArray<gridnoderec> {
  public:
-  std::vector<double> z;
-  std::vector<float> scalars;
+  // Allocated as the records are: large ones offered as huge pages, as they are read by id at random.
+  template <class T>
+  using Column = std::vector<T, HugePageAllocator<T>>;
+  Column<double> z;
+  Column<float> scalars;
 
   // count records (flags 3, scalars 0, no z column) in place of the old ones; throws std::bad_alloc
   // and leaves the array as it was when the memory cannot be had.
@@ -58,6 +62,8 @@ class GridNodeArray : public RecordArray<gridnoderec> {
   bool hasOwnZ() const { return !z.empty(); }
   // Every node takes its own z, at flat until set (may throw std::bad_alloc).
   void giveOwnZ(double flat);
+  // Every node stands at the flat z again; the column's memory goes.
+  void dropOwnZ();
   // Node index's z, flat without a z column.
   double zAt(std::size_t index, double flat) const { return z.empty() ? flat : z[index]; }
   // Node index takes z; the z column is made (at flat) once a node leaves flat (may throw

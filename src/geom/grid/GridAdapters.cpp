@@ -70,7 +70,7 @@ double Grid2DElevationAdapter::GetElevation() const { return ge2DGrid().elevatio
 // At the grid's own elevation the nodes need no z column.
 void Grid2DElevationAdapter::SetNodeElevations(double z) {
   gridrec& g = ge2DGrid();
-  if (z == g.elevation) g.nodes.z = {};
+  if (z == g.elevation) g.nodes.dropOwnZ();
   for (gridnoderec* n : g.nodes) n->setZ(z);
 }
 

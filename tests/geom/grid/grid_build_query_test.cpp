@@ -182,11 +182,14 @@ TEST_F(GridBuildQueryTest, AFlat2DGridKeepsNoZColumnUntilANodeLeavesItsElevation
   EXPECT_EQ(zs(), std::vector<double>(12, 0.0)) << "with their own z the nodes stay where they are";
   Grid2DElevationAdapter().SetNodeElevations(7.0);
   EXPECT_FALSE(g.nodes.hasOwnZ());
+  EXPECT_EQ(g.nodes.z.capacity(), 0u) << "the column's memory goes";
   EXPECT_EQ(zs(), std::vector<double>(12, 7.0));
 
   build3D(2, 2, 2, 1, 2, 3, 0);
   EXPECT_TRUE(ge3DGrid().nodes.hasOwnZ());
   EXPECT_EQ(ge3DGrid().nodes.z.size(), ge3DGrid().nodes.size());
+  daDelete3DGridData(0);
+  EXPECT_EQ(ge3DGrid().nodes.z.capacity() + ge3DGrid().nodes.scalars.capacity(), 0u) << "a deleted grid's columns go";
   const gridnoderec loose;
   EXPECT_EQ(loose.id(), -1) << "a record in no grid's array";
   EXPECT_EQ(loose.z(), 0.0);

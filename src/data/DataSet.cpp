@@ -325,7 +325,8 @@ bool functionrec::LoadFromSolution() {
 }
 
 std::string fnFormatTimestepLabel(double time, double refTime, bool asDates) {
-  if (!asDates || refTime == DATASET_NONE) return ouFormatReal(time, -1, 15, 0);
+  // Seven significant digits: a time read from a single-precision file shows as it was written.
+  if (!asDates || refTime == DATASET_NONE) return ouFormatReal(time, -1, 15, FORMAT_SINGLE);
   return utFormatDateTime(fnDateFromTime(EDate{refTime, true}, time, gnGetCurrentUnits(nullptr)), DT_DATE | DT_TIME);
 }
 

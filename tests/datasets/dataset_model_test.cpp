@@ -233,6 +233,7 @@ TEST(TimeUnits, StepLabelsShowDatesInTheUsersFormats) {
   EXPECT_EQ(fnFormatTimestepLabel(13.5, refTime, true), "29.02.2004 13:30:00");
   EXPECT_EQ(fnFormatTimestepLabel(13.5, refTime, false), "13.5");
   EXPECT_EQ(fnFormatTimestepLabel(13.5, DATASET_NONE, true), "13.5");
+  EXPECT_EQ(fnFormatTimestepLabel(static_cast<double>(1.1f), DATASET_NONE, false), "1.1");
   gnSetTimeUnits(previousUnit);
   utSetUserDateFormats("M/d/yyyy", "h:mm:ss AP");
 }

@@ -31,7 +31,7 @@ class FakeImages : public ImageServices {
 
   ETreeImageObject* OpenImage(const std::string& path, const std::string& name,
                               const imageregrec* registration) override {
-    if (!openAnything && !std::filesystem::exists(path)) return nullptr;
+    if (openNothing || (!openAnything && !std::filesystem::exists(path))) return nullptr;
     auto image = std::make_unique<FakeImage>();
     image->name = name;
     image->path = path;
@@ -60,6 +60,7 @@ class FakeImages : public ImageServices {
   FakeImage& at(std::size_t index) { return *images.at(index); }
 
   bool openAnything = false;
+  bool openNothing = false;  // as a module that could not load the file or whose registration was cancelled
   std::vector<std::unique_ptr<FakeImage>> images;
   std::vector<bool> holds;
 };

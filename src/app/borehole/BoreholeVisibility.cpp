@@ -74,6 +74,16 @@ bool isolateSelectedSections() {
   return anySelected;
 }
 
+// Hide with a drawn section among the selected, Isolate with any selected, Show with any hidden.
+dpVisibilityMenu sectionMenu() {
+  dpVisibilityMenu m;
+  for (const bhxsectrec& section : bxGetXSectList()) {
+    if (sectionSelected(section)) m.isolate = true, m.hide = m.hide || section.visible;
+    if (!section.visible) m.show = true;
+  }
+  return m;
+}
+
 }  // namespace
 
 void bhSetBoreholeVisible(boreholerec* borehole, bool visible, bool updateTree) {
@@ -102,5 +112,6 @@ void bhInstallBoreholeVisibility() {
   sections.hideSelected = hideSelectedSections;
   sections.showHidden = showHiddenSections;
   sections.isolateSelected = isolateSelectedSections;
+  sections.menu = sectionMenu;
   dpAddVisibilityKind(std::move(sections));
 }

@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kOrder2DGrid = 80, kOrder3DGrid = 90, kOrder3DGridZones = 91;
+constexpr int kOrder2DGrid = 80, kOrder2DGridNodes = 81, kOrder3DGrid = 90, kOrder3DGridZones = 91,
+              kOrder3DGridNodes = 92;
 
 bool visible(const gridcellrec* c) { return (c->gridFlags & GRID_CELL_VISIBLE) != 0; }
 bool selected(const gridcellrec* c) { return (c->gridFlags & GRID_CELL_SELECTED) != 0; }
@@ -199,11 +200,36 @@ void addGridKind(bool is2D) {
   dpAddVisibilityKind(std::move(cells));
 }
 
+// Under the node tools the menus follow the nodes; Hide reaches the selected nodes through the cells'
+// kind, and Show and Isolate have nothing to act on.
+void addNodeKind(bool is2D) {
+  dpVisibilityKind nodes;
+  nodes.order = is2D ? kOrder2DGridNodes : kOrder3DGridNodes;
+  nodes.module = is2D ? MK_GRID2D : MK_GRID3D;
+  nodes.hasObjects = [is2D] { return geGrid(is2D).exists(); };
+  nodes.tools = {is2D ? kToolSelect2DGridNode : kToolSelect3DGridNode};
+  if (is2D) {
+    nodes.menu = [] { return gridMenu(true); };
+  } else {
+    nodes.menu = [] {
+      const gridrec& grid = ge3DGrid();
+      auto forEachNode = [&grid](const auto& visit) {
+        for (const gridnoderec* n : grid.nodes) visit(n);
+      };
+      return dpNodeToolMenu(seGetSelectedGridNodes(), static_cast<int>(grid.nodes.size()), forEachNode,
+                            [](const gridnoderec* n) { return visible(n); });
+    };
+  }
+  dpAddVisibilityKind(std::move(nodes));
+}
+
 }  // namespace
 
 void gdInstallGridVisibility() {
   addGridKind(true);
   addGridKind(false);
+  addNodeKind(true);
+  addNodeKind(false);
   dpVisibilityKind zones;
   zones.order = kOrder3DGridZones;
   zones.module = MK_GRID3D;

@@ -3,6 +3,7 @@
 #include "core/shell/ToolIds.h"
 #include "data/tree/TreeKinds.h"
 #include "display/contour/ContourListOwners.h"
+#include "edit/selection/MeshNodeSelections.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/iso/IsoSurfaceRecords.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kOrder2DElements = 50, kOrder3DZones = 60, kOrder3DElements = 70;
+constexpr int kOrder2DElements = 50, kOrder3DZones = 60, kOrder3DElements = 70, kOrder3DNodes = 71;
 
 bool shown(const elementrec* e) { return (e->flags & ELEMENT_SHOWN) != 0; }
 bool selected(const elementrec* e) { return (e->flags & ELEMENT_SELECTED) != 0; }
@@ -206,4 +207,20 @@ void meInstallMeshVisibility() {
   elements3D.isolateWithoutSelection = "You must select a element(s) to isolate.";
   elements3D.menu = [] { return elementMenu(me3DMesh()); };
   dpAddVisibilityKind(std::move(elements3D));
+
+  // Under the node tool the menus follow the nodes; the commands have nothing of it to act on.
+  dpVisibilityKind nodes3D;
+  nodes3D.order = kOrder3DNodes;
+  nodes3D.module = MK_MESH3D;
+  nodes3D.hasObjects = [] { return me3DMesh().nodes.numNodes > 0; };
+  nodes3D.tools = {kToolSelect3DMeshNodes};
+  nodes3D.menu = [] {
+    const meshrec& mesh = me3DMesh();
+    auto forEachNode = [&mesh](const auto& visit) {
+      for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) visit(n);
+    };
+    return dpNodeToolMenu(seSelectedMeshNodes(mesh), mesh.nodes.numNodes, forEachNode,
+                          [](const noderec* n) { return (n->flags & NODE_SHOWN) != 0; });
+  };
+  dpAddVisibilityKind(std::move(nodes3D));
 }

@@ -112,18 +112,24 @@ bool materialZonesInfo(XYZFInfo& info, bool mesh) {
   return true;
 }
 
-// The z tolerance of the selection's data: a billionth of its z range, at least 1e-6.
-double zTolerance(const std::vector<vertexrec*>& vertices) {
-  double low = vertices.front()->z, high = low;
-  for (const vertexrec* v : vertices) low = std::min(low, v->z), high = std::max(high, v->z);
-  return ComputeZTolerance(low, high);
+// Whether a quantity of the vertices differs from the first one's by more than the tolerance of its
+// range over them: a billionth of the range, at least 1e-6.
+template <class Quantity>
+bool differs(const std::vector<vertexrec*>& vertices, Quantity quantity) {
+  double low = quantity(*vertices.front()), high = low;
+  for (const vertexrec* v : vertices) low = std::min(low, quantity(*v)), high = std::max(high, quantity(*v));
+  const double tolerance = ComputeZTolerance(low, high);
+  for (const vertexrec* v : vertices)
+    if (std::fabs(quantity(*v) - quantity(*vertices.front())) > tolerance) return true;
+  return false;
 }
 
 bool zDiffers(const std::vector<vertexrec*>& vertices) {
-  const double tolerance = zTolerance(vertices);
-  for (const vertexrec* v : vertices)
-    if (std::fabs(v->z - vertices.front()->z) > tolerance) return true;
-  return false;
+  return differs(vertices, [](const vertexrec& v) { return v.z; });
+}
+
+bool valuesDiffer(const std::vector<vertexrec*>& vertices) {
+  return differs(vertices, [](const vertexrec& v) { return double(v.scalarValue); });
 }
 
 void setPoint(XYZFInfo& info, const vertexrec& v) { info.x = v.x, info.y = v.y, info.z = v.z, info.f = v.scalarValue; }
@@ -192,10 +198,9 @@ bool scatterPointsInfo(XYZFInfo& info, int tool, int kind) {
   info.xFlags = info.yFlags = kFieldOff;
   info.zFlags = kind == SCATTER_KIND_2D ? kFieldOff : kFieldEdit;
   info.fFlags = value;
-  if (zDiffers(selected)) {
-    if (kind != SCATTER_KIND_2D) info.zFlags |= XYZF_MIXED;
-    info.fFlags |= XYZF_MIXED;
-  }
+  // A scatter point's value is its own datum, not its elevation: F blanks when the values differ.
+  if (kind != SCATTER_KIND_2D && zDiffers(selected)) info.zFlags |= XYZF_MIXED;
+  if (valuesDiffer(selected)) info.fFlags |= XYZF_MIXED;
   return true;
 }
 

@@ -130,18 +130,20 @@ void drawXSectionHighlight(xsectrec& section, unsigned char setSelectionState) {
 
 enum class Placement { Inside, Outside, Crossing };
 
-// Adds the sections whose every piece lies inside the area: by their screen boxes first, and by
-// every point when a box crosses the outline.
-void selectWholeSections(const auto& inside) {
-  forCandidates([&inside](xsectrec& section) {
+// Adds the sections whose every piece lies inside the area (bounded by areaLo and areaHi): by their
+// screen boxes first, and by every point when a box crosses the outline. A box that holds no corner
+// of the area's own may still hold the whole piece, so only a box clear of the area's bounds is out.
+void selectWholeSections(const auto& inside, const IntPoint2d& areaLo, const IntPoint2d& areaHi) {
+  forCandidates([&](xsectrec& section) {
     Placement all = Placement::Inside;
     bool anyPiece = false;
     forPieces(section, [&](const trilistrec& piece) {
       anyPiece = true;
       IntPoint2d corners[8], lo, hi;
       seGetXSectionScreenBox(piece, lo, hi, corners);
+      const bool clear = hi.x < areaLo.x || lo.x > areaHi.x || hi.y < areaLo.y || lo.y > areaHi.y;
       const auto held = std::count_if(corners, corners + 8, [&](const IntPoint2d& p) { return inside(p); });
-      if (held == 0 && all != Placement::Outside)
+      if (clear)
         all = Placement::Outside;
       else if (held < 8 && all == Placement::Inside)
         all = Placement::Crossing;
@@ -222,7 +224,8 @@ void sePickXSection(int x, int y) {
 bool seDragSelectXSections(int x, int y) {
   ScreenRect rect;
   if (!seiTrackBox(x, y, rect) || !xsGetFirstXSection()) return false;
-  selectWholeSections([&rect](const IntPoint2d& p) { return rect.Contains(p.x, p.y); });
+  selectWholeSections([&rect](const IntPoint2d& p) { return rect.Contains(p.x, p.y); }, {rect.left, rect.top},
+                      {rect.right, rect.bottom});
   drFlush();
   return true;
 }
@@ -240,8 +243,15 @@ void seSelectXSectionsInPoly(const Point3d* world, const IntPoint2d* screen, int
     });
     return;
   }
+  if (count <= 0) return;
+  IntPoint2d lo = screen[0], hi = screen[0];
+  for (int i = 1; i < count; ++i) {
+    lo = {std::min(lo.x, screen[i].x), std::min(lo.y, screen[i].y)};
+    hi = {std::max(hi.x, screen[i].x), std::max(hi.y, screen[i].y)};
+  }
   selectWholeSections(
-      [screen, count](const IntPoint2d& p) { return gmIntPointInPolygon(screen, count, p.x, p.y, gmTolerance) > 0; });
+      [screen, count](const IntPoint2d& p) { return gmIntPointInPolygon(screen, count, p.x, p.y, gmTolerance) > 0; },
+      lo, hi);
 }
 
 void seSetXSectionHighlightDrawing(std::function<void(xsectrec&, unsigned char setSelectionState)> draw) {

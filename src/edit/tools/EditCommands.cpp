@@ -64,6 +64,7 @@
 #include "geom/scatter/items/ScatterProperties.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinContourLabels.h"
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "platform/MessageBoxes.h"
@@ -477,6 +478,8 @@ void gnDeleteSelection() {
     ETreeItem* item = ptGetGridFrameItem();
     ptDeleteItemAndObject(item, false);
   }
+  // Placed contour labels may sit on what is gone; the TINs' contours place them again.
+  cnFreeAllTinContourLabels();
   // What a deletion left selected (a refused contact, particles of other sets) is let go as well.
   seUnselectAll();
   setProjectModifiedFlags(0x1, 1);

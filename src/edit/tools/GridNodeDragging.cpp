@@ -107,7 +107,9 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
   const std::vector<gridnoderec*> selected = is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes();
   if (selected.empty()) return 1;
   gridrec& grid = geGrid(is2D);
-  if (!point && is2D && grid.gridType == kCellCentred && maGetViewMode() != kViewPlan) {
+  // Outside plan view a cell-centred 2D grid's node has no elevation to follow; only Ctrl's free
+  // drag in the view plane moves it there.
+  if (!point && !control && is2D && grid.gridType == kCellCentred && maGetViewMode() != kViewPlan) {
     utMessage(MSG_ERROR, "You can only drag grid nodes for cell-centered grids in plan view.");
     return 1;
   }

@@ -51,6 +51,21 @@ void dpHideEachSelected(const std::vector<Object*>& selected, dpHideOutcome& out
     outcome.hidden = true;
   }
 }
+// The node tools' enabling: Hide with a drawn node among the selected, Show with a hidden node (among
+// the selected while nodes are selected, else of the object), Isolate while the object has another node.
+template <class Node, class ForEachNode, class IsShown>
+dpVisibilityMenu dpNodeToolMenu(const std::vector<Node*>& selected, int nodeCount, ForEachNode forEachNode,
+                                IsShown shown) {
+  dpVisibilityMenu m;
+  for (const Node* node : selected) (shown(node) ? m.hide : m.show) = true;
+  if (selected.empty())
+    forEachNode([&m, &shown](const Node* node) {
+      if (!shown(node)) m.show = true;
+    });
+  m.isolate = nodeCount > 1;
+  return m;
+}
+
 void dpClearVisibilityKinds();
 // The enabling of the three commands in the module with the current tool: that of the kind the tool
 // picks; nothing under a tool that picks no kind.

@@ -8,6 +8,7 @@
 #include "core/settings/SettingsStore.h"
 #include "data/tree/TreeLookups.h"
 #include "display/DisplaySettingsExchange.h"
+#include "display/DisplaySwitches.h"
 #include "geom/grid/GridFrame.h"
 #include "map/display/InactiveCoverages.h"
 
@@ -360,4 +361,8 @@ int feGetModelCode(std::string name) {
   return 0;
 }
 
-void feInstallMapDisplaySettings() { dpSetDisplaySettingsExchange(DisplayCategory::Map, feExchangeMapDisplayOptions); }
+void feInstallMapDisplaySettings() {
+  dpSetDisplaySettingsExchange(DisplayCategory::Map, feExchangeMapDisplayOptions);
+  // With the map's "Vertices" on, the arc vertices show whatever the tool.
+  dpSetVertexDisplaySwitch([] { return feMapDisplayOptions().vertices.IsOn() != 0; });
+}

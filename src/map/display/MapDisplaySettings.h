@@ -104,5 +104,5 @@ void feSetMapDisplayDirty();
 // "MODFLOW" 1, "FEMWATER" 2, "MODAEM" 3, "WASH123D" 4, "SEEP2D" 5, "ART3D" 6, "UTCHEM" 7, else 0;
 // case-sensitive.
 int feGetModelCode(std::string name);
-// Puts the map's exchange among the display settings.
+// Puts the map's exchange among the display settings, and its "Vertices" on flag behind the vertex switch.
 void feInstallMapDisplaySettings();

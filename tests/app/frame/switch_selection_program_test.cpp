@@ -1,11 +1,14 @@
 // What the running program does to the selections when the user changes the tool or the module:
 // the view tools keep them, a tool that works on them keeps them when coming from a view tool, any
-// other change of tool and every change of module clears them.
+// other change of tool and every change of module clears them; and which tools show the coverages'
+// arc vertices.
 #include "RunningProgramFixture.h"
 #include "core/project/DeleteAllData.h"
 #include "core/shell/ToolIds.h"
 #include "data/tree/TreeKinds.h"
+#include "display/DisplaySwitches.h"
 #include "edit/selection/GridSelections.h"
+#include "map/display/MapDisplaySettings.h"
 #include "support/Flat2DGrid.h"
 
 namespace {
@@ -45,6 +48,24 @@ TEST_F(SwitchSelectionProgramTest, ToolAndModuleChangesKeepOrClearTheSelection) 
       tnSetCurrentTool(s.tool);
     EXPECT_EQ(seCountSelected2DGridCells() == 1, s.kept) << s.what;
   }
+}
+
+// The vertex tools show the arc vertices, and with the map's "Vertices" on every tool does.
+TEST_F(SwitchSelectionProgramTest, TheMapVerticesOptionShowsArcVerticesWhateverTheTool) {
+  start({"zelt"});
+  constexpr int kSelectFeatureVertices = 0x8a01;
+  EDispAtt& vertices = feMapDisplayOptions().vertices;
+  const unsigned char was = vertices.IsOn();
+  struct Case {
+    unsigned char on;
+    int tool;
+    bool shows;
+  } cases[] = {{0, kSelectFeatureVertices, true}, {0, kToolPan, false}, {1, kToolPan, true}};
+  for (const Case& c : cases) {
+    vertices.SetOn(c.on);
+    EXPECT_EQ(dpToolShowsVertices(c.tool), c.shows) << "on " << int(c.on) << ", tool " << std::hex << c.tool;
+  }
+  vertices.SetOn(was);
 }
 
 }  // namespace

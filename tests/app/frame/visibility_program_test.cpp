@@ -17,6 +17,8 @@
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/borehole/Borehole.h"
@@ -161,6 +163,18 @@ class VisibilityProgramTest : public RunningProgramFixture {
     };
   }
 
+  // A cross section between the fixture's borehole and a second one.
+  bhxsectrec& makeBoreholeSection() {
+    boreholerec* other = nullptr;
+    EXPECT_TRUE(bhNewBorehole(bhGetBoreholeList(), other, true, nullptr, nullptr, false));
+    bhAddContact(other, 100, 0, 10, 1, 1, 0);
+    bhAddContact(other, 100, 0, 0, 1, 1, 0);
+    bxGetXSectList().emplace_back();
+    bhxsectrec& section = bxGetXSectList().back();
+    bxNewXSect(section, borehole, other);
+    return section;
+  }
+
   boreholerec* borehole = nullptr;
   solidrec* solid = nullptr;
   scatterrec* set = nullptr;
@@ -214,6 +228,53 @@ TEST_F(VisibilityProgramTest, MenusOfferHideShowAndIsolateByTheSelection) {
     EXPECT_EQ(offered(), cases[k].anyTool ? cases[k].selected : none) << "under Pan";
     seUnselectAll();
   }
+}
+
+// Under the node tools Hide follows the drawn selected nodes and Show the hidden ones (of the selection
+// while nodes are selected); Isolate needs another node, and the 2D grid's node tool reads as its
+// cell tools do. Hide under the 3D grid's node tool hides the selected node.
+TEST_F(VisibilityProgramTest, MenusFollowTheNodesUnderTheNodeTools) {
+  gridnoderec* node2D = ge2DGrid().nodes[0];
+  gridnoderec* node3D = ge3DGrid().nodes[0];
+  noderec* meshNode = me3DMesh().nodes.first.get();
+  struct Case {
+    const char* name;
+    int module, tool;
+    std::function<void()> select;
+    std::function<void()> hide;
+    std::vector<bool> before, selected, selectedHidden;
+  };
+  const Case cases[] = {
+      {"2D grid node", MK_GRID2D, kToolSelect2DGridNode,
+       [node2D] { seInsertGridNodeIntoSelecteds(node2D, SE_NO_DRAW, kGridModule2D); },
+       [node2D] { node2D->flags &= static_cast<unsigned char>(~GRID_NODE_SHOWN); },
+       {false, false, false}, {true, false, true}, {true, true, true}},
+      {"3D grid node", MK_GRID3D, kToolSelect3DGridNode,
+       [node3D] { seInsertGridNodeIntoSelecteds(node3D, SE_NO_DRAW, kGridModule3D); },
+       [node3D] { node3D->flags &= static_cast<unsigned char>(~GRID_NODE_SHOWN); },
+       {false, false, true}, {true, false, true}, {false, true, true}},
+      {"3D mesh node", MK_MESH3D, kToolSelect3DMeshNodes,
+       [meshNode] { seInsertNodeIntoSelected(me3DMesh(), meshNode, false); },
+       [meshNode] { meshNode->flags &= static_cast<unsigned char>(~NODE_SHOWN); },
+       {false, false, true}, {true, false, true}, {false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tnSetCurrentModule(c.module);
+    tnSetCurrentTool(c.tool);
+    EXPECT_EQ(offered(), c.before);
+    c.select();
+    EXPECT_EQ(offered(), c.selected);
+    c.hide();
+    EXPECT_EQ(offered(), c.selectedHidden);
+    seUnselectAll();
+  }
+  tnSetCurrentModule(MK_GRID3D);
+  tnSetCurrentTool(kToolSelect3DGridNode);
+  gridnoderec* other = ge3DGrid().nodes[1];
+  seInsertGridNodeIntoSelecteds(other, SE_NO_DRAW, kGridModule3D);
+  triggerEnabled(kHide);
+  EXPECT_TRUE(processUntil([other] { return (other->flags & GRID_NODE_SHOWN) == 0; }));
 }
 
 // The TINs' commands follow the selected TINs under every tool of the module; Isolate needs a
@@ -286,18 +347,27 @@ TEST_F(VisibilityProgramTest, ShowingEvery3DMeshElementMarksTheModelSymbolsForRe
 
 // Borehole cross sections hide with the selection and come back with Show under their own tool.
 TEST_F(VisibilityProgramTest, HideAndShowActOnBoreholeCrossSections) {
-  boreholerec* other = nullptr;
-  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), other, true, nullptr, nullptr, false));
-  bhAddContact(other, 100, 0, 10, 1, 1, 0);
-  bhAddContact(other, 100, 0, 0, 1, 1, 0);
-  bxGetXSectList().emplace_back();
-  bhxsectrec& section = bxGetXSectList().back();
-  bxNewXSect(section, borehole, other);
+  bhxsectrec& section = makeBoreholeSection();
   const Kind sections{"borehole cross section", MK_BOREHOLE, kToolSelectBoreholeXSects,
                       [&section] { bxInsertXSectIntoSelected(&section, false); },
                       [&section] { return section.visible != 0; }, nullptr};
   EXPECT_TRUE(runWithTool(sections, kHide, [&] { return !sections.shown(); }, sections.select));
   EXPECT_TRUE(runWithTool(sections, kShow, sections.shown, [] {}));
+}
+
+// Under their tool the borehole cross sections' commands follow them: Hide with a drawn selected
+// section, Show with a hidden one, Isolate with any selected.
+TEST_F(VisibilityProgramTest, MenusFollowTheBoreholeCrossSections) {
+  bhxsectrec& section = makeBoreholeSection();
+  tnSetCurrentModule(MK_BOREHOLE);
+  tnSetCurrentTool(kToolSelectBoreholeXSects);
+  EXPECT_EQ(offered(), (std::vector<bool>{false, false, false}));
+  bxInsertXSectIntoSelected(&section, false);
+  EXPECT_EQ(offered(), (std::vector<bool>{true, false, true}));
+  section.visible = 0;
+  EXPECT_EQ(offered(), (std::vector<bool>{false, true, true}));
+  seUnselectAll();
+  EXPECT_EQ(offered(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(VisibilityProgramTest, DeleteAsksWhenConfirmationIsOnAndDeletesSolids) {

@@ -1,19 +1,23 @@
 // Kriging in the running program: from the interpolation options to the kriging options, search
-// options and variogram editor, then Interpolate -> Active TIN with kriging, the jackknife and its
-// summary, and Gaussian simulations run by the test's own field generator.
+// options and variogram editor (with what each kriging dialog enables and stores), then
+// Interpolate -> Active TIN with kriging, the jackknife and its summary, and Gaussian simulations
+// run by the test's own field generator.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
@@ -22,6 +26,9 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/GaussOptions.h"
+#include "geom/scatter/kriging/KrigingExtents.h"
+#include "geom/scatter/kriging/ui/DlgKrigopts.h"
+#include "geom/scatter/kriging/ui/DlgKrigvaropts.h"
 #include <QMessageBox>
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/kriging/KrigingData.h"
@@ -29,6 +36,7 @@
 #include "geom/scatter/kriging/StepKrigingData.h"
 #include "geom/tin/Tin.h"
 #include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -42,6 +50,13 @@ void krigingProgramPress(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
     if (button->text() == text && button->isEnabled()) return button->click();
   ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+QAbstractButton* krigingProgramButton(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+    if (button->text() == text) return button;
+  ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
 }
 
 class KrigingProgramTest : public RunningProgramFixture {
@@ -146,6 +161,85 @@ TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
   ASSERT_TRUE(processUntil([&mean] { return !mean.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(mean, "0");  // the active dataset against itself
   EXPECT_EQ(rms, "0");
+}
+
+// Kriging Options and its sub-dialogs: what each enables, and what OK and Cancel store.
+TEST_F(KrigingProgramTest, KrigingDialogsEnableAndStoreAsTheirChoicesSay) {
+  krigingrec& k = krGetKrigingOptions();
+  k = krigingrec{};
+  krWorkingKrigingData().searchRadius = -1.0;
+  setProjectModifiedFlags(0x1, 0);
+  struct DriftBox {
+    const char* text;
+    bool enabled;  // in 2D
+  };
+  const DriftBox driftBoxes[] = {{"Linear drift in X", true},          {"Linear drift in Z", false},
+                                 {"Quadratic drift in Z", false},      {"Cross-quadratic drift in Y", true},
+                                 {"Cross-quadratic drift in Z", false}};
+  bool octantWithNormal = true, octantWithOctant = false;
+  whenModal([&](QWidget* kriging) {
+    QAbstractButton* drift = krigingProgramButton(kriging, "Drift...");
+    ASSERT_NE(drift, nullptr);
+    krigingProgramPress(kriging, "Ordinary Kriging");
+    EXPECT_FALSE(drift->isEnabled());
+    krigingProgramPress(kriging, "Simple Kriging");
+    EXPECT_TRUE(drift->isEnabled());
+    EXPECT_EQ(k.method, 0);  // a click stores the choice at once
+    whenModal([&](QWidget* dialog) {
+      for (const DriftBox& box : driftBoxes) {
+        QAbstractButton* check = krigingProgramButton(dialog, box.text);
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->isEnabled(), box.enabled) << box.text;
+      }
+      krigingProgramButton(dialog, "Linear drift in X")->click();
+      krigingProgramPress(dialog, "OK");
+    });
+    drift->click();
+    EXPECT_EQ(k.drift[0], 1);
+    whenModal([&](QWidget* search) {
+      QWidget* perOctant = kitDialogItem(search, 14);
+      octantWithNormal = perOctant->isEnabled();
+      krigingProgramPress(search, "Octant");
+      octantWithOctant = perOctant->isEnabled();
+      krigingProgramPress(search, "OK");
+    });
+    krigingProgramPress(kriging, "Search Options...");
+    krigingProgramPress(kriging, "Ordinary Kriging");
+    krigingProgramPress(kriging, "OK");
+  });
+  krRunKrigingOptionsDialog(true, conc(), 0, scGetActiveScatterSet(scGet2DScatterList()), nullptr);
+  EXPECT_FALSE(octantWithNormal);
+  EXPECT_TRUE(octantWithOctant);
+  EXPECT_EQ(k.searchType, 1);
+  EXPECT_EQ(k.method, 1);
+  for (int flag : k.drift) EXPECT_EQ(flag, 0);  // ordinary kriging keeps no drift term
+  EXPECT_TRUE(testProjectModifiedFlags(0x1));
+  // The step had no kriging data: the new record's radius is the diagonal of the points' extents.
+  const EKrigingData* data = krGetKrigingData(conc(), 0);
+  ASSERT_NE(data, nullptr);
+  EXPECT_DOUBLE_EQ(data->searchRadius, std::sqrt(200.0));
+
+  // Experimental Variogram: the type list stores at once, the edits and the name only on OK.
+  EExpVariogram variogram;
+  struct Answer {
+    const char* button;
+    bool accepted;
+    std::string name;
+  };
+  for (const Answer& answer : {Answer{"Cancel", false, "variogram"}, Answer{"OK", true, "correlogram_3"}}) {
+    bool dipEnabled = true;
+    whenModal([&](QWidget* dialog) {
+      dipEnabled = kitDialogItem(dialog, 38)->isEnabled() || kitDialogItem(dialog, 39)->isEnabled() ||
+                   kitDialogItem(dialog, 40)->isEnabled();
+      qobject_cast<QComboBox*>(kitDialogItem(dialog, 7))->setCurrentIndex(KR_CORRELOGRAM);
+      krigingProgramPress(dialog, answer.button);
+    });
+    EXPECT_EQ(krRunExpVariogramDialog(variogram, true, 3, nullptr), answer.accepted) << answer.button;
+    EXPECT_FALSE(dipEnabled) << "the dip edits are off in 2D";
+    EXPECT_EQ(variogram.variogramType, KR_CORRELOGRAM) << answer.button;
+    EXPECT_EQ(variogram.name, answer.name) << answer.button;
+  }
+  k = krigingrec{};
 }
 
 TEST_F(KrigingProgramTest, GaussianSimulationNeedsACellCentredGrid) {

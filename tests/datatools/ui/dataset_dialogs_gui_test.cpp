@@ -146,6 +146,14 @@ TEST_F(DataSetDialogsGuiTest, EachStepsStatisticsStayInItsColumn) {
     EXPECT_EQ(dialog.Statistics()->item(6, 1)->text(), "");
     EXPECT_EQ(dialog.Statistics()->item(6, 2)->text(), "2.5");
     EXPECT_EQ(dialog.Statistics()->item(7, 2)->text(), "4.0");
+    const QColor face = dialog.Statistics()->palette().button().color();
+    for (int row = 1; row <= 8; ++row)
+      for (int column = 1; column <= 2; ++column) {
+        const QTableWidgetItem* cell = dialog.Statistics()->item(row, column);
+        ASSERT_NE(cell, nullptr) << row << "," << column;
+        EXPECT_FALSE(cell->flags() & Qt::ItemIsEditable) << row << "," << column;
+        EXPECT_EQ(cell->background().color(), face) << "every statistic on the button face: " << row << "," << column;
+      }
     EXPECT_TRUE(fnInactiveValues().use) << "the step shown carries activity flags";
     dialog.EndDialog(2);
   });

@@ -18,6 +18,7 @@
 #include "display/GisDisplayOptions.h"
 #include "display/ImageSettings.h"
 #include "display/ui/DisplayOptionsKinds.h"
+#include "display/ui/DlgDispOptsDrawingGrid.h"
 #include "display/ui/DlgDispOptsGIS.h"
 #include "display/ui/DlgDispOptsLightingOpts.h"
 #include "display/ui/DlgDisplayOptions.h"
@@ -48,6 +49,9 @@ namespace {
 
 enum {
   IDC_TIN_CONTOURS = 26, IDC_TIN_EDGES_COLOR = 2226, IDC_TIN_EDGE_MODE = 1778, IDC_TIN_CONTOUR_OPTIONS = 54,
+  IDC_TIN_VECTORS = 27, IDC_TIN_VECTOR_OPTIONS = 2079, IDC_TIN_TEXTURE = 2757,
+  IDC_GRID_LINES = 11, IDC_GRID_POINTS = 12, IDC_GRID_LINE_COLOR = 2070, IDC_GRID_POINT_COLOR = 2071,
+  IDC_GRID_LINE_INCREMENT = 8, IDC_GRID_POINT_INCREMENT = 14,
   IDC_USE_LIGHT = 13, IDC_SMOOTH = 15, IDC_AMBIENT = 9, IDC_SLIDER = 6, IDC_CLICK_HINT = 17,
   IDC_Z_MAGNIFICATION = 1000, IDC_BACKGROUND_COLOR = 2324,
 };
@@ -114,6 +118,87 @@ TEST_F(DisplayOptionsDialogTest, LightingEntryRebuildsTheListsWhenTheShadingChan
     page->m_options.setAmbient(c.ambient);
     entry.Exchange(kFromDialog);
     EXPECT_EQ(dpGetRebuildAll(), c.rebuilt) << c.smooth << " " << c.ambient;
+  }
+}
+
+// The TIN page greys the edge colour for "Material" and each "Options..." while its kind is off;
+// the texture check follows whether an image can be draped.
+TEST_F(DisplayOptionsDialogTest, TinPageEnablingFollowsTheComboTheChecksAndTheImages) {
+  const struct {
+    int edgeMode;
+    bool contours, vectors, image;
+  } cases[] = {{0, false, false, false}, {1, true, false, true}, {2, false, true, false}, {2, true, true, true}};
+  for (const auto& c : cases) {
+    dpImageLink link;
+    link.textureImageAvailable = [c] { return c.image; };
+    dpSetImageLink(link);
+    tinDisplayOptions options = tnGetDisplayOptions();
+    options.contours.SetOn(0);
+    options.vectors.SetOn(0);
+    CDlgDispOptsTIN page;
+    page.ExchangeRecord(kToDialog, options);
+    page.show();
+    page.OnSetActive();
+    qobject_cast<QComboBox*>(kitDialogItem(&page, IDC_TIN_EDGE_MODE))->setCurrentIndex(c.edgeMode);
+    if (c.contours) displayOptionsDialogButton(&page, IDC_TIN_CONTOURS)->click();
+    if (c.vectors) displayOptionsDialogButton(&page, IDC_TIN_VECTORS)->click();
+    const std::string label = std::to_string(c.edgeMode) + (c.contours ? " contours" : "") +
+                              (c.vectors ? " vectors" : "") + (c.image ? " image" : "");
+    EXPECT_EQ(kitDialogItem(&page, IDC_TIN_EDGES_COLOR)->isEnabled(), c.edgeMode != 2) << label;
+    EXPECT_EQ(kitDialogItem(&page, IDC_TIN_CONTOUR_OPTIONS)->isEnabled(), c.contours) << label;
+    EXPECT_EQ(kitDialogItem(&page, IDC_TIN_VECTOR_OPTIONS)->isEnabled(), c.vectors) << label;
+    EXPECT_EQ(kitDialogItem(&page, IDC_TIN_TEXTURE)->isEnabled(), c.image) << label;
+  }
+  dpSetImageLink({});
+}
+
+// OK marks the triangle edges dirty when only the edge colour mode changed, and sends every TIN
+// that has vertices, and only those, to a full rebuild.
+TEST_F(DisplayOptionsDialogTest, TinPageOkMarksTheEdgesAndRebuildsTinsWithVertices) {
+  dpSetRebuildAll(0);
+  for (const bool modeChanged : {false, true}) {
+    tnResetTinModule();
+    tinrec* filled = tnNewTin(false, nullptr, "filled");
+    vertexrec* v = nullptr;
+    vrAddVertex(filled->vertices, v, true);
+    tinrec* empty = tnNewTin(false, nullptr, "empty");
+    filled->rebuildFlags = empty->rebuildFlags = 0;
+    tinDisplayOptions options = tnGetDisplayOptions();
+    options.edgeWhichColor = kTinEdgeMaterial;
+    CDlgDispOptsTIN page;
+    page.ExchangeRecord(kToDialog, options);
+    page.show();
+    page.OnSetActive();
+    page.m_options.triangles.SetDirty(0);
+    if (modeChanged)
+      qobject_cast<QComboBox*>(kitDialogItem(&page, IDC_TIN_EDGE_MODE))->setCurrentIndex(kTinEdgeMaterialAlways);
+    page.OnOK();
+    EXPECT_EQ(page.m_options.triangles.IsDirty(), modeChanged ? 1 : 0) << modeChanged;
+    EXPECT_EQ(page.m_options.edgeWhichColor, modeChanged ? kTinEdgeMaterialAlways : kTinEdgeMaterial);
+    EXPECT_EQ(filled->rebuildFlags, TIN_REBUILD_ALL) << modeChanged;
+    EXPECT_EQ(empty->rebuildFlags, 0u) << modeChanged;
+  }
+}
+
+// The drawing-grid page offers each colour button and increment only while its kind is displayed.
+TEST_F(DisplayOptionsDialogTest, DrawingGridPageEnablesWhatIsDisplayed) {
+  const struct {
+    bool lines, points;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    generaldisplayrec general = dpGetGeneralDisplay();
+    general.gridLine.SetOn(0);
+    general.gridPoint.SetOn(0);
+    CDlgDispOptsDrawingGrid page;
+    page.ExchangeRecord(kToDialog, general);
+    page.show();
+    page.OnSetActive();
+    if (c.lines) displayOptionsDialogButton(&page, IDC_GRID_LINES)->click();
+    if (c.points) displayOptionsDialogButton(&page, IDC_GRID_POINTS)->click();
+    for (int id : {IDC_GRID_LINE_COLOR, IDC_GRID_LINE_INCREMENT})
+      EXPECT_EQ(kitDialogItem(&page, id)->isEnabled(), c.lines) << id << " " << c.lines << c.points;
+    for (int id : {IDC_GRID_POINT_COLOR, IDC_GRID_POINT_INCREMENT})
+      EXPECT_EQ(kitDialogItem(&page, id)->isEnabled(), c.points) << id << " " << c.lines << c.points;
   }
 }
 

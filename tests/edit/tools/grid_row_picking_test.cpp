@@ -139,6 +139,55 @@ TEST_F(GridRowPickingTest, AGridNodeStopsShortOfItsNeighbours) {
   EXPECT_EQ(ui.messages.back().text, "You can only drag grid nodes for cell-centered grids in plan view.");
 }
 
+// Outside plan view a cell-centred 2D grid's node refuses a plain drag; Ctrl's free drag moves it
+// in the view plane.
+TEST_F(GridRowPickingTest, OnlyCtrlDragsACellCentred2DGridNodeOutsidePlanView) {
+  build2D(3, 3);
+  ge2DGrid().gridType = kCellCentred;
+  gridnoderec* node = nullptr;
+  for (gridnoderec* n : ge2DGrid().nodes) {
+    const Point3d at = at2D(n);
+    if (at.x == 10 && at.y == 10) node = n;
+  }
+  ASSERT_TRUE(node);
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  std::vector<Point3d> written;
+  ewSetGridNodeWriteBack([&written](bool, int, const Point3d& at) { written.push_back(at); });
+  const struct {
+    int control;
+    int result;
+    bool refusedWithMessage;
+  } cases[] = {{0, 1, true}, {1, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    usePlanViewOnePixelPerUnit();
+    maSetViewAngles(0, 0);  // from the front
+    const IntPoint2d cursor = seiScreenPoint({15, 10, 0});
+    drTrackInput move, up;
+    move.x = cursor.x, move.y = cursor.y;
+    up.kind = kTrackLeftUp;
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, up}); });
+    seUnselectAll(true);
+    seInsertGridNodeIntoSelecteds(node, 0, kGridModule2D);
+    written.clear();
+    ui.messages.clear();
+    EXPECT_EQ(ewDragGridNode(c.control, 0, 0.0, nullptr, true), c.result);
+    const char* refusal = "You can only drag grid nodes for cell-centered grids in plan view.";
+    EXPECT_EQ(!ui.messages.empty() && ui.messages.back().text == refusal, c.refusedWithMessage);
+    if (c.refusedWithMessage) {
+      EXPECT_TRUE(written.empty()) << "nothing moved";
+    } else {
+      ASSERT_EQ(written.size(), 1u);
+      EXPECT_NEAR(written[0].x, 15, 0.5) << "the node follows the cursor across the view plane";
+      EXPECT_NEAR(written[0].y, 10, 0.5);
+    }
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
 TEST_F(GridRowPickingTest, ATypedZOfAMeshCentredGridNodeIsItsValue) {
   build2D(2, 2);
   ge2DGrid().gridType = kMeshCentred;

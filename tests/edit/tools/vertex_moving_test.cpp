@@ -28,6 +28,7 @@
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/tin/TinContourLabels.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
 #include "support/PlanView.h"
@@ -118,6 +119,43 @@ TEST_F(EditToolsTest, AFreeTinVertexMovedIntoATriangleSplitsIt) {
   }
   EXPECT_NE(vertices[3]->triangleLinks, nullptr);
   expectLinksExact(*tin);
+}
+
+// Two selected scatter points: Z blanks when their z differ, F when their values do.
+TEST_F(EditToolsTest, TwoScatterPointsBlankTheValueFieldByTheirValuesAndZByTheirElevations) {
+  const struct {
+    int kind, tool;
+    double z2;
+    float value2;
+    bool zMixed, fMixed;
+  } cases[] = {{SCATTER_KIND_3D, kToolSelectScatterPoints3D, 1, 7, false, true},
+               {SCATTER_KIND_3D, kToolSelectScatterPoints3D, 4, 5, true, false},
+               // A 2D set's Z field is off, so always empty.
+               {SCATTER_KIND_2D, kToolSelectScatterPoints2D, 0, 7, true, true},
+               {SCATTER_KIND_2D, kToolSelectScatterPoints2D, 4, 5, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " z " << c.z2 << " value " << c.value2);
+    vertices.clear();
+    scatterrec* set = activeSet(c.kind, {{0, 0, c.kind == SCATTER_KIND_3D ? 1.0 : 0.0}, {1, 0, c.z2}});
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    steps.values = {{5, c.value2}};
+    steps.times = {0};
+    steps.minima = {5};
+    steps.maxima = {std::max(5.0f, c.value2)};
+    set->points.scalars.SetActive(scNewScatterDataSet(*set, steps));
+    vertices[0]->scalarValue = 5, vertices[1]->scalarValue = c.value2;
+    tnSetCurrentTool(c.tool);
+    select({0, 1});
+    XYZFInfo info;
+    ASSERT_TRUE(GetSelectionInfo(info));
+    EXPECT_EQ(info.text, "Number of selected points: 2");
+    EXPECT_EQ(info.f, 5);
+    EXPECT_EQ((info.zFlags & XYZF_MIXED) != 0, c.zMixed);
+    EXPECT_EQ((info.fFlags & XYZF_MIXED) != 0, c.fMixed);
+    seUnselectAll(true);
+    scResetScatterModule();
+  }
 }
 
 TEST_F(EditToolsTest, ATypedZOfA2DScatterPointIsItsNewValue) {
@@ -305,12 +343,15 @@ TEST_F(EditToolsTest, DeleteRemovesSelectedTinVerticesWithTheirTriangles) {
   tinrec* tin = activeTin({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
   addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
   addTriangle(tin->triangles, vertices[1], vertices[3], vertices[2]);
+  tinrec* other = tnNewTin(false, nullptr, "other");
+  tnContourLabelSink(*other);
   tnSetCurrentTool(kToolSelectVertices);
   select({0});
   gnDeleteSelection();
   EXPECT_EQ(tin->vertices.count, 3);
   EXPECT_EQ(tin->triangles.count, 1);
   EXPECT_EQ(tin->vertices.head->id, 1) << "the rest are numbered again";
+  EXPECT_EQ(other->contourLabels, nullptr) << "every TIN's placed labels are let go";
 }
 
 TEST_F(EditToolsTest, DeletingTinVerticesAsksBeforeTheDataSetsGo) {

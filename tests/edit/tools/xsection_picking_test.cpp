@@ -1,6 +1,7 @@
 // Picking cross sections with the "Select Cross Sections" tools: of two overlapping sections the one
 // nearer to the viewer wins, a section seen edge-on is picked within 5 pixels of its line, each tool
-// sees only its own kind, and a box takes only sections lying wholly inside.
+// sees only its own kind, and a box or polygon takes only sections lying wholly inside (also when
+// no corner of a section's box does).
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -92,6 +93,17 @@ TEST_F(XSectionPickingTest, APolygonTakesOnlySectionsLyingWhollyInside) {
   seUnselectAll(true);
   EXPECT_TRUE(seSelectedXSects().empty());
   EXPECT_FALSE(inside->flags & XSECT_SELECTED);
+}
+
+// A diamond fills a polygon of its own shape: no corner of its box lies inside, yet every point does.
+TEST_F(XSectionPickingTest, APolygonTakesASectionWhoseBoxCornersFallOutsideIt) {
+  xsectrec* diamond = makeQuadSection(XSECT_SOLID, {{10, 0, 0}, {20, 10, 0}, {10, 20, 0}, {0, 10, 0}});
+  makeQuadSection(XSECT_SOLID, {{60, 0, 0}, {70, 10, 0}, {60, 20, 0}, {50, 10, 0}});  // far off
+  IntPoint2d outline[4];
+  const Point3d around[4] = {{10, -3, 0}, {23, 10, 0}, {10, 23, 0}, {-3, 10, 0}};
+  for (int i = 0; i < 4; ++i) outline[i] = seiScreenPoint(around[i]);
+  seSelectXSectionsInPoly(nullptr, outline, 4);
+  EXPECT_EQ(seSelectedXSects(), std::vector<xsectrec*>{diamond});
 }
 
 // The selection drawing highlights each selected section through the routine start-up installs, in

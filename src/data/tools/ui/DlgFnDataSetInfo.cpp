@@ -40,10 +40,16 @@ QString number(double value, int digits = -1, int flags = 0) {
   return QString::fromStdString(ouFormatReal(value, digits, 15, flags));
 }
 
-void setCell(QTableWidget* table, int row, int column, const QString& text, bool editable = false) {
+QTableWidgetItem* setCell(QTableWidget* table, int row, int column, const QString& text, bool editable = false) {
   auto* item = new QTableWidgetItem(text);
   if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
   table->setItem(row, column, item);
+  return item;
+}
+
+// The statistics are figures to read, never to type over: their cells look like the dialog's face.
+void setStatisticsCell(QTableWidget* table, int row, int column, const QString& text) {
+  setCell(table, row, column, text)->setBackground(table->palette().button());
 }
 
 }  // namespace
@@ -166,16 +172,16 @@ void CDlgFnDataSetInfo::FillStatistics() {
     const int s = shown[c];
     const int column = static_cast<int>(c) + 1;
     const double lo = m_dataset->GetTimestepMin(s), hi = m_dataset->GetTimestepMax(s);
-    setCell(m_statistics, 1, column, number(s, 0));
-    setCell(m_statistics, 3, column, number(lo));
-    setCell(m_statistics, 4, column, number(hi));
-    setCell(m_statistics, 5, column, number(hi - lo));
+    setStatisticsCell(m_statistics, 1, column, number(s, 0));
+    setStatisticsCell(m_statistics, 3, column, number(lo));
+    setStatisticsCell(m_statistics, 4, column, number(hi));
+    setStatisticsCell(m_statistics, 5, column, number(hi - lo));
     // A step whose values are all inactive has no mean, median or deviation: its cells stay empty.
     const int entry = m_stats.EntryOf(s);
     const auto at = static_cast<std::size_t>(entry);
-    setCell(m_statistics, 6, column, entry < 0 ? QString() : number(m_stats.means[at]));
-    setCell(m_statistics, 7, column, entry < 0 ? QString() : number(m_stats.medians[at]));
-    setCell(m_statistics, 8, column, entry < 0 ? QString() : number(m_stats.deviations[at]));
+    setStatisticsCell(m_statistics, 6, column, entry < 0 ? QString() : number(m_stats.means[at]));
+    setStatisticsCell(m_statistics, 7, column, entry < 0 ? QString() : number(m_stats.medians[at]));
+    setStatisticsCell(m_statistics, 8, column, entry < 0 ? QString() : number(m_stats.deviations[at]));
   }
   m_activity->setEnabled(m_valuesEditable);
   // The step shown decides whether the program applies its inactive values, as the activity editor's OK does.
@@ -211,7 +217,7 @@ void CDlgFnDataSetInfo::ApplyDates() {
   setCell(m_properties, 7, 1, steps > 0 ? stepText(steps - 1) : number(DATASET_NONE, -1, FORMAT_SINGLE));
   for (int c = 1; c < m_statistics->columnCount(); ++c) {
     const QTableWidgetItem* step = m_statistics->item(1, c);
-    if (step) setCell(m_statistics, 2, c, stepText(step->text().toInt()));
+    if (step) setStatisticsCell(m_statistics, 2, c, stepText(step->text().toInt()));
   }
 }
 

@@ -75,7 +75,10 @@ void daInstallImageFiles() {
   for (int kind : {FK_IMAGE_REGISTRATION, FK_JPEG, FK_TIFF, FK_PNG, FK_MRSID})
     daSetFileReader(kind, [](const FileReadRequest& request) {
       if (daiOpenImage(IMAGE_VISIBLE, request.fullPath, nullptr)) return true;
-      utMessage(MSG_ERROR, "Could not open the image " + request.fullPath + ".");
+      // The image module reports an image it cannot load, and a cancelled registration or browse
+      // wants no word; only a registration card it cannot read would fail unexplained.
+      if (request.kind == FK_IMAGE_REGISTRATION)
+        utMessage(MSG_ERROR, "Could not open the image " + request.fullPath + ".");
       return false;
     });
   daSetProjectCardReader("image", [](const std::string& path, std::string&) { openVisible(IMAGE_VISIBLE, path); });

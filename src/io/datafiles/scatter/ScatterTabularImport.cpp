@@ -84,7 +84,7 @@ class TableFile {
   explicit TableFile(const std::string& path) : name_(ouGetFileName(path)) {
     file_.reset(std::fopen(path.c_str(), "rb"));
     if (!file_) {
-      utMessage(MSG_ERROR, message("Cannot open file %s, check permissions", path));
+      utMessage(MSG_ERROR, message("Cannot open file %s, check permissions", name_));
       return;
     }
     size_ = daGetFileSize(file_.get());

@@ -96,7 +96,8 @@ void TextPreviewCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const int cw = CharWidth();
   painter.setPen(palette().color(QPalette::Text));
-  for (int i = 0; kMargin + i * cw < width(); ++i) {
+  // The ruler serves the breaks of fixed-width mode; delimited columns show only their arrows.
+  for (int i = 0; m_breaks && kMargin + i * cw < width(); ++i) {
     const int n = i + m_offset, x = kMargin + i * cw;
     const int tick = n % 10 == 0 ? 8 : n % 5 == 0 ? 5 : 3;
     painter.drawLine(x, kRulerHeight - tick, x, kRulerHeight);

@@ -1,7 +1,7 @@
 #pragma once
-// Step 1's preview: a ruler with an arrow at each column break above five lines of the file in a
-// fixed-pitch font. In fixed-width mode a click adds a break, a double click removes one, and a
-// break dragged off either side goes.
+// Step 1's preview: an arrow at each column break (or aligned column start) above five lines of the
+// file in a fixed-pitch font. In fixed-width mode a character ruler lies under the arrows, a click
+// adds a break, a double click removes one, and a break dragged off either side goes.
 #include <QWidget>
 #include <functional>
 #include <string>

@@ -85,8 +85,9 @@ struct EMfMapContext {
   double EdgeValue(int series, bool atStart);
 };
 
-// The warning that a feature's series did not cover the stress periods, once while the program runs.
-void mfiWarnExtrapolatedOnce();
+// The warning that a feature's series did not cover the stress periods, once while the program runs
+// whichever mapping meets a gap first; the transport mapping words it its own way.
+void mfiWarnExtrapolatedOnce(const std::string& text);
 
 // The stage constant of the stream package a run found before it reset the packages (0 without one);
 // a stream package the run makes anew takes it back.

@@ -37,6 +37,7 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modpath/data/ModpathData.h"
 #include "models/modpath/particles/Particles.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -224,7 +225,8 @@ bool mfiCoveragesInScope(const std::vector<ETreeItem*>& items, std::vector<cover
 
 bool mfMapToModflow(bool modflow, const std::vector<ETreeItem*>& items) {
   const std::string name = modflow ? "MODFLOW" : "MODPATH";
-  if (!mfModflowPresent() || !mfSimulation()) {
+  // MODPATH runs on the MODFLOW cells, so asking for it needs both models.
+  if (!mfModflowPresent() || !mfSimulation() || (!modflow && !mpModpathDataExists())) {
     utMessage(MSG_WARNING, name + " is not initialized. Unable to proceed with Map->" + name + " command.");
     return false;
   }

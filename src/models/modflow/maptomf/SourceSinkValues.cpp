@@ -40,15 +40,17 @@ void store(EMfBcCache& cache, const EMfMapContext& c, double factor, const std::
     cache.AppendValues(values);
 }
 
+constexpr char kFlowExtrapolatedSeries[] =
+    "Some xy series do not cover the range of times specified by the MODFLOW stress periods. Values will be "
+    "extrapolated from the information that is available.";
+
 }  // namespace
 
-void mfiWarnExtrapolatedOnce() {
+void mfiWarnExtrapolatedOnce(const std::string& text) {
   static bool shown = false;
   if (shown) return;
   shown = true;
-  utMessage(MSG_WARNING, std::string("Some xy series do not cover the range of times specified by ") +
-                             "the MODFLOW stress periods. Values will be extrapolated from " +
-                             "the information that is available.");
+  utMessage(MSG_WARNING, text);
 }
 
 double EMfMapContext::Average(int series) {
@@ -286,7 +288,7 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
     context.periodStart = times[p].first;
     context.periodEnd = times[p].second;
     (context.*routine)();
-    if (context.extrapolated) mfiWarnExtrapolatedOnce();
+    if (context.extrapolated) mfiWarnExtrapolatedOnce(kFlowExtrapolatedSeries);
     context.extrapolated = false;
   }
   return !context.refused;

@@ -20,6 +20,10 @@
 
 namespace {
 
+constexpr char kTransportExtrapolatedSeries[] =
+    "Some xy series do not cover the range of times specified by the MODFLOW stress periods.  Values will be "
+    "extrapolated from the information that is available.";
+
 mtcellrec* transportOf(gridcellrec* cell) { return mtCellRecord(cell); }
 
 // The mixing package counts the sources of the kinds the map gave.
@@ -110,7 +114,7 @@ bool mapToMT3D(ECovAtts* atts, const std::vector<gridcellrec*>& cells, int kind,
         for (const gridcellrec* cell : cells) arrays[s].SetValue(cell->i() - 1, cell->j() - 1, value);
       }
     }
-    if (context.extrapolated) mfiWarnExtrapolatedOnce();
+    if (context.extrapolated) mfiWarnExtrapolatedOnce(kTransportExtrapolatedSeries);
     context.extrapolated = false;
   }
   return true;

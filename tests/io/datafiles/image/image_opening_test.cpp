@@ -2,10 +2,15 @@
 // and the image line of a text project reads two or three registration points by its point count.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "io/datafiles/image/ImageOpening.h"
+#include "io/project/OpenFile.h"
+#include "io/project/kinds/FileKinds.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/FakeImages.h"
 
@@ -39,6 +44,34 @@ TEST_F(ImageOpeningTest, AnOpenedImageGetsItsTreeItemAndAnUnopenedOneNone) {
   ETreeItem* item = ptGetFirstChildItem(ptGetImageRoot());
   EXPECT_EQ(item->GetName(), "air photo");
   EXPECT_EQ(ptGetItemCheck(item), 1);
+}
+
+// An image file the module did not open has been reported by it, or the user cancelled its registration:
+// the open fails without a word of its own. A registration card it could not read is named.
+TEST_F(ImageOpeningTest, AFailedImageOpenSpeaksOnlyForARegistrationCard) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelt_image_open_failures";
+  std::filesystem::create_directories(folder);
+  daInstallImageFiles();
+  images.openNothing = true;
+  const struct {
+    int kind;
+    const char* name;
+    bool named;
+  } cases[] = {{FK_JPEG, "photo.jpg", false}, {FK_TIFF, "photo.tif", false}, {FK_PNG, "photo.png", false},
+               {FK_IMAGE_REGISTRATION, "photo.img", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (folder / c.name).string();
+    std::ofstream(path) << "IMAGE\n";
+    ui.messages.clear();
+    EXPECT_FALSE(daReadFileWithReader(path, c.kind, c.name, folder.string() + "/", 0));
+    const std::vector<std::string> expected =
+        c.named ? std::vector<std::string>{"Could not open the image " + path + "."} : std::vector<std::string>{};
+    EXPECT_EQ(ui.messageTexts(), expected);
+    EXPECT_EQ(imageItems(), 0);
+  }
+  daResetFileReaders();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(ImageOpeningTest, TheImageLineReadsItsPointsByTheirCount) {

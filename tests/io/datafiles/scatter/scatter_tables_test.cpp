@@ -66,12 +66,15 @@ TEST_F(ScatterTablesTest, SteadyHeadersThatCannotBeRead) {
       {tooMany + " one_more\n", "Header in t.txt not consistent with file format.", false},
       // Only its first letter capital: not a non-detect line but the (transient) name line.
       {"Nondetect 5\nx y v\n", "t.txt contains no timesteps for the given data set.", false},
+      // No such file: the message names it without its folders, as every other one does.
+      {"", "Cannot open file t.txt, check permissions", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     scResetScatterModule();
     ui.messages.clear();
-    EXPECT_EQ(scImportTabularScatterFile(write("t.txt", c.text), SCATTER_KIND_2D), c.made);
+    const std::string file = c.text.empty() ? path("no folder/t.txt") : write("t.txt", c.text);
+    EXPECT_EQ(scImportTabularScatterFile(file, SCATTER_KIND_2D), c.made);
     EXPECT_EQ(scGet2DScatterList().count, c.made ? 1 : 0);
     if (!c.message.empty()) {
       ASSERT_EQ(ui.messages.size(), 1u);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "io/textimport/ui/CDlgTextImportWiz1.h"
 #include "io/textimport/ui/CDlgTextImportWiz2.h"
 #include "io/textimport/ui/CTextImportWiz.h"
+#include "io/textimport/ui/TextPreviewCanvas.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
@@ -218,6 +220,28 @@ TEST_F(TextImportPagesTest, LinesOfTooManyFieldsStayOnStepOneWithAMessage) {
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text,
             "The lines have more than 1000 fields, more than can be imported. Check the delimiters.");
+}
+
+// The character ruler belongs to fixed-width mode; arrows mark the columns in both modes.
+TEST_F(TextImportPagesTest, PreviewShowsTheRulerOnlyForFixedWidth) {
+  struct Case {
+    bool fixedWidth;
+    std::vector<int> arrows;
+    bool drawn;
+  };
+  for (const Case& c : std::vector<Case>{{true, {}, true}, {false, {}, false}, {false, {3}, true}}) {
+    TextPreviewCanvas canvas(56, nullptr);
+    canvas.resize(300, 120);
+    std::vector<int> breaks;
+    canvas.SetBreakEditing(c.fixedWidth ? &breaks : nullptr, nullptr);
+    canvas.SetLines({}, c.arrows);
+    const QImage image = canvas.grab().toImage();
+    const QRgb background = canvas.palette().color(QPalette::Base).rgb();
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y)
+      for (int x = 0; x < image.width() && !drawn; ++x) drawn = image.pixel(x, y) != background;
+    EXPECT_EQ(drawn, c.drawn) << "fixed width " << c.fixedWidth << ", arrows " << c.arrows.size();
+  }
 }
 
 TEST_F(TextImportPagesTest, FilterDialogLabelsNAndSwapsAReversedArea) {

@@ -14,6 +14,7 @@
 #include "data/RefTime.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/observations/ScreenLayers.h"
+#include "models/modpath/data/ModpathData.h"
 #include "models/modpath/particles/Particles.h"
 
 namespace {
@@ -397,6 +398,25 @@ TEST_F(MapSourcesSinks, WithoutASimulationTheCommandSaysSo) {
   coveragerec* c = sources({"Wells"});
   EXPECT_FALSE(mfMapToModflow(true, {itemOf(c)}));
   EXPECT_TRUE(asked("MODFLOW is not initialized. Unable to proceed with Map->MODFLOW command."));
+}
+
+TEST_F(MapSourcesSinks, MappingForModpathAlsoNeedsItsData) {
+  simulation(2, 2, 1);
+  coveragerec* c = sources({"Wells"});
+  const struct {
+    bool modflow, modpathData, mapped;
+  } cases[] = {{false, false, false}, {false, true, true}, {true, false, true}};
+  for (const auto& k : cases) {
+    mpDeleteSimulation();
+    if (k.modpathData) {
+      ASSERT_EQ(mpNewSimulation(), 1);
+    }
+    ui.messages.clear();
+    EXPECT_EQ(mfMapToModflow(k.modflow, {itemOf(c)}), k.mapped) << k.modflow << k.modpathData;
+    EXPECT_EQ(asked("MODPATH is not initialized. Unable to proceed with Map->MODPATH command."), !k.mapped)
+        << k.modflow << k.modpathData;
+  }
+  mpDeleteSimulation();
 }
 
 TEST_F(MapSourcesSinks, ScreenLayersFollowTheLayerTops) {

@@ -1,6 +1,9 @@
 // Map -> MT3D: the checks that stop it, the point sources features give per stress period, the
-// rule for two sources in one cell, which cells take sources by their ICBUND, and the transport
-// properties of polygons.
+// rule for two sources in one cell, which cells take sources by their ICBUND, the transport
+// properties of polygons and the warning about series that end early.
+#include <cstdio>
+#include <cstdlib>
+
 #include "MapToMt3dFixture.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 
@@ -161,6 +164,33 @@ TEST_F(MapToMt3dTest, PolygonsGiveTheRechargeConcentrationOfEachPeriod) {
   EXPECT_DOUBLE_EQ(value(1, 10, 10), 5.0);
   EXPECT_FALSE(mfModelData()->GetRechargeConcFlag(1));
   EXPECT_TRUE(sources().empty()) << "a polygon without a type makes no point source";
+}
+
+// A series that ends before the last period is held at its last value, and the transport mapping
+// says so once while the program runs, in its own words. The warning is once per process, so the
+// mapping runs in a fresh one.
+TEST_F(MapToMt3dTest, ASeriesShortOfThePeriodsWarnsOnceInTheTransportWording) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::vector<std::string> warned = {
+      "Some xy series do not cover the range of times specified by the MODFLOW stress periods.  Values will be "
+      "extrapolated from the information that is available."};
+  EXPECT_EXIT(
+      {
+        transportSimulation(10, 10, 1, {"a"}, {{10.0, 1}, {10.0, 1}});
+        mfGetGridData()->rechargeInUse = true;
+        coveragerec* c = transportCoverage({}, {"a"}, {"Recharge conc."});
+        fpolyrec* polygon = box(c, 80.0, 0.0, 100.0, 20.0);
+        const int series = xyNewSeries("", std::vector<double>{0.0, 5.0}, std::vector<double>{2.0, 2.0}, "conc");
+        setInt(c, FK_POLYGON, polygon->id, "a Recharge conc. TS", series);
+        const bool first = mtMapToMt3d({itemOf(c)}) && texts() == warned;
+        ui.messages.clear();
+        const bool again = mtMapToMt3d({itemOf(c)}) && texts().empty();
+        for (const std::string& text : texts()) std::fprintf(stderr, "%s\n", text.c_str());
+        std::fprintf(stderr, first && again ? "as expected\n" : "first %d again %d\n", first, again);
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "as expected");
 }
 
 }  // namespace

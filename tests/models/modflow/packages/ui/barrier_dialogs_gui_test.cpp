@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <set>
+#include <string>
 
 #include "PackageFixture.h"
 #include "core/commands/CommandRouter.h"
@@ -128,6 +130,30 @@ TEST_F(BarrierDialogsTest, BadRowsAreMarkedYellowAndKeepTheDialogOpen) {
     CDlgHFBPackage dialog;
     EXPECT_EQ(dialog.DoModal(), 2);
     EXPECT_EQ(barrierCells(), (std::vector<int>{1, 2, 3, 2, 4}));
+  }
+}
+
+// Each dialog shows its own caption and button labels: the table's help button has no dots.
+TEST_F(BarrierDialogsTest, EachDialogShowsItsCaptionAndButtons) {
+  auto buttons = [](QWidget* dialog) {
+    std::set<std::string> texts;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) texts.insert(button->text().toStdString());
+    return texts;
+  };
+  CDlgHFBPackage table;
+  CDlgModflowToggleFlowBarrier toggle(false, 0.0);
+  struct Case {
+    QWidget* dialog;
+    const char* caption;
+    std::set<std::string> buttons;
+  } cases[] = {
+      {&table, "MODFLOW - Horizontal Flow Barrier Package", {"Reset", "Help", "OK", "Cancel"}},
+      {&toggle, "Horizontal Flow Barrier", {"Help...", "OK", "Cancel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(c.dialog->windowTitle().toStdString(), c.caption);
+    EXPECT_EQ(buttons(c.dialog), c.buttons);
   }
 }
 

@@ -98,9 +98,10 @@ class InterpolationProgramTest : public RunningProgramFixture {
 };
 
 TEST_F(InterpolationProgramTest, TheTinGetsTheProposedDataSetAndShowsItsContours) {
-  QString proposed;
-  whenModal([&proposed](QWidget* dialog) {
+  QString proposed, title;
+  whenModal([&proposed, &title](QWidget* dialog) {
     proposed = dialog->findChild<QLineEdit*>()->text();
+    title = dialog->windowTitle();
     press(dialog, "OK");
   });
   tinrec* tin = tnGetActiveTin();
@@ -108,6 +109,7 @@ TEST_F(InterpolationProgramTest, TheTinGetsTheProposedDataSetAndShowsItsContours
   interpolate();
   ASSERT_TRUE(processUntil([tin, before] { return tin->vertices.scalars.count() == before + 1; }));
   EXPECT_EQ(proposed, "head_idw_grad");
+  EXPECT_EQ(title, "Interpolate -> Object");
   functionrec* made = tin->vertices.scalars.GetActive(false);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetName(), "head_idw_grad");

@@ -63,7 +63,8 @@ CDlgInterpToObject::CDlgInterpToObject(const std::string& caption, const EInterp
   m_options.SetScatterSetName("");
   m_options.SetDataSetName("");
   m_name = m_options.GetDefaultDataSetName();
-  setWindowTitle(QString::fromStdString(caption));
+  // One dialog serves every target; the caption only tells the TIN command apart.
+  setWindowTitle("Interpolate -> Object");
   auto* settings = new QGroupBox("Current settings", this);
   auto* form = new QFormLayout(settings);
   form->addRow(idLabel(IDC_TIN_LABEL, settings, "Active tin:"), idLabel(IDC_TIN, settings));

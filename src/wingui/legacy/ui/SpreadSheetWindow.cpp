@@ -101,11 +101,14 @@ void SpreadSheetWindow::placeChildren() {
   m_vertical->setValue(m_geometry.VerticalPosition());
   m_horizontal->setValue(m_geometry.HorizontalPosition());
   m_syncing = false;
-  if (editing()) {
-    const int row = m_sheet.CurrentRow(), column = m_sheet.CurrentColumn();
-    m_editor->setVisible(m_geometry.IsCellVisible(row, column, true));
-    m_editor->setGeometry(toQRect(m_geometry.EditorRect(row, column)));
+  // A resized table closes the editor: the cell it stood over may have gone.
+  if (!editing()) {
+    m_editor->hide();
+    return;
   }
+  const int row = m_sheet.CurrentRow(), column = m_sheet.CurrentColumn();
+  m_editor->setVisible(m_geometry.IsCellVisible(row, column, true));
+  m_editor->setGeometry(toQRect(m_geometry.EditorRect(row, column)));
 }
 
 void SpreadSheetWindow::resizeEvent(QResizeEvent*) {

@@ -202,7 +202,8 @@ TEST_F(GridFilesWindowTest, PropertiesOfAMaterialSetShowsItsTable) {
   tree->SelectByClick(app->frame()->explorerTree()->EntryOf(set), Qt::NoModifier);
   ASSERT_TRUE(enabled(kProperties));
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-  QString title;
+  QString title, tableTitle;
+  QStringList tableLabels;
   std::vector<std::string> counts;
   whenModal([&](QWidget* modal) {
     title = modal->windowTitle();
@@ -210,12 +211,22 @@ TEST_F(GridFilesWindowTest, PropertiesOfAMaterialSetShowsItsTable) {
       for (int row = 0; row < info->Table()->rowCount(); ++row)
         counts.push_back(info->Table()->item(row, 1)->text().toStdString() + ":" +
                          info->Table()->item(row, 2)->text().toStdString());
+    // Edit Materials... opens the cell table in the dataset value editor's form.
+    whenModal([&](QWidget* table) {
+      tableTitle = table->windowTitle();
+      for (const QLabel* label : table->findChildren<QLabel*>()) tableLabels << label->text();
+      gridFilesGuiPress(table, "Cancel");
+    });
+    gridFilesGuiPress(modal, "Edit Materials...");
     gridFilesGuiPress(modal, "Cancel");
   });
   triggerWhenAccepted(kProperties);
   ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "Material Set Info");
   EXPECT_EQ(counts, (std::vector<std::string>{"1:99", "2:1"}));
+  EXPECT_EQ(tableTitle, "Edit Data Set Values");
+  for (const char* text : {"Object:", "Materials", "Data set:", "default", "Time step:"})
+    EXPECT_TRUE(tableLabels.contains(text)) << text << " in " << tableLabels.join('|').toStdString();
 }
 
 }  // namespace

@@ -126,13 +126,17 @@ TEST_F(SpreadSheetGui, LockedCellsLongTextsAndRangesBeep) {
   EXPECT_EQ(current(), std::pair(1, 0));
 }
 
-TEST_F(SpreadSheetGui, ScrollingFollowsTheEditedCell) {
+TEST_F(SpreadSheetGui, ScrollingFollowsTheEditedCellAndAResizeClosesTheEditor) {
   EXPECT_EQ(window->sheet()->Columns(), 20) << "a new spreadsheet has 20 x 20 cells";
   EXPECT_TRUE(window->sheet()->flags() & SHEET_VSCROLL);
   window->BeginEdit(19, 0, true);
   EXPECT_TRUE(window->geometry().IsCellVisible(19, 0, false));
   EXPECT_GT(window->geometry().VerticalPosition(), 0);
   EXPECT_TRUE(window->editor()->isVisible());
+  // A table resized by the program closes the editor.
+  ASSERT_EQ(wnSetSpreadsheetSize(kSpreadSheetGuiDialog, kItem, 3, 3), 0);
+  EXPECT_FALSE(window->editor()->isVisible());
+  EXPECT_FALSE(window->editing());
 }
 
 TEST_F(SpreadSheetGui, TheDialogHearsOfEachFinishedScroll) {

@@ -1,6 +1,6 @@
 #include "geom/grid/matsets/ui/CDlgFnEditMatSet.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -10,8 +10,9 @@
 #include <charconv>
 #include <string>
 
+#include "base/text/FormatReal.h"
 #include "geom/grid/GridQueries.h"
-#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/DialogButtons.h"
 
 namespace {
 enum { IDD_FN_EDIT_DATASET = 3362, COL_ID = 0, COL_K, COL_I, COL_J, COL_MAT };
@@ -23,10 +24,11 @@ QTableWidgetItem* cell(int value, bool editable) {
 }
 }  // namespace
 
-CDlgFnEditMatSet::CDlgFnEditMatSet(const std::string& setName, const std::vector<int>& ids, bool editable,
-                                   QWidget* parent)
+CDlgFnEditMatSet::CDlgFnEditMatSet(const std::string& setName, double stepTime, const std::vector<int>& ids,
+                                   bool editable, QWidget* parent)
     : CDialogZELT(IDD_FN_EDIT_DATASET, parent), m_ids(ids), m_table(new QTableWidget(this)) {
-  setWindowTitle("Materials");
+  // The dataset value editor's look, with the materials as its object and no display choice.
+  setWindowTitle("Edit Data Set Values");
   // Rows run layer by layer, then row, then column, whatever the grid's own numbering.
   std::vector<std::array<int, 4>> order;  // k, i, j, cell index
   for (int n = 0; n < static_cast<int>(ids.size()); ++n) {
@@ -48,15 +50,17 @@ CDlgFnEditMatSet::CDlgFnEditMatSet(const std::string& setName, const std::vector
     m_table->setItem(row, COL_J, cell(j, false));
     m_table->setItem(row, COL_MAT, cell(ids[n], editable));
   }
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  auto* labels = new QGridLayout;
+  const QString texts[3][2] = {{"Object:", "Materials"},
+                               {"Data set:", QString::fromStdString(setName)},
+                               {"Time step:", QString::fromStdString(ouFormatReal(stepTime, -1, 15, FORMAT_SINGLE))}};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 2; ++column) labels->addWidget(new QLabel(texts[row][column], this), row, column);
+  labels->setColumnStretch(1, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QString::fromStdString("Data set: " + setName), this));
+  layout->addLayout(labels);
   layout->addWidget(m_table);
-  layout->addLayout(buttons);
+  layout->addLayout(kitHelpOkCancelRow(this));
 }
 
 void CDlgFnEditMatSet::OnOK() {

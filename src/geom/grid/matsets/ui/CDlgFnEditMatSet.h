@@ -9,7 +9,8 @@ class QTableWidget;
 
 class CDlgFnEditMatSet : public CDialogZELT {
  public:
-  CDlgFnEditMatSet(const std::string& setName, const std::vector<int>& ids, bool editable, QWidget* parent = nullptr);
+  CDlgFnEditMatSet(const std::string& setName, double stepTime, const std::vector<int>& ids, bool editable,
+                   QWidget* parent = nullptr);
 
   QTableWidget* Table() const { return m_table; }
   // The ids in cell order as the table holds them after OK.

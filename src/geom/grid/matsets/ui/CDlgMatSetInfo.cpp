@@ -96,7 +96,7 @@ void CDlgMatSetInfo::Recompute() {
 }
 
 void CDlgMatSetInfo::OnEditMaterials() {
-  CDlgFnEditMatSet table(m_set.GetName(), mlGetMaterialSetIds(m_set), m_editable, this);
+  CDlgFnEditMatSet table(m_set.GetName(), m_set.GetTime(0), mlGetMaterialSetIds(m_set), m_editable, this);
   if (table.DoModal() != 1 || !m_editable) return;
   if (!mlReplaceMaterialSetIds(m_set, table.Ids())) return;
   m_edited = true;

@@ -127,6 +127,7 @@ void mwDrawRectOvals(bool& aborted) {
 }
 
 void mwDrawLines(bool& aborted) {
+  if (!mwDrawingDefaults(DrawingListKind::Lines).line.IsOn()) return;
   for (const auto& line : mwDrawingList(DrawingListKind::Lines)) {
     mwSetObjectDrawAttributes(*line);
     std::vector<Point3d> points;
@@ -138,6 +139,7 @@ void mwDrawLines(bool& aborted) {
 }
 
 void mwDrawTexts(bool& aborted) {
+  if (!mwDrawingDefaults(DrawingListKind::Texts).line.IsOn()) return;
   for (const auto& text : mwDrawingList(DrawingListKind::Texts)) {
     drawText(*text, false);
     if ((aborted = ouEscapePressed() != 0)) return;

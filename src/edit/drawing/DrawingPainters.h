@@ -1,6 +1,7 @@
 #pragma once
 // Drawing the drawing objects after the model, rectangles and ovals first, then lines, then texts,
-// each list in its order; each painter stops at Escape and reports it.
+// each list in its order and only while its kind is switched on (the same switch that lets the
+// select tool pick it); each painter stops at Escape and reports it.
 struct DrawingObject;
 struct Point3d;
 

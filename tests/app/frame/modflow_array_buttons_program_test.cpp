@@ -74,6 +74,7 @@ TEST_F(ModflowArrayButtonsProgramTest, TopElevationJoinsTheBottomsOnlyWithoutBcf
       if (c->k() == 1) mfCellRecord(c)->bottom = -3.0;
       if (c->k() == 2) mfCellRecord(c)->top = -5.0;
     }
+    mfSimulation()->usesLpf = !bcf;
     mfPackages().basic->iunit[mfIunitSlots().bcf3] = bcf ? 1 : 0;
     opened shown;
     run(kGlobalOptions, [&](QWidget* dialog) {

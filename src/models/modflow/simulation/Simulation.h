@@ -107,6 +107,8 @@ class EMfSimulation {
 
   bool UsesLPF() const { return usesLpf; }
   bool UsesHUF() const { return usesHuf; }
+  // BCF is the flow package whenever neither LPF nor HUF is: an imported BCF keeps its own unit.
+  bool UsesBCF() const { return !usesLpf && !usesHuf; }
   // Not flagged steady state, and some stress period of the model data is transient.
   bool IsTransient() const;
   // The bits of the cell properties a layer (from 1) uses under the flow package: 0x4 primary

@@ -157,9 +157,11 @@ int EMfSimulation::EditPackages() {
   inverseModel = c.inverseModel == 1;
   secondInverseModel = c.inverseModel == 2;
 
-  if (!usesHuf)
+  if (!usesHuf) {
     mfDeleteHUFData();
-  else if (!mfHasHUFData())
+    // T-PROGS can make HUF arrays only for a simulation that uses the HUF.
+    mfiResetTsimOutput();
+  } else if (!mfHasHUFData())
     mfNewHUFData(gridLayers());
   createSolver(c.solver);
   for (const PackageSwitch& s : kSwitches) {
@@ -181,8 +183,7 @@ void mfGlobalOptionsPackages(mfrunmoderadios& radios) {
   simulation->runMethod = mode;
   simulation->SetRunMode(mode);
   radios.checked = mode;
-  const mfbasicrec* basic = mfPackages().basic.get();
-  const bool bcf = basic && basic->iunit[mfIunitSlots().bcf3] == 1;
+  const bool bcf = simulation->UsesBCF();
   radios.sensitivityEnabled = radios.estimationEnabled = !bcf;
   if (bcf && (radios.checked == 1 || radios.checked == 2)) radios.checked = 0;
 }

@@ -1,6 +1,7 @@
 // The drawing objects as the running program draws them: a text's fill box hides what lies behind
 // it, in the window's background colour or in the text's own fill colour, and a text without fill
-// lets it show; a rectangle is filled in its fill pattern, an oval only when the pattern is solid.
+// lets it show; a rectangle is filled in its fill pattern, an oval only when the pattern is solid;
+// each kind shows only while its switch is on.
 #include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
@@ -108,6 +109,48 @@ TEST_F(DrawingPaintersProgramTest, RectanglesFillInTheirPatternAndOvalsOnlyWhenS
     EXPECT_GE(share, cases[k].least) << cases[k].what;
     EXPECT_LE(share, cases[k].most) << cases[k].what;
   }
+}
+
+TEST_F(DrawingPaintersProgramTest, EachKindShowsOnlyWhileItsSwitchIsOn) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 300; }));
+  settle();
+  DrawingObject& rectangle = mwAddDrawingObject(kDrawingRectangle);
+  const QPoint corners[4] = {{20, 30}, {90, 30}, {90, 100}, {20, 100}};
+  for (int k = 0; k < 4; ++k) rectangle.corners[k] = drawingPoint(corners[k].x(), corners[k].y());
+  rectangle.fillPattern = 0;
+  rectangle.fillColor = kFillBlue;
+  DrawingObject& line = mwAddDrawingObject(kDrawingLine);
+  line.vertices.clear();
+  for (const QPoint& at : {QPoint(120, 65), QPoint(200, 65)}) line.vertices.push_back({drawingPoint(at.x(), at.y())});
+  line.line.SetColor(kRectangleRed);
+  line.line.width = 5;
+  DrawingObject& text = mwAddDrawingObject(kDrawingText);
+  text.text = "SITE A";
+  text.fillStyle = 3;
+  text.textFillColor = kFillBlue;
+  text.anchor = drawingPoint(220, 70);
+
+  const ScreenRect box = mwTextBox(text, 5);
+  const struct {
+    DrawingListKind which;
+    QPoint at;
+    drColor colour;
+    const char* what;
+  } cases[] = {
+      {DrawingListKind::Shapes, {55, 65}, kFillBlue, "the rectangle's fill"},
+      {DrawingListKind::Lines, {160, 65}, kRectangleRed, "the line"},
+      {DrawingListKind::Texts, {box.left + 2, box.top + 2}, kFillBlue, "the text's fill box"},
+  };
+  for (const bool on : {true, false}) {
+    for (const auto& c : cases) mwDrawingDefaults(c.which).line.SetOn(on ? 1 : 0);
+    drRequestRedraw(0);
+    settle();
+    const QImage picture = surface().grabPicture();
+    for (const auto& c : cases)
+      EXPECT_EQ(showsLitColour(picture.pixel(c.at), c.colour), on) << c.what << (on ? " switched on" : " switched off");
+  }
+  for (const auto& c : cases) mwDrawingDefaults(c.which).line.SetOn(1);
 }
 
 }  // namespace

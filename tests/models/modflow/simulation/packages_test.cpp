@@ -9,6 +9,7 @@
 #include "models/modflow/bc/BcStore.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Parameters.h"
 #include "models/modflow/simulation/SimulationPackages.h"
 
@@ -21,6 +22,7 @@ class PackagesTest : public ModflowFixture {
     mfSetStressPeriodsDialog({});
     mfSetObservationTests({});
     mfSetPilotPointCounter({});
+    mfSetTsimOutputReset({});
     ModflowFixture::TearDown();
   }
   // The packages dialog answers OK after the edit; the choices it was shown are kept.
@@ -59,6 +61,22 @@ TEST_F(PackagesTest, SwitchingTheFlowPackageMakesOrDeletesTheHufData) {
   mfSimulation()->EditPackages();
   EXPECT_EQ(iunit(&mfiunitslots::bcf3), 1);
   EXPECT_FALSE(mfSimulation()->UsesLPF() || mfSimulation()->UsesHUF());
+}
+
+// T-PROGS output of HUF arrays stays chosen only while the simulation keeps the HUF.
+TEST_F(PackagesTest, LeavingTheHufPutsTprogsBackToMaterialSetOutput) {
+  newSimulation(4, 3, 2);
+  int resets = 0;
+  mfSetTsimOutputReset([&resets] { ++resets; });
+  const struct {
+    int flowPackage;
+    int resets;
+  } cases[] = {{kFlowHuf, 0}, {kFlowHuf, 0}, {kFlowLpf, 1}, {kFlowBcf, 2}};
+  for (const auto& c : cases) {
+    answerPackages([&c](mfpackagechoices& choices) { choices.flowPackage = c.flowPackage; });
+    mfSimulation()->EditPackages();
+    EXPECT_EQ(resets, c.resets) << "flow package " << c.flowPackage;
+  }
 }
 
 TEST_F(PackagesTest, APackageSwitchedOffAndOnAgainGetsAFreshRecordAndItsFixedSlotValue) {

@@ -36,9 +36,11 @@ class GlobalOptionsDialogTest : public ModflowFixture {
   }
   static void useFlowPackage(const char* package) {
     EMfSimulation& s = *mfSimulation();
-    s.usesLpf = std::string(package) == "LPF";
-    s.usesHuf = std::string(package) == "HUF";
-    mfPackages().basic->iunit[mfIunitSlots().bcf3] = std::string(package) == "BCF" ? 1 : 0;
+    const std::string name = package;
+    s.usesLpf = name == "LPF";
+    s.usesHuf = name == "HUF";
+    // An imported BCF keeps the unit of its file in the package table.
+    mfPackages().basic->iunit[mfIunitSlots().bcf3] = name == "BCF" ? 1 : name == "imported BCF" ? 11 : 0;
   }
 };
 
@@ -55,6 +57,7 @@ TEST_F(GlobalOptionsDialogTest, RunMethodsFollowTheFlowPackageAndTheStochasticSe
       {"LPF with material sets", "LPF", true, 4, kInverse, true, true},
       {"HUF takes HUF sets, not material sets", "HUF", true, 4, kForward, true, false},
       {"BCF without estimation", "BCF", true, 2, kForward, false, true},
+      {"BCF on its file's unit without estimation", "imported BCF", false, 1, kForward, false, false},
       {"LPF estimation", "LPF", false, 2, kEstimation, true, false},
   };
   for (const Case& c : cases) {

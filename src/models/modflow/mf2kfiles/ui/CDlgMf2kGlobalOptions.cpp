@@ -14,7 +14,6 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/TrueLayers.h"
-#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrays.h"
@@ -58,8 +57,8 @@ QHBoxLayout* labelled(QWidget* dialog, const char* label, QWidget* field) {
 }
 
 bool usesBcf() {
-  const mfbasicrec* basic = mfPackages().basic.get();
-  return basic && basic->iunit[mfIunitSlots().bcf3] == 1;
+  const EMfSimulation* simulation = mfSimulation().get();
+  return simulation && simulation->UsesBCF();
 }
 
 // A stochastic inverse run takes the sets of a HUF (or material-set) simulation folder in turn.

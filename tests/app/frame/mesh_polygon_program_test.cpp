@@ -386,6 +386,14 @@ TEST_F(MeshPolygonDialogTest, TheCanvasToolsMakeAndDeleteVerticesZoomPanAndFrame
   dialog.View().ToWorld(centre.x(), centre.y(), x, y);
   Drag(dialog, centre, centre + QPoint(40, 0));
   EXPECT_NEAR(At(dialog, x, y).x(), centre.x() + 40, 1) << "the picture follows the pointer";
+  // Escape while the button is held takes the move back and leaves the dialog open.
+  const PreviewView before = dialog.View();
+  QTest::mousePress(canvas, Qt::LeftButton, {}, centre);
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, centre + QPoint(40, 0));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.View().xmin, before.xmin);
+  EXPECT_EQ(dialog.View().ymin, before.ymin);
   buttonOf(&dialog, T::kFrame)->click();
   EXPECT_NEAR(dialog.View().xmin, -0.5, 1e-9);
   EXPECT_NEAR(dialog.View().xmax, 10.5, 1e-9);
@@ -401,6 +409,15 @@ bool ringDrawnIn(QWidget* canvas, QPoint node, QColor colour) {
   return false;
 }
 
+// Whether the point itself, where its arcs meet, is drawn in the colour.
+bool dotDrawnIn(QWidget* canvas, QPoint node, QColor colour) {
+  const QImage picture = canvas->grab().toImage();
+  for (int y = node.y() - 1; y <= node.y() + 1; ++y)
+    for (int x = node.x() - 1; x <= node.x() + 1; ++x)
+      if (picture.pixelColor(x, y) == colour) return true;
+  return false;
+}
+
 TEST_F(MeshPolygonDialogTest, EachNodeOptionHasItsColourInTheCanvas) {
   const struct {
     int option;
@@ -411,6 +428,7 @@ TEST_F(MeshPolygonDialogTest, EachNodeOptionHasItsColourInTheCanvas) {
     CDlg2DMeshPoly dialog(square);
     Open(dialog);
     EXPECT_TRUE(ringDrawnIn(kitDialogItem(&dialog, T::kCanvas), At(dialog, 0, 0), c.colour)) << "option " << c.option;
+    EXPECT_TRUE(dotDrawnIn(kitDialogItem(&dialog, T::kCanvas), At(dialog, 0, 0), c.colour)) << "option " << c.option;
     static_cast<QDialog&>(dialog).reject();
   }
 }

@@ -518,6 +518,11 @@ void CDlg2DMeshPolyBase::OnOK() {
 }
 
 void CDlg2DMeshPolyBase::OnCancel() {
+  // Escape during a pan takes back the move, not the dialog's edits.
+  if (m_pressed && m_tool == kPan) {
+    m_panCancelled = true;
+    return;
+  }
   if (fpolyrec* polygon = Polygon()) {
     for (farcrec* arc : meiPolygonArcs(polygon)) arc->distribution = 0;
     meiReapplyArcDistributions(m_coverage, polygon, m_savedArcPoints);
@@ -585,8 +590,11 @@ void CDlg2DMeshPolyBase::OnCanvasDraw(int, int, int, QPainter* painter, CCanvasW
     for (const fvertexlink* v = arc->vertices; v; v = v->next)
       painter->fillRect(QRectF(at(v->vertex->x, v->vertex->y) - QPointF(1, 1), QSizeF(2, 2)), kArcColor);
     for (const fpointrec* node : {arc->startNode, arc->endNode}) {
-      painter->setPen(QPen(optionColor(node), 2));
-      painter->drawEllipse(at(node->x, node->y), 4.0, 4.0);
+      const QColor colour = optionColor(node);
+      const QPointF centre = at(node->x, node->y);
+      painter->fillRect(QRectF(centre - QPointF(1, 1), QSizeF(2, 2)), colour);
+      painter->setPen(QPen(colour, 2));
+      painter->drawEllipse(centre, 4.0, 4.0);
     }
   }
   // Selected points, a node shared by two arcs once.
@@ -624,6 +632,7 @@ void CDlg2DMeshPolyBase::OnCanvasButtonDown(int, int x, int y, mouseeventrec* ev
   if (!Polygon() || event->button != 1) return;
   View();
   m_pressed = true;
+  m_panCancelled = false;
   m_pressX = m_dragX = x, m_pressY = m_dragY = y;
   m_draggedPoint = nullptr;
   m_draggedArc = nullptr;
@@ -658,6 +667,8 @@ void CDlg2DMeshPolyBase::OnCanvasButtonUp(int, int x, int y, mouseeventrec* even
     m_draggedPoint = nullptr;
     meiSaveArcPoints(Polygon(), m_currentArcPoints);
     if (m_tool == kSelectNode) ShowNodeOption();
+  } else if (m_panCancelled) {
+    m_panCancelled = false;
   } else if (std::abs(x - m_pressX) > kDragPixels || std::abs(y - m_pressY) > kDragPixels) {
     ScreenRect rect;
     DragRectangle({m_pressX, m_pressY}, {x, y}, rect);

@@ -113,5 +113,6 @@ class CDlg2DMeshPolyBase : public CDialogZELT {
   QColor m_background;
   int m_tool = kSelectNode;
   bool m_pressed = false;
+  bool m_panCancelled = false;  // Escape came while the pan tool's button was held
   int m_pressX = 0, m_pressY = 0, m_dragX = 0, m_dragY = 0;
 };

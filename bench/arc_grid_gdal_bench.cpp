@@ -21,6 +21,8 @@
 // reading's buffers. Cells of 8 bytes, their id and indices from their place (nine runs each,
 // alternating with the old build, load 3-15): peak 606 -> 484 MB, memory_ratio 3.15 -> 2.52 in every
 // run; routine 0.74 [0.55-1.26] -> 0.65 [0.52-1.27] s (medians [ranges]; the load sets the spread).
+// Nodes of 1 byte, their scalar in a float column and the flat grid's z its elevation (one run each,
+// the old build first): peak 484 -> 377 MB, memory_ratio 2.52 -> 1.96, routine 0.52 -> 0.49 s.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

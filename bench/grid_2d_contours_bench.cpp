@@ -38,7 +38,7 @@ void BM_ContourTwoTrianglesPerCell(benchmark::State& state) {
     Point3d q;
     const int id = j * n + i + 1;
     geGet2DNodeLocation(&q, id);
-    return std::pair{q, static_cast<double>(g.nodes[id - 1]->scalar)};
+    return std::pair{q, static_cast<double>(g.nodes[id - 1]->scalar())};
   };
   for (auto _ : state) {
     ContourListPtr list;

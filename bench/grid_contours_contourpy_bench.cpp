@@ -36,7 +36,10 @@
 // the array (four to six runs each, alternating with the old build): 1.17x -> 0.91x at 4000^2 in
 // every run, the grid 512 -> 384 MB; traced 151 [143-163] -> 167 [156-177] ms (medians [ranges]),
 // routine 0.14-0.19x -> 0.15-0.21x contourpy's time; the cells a contour crosses take their
-// indices from their id.
+// indices from their id. Nodes of 1 byte, their id their place, their scalar in a float column and
+// the flat grid's z its elevation (no z column; four runs each, alternating with the old build):
+// 0.91x -> 0.56x at 4000^2 in every run, the grid 384 -> 208 MB (8 bytes a cell, 5 a node); traced
+// 172 [154-175] -> 166 [156-169] ms, routine 0.17-0.20x -> 0.19-0.20x contourpy's time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,7 +98,7 @@ bool buildGridAndValues(int cells, const std::filesystem::path& values) {
       Point3d q;
       geGet2DNodeLocation(&q, int(id));
       if (cellOf(q.x) != c || cellOf(q.y) != r) return false;
-      row[size_t(c)] = g.nodes[size_t(id) - 1]->scalar;
+      row[size_t(c)] = g.nodes[size_t(id) - 1]->scalar();
     }
     file.write(reinterpret_cast<const char*>(row.data()), std::streamsize(row.size() * sizeof(float)));
   }

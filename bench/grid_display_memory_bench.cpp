@@ -26,6 +26,9 @@
 //   edges, one of the faces, alternating with the old build, 10^7 cells): the grid 32.1 -> 24.1;
 //   drawing 49 kept and 57 at the peak as before, the process at 1.02 -> 0.94 GB, 4.9-5.1 s -> 5.1-5.6 s;
 //   with the faces 97 and 105 as before, the process at 1.50 -> 1.42 GB, 12.3 s -> 11.9 s.
+// - Nodes of 1 byte, their scalar in a float column and the flat grid's z its elevation (one run
+//   each, 10^7 cells): the grid 24.1 -> 13.1; drawing 49 kept and 57 at the peak as before, the
+//   process at 0.94 -> 0.83 GB; with the faces 97 and 105, the process at 1.42 -> 1.31 GB.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -8,6 +8,10 @@
 // and indices from their place, the neighbour found from the place (three rounds each, alternating
 // with the old build): build 31.1-34.9 -> 24.7-27.5 ms, records 3.1-4.1 -> 1.9-2.4 ms, boundary
 // lists 92 [86-106] -> 93 [90-106] ms, the exposed faces counted 104 [98-137] -> 67 [64-76] ms.
+// Nodes of 1 byte, their z and scalar in columns by id (seven rounds alternating with the old build,
+// medians [ranges]): build 23.0 [22.5-23.3] -> 23.8 [23.5-24.9] ms (the z column and the scalars
+// written apart; on ordinary pages, not offered as huge ones, 26.7), records 1.83 -> 1.17 ms,
+// boundary lists 88 -> 86 ms, exposed faces 64 -> 62 ms.
 #include <benchmark/benchmark.h>
 
 #include "geom/grid/GridBuild.h"

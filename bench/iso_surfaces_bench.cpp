@@ -33,7 +33,7 @@ void buildFieldGrid() {
   for (size_t id = 1; id <= g.nodes.size(); ++id) {
     Point3d q;
     geGet3DNodeLocation(&q, static_cast<int>(id));
-    g.nodes[id - 1]->scalar = static_cast<float>(std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z) / 1.7);
+    g.nodes[id - 1]->setScalar(static_cast<float>(std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z) / 1.7));
   }
   gdBuildAllGridBoundaryTrilists();
 }
@@ -64,8 +64,8 @@ void BM_TestEveryCellEdgeForASignChange(benchmark::State& state) {
       int corners[8];
       geGet3DCellNodes(id, corners);
       for (const auto& edge : kIsoHexahedron.edgeCorners) {
-        const double a = g.nodes[corners[edge[0]] - 1]->scalar - kIsoValues[1];
-        const double b = g.nodes[corners[edge[1]] - 1]->scalar - kIsoValues[1];
+        const double a = g.nodes[corners[edge[0]] - 1]->scalar() - kIsoValues[1];
+        const double b = g.nodes[corners[edge[1]] - 1]->scalar() - kIsoValues[1];
         crossed += (a < 0) != (b < 0);
       }
     }

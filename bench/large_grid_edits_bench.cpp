@@ -30,7 +30,14 @@
 // [0.90-0.99] s / 0.95 [0.93-0.98] -> 0.93 [0.89-0.93] s; two rows merged 1.35 [1.29-1.64] -> 1.07
 // [1.00-1.09] s / 0.99 [0.92-1.06] -> 0.98 [0.91-0.99] s; project saved 0.24 [0.24-0.24] -> 0.23
 // [0.21-0.24] s / 0.32 [0.31-0.35] -> 0.34 [0.32-0.34] s. An edit no longer rewrites the indices of
-// the cells beyond the slice, and the cell array it fills is half the size.
+// the cells beyond the slice, and the cell array it fills is half the size. Nodes of 1 byte, their id
+// their place, z and scalar in columns by id, the flat 2D grid without a z column; an edit copies the
+// kept nodes by position as it files the cells, writing no id (three rounds each, alternating with
+// the old build, medians [ranges]): build 0.20 [0.13-0.27] -> 0.06 [0.06-0.20] s / 0.94 [0.94-0.95]
+// -> 0.92 [0.90-0.95] s; column inserted 0.93 [0.82-1.08] -> 0.72 [0.68-0.75] s / 0.84 [0.80-0.87] ->
+// 0.77 [0.76-0.80] s; two rows merged 1.02 [0.96-1.07] -> 0.66 [0.61-0.70] s / 0.88 [0.85-0.94] ->
+// 0.81 [0.78-0.83] s; project saved 0.22 [0.21-0.24] -> 0.21 [0.08-0.23] s / 0.30 [0.29-0.31] -> 0.29
+// [0.27-0.39] s.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -24,6 +24,8 @@
 // records and its node records (16 bytes, 1.1 a cell), the simulation the 40-byte MODFLOW records.
 // Cells of 8 bytes, their id and indices from their place in the array (two runs each, alternating
 // with the old build): 75.7 -> 67.8 (grid 34.2 -> 26.3, simulation 41.5 as before), 2.0 left.
+// Nodes of 1 byte, their z and scalar in columns by id (13 bytes a node; one run each): 67.7 -> 64.4
+// (grid 26.3 -> 23.0, simulation 41.5 as before), 2.0 left.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -23,7 +23,7 @@ inline void buildParaboloidGrid(int cells, int levels) {
   for (size_t id = 1; id <= g.nodes.size(); ++id) {
     Point3d q;
     geGet2DNodeLocation(&q, static_cast<int>(id));
-    g.nodes[id - 1]->scalar = static_cast<float>(q.x * q.x + q.y * q.y);
+    g.nodes[id - 1]->setScalar(static_cast<float>(q.x * q.x + q.y * q.y));
   }
   cnResetContourOptions();
   cnSetContourDataSource(kGridContourSlot, [](ContourDataInfo& info) {

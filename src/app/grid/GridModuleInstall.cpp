@@ -92,9 +92,9 @@ void addGridExtents(maExtentsScan& scan) {
     for (const gridnoderec* n : g.nodes) {
       Point3d p;
       if (is2D)
-        geGet2DNodeLocation(&p, n->id);
+        geGet2DNodeLocation(&p, n->id());
       else
-        geGet3DNodeLocation(&p, n->id);
+        geGet3DNodeLocation(&p, n->id());
       scan.add(p);
       if (large) progress.Update(++done / total);
     }

@@ -49,8 +49,8 @@ bool hideSelectedCellsAndNodes(bool is2D) {
   for (gridnoderec* n : is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes()) {
     if (!visible(n)) continue;
     setVisible(n, false);
-    is2D ? geHide2DNodeCells(n->id) : geHide3DNodeCells(n->id);
-    is2D ? geHide2DNodesWithoutVisibleCells(n->id) : geHide3DNodesWithoutVisibleCells(n->id);
+    is2D ? geHide2DNodeCells(n->id()) : geHide3DNodeCells(n->id());
+    is2D ? geHide2DNodesWithoutVisibleCells(n->id()) : geHide3DNodesWithoutVisibleCells(n->id());
     changed = true;
   }
   return changed;
@@ -65,7 +65,7 @@ bool showAllCellsAndNodes(bool is2D) {
   for (gridnoderec* n : grid.nodes) {
     if (visible(n)) continue;
     setVisible(n, true);
-    is2D ? geShow2DNodeCells(n->id) : geShow3DNodeCells(n->id);
+    is2D ? geShow2DNodeCells(n->id()) : geShow3DNodeCells(n->id());
     changed = true;
   }
   return changed;
@@ -99,7 +99,7 @@ void setZonesCellsAndNodes(gridrec& grid, const std::vector<int>& ids, bool on) 
   for (gridcellrec* c : grid.cells)
     if (visible(c) != on && hasMaterial(ids, c->material)) setVisible(c, on);
   for (gridnoderec* n : grid.nodes)
-    if (visible(n) != on && dpNodeWithinMaterials(n->id, ids.data(), static_cast<int>(ids.size()))) setVisible(n, on);
+    if (visible(n) != on && dpNodeWithinMaterials(n->id(), ids.data(), static_cast<int>(ids.size()))) setVisible(n, on);
 }
 
 bool hideSelectedZones(gridrec& grid, dpHideOutcome& outcome) {
@@ -147,7 +147,7 @@ bool isolateZones() {
   }
   for (gridcellrec* c : grid.cells) setVisible(c, hasMaterial(chosen, c->material));
   for (gridnoderec* n : grid.nodes)
-    setVisible(n, dpNodeTouchesMaterials(n->id, chosen.data(), static_cast<int>(chosen.size())));
+    setVisible(n, dpNodeTouchesMaterials(n->id(), chosen.data(), static_cast<int>(chosen.size())));
   refreshGrid(grid);
   return true;
 }

@@ -28,7 +28,7 @@ plItemSeries gridSeries(bool is2D) {
       ids.push_back(static_cast<int>(cell->id()));
     return fnItemSeries(*dataset, ids, "Cell Id: ");
   }
-  for (const gridnoderec* node : is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes()) ids.push_back(node->id);
+  for (const gridnoderec* node : is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes()) ids.push_back(node->id());
   return fnItemSeries(*dataset, ids, "Node Id: ");
 }
 

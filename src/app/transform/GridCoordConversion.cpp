@@ -105,12 +105,14 @@ bool gnConvert2DGridCoordinates(const ECoordinateSystem& from, const ECoordinate
   axes.xEnd.z = axes.yEnd.z = axes.origin.z;
   applyConvertedAxes(grid, axes);
   grid.originZ = axes.origin.z;
+  // The nodes keep their heights: those of a flat grid stay at the old elevation.
+  if (!grid.nodes.hasOwnZ() && axes.origin.z != grid.elevation) grid.nodes.giveOwnZ(grid.elevation);
   grid.elevation = axes.origin.z;
 
   if (vertical) {
     for (size_t id = 1; id <= nodes.size(); ++id) {
       Point3d p = nodes[id - 1];
-      if (run.Convert(p)) grid.nodes[id - 1]->z = p.z;
+      if (run.Convert(p)) grid.nodes[id - 1]->setZ(p.z);
     }
     // The new heights go into a dataset of their own, named after the active one; the old data stay.
     std::string name;
@@ -148,7 +150,7 @@ bool gnConvert3DGridCoordinates(const ECoordinateSystem& from, const ECoordinate
       // The nodes' own heights follow the vertical axis as its offsets do.
       const double ratio = oldLengthZ > 0.0 ? grid.lengthZ / oldLengthZ : 1.0;
       for (gridnoderec* node : grid.nodes)
-        node->z = grid.originZ + (node->z - oldZ) * ratio;
+        node->setZ(grid.originZ + (node->z() - oldZ) * ratio);
     }
     fnRefreshActiveFunction(false, kGridModule3D);
     isRefreshIsoSurfaces();

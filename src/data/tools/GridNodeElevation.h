@@ -25,7 +25,7 @@ class ENodeElevationGrid {
 class ENodeElevationGrid2D : public ENodeElevationGrid {
  public:
   virtual double GetElevation() const = 0;
-  // Every node record takes the elevation as its z.
+  // Every node takes the elevation as its z.
   virtual void SetNodeElevations(double z) = 0;
   // Frees the auxiliary array kept by row and column insertion.
   virtual void ReleaseInsertionArray() = 0;

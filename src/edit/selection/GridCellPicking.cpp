@@ -163,7 +163,7 @@ bool seFindClosest2DGridNode(int x, int y, gridnoderec** node) {
   int best = kNodePickRadius2;
   for (gridnoderec* candidate : ge2DGrid().nodes) {
     Point3d p;
-    geGet2DNodeLocation(&p, candidate->id);
+    geGet2DNodeLocation(&p, candidate->id());
     const IntPoint2d s = seiScreenPoint(p);
     const int d = (s.x - x) * (s.x - x) + (s.y - y) * (s.y - y);
     if (d < best) best = d, *node = candidate;

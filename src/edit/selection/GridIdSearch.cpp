@@ -13,10 +13,10 @@ namespace {
 int idAt(bool is2D, bool isCell, int i, int j, int k) {
   if (is2D) {
     if (isCell) return static_cast<int>(geGet2DCell(i, j)->id());
-    return geGet2DNode(i, j)->id;
+    return geGet2DNode(i, j)->id();
   }
   if (isCell) return static_cast<int>(geGet3DCell(i, j, k)->id());
-  return geGet3DNode(i, j, k)->id;
+  return geGet3DNode(i, j, k)->id();
 }
 
 // 1..count for index 0, else the index alone.

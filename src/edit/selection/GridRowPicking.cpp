@@ -321,7 +321,7 @@ bool seDragSelect2DGridNodes(int x, int y) {
   ScreenRect rect;
   if (!seiTrackBox(x, y, rect)) return true;
   for (gridnoderec* node : ge2DGrid().nodes)
-    if ((node->flags & GRID_NODE_SHOWN) && seiInScreenRect(rect, geGetNodeLocation(node->id, true)))
+    if ((node->flags & GRID_NODE_SHOWN) && seiInScreenRect(rect, geGetNodeLocation(node->id(), true)))
       addNode(node, kGridModule2D);
   ewUpdateXYZFBar();
   drFlush();
@@ -346,7 +346,7 @@ bool seFind3DGridNode(int x, int y, gridnoderec** node) {
       if (std::fabs(along - coordinate) <= 1.0) candidates.push_back(id);
     }
   } else {
-    for (const gridnoderec* n : ge3DGrid().nodes) candidates.push_back(n->id);
+    for (const gridnoderec* n : ge3DGrid().nodes) candidates.push_back(n->id());
   }
   int best = kGridRowPickingNodePickRadius2;
   for (int id : candidates) {
@@ -369,7 +369,7 @@ bool seDragSelect3DGridNodes(int x, int y) {
   ScreenRect rect;
   if (!seiTrackBox(x, y, rect)) return true;
   for (gridnoderec* node : ge3DGrid().nodes)
-    if (seIsGridNodeEligible(node->id) && seiInScreenRect(rect, geGetNodeLocation(node->id, false)))
+    if (seIsGridNodeEligible(node->id()) && seiInScreenRect(rect, geGetNodeLocation(node->id(), false)))
       addNode(node, kGridModule3D);
   ewUpdateXYZFBar();
   drFlush();
@@ -378,14 +378,14 @@ bool seDragSelect3DGridNodes(int x, int y) {
 
 void seSelect3DGridNodesInPoly(const IntPoint2d* screen, int count) {
   for (gridnoderec* node : ge3DGrid().nodes)
-    if (seIsGridNodeEligible(node->id) &&
-        seiPolygonTest(geGetNodeLocation(node->id, false), nullptr, screen, count) > 0)
+    if (seIsGridNodeEligible(node->id()) &&
+        seiPolygonTest(geGetNodeLocation(node->id(), false), nullptr, screen, count) > 0)
       addNode(node, kGridModule3D);
   ewUpdateXYZFBar();
 }
 
 void seSelectAll3DGridNodes(bool present) {
   for (gridnoderec* node : ge3DGrid().nodes)
-    if (seIsGridNodeEligible(node->id)) addNode(node, kGridModule3D);
+    if (seIsGridNodeEligible(node->id())) addNode(node, kGridModule3D);
   if (present) drFlush();
 }

@@ -125,16 +125,16 @@ bool ewGrid2DNodesInfo(XYZFInfo& info) {
   std::vector<Point3d> places;
   for (const gridnoderec* node : nodes) {
     Point3d place;
-    geGet2DNodeLocation(&place, node->id);
+    geGet2DNodeLocation(&place, node->id());
     places.push_back(place);
   }
   setPoint(info, places.front());
-  info.f = nodes.front()->z;
+  info.f = nodes.front()->z();
   info.fFlags = cellCentred ? kFieldOff : kFieldReadOnly;
   if (nodes.size() == 1) {
     const gridnoderec& node = *nodes.front();
     const GridIndices at = geGetNodeIndices(ge2DGrid(), node);
-    info.text = "ID: " + std::to_string(node.id) + "  I: " + std::to_string(at.i) + "  J: " + std::to_string(at.j);
+    info.text = "ID: " + std::to_string(node.id()) + "  I: " + std::to_string(at.i) + "  J: " + std::to_string(at.j);
     info.xFlags = info.yFlags = kFieldEdit;
     info.zFlags = cellCentred ? kFieldReadOnly : kFieldEdit;
     return true;
@@ -201,11 +201,11 @@ bool ewGrid3DNodesInfo(XYZFInfo& info) {
   std::vector<Point3d> places;
   for (const gridnoderec* node : nodes) {
     Point3d place;
-    geGet3DNodeLocation(&place, node->id);
+    geGet3DNodeLocation(&place, node->id());
     places.push_back(place);
   }
   setPoint(info, places.front());
-  info.f = nodes.front()->z;
+  info.f = nodes.front()->z();
   info.xFlags = info.yFlags = info.zFlags = kFieldEdit;
   info.fFlags = kFieldReadOnly;
   if (cellCentred) {
@@ -214,7 +214,7 @@ bool ewGrid3DNodesInfo(XYZFInfo& info) {
     info.fFlags = kFieldEdit;
   }
   if (nodes.size() == 1) {
-    info.text = "ID: " + std::to_string(nodes.front()->id);
+    info.text = "ID: " + std::to_string(nodes.front()->id());
     return true;
   }
   info.text = "Number selected: " + std::to_string(nodes.size());
@@ -222,6 +222,6 @@ bool ewGrid3DNodesInfo(XYZFInfo& info) {
   addMixed(info, d);
   if (!cellCentred)
     for (const gridnoderec* node : nodes)
-      if (std::fabs(node->z - nodes.front()->z) > kSingleEpsilon) info.fFlags |= XYZF_MIXED;
+      if (std::fabs(node->z() - nodes.front()->z()) > kSingleEpsilon) info.fFlags |= XYZF_MIXED;
   return true;
 }

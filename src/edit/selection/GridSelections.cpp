@@ -143,7 +143,7 @@ bool seInsertGridNodeIntoSelecteds(gridnoderec* node, int flags, int gridCode) {
   setMark(*node, !selected);
   // A 3D node's highlight may sit under other drawing, so only the 2D grid takes it off by drawing.
   const bool draw = !(flags & SE_NO_DRAW) && (!selected || gridCode == kGridModule2D);
-  const int id = node->id;
+  const int id = node->id();
   if (draw) dpDrawHighlightOnWindow([id, gridCode] { dpHighlightGridNode(id, gridCode, true); });
   return true;
 }
@@ -153,7 +153,7 @@ void seClearSelectedGridNodes(bool noDraw, int gridCode) {
   if (selected.empty()) return;
   if (!noDraw)
     dpDrawHighlightOnWindow([&selected, gridCode] {
-      for (const gridnoderec* node : selected) dpHighlightGridNode(node->id, gridCode, true);
+      for (const gridnoderec* node : selected) dpHighlightGridNode(node->id(), gridCode, true);
     });
   for (gridnoderec* node : selected) setMark(*node, false);
   seSetSelectionChanged(1);
@@ -184,9 +184,9 @@ void seInstallGridSelectionHighlights() {
     for (const gridcellrec* cell : seGetSelectedGridCells()) dpHighlightGridCell3D(static_cast<int>(cell->id()), false);
   });
   dpSetSelectionDrawing(dpSelectionKind::Grid2DNodes, [] {
-    for (const gridnoderec* node : seGetSelected2DGridNodes()) dpHighlightGridNode(node->id, kGridModule2D, false);
+    for (const gridnoderec* node : seGetSelected2DGridNodes()) dpHighlightGridNode(node->id(), kGridModule2D, false);
   });
   dpSetSelectionDrawing(dpSelectionKind::Grid3DNodes, [] {
-    for (const gridnoderec* node : seGetSelectedGridNodes()) dpHighlightGridNode(node->id, kGridModule3D, false);
+    for (const gridnoderec* node : seGetSelectedGridNodes()) dpHighlightGridNode(node->id(), kGridModule3D, false);
   });
 }

@@ -158,8 +158,8 @@ void read3DMesh(CursorInfo& info) {
 
 void takeNode(CursorInfo& info, const gridnoderec& node, bool is2D) {
   int ijk[3];
-  takeId(info, node.id);
-  if (!seGridIndicesOfId(is2D, false, node.id, ijk)) return;
+  takeId(info, node.id());
+  if (!seGridIndicesOfId(is2D, false, node.id(), ijk)) return;
   info.i = ijk[0], info.j = ijk[1], info.hasI = info.hasJ = true;
   if (!is2D) info.k = ijk[2], info.hasK = true;
 }

@@ -44,10 +44,10 @@ void edSetSelectedGridNodeZ(float value) {
   gridrec& grid = ge2DGrid();
   functionrec* dataset = grid.scalarData.GetActive(true);
   for (gridnoderec* node : seGetSelected2DGridNodes()) {
-    const float replaced = node->scalar;
-    node->scalar = value;
-    node->z = value;  // the 2D grid's elevations are its nodes' values
-    if (dataset) ewiStoreTypedValue(*dataset, node->id, value, replaced);
+    const float replaced = node->scalar();
+    node->setScalar(value);
+    node->setZ(value);  // the 2D grid's elevations are its nodes' values
+    if (dataset) ewiStoreTypedValue(*dataset, node->id(), value, replaced);
   }
   grid.displayDirty = ~0u;
   drRequestRedraw(0);

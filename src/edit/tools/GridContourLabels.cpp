@@ -56,7 +56,7 @@ std::optional<PointOnGrid> pointOnGrid(const IntPoint2d& screen) {
     Point3d local;
     geGet2DNodeLocalXYZ(index.i, index.j, &local);
     geometry[k] = geGridToWorld(grid, local.x, local.y, local.z);
-    values[k] = {geometry[k].x, geometry[k].y, node->scalar};
+    values[k] = {geometry[k].x, geometry[k].y, node->scalar()};
   }
   PointOnGrid at{};
   maScreenToWorld(screen, &at.point);

@@ -33,9 +33,9 @@ int moveAllowed(const Point3d& world, const gridnoderec& node, bool is2D) {
   const gridrec& grid = geGrid(is2D);
   int ids[6];
   if (is2D)
-    geGet2DNodeNeighbors(node.id, ids);
+    geGet2DNodeNeighbors(node.id(), ids);
   else
-    geGet3DNodeNeighbors(node.id, ids);
+    geGet3DNodeNeighbors(node.id(), ids);
   const Point3d trial = geWorldToGrid(grid, world.x, world.y, world.z);
   for (int slot = 0; slot < 6; ++slot) {
     if (ids[slot] < 1) continue;
@@ -91,7 +91,7 @@ int ewiGridNodeMoveAllowed3D(double x, double y, double z, const gridnoderec& no
 }
 
 void ewGridNodeDragPlane(const gridnoderec& node, int& direction, double& coordinate) {
-  const Point3d world = geGetNodeLocation(node.id, false);
+  const Point3d world = geGetNodeLocation(node.id(), false);
   const Point3d local = geWorldToGrid(ge3DGrid(), world.x, world.y, world.z);
   const int axis = orIsOrthoActive() ? std::abs(orGetDirectionAxis(orGetViewDirection())) : 0;
   if (axis == 3 || (axis == 0 && maGetViewMode() == kViewFromBelow)) {
@@ -115,7 +115,7 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
   }
   // The last accepted place of each node, written into the grid at the end.
   std::vector<Point3d> accepted;
-  for (const gridnoderec* node : selected) accepted.push_back(geGetNodeLocation(node->id, is2D));
+  for (const gridnoderec* node : selected) accepted.push_back(geGetNodeLocation(node->id(), is2D));
   const Point3d start = accepted.front();
   // A mesh-centred 3D grid node's value is its z while its elevation dataset is shown; moved up or
   // down outside plan view, the bar's F follows it.
@@ -150,11 +150,11 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
 
   bool moved = false;
   for (std::size_t n = 0; n < selected.size(); ++n) {
-    const Point3d before = geGetNodeLocation(selected[n]->id, is2D);
+    const Point3d before = geGetNodeLocation(selected[n]->id(), is2D);
     moved = moved || before.x != accepted[n].x || before.y != accepted[n].y || before.z != accepted[n].z;
   }
   if (writeBack)
-    for (std::size_t n = 0; n < selected.size(); ++n) writeBack(is2D, selected[n]->id, accepted[n]);
+    for (std::size_t n = 0; n < selected.size(); ++n) writeBack(is2D, selected[n]->id(), accepted[n]);
   // The z of mesh-centred 2D grid nodes is their value; only x and y move the grid's lines.
   if (is2D && grid.gridType == kMeshCentred && accepted.front().z != start.z)
     edSetSelectedGridNodeZ(static_cast<float>(accepted.front().z));

@@ -90,7 +90,7 @@ int applyToMeshNodes(bool is2D, const double* x, const double* y, const double* 
 int applyToGridNodes(bool is2D, const double* x, const double* y, const double* z) {
   const std::vector<gridnoderec*> selected = is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes();
   if (selected.empty()) return 0;
-  Point3d point = geGetNodeLocation(selected.front()->id, is2D);
+  Point3d point = geGetNodeLocation(selected.front()->id(), is2D);
   edSetOneCoordinate(x, y, z, point);
   return ewDragGridNode(0, 0, 0.0, &point, is2D);
 }
@@ -192,9 +192,9 @@ int ewiSet3DGridNodesValue(float newValue, float oldValue) {
   functionrec* dataset = ge3DGrid().scalarData.GetActive(true);
   if (!dataset) return 0;
   for (gridnoderec* node : seGetSelectedGridNodes()) {
-    const float replaced = ewiReplacedValue(oldValue, node->scalar);
-    node->scalar = newValue;
-    ewiStoreTypedValue(*dataset, node->id, newValue, replaced);
+    const float replaced = ewiReplacedValue(oldValue, node->scalar());
+    node->setScalar(newValue);
+    ewiStoreTypedValue(*dataset, node->id(), newValue, replaced);
   }
   drop3DGridValueDisplays();
   return 0;

@@ -85,7 +85,7 @@ class NodeGapCache {
 
   int gapOf(int id) {
     Slot& s = slots_[static_cast<size_t>(id) & (slots_.size() - 1)];
-    if (s.id != id) s = {id, gaps_->clearGap(g_.nodes[id - 1]->scalar)};
+    if (s.id != id) s = {id, gaps_->clearGap(g_.nodes.scalars[id - 1])};
     return s.gap;
   }
 
@@ -186,7 +186,7 @@ void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int 
   const int nodes[4] = {first, first + column, first + column + 1, first + 1};
   const bool fromNodes = g.gridType == kMeshCentred || !cellValues;
   double value[4];
-  for (int c = 0; c < 4; ++c) value[c] = g.nodes[nodes[c] - 1]->scalar;
+  for (int c = 0; c < 4; ++c) value[c] = g.nodes.scalars[nodes[c] - 1];
   // Most cells lie between two contour values: their triangles, whose values the corners bound, are
   // never made.
   if (fromNodes && !cnValuesMayCrossContours(list, value, 4)) return;

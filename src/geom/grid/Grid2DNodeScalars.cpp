@@ -1,9 +1,11 @@
 #include "geom/grid/Grid2DNodeScalars.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
+#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "data/DataSetOwner.h"
 #include "data/DataSetRange.h"
@@ -27,12 +29,11 @@ bool shownValues(functionrec* data, const gridrec& g, std::vector<float>& values
 std::vector<float> cornerValues(gridrec& g, const std::vector<float>& values, float low, float high) {
   gdiCompute2DCellGradients(values.data(), 0);
   std::vector<float> byNode(static_cast<std::size_t>(std::max(g.NumNodes(), 0)), 0.0f);
-  for (gridnoderec* node : g.nodes) {
-    if (node->id < 1 || static_cast<std::size_t>(node->id) > byNode.size() || geCount2DNodeCells(node->id, true) == 0)
-      continue;
+  for (int id = 1; id <= static_cast<int>(std::min(byNode.size(), g.nodes.size())); ++id) {
+    if (geCount2DNodeCells(id, true) == 0) continue;
     Point3d at;
-    geGet2DNodeLocation(&at, node->id);
-    byNode[node->id - 1] = std::clamp(gdi2DCornerValue(at.x, at.y, at.z, node->id, values.data()), low, high);
+    geGet2DNodeLocation(&at, id);
+    byNode[id - 1] = std::clamp(gdi2DCornerValue(at.x, at.y, at.z, id, values.data()), low, high);
   }
   return byNode;
 }
@@ -61,10 +62,12 @@ std::vector<float> nodeValues(gridrec& g, const EGrid3DNodeCells& cells, std::ve
   return byNode;
 }
 
+// The grid's nodes take the values by id - 1 (those beyond the values keep theirs) into their
+// scalar or z column.
 template <typename Write>
 void writeGridNodesById(gridrec& g, const std::vector<float>& byNode, Write write) {
-  for (gridnoderec* node : g.nodes)
-    if (node->id >= 1 && static_cast<size_t>(node->id) <= byNode.size()) write(*node, byNode[node->id - 1]);
+  const size_t n = std::min(byNode.size(), g.nodes.size());
+  for (size_t at = 0; at < n; ++at) write(at, byNode[at]);
 }
 
 // The cells take the activity of the dataset's current step (without one, of the simulation), and a
@@ -80,7 +83,7 @@ void setNodeScalars(gridrec& g, const EGrid3DNodeCells& cells, void (*setNodeAct
   if (!shownValues(g.exists() ? g.scalarData.GetActive(true) : nullptr, g, values, active)) return;
   applyDataSetActivity(g, setNodeActiveFlags);
   writeGridNodesById(g, nodeValues(g, cells, std::move(values), active),
-                     [](gridnoderec& node, float value) { node.scalar = value; });
+                     [&g](size_t at, float value) { g.nodes.scalars[at] = value; });
 }
 
 }  // namespace
@@ -98,10 +101,10 @@ void geSet3DNodeScalarsFromActiveDataSet() {
     std::vector<unsigned char> flags;
     if (!active->GetShownScalarValues(values, flags) || values.empty()) return;
     applyDataSetActivity(g, geSet3DNodeActiveFlags);
-    for (gridnoderec* node : g.nodes) {
+    for (size_t id = 1; id <= g.nodes.size(); ++id) {
       Point3d at;
-      geGet3DNodeLocation(&at, node->id);
-      node->scalar = static_cast<float>(at.z);
+      geGet3DNodeLocation(&at, static_cast<int>(id));
+      g.nodes.scalars[id - 1] = static_cast<float>(at.z);
     }
     return;
   }
@@ -113,8 +116,14 @@ void noApply2DGridElevations(functionrec* dataset) {
   std::vector<float> values;
   std::vector<unsigned char> active;
   if (!shownValues(dataset, g, values, active)) return;
+  try {
+    g.nodes.giveOwnZ(g.elevation);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("noApply2DGridElevations");
+    return;
+  }
   writeGridNodesById(g, nodeValues(g, Grid2DNodeCells(true), std::move(values), active),
-                     [](gridnoderec& node, float value) { node.z = value; });
+                     [&g](size_t at, float value) { g.nodes.z[at] = value; });
   cnFreeContourListRecord(g.contourList);
   g.displayDirty = ~0u;
 }

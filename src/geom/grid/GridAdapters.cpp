@@ -67,8 +67,11 @@ int Grid2DElevationAdapter::NumNodes() const { return ge2DGrid().NumNodes(); }
 bool Grid2DElevationAdapter::IsCellCentred() const { return ge2DGrid().gridType == kCellCentred; }
 void Grid2DElevationAdapter::SetElevationBuilt() { ge2DGrid().geometryChanged = 0; }
 double Grid2DElevationAdapter::GetElevation() const { return ge2DGrid().elevation; }
+// At the grid's own elevation the nodes need no z column.
 void Grid2DElevationAdapter::SetNodeElevations(double z) {
-  for (gridnoderec* n : ge2DGrid().nodes) n->z = z;
+  gridrec& g = ge2DGrid();
+  if (z == g.elevation) g.nodes.dropOwnZ();
+  for (gridnoderec* n : g.nodes) n->setZ(z);
 }
 
 functionlisttype& Grid3DXSectAdapter::GetScalarDataSetList() { return ge3DGrid().scalarData; }
@@ -100,7 +103,7 @@ Point3d Grid3DXSectAdapter::GetNodeLocation(int nodeId) const {
   return p;
 }
 
-float Grid3DXSectAdapter::GetNodeValue(int nodeId) const { return ge3DGrid().nodes[nodeId - 1]->scalar; }
+float Grid3DXSectAdapter::GetNodeValue(int nodeId) const { return ge3DGrid().nodes[nodeId - 1]->scalar(); }
 EVector3f Grid3DXSectAdapter::GetNodeVector(int nodeId) const {
   if (!vectorsMapped_) nodeVectors_ = geGridNodeVectors(false), vectorsMapped_ = true;
   if (nodeId < 1 || static_cast<size_t>(nodeId) > nodeVectors_.size()) return {};

@@ -49,7 +49,7 @@ void gdDisp3DgridBoundaryContours(unsigned char* abort) {
       for (int c = 0; c < 3; ++c) {
         const Point3d& p = list.points[tri.corner[c]];
         t.corners[3 * c] = p.x, t.corners[3 * c + 1] = p.y, t.corners[3 * c + 2] = p.z;
-        t.values[c] = g.nodes[list.elementIds[tri.corner[c]] - 1]->scalar;
+        t.values[c] = g.nodes[list.elementIds[tri.corner[c]] - 1]->scalar();
       }
       if (fill) {
         collected.push_back(t);

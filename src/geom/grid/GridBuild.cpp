@@ -1,5 +1,6 @@
 #include "geom/grid/GridBuild.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -72,7 +73,7 @@ void markBuilt(gridrec& g) {
   g.dataBound = 1;
 }
 
-// A grid of more nodes than a node's id holds (which would take gigabytes) counts as out of memory.
+// A grid of more nodes than the program builds with (which would take gigabytes) counts as out of memory.
 bool allocate(gridrec& g, long long nodes, long long cells, const char* routine, bool is2D) {
   try {
     if (nodes > kMaxGridNodes) throw std::bad_alloc();
@@ -137,17 +138,8 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   if (nodeCount > kProgressThreshold) progress.Begin("Building grid node structure", 0.01);
   if (!allocate(g, nodeCount, cellCount, "fdiBuild2DGrid", true)) return false;
   if (!noNewGridNodes(g.NodeOwner(), g.nodes, static_cast<std::size_t>(nodeCount))) return false;
-  PlaneProgress nodeProgress{progress};
-  for (int i = 1; i <= ni + 1; ++i) {
-    for (int j = 1; j <= nj + 1; ++j) {
-      const int id = geGet2DNodeId(i, j, g.iAxis, g.jAxis);
-      gridnoderec* node = g.nodes[id - 1];
-      node->z = g.elevation;
-      node->scalar = static_cast<float>(g.elevation);
-      node->id = id;
-    }
-    if (nodeCount > kProgressThreshold) nodeProgress.after(static_cast<double>(i) / (ni + 1));
-  }
+  // The nodes stand at the grid's elevation (no z column) and take it as their value.
+  std::fill(g.nodes.scalars.begin(), g.nodes.scalars.end(), static_cast<float>(g.elevation));
   progress.End();
   if (cellCount > kProgressThreshold) progress.Begin("Building grid cell structure", 0.01);
   mlNewMaterialzone(g.materialZones, g.numMaterialZones, -1);
@@ -167,7 +159,7 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   if (g.gridType == kMeshCentred && (visibility || visibility2)) {
     for (gridnoderec* node : g.nodes) {
       int around[4];
-      const int n = geGet2DNodeCellIds(node->id, around, 0);
+      const int n = geGet2DNodeCellIds(node->id(), around, 0);
       for (const unsigned char* v : {visibility, visibility2}) {
         if (!v) continue;
         bool shown = false;
@@ -201,7 +193,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   const long long nodeTotal = static_cast<long long>(ni + 1) * (nj + 1) * (nk + 1);
   if (nodeTotal > kProgressThreshold) progress.Begin("Building grid node structure", 0.01);
   if (!allocate(g, nodeTotal, cellTotal, "fdiBuild3DGrid", false)) return false;
-  if (!noNewGridNodes(g.NodeOwner(), g.nodes, static_cast<std::size_t>(nodeTotal))) throw GridMemoryError();
+  if (!noNewGridNodes(g.NodeOwner(), g.nodes, static_cast<std::size_t>(nodeTotal), true)) throw GridMemoryError();
   // Node positions come straight from the edge arrays while the nodes are placed.
   const int gridType = g.gridType;
   g.gridType = kCellCentred;
@@ -211,12 +203,10 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
     for (int i = 1; i <= ni + 1; ++i)
       for (int j = 1; j <= nj + 1; ++j) {
         const int id = geGet3DNodeIdInOrder(i, j, k, g.iAxis, g.jAxis);
-        gridnoderec* node = g.nodes[id - 1];
-        node->id = id;
         Point3d location;
         geGet3DNodeXYZ(&location, i, j, k);
-        node->scalar = static_cast<float>(location.z);
-        node->z = node->scalar;
+        g.nodes.scalars[id - 1] = static_cast<float>(location.z);
+        g.nodes.z[id - 1] = g.nodes.scalars[id - 1];
         ++made;
       }
     if (nodeTotal > kProgressThreshold) nodeProgress.after(static_cast<double>(made) / nodeTotal);

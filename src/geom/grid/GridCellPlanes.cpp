@@ -67,7 +67,7 @@ bool geCellValuePlaneAtPoint(const gridcellrec& cell, double* a, double* b, doub
   gridrec& g = ge2DGrid();
   double sum = 0;
   for (int n = 0; n < 4; ++n) {
-    const double value = g.nodes[corners.ids[n] - 1]->scalar;
+    const double value = g.nodes.scalars[corners.ids[n] - 1];
     acrossGrid(corners.corner[n]) = value;
     sum += value;
   }

@@ -209,7 +209,7 @@ bool gdGet3DGridExtents(double* minX, double* maxX, double* minY, double* maxY, 
   for (const gridnoderec* n : ge3DGrid().nodes) {
     if (activeOnly && !(n->flags & GRID_NODE_ACTIVE)) continue;
     Point3d p;
-    geGet3DNodeLocation(&p, n->id);
+    geGet3DNodeLocation(&p, n->id());
     lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)};
     hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)};
     any = true;

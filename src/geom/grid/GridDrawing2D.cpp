@@ -120,7 +120,7 @@ void drawCellFace(const gridcellrec* cell) {
     Point3d p;
     geGet2DNodeLocation(&p, ids[c]);
     corners[4 * c] = p.x, corners[4 * c + 1] = p.y, corners[4 * c + 2] = p.z;
-    corners[4 * c + 3] = node->scalar;
+    corners[4 * c + 3] = node->scalar();
     // Without shading keys every corner takes the face's normal.
     if (g.nodeNormalKeys.empty()) normals[c] = normals[4];
     else drAngleKeyToNormal(g.GetNodeNormalKey(node), &normals[c]);
@@ -140,7 +140,7 @@ void gdDrawAll2DNodes() {
     if (!active && !o.inactiveCell.IsOn()) continue;
     dpSetDispAtt(active ? static_cast<const EDispAtt&>(o.node) : o.inactiveCell);
     Point3d p;
-    geGet2DNodeLocation(&p, node->id);
+    geGet2DNodeLocation(&p, node->id());
     gdDrawPointMarker(p.x, p.y, p.z);
   }
 }

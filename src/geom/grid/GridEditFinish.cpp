@@ -27,8 +27,6 @@ void geFinishGridGeometryEdit(bool is2D) {
       geGet2DGridCounts(&cellCount, &nodeCount);
       gdInit2DGridContourBuffers(cellCount);
     }
-    g.nodeElevations.assign(g.nodes.size(), 0.0);
-    for (const gridnoderec* node : g.nodes) g.nodeElevations[node->id - 1] = node->z;
     geBuild2DGridElevationDataset();
     g.geometryChanged = 1;
   } else {

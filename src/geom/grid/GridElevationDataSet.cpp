@@ -25,7 +25,7 @@ void cornerMeans(const gridrec& g, std::vector<float>& values) {
     int ids[4];
     geGet2DCellNodeIds(static_cast<int>(c) + 1, ids);
     float sum = 0.0f;
-    for (int id : ids) sum += static_cast<float>(g.nodes[static_cast<std::size_t>(id - 1)]->z);
+    for (int id : ids) sum += static_cast<float>(g.nodes[static_cast<std::size_t>(id - 1)]->z());
     values[c] = sum / 4.0f;
   }
 }
@@ -63,7 +63,7 @@ bool geBuild2DGridElevationDataset() {
   if (cellCentred) {
     cornerMeans(g, values);
   } else {
-    for (std::size_t n = 0; n < values.size(); ++n) values[n] = static_cast<float>(g.nodes[n]->z);
+    for (std::size_t n = 0; n < values.size(); ++n) values[n] = static_cast<float>(g.nodes[n]->z());
   }
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
   const double minimum = values.empty() ? DBL_MAX : *low, maximum = values.empty() ? -DBL_MAX : *high;

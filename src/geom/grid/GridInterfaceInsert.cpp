@@ -47,7 +47,7 @@ struct NewSlice {
   std::vector<const gridcellrec*> cellSources;  // the picked slice's cell each copies
   std::vector<GridIndices> sourceAt;            // their indices, which the edit moves
   std::vector<int> cellIds, sourceIds;          // the ids of both in the changed grid
-  std::vector<gridnoderec> nodes;
+  std::vector<GridSlices::NewNode> nodes;
   std::vector<const gridnoderec*> nearNodes, farNodes;  // the node planes on both sides
 };
 
@@ -98,7 +98,7 @@ void geiAverageNodeLayer(int k) {
       gridnoderec* node = grid.node(i, j, k);
       const gridnoderec* above = grid.node(i, j, k - 1);
       const gridnoderec* below = grid.node(i, j, k + 1);
-      if (node && above && below) node->z = (above->z + below->z) / 2.0;
+      if (node && above && below) node->setZ((above->z() + below->z()) / 2.0);
     }
 }
 
@@ -144,7 +144,8 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   NewSlice fresh;
   GridCellArray cells;
   GridNodeArray nodes;
-  const GridSlices::CellShift shift = grid.cellShift(direction, slice, 1);
+  const GridSlices::SliceShift cellMoves = grid.cellShift(direction, slice, 1);
+  const GridSlices::SliceShift nodeMoves = grid.nodeShift(direction, slice, 1);
   try {
     edges = grid.edges(direction);
     const double p = std::clamp(local, 0.0, edges.back());
@@ -153,17 +154,18 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     allocateSlice(grid, direction, slice, fresh);
     if (g.nodes.size() + fresh.nodes.size() > static_cast<size_t>(kMaxGridNodes)) throw std::bad_alloc();
     newCells(cells, g.cells.size() + fresh.cells.size());
-    nodes.assign(g.nodes.size() + fresh.nodes.size());
+    nodes.assignLike(g.nodes, g.nodes.size() + fresh.nodes.size());
+    if (is2D) nodes.giveOwnZ(g.elevation);  // the nodes take their values as z below
     fresh.cellIds.resize(fresh.cells.size());
     fresh.sourceIds.resize(fresh.cells.size());
     const double t = planeFraction(edges, s, code);
     for (size_t n = 0; n < fresh.nodes.size(); ++n) {
       const gridnoderec* near = fresh.nearNodes[n];
       const gridnoderec* far = fresh.farNodes[n];
-      gridnoderec& node = fresh.nodes[n];
+      GridSlices::NewNode& node = fresh.nodes[n];
       node.flags = near->flags & (GRID_NODE_ACTIVE | GRID_NODE_SHOWN);
-      node.z = near->z + (far->z - near->z) * t;
-      node.scalar = static_cast<float>(near->scalar + (far->scalar - near->scalar) * t);
+      node.z = near->z() + (far->z() - near->z()) * t;
+      node.scalar = static_cast<float>(near->scalar() + (far->scalar() - near->scalar()) * t);
     }
   } catch (const std::bad_alloc&) {
     utOutOfMemory(routineName(is2D, direction));
@@ -180,7 +182,6 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     GridSlices::index(at, direction) += 1;
     fresh.nodes[n].id = grid.nodeIdAfter(at, direction, 1);
   }
-  grid.shiftNodesBeyond(direction, slice, 1);
   for (size_t n = 0; n < fresh.cells.size(); ++n) {
     gridcellrec& cell = fresh.cells[n];
     const gridcellrec* source = fresh.cellSources[n];
@@ -202,7 +203,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     fresh.cellIds[n] = grid.cellId(at.i, at.j, at.k);
   }
   std::vector<int> oldCellIds;
-  grid.refile(cells, shift, fresh.cells, fresh.cellIds, nodes, fresh.nodes, is2D ? nullptr : &oldCellIds);
+  grid.refile(cells, cellMoves, fresh.cells, fresh.cellIds, nodes, nodeMoves, fresh.nodes, is2D ? nullptr : &oldCellIds);
   if (!is2D) {
     std::vector<GridCellCopy> copies;
     for (size_t n = 0; n < fresh.cells.size(); ++n) copies.emplace_back(fresh.cellIds[n], fresh.sourceIds[n]);
@@ -223,8 +224,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
       geiAverageNodeLayer(slice + 1);
   }
   // The 2D grid's elevations are its nodes' current values.
-  if (is2D)
-    for (gridnoderec* node : g.nodes) node->z = node->scalar;
+  if (is2D) std::copy(g.nodes.scalars.begin(), g.nodes.scalars.end(), g.nodes.z.begin());
   geFinishGridGeometryEdit(is2D);
   return true;
 }

@@ -153,8 +153,9 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::vector<double> edges;
   GridCellArray cells;
   GridNodeArray nodes;
-  // The dropped cells get no new id, so the filing skips them.
-  const GridSlices::CellShift shift = grid.cellShift(direction, last - 1, -u, first, last);
+  // The dropped cells and nodes get no new id, so the filing skips them.
+  const GridSlices::SliceShift cellMoves = grid.cellShift(direction, last - 1, -u, first, last);
+  const GridSlices::SliceShift nodeMoves = grid.nodeShift(direction, last, -u, first + 1, last + 1);
   size_t sliceCells = 1, sliceNodes = 1;
   for (int d = 0; d < 3; ++d)
     if (d != direction) {
@@ -167,27 +168,21 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
     const int s = code > 0 ? first : n - last + 1;
     edges.erase(edges.begin() + s, edges.begin() + s + u);
     cells.assign(g.cells.size() - sliceCells * u);
-    nodes.assign(g.nodes.size() - sliceNodes * u);
+    nodes.assignLike(g.nodes, g.nodes.size() - sliceNodes * u);
   } catch (const std::bad_alloc&) {
     utOutOfMemory(mergeRoutine(is2D));
     return false;
   }
   if (!is2D && mfSimulationExists()) geRelease3DGridDatasets();
   if (!is2D) geiRemoveMergedCellData(direction, first, last);
-  // The dropped nodes lose their ids, so neither the filing nor the shift takes them.
   noReleaseBoundDataSets(g.NodeOwner());
-  for (gridnoderec* node : g.nodes) {
-    const int index = grid.nodeIndex(*node, direction);
-    if (index > first && index <= last) node->id = -1;
-  }
-  grid.shiftNodesBeyond(direction, last, -u);
   grid.setEdges(direction, std::move(edges));
   // The old records stay in cells and nodes until they are filed, and the old cells with their old
   // ids until the models have followed them.
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
   std::vector<int> oldCellIds;
-  grid.refile(cells, shift, {}, {}, nodes, {}, is2D ? nullptr : &oldCellIds);
+  grid.refile(cells, cellMoves, {}, {}, nodes, nodeMoves, {}, is2D ? nullptr : &oldCellIds);
   if (!is2D) {
     {
       const OldGridCellsFiled old(cells);

@@ -57,7 +57,7 @@ double geInterpolateGridTopElevation(double x, double y) {
   double values[4];
   for (int c = 0; c < 4; ++c) {
     Point3d p;
-    geGet3DNodeLocation(&p, corners[c]->id);
+    geGet3DNodeLocation(&p, corners[c]->id());
     values[c] = p.z;
   }
   const Point3d local = geWorldToGrid(g, x, y, 0.0);

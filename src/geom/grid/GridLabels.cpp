@@ -44,7 +44,7 @@ Point3d centroid(const gridcellrec& c) {
 
 Point3d location(const gridnoderec& n) {
   Point3d p;
-  geGet3DNodeLocation(&p, n.id);
+  geGet3DNodeLocation(&p, n.id());
   return p;
 }
 
@@ -143,10 +143,10 @@ void gdDisplayAll3DNodeNumbers() {
   const EDispAttFontKVX& att = gd3DGridDisp.nodeNumber;
   if (!ortho()) {
     return surfaceNodes("gdDisplayAll3DNodeNumbers", false,
-                        [&att](const gridnoderec& n, const Point3d& at) { label(std::to_string(n.id), at, att); });
+                        [&att](const gridnoderec& n, const Point3d& at) { label(std::to_string(n.id()), at, att); });
   }
   for (const gridnoderec* n : sliceNodes())
-    if (nodeActiveAndShown(*n)) label(std::to_string(n->id), location(*n), att);
+    if (nodeActiveAndShown(*n)) label(std::to_string(n->id()), location(*n), att);
 }
 
 void gdDisplayAll3DOrientationIndices() {
@@ -199,12 +199,12 @@ void gdDisplayAll3DScalarValues() {
     }
   } else if (inSlice) {
     for (const gridnoderec* n : sliceNodes())
-      if (nodeActiveAndShown(*n)) label(dpFormatNumber(n->scalar, att), location(*n), att);
+      if (nodeActiveAndShown(*n)) label(dpFormatNumber(n->scalar(), att), location(*n), att);
   } else {
     const bool inactiveShown = gd3DGridDisp.inactiveCell.IsOn() != 0;
     for (const gridnoderec* n : g.nodes)
       if ((n->flags & GRID_NODE_SHOWN) && ((n->flags & GRID_NODE_ACTIVE) || inactiveShown))
-        label(dpFormatNumber(n->scalar, att), location(*n), att);
+        label(dpFormatNumber(n->scalar(), att), location(*n), att);
   }
   gdiFree3DDataArrays();
 }

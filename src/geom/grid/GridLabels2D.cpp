@@ -58,7 +58,7 @@ Point3d centre(const gridcellrec& c) {
 
 Point3d gridLabels2DLocation(const gridnoderec& n) {
   Point3d p;
-  geGet2DNodeLocation(&p, n.id);
+  geGet2DNodeLocation(&p, n.id());
   return p;
 }
 
@@ -76,7 +76,7 @@ void gdDisplayAll2DCellNumbers() {
 void gdDisplayAll2DNodeNumbers() {
   for (const gridnoderec* n : ge2DGrid().nodes)
     if ((n->flags & GRID_NODE_ACTIVE) && (n->flags & GRID_NODE_SHOWN))
-      label(std::to_string(n->id), gridLabels2DLocation(*n), gd2DGridDisp.nodeNumber, kCentred);
+      label(std::to_string(n->id()), gridLabels2DLocation(*n), gd2DGridDisp.nodeNumber, kCentred);
 }
 
 void gdDisplayAll2DOrientationIndices() {
@@ -116,6 +116,6 @@ void dpDrawGridScalarValues() {
     return;
   }
   for (const gridnoderec* n : g.nodes)
-    if (drawn(n->id, (n->flags & GRID_NODE_SHOWN) != 0))
-      label(dpFormatNumber(values[static_cast<std::size_t>(n->id - 1)], att), gridLabels2DLocation(*n), att, kValueBeside);
+    if (drawn(n->id(), (n->flags & GRID_NODE_SHOWN) != 0))
+      label(dpFormatNumber(values[static_cast<std::size_t>(n->id() - 1)], att), gridLabels2DLocation(*n), att, kValueBeside);
 }

@@ -105,7 +105,7 @@ void geGet3DNodeXYZ(Point3d* point, int i, int j, int k) {
   }
   *point = geGridToWorld(g, x, y, 0.0);
   const bool section = gdIsTrueLayerDisplay() && orGetOrthoMode() == 1 && orGetViewDirection() != kOrthoLayer;
-  point->z = section ? tlGetSectionNodeElevation(i, j, k) : geGet3DNode(i, j, k)->z;
+  point->z = section ? tlGetSectionNodeElevation(i, j, k) : geGet3DNode(i, j, k)->z();
 }
 
 void geGet3DNodeLocation(Point3d* point, int nodeId) {
@@ -132,7 +132,7 @@ void geGet2DNodeXYZ(Point3d* point, int i, int j) {
   const double y = std::abs(g.iAxis) == 2 || std::abs(g.jAxis) == 2 ? geNodeLocalOffset(g, 2, i, j, 0) : 0.0;
   // An upright grid has a direction along z: its nodes stand at that direction's offsets above the
   // origin, or the grid would collapse onto one line.
-  const double z = inPlan ? geGet2DNode(i, j)->z : g.originZ + geNodeLocalOffset(g, 3, i, j, 0);
+  const double z = inPlan ? geGet2DNode(i, j)->z() : g.originZ + geNodeLocalOffset(g, 3, i, j, 0);
   *point = geGridToWorld(g, x, y, z);
 }
 
@@ -193,8 +193,8 @@ void geGet3DCellCentroid(Point3d* point, int cellId) {
     point->z = (bottom + top) / 2.0;
   } else if (!localZ) {
     const bool section = trueLayers && orGetOrthoMode() == 1 && orGetViewDirection() != kOrthoLayer;
-    const double za = section ? tlGetSectionNodeElevation(i, j, k) : geGet3DNode(i, j, k)->z;
-    const double zb = section ? tlGetSectionNodeElevation(i + 1, j + 1, k + 1) : geGet3DNode(i + 1, j + 1, k + 1)->z;
+    const double za = section ? tlGetSectionNodeElevation(i, j, k) : geGet3DNode(i, j, k)->z();
+    const double zb = section ? tlGetSectionNodeElevation(i + 1, j + 1, k + 1) : geGet3DNode(i + 1, j + 1, k + 1)->z();
     point->z = (za + zb) / 2.0;
   }
 }
@@ -220,7 +220,7 @@ void geGet2DCellCentroidFromCorners(Point3d* point, int cellId, const int corner
   }
   const gridrec& g = ge2DGrid();
   double z = 0.0;
-  for (int k = 0; k < 4; ++k) z += g.nodes[corners[k] - 1]->z;
+  for (int k = 0; k < 4; ++k) z += g.nodes[corners[k] - 1]->z();
   *point = {(a.x + c.x) / 2.0, (a.y + c.y) / 2.0, z / 4.0};
   if (std::abs(g.iAxis) + std::abs(g.jAxis) != 3) point->z = (a.z + c.z) / 2.0;
 }

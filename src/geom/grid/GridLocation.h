@@ -29,7 +29,7 @@ Point3d geWorldToGrid(const gridrec& grid, double x, double y, double z);
 // The top and bottom of a 3D cell from its MODFLOW block; false without one.
 bool geGetCellTopBottom(const gridcellrec* cell, double* top, double* bottom);
 
-// On a cell-centred grid without true layers z is the node's offset; otherwise the node record's z.
+// On a cell-centred grid without true layers z is the node's offset; otherwise the node's own z.
 void geGet3DNodeXYZ(Point3d* point, int i, int j, int k);
 void geGet3DNodeLocation(Point3d* point, int nodeId);
 // From the temporary node-location array while it holds points.

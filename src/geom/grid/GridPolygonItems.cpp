@@ -39,10 +39,10 @@ void fdiFindGridItemsInPolygon(const Point3d* polygon, int count, bool is2D, int
       if (!inLayers(geGetNodeIndices(g, *n).k)) continue;
       Point3d p;
       if (is2D)
-        geGet2DNodeLocation(&p, n->id);
+        geGet2DNodeLocation(&p, n->id());
       else
-        geGet3DNodeLocation(&p, n->id);
-      if (bxPointInPolygon(polygon, count, p.x, p.y, tolerance) == kInside) bits[n->id - 1] = true;
+        geGet3DNodeLocation(&p, n->id());
+      if (bxPointInPolygon(polygon, count, p.x, p.y, tolerance) == kInside) bits[n->id() - 1] = true;
     }
   }
   g.boundaryListsCurrent = 0;

@@ -128,7 +128,7 @@ int geGet3DNodeIJK(int id, int* i, int* j, int* k) {
   return at.k;
 }
 
-GridIndices geGetNodeIndices(const gridrec& grid, const gridnoderec& node) { return nodeIndicesOfId(grid, node.id); }
+GridIndices geGetNodeIndices(const gridrec& grid, const gridnoderec& node) { return nodeIndicesOfId(grid, node.id()); }
 
 GridIndices geGetCellIndices(const gridrec& grid, int id) {
   GridIndices at;
@@ -466,7 +466,7 @@ void geClear2DCellSelection() {
 
 void geSet2DNodeActiveFlags() {
   for (gridnoderec* n : ge2DGrid().nodes) {
-    if (geCount2DNodeCells(n->id, true) > 0) n->flags |= GRID_NODE_ACTIVE;
+    if (geCount2DNodeCells(n->id(), true) > 0) n->flags |= GRID_NODE_ACTIVE;
     else n->flags &= static_cast<unsigned char>(~GRID_NODE_ACTIVE);
   }
 }
@@ -474,7 +474,7 @@ void geSet2DNodeActiveFlags() {
 void geSet3DNodeActiveFlags() {
   for (gridnoderec* n : ge3DGrid().nodes) {
     int ids[8];
-    if (geGet3DNodeActiveCellIds(n->id, ids) > 0) n->flags |= GRID_NODE_ACTIVE;
+    if (geGet3DNodeActiveCellIds(n->id(), ids) > 0) n->flags |= GRID_NODE_ACTIVE;
     else n->flags &= static_cast<unsigned char>(~GRID_NODE_ACTIVE);
   }
 }
@@ -519,14 +519,14 @@ void geSet3DNodeLayerElevation(const gridnoderec* node) {
   if (d == 3) return;
   const GridIndices at = geGetNodeIndices(g, *node);
   const int index[3] = {at.i, at.j, at.k};
-  const double z = node->z;
-  const float scalar = node->scalar;
+  const double z = node->z();
+  const float scalar = node->scalar();
   for (gridnoderec* other : g.nodes) {
     const GridIndices otherAt = geGetNodeIndices(g, *other);
     const int otherIndex[3] = {otherAt.i, otherAt.j, otherAt.k};
     if (otherIndex[d] != index[d]) continue;
-    other->z = z;
-    other->scalar = scalar;
+    other->setZ(z);
+    other->setScalar(scalar);
   }
 }
 

@@ -138,7 +138,7 @@ void gridrec::BuildNodeNormalKeys() {
     const int count = geGet2DNodeCellIds(p + 1, around, 1);
     int keys[4];
     for (int c = 0; c < count; ++c) keys[c] = GetCellNormalKey(cells[around[c] - 1]);
-    const int id = nodes[p]->id;
+    const int id = nodes[p]->id();
     if (id >= 1 && id <= n) nodeNormalKeys[id - 1] = MeanPackedKey(keys, count);
   }
 }
@@ -149,8 +149,8 @@ int gridrec::GetCellNormalKey(const gridcellrec* cell) const {
 }
 
 int gridrec::GetNodeNormalKey(const gridnoderec* node) const {
-  if (!node || node->id < 1 || node->id > static_cast<int>(nodeNormalKeys.size())) return 0;
-  return nodeNormalKeys[node->id - 1];
+  if (!node || node->id() < 1 || node->id() > static_cast<int>(nodeNormalKeys.size())) return 0;
+  return nodeNormalKeys[node->id() - 1];
 }
 
 void gridrec::FreeNormalKeys() {
@@ -200,7 +200,6 @@ void gridrec::MoveFrom(gridrec& source) {
   edgeList = std::exchange(source.edgeList, {});
   edgeListCount = std::exchange(source.edgeListCount, 0);
   ccfData = std::exchange(source.ccfData, {});
-  nodeElevations = std::exchange(source.nodeElevations, {});
   scalarData = std::move(source.scalarData);
   vectorData = std::move(source.vectorData);
   scalarData.GetActive(true);
@@ -229,7 +228,6 @@ void gridrec::Reset() {
   edgeList = {};
   edgeListCount = 0;
   elevation = 0.0;
-  nodeElevations = {};
   visible = 1;
   boundaryListsCurrent = 0;
 }
@@ -246,12 +244,14 @@ void filedCellIndices(uint32_t id, int* i, int* j, int* k) {
   *i = at.i, *j = at.j, *k = at.k;
 }
 
-// The two grids file their cell arrays as they are made, so that every cell finds its id and indices.
+// The two grids file their cell and node arrays as they are made, so that every cell finds its id and
+// indices and every node its id, z and scalar.
 struct FiledGrid {
   gridrec grid;
   explicit FiledGrid(bool is2D) : grid(is2D ? kGridModule2D : kGridModule3D) {
     filedGrids[is2D ? 1 : 0] = &grid;
     elFileGridCells(is2D, &grid.cells, is2D ? filedCellIndices<true> : filedCellIndices<false>);
+    noFileGridNodes(is2D, &grid.nodes, is2D ? &grid.elevation : nullptr);
   }
 };
 

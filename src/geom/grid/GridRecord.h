@@ -45,7 +45,7 @@ struct gridrec {
   // arrays, so a record's address holds only until the geometry next changes: what outlives an edit
   // holds an id, or is re-pointed by its model when the cells are renumbered (GridEditObservers.h).
   GridCellArray cells;
-  GridNodeArray nodes;
+  GridNodeArray nodes;  // with their z and scalar columns (GridNodes.h)
   std::unique_ptr<materialzone> materialZones;
   int numMaterialZones = 0;
   trilistrec* shellTrilist = nullptr;        // owned by the grid display
@@ -59,8 +59,7 @@ struct gridrec {
   functionlisttype vectorData;
   std::vector<std::unique_ptr<ECcfRecord>> ccfData;  // the 3D grid's cell-by-cell flow records
   ECcfRecord* currentCcf = nullptr;                  // the one of them made current; null: none
-  std::vector<double> nodeElevations;                // by node id - 1; kept by some 2D edits
-  double elevation = 0.0;  // the flat 2D grid's z
+  double elevation = 0.0;  // the flat 2D grid's z: its nodes' while their array has no z column
   int layerContoursBuilt = 0;
   unsigned char visible = 1;
   ETreeItem* treeItem = nullptr;

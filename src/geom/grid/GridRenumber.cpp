@@ -28,7 +28,7 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
   GridNodeArray nodes;
   GridCellArray cells;
   try {
-    nodes.assign(g.nodes.size());
+    nodes.assignLike(g.nodes, g.nodes.size());
     cells.assign(g.cells.size());
     oldCellIds.assign(g.cells.size(), -1);
   } catch (const std::bad_alloc&) {
@@ -36,12 +36,10 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
     return false;
   }
   moved = false;
-  for (const gridnoderec* node : g.nodes) {
-    const int id = reindexNode(*node);
-    moved = moved || id != node->id;
-    gridnoderec* filed = nodes[id - 1];
-    *filed = *node;
-    filed->id = id;
+  for (size_t old = 0; old < g.nodes.size(); ++old) {
+    const int id = reindexNode(*g.nodes[old]);
+    moved = moved || static_cast<size_t>(id) != old + 1;
+    nodes.copyNode(static_cast<size_t>(id) - 1, g.nodes, old);
   }
   for (size_t old = 0; old < g.cells.size(); ++old) {
     const gridcellrec* cell = g.cells[old];

@@ -73,21 +73,18 @@ void GridSlices::forEachInSlice(int direction, int index, bool nodes,
       for (int k = first[2]; k <= last[2]; ++k) f(i, j, k);
 }
 
-GridSlices::CellShift GridSlices::cellShift(int direction, int limit, int amount, int dropFirst, int dropLast) const {
-  CellShift shift;
+GridSlices::SliceShift GridSlices::cellShift(int direction, int limit, int amount, int dropFirst, int dropLast) const {
+  SliceShift shift;
   shift.direction = direction, shift.limit = limit, shift.amount = amount;
   shift.dropFirst = dropFirst, shift.dropLast = dropLast;
   for (int d = 0; d < 3; ++d) shift.oldCounts[d] = count(d);
   return shift;
 }
 
-void GridSlices::shiftNodesBeyond(int direction, int limit, int amount) const {
-  for (gridnoderec* n : m_grid.nodes) {
-    if (n->id < 1) continue;
-    GridIndices at = geGetNodeIndices(m_grid, *n);
-    if (index(at, direction) > limit) index(at, direction) += amount;
-    n->id = nodeIdAfter(at, direction, amount);
-  }
+GridSlices::SliceShift GridSlices::nodeShift(int direction, int limit, int amount, int dropFirst, int dropLast) const {
+  SliceShift shift = cellShift(direction, limit, amount, dropFirst, dropLast);
+  for (int d = 0; d < 3; ++d) shift.oldCounts[d] += m_is2D && d == 2 ? 0 : 1;
+  return shift;
 }
 
 int GridSlices::nodeIdAfter(GridIndices at, int direction, int amount) const {
@@ -95,34 +92,53 @@ int GridSlices::nodeIdAfter(GridIndices at, int direction, int amount) const {
   return geGetNodeIdFromCounts(m_grid, at.i, at.j, at.k, ni, nj);
 }
 
-void GridSlices::refile(const GridCellArray& cells, const CellShift& shift, const std::vector<gridcellrec>& moreCells,
-                        const std::vector<int>& moreCellIds, const GridNodeArray& nodes,
-                        const std::vector<gridnoderec>& moreNodes, std::vector<int>* oldCellIds) const {
-  if (oldCellIds) oldCellIds->assign(m_grid.cells.size(), -1);
-  const int ni = count(0), nj = count(1);
+namespace {
+
+// f(old, id) for the old records in id order (j fastest in the 2D grid and under numbering 0, else
+// i), id the new id of each record the shift keeps, from its shifted indices and the id formula.
+template <typename IdOf, typename File>
+void forEachKept(const GridSlices::SliceShift& shift, bool jFastest, IdOf idOf, File file) {
   size_t old = 0;
-  const auto file = [&](int i, int j, int k) {
+  const auto visit = [&](int i, int j, int k) {
     int at[3] = {i, j, k};
     int& along = at[shift.direction];
     if (along < shift.dropFirst || along >= shift.dropLast) {
       if (along > shift.limit) along += shift.amount;
-      const int id = geGetCellIdFromCounts(m_grid, at[0], at[1], at[2], ni, nj);
-      *m_grid.cells[static_cast<size_t>(id) - 1] = *cells[old];
-      if (oldCellIds) (*oldCellIds)[static_cast<size_t>(id) - 1] = static_cast<int>(old);
+      file(old, idOf(at[0], at[1], at[2]));
     }
     ++old;
   };
-  // The old records in id order: j fastest in the 2D grid and under numbering 0, else i.
   const int* before = shift.oldCounts;
-  const bool jFastest = m_is2D || m_grid.numbering == 0;
   for (int k = 1; k <= before[2]; ++k)
     for (int outer = 1; outer <= before[jFastest ? 0 : 1]; ++outer)
       for (int inner = 1; inner <= before[jFastest ? 1 : 0]; ++inner)
-        jFastest ? file(outer, inner, k) : file(inner, outer, k);
+        jFastest ? visit(outer, inner, k) : visit(inner, outer, k);
+}
+
+}  // namespace
+
+void GridSlices::refile(const GridCellArray& cells, const SliceShift& cellMoves, const std::vector<gridcellrec>& moreCells,
+                        const std::vector<int>& moreCellIds, const GridNodeArray& nodes, const SliceShift& nodeMoves,
+                        const std::vector<NewNode>& moreNodes, std::vector<int>* oldCellIds) const {
+  if (oldCellIds) oldCellIds->assign(m_grid.cells.size(), -1);
+  const bool jFastest = m_is2D || m_grid.numbering == 0;
+  const int ni = count(0), nj = count(1);
+  forEachKept(
+      cellMoves, jFastest, [&](int i, int j, int k) { return geGetCellIdFromCounts(m_grid, i, j, k, ni, nj); },
+      [&](size_t old, int id) {
+        *m_grid.cells[static_cast<size_t>(id) - 1] = *cells[old];
+        if (oldCellIds) (*oldCellIds)[static_cast<size_t>(id) - 1] = static_cast<int>(old);
+      });
   for (size_t n = 0; n < moreCells.size(); ++n) *m_grid.cells[moreCellIds[n] - 1] = moreCells[n];
-  for (const gridnoderec* n : nodes)
-    if (n->id >= 1) *m_grid.nodes[n->id - 1] = *n;
-  for (const gridnoderec& n : moreNodes) *m_grid.nodes[n.id - 1] = n;
+  forEachKept(
+      nodeMoves, jFastest, [&](int i, int j, int k) { return geGetNodeIdFromCounts(m_grid, i, j, k, ni + 1, nj + 1); },
+      [&](size_t old, int id) { m_grid.nodes.copyNode(static_cast<size_t>(id) - 1, nodes, old); });
+  for (const NewNode& n : moreNodes) {
+    gridnoderec* node = m_grid.nodes[static_cast<size_t>(n.id) - 1];
+    node->flags = n.flags;
+    node->setScalar(n.scalar);
+    node->setZ(n.z);
+  }
 }
 
 int GridSlices::index(const gridcellrec& cell, int direction) {
@@ -130,8 +146,3 @@ int GridSlices::index(const gridcellrec& cell, int direction) {
 }
 
 int& GridSlices::index(GridIndices& at, int direction) { return direction == 0 ? at.i : direction == 1 ? at.j : at.k; }
-
-int GridSlices::nodeIndex(const gridnoderec& node, int direction) const {
-  GridIndices at = geGetNodeIndices(m_grid, node);
-  return index(at, direction);
-}

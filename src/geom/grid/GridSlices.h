@@ -32,33 +32,34 @@ class GridSlices {
   // f(i, j, k) for every cell (or node) whose index along the direction is index, the other
   // directions running in i, j, k order.
   void forEachInSlice(int direction, int index, bool nodes, const std::function<void(int, int, int)>& f) const;
-  // A node's indices follow from its id, so the node edits give ids while the counts are still the
-  // old ones: every node of the grid (those dropped, id below 1, skipped) takes the id it has, its
-  // index along the direction moved by amount when above the limit, once the direction holds amount
-  // more slices.
-  void shiftNodesBeyond(int direction, int limit, int amount) const;
   // The id of the node at these indices once the direction holds amount more slices.
   int nodeIdAfter(GridIndices at, int direction, int amount) const;
-  // A cell's indices follow from its place too. How an edit moves the cells along the direction,
-  // taken while the counts are the old ones: the indices above limit move by amount; the cells of
-  // dropFirst..dropLast - 1 go (none when dropLast is 0).
-  struct CellShift {
+  // A cell's or node's id and indices follow from its place. How an edit moves the cells or the nodes
+  // along the direction, taken while the counts are the old ones: the indices above limit move by
+  // amount; the slices dropFirst..dropLast - 1 go (none when dropLast is 0).
+  struct SliceShift {
     int direction = 0, limit = 0, amount = 0;
     int dropFirst = 0, dropLast = 0;
-    int oldCounts[3] = {0, 0, 0};
+    int oldCounts[3] = {0, 0, 0};  // of cells or of nodes
   };
-  CellShift cellShift(int direction, int limit, int amount, int dropFirst = 0, int dropLast = 0) const;
+  SliceShift cellShift(int direction, int limit, int amount, int dropFirst = 0, int dropLast = 0) const;
+  SliceShift nodeShift(int direction, int limit, int amount, int dropFirst = 0, int dropLast = 0) const;
+  // A node an edit adds, filed at its id.
+  struct NewNode {
+    int id = 0;
+    unsigned char flags = GRID_NODE_ACTIVE | GRID_NODE_SHOWN;
+    double z = 0.0;
+    float scalar = 0.0f;
+  };
   // Files copies of the records of the lists in the grid's arrays, which already have the new sizes
-  // and counts: each of cells at the id its old indices give once shifted (those dropped skipped) and
-  // the cells of moreCells at moreCellIds, the nodes (those dropped, id below 1, skipped) at the ids
-  // they were given. oldCellIds, when given, gets the old id - 1 of each of cells by its new id - 1,
-  // -1 for the cells of moreCells.
-  void refile(const GridCellArray& cells, const CellShift& shift, const std::vector<gridcellrec>& moreCells,
-              const std::vector<int>& moreCellIds, const GridNodeArray& nodes,
-              const std::vector<gridnoderec>& moreNodes, std::vector<int>* oldCellIds) const;
+  // and counts (and a z column when the old nodes had one): each of cells and of nodes at the id its
+  // old indices give once shifted (those dropped skipped), the cells of moreCells at moreCellIds and
+  // the nodes of moreNodes at their ids. oldCellIds, when given, gets the old id - 1 of each of cells
+  // by its new id - 1, -1 for the cells of moreCells.
+  void refile(const GridCellArray& cells, const SliceShift& cellMoves, const std::vector<gridcellrec>& moreCells,
+              const std::vector<int>& moreCellIds, const GridNodeArray& nodes, const SliceShift& nodeMoves,
+              const std::vector<NewNode>& moreNodes, std::vector<int>* oldCellIds) const;
 
-  // The node's index along the direction under the present counts.
-  int nodeIndex(const gridnoderec& node, int direction) const;
   static int index(const gridcellrec& cell, int direction);
   static int& index(GridIndices& at, int direction);
 

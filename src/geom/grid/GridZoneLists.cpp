@@ -78,7 +78,7 @@ int pointFor(ZoneBuild& zone, const gridrec& grid, int nodeId, bool scalars, con
   const gridnoderec* node = grid.nodes[nodeId - 1];
   list.points.push_back(p);
   list.elementIds.push_back(nodeId);
-  if (scalars) list.pointValues.push_back(node->scalar);
+  if (scalars) list.pointValues.push_back(node->scalar());
   if (vectors) list.pointVectors.push_back(vectorAt(*vectors, nodeId));
   return list.numPoints++;
 }

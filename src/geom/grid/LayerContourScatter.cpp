@@ -49,7 +49,7 @@ slicetargets collectTargets(const contourplane& plane, int normalAxis, bool allV
   for (size_t n = 0; n < nodes.size(); ++n) {
     if (!(nodes[n]->flags & GRID_NODE_ACTIVE)) continue;
     Point3d at;
-    geGet3DNodeLocation(&at, nodes[n]->id);
+    geGet3DNodeLocation(&at, nodes[n]->id());
     const Point3d p = slicePoint(at, normalAxis);
     t.xyz.insert(t.xyz.end(), {p.x, p.y, p.z});
     t.corners.push_back(n);
@@ -87,8 +87,8 @@ bool fillSet(scatterrec& set, const contourplane& plane, int normalAxis, bool al
   gdiGetOrthoSliceNodes(nodes, kCurrentOrthoSlice, kCurrentOrthoDirection);
   if (nodes.empty()) return false;
   Point3d a, b;
-  geGet3DNodeLocation(&a, nodes.front()->id);
-  geGet3DNodeLocation(&b, nodes.back()->id);
+  geGet3DNodeLocation(&a, nodes.front()->id());
+  geGet3DNodeLocation(&b, nodes.back()->id());
   a = slicePoint(a, normalAxis), b = slicePoint(b, normalAxis);
   const Point3d d{b.x - a.x, b.y - a.y, b.z - a.z};
   const Point3d low{a.x - 2 * d.x, a.y - 2 * d.y, a.z - 2 * d.z}, high{b.x + 2 * d.x, b.y + 2 * d.y, b.z + 2 * d.z};

@@ -92,13 +92,13 @@ bool geApplyLayerRedistribution(const layerredistribution& r) {
       for (int j = 1; j <= nj + 1; ++j) {
         gridnoderec* topNode = grid.node(i, j, topK);
         gridnoderec* bottomNode = grid.node(i, j, topK + step * m);
-        const double t = r.useTop ? r.top : topNode->z;
-        const double h = t - (r.useBottom ? r.bottom : bottomNode->z);
+        const double t = r.useTop ? r.top : topNode->z();
+        const double h = t - (r.useBottom ? r.bottom : bottomNode->z());
         double v = t;
         for (int s = 0; s < m; ++s) {
-          grid.node(i, j, topK + step * s)->z = v;
+          grid.node(i, j, topK + step * s)->setZ(v);
           v -= h * r.fractions[s];
-          grid.node(i, j, topK + step * (s + 1))->z = v;
+          grid.node(i, j, topK + step * (s + 1))->setZ(v);
         }
       }
   if (mfSimulationExists())

@@ -54,7 +54,7 @@ void contourQuad(const gridrec& g, const std::array<int, 4>& ids) {
     const gridnoderec* node = g.nodes[ids[n] - 1];
     if (!(node->flags & GRID_NODE_ACTIVE)) return;
     geGet3DNodeLocation(&p[n], ids[n]);
-    v[n] = node->scalar;
+    v[n] = node->scalar();
   }
   const Point3d q{(p[0].x + p[1].x + p[2].x + p[3].x) / 4.0, (p[0].y + p[1].y + p[2].y + p[3].y) / 4.0,
                   (p[0].z + p[1].z + p[2].z + p[3].z) / 4.0};

@@ -78,7 +78,7 @@ Elevation sectionElevation(int i, int j, int k, bool outer) {
   Elevation z = fromCells(s, n, at, true);
   if (!outer) return z;
   if (!z) z = fromCells(s, n, at, false);
-  if (!z) z = geGet3DNode(i, j, k)->z;
+  if (!z) z = geGet3DNode(i, j, k)->z();
   const double thickness = fdiModflowMinimumThickness();
   const Elevation above = k > 1 ? sectionElevation(i, j, k - 1, false) : std::nullopt;
   const Elevation below = k <= nk ? sectionElevation(i, j, k + 1, false) : std::nullopt;
@@ -91,6 +91,6 @@ Elevation sectionElevation(int i, int j, int k, bool outer) {
 
 double tlGetSectionNodeElevation(int i, int j, int k) {
   const int direction = orGetViewDirection();
-  if (direction != kOrthoRow && direction != kOrthoColumn) return geGet3DNode(i, j, k)->z;
+  if (direction != kOrthoRow && direction != kOrthoColumn) return geGet3DNode(i, j, k)->z();
   return *sectionElevation(i, j, k, true);
 }

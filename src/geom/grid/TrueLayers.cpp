@@ -79,6 +79,7 @@ void tlPositionGridNodes() {
   if (n > 1000) progress.Begin("Positioning grid nodes.", 0.01);
   functionrec* active = g.scalarData.GetActive(true);
   const bool floatFollows = active && g.scalarData.secondActive() == active;
+  g.nodes.giveOwnZ(0.0);  // the 3D grid's nodes have their own z from the build on
   for (int id = 1; id <= n; ++id) {
     if (n > 1000) progress.Update(static_cast<double>(id) / n);
     int slots[8];
@@ -97,18 +98,17 @@ void tlPositionGridNodes() {
       }
     }
     if (values.empty()) continue;
-    gridnoderec& node = *g.nodes[id - 1];
-    node.z = interpolate(node, cells, values);
-    if (floatFollows) node.scalar = static_cast<float>(node.z);
+    double& z = g.nodes.z[id - 1];
+    z = interpolate(*g.nodes[id - 1], cells, values);
+    if (floatFollows) g.nodes.scalars[id - 1] = static_cast<float>(z);
     positioned[id - 1] = true;
     aboveInverted[id - 1] = inverted;
   }
   const double lowering = 1.1 * gmToleranceZ;
   for (int id = perLayer + 1; id <= n; ++id) {
-    gridnoderec& node = *g.nodes[id - 1];
-    const gridnoderec& over = *g.nodes[id - 1 - perLayer];
-    if (positioned[id - 1] && positioned[id - 1 - perLayer] && !aboveInverted[id - 1] && over.z < node.z)
-      node.z = over.z - lowering;
+    double& z = g.nodes.z[id - 1];
+    const double over = g.nodes.z[id - 1 - perLayer];
+    if (positioned[id - 1] && positioned[id - 1 - perLayer] && !aboveInverted[id - 1] && over < z) z = over - lowering;
   }
   g.boundaryListsCurrent = 0;
 }

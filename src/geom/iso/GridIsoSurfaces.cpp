@@ -65,7 +65,7 @@ bool isiLoadGridNodeData() {
     s.positions.resize(n);
     for (size_t id = 1; id <= n; ++id) {
       const gridnoderec* node = g.nodes[id - 1];
-      s.values[id - 1] = node->scalar;
+      s.values[id - 1] = node->scalar();
       const GridIndices at = geGetNodeIndices(g, *node);
       geGet3DNodeXYZ(&s.positions[id - 1], at.i, at.j, at.k);
     }

@@ -35,7 +35,7 @@ EPlotSeriesData artCenterlineData() {
     const GridIndices at = geGetNodeIndices(grid, *node);
     if (at.i != row || at.k != nz) continue;
     if (point > nx) break;
-    data.SetXY(0, point++, at.j * spacing, node->scalar);
+    data.SetXY(0, point++, at.j * spacing, node->scalar());
   }
   return data;
 }

@@ -112,7 +112,7 @@ TEST_F(GridVectorsAndLabelsTest, NewVectorOptionsRebuildTheArrowsOfGridsAndMeshe
 // The label reads the value under the cursor, so that no contour values are needed.
 TEST_F(GridVectorsAndLabelsTest, AClickPlacesALabelAndAShiftClickRemovesIt) {
   cnGetLabelOptions().placement = 1;
-  for (gridnoderec* node : ge2DGrid().nodes) node->scalar = 5.0f;
+  for (gridnoderec* node : ge2DGrid().nodes) node->setScalar(5.0f);
   tnSetCurrentTool(kGrid2DContourLabels);
   Point3d centre;
   geGet2DCellCentroid(&centre, geGet2DCell(1, 1)->id());

@@ -318,7 +318,7 @@ TEST_F(ProjectConversionTest, FeetToMetresGivesThe2DGridANewActiveElevationDatas
   EXPECT_EQ(active->GetName(), "elevation (2)");
   EXPECT_EQ(grid.scalarData.count(), datasets + 1) << "the old dataset stays";
   EXPECT_NEAR(active->GetTimestepMax(0), 10 * 1200.0 / 3937.0, 1e-5);
-  EXPECT_NEAR(grid.nodes.front()->z, 10 * 1200.0 / 3937.0, 1e-6);
+  EXPECT_NEAR(grid.nodes.front()->z(), 10 * 1200.0 / 3937.0, 1e-6);
 }
 
 TEST_F(ProjectConversionTest, GridSectionsGoAndTheOthersMove) {

@@ -63,7 +63,7 @@ TEST_F(GridCellPickingTest, ATwoDGridNodeIsFoundWithinTwelvePixelsAndACellUnderT
   EXPECT_FALSE(seFindClosest2DGridNode(corner.x - 13, corner.y, &node)) << "squared distance 169";
   ASSERT_TRUE(seFindClosest2DGridNode(corner.x - 12, corner.y, &node));
   Point3d at;
-  geGet2DNodeLocation(&at, node->id);
+  geGet2DNodeLocation(&at, node->id());
   EXPECT_EQ(at.x, 0);
   EXPECT_EQ(at.y, 0);
 

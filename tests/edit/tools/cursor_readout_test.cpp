@@ -113,9 +113,9 @@ TEST_F(CursorReadoutTest, A2DGridCellReadsItsElevationAndDataPlanes) {
   steps.values.emplace_back(static_cast<std::size_t>(grid.NumCells()), 8.0f);
   grid.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr)->SetCurrentTimestep(0);
   for (gridnoderec* node : grid.nodes) {
-    const Point3d p = geGetNodeLocation(node->id, true);
-    node->z = p.x + 2 * p.y;
-    node->scalar = static_cast<float>(3 * p.x - p.y);
+    const Point3d p = geGetNodeLocation(node->id(), true);
+    node->setZ(p.x + 2 * p.y);
+    node->setScalar(static_cast<float>(3 * p.x - p.y));
   }
   tnSetCurrentModule(MODULE_2DGRID);
   const struct {
@@ -168,8 +168,8 @@ TEST_F(CursorReadoutTest, AnUpright2DGridInTheViewsPlaneReadsTheMissingCoordinat
     p.lengthX = p.lengthY = 30, p.lengthZ = 20;
     ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
     for (gridnoderec* node : ge2DGrid().nodes) {
-      const Point3d at = geGetNodeLocation(node->id, true);
-      node->scalar = static_cast<float>(at.x + at.y + 10 * at.z);
+      const Point3d at = geGetNodeLocation(node->id(), true);
+      node->setScalar(static_cast<float>(at.x + at.y + 10 * at.z));
     }
     usePlanViewOnePixelPerUnit();
     maSetViewAngles(c.bearing, 0);

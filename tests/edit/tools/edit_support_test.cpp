@@ -57,7 +57,7 @@ TEST_F(SelectedGridNodeZTest, TheSelectedNodesTakeTheElevationInTheirValueAndThe
   steps.values = {{1, 2, 3, 4, 5, 6}};
   functionrec* d = grid.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
   d->SetCurrentTimestep(0);
-  const float unselectedBefore = grid.nodes[0]->scalar;
+  const float unselectedBefore = grid.nodes[0]->scalar();
   seInsertGridNodeIntoSelecteds(grid.nodes[1], SE_NO_DRAW, kGridModule2D);
   seInsertGridNodeIntoSelecteds(grid.nodes[4], SE_NO_DRAW, kGridModule2D);
   edSetSelectedGridNodeZ(12);
@@ -65,8 +65,8 @@ TEST_F(SelectedGridNodeZTest, TheSelectedNodesTakeTheElevationInTheirValueAndThe
   std::vector<unsigned char> active;
   d->GetScalarValues(0, values, active);
   EXPECT_EQ(values, (std::vector<float>{1, 12, 3, 4, 12, 6}));
-  EXPECT_EQ(grid.nodes[4]->scalar, 12);
-  EXPECT_EQ(grid.nodes[0]->scalar, unselectedBefore) << "an unselected node keeps its elevation";
+  EXPECT_EQ(grid.nodes[4]->scalar(), 12);
+  EXPECT_EQ(grid.nodes[0]->scalar(), unselectedBefore) << "an unselected node keeps its elevation";
   EXPECT_EQ(d->maximum, 12);
 }
 

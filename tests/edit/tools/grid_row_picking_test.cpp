@@ -46,7 +46,7 @@ class GridRowPickingTest : public GridFixture {
   static bool selected(const gridcellrec* cell) { return cell->gridFlags & GRID_CELL_SELECTED; }
   static Point3d at2D(const gridnoderec* node) {
     Point3d p;
-    geGet2DNodeLocation(&p, node->id);
+    geGet2DNodeLocation(&p, node->id());
     return p;
   }
 };
@@ -91,7 +91,7 @@ TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHolds
   const IntPoint2d corner = seiScreenPoint({10, 10, 20});
   ASSERT_TRUE(seFind3DGridNode(corner.x + 3, corner.y, &node));
   Point3d at;
-  geGet3DNodeLocation(&at, node->id);
+  geGet3DNodeLocation(&at, node->id());
   EXPECT_DOUBLE_EQ(at.z, 20) << "a corner on the top interface, not the one below it";
 }
 
@@ -200,8 +200,8 @@ TEST_F(GridRowPickingTest, ATypedZOfAMeshCentredGridNodeIsItsValue) {
   } cases[] = {{{start.x, start.y, 7}, 7}, {{start.x + 1, start.y, 7}, 7}};  // x alone leaves the value
   for (const Case& c : cases) {
     EXPECT_EQ(ewDragGridNode(0, 0, 0.0, &c.typed, true), 0);
-    EXPECT_EQ(node->scalar, c.value) << c.typed.x;
-    EXPECT_EQ(node->z, c.value) << c.typed.x;
+    EXPECT_EQ(node->scalar(), c.value) << c.typed.x;
+    EXPECT_EQ(node->z(), c.value) << c.typed.x;
   }
 }
 
@@ -216,7 +216,7 @@ TEST_F(GridRowPickingTest, AMoved3DGridNodeRebuildsTheElevationsAndMarksTheProje
       [](bool, int id, const Point3d& p) { geDrag3DGridNode(ge3DGrid().nodes[id - 1], p.x, p.y, p.z); });
   gridnoderec* middle = nullptr;
   for (gridnoderec* node : grid.nodes)
-    if (geGetNodeLocation(node->id, false).z == 10.0) middle = node;
+    if (geGetNodeLocation(node->id(), false).z == 10.0) middle = node;
   ASSERT_TRUE(middle);
   auto elevations = [&grid] {
     std::vector<float> values;
@@ -243,7 +243,7 @@ TEST_F(GridRowPickingTest, AMoved3DGridNodeRebuildsTheElevationsAndMarksTheProje
     seInsertGridNodeIntoSelecteds(middle, 0, kGridModule3D);
     setProjectModifiedFlags(PM_ALL, 0);
     const std::vector<float> before = elevations();
-    Point3d typed = geGetNodeLocation(middle->id, false);
+    Point3d typed = geGetNodeLocation(middle->id(), false);
     typed.z = c.z;
     EXPECT_EQ(ewDragGridNode(0, 0, 0.0, &typed, false), 0);
     EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.moves) << c.z;
@@ -369,11 +369,11 @@ TEST_F(GridRowPickingTest, A3DGridNodeIsDraggedInThePlaneOfItsSliceThroughIt) {
   const gridrec& grid = ge3DGrid();
   gridnoderec* node = nullptr;
   for (gridnoderec* n : grid.nodes) {
-    const Point3d at = geGetNodeLocation(n->id, false);
+    const Point3d at = geGetNodeLocation(n->id(), false);
     if (at.x > 0 && at.y > 0 && at.z > 0 && at.x != at.y) node = n;
   }
   ASSERT_TRUE(node);
-  const Point3d world = geGetNodeLocation(node->id, false);
+  const Point3d world = geGetNodeLocation(node->id(), false);
   const Point3d local = geWorldToGrid(grid, world.x, world.y, world.z);
   const double along[3] = {local.x, local.y, world.z};
   auto axisOf = [](int code) { return std::abs(code) - 1; };
@@ -424,7 +424,7 @@ TEST_F(GridRowPickingTest, ANodeDraggedInASideViewStaysInItsColumnPlaneAndShowsI
     geBuildGridElevations(false);
     gridnoderec* middle = nullptr;
     for (gridnoderec* n : ge3DGrid().nodes) {
-      const Point3d at = geGetNodeLocation(n->id, false);
+      const Point3d at = geGetNodeLocation(n->id(), false);
       if (at.x == 10 && at.y == 10 && at.z == 10) middle = n;
     }
     ASSERT_TRUE(middle);

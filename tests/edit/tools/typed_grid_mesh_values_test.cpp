@@ -103,14 +103,14 @@ TEST_F(TypedGridMeshValuesTest, ANullOldValueReplacesEachNodesOwnValueInTheRange
     gridrec& grid = ge3DGrid();
     ASSERT_EQ(grid.nodes.size(), 27u);
     functionrec* d = countingDataSet(grid.scalarData, kGridModule3D, 27);
-    for (gridnoderec* node : grid.nodes) node->scalar = static_cast<float>(node->id);
+    for (gridnoderec* node : grid.nodes) node->setScalar(static_cast<float>(node->id()));
     gridnoderec* last = grid.nodes[grid.nodes.size() - 1];
     seInsertGridNodeIntoSelecteds(grid.nodes[0], SE_NO_DRAW, kGridModule3D);
     seInsertGridNodeIntoSelecteds(last, SE_NO_DRAW, kGridModule3D);
     EXPECT_EQ(ewApplyTypedValue(kToolSelect3DGridNode, 5, c.oldValue), 0) << c.what;
     EXPECT_EQ(valuesOf(d).front(), 5) << c.what;
     EXPECT_EQ(valuesOf(d).back(), 5) << c.what;
-    EXPECT_EQ(last->scalar, 5) << c.what;
+    EXPECT_EQ(last->scalar(), 5) << c.what;
     EXPECT_EQ(d->minimum, c.minimum) << c.what;
     EXPECT_EQ(d->maximum, c.maximum) << c.what;
     daDelete3DGridData(0);
@@ -209,7 +209,7 @@ TEST_F(TypedGridMeshValuesTest, TheBarDescribesGridCellsAndNodesByTheGridKind) {
     ASSERT_TRUE(seInsertGridNodeIntoSelecteds(node, SE_NO_DRAW, kGridModule2D));
     EXPECT_TRUE(GetSelectionInfo(info));
     const GridIndices at = geGetNodeIndices(ge2DGrid(), *node);
-    EXPECT_EQ(info.text, "ID: " + std::to_string(node->id) + "  I: " + std::to_string(at.i) +
+    EXPECT_EQ(info.text, "ID: " + std::to_string(node->id()) + "  I: " + std::to_string(at.i) +
                              "  J: " + std::to_string(at.j));
     EXPECT_EQ(info.zFlags, k.nodeZ) << "grid kind " << k.gridType;
     EXPECT_EQ(info.fFlags, k.nodeF) << "grid kind " << k.gridType;

@@ -115,7 +115,7 @@ TEST_F(Grid2DContoursTest, TracedPointsLieOnTheLevelLinesOfPlanarNodeValues) {
   for (size_t id = 1; id <= g.nodes.size(); ++id) {
     Point3d q;
     geGet2DNodeLocation(&q, static_cast<int>(id));
-    g.nodes[id - 1]->scalar = static_cast<float>(plane(q));
+    g.nodes[id - 1]->setScalar(static_cast<float>(plane(q)));
   }
   cnResetContourOptions();
   cnSetContourDataSource(2, [](ContourDataInfo& info) {
@@ -175,7 +175,7 @@ TEST_F(Grid2DContoursTest, SkippedCellsAreThoseNoContourValueCrosses) {
   }
   for (gridnoderec* node : g.nodes) {
     const GridIndices at = geGetNodeIndices(g, *node);
-    node->scalar = table[static_cast<size_t>(at.i + at.j / 3) % table.size()];
+    node->setScalar(table[static_cast<size_t>(at.i + at.j / 3) % table.size()]);
   }
   bool abort = false;
   gdiTrace2DGridContours(&abort);
@@ -241,7 +241,7 @@ TEST_F(Grid2DContoursTest, ShownLabelsAreMadeAlongTheLinesWhenTheyAreFirstDrawn)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drawing);
     gridrec& g = c.build();
-    for (gridnoderec* node : g.nodes) node->scalar = static_cast<float>(node->id);
+    for (gridnoderec* node : g.nodes) node->setScalar(static_cast<float>(node->id()));
     cnResetContourOptions();
     const float top = static_cast<float>(g.nodes.size());
     cnSetContourDataSource(c.slot, [top](ContourDataInfo& info) {

@@ -61,12 +61,12 @@ TEST_F(Grid2DNodeScalarsTest, NodesTakeTheActiveDataSet) {
     geSet2DNodeScalarsFromActiveDataSet();
     for (const gridnoderec* node : g.nodes) {
       Point3d at;
-      geGet2DNodeLocation(&at, node->id);
+      geGet2DNodeLocation(&at, node->id());
       const bool inner = at.x > 0.0 && at.x < 30.0 && at.y > 0.0 && at.y < 30.0;
       const bool corner = (at.x == 0.0 || at.x == 30.0) && (at.y == 0.0 || at.y == 30.0);
-      if (inner) { EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.x)) << c.name << ", node " << node->id; }
+      if (inner) { EXPECT_FLOAT_EQ(node->scalar(), static_cast<float>(at.x)) << c.name << ", node " << node->id(); }
       if (corner) {
-        EXPECT_FLOAT_EQ(node->scalar, at.x == 0.0 ? c.leftCorner : c.rightCorner) << c.name << ", node " << node->id;
+        EXPECT_FLOAT_EQ(node->scalar(), at.x == 0.0 ? c.leftCorner : c.rightCorner) << c.name << ", node " << node->id();
       }
     }
     daDelete2DGridData();
@@ -96,8 +96,8 @@ TEST_F(Grid2DNodeScalarsTest, CellCentredNodesExtrapolateThePlaneOfTheCells) {
   geSet2DNodeScalarsFromActiveDataSet();
   for (const gridnoderec* node : g.nodes) {
     Point3d at;
-    geGet2DNodeLocation(&at, node->id);
-    EXPECT_NEAR(node->scalar, std::clamp(plane(at), 10.0f, 50.0f), 1e-4) << "node " << node->id;
+    geGet2DNodeLocation(&at, node->id());
+    EXPECT_NEAR(node->scalar(), std::clamp(plane(at), 10.0f, 50.0f), 1e-4) << "node " << node->id();
   }
   daDelete2DGridData();
 }
@@ -127,9 +127,9 @@ TEST_F(Grid2DNodeScalarsTest, CellCentredNodesStayWithinTheActiveCellsRange) {
   g.scalarData.SetActive(d);
   geSet2DNodeScalarsFromActiveDataSet();
   for (const gridnoderec* node : g.nodes) {
-    if (geCount2DNodeCells(node->id, true) == 0) continue;  // touched by no active cell
-    EXPECT_GE(node->scalar, 10.0f) << "node " << node->id;
-    EXPECT_LE(node->scalar, 40.0f) << "node " << node->id;
+    if (geCount2DNodeCells(node->id(), true) == 0) continue;  // touched by no active cell
+    EXPECT_GE(node->scalar(), 10.0f) << "node " << node->id();
+    EXPECT_LE(node->scalar(), 40.0f) << "node " << node->id();
   }
   daDelete2DGridData();
 }
@@ -142,13 +142,13 @@ TEST_F(Grid2DNodeScalarsTest, AFilmFramesValuesAreShownUntilFreed) {
   functionrec* d = g.scalarData.GetActive(true);
   d->SetAnimationValues(std::vector<float>(static_cast<std::size_t>(g.NumNodes()), 7.0f), {});
   geSet2DNodeScalarsFromActiveDataSet();
-  for (const gridnoderec* node : g.nodes) EXPECT_FLOAT_EQ(node->scalar, 7.0f) << node->id;
+  for (const gridnoderec* node : g.nodes) EXPECT_FLOAT_EQ(node->scalar(), 7.0f) << node->id();
   d->FreeAnimationValues();
   geSet2DNodeScalarsFromActiveDataSet();
   for (const gridnoderec* node : g.nodes) {
     Point3d at;
-    geGet2DNodeLocation(&at, node->id);
-    EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.x)) << "the current step again, node " << node->id;
+    geGet2DNodeLocation(&at, node->id());
+    EXPECT_FLOAT_EQ(node->scalar(), static_cast<float>(at.x)) << "the current step again, node " << node->id();
   }
   daDelete2DGridData();
 }
@@ -157,7 +157,7 @@ TEST_F(Grid2DNodeScalarsTest, WithoutADataSetTheNodesKeepTheirValues) {
   build2D(2, 2);
   ge2DGrid().scalarData.Clear();
   geSet2DNodeScalarsFromActiveDataSet();
-  for (const gridnoderec* node : ge2DGrid().nodes) EXPECT_FLOAT_EQ(node->scalar, ge2DGrid().elevation);
+  for (const gridnoderec* node : ge2DGrid().nodes) EXPECT_FLOAT_EQ(node->scalar(), ge2DGrid().elevation);
 }
 
 // The 2D grid stands at its dataset's values: each node's z is the value its scalar takes, a
@@ -174,23 +174,23 @@ TEST_F(Grid2DNodeScalarsTest, TheNodesElevationsBecomeTheDataSetsValues) {
     gridrec& g = ge2DGrid();
     g.gridType = c.gridType;
     activateXs(c.gridType == kCellCentred);
-    for (gridnoderec* node : g.nodes) node->z = 1000.0 * (node->id % 3);
+    for (gridnoderec* node : g.nodes) node->setZ(1000.0 * (node->id() % 3));
     ASSERT_TRUE(cnInitializeContourListRecord(g.contourList));
     g.displayDirty = 0;
     noApply2DGridElevations(nullptr);
-    EXPECT_EQ(g.nodes[0]->z, 1000.0 * (g.nodes[0]->id % 3)) << "no dataset, no change";
+    EXPECT_EQ(g.nodes[0]->z(), 1000.0 * (g.nodes[0]->id() % 3)) << "no dataset, no change";
     geSet2DNodeScalarsFromActiveDataSet();
     noApply2DGridElevations(g.scalarData.GetActive(true));
     for (const gridnoderec* node : g.nodes) {
-      EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(node->z)) << "node " << node->id;
+      EXPECT_FLOAT_EQ(node->scalar(), static_cast<float>(node->z())) << "node " << node->id();
       Point3d at;
-      geGet2DNodeLocation(&at, node->id);
+      geGet2DNodeLocation(&at, node->id());
       const bool corner = (at.x == 0.0 || at.x == 30.0) && (at.y == 0.0 || at.y == 30.0);
       const bool edge = !corner && (at.x == 0.0 || at.x == 30.0 || at.y == 0.0 || at.y == 30.0);
       if (corner) {
-        EXPECT_FLOAT_EQ(node->z, at.x == 0.0 ? c.leftCorner : c.rightCorner) << "node " << node->id;
+        EXPECT_FLOAT_EQ(node->z(), at.x == 0.0 ? c.leftCorner : c.rightCorner) << "node " << node->id();
       } else if (!edge || c.gridType == kMeshCentred) {
-        EXPECT_FLOAT_EQ(node->z, static_cast<float>(at.x)) << "node " << node->id;
+        EXPECT_FLOAT_EQ(node->z(), static_cast<float>(at.x)) << "node " << node->id();
       }
     }
     EXPECT_FALSE(g.contourList) << "the contours are traced anew";
@@ -219,17 +219,17 @@ TEST_F(Grid2DNodeScalarsTest, The3DGridsNodesTakeTheActiveDataSet) {
     geSet3DNodeScalarsFromActiveDataSet();
     for (const gridnoderec* node : g.nodes) {
       if (gridType == kMeshCentred) {
-        EXPECT_FLOAT_EQ(node->scalar, 100.0f + node->id) << "node " << node->id;
+        EXPECT_FLOAT_EQ(node->scalar(), 100.0f + node->id()) << "node " << node->id();
         continue;
       }
       std::vector<int> cells;
-      Grid3DNodeCells().GetNodeCells(node->id, cells);
+      Grid3DNodeCells().GetNodeCells(node->id(), cells);
       ASSERT_FALSE(cells.empty());
       const auto [low, high] = std::minmax_element(cells.begin(), cells.end());
       if (cells.size() == 1)
-        EXPECT_FLOAT_EQ(node->scalar, 100.0f + cells[0]) << "corner node " << node->id;
+        EXPECT_FLOAT_EQ(node->scalar(), 100.0f + cells[0]) << "corner node " << node->id();
       else
-        EXPECT_TRUE(node->scalar > 100.0f + *low && node->scalar < 100.0f + *high) << "node " << node->id;
+        EXPECT_TRUE(node->scalar() > 100.0f + *low && node->scalar() < 100.0f + *high) << "node " << node->id();
     }
     daDelete3DGridData(0);
   }
@@ -264,19 +264,19 @@ TEST_F(Grid2DNodeScalarsTest, The3DGridsNodesFollowTheStepsActivityAndTheirOwnEl
   EXPECT_FALSE(g.IsCellActive(2));
   for (const gridnoderec* node : g.nodes) {
     const bool active = (node->flags & GRID_NODE_ACTIVE) != 0;
-    EXPECT_EQ(active, isCorner(node->id)) << "node " << node->id;
-    EXPECT_FLOAT_EQ(node->scalar, isCorner(node->id) ? 7.0f : 0.0f) << "node " << node->id;
+    EXPECT_EQ(active, isCorner(node->id())) << "node " << node->id();
+    EXPECT_FLOAT_EQ(node->scalar(), isCorner(node->id()) ? 7.0f : 0.0f) << "node " << node->id();
   }
 
   activate({}, false);
   EXPECT_TRUE(g.IsCellActive(2));
-  for (const gridnoderec* node : g.nodes) EXPECT_TRUE(node->flags & GRID_NODE_ACTIVE) << "node " << node->id;
+  for (const gridnoderec* node : g.nodes) EXPECT_TRUE(node->flags & GRID_NODE_ACTIVE) << "node " << node->id();
 
   activate({}, true);
   for (const gridnoderec* node : g.nodes) {
     Point3d at;
-    geGet3DNodeLocation(&at, node->id);
-    EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.z)) << "node " << node->id;
+    geGet3DNodeLocation(&at, node->id());
+    EXPECT_FLOAT_EQ(node->scalar(), static_cast<float>(at.z)) << "node " << node->id();
   }
   daDelete3DGridData(0);
 }

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "GridFixture.h"
 #include "ProgressCounter.h"
 #include "base/Messages.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 
@@ -44,7 +46,7 @@ TEST_F(GridBuildQueryTest, CellIdsFollowTheNumberingAndInvertForBothOrders) {
     }
     for (int id = 1; id <= 60; ++id) {
       const gridnoderec* node = g.nodes[id - 1];
-      EXPECT_EQ(node->id, id);
+      EXPECT_EQ(node->id(), id);
       const GridIndices at = geGetNodeIndices(g, *node);
       EXPECT_EQ(geGet3DNodeId(at.i, at.j, at.k), id);
     }
@@ -149,10 +151,48 @@ TEST_F(GridBuildQueryTest, TwoDimensionalGridTakesTheElevationAndPlaneCounts) {
   EXPECT_EQ(g.countZ, 0);
   EXPECT_EQ(g.NumCells(), 6);
   EXPECT_EQ(g.NumNodes(), 12);
-  for (const gridnoderec* n : g.nodes) EXPECT_DOUBLE_EQ(n->z, 4.5);
+  for (const gridnoderec* n : g.nodes) EXPECT_DOUBLE_EQ(n->z(), 4.5);
   int ids[4];
   EXPECT_EQ(geGet2DNodeCellIds(1, ids, 0), 1);
   for (const gridcellrec* c : g.cells) EXPECT_TRUE(elIsGridCell2D(c));
+}
+
+// A node's z lies beside the records: the flat 2D grid keeps no z column, its nodes standing at the
+// grid's elevation (and following it), until a node is given another z; the nodes set back to the
+// grid's elevation drop the column again. The 3D grid's nodes each have their own z from the build.
+TEST_F(GridBuildQueryTest, AFlat2DGridKeepsNoZColumnUntilANodeLeavesItsElevation) {
+  ge2DGrid().elevation = 4.5;
+  build2D(3, 2);
+  gridrec& g = ge2DGrid();
+  const auto zs = [&g] {
+    std::vector<double> z;
+    for (const gridnoderec* n : g.nodes) z.push_back(n->z());
+    return z;
+  };
+  EXPECT_FALSE(g.nodes.hasOwnZ());
+  g.nodes[4]->setZ(4.5);
+  EXPECT_FALSE(g.nodes.hasOwnZ()) << "the grid's own elevation needs no column";
+  g.elevation = 0.0;
+  EXPECT_EQ(zs(), std::vector<double>(12, 0.0)) << "the nodes follow the flat grid";
+  g.nodes[4]->setZ(-0.0);
+  ASSERT_TRUE(g.nodes.hasOwnZ()) << "a z of other bits, though equal, makes the column";
+  EXPECT_TRUE(std::signbit(g.nodes[4]->z()));
+  EXPECT_FALSE(std::signbit(g.nodes[3]->z()));
+  g.elevation = 7.0;
+  EXPECT_EQ(zs(), std::vector<double>(12, 0.0)) << "with their own z the nodes stay where they are";
+  Grid2DElevationAdapter().SetNodeElevations(7.0);
+  EXPECT_FALSE(g.nodes.hasOwnZ());
+  EXPECT_EQ(g.nodes.z.capacity(), 0u) << "the column's memory goes";
+  EXPECT_EQ(zs(), std::vector<double>(12, 7.0));
+
+  build3D(2, 2, 2, 1, 2, 3, 0);
+  EXPECT_TRUE(ge3DGrid().nodes.hasOwnZ());
+  EXPECT_EQ(ge3DGrid().nodes.z.size(), ge3DGrid().nodes.size());
+  daDelete3DGridData(0);
+  EXPECT_EQ(ge3DGrid().nodes.z.capacity() + ge3DGrid().nodes.scalars.capacity(), 0u) << "a deleted grid's columns go";
+  const gridnoderec loose;
+  EXPECT_EQ(loose.id(), -1) << "a record in no grid's array";
+  EXPECT_EQ(loose.z(), 0.0);
 }
 
 TEST_F(GridBuildQueryTest, LargeTwoDimensionalGridShowsProgressForItsNodesAndItsCells) {
@@ -170,7 +210,7 @@ TEST_F(GridBuildQueryTest, LargeTwoDimensionalGridShowsProgressForItsNodesAndIts
     const gridrec& g = ge2DGrid();
     ASSERT_EQ(g.NumCells(), c.nx * c.ny);
     for (int id = 1; id <= g.NumCells(); ++id) EXPECT_EQ(static_cast<int>(g.cells[id - 1]->id()), id);
-    for (int id = 1; id <= g.NumNodes(); ++id) EXPECT_EQ(g.nodes[id - 1]->id, id);
+    for (int id = 1; id <= g.NumNodes(); ++id) EXPECT_EQ(g.nodes[id - 1]->id(), id);
     daDelete2DGridData();
   }
 }

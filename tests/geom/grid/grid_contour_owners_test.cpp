@@ -62,7 +62,7 @@ TEST_F(GridContourOwnersTest, AcceptedOptionsRedrawEachGridsContoursWithTheNewVa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drawing);
     gridrec& g = c.build();
-    for (gridnoderec* node : g.nodes) node->scalar = static_cast<float>(node->id);
+    for (gridnoderec* node : g.nodes) node->setScalar(static_cast<float>(node->id()));
     const float top = static_cast<float>(g.nodes.size());
     cnSetContourDataSource(c.slot, [top](ContourDataInfo& info) {
       info = {"id", true, 0, top, 0, top, {}, {}};

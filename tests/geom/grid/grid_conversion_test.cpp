@@ -178,7 +178,7 @@ TEST_F(GridConversionTest, PlanElevationDatasetHoldsCornerMeansOrNodeElevations)
     ge2DGrid().gridType = type;
     ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
     gridrec& g = ge2DGrid();
-    for (gridnoderec* n : g.nodes) n->z = 2.0 * n->id;
+    for (gridnoderec* n : g.nodes) n->setZ(2.0 * n->id());
     ASSERT_TRUE(geBuild2DGridElevationDataset());
     functionrec* made = g.scalarData.GetActive(false);
     ASSERT_NE(made, nullptr);

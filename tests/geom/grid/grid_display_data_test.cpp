@@ -302,8 +302,8 @@ TEST_F(GridDisplayDataTest, MeshCentredLayerContoursCutEachQuadAboutItsCentre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "ortho " << c.ortho << " slice " << c.slice << " layer " << c.hotLayer);
-    for (gridnoderec* n : g.nodes) n->scalar = 0.0f, n->flags |= GRID_NODE_ACTIVE;
-    geGet3DNode(2, 2, c.hotLayer)->scalar = 4.0f;
+    for (gridnoderec* n : g.nodes) n->setScalar(0.0f), n->flags |= GRID_NODE_ACTIVE;
+    geGet3DNode(2, 2, c.hotLayer)->setScalar(4.0f);
     if (!c.hotNodeActive) geGet3DNode(1, 1, c.hotLayer)->flags &= static_cast<unsigned char>(~GRID_NODE_ACTIVE);
     orSetOrthoMode(c.ortho);
     if (c.ortho) orSetViewDirection(kOrthoLayer), orSetCurrentSlice(c.slice);

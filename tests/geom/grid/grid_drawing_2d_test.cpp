@@ -177,7 +177,7 @@ TEST_F(GridDrawing2DTest, InactiveNodesAreMarkedOnlyWhileInactiveCellsAreShown) 
 
 TEST_F(GridDrawing2DTest, FacesTakeTheMaterialColourAndInactiveOnesOnlyWhileShown) {
   gridrec& g = ge2DGrid();
-  for (gridnoderec* n : g.nodes) n->scalar = static_cast<float>(n->id);
+  for (gridnoderec* n : g.nodes) n->setScalar(static_cast<float>(n->id()));
   g.SetCellActive(5, false);
   g.cells[0]->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
   const materialrec* material = mlGetMaterialById(g.cells[1]->material);

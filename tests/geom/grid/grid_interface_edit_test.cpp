@@ -77,7 +77,7 @@ TEST_F(GridInterfaceEditTest, ACtrlClickSplitsTheRowInTheMiddleAndTheTwinKeepsIt
     geGet3DCellBounds(2, 1, 1, &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
     EXPECT_DOUBLE_EQ(minX, c.lowerHalfOfPicked);
     for (size_t id = 1; id <= g.cells.size(); ++id) EXPECT_EQ(g.cells[id - 1]->id(), id);
-    for (size_t id = 1; id <= g.nodes.size(); ++id) EXPECT_EQ(g.nodes[id - 1]->id, static_cast<int>(id));
+    for (size_t id = 1; id <= g.nodes.size(); ++id) EXPECT_EQ(g.nodes[id - 1]->id(), static_cast<int>(id));
     daDelete3DGridData(0);
   }
 }
@@ -94,7 +94,7 @@ TEST_F(GridInterfaceEditTest, New2DNodesTakeTheElevationBetweenTheirNeighbours) 
   gridrec& g = ge2DGrid();
   for (gridnoderec* n : g.nodes) {
     const int i = geGetNodeIndices(g, *n).i;
-    n->scalar = i == 1 ? 100.0f : i == 2 ? 200.0f : 300.0f;
+    n->setScalar(i == 1 ? 100.0f : i == 2 ? 200.0f : 300.0f);
   }
   gridcellrec* picked = geGet2DCell(1, 1);
   ASSERT_TRUE(geiInsertGridInterface(true, kSplitI, *picked, geiSliceMiddle(true, kSplitI, *picked)));
@@ -102,8 +102,8 @@ TEST_F(GridInterfaceEditTest, New2DNodesTakeTheElevationBetweenTheirNeighbours) 
   geGet2DGridDimensions(&ni, &nj);
   EXPECT_EQ(ni, 3);
   for (int j = 1; j <= 3; ++j) {
-    EXPECT_DOUBLE_EQ(geGet2DNode(2, j)->z, 150.0);
-    EXPECT_DOUBLE_EQ(geGet2DNode(3, j)->z, 200.0);
+    EXPECT_DOUBLE_EQ(geGet2DNode(2, j)->z(), 150.0);
+    EXPECT_DOUBLE_EQ(geGet2DNode(3, j)->z(), 200.0);
   }
   EXPECT_EQ(g.scalarData.count(), 1);  // the rebuilt elevation dataset
 }
@@ -189,7 +189,7 @@ TEST_F(GridInterfaceEditTest, RowsThreeToFiveMergeAndAGapIsRefused) {
   EXPECT_EQ(geGet3DCell(3, 2, 1)->material, 9);
   EXPECT_EQ(geGet3DCell(4, 1, 2)->material, 6);
   EXPECT_EQ(g.NumNodes(), 5 * 3 * 3);
-  for (size_t id = 1; id <= g.nodes.size(); ++id) ASSERT_EQ(g.nodes[id - 1]->id, static_cast<int>(id));
+  for (size_t id = 1; id <= g.nodes.size(); ++id) ASSERT_EQ(g.nodes[id - 1]->id(), static_cast<int>(id));
 }
 
 TEST_F(GridInterfaceEditTest, EveryEditOfThe3DGridRedrawsTheParticleSets) {
@@ -260,13 +260,13 @@ TEST_F(GridInterfaceEditTest, AMergeTellsTheModelWhichCellsGoAndMarksItsArraysAn
 TEST_F(GridInterfaceEditTest, ALayerSplitPutsTheNewNodePlaneHalfwayBetweenItsNeighbours) {
   build3D(1, 1, 2, 1, 2, -3);
   const double z[3] = {20.0, 4.0, 0.0};  // node planes k = 1 (top) .. 3, unevenly spaced
-  for (gridnoderec* n : ge3DGrid().nodes) n->z = z[geGetNodeIndices(ge3DGrid(), *n).k - 1];
+  for (gridnoderec* n : ge3DGrid().nodes) n->setZ(z[geGetNodeIndices(ge3DGrid(), *n).k - 1]);
   gridcellrec* top = geGet3DCell(1, 1, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *top, geiSliceMiddle(false, kSplitK, *top)));
   for (gridnoderec* n : ge3DGrid().nodes) {
     const double expected[4] = {20.0, 12.0, 4.0, 0.0};
     const int k = geGetNodeIndices(ge3DGrid(), *n).k;
-    EXPECT_EQ(n->z, expected[k - 1]) << "node plane " << k;
+    EXPECT_EQ(n->z(), expected[k - 1]) << "node plane " << k;
   }
 }
 
@@ -292,7 +292,7 @@ TEST_F(GridInterfaceEditTest, EveryNodeKeepsItsPlaceThroughInsertsAndMerges) {
                                       << c.numbering << (c.merge ? " merge" : " split"));
     const auto location = [&](const gridnoderec* n) {
       Point3d p;
-      c.is2D ? geGet2DNodeLocation(&p, n->id) : geGet3DNodeLocation(&p, n->id);
+      c.is2D ? geGet2DNodeLocation(&p, n->id()) : geGet3DNodeLocation(&p, n->id());
       return std::array<double, 3>{p.x, p.y, p.z};
     };
     if (c.is2D) {
@@ -305,9 +305,12 @@ TEST_F(GridInterfaceEditTest, EveryNodeKeepsItsPlaceThroughInsertsAndMerges) {
     gridrec& g = geGrid(c.is2D);
     // The edit files copies of the nodes in a new array: a kept node is known by its place, and its
     // values (each node's own) come along.
-    for (gridnoderec* n : g.nodes) n->scalar = static_cast<float>(n->z = 1000.0 + n->id);
+    for (gridnoderec* n : g.nodes) {
+      n->setZ(1000.0 + n->id());
+      n->setScalar(static_cast<float>(n->z()));
+    }
     std::map<std::array<double, 3>, std::pair<double, float>> before;
-    for (const gridnoderec* n : g.nodes) before[location(n)] = {n->z, n->scalar};
+    for (const gridnoderec* n : g.nodes) before[location(n)] = {n->z(), n->scalar()};
     if (c.merge) {
       ASSERT_TRUE(geiMergeGridSlices(c.is2D, c.direction, 1, 3));
     } else {
@@ -319,11 +322,11 @@ TEST_F(GridInterfaceEditTest, EveryNodeKeepsItsPlaceThroughInsertsAndMerges) {
     size_t kept = 0;
     for (size_t id = 1; id <= g.nodes.size(); ++id) {
       const gridnoderec* n = g.nodes[id - 1];
-      ASSERT_EQ(n->id, static_cast<int>(id));
+      ASSERT_EQ(n->id(), static_cast<int>(id));
       const std::array<double, 3> now = location(n);
       if (const auto was = before.find(now); was != before.end()) {
         ++kept;
-        EXPECT_EQ(std::make_pair(n->z, n->scalar), was->second) << "node " << id;
+        EXPECT_EQ(std::make_pair(n->z(), n->scalar()), was->second) << "node " << id;
       }
       places.insert(now);
     }
@@ -405,7 +408,7 @@ TEST_F(GridInterfaceEditTest, DraggingTheFirstNodeMovesTheOriginAndKeepsEveryOth
   gridrec& g = ge3DGrid();
   gridnoderec* corner = geGet3DNode(1, 1, 1);
   std::map<int, Point3d> before;
-  for (const gridnoderec* n : g.nodes) geGet3DNodeLocation(&before[n->id], n->id);
+  for (const gridnoderec* n : g.nodes) geGet3DNodeLocation(&before[n->id()], n->id());
   const Point3d target = geGridToWorld(g, 5.0, 0.0, 0.0);
   geMove3DGridInterfaces(corner, target.x, target.y, target.z);
   EXPECT_NEAR(g.originX, target.x, 1e-9);
@@ -414,10 +417,10 @@ TEST_F(GridInterfaceEditTest, DraggingTheFirstNodeMovesTheOriginAndKeepsEveryOth
   for (const gridnoderec* n : g.nodes) {
     if (geGetNodeIndices(g, *n).i == 1) continue;
     Point3d now;
-    geGet3DNodeLocation(&now, n->id);
-    EXPECT_NEAR(now.x, before[n->id].x, 1e-9);
-    EXPECT_NEAR(now.y, before[n->id].y, 1e-9);
-    EXPECT_NEAR(now.z, before[n->id].z, 1e-9);
+    geGet3DNodeLocation(&now, n->id());
+    EXPECT_NEAR(now.x, before[n->id()].x, 1e-9);
+    EXPECT_NEAR(now.y, before[n->id()].y, 1e-9);
+    EXPECT_NEAR(now.z, before[n->id()].z, 1e-9);
   }
 }
 

@@ -107,7 +107,7 @@ TEST_F(GridLocationTest, NearestTwoDimensionalNodeAndCorners) {
   int ids[4];
   const int cell = static_cast<int>(geFind2DCellAtXYZ(2.0, 3.0, 0.0)->id());
   ASSERT_EQ(geFind2DCellNearestCorners(cell, 2.0, 3.0, ids), 1);
-  EXPECT_EQ(ids[0], geGet2DNodeAtPositions(0, 0, 0)->id);
+  EXPECT_EQ(ids[0], geGet2DNodeAtPositions(0, 0, 0)->id());
   EXPECT_EQ(geFind2DCellNearestCorners(cell, 5.0, 5.0, ids), 4);
 }
 
@@ -140,7 +140,7 @@ TEST_F(GridLocationTest, TopElevationIsInterpolatedOverTheColumn) {
   // Top nodes (k = 1) rise with x: z = 10 + x.
   for (gridnoderec* n : ge3DGrid().nodes) {
     const GridIndices at = geGetNodeIndices(ge3DGrid(), *n);
-    if (at.k == 1) n->z = 10.0 + geGet3DNodeLocalX(at.i, at.j, at.k);
+    if (at.k == 1) n->setZ(10.0 + geGet3DNodeLocalX(at.i, at.j, at.k));
   }
   EXPECT_DOUBLE_EQ(geInterpolateGridTopElevation(13.0, 4.0), 23.0);
   // Outside: column (1, 1), here x 0..10 at high y, extrapolated along its plane.
@@ -179,7 +179,7 @@ TEST_F(GridLocationTest, TemporaryArraysAnswerUntilFreed) {
   ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
   EXPECT_TRUE(geTemp2DLocations(1));
   EXPECT_FALSE(geTemp2DLocations(1));
-  ge2DGrid().nodes[0]->z = 8.0;
+  ge2DGrid().nodes[0]->setZ(8.0);
   Point3d n;
   geGet2DNodeLocation(&n, 1);
   EXPECT_DOUBLE_EQ(n.z, 0.0);

@@ -25,7 +25,7 @@ TEST_F(GridRecordMembersTest, NormalKeysOfAFlatAndATiltedSurface) {
   EXPECT_EQ(std::fabs(flat.z), 1.0);
   // Raise the high-x column of nodes: the cells of that column tilt, the others stay flat.
   for (gridnoderec* n : g.nodes)
-    if (geGetNodeIndices(g, *n).j == 3) n->z = 10.0;
+    if (geGetNodeIndices(g, *n).j == 3) n->setZ(10.0);
   g.SetCellActive(static_cast<int>(geGet2DCell(1, 1)->id()), false);
   g.BuildNormalKeys();
   const int flatKey = drNormalToAngleKey(flat);

@@ -25,7 +25,10 @@ class GridRenumberTest : public GridFixture {
     for (gridcellrec* c : g.cells) c->material = static_cast<int>(c->id());
   }
   static void tagNodes(const gridrec& g) {
-    for (gridnoderec* n : g.nodes) n->scalar = static_cast<float>(n->z = 1000.0 + n->id);
+    for (gridnoderec* n : g.nodes) {
+      n->setZ(1000.0 + n->id());
+      n->setScalar(static_cast<float>(n->z()));
+    }
   }
   static const gridcellrec* taggedCell(const gridrec& g, int tag) {
     for (const gridcellrec* c : g.cells)
@@ -41,14 +44,14 @@ class GridRenumberTest : public GridFixture {
   static std::map<double, Point3d> nodeLocations3D() {
     std::map<double, Point3d> where;
     for (const gridnoderec* n : ge3DGrid().nodes) {
-      EXPECT_EQ(n->scalar, static_cast<float>(n->z)) << "a node's tag came apart";
-      geGet3DNodeLocation(&where[n->z], n->id);
+      EXPECT_EQ(n->scalar(), static_cast<float>(n->z())) << "a node's tag came apart";
+      geGet3DNodeLocation(&where[n->z()], n->id());
     }
     return where;
   }
   static void expectRecordsAtTheirIds(const gridrec& g) {
     for (std::size_t n = 0; n < g.cells.size(); ++n) ASSERT_EQ(g.cells[n]->id(), n + 1);
-    for (std::size_t n = 0; n < g.nodes.size(); ++n) ASSERT_EQ(g.nodes[n]->id, static_cast<int>(n + 1));
+    for (std::size_t n = 0; n < g.nodes.size(); ++n) ASSERT_EQ(g.nodes[n]->id(), static_cast<int>(n + 1));
   }
 };
 
@@ -110,12 +113,12 @@ TEST_F(GridRenumberTest, TwoDimensionalGridFollowsTheNewCodes) {
   // their places, a few of them selected (the flags move with the node).
   const auto place = [](const gridnoderec* n) {
     Point3d p;
-    geGet2DNodeLocation(&p, n->id);
+    geGet2DNodeLocation(&p, n->id());
     return std::make_pair(std::lround(p.x * 1e6), std::lround(p.y * 1e6));
   };
   std::map<std::pair<long, long>, bool> before;
   for (gridnoderec* n : g.nodes) {
-    const bool selected = n->id == 1 || n->id == 2 || n->id == 7;
+    const bool selected = n->id() == 1 || n->id() == 2 || n->id() == 7;
     if (selected) n->flags |= GRID_NODE_SELECTED;
     before[place(n)] = selected;
   }
@@ -124,8 +127,8 @@ TEST_F(GridRenumberTest, TwoDimensionalGridFollowsTheNewCodes) {
   expectRecordsAtTheirIds(g);
   ASSERT_EQ(before.size(), g.nodes.size());
   for (const gridnoderec* n : g.nodes) {
-    ASSERT_TRUE(before.contains(place(n))) << "node " << n->id;
-    EXPECT_EQ((n->flags & GRID_NODE_SELECTED) != 0, before.at(place(n))) << "node " << n->id;
+    ASSERT_TRUE(before.contains(place(n))) << "node " << n->id();
+    EXPECT_EQ((n->flags & GRID_NODE_SELECTED) != 0, before.at(place(n))) << "node " << n->id();
   }
 }
 

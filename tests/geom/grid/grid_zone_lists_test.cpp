@@ -102,8 +102,8 @@ TEST_F(GridZoneListTest, SlopingFacesTakeTheirOwnNormalsOutsideTheOrthoViews) {
   g.gridType = kMeshCentred;
   for (gridnoderec* node : g.nodes) {
     Point3d p;
-    geGet3DNodeLocation(&p, node->id);
-    if (p.z > 5.0) node->z = 10.0 + 0.5 * p.x;
+    geGet3DNodeLocation(&p, node->id());
+    if (p.z > 5.0) node->setZ(10.0 + 0.5 * p.x);
   }
   const double s = std::sqrt(5.0);
   struct viewcase {

@@ -57,7 +57,7 @@ TEST_F(LayerRedistributionTest, AMeshCentredGridMovesItsNodesColumnByColumn) {
   EXPECT_EQ(g.edgesZ, (std::vector<double>{0, 15, 20}));
   for (const gridnoderec* n : g.nodes) {
     const int k = geGetNodeIndices(g, *n).k;
-    EXPECT_DOUBLE_EQ(n->z, k == 1 ? 20.0 : k == 2 ? 15.0 : 0.0);
+    EXPECT_DOUBLE_EQ(n->z(), k == 1 ? 20.0 : k == 2 ? 15.0 : 0.0);
   }
 }
 

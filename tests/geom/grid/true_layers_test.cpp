@@ -50,18 +50,18 @@ TEST_F(TrueLayersTest, NodesTakeTheBottomsAboveAndOnlyTheSupportedNumbering) {
   blockOf(2, 2, 1).bottom = 12.0, blockOf(2, 1, 1).bottom = 12.0;
   blockOf(1, 2, 1).bottom = 10.0, blockOf(1, 1, 1).bottom = 10.0;
   tlPositionGridNodes();
-  EXPECT_DOUBLE_EQ(geGet3DNode(2, 2, 2)->z, 11.0);
-  EXPECT_DOUBLE_EQ(geGet3DNode(1, 1, 1)->z, 30.0) << "the top node layer takes the tops below";
-  EXPECT_DOUBLE_EQ(geGet3DNode(3, 3, 3)->z, 10.0) << "the bottom corner takes the one bottom above it";
+  EXPECT_DOUBLE_EQ(geGet3DNode(2, 2, 2)->z(), 11.0);
+  EXPECT_DOUBLE_EQ(geGet3DNode(1, 1, 1)->z(), 30.0) << "the top node layer takes the tops below";
+  EXPECT_DOUBLE_EQ(geGet3DNode(3, 3, 3)->z(), 10.0) << "the bottom corner takes the one bottom above it";
 
   daDelete3DGridData(0);
   build3D(2, 2, 2, 1, 2, 3);
   giveBlocks();
-  for (gridnoderec* n : ge3DGrid().nodes) n->z = -5.0;
+  for (gridnoderec* n : ge3DGrid().nodes) n->setZ(-5.0);
   tlPositionGridNodes();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages.back().text, "Grid orientation not supported with true layer.");
-  for (const gridnoderec* n : ge3DGrid().nodes) EXPECT_EQ(n->z, -5.0);
+  for (const gridnoderec* n : ge3DGrid().nodes) EXPECT_EQ(n->z(), -5.0);
 }
 
 std::vector<std::pair<Point3d, Point3d>> drawnLines;
@@ -225,7 +225,7 @@ TEST_F(TrueLayersTest, SectionNodesStandBetweenTheCellsAlongTheSection) {
   blockOf(1, 1, 1).bottom = 4.0;
   EXPECT_NEAR(tlGetSectionNodeElevation(2, 1, 2), 2.0, 1e-9);
   orSetViewDirection(kOrthoLayer);
-  EXPECT_EQ(tlGetSectionNodeElevation(2, 1, 2), geGet3DNode(2, 1, 2)->z);
+  EXPECT_EQ(tlGetSectionNodeElevation(2, 1, 2), geGet3DNode(2, 1, 2)->z());
 }
 
 // Layer 1's bottom in row 1, column 1 drops from 20 to 12: the sections draw the layer line from

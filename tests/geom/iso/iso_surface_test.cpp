@@ -68,7 +68,7 @@ class GridIsoSurfaceTest : public GridFixture {
     for (size_t id = 1; id <= g.nodes.size(); ++id) {
       Point3d p;
       geGet3DNodeLocation(&p, static_cast<int>(id));
-      g.nodes[id - 1]->scalar = static_cast<float>(field(p));
+      g.nodes[id - 1]->setScalar(static_cast<float>(field(p)));
     }
     ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
   }
@@ -166,8 +166,8 @@ TEST_F(GridIsoSurfaceTest, DefineAsCrossSectionMovesTheSurfacesIntoOneNewGridSec
   for (int id = 1; id <= g.NumNodes(); ++id) {
     Point3d p;
     geGet3DNodeLocation(&p, id);
-    g.nodes[id - 1]->scalar = static_cast<float>(p.x);
-    steps.values[0].push_back(g.nodes[id - 1]->scalar);
+    g.nodes[id - 1]->setScalar(static_cast<float>(p.x));
+    steps.values[0].push_back(g.nodes[id - 1]->scalar());
   }
   functionrec* x = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
   ASSERT_NE(x, nullptr);
@@ -200,7 +200,7 @@ TEST_F(GridIsoSurfaceTest, TheCapsColourFillSpansTheDatasetOrTheSpecifiedRange) 
   steps.name = "z";
   steps.times = {0.0};
   steps.values.emplace_back();
-  for (const gridnoderec* node : g.nodes) steps.values[0].push_back(node->scalar);
+  for (const gridnoderec* node : g.nodes) steps.values[0].push_back(node->scalar());
   functionrec* z = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
   ASSERT_NE(z, nullptr);
   g.scalarData.SetActive(z);

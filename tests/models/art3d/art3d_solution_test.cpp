@@ -186,7 +186,7 @@ TEST_F(Art3dSolutionTest, TheCenterlineTakesTheMiddleRowOfLayerNz) {
   artReadSolution(path("sim.art"));
   for (gridnoderec* node : ge3DGrid().nodes) {
     const GridIndices at = geGetNodeIndices(ge3DGrid(), *node);
-    node->scalar = static_cast<float>(100 * at.i + at.j + 0.5 * at.k);
+    node->setScalar(static_cast<float>(100 * at.i + at.j + 0.5 * at.k));
   }
   const EPlotSeriesData data = artCenterlineData();
   ASSERT_EQ(data.subsets, 1);

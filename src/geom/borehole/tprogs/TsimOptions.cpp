@@ -37,7 +37,7 @@ bool cellSizesDiffer(bool layersIgnored) {
 
 double nodeElevation(int px, int py, int pz) {
   Point3d p;
-  geGet3DNodeLocation(&p, static_cast<int>(geGet3DNodeAtPositions(px, py, pz)->id));
+  geGet3DNodeLocation(&p, static_cast<int>(geGet3DNodeAtPositions(px, py, pz)->id()));
   return p.z;
 }
 

@@ -57,7 +57,7 @@ void setLayerElevations(const GridCardDefinition& d) {
   for (const auto& [k, values] : d.layerElevations)
     for (int px = 0; px < nx; ++px)
       for (int py = 0; py < ny; ++py)
-        if (gridnoderec* node = geGet3DNodeAtPositions(px, py, k)) node->z = values[px * ny + py];
+        if (gridnoderec* node = geGet3DNodeAtPositions(px, py, k)) node->setZ(values[px * ny + py]);
 }
 
 }  // namespace

@@ -70,14 +70,14 @@ void writeOrigin(std::FILE* f, const gridrec& g, bool is2D) {
 void writeWarpedLayers(std::FILE* f, const gridrec& g) {
   const int nx = g.countX + 1, ny = g.countY + 1;
   for (int pz = 0; pz <= g.countZ; ++pz) {
-    const double first = geGet3DNodeAtPositions(0, 0, pz)->z;
+    const double first = geGet3DNodeAtPositions(0, 0, pz)->z();
     bool flat = true;
     for (int px = 0; px < nx && flat; ++px)
-      for (int py = 0; py < ny && flat; ++py) flat = std::fabs(geGet3DNodeAtPositions(px, py, pz)->z - first) <= fnGetDataTolerance();
+      for (int py = 0; py < ny && flat; ++py) flat = std::fabs(geGet3DNodeAtPositions(px, py, pz)->z() - first) <= fnGetDataTolerance();
     if (flat) continue;
     std::fprintf(f, "LAY %d\n", pz);
     for (int px = 0; px < nx; ++px)
-      for (int py = 0; py < ny; ++py) std::fprintf(f, "%s\n", daFormatCardReal(geGet3DNodeAtPositions(px, py, pz)->z).c_str());
+      for (int py = 0; py < ny; ++py) std::fprintf(f, "%s\n", daFormatCardReal(geGet3DNodeAtPositions(px, py, pz)->z()).c_str());
   }
 }
 

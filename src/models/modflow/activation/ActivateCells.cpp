@@ -143,7 +143,7 @@ void showOnly2DItemsInPolygons(const std::vector<coveragerec*>& coverages, std::
                                               : cell->gridFlags & static_cast<unsigned char>(~GRID_CELL_VISIBLE);
   } else {
     for (gridnoderec* node : grid.nodes)
-      node->flags = marks[node->id - 1] ? node->flags | GRID_NODE_SHOWN
+      node->flags = marks[node->id() - 1] ? node->flags | GRID_NODE_SHOWN
                                         : node->flags & static_cast<unsigned char>(~GRID_NODE_SHOWN);
   }
   cnFreeContourListRecord(grid.contourList);

@@ -71,8 +71,8 @@ class IsoSurfaceWindowTest : public RunningProgramFixture {
     steps.times = {0.0};
     steps.values.emplace_back();
     for (gridnoderec* n : g.nodes) {
-      n->scalar = static_cast<float>(n->z);
-      steps.values[0].push_back(n->scalar);
+      n->setScalar(static_cast<float>(n->z()));
+      steps.values[0].push_back(n->scalar());
     }
     low = *std::min_element(steps.values[0].begin(), steps.values[0].end());
     high = *std::max_element(steps.values[0].begin(), steps.values[0].end());

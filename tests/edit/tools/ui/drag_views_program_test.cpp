@@ -45,7 +45,7 @@ std::optional<Point3d> firstSelectedNode(bool is2D) {
 std::optional<Point3d> firstSelectedGridNode() {
   const std::vector<gridnoderec*> selected = seGetSelected2DGridNodes();
   if (selected.empty()) return std::nullopt;
-  return geGetNodeLocation(selected.front()->id, true);
+  return geGetNodeLocation(selected.front()->id(), true);
 }
 
 // A mesh-centred 2D grid of 3 x 2 cells over 30 x 20, built once the program runs.

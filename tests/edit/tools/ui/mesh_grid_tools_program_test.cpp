@@ -167,7 +167,7 @@ TEST_F(MeshGridToolsProgramTest, FindNodeOfAChangedGridGivesItsNodesTheGridEleva
   bool changedWhenShown = true;
   whenModal([&](QWidget* dialog) {
     changedWhenShown = grid.geometryChanged != 0;
-    for (const gridnoderec* node : grid.nodes) seen.push_back(node->z);
+    for (const gridnoderec* node : grid.nodes) seen.push_back(node->z());
     QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
   });
   ASSERT_TRUE(processUntil([this] {

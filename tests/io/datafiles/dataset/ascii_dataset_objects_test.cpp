@@ -175,11 +175,11 @@ TEST(DatasetFileGridElevations, TheMappedDatasetGivesThe2DGridsNodeElevations) {
     ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
     gridrec& g = ge2DGrid();
     g.gridType = kMeshCentred;
-    for (gridnoderec* node : g.nodes) node->z = 100.0;
+    for (gridnoderec* node : g.nodes) node->setZ(100.0);
     std::ofstream(path) << "DATASET\nOBJTYPE \"grid2d\"\n" << c.datasets;
     EXPECT_TRUE(daReadDatasetFile(path, nullptr));
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
-    for (const gridnoderec* node : g.nodes) EXPECT_EQ(node->z, c.factor * node->id) << "node " << node->id;
+    for (const gridnoderec* node : g.nodes) EXPECT_EQ(node->z(), c.factor * node->id()) << "node " << node->id();
     fnSetDataSetFileFollowUp(nullptr);
     daDelete2DGridData();
     fnResetDataSetOwners();

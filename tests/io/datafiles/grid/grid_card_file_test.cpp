@@ -81,7 +81,7 @@ void expectSame(const GridSnapshot& a, const GridSnapshot& b) {
 GridSnapshot snapshot(gridrec& g) {
   GridSnapshot s{g.countX, g.countY, g.countZ, g.iAxis, g.jAxis, g.kAxis, g.gridType, g.numbering,
                  g.originX, g.originY, g.originZ, g.rotation, g.edgesX, g.edgesY, g.edgesZ, {}, {}, {}, {}};
-  for (const gridnoderec* n : g.nodes) s.nodeZ.push_back(n->z);
+  for (const gridnoderec* n : g.nodes) s.nodeZ.push_back(n->z());
   for (const gridcellrec* c : g.cells) {
     s.materials.push_back(c->material);
     s.active.push_back(g.IsCellActive(static_cast<int>(c->id())));
@@ -100,7 +100,8 @@ TEST_F(GridCardFileTest, ThreeDimensionalGridReadsBackAsWritten) {
   gridrec& g = ge3DGrid();
   g.SetCellActive(5, false);
   g.cells[7]->gridFlags &= ~GRID_CELL_VISIBLE;
-  geGet3DNodeAtPositions(1, 2, 1)->z += 2.5;  // one warped layer boundary
+  gridnoderec* warped = geGet3DNodeAtPositions(1, 2, 1);  // one warped layer boundary
+  warped->setZ(warped->z() + 2.5);
   const GridSnapshot before = snapshot(g);
   const std::string file = Path(".3dg");
   ASSERT_TRUE(daWrite3DGridFile(file));

@@ -163,8 +163,8 @@ TEST_F(ActivateCellsTest, The2DGridShowsOnlyWhatLiesInsideThePolygons) {
     } else {
       for (const gridnoderec* node : grid.nodes) {
         Point3d p;
-        geGet2DNodeLocation(&p, node->id);
-        expectShown(p, (node->flags & GRID_NODE_SHOWN) != 0, node->id);
+        geGet2DNodeLocation(&p, node->id());
+        expectShown(p, (node->flags & GRID_NODE_SHOWN) != 0, node->id());
       }
     }
     EXPECT_EQ(seen.size(), 2u) << c.gridType;

@@ -175,7 +175,7 @@ TEST_F(CellPropertiesModflowTest, ANewElevationRepositionsTheGridNodesUnderTrueL
     int checked = 0;
     for (const gridnoderec* node : ge3DGrid().nodes)
       if (geGetNodeIndices(ge3DGrid(), *node).k == c.nodeLayer) {
-        EXPECT_EQ(node->z, c.z) << c.row;
+        EXPECT_EQ(node->z(), c.z) << c.row;
         ++checked;
       }
     EXPECT_GT(checked, 0);

@@ -12,6 +12,7 @@
 #include "base/io/ByteOrder.h"
 #include "base/numerics/FloatRange.h"
 #include "base/progress/Progress.h"
+#include "base/text/PathParts.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
@@ -216,7 +217,7 @@ class HeadFileRead {
     std::rewind(file_);
     showProgress_ = size > 30000;
     if (showProgress_) {
-      const std::string text = "Reading MODFLOW Scalar Data File (" + path_ + ")";
+      const std::string text = "Reading MODFLOW Scalar Data File (" + ouGetFileName(path_) + ")";
       progress_.Begin(text.c_str(), 0.01, 0.0);
     }
     int nk = 0;

@@ -13,13 +13,16 @@
 #include <vector>
 
 #include "base/io/ByteOrder.h"
+#include "base/Messages.h"
 #include "base/io/UniqueFileName.h"
+#include "base/progress/Progress.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/OpenFile.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/HeadFileReader.h"
+#include "platform/UserInterface.h"
 
 namespace {
 
@@ -328,3 +331,37 @@ TEST_F(HeadFileReaderTest, LargeLayersLandInTheirCellsWithTheRunningRange) {
 }
 
 }  // namespace
+
+namespace {
+
+class QuietProgressBar : public ProgressControl {
+ public:
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool) override { return false; }
+};
+
+}  // namespace
+
+// Files above 30000 bytes show how far the reading has got, naming the file without its folders.
+TEST_F(HeadFileReaderTest, ProgressNamesTheFileOfLongFilesOnly) {
+  QuietProgressBar bar;
+  utSetProgressWindow(&bar);
+  build3D(100, 80, 1);
+  for (const auto& [rows, shown] : {std::pair{2, false}, std::pair{80, true}}) {
+    SCOPED_TRACE(rows);
+    ui.statusTexts.clear();
+    ArrayFileWriter writer(false, true);
+    writer.Add({1, 1.0f, "HEAD", std::vector<float>(static_cast<std::size_t>(rows) * 100, 1.0f), rows, 100});
+    FilePtr file = writer.File();
+    mfReadModflowScalarFile(file.get(), "/runs/site/heads.hds", nullptr, DATASET_NONE, -1, nullptr);
+    bool named = false;
+    for (const auto& status : ui.statusTexts) {
+      EXPECT_EQ(status.text.find("/runs/site"), std::string::npos) << status.text;
+      named = named || status.text.find("Reading MODFLOW Scalar Data File (heads.hds)") != std::string::npos;
+    }
+    EXPECT_EQ(named, shown);
+  }
+  utResetProgress();
+  utSetProgressWindow(nullptr);
+}

@@ -41,6 +41,10 @@ void EMfFileProgress::Line() {
   if (shown && ++lines % kLinesPerUpdate == 0) Show();
 }
 
+void EMfFileProgress::Array() {
+  if (shown) Show();
+}
+
 void EMfFileProgress::Finish() {
   mfimportprogress& shared = mfImportProgress();
   if (!shown) return;

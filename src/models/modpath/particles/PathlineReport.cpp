@@ -3,13 +3,10 @@
 #include <cstdio>
 #include <functional>
 
-#include "base/Messages.h"
-#include "base/text/FormatReal.h"
+#include "core/files/CardFiles.h"
 #include "models/modpath/particles/ParticleSet.h"
 
 namespace {
-
-std::string pathlineReportReal(double value) { return ouFormatReal(value, -1, 15, 0); }
 
 // Each path point with its particle, in report order.
 void forEachPathPoint(const std::vector<const EParticleSet*>& sets,
@@ -31,24 +28,22 @@ EAttTable mpBuildPathlineReportTable(const std::vector<const EParticleSet*>& set
     table.AppendRow();
     const int row = table.GetNumRows() - 1;
     table.SetStringValue(row, 0, std::to_string(p.id));
-    table.SetStringValue(row, 1, pathlineReportReal(point.x));
-    table.SetStringValue(row, 2, pathlineReportReal(point.y));
-    table.SetStringValue(row, 3, pathlineReportReal(point.z));
-    table.SetStringValue(row, 4, pathlineReportReal(point.t));
+    table.SetStringValue(row, 1, daFormatCardReal(point.x));
+    table.SetStringValue(row, 2, daFormatCardReal(point.y));
+    table.SetStringValue(row, 3, daFormatCardReal(point.z));
+    table.SetStringValue(row, 4, daFormatCardReal(point.t));
   });
   return table;
 }
 
 bool daWriteParticleFile(const std::string& path, const std::vector<const EParticleSet*>& sets) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) {
-    utMessage(MSG_ERROR, "Error: Could not open the file, " + path + ", for writing.  Check permission.");
-    return false;
-  }
-  std::fputs("Particle Index\tX\tY\tZ\tTime\n", file);
-  forEachPathPoint(sets, [file](const EParticle& p, const mpPathPoint& point) {
-    std::fprintf(file, "%d\t%s\t%s\t%s\t%s\t\n", p.id, pathlineReportReal(point.x).c_str(), pathlineReportReal(point.y).c_str(),
-                 pathlineReportReal(point.z).c_str(), pathlineReportReal(point.t).c_str());
+  CardFile file = daOpenCardFileForWriting(path);
+  if (!file) return false;
+  std::FILE* out = file.get();
+  std::fputs("Particle Index\tX\tY\tZ\tTime\n", out);
+  forEachPathPoint(sets, [out](const EParticle& p, const mpPathPoint& point) {
+    std::fprintf(out, "%d\t%s\t%s\t%s\t%s\t\n", p.id, daFormatCardReal(point.x).c_str(), daFormatCardReal(point.y).c_str(),
+                 daFormatCardReal(point.z).c_str(), daFormatCardReal(point.t).c_str());
   });
-  return std::fclose(file) == 0;
+  return daCloseCardFile(file);
 }

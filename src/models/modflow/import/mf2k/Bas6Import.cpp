@@ -69,6 +69,7 @@ bool EMfSimulation::ImportBAS6(const mfnamefile& table) {
       if (!in.intLayer(layer)) return false;
       ibound[k].assign(layer.size(), {});
       for (size_t r = 0; r < layer.size(); ++r) ibound[k][r].assign(layer[r].begin(), layer[r].end());
+      progress.Array();
     }
     mfStoreImportedIntArray(kArrayIbound, ibound, true);
   }
@@ -79,8 +80,10 @@ bool EMfSimulation::ImportBAS6(const mfnamefile& table) {
   if (!options.crossSection) {
     mfrealarray3d heads(layers);
     std::vector<double> multipliers(layers, 1.0);
-    for (size_t k = 0; k < layers; ++k)
+    for (size_t k = 0; k < layers; ++k) {
       if (!in.realLayer(heads[k], multipliers[k])) return false;
+      progress.Array();
+    }
     mfStoreImportedRealArray(kArrayStartingHeads, heads, multipliers, 0, true);
   }
   progress.Finish();

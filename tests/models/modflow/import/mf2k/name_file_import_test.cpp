@@ -2,8 +2,12 @@
 // simulation or grid does to an import.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <set>
 
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "base/units/Units.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridModels.h"
@@ -15,6 +19,7 @@
 #include "models/modflow/import/SuperFileImport.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "platform/UserInterface.h"
 #include "Mf2kImportFixture.h"
 
 using NameFileImport = Mf2kImportFixture;
@@ -263,4 +268,51 @@ TEST_F(NameFileImport, PackagesNamedOnlyInTheIunitTableGetDefaultsWithTheSuperFi
     EXPECT_EQ(ui.beeps, c.beeps) << c.name;
     EXPECT_TRUE(c.made()) << c.name;
   }
+}
+
+namespace {
+
+class HiddenProgressBar : public ProgressControl {
+ public:
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool) override { return false; }
+};
+
+// One free-format array of 40 x 40 equal values, each written as given.
+std::string freeArray(const std::string& header, const std::string& value) {
+  std::string row;
+  for (int j = 0; j < 40; ++j) row += value + " ";
+  std::string text = header + "\n";
+  for (int i = 0; i < 40; ++i) text += row + "\n";
+  return text;
+}
+
+}  // namespace
+
+// A long basic package file moves the display after each IBOUND and starting-head layer, not only
+// once it has been read.
+TEST_F(NameFileImport, TheBasicFileShowsItsProgressLayerByLayer) {
+  HiddenProgressBar bar;
+  utSetProgressWindow(&bar);
+  files = {{"m.mfn", "DIS 11 m.dis\nBAS6 14 m.ba6\n"},
+           {"m.dis", "# dis\n3 40 40 1 4 2\n0 0 0\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.0\n"
+                     "CONSTANT -10.0\nCONSTANT -20.0\n1.0 1 1.0 SS\n"}};
+  std::string basic = "FREE\n";
+  for (int k = 0; k < 3; ++k) basic += freeArray("INTERNAL 1 (FREE) 0", "1");
+  basic += "-999.0\n";
+  for (int k = 0; k < 3; ++k) basic += freeArray("INTERNAL 1.0 (FREE) 0", "5.000000000");
+  files["m.ba6"] = basic;
+  ui.statusTexts.clear();
+  importSet();
+  std::set<int> between;
+  for (const auto& status : ui.statusTexts) {
+    const std::size_t open = status.text.rfind('(');
+    if (open == std::string::npos) continue;
+    const int percent = std::atoi(status.text.c_str() + open + 1);
+    if (percent > 5 && percent < 95) between.insert(percent);
+  }
+  EXPECT_GE(between.size(), 3u);
+  utResetProgress();
+  utSetProgressWindow(nullptr);
 }

@@ -48,6 +48,7 @@
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/NodeActiveValues.h"
+#include "geom/mesh/record/OneDMeshElevation.h"
 #include "geom/mesh/record/OneDMeshStore.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/xsect/XSectDataMapping.h"
@@ -164,6 +165,7 @@ void meFillModuleMenuFacts(ModuleMenuFacts& facts) {
 void meInstallMeshModule() {
   fnRegisterElevationUpdate(ElevationUpdateStep::Mesh2D, [] { updateMeshElevation(me2DMesh(), false); });
   fnRegisterElevationUpdate(ElevationUpdateStep::Mesh3D, [] { updateMeshElevation(me3DMesh(), true); });
+  fnRegisterElevationUpdate(ElevationUpdateStep::Mesh1D, me1DMeshUpdateElevation);
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::Meshes, [](int) {
       daDelete2DMeshData();

@@ -9,6 +9,7 @@
 #include "data/DataSet.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "display/ColorRampSettings.h"
 #include "display/NumberFormat.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
@@ -60,7 +61,11 @@ bool dpDrawScatterSymbols(const scatterrec& set, const EDispAttSymbol& symbol, i
   const scatterdispopts& o = scGetDisplayOptions(kind);
   dpSetDispAtt(symbol);
   double low = 0.0, high = 0.0;
-  if (o.colorOption == SCATTER_COLOR_DATA) scGetDataColorRange(set, kind, low, high);
+  if (o.colorOption == SCATTER_COLOR_DATA) {
+    // Contours with specified colours may have left their palette as the ramp.
+    dpSetColorRamp(0);
+    scGetDataColorRange(set, kind, low, high);
+  }
   bool drawn = false;
   for (const vertexrec* v = set.points.head; v; v = v->next) {
     if (!isActive(*v)) continue;

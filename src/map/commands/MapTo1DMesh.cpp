@@ -1,17 +1,15 @@
 #include "map/commands/MapTo1DMesh.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Messages.h"
-#include "data/BinaryDatasetWriter.h"
-#include "data/tools/ElevationDataSetFile.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/record/E1DMesh.h"
+#include "geom/mesh/record/OneDMeshElevation.h"
 #include "geom/mesh/record/OneDMeshStore.h"
 #include "map/commands/RiverNetwork.h"
 #include "map/conmod/CovAtts.h"
@@ -22,7 +20,6 @@
 namespace {
 
 constexpr int k1DMeshRootSlot = 15;
-constexpr int k1DMeshModuleKind = 11;
 enum { kSingleGate = 0, kMultipleGate = 1 };
 
 E1DMeshArc meshArc(const farcrec* arc) {
@@ -57,24 +54,6 @@ void addStructures(const coveragerec* coverage, const ECovAtts* atts, E1DMeshWAS
     fmSetGateStructureEnd(atts, structure, arc->endNode, none, 0);
     mesh.AddStructure(structure);
   }
-}
-
-// The "elevation" data set of the mesh's points under its root, holding their z.
-void buildElevation(E1DMeshWASH& mesh) {
-  bool created = false;
-  functionrec* dataset =
-      fnPrepareElevationDataSet(mesh.nodeDataSets, k1DMeshModuleKind, "elevation", static_cast<int>(mesh.points.size()),
-                                static_cast<int>(mesh.segments.size()), created, mesh.treeItem);
-  if (!dataset) return;
-  FilePtr file = fnOpenElevationFile(*dataset, fnGetBinaryObjectType(k1DMeshModuleKind), "feMapTo1DMesh");
-  if (!file) return;
-  std::vector<float> values;
-  double minimum = DBL_MAX, maximum = -DBL_MAX;
-  for (const Point3d& p : mesh.points) {
-    values.push_back(static_cast<float>(p.z));
-    minimum = std::min(minimum, p.z), maximum = std::max(maximum, p.z);
-  }
-  fnWriteElevationStep(*dataset, file.get(), values, {}, minimum, maximum, mesh.guid);
 }
 
 bool hasRiverArc(const coveragerec* coverage, const ECovAtts* atts) {
@@ -122,6 +101,6 @@ bool feMapTo1DMesh(coveragerec* coverage) {
   }
   E1DMeshWASH& made = *mesh;
   meSet1DMesh(std::move(mesh));
-  buildElevation(made);
+  me1DMeshBuildElevation(made, "feMapTo1DMesh");
   return true;
 }

@@ -3,6 +3,7 @@
 // mesh's edit is left to the rebuild its display makes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tools/ElevationUpdates.h"
+#include "geom/mesh/record/E1DMesh.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 #include "support/ProjectMeshesTest.h"
 
 namespace {
@@ -55,6 +58,26 @@ TEST_F(MeshElevationUpdateTest, ElevationDatasetsAreMadeAndTheEdited3DMeshOnesRe
     EXPECT_EQ(mesh->nodes.elevationPending, !c.rebuiltAfterEdit);
     deleteBothMeshes();
   }
+}
+
+// The 1D mesh keeps the z its points were made with: it only gets the dataset it lacks.
+TEST_F(MeshElevationUpdateTest, A1DMeshWithoutItsElevationDatasetGetsOne) {
+  auto made = std::make_unique<E1DMeshWASH>();
+  made->AddPoint(0, 0, 4);
+  made->AddPoint(1, 0, 6);
+  made->AddSegment(0, 1);
+  E1DMesh* mesh = made.get();
+  meSet1DMesh(std::move(made));
+  fnUpdateElevationFunctions();
+  functionrec* elevation = mesh->nodeDataSets.secondActive();
+  ASSERT_NE(elevation, nullptr);
+  EXPECT_EQ(elevation->GetName(), "elevation");
+  EXPECT_EQ(valuesOf(elevation), (std::vector<float>{4, 6}));
+  const std::string built = elevation->GetFilePath();
+  fnUpdateElevationFunctions();
+  EXPECT_EQ(mesh->nodeDataSets.count(), 1);
+  EXPECT_EQ(elevation->GetFilePath(), built);
+  meDelete1DMesh();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "geom/scatter/ScatterLegend.h"
 #include "geom/scatter/ScatterSet.h"
 #include "platform/RecordingUserInterface.h"
+#include "wingui/draw/Colors.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 
@@ -133,8 +134,16 @@ TEST_F(ScatterDisplayTest, DataColoursUseTheSpecifiedRange) {
   o.colorOption = SCATTER_COLOR_DATA;
   o.specifiedRange = true;
   o.minValue = 0, o.maxValue = 1;
+  // The ramp is the one chosen in the colour options, whatever ramp was in force before.
+  paGetColorRampSettings().method = kRampHue;
+  dpSetColorRamp(kRampPalette);
   dpDrawScatterSymbols(*set, set->symbolAtt, SCATTER_KIND_2D);
   EXPECT_EQ(count("fraction 1"), 1) << ::testing::PrintToString(recordedCalls());
+  int rampKind = -1;
+  double start = 0, span = 0;
+  drColor base{};
+  drGetPaletteRamp(&rampKind, &start, &span, &base);
+  EXPECT_EQ(rampKind, 0);  // the drawing layer's hue ramp
 }
 
 // An empty DEM's set: no points, its active dataset a step of no values (an empty range).

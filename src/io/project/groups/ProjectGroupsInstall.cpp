@@ -5,6 +5,7 @@
 #include "core/prefs/SettingsLoader.h"
 #include "data/tree/TreeFile.h"
 #include "data/tree/TreeLookups.h"
+#include "data/tree/TreeNames.h"
 #include "display/PaletteHdf5.h"
 #include "display/themes/DisplayThemeProject.h"
 #include "geom/tin/Tin.h"
@@ -176,9 +177,12 @@ void installReaders() {
     plReadPlotsGroup(context.file);
     return true;
   });
-  // An imported project keeps the tree of the project it joins.
+  // An imported project keeps the tree of the project it joins; its objects, read in beside the
+  // ones already there, only get names of their own among their new siblings.
   daSetProjectGroupReader(ProjectReadStep::Tree, [](ProjectReadContext& context) {
-    return context.importIntoProject || ptReadTreeHdf5(context.file);
+    if (!context.importIntoProject) return ptReadTreeHdf5(context.file);
+    ptMakeNamesUnique(nullptr);
+    return true;
   });
   daSetProjectGroupReader(ProjectReadStep::Ini, [](ProjectReadContext& context) {
     if (!daiHasItem(context.file, "Ini")) return true;

@@ -16,6 +16,7 @@
 
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
+#include "data/tree/Questions.h"
 #include "display/ColorRampSettings.h"
 #include "display/PaletteFile.h"
 #include "display/PaletteRamps.h"
@@ -329,8 +330,9 @@ void CDlgColorOptions::OnNewPalette() {
   const bool wasEmpty = paGetPaletteCount() == 0;
   int index = paFindPalette(palette->name);
   if (index >= 0) {
-    if (utMessageYesNoCancel(MSG_QUESTION, "Are you sure you want to redefine palette '" + palette->name + "'?") != 1)
-      return;
+    bool redefine = false;
+    utAskYesNo(MSG_QUESTION, "Are you sure you want to redefine palette '" + palette->name + "'?", &redefine, nullptr);
+    if (!redefine) return;
     paReplacePalette(index, std::move(palette));
     m_filling = true;
     m_paletteList->item(index)->setText(QString::fromStdString(paGetPalette(index)->name));

@@ -181,4 +181,36 @@ TEST_F(PaletteDialogsTest, DeletingEveryPaletteThenOkStoresTheIntensityRamp) {
   EXPECT_EQ(in.high, 1.0);
 }
 
+// A new palette named as an existing one asks a yes/no question: Yes puts it in the old one's
+// place, No keeps the old one.
+TEST_F(PaletteDialogsTest, NewPaletteOfAnExistingNameAsksWhetherToRedefineIt) {
+  const struct {
+    int answer;
+    size_t firstEntries;
+  } cases[] = {{IDYES, 10}, {IDNO, 2}};
+  for (const auto& c : cases) {
+    paDeleteAllPalettes();
+    ui.messages.clear();
+    const std::string name = "Palette" + std::to_string(paGetNewPaletteCount() + 1);
+    addFraction(name, {0.0, 1.0});
+    addFraction("other", {0.5});
+    ui.queueAnswer(c.answer);
+    RampInputs in;
+    CDlgColorOptions dialog(in.method, in.color, in.low, in.high, nullptr, nullptr, nullptr, in.legend);
+    whenModal([&](QWidget* modal) {
+      whenModal([&](QWidget* newPalette) { button(newPalette, "OK")->click(); });
+      button(modal, "New Palette")->click();
+      button(modal, "OK")->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Are you sure you want to redefine palette '" + name + "'?");
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
+    ASSERT_EQ(paGetPaletteCount(), 2);
+    EXPECT_EQ(paGetPalette(0)->name, name);
+    EXPECT_EQ(paGetPalette(0)->values.size(), c.firstEntries) << c.answer;
+  }
+}
+
 }  // namespace

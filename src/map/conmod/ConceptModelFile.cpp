@@ -109,6 +109,8 @@ bool fcReadConceptModelFile(std::FILE* file, const std::string& path) {
   const double version = readVersion(file);
   const long start = std::ftell(file);
   ioSetLineNumber(file, 0);
+  // Only the curves of this file answer to its numbers.
+  xySetAllSeriesFileIds(0);
   readSeries(file);
   std::fseek(file, start, SEEK_SET);
   std::clearerr(file);

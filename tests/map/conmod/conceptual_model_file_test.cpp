@@ -129,8 +129,10 @@ TEST_F(ConceptModelFileTest, AModflowProjectTravelsThroughTheFile) {
   // The coverage outside every model has no CONMOD card.
   EXPECT_NE(written.find("COVTYPE \"NONE\"\nBCS 0 \nAREAL 0 \nOBS 0 \n"), std::string::npos);
 
-  // The same file read into the project again: new models, the sets now filed under them.
+  // The same file read into the project again: new models, the sets now filed under them. A curve
+  // kept from an earlier file under the same number is not the one the file means.
   xyDeleteAllSeries();
+  xySetFileId(xyNewSeries("w", {0, 1}, {5, 6}, "stale"), curve);
   fcDeleteAllCoverageAtts();
   std::ifstream in(path);
   std::stringstream all;

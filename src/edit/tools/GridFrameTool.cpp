@@ -18,7 +18,14 @@ constexpr unsigned kMapModified = 0x1;
 
 constexpr int kMenuNothing = 536, kMenuGridFrame = 679;
 
-void frameTool(int, MouseToolEvent event, int x, int y) { edGridFrameToolEvent(event, x, y); }
+// Without a shown frame the tool has nothing to pick: a right click opens the menu of nothing, as
+// every select tool does.
+void frameTool(int, MouseToolEvent event, int x, int y) {
+  if (gdGetGridFrame() && gdGridFrameDisp.IsOn())
+    edGridFrameToolEvent(event, x, y);
+  else if (event.button == 3)
+    edShowToolContextMenu(kMenuNothing, x, y);
+}
 
 }  // namespace
 

@@ -298,6 +298,14 @@ void selectObjectsDrag(const MouseToolEvent& event, int x, int y) {
   seSelectFeaturePolysInRect(rect);
 }
 
+// An arc taken by "Select Objects" is put in editing state and drawn again, now with its vertices.
+void showArcForEditing(farcrec* arc) {
+  if (!arc || arc->state != 1) return;
+  arc->state = 2;
+  feSetMapDisplayDirty();
+  drRequestRedraw(0);
+}
+
 // A click offered to one kind: picks what lies under it by the standard rules; true when the kind
 // found something there.
 bool offerClick(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
@@ -314,7 +322,7 @@ void selectObjectsClick(const MouseToolEvent& event, int x, int y) {
     const bool arcSelected = arcFound && seIsFeatureSelected(seFeatureKind::Arc, arc->id);
     if (shown().vertices.IsOn() || arcSelected || (arc && arc->state == 2)) {
       if (offerClick(featurePointKind(kFeatureModeVertices), event, x, y)) {
-        if (arc && arc->state != 2) arc->state = 2;
+        showArcForEditing(arc);
         return;
       }
     }
@@ -335,7 +343,7 @@ void selectObjectsClick(const MouseToolEvent& event, int x, int y) {
     const SelectKind arcs = arcKind();
     if (void* picked = arcs.available ? arcs.pick(x, y) : nullptr) {
       arcClick(arcs, picked, event, x, y);
-      if (arc && arc->state != 0) arc->state = 2;
+      showArcForEditing(static_cast<farcrec*>(picked));
       return;
     }
   }

@@ -379,7 +379,8 @@ TEST_F(GridEditProgramTest, TheFrameToolSelectsTheFrameAndFindsItsHandles) {
   EXPECT_EQ(frame->selected, 0) << "Unselect All reaches the frame";
 }
 
-// A right click on the selected frame opens "Grid Frame", on one of its handles "Nothing".
+// A right click on the selected frame opens "Grid Frame", on one of its handles or with the frame
+// hidden "Nothing".
 TEST_F(GridEditProgramTest, ARightClickOnTheFrameOpensGridFrameAndOnAHandleNothing) {
   start({"zelt"});
   build3D(3, 3, 1);
@@ -409,6 +410,9 @@ TEST_F(GridEditProgramTest, ARightClickOnTheFrameOpensGridFrameAndOnAHandleNothi
   EXPECT_EQ(secondItemAt(seiScreenPoint(centre)), "Fit to Active Coverage") << "679 \"Grid Frame\"";
   EXPECT_EQ(frame->selected, 1);
   EXPECT_EQ(secondItemAt(seiScreenPoint(corners[6])), "Paste Text") << "536 \"Nothing\"";
+  gdGridFrameDisp.SetOn(0);
+  EXPECT_EQ(secondItemAt(seiScreenPoint(centre)), "Paste Text") << "a hidden frame: 536 \"Nothing\"";
+  gdGridFrameDisp.SetOn(1);
   seUnselectAll(true);
 }
 

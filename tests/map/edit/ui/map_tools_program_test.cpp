@@ -26,12 +26,14 @@
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
 #include "geom/tin/Tin.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/PointLists.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -483,6 +485,35 @@ TEST_F(MapToolsProgramTest, CreatePointKeepsTheSelectionWithAModifierAndCreateVe
   EXPECT_TRUE(marked(left->vertices->vertex));
   EXPECT_FALSE(marked(point));
   EXPECT_EQ(seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES), 1);
+}
+
+// "Select Objects" puts a clicked arc in editing state, and the picture shows its vertex marker at
+// once, as a full redraw does, with or without Shift; before the click the vertex is not marked.
+TEST_F(MapToolsProgramTest, SelectObjectsShowsTheVerticesOfAClickedArcAtOnce) {
+  startOnCoverage();
+  chooseModuleTool(MODULE_MAP, kCreateVertex);
+  leftGesture(onScreen(60, 0, 0), onScreen(60, 0, 0));
+  ASSERT_TRUE(processUntil([this] { return left->vertices != nullptr; }));
+  // Beside the arc, inside the vertex's square marker.
+  const QPoint marker = onScreen(60, 0, 0) - QPoint(0, 3);
+  auto markerPixel = [this, marker] { return surface().grabPicture().pixel(marker) & 0xFFFFFFu; };
+  for (Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    SCOPED_TRACE(int(keys));
+    chooseModuleTool(MODULE_MAP, kCreatePoint);  // leaving the tool ends the arc's editing state
+    chooseModuleTool(MODULE_MAP, kSelectObjects);
+    ASSERT_EQ(left->state, 1);
+    const unsigned unmarked = markerPixel();
+    leftGesture(onScreen(30, 0, 0), onScreen(30, 0, 0), keys);
+    ASSERT_TRUE(processUntil([this] { return left->state == 2; }));
+    EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, left->id));
+    settle();
+    const unsigned afterClick = markerPixel();
+    EXPECT_NE(afterClick, unmarked) << "the vertex is marked";
+    feSetMapDisplayDirty();
+    drRequestRedraw(0);
+    settle();
+    EXPECT_EQ(markerPixel(), afterClick) << "as a full redraw marks it";
+  }
 }
 
 }  // namespace

@@ -67,10 +67,15 @@ const std::map<std::string, std::vector<Rule>>& recognisers() {
   return table;
 }
 
-// The rules of the observation measurements, offered only while the coverage keeps layers.
-const std::vector<Rule>& layeredObservationRules() {
-  static const std::vector<Rule> rules = {text({"layer", "lay"}, "Layer"), text({"head"}, "Obs. Head"),
-                                          text({"interval", "int"}, "Obs. Head interval"),
+// "Layer" is offered only while the coverage keeps layers; the measurement rules run after it in
+// either case, so a "Head" column is mapped even before the coverage defines the measurement.
+const std::vector<Rule>& observationLayerRules() {
+  static const std::vector<Rule> rules = {text({"layer", "lay"}, "Layer")};
+  return rules;
+}
+
+const std::vector<Rule>& observationMeasurementRules() {
+  static const std::vector<Rule> rules = {text({"head"}, "Obs. Head"), text({"interval", "int"}, "Obs. Head interval"),
                                           text({"confindence", "conf"}, "Obs. Head conf(%)"),
                                           text({"standard", "deviation", "stdev", "std. dev"}, "Obs. Head std. dev")};
   return rules;
@@ -135,8 +140,10 @@ void daiGuessColumnMapping(int n, std::vector<std::string> headers, ETextImportM
               "observation attributes defined.");
   const std::vector<GuessHeader> prepared = daiPrepareHeaders(headers);
   runRules(n, prepared, mapping, found->second);
-  if (kind == kTiObservation && atts && atts->m_obsOption == 1)
-    runRules(n, prepared, mapping, layeredObservationRules());
+  if (kind == kTiObservation) {
+    if (atts && atts->m_obsOption == 1) runRules(n, prepared, mapping, observationLayerRules());
+    runRules(n, prepared, mapping, observationMeasurementRules());
+  }
   if (kind == kTiScatter2D || kind == kTiScatter3D || kind == kTiBoreholeSample)
     mapTheRest(mapping, kTiNotMapped, "Data set");
   if (kind == kTiTransientPoint) mapTheRest(mapping, kHeldBack, kTiNotMapped);

@@ -148,14 +148,19 @@ TEST(HeaderGuess, RulesOfTheKinds) {
 
 TEST_F(ActiveCoverageTest, ObservationKindsWarnWithoutMeasurementsAndLayersAddRules) {
   RecordingUserInterface ui;
+  // The warning does not stop the rules: the head column is mapped all the same.
   EXPECT_EQ(guess(kTiObservation, {"Well ID", "x", "y", "Head"}),
-            (std::vector<std::string>{"Name", "X", "Y", kTiNotMapped}));
+            (std::vector<std::string>{"Name", "X", "Y", "Obs. Head"}));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "No observation measurements can be mapped because active coverage does not have observation attributes "
             "defined.");
 
-  Activate({"Head"}, 1);
+  // Only "Layer" waits for the layer option; the measurements are mapped under any option.
+  Activate({"Head"}, 0);
+  EXPECT_EQ(guess(kTiObservation, {"Name", "x", "y", "Lay", "Head", "Std. dev"}),
+            (std::vector<std::string>{"Name", "X", "Y", kTiNotMapped, "Obs. Head", "Obs. Head std. dev"}));
+  atts->m_obsOption = 1;
   EXPECT_EQ(guess(kTiObservation, {"Name", "x", "y", "Lay", "Head", "Std. dev"}),
             (std::vector<std::string>{"Name", "X", "Y", "Layer", "Obs. Head", "Obs. Head std. dev"}));
   EXPECT_EQ(guess(kTiTransientObservation, {"Point", "Point Name", "Date", "Time", "Trans"}),

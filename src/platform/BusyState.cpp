@@ -25,4 +25,6 @@ int ouBusyCount() { return busyCount.load(); }
 
 int ouEscapePressed() { return userInterface().escapePressed() ? 1 : 0; }
 
+int ouDeletePressed() { return userInterface().deletePressed() ? 1 : 0; }
+
 void ouResetBusy() { busyCount.store(0); }

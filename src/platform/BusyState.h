@@ -7,5 +7,6 @@ void ouSetBusy(bool busy);
 int ouIsBusy();
 int ouBusyCount();
 int ouEscapePressed();
+int ouDeletePressed();
 // Puts the busy count back to zero without touching the cursor; for a new session and for tests.
 void ouResetBusy();

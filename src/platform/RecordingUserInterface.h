@@ -30,6 +30,7 @@ class RecordingUserInterface : public UserInterface {
   void updateMainWindowTitle() override { ++titleUpdates; }
   void flushDrawing() override { ++flushes; }
   bool escapePressed() override { return escapeHeld; }
+  bool deletePressed() override { return deleteHeld; }
   bool mainWindowTitle(std::string& title) override {
     title = mainTitle;
     return hasMainWindow;
@@ -49,6 +50,7 @@ class RecordingUserInterface : public UserInterface {
   int titleUpdates = 0;
   int flushes = 0;
   bool escapeHeld = false;
+  bool deleteHeld = false;
   bool hasMainWindow = false;
   std::string mainTitle;
 

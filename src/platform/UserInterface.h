@@ -51,6 +51,8 @@ class UserInterface {
   virtual void flushDrawing() = 0;
   // True while the Escape key is held down.
   virtual bool escapePressed() = 0;
+  // True while the Delete key is held down: the text import's extents reading stops on it.
+  virtual bool deletePressed() { return false; }
   // The main window's title; false when there is no main window.
   virtual bool mainWindowTitle(std::string& title) { return false; }
 };

@@ -7,6 +7,7 @@
 #include "base/Messages.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
+#include "platform/BusyState.h"
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/TextFileScan.h"
 
@@ -43,6 +44,7 @@ void tiComputeExtents(const std::string& fileName, std::FILE* file, ETextImportM
     yMin = std::min(yMin, y);
     yMax = std::max(yMax, y);
     progress.Update(static_cast<double>(i + 1) / dataLines);
+    if (ouDeletePressed()) break;  // the range is then that of the lines read so far
   }
   progress.End();
   std::fseek(file, position, SEEK_SET);

@@ -149,20 +149,24 @@ void QtUserInterface::flushDrawing() {
 
 bool QtUserInterface::escapePressed() { return escapeHeld_.load(); }
 
+bool QtUserInterface::deletePressed() { return deleteHeld_.load(); }
+
 bool QtUserInterface::mainWindowTitle(std::string& title) {
   title = onUiThread(frame_, [this] { return frame_->windowTitle().toStdString(); });
   return true;
 }
 
 bool QtUserInterface::eventFilter(QObject* watched, QEvent* event) {
-  // Qt offers no asynchronous key state, so the Escape key's presses and releases are tracked as
-  // they pass through the application.
+  // Qt offers no asynchronous key state, so the Escape and Delete keys' presses and releases are
+  // tracked as they pass through the application.
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     auto* key = static_cast<QKeyEvent*>(event);
     // An Escape that closes a dialog or a menu is theirs: it does not stop the drawing behind them.
     const bool toDialog = QApplication::activeModalWidget() || QApplication::activePopupWidget();
     if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
       escapeHeld_.store(event->type() == QEvent::KeyPress && !toDialog);
+    // A reading the import wizard starts stops on Delete, so it counts under a dialog too.
+    if (key->key() == Qt::Key_Delete && !key->isAutoRepeat()) deleteHeld_.store(event->type() == QEvent::KeyPress);
   }
   return QObject::eventFilter(watched, event);
 }

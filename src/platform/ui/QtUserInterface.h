@@ -26,6 +26,7 @@ class QtUserInterface final : public QObject, public UserInterface, public Progr
   void updateMainWindowTitle() override;
   void flushDrawing() override;
   bool escapePressed() override;
+  bool deletePressed() override;
   bool mainWindowTitle(std::string& title) override;
 
   void setRange(int low, int high) override;
@@ -52,4 +53,5 @@ class QtUserInterface final : public QObject, public UserInterface, public Progr
   // Made before this service's own filter, which then sees the Escape key first.
   BusyInputGate gate_;
   std::atomic<bool> escapeHeld_{false};
+  std::atomic<bool> deleteHeld_{false};
 };

@@ -213,6 +213,14 @@ TEST_F(TextFileTest, ExtentsOfTheMappedColumnsBecomeTheFirstArea) {
   // A second range leaves the area the user may have edited.
   mapping.m_filterOptions.SetDataExtents(0, 1, 0, 1);
   EXPECT_DOUBLE_EQ(filter.m_areaXMin, -10);
+  // Delete held stops the reading: the range is that of the lines read so far.
+  ui.deleteHeld = true;
+  mapping.m_filterOptions = EFilterOptions();
+  tiComputeExtents(path_, file, mapping);
+  ui.deleteHeld = false;
+  EXPECT_DOUBLE_EQ(filter.m_dataXMin, -10);
+  EXPECT_DOUBLE_EQ(filter.m_dataXMax, -10);
+  EXPECT_DOUBLE_EQ(filter.m_dataYMax, 5);
   std::fclose(file);
   EXPECT_EQ(tiNthPointSuffix(1), "point");
   EXPECT_EQ(tiNthPointSuffix(2), "nd point");

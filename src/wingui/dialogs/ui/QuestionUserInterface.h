@@ -19,6 +19,7 @@ class QuestionUserInterface final : public QObject, public UserInterface {
   void updateMainWindowTitle() override { inner_.updateMainWindowTitle(); }
   void flushDrawing() override { inner_.flushDrawing(); }
   bool escapePressed() override { return inner_.escapePressed(); }
+  bool deletePressed() override { return inner_.deletePressed(); }
   bool mainWindowTitle(std::string& title) override { return inner_.mainWindowTitle(title); }
 
  private:

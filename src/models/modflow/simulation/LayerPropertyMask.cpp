@@ -24,7 +24,8 @@ unsigned EMfSimulation::GetLayerPropertyMask(int layer) const {
     case 0: mask |= transient ? 0xC : 0x8; break;
     case 1: mask |= (transient ? 0x34 : 0x30) | (wetting ? 0x200 : 0); break;
     case 2: mask |= transient ? 0x18C : 0x108; break;
-    default: mask |= (transient ? 0x1B4 : 0x130) | (wetting ? 0x200 : 0); break;
+    case 3: mask |= (transient ? 0x1B4 : 0x130) | (wetting ? 0x200 : 0); break;
+    default: break;  // a type the flow package does not know adds no rows
   }
   return mask;
 }

@@ -225,6 +225,35 @@ TEST_F(EstimationFilesTest, ClosingWritesTheArrayCountsOverTheFirstLines) {
   EXPECT_EQ(arrays.zoneFile, nullptr);
 }
 
+TEST_F(EstimationFilesTest, BcfLayerRowsFollowTheLayerTypeTheFormulationAndWetting) {
+  const struct {
+    int layer, type;
+    bool transient, wetting;
+    unsigned mask;
+  } cases[] = {
+      {1, 0, false, false, 0x168},  // confined: transmissivity, leakance above the bottom layer
+      {1, 0, true, false, 0x16C},   // + primary storage
+      {2, 0, false, false, 0x128},  // the bottom layer has no leakance
+      {1, 1, false, false, 0x170},  // unconfined: conductivity and bottom
+      {1, 1, true, true, 0x374},    // + primary storage and the wet/dry flag
+      {1, 2, true, false, 0x1EC},   // limited convertible: both storages and the top
+      {1, 3, false, false, 0x170},  // fully convertible, steady: no storage rows
+      {1, 3, true, true, 0x3F4},    // transient: both storages; wetting adds the flag
+      {1, 13, false, false, 0x170},  // the averaging digit does not change the type
+      {1, 5, true, true, 0x160},    // an unknown type adds nothing to top, bottom and leakance
+  };
+  for (const auto& c : cases) {
+    emptyAgain(1, 1, 2, 1);
+    EMfSimulation& s = *mfSimulation();
+    s.usesLpf = s.usesHuf = false;
+    s.steadyState = c.transient ? 0 : 1;
+    mfBcfRecord()->wettingAllowed = c.wetting;
+    for (auto& layer : mfBcfRecord()->layers) layer.layerType = c.type;
+    EXPECT_EQ(s.GetLayerPropertyMask(c.layer), c.mask)
+        << "layer " << c.layer << " type " << c.type << (c.transient ? " transient" : " steady");
+  }
+}
+
 TEST_F(EstimationFilesTest, OnlyLpfModelsOfSeveralLayersHaveAVerticalRow) {
   constexpr unsigned kVerticalK = 0x800, kVerticalAnisotropy = 0x8000;
   const struct {

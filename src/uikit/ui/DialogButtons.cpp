@@ -19,9 +19,9 @@ QHBoxLayout* kitOkCancelRow(QWidget* dialog) {
   return row;
 }
 
-QHBoxLayout* kitHelpOkCancelRow(QWidget* dialog) {
+QHBoxLayout* kitHelpOkCancelRow(QWidget* dialog, const char* helpLabel) {
   auto* row = new QHBoxLayout;
-  row->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, dialog));
+  row->addWidget(new CButtonZELT(helpLabel, IDC_KIT_HELP, dialog));
   row->addStretch();
   kitAddOkCancel(row, dialog);
   return row;

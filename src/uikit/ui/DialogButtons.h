@@ -7,5 +7,5 @@ class QWidget;
 void kitAddOkCancel(QHBoxLayout* row, QWidget* dialog);
 // A row with OK and Cancel, right-aligned.
 QHBoxLayout* kitOkCancelRow(QWidget* dialog);
-// A row with "Help..." at the left and OK and Cancel at the right.
-QHBoxLayout* kitHelpOkCancelRow(QWidget* dialog);
+// A row with "Help..." (or the label given) at the left and OK and Cancel at the right.
+QHBoxLayout* kitHelpOkCancelRow(QWidget* dialog, const char* helpLabel = "Help...");

@@ -40,6 +40,11 @@ class Grid2DNodeScalarsTest : public GridFixture {
       else geGet2DNodeLocation(&at, id);
       steps.values[0].push_back(static_cast<float>(at.x));
     }
+    activate(steps);
+  }
+  // The steps become the 2D grid's active dataset at its first step.
+  static void activate(const EDataSetList::ScalarSteps& steps) {
+    gridrec& g = ge2DGrid();
     functionrec* d = g.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
     ASSERT_NE(d, nullptr);
     d->SetCurrentTimestep(0);
@@ -89,10 +94,7 @@ TEST_F(Grid2DNodeScalarsTest, CellCentredNodesExtrapolateThePlaneOfTheCells) {
     geGet2DCellCentroid(&at, id);
     steps.values[0].push_back(plane(at));
   }
-  functionrec* d = g.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
-  ASSERT_NE(d, nullptr);
-  d->SetCurrentTimestep(0);
-  g.scalarData.SetActive(d);
+  ASSERT_NO_FATAL_FAILURE(activate(steps));
   geSet2DNodeScalarsFromActiveDataSet();
   for (const gridnoderec* node : g.nodes) {
     Point3d at;
@@ -121,10 +123,7 @@ TEST_F(Grid2DNodeScalarsTest, CellCentredNodesStayWithinTheActiveCellsRange) {
     steps.values[0].push_back(dry ? -999.0f : static_cast<float>(at.x + at.y));
     steps.flags[0].push_back(dry ? 0 : 1);
   }
-  functionrec* d = g.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
-  ASSERT_NE(d, nullptr);
-  d->SetCurrentTimestep(0);
-  g.scalarData.SetActive(d);
+  ASSERT_NO_FATAL_FAILURE(activate(steps));
   geSet2DNodeScalarsFromActiveDataSet();
   for (const gridnoderec* node : g.nodes) {
     if (geCount2DNodeCells(node->id(), true) == 0) continue;  // touched by no active cell

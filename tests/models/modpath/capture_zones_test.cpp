@@ -50,6 +50,20 @@ class CaptureZonesTest : public ModflowFixture {
     for (int cell : cells) particles.AddParticle(EParticle(0.5, 0.5, 0.5, cell, -1, -1, kParticleModflow), -1);
     return particles.GetSet(-1);
   }
+  // A well in the middle cell of a 3 x 1 x 1 simulation and, in the current set, three particles
+  // released in it whose paths leave north, east and west; false when the well is refused.
+  bool wellWithThreeDivergingPaths() {
+    newSimulation(3, 1, 1);
+    const BcCellSeries rates = {{-1.0}};
+    if (!mfModelData()->AddBcCells(kWell, {2}, {""}, {"w"}, {1}, {0}, &rates)) return false;
+    EParticleSet& set = setWithParticles({2, 2, 2}, 1);
+    const double ends[3][2] = {{0.0, 10.0}, {10.0, 0.0}, {-10.0, 0.0}};
+    for (int i = 0; i < 3; ++i) {
+      set.particles[i].AddPathPoint(15.0, 5.0, 1.0, 0.0);
+      set.particles[i].AddPathPoint(15.0 + ends[i][0], 5.0 + ends[i][1], 1.0, 1.0);
+    }
+    return true;
+  }
   static std::vector<std::vector<int>> groupCells(const EParticleSet& set, int delineation) {
     std::vector<std::vector<int>> out;
     for (const mpCaptureZoneGroup& g : mpGroupCaptureZoneParticles(set, delineation)) {
@@ -144,15 +158,8 @@ TEST_F(CaptureZonesTest, TrimmingPeelsThinBoundaryTrianglesButKeepsPathlineEdges
 }
 
 TEST_F(CaptureZonesTest, CaptureZonesToArcsMovesTheCoveragesToTheMap) {
-  newSimulation(3, 1, 1);
-  const BcCellSeries rates = {{-1.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {2}, {""}, {"w"}, {1}, {0}, &rates));
-  EParticleSet& set = setWithParticles({2, 2, 2}, 1);
-  const double ends[3][2] = {{0.0, 10.0}, {10.0, 0.0}, {-10.0, 0.0}};
-  for (int i = 0; i < 3; ++i) {
-    set.particles[i].AddPathPoint(15.0, 5.0, 1.0, 0.0);
-    set.particles[i].AddPathPoint(15.0 + ends[i][0], 5.0 + ends[i][1], 1.0, 1.0);
-  }
+  ASSERT_TRUE(wellWithThreeDivergingPaths());
+  const EParticleSet& set = mpModflowParticles().GetSet(-1);
   mpModflowParticles().NewSet(false, false);  // a set without particles gets no coverage
   mpBuildCaptureZones();
   EXPECT_EQ(mpCaptureZoneCoverages().count, 1);
@@ -175,15 +182,7 @@ TEST_F(CaptureZonesTest, CaptureZonesToArcsMovesTheCoveragesToTheMap) {
 // The capture-zone list holds the zones in whatever view it is built, so that a later change to the
 // plan view (which does not rebuild it) shows them.
 TEST_F(CaptureZonesTest, TheZoneListHoldsTheZonesWhateverTheViewItIsBuiltIn) {
-  newSimulation(3, 1, 1);
-  const BcCellSeries rates = {{-1.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {2}, {""}, {"w"}, {1}, {0}, &rates));
-  EParticleSet& set = setWithParticles({2, 2, 2}, 1);
-  const double ends[3][2] = {{0.0, 10.0}, {10.0, 0.0}, {-10.0, 0.0}};
-  for (int i = 0; i < 3; ++i) {
-    set.particles[i].AddPathPoint(15.0, 5.0, 1.0, 0.0);
-    set.particles[i].AddPathPoint(15.0 + ends[i][0], 5.0 + ends[i][1], 1.0, 1.0);
-  }
+  ASSERT_TRUE(wellWithThreeDivergingPaths());
   mpBuildCaptureZones();
   ASSERT_EQ(mpCaptureZoneCoverages().count, 1);
   mpInstallCaptureZoneDrawing();
@@ -215,15 +214,7 @@ TEST_F(CaptureZonesTest, TheZoneListHoldsTheZonesWhateverTheViewItIsBuiltIn) {
 // After Capture Zone -> Arcs the zones are the map's: the next display records their list again, empty,
 // and does not build them anew.
 TEST_F(CaptureZonesTest, HandingTheZonesToTheMapEmptiesTheirList) {
-  newSimulation(3, 1, 1);
-  const BcCellSeries rates = {{-1.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {2}, {""}, {"w"}, {1}, {0}, &rates));
-  EParticleSet& set = setWithParticles({2, 2, 2}, 1);
-  const double ends[3][2] = {{0.0, 10.0}, {10.0, 0.0}, {-10.0, 0.0}};
-  for (int i = 0; i < 3; ++i) {
-    set.particles[i].AddPathPoint(15.0, 5.0, 1.0, 0.0);
-    set.particles[i].AddPathPoint(15.0 + ends[i][0], 5.0 + ends[i][1], 1.0, 1.0);
-  }
+  ASSERT_TRUE(wellWithThreeDivergingPaths());
   mpInstallCaptureZoneDrawing();
   gdParticleDisp.captureZoneBoundary.SetOn(1);
   gdParticleDisp.captureZoneFill.SetOn(1);

@@ -135,6 +135,16 @@ class ArraySheetDataSetsTest : public ModflowFixture {
     return mfintarray3d(2, std::vector<std::vector<int32_t>>(3, std::vector<int32_t>(2, value)));
   }
   static void click(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->click(); }
+  // The dataset picker the next command opens chooses the dataset's first step.
+  static void pickWhenAsked(functionrec* dataset) {
+    whenModal([dataset](QWidget* picker) {
+      auto* select = dynamic_cast<CDlgFnSelectDataset*>(picker);
+      ASSERT_NE(select, nullptr);
+      select->m_dataset = dataset;
+      select->m_step = 0;
+      select->EndDialog(1);
+    });
+  }
   // The scalar dataset of the 3D grid with the name: its first step's values, flags and range.
   struct Made {
     std::vector<float> values;
@@ -243,13 +253,7 @@ TEST_F(ArraySheetDataSetsTest, DataSetToGridKeepsToTheChosenCells) {
     choice.asked.clear();
     CDlgMf2kSpreadSheet dialog(request);
     dialog.show();
-    if (!c.ask || c.choice) whenModal([&](QWidget* picker) {
-        auto* select = dynamic_cast<CDlgFnSelectDataset*>(picker);
-        ASSERT_NE(select, nullptr);
-        select->m_dataset = dataset;
-        select->m_step = 0;
-        select->EndDialog(1);
-      });
+    if (!c.ask || c.choice) pickWhenAsked(dataset);
     click(&dialog, 1848);
     if (c.ask) { EXPECT_EQ(choice.asked, "Constant to Layer / Apply to variable and constant head cells only"); }
     auto at = [&](int k, int col, int r) {
@@ -300,13 +304,7 @@ TEST_F(ArraySheetDataSetsTest, TwoDCommandsNeedAMatchingTwoDGridAndGoByItsCells)
   // Back into layer 2 after clearing it: every cell of that layer, none of layer 1.
   for (auto& column : request.reals[1])
     for (double& v : column) v = 0.0;
-  whenModal([&](QWidget* picker) {
-    auto* select = dynamic_cast<CDlgFnSelectDataset*>(picker);
-    ASSERT_NE(select, nullptr);
-    select->m_dataset = layer;
-    select->m_step = 0;
-    select->EndDialog(1);
-  });
+  pickWhenAsked(layer);
   click(&dialog, 1851);
   EXPECT_DOUBLE_EQ(request.reals[1][2][1], 121.0);
   EXPECT_DOUBLE_EQ(request.reals[1][0][0], 100.0);
@@ -384,13 +382,7 @@ TEST_F(ArraySheetDataSetsTest, TwoDDataSetToLayerFillsTheCellsOfTheChoice) {
     choice.asked.clear();
     CDlgMf2kSpreadSheet dialog(request);
     dialog.show();
-    if (!c.ask || c.choice) whenModal([&](QWidget* picker) {
-        auto* select = dynamic_cast<CDlgFnSelectDataset*>(picker);
-        ASSERT_NE(select, nullptr);
-        select->m_dataset = layer;
-        select->m_step = 0;
-        select->EndDialog(1);
-      });
+    if (!c.ask || c.choice) pickWhenAsked(layer);
     click(&dialog, 1851);
     if (c.ask) { EXPECT_EQ(choice.asked, "Constant to Grid / Apply to all cells"); }
     EXPECT_DOUBLE_EQ(request.reals[1][0][0], c.inactive);

@@ -12,11 +12,9 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "uikit/ControlHints.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
-#include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -60,11 +58,8 @@ CDlgHFBPackage::CDlgHFBPackage(QWidget* parent) : CDialogZELT(IDD, parent), m_sh
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_sheet, 1);
   // This dialog's help button reads "Help", without the dots of the other dialogs.
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(reset);
-  buttons->addWidget(new CButtonZELT("Help", IDC_KIT_HELP, this));
-  buttons->addStretch();
-  kitAddOkCancel(buttons, this);
+  QHBoxLayout* buttons = kitHelpOkCancelRow(this, "Help");
+  buttons->insertWidget(0, reset);
   layout->addLayout(buttons);
   connect(reset, &QPushButton::clicked, this, [this] { OnReset(); });
   resize(480, 400);

@@ -50,6 +50,7 @@ CDlgMfStoWrapper::CDlgMfStoWrapper(const std::string& executable, int count, QWi
       m_pipes{std::make_unique<MfChainPipe>(), std::make_unique<MfChainPipe>()},
       m_sheet(new CSpreadSheetZELT(this)) {
   setWindowTitle("Stochastic MODFLOW 2000");
+  m_help->setText("Help....");
   setKitControlId(m_sheet, IDC_SHEET);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_status);

@@ -17,7 +17,7 @@
 
 namespace {
 
-enum { kRealisations = 2286, kInverseRealisations = 2413, kIterations = 2286 };
+enum { kRealisations = 2286, kInverseRealisations = 2413, kIterations = 2286, kHelp = 56565 };
 constexpr int kMaterialSets = 1;
 
 class StochasticRunGuiTest : public RunDialogFixture {
@@ -59,6 +59,7 @@ TEST_F(StochasticRunGuiTest, RealisationsAlternateLaunchersAndTheResultsSayWhich
     auto* dialog = dynamic_cast<CDlgMfStoWrapper*>(&w);
     ASSERT_TRUE(dialog) << "not the stochastic run dialog";
     EXPECT_EQ(w.windowTitle(), "Stochastic MODFLOW 2000");
+    EXPECT_EQ(button(w, kHelp)->text(), "Help....");
     ASSERT_TRUE(processUntil([&] { return ended(w); }));
     EXPECT_EQ(text(w, kStatus), "Finished");
     EXPECT_TRUE(readSolutionChecked(w));

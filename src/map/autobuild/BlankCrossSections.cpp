@@ -20,8 +20,9 @@ void bxAutoCreateXSects() {
     for (auto b = std::next(a); b != list.end(); ++b)
       if (bxXSectsIntersect(*a, *b)) {
         char text[2048];
+        // The later section is named first, the one it was tested against second.
         std::snprintf(text, sizeof text, "Cross section %s intersects cross section %s. Cannot continue.",
-                      a->name.c_str(), b->name.c_str());
+                      b->name.c_str(), a->name.c_str());
         utMessage(MSG_ERROR, text);
         return;
       }

@@ -292,4 +292,14 @@ TEST_F(AutoBuildTest, AutoCreateJoinsATriangleOnceThenFindsThemAll) {
   EXPECT_EQ(ui.messages[0].text, "Cross sections already exist.");
 }
 
+TEST_F(AutoBuildTest, AutoCreateStopsAtTwoCrossingSectionsNamingTheLaterFirst) {
+  section(plainHole("A", 0, 0, true), plainHole("B", 100, 0, true));
+  // Read from a project, crossing sections reach the list without the commit's check.
+  bxNewXSect(bxGetXSectList().emplace_back(), plainHole("C", 50, -50, true), plainHole("D", 50, 50, true));
+  bxAutoCreateXSects();
+  EXPECT_EQ(bxGetXSectList().size(), 2u);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Cross section C-D intersects cross section A-B. Cannot continue.");
+}
+
 }  // namespace

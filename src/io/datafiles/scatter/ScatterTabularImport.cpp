@@ -276,7 +276,8 @@ bool scImportTabularTransientData(const std::string& fileName, int kind) {
   std::vector<TablePoint> points;
   std::vector<std::vector<float>> columns(static_cast<std::size_t>(steps));
   bool decided = false, withLabels = false;
-  int lineNumber = 2;
+  // Counted as in the steady table: 1 for the heading (here the name and time lines), then each data line.
+  int lineNumber = 1;
   while (table.readLine(line)) {
     if (isBlank(line)) continue;
     ++lineNumber;

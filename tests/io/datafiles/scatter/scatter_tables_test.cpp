@@ -62,6 +62,9 @@ TEST_F(ScatterTablesTest, SteadyHeadersThatCannotBeRead) {
       {"v x y\n1 2 3\n", "Header in t.txt not consistent with file format.", false},  // "x" makes it steady
       {"ID x y v\na 1 2\n", "The number of values on line 2 of t.txt does not correspond with the header of the same file.",
        false},
+      // A transient table counts its bad line the same way: heading 1, then each non-empty data line.
+      {"heads\n0 5\n1 2 3 4\n\n1 2 3\n",
+       "The number of values on line 3 of t.txt does not correspond with the header of the same file.", false},
       {tooMany + "\n", "", true},
       {tooMany + " one_more\n", "Header in t.txt not consistent with file format.", false},
       // Only its first letter capital: not a non-detect line but the (transient) name line.

@@ -262,6 +262,8 @@ class HeadFileRead {
       dataset->SetCurrentTimestep(0);
       if (fnIsTransient(dataset)) dataset->SetRefTime(refTime_);
     }
+    // The datasets hold values of the grid's present cells: an edit that changes the cells drops them.
+    if (last_) ge3DGrid().dataBound = 1;
     return last_;
   }
 

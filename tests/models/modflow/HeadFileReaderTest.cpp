@@ -20,6 +20,7 @@
 #include "data/DataSetLifecycle.h"
 #include "data/OpenFile.h"
 #include "geom/grid/GridFixture.h"
+#include "geom/grid/GridInterfaceEdits.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/HeadFileReader.h"
 #include "platform/UserInterface.h"
@@ -156,6 +157,18 @@ TEST_F(HeadFileReaderTest, TheLastLayerCompletesEachStep) {
   std::vector<float> firstLayer(6, 7.0f);
   firstLayer.insert(firstLayer.end(), 6, 0.0f);
   EXPECT_EQ(values(one, 0), firstLayer);
+}
+
+// Heads read after an edit had dropped the grid's data are bound to the cells again: the next edit
+// that changes the cells takes them away rather than leaving values for cells that are gone.
+TEST_F(HeadFileReaderTest, ReadDataSetsGoWithTheNextEditOfTheCells) {
+  build3D(3, 2, 1);
+  ge3DGrid().dataBound = 0;
+  ArrayFileWriter writer(false, false);
+  writer.Add({1, 1.0f, "HEAD", std::vector<float>(6, 1.0f)});
+  ASSERT_NE(read(writer), nullptr);
+  geRelease3DGridDatasets();
+  EXPECT_TRUE(names().empty());
 }
 
 TEST_F(HeadFileReaderTest, LabelsChooseTheDataSets) {

@@ -179,10 +179,8 @@ void fnCaptureZoneAnalysis(const CaptureZoneRequest& request) {
   particles.NewSet(false, true);
   r.particleSet = particles.GetNumSets() - 1;
   particles.SetDirection(0, r.particleSet);
-  if (request.duration > std::fabs(request.duration) * 2.220446049250313e-16) {
-    mpGetGeneralOptions()->stopAtTime = 1;
-    mpGetGeneralOptions()->maxTrackingTime = request.duration;
-  }
+  // The response file takes its stop time from the active set, which is the analysis set here.
+  if (request.duration > std::fabs(request.duration) * 2.220446049250313e-16) mpSetTrackingDuration(request.duration);
   mpSetWeakSinkOption(request.weakSinkOption, request.fraction);
   generateParticles(r);
   std::vector<std::string> names;

@@ -319,8 +319,11 @@ TEST_F(RunChain, CaptureZoneAnalysisRunsOncePerSolution) {
   CaptureZoneRequest request;
   request.folder = root;
   request.waterTable = false;
+  request.duration = 25.0;
   fnCaptureZoneAnalysis(request);
   ASSERT_TRUE(fnCaptureZoneRunning());
+  EXPECT_EQ(mpModflowParticles().GetTrackingTimeMode(-1), 1.0) << "the runs stop at the chosen duration";
+  EXPECT_EQ(mpModflowParticles().GetDuration(-1), 25.0);
   EXPECT_EQ(runChain(), (std::vector<int>{1, 1}));
   EXPECT_FALSE(fnCaptureZoneRunning());
   EXPECT_EQ(read(folder / "heads.log"), "run001.hed\nrun002.hed\n");

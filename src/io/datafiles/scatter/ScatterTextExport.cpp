@@ -19,8 +19,8 @@ struct ScatterTextExportFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// Coordinates, times and values alike: up to 15 significant digits, so every stored float comes back whole.
 std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
-std::string value(float v) { return ouFormatReal(v, -1, 15, FORMAT_SINGLE); }
 
 struct Column {
   std::vector<float> values;
@@ -50,7 +50,7 @@ void writeRows(std::FILE* out, const scatterrec& set, const std::vector<Column>&
     writePointStart(out, *v, is3D);
     for (const Column& c : columns) {
       const auto k = static_cast<std::size_t>(v->id - 1);
-      std::fprintf(out, "%s\t", value(v->id >= 1 && k < c.values.size() ? c.values[k] : 0.0f).c_str());
+      std::fprintf(out, "%s\t", real(v->id >= 1 && k < c.values.size() ? c.values[k] : 0.0f).c_str());
     }
     std::fputc('\n', out);
   }

@@ -124,14 +124,15 @@ TEST_F(ScatterTablesTest, TheActiveSetsTextExportWritesOneFilePerKind) {
   vrAddVertex(set3D->points, only, true);
   EDataSetList::ScalarSteps steps;
   steps.name = "conc";
-  steps.values = {{1.5f, 2.0f, 3.0f}};
+  // A float whose eighth digit counts: written to seven digits it would come back as 2.0.
+  steps.values = {{1.5f, 2.0000002f, 3.0f}};
   steps.flags = {{1, 1, 0}};
   steps.nc = 3;
   steps.times = {0.0};
   ASSERT_NE(scNewScatterDataSet(*set2D, steps), nullptr);
   scExportActiveScatterSetsAsText(path("scat.txt"));
   EXPECT_EQ(contents(path("scat2d.txt")),
-            "NONDETECT -999\n\"id\"\t\"x\"\t\"y\"\t\"conc\"\t\n\"1\"\t1.0\t2.0\t1.5\t\n\"b\"\t2.0\t4.0\t2.0\t\n"
+            "NONDETECT -999\n\"id\"\t\"x\"\t\"y\"\t\"conc\"\t\n\"1\"\t1.0\t2.0\t1.5\t\n\"b\"\t2.0\t4.0\t2.0000002384186\t\n"
             "\"3\"\t3.0\t6.0\t-999.0\t\n");
   EXPECT_EQ(contents(path("scat3d.txt")), "\"id\"\t\"x\"\t\"y\"\t\"z\"\t\n\"1\"\t0.0\t0.0\t0.0\t\n");
 

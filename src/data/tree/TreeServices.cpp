@@ -171,6 +171,12 @@ bool ptModuleRootExists(int moduleKind) { return ptRootItemExists(ptGetRootIndex
 ETreeItem* ptGetRootItem(int slot) { return onTreeThread([&] { return tree().RootInSlot(slot); }); }
 ETreeItem* ptGetOrCreateRootItem(int slot) { return onTreeThread([&] { return tree().GetOrCreateRoot(slot); }); }
 bool ptRootItemExists(int slot) { return ptGetRootItem(slot) != nullptr; }
+void ptDeleteEmptyRoots() {
+  for (int slot = 0; slot < TREE_ROOT_SLOTS; ++slot) {
+    ETreeItem* root = ptGetRootItem(slot);
+    if (root && root->DeleteParentWhenEmpty() && !ptGetFirstChildItem(root)) ptDeleteItem(root, false);
+  }
+}
 
 ETreeItem* ptFindAncestorOfKind(const ETreeItem* item, int kind) {
   for (ETreeItem* p = ptGetParentItem(item); p; p = ptGetParentItem(p))

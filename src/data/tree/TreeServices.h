@@ -69,6 +69,9 @@ bool ptModuleRootExists(int moduleKind);
 ETreeItem* ptGetRootItem(int slot);
 ETreeItem* ptGetOrCreateRootItem(int slot);
 bool ptRootItemExists(int slot);
+// Deletes every root that holds no child, except the roots that stand for the one mesh or grid,
+// which stay while their object does.
+void ptDeleteEmptyRoots();
 
 // --- Searches (tree order, a node before its descendants)
 ETreeItem* ptFindAncestorOfKind(const ETreeItem* item, int kind);

@@ -347,6 +347,8 @@ void daiFinishProjectRead(const std::string& path, bool importIntoProject) {
   if (!importIntoProject && utLowerCase(path).find("normal.kvm") == std::string::npos) daSetProjectPath(path);
   if (!importIntoProject) daSetProjectHasFile(daGetFileKind(path) == FK_PROJECT);
   setProjectModifiedFlags(PM_DATA, 0);
+  // A root made for nodes whose objects were not read would stand empty in the explorer.
+  ptDeleteEmptyRoots();
   // Whatever the readers opened up, the project starts with its tree folded.
   ptCollapseAll();
   // The ids the object files of this read used mean nothing to the next read.

@@ -67,7 +67,8 @@ bool daiReadHdf5Project(const std::string& path, bool importIntoProject);
 // readers of text projects; a bare name is taken from the super file's folder. Missing files are
 // reported and skipped.
 void daiReadSuperFile(std::FILE* file, const std::string& folder);
-// The steps after a read: elevations, view bounds, the project's name, the modified flag.
+// The steps after a read: elevations, view bounds, the project's name, the modified flag, the
+// roots left empty.
 void daiFinishProjectRead(const std::string& path, bool importIntoProject);
 
 // Registers the project reader with the open dispatcher for projects, templates, super files and

@@ -10,9 +10,11 @@
 #include "ProjectFilesFixture.h"
 #include "base/io/ProgramFolders.h"
 #include "base/text/PathParts.h"
+#include "data/tree/FolderItems.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/ProjectCards.h"
 #include "zopa/ZQChecked.h"
@@ -99,6 +101,23 @@ TEST_F(ProjectReaderTest, ATextProjectReadEndsWithTheTreeFolded) {
   ptTree().SetObserver(nullptr);
   ASSERT_TRUE(read);
   EXPECT_EQ(counter.collapses, 1);
+}
+
+// A read whose tree nodes found no object leaves their roots empty; those go, and so does nothing
+// else: a root with a child, and the root that stands for the one 2D mesh.
+TEST_F(ProjectReaderTest, RootsLeftEmptyByTheReadAreDeleted) {
+  constexpr int kTinSlot = 1, kSolidSlot = 3, kMesh2DSlot = 4;
+  daSetProjectCardReader("tin", [](const std::string&, std::string&) {
+    for (int slot : {kTinSlot, kSolidSlot, kMesh2DSlot}) ptGetOrCreateRootItem(slot);
+    ptInsertItem(ptGetRootItem(kSolidSlot), std::make_unique<ETreeItemFolder>(0), false, nullptr);
+  });
+  write("t.tin", "TIN\n");
+  ASSERT_TRUE(daOpenFile(write("p.kvj", "project\ntin t.tin\n"), false));
+  EXPECT_FALSE(ptRootItemExists(kTinSlot));
+  EXPECT_TRUE(ptRootItemExists(kSolidSlot));
+  EXPECT_TRUE(ptRootItemExists(kMesh2DSlot));
+  for (int slot : {kSolidSlot, kMesh2DSlot})
+    if (ETreeItem* root = ptGetRootItem(slot)) ptDeleteItem(root, false);
 }
 
 TEST_F(ProjectReaderTest, KvjThatIsNoProjectIsRefusedBeforeAnythingIsDeleted) {

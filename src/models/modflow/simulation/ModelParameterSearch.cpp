@@ -8,6 +8,8 @@
 #include "data/materials/MaterialClients.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
 #include "models/modflow/bc/BcStore.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
@@ -55,8 +57,9 @@ void scanMaterials(scan& s, bool huf) {
   }
 }
 
-// Cell by cell in the active cells, each cell's properties in order; an LPF layer that takes
-// anisotropy factors makes its vertical value a VANI key.
+// Cell by cell in the active cells, in cell-id order (the order the grid numbers its cells), each
+// cell's properties in order; an LPF layer that takes anisotropy factors makes its vertical value a
+// VANI key.
 void scanCells(scan& s, const EMfSimulation& sim) {
   const mfbcfrec* flow = mfBcfRecord().get();
   mfintarray3d ibound = mfNewIntArray3D(0);
@@ -73,18 +76,24 @@ void scanCells(scan& s, const EMfSimulation& sim) {
     mfGetPackageArray3D(p.kind, values, constants, 0, 0);
     arrays.push_back(std::move(values));
   }
-  for (size_t k = 0; k < ibound.size(); ++k) {  // layers, then columns and rows
+  // The 3D arrays run over layers, columns and rows: [k][j][i], less one each.
+  const auto at = [](const auto& array, size_t k, size_t j, size_t i) {
+    return k < array.size() && j < array[k].size() && i < array[k][j].size() ? &array[k][j][i] : nullptr;
+  };
+  for (const gridcellrec* cell : ge3DGrid().cells) {
+    const GridCellIndices c = cell->indices();
+    if (c.i < 1 || c.j < 1 || c.k < 1) continue;
+    const size_t k = size_t(c.k - 1), j = size_t(c.j - 1), i = size_t(c.i - 1);
+    const int32_t* active = at(ibound, k, j, i);
+    if (!active || *active == 0) continue;
     const bool anisotropy = sim.UsesLPF() && flow && k < flow->layers.size() && flow->layers[k].layvka != 0;
-    for (size_t i = 0; i < ibound[k].size(); ++i)
-      for (size_t j = 0; j < ibound[k][i].size(); ++j) {
-        if (ibound[k][i][j] == 0) continue;
-        for (size_t n = 0; n < arrays.size(); ++n) {
-          if (k >= arrays[n].size() || i >= arrays[n][k].size() || j >= arrays[n][k][i].size()) continue;
-          int type = properties[n].type;
-          if (type == kParamVK && anisotropy) type = kParamVANI;
-          s.Value(type, arrays[n][k][i][j]);
-        }
-      }
+    for (size_t n = 0; n < arrays.size(); ++n) {
+      const double* value = at(arrays[n], k, j, i);
+      if (!value) continue;
+      int type = properties[n].type;
+      if (type == kParamVK && anisotropy) type = kParamVANI;
+      s.Value(type, *value);
+    }
   }
 }
 

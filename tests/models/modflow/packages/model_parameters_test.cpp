@@ -22,13 +22,14 @@ class ModelParametersTest : public PackageFixture {
     PackageFixture::SetUp();
     transient(3, 2, 1, 1);
   }
-  static void setHk(int row, int column, double value) {
+  static void setCell(int kind, int row, int column, double value) {
     mfrealarray3d values;
     std::vector<double> constants;
-    mfGetPackageArray3D(kArrayHorizontalK, values, constants, 0, 0);
+    mfGetPackageArray3D(kind, values, constants, 0, 0);
     values[0][column][row] = value;  // layers, columns, rows
-    mfSetPackageArray3D(kArrayHorizontalK, values, constants, 0, 0);
+    mfSetPackageArray3D(kind, values, constants, 0, 0);
   }
+  static void setHk(int row, int column, double value) { setCell(kArrayHorizontalK, row, column, value); }
   static std::vector<std::string> names(const mfparameterlist& list) {
     std::vector<std::string> out;
     for (const EMf2kParam& p : list) out.push_back(p.name);
@@ -52,6 +53,29 @@ TEST_F(ModelParametersTest, OneKeyInCellsAndARiverGivesOneParameterOfTheFirstTyp
   EXPECT_EQ(found.front().key, -10);
   EXPECT_EQ(found.front().startValue, 0.1);
   EXPECT_TRUE(mfFindModelParameters(found).empty());
+}
+
+// The cells are scanned in cell order, row by row within a layer: that order lists the new
+// parameters, and of two types that carry one key the cell met first decides.
+TEST_F(ModelParametersTest, CellsAreScannedRowByRow) {
+  struct Case {
+    const char* name;
+    int laterKind;  // the property of the cell in row 2, column 1
+    double later;   // its value; the cell in row 1, column 2 holds HK -1
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"two keys: the first row's first", kArrayHorizontalK, -2.0, {"HK_1", "HK_2"}},
+      {"one key of two types: the first row's type", kArraySpecificStorage, -1.0, {"HK_1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int kind : {kArrayHorizontalK, kArraySpecificStorage})
+      for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) setCell(kind, row, column, 1.0);
+    setHk(0, 1, -1.0);
+    setCell(c.laterKind, 1, 0, c.later);
+    EXPECT_EQ(names(mfFindModelParameters({})), c.expected);
+  }
 }
 
 TEST_F(ModelParametersTest, RechargeKeysCountOnlyInActiveColumns) {

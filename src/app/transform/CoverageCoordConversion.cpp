@@ -11,12 +11,12 @@
 
 namespace {
 
-// A MODFLOW well places its screen only when asked to; the FEMWATER and WASH123 wells always do.
+// A MODFLOW well places its screen only when asked to; the FEMWATER and WASH123D wells always do.
 bool screenFollows(const ECovAtts& atts, int id) {
   std::string type;
   if (!atts.GetStringValue(FK_POINT, id, "Type", type) || type != "well") return false;
   const std::string model = atts.GetConModName();
-  if (model == "FEMWATER" || model == "WASH123") return true;
+  if (model == "FEMWATER" || model == "WASH123D") return true;
   int useScreen = 0;
   return model == "MODFLOW" && atts.GetIntValue(FK_POINT, id, "Use screen", useScreen) && useScreen != 0;
 }

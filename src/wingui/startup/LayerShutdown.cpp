@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "base/Messages.h"
+#include "platform/MessageBoxes.h"
 #include "wingui/draw/Fonts.h"
 #include "wingui/draw/PensAndPatterns.h"
 #include "wingui/events/EventQueue.h"
@@ -26,7 +26,9 @@ void drShutdown() {
 }
 
 void wnTerminate(int code) {
-  if (code != 0) utMessage(MSG_WARNING, "Abnormal Program Termination");
+  // The layer's own box: captioned by the main window (or "Application Error"), whatever state the
+  // message routines are in when the process ends.
+  if (code != 0) ouErrorBox("Abnormal Program Termination");
   drShutdown();
   std::exit(code);
 }

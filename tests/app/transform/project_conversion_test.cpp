@@ -349,7 +349,8 @@ TEST_F(ProjectConversionTest, AWellsScreenFollowsWhereItsModelPlacesIt) {
     int useScreen;
     double top, bottom;  // after a rise of 5
   };
-  const Case cases[] = {{"MODFLOW", 0, 20, 10}, {"MODFLOW", 1, 25, 15}, {"FEMWATER", 0, 25, 15}};
+  const Case cases[] = {{"MODFLOW", 0, 20, 10}, {"MODFLOW", 1, 25, 15}, {"FEMWATER", 0, 25, 15},
+                        {"WASH123D", 0, 25, 15}};
   for (const Case& c : cases) {
     ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
     model->GetModel()->m_model = c.model;

@@ -86,6 +86,47 @@ TEST_F(FeatureDisplayAttsTest, PointsTakeTheSymbolOfTheirBoundaryCondition) {
   }
 }
 
+TEST_F(FeatureDisplayAttsTest, RefinedModflowPointsAndNodesAreDrawnWithTheRefineSymbol) {
+  MakeCoverage("MODFLOW");
+  feSetActiveCoverage(coverage, false);
+  const MapModflowBcDisplay& mf = feMapModflowBcDisplay();
+  const auto drawn = [this](const fpointrec* feature) {
+    EDispAttSymbol att;
+    feGetDrawnPointDisplayAtt(coverage, feature, att);
+    return att;
+  };
+  struct Case {
+    const char* type;
+    int refine;
+    const EDispAttSymbol* expected;
+  } cases[] = {
+      {"spec. head", 0, &mf.symbols[M::kSpecHead]},
+      {"spec. head", 1, &mf.symbols[M::kRefine]},
+      {"well", 1, &mf.symbols[M::kRefine]},
+      {"NONE", 1, &mf.symbols[M::kRefine]},
+  };
+  for (const Case& c : cases) {
+    fpointrec* point = Point(5, 5);
+    Set(FK_POINT, point->info->id, "Type", c.type);
+    SetInt(FK_POINT, point->info->id, "Refine", c.refine);
+    EXPECT_EQ(drawn(point), *c.expected) << c.type << " refine " << c.refine;
+  }
+
+  // A node's refine flag lies on the arc that ends there, in the column of that end.
+  fpointrec* start = Node(0, 0);
+  fpointrec* end = Node(1, 0);
+  farcrec* arc = Arc(start, end);
+  Set(FK_ARC, arc->id, "Type", "drain");
+  SetInt(FK_ARC, arc->id, "Node1 Refine", 1);
+  SetInt(FK_ARC, arc->id, "Node2 Refine", 0);
+  EXPECT_EQ(drawn(start), mf.symbols[M::kRefine]);
+  EXPECT_EQ(drawn(end), mf.symbols[M::kDrain]);
+  EXPECT_EQ(PointAtt(start), mf.symbols[M::kDrain]) << "the boundary condition's symbol itself is unchanged";
+
+  feSetActiveCoverage(nullptr, false);
+  EXPECT_EQ(drawn(start).GetColorRef(), feMapDisplayOptions().inactiveCoverages.GetColorRef()) << "an inactive coverage";
+}
+
 TEST_F(FeatureDisplayAttsTest, ArcsTakeTheLineOfTheirTypeCaseSensitivelyAndInactiveOnesAreGreyed) {
   MakeCoverage("FEMWATER");
   feSetActiveCoverage(coverage, false);

@@ -62,10 +62,17 @@ TEST_F(LayerShutdownTest, ShutdownClosesTheRecordedFrameFileAndDeletesTheOneTheL
   EXPECT_EQ(drWriteFrameImage(2, 1, {1, 2}), -1) << "no frame file open";
 }
 
-// The ending process tells on stderr which message box it recorded.
+// The ending process tells on stderr which message box it recorded, with its caption.
 void terminateAndTellWhatWasShown(int code) {
   static RecordingUserInterface ui;
-  std::atexit([] { std::fprintf(stderr, "shown: %s\n", ui.messages.empty() ? "none" : ui.messages[0].text.c_str()); });
+  ui.hasMainWindow = true;
+  ui.mainTitle = "KVX - site.kvj";
+  std::atexit([] {
+    if (ui.messages.empty())
+      std::fprintf(stderr, "shown: none\n");
+    else
+      std::fprintf(stderr, "shown: %s [%s]\n", ui.messages[0].text.c_str(), ui.messages[0].caption.c_str());
+  });
   wnTerminate(code);
 }
 
@@ -73,7 +80,7 @@ TEST(LayerTerminateTest, EndsTheProcessWithTheCodeAndTellsOnlyOfAnAbnormalEnd) {
   struct Case {
     int code;
     const char* shown;
-  } cases[] = {{0, "none"}, {3, "Abnormal Program Termination"}};
+  } cases[] = {{0, "none"}, {3, "Abnormal Program Termination \\[KVX \\]"}};
   for (const Case& c : cases)
     EXPECT_EXIT(terminateAndTellWhatWasShown(c.code), ::testing::ExitedWithCode(c.code),
                 std::string("shown: ") + c.shown);

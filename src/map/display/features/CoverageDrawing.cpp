@@ -226,7 +226,7 @@ void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped) {
 
 void dpDrawFeaturePoint(const coveragerec* coverage, const fpointrec* point) {
   EDispAttSymbol att;
-  feGetPointDisplayAtt(coverage, point, att);
+  feGetDrawnPointDisplayAtt(coverage, point, att);
   dpSetColor(att.GetColor());
   dpDrawAttSymbol(point->x, point->y, point->z, att);
 }

@@ -292,9 +292,7 @@ void greyIfInactive(const coveragerec* coverage, EDispAtt& att) {
 
 void setColorRef(EDispAtt& att, int colorRef) { att.SetColorRef(static_cast<std::uint32_t>(colorRef)); }
 
-}  // namespace
-
-void feGetPointDisplayAtt(const coveragerec* coverage, const fpointrec* point, EDispAttSymbol& att) {
+void boundaryConditionPointAtt(const coveragerec* coverage, const fpointrec* point, EDispAttSymbol& att) {
   att = feMapDisplayOptions().points;
   if (const ECovAtts* atts = fcGetCoverageAtts(coverage)) {
     switch (feGetModelCode(atts->GetConModName())) {
@@ -310,6 +308,29 @@ void feGetPointDisplayAtt(const coveragerec* coverage, const fpointrec* point, E
         atts->GetIntValue(FK_POINT, point->info->id, "Color", color))
       setColorRef(att, color);
   }
+}
+
+// A MODFLOW point's own "Refine", or a node's on the first arc that ends there (for its end).
+bool refinedModflowFeature(const coveragerec* coverage, const fpointrec* point) {
+  const ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (!atts || feGetModelCode(atts->GetConModName()) != 1) return false;
+  int refine = 0;
+  if (point->type == 'p') return atts->GetIntValue(FK_POINT, point->info->id, "Refine", refine) && refine != 0;
+  const farcnodelink* first = point->info->arcLinks;
+  return first && first->arc && atts->GetArcNodeIntValue(first->arc, point, "Refine", refine) && refine != 0;
+}
+
+}  // namespace
+
+void feGetPointDisplayAtt(const coveragerec* coverage, const fpointrec* point, EDispAttSymbol& att) {
+  boundaryConditionPointAtt(coverage, point, att);
+  greyIfInactive(coverage, att);
+}
+
+void feGetDrawnPointDisplayAtt(const coveragerec* coverage, const fpointrec* point, EDispAttSymbol& att) {
+  boundaryConditionPointAtt(coverage, point, att);
+  if (refinedModflowFeature(coverage, point))
+    att = feMapModflowBcDisplay().symbols[MapModflowBcDisplay::kRefine];
   greyIfInactive(coverage, att);
 }
 

@@ -11,5 +11,8 @@ struct fpolyrec;
 
 // A free point or a node that has its point record.
 void feGetPointDisplayAtt(const coveragerec* coverage, const fpointrec* point, EDispAttSymbol& att);
+// The symbol the map draws the point or node with: the one above, or "Fpoint Refine" for a MODFLOW
+// point or node whose "Refine" is set.
+void feGetDrawnPointDisplayAtt(const coveragerec* coverage, const fpointrec* point, EDispAttSymbol& att);
 void feGetArcDisplayAtt(const farcrec* arc, EDispAttLine& att);
 void feGetPolygonDisplayAtt(const fpolyrec* polygon, EDispAtt& att);

@@ -13,7 +13,6 @@
 #include "models/modflow/import/OutputControlImport.h"
 #include "models/modflow/import/SolverImport.h"
 #include "models/modflow/import/SuperFileImport.h"
-#include "models/modflow/import/mf2k/ImportedGrid.h"
 #include "models/modflow/mf2kfiles/ChdFile.h"
 #include "models/modflow/mf2kfiles/DrnFile.h"
 #include "models/modflow/mf2kfiles/GhbFile.h"
@@ -145,7 +144,5 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
     output->transportLinkFile = lmt6 ? 1 : 0;
   }
   mfResetImportProgress();
-  // The grid takes the elevations and activity read; a super file settles it again after its later cards.
-  mfiSettleImportedGrid();
   return true;
 }

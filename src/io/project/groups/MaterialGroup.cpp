@@ -110,7 +110,8 @@ bool daiWriteHdf5Materials(hid_t group, int compression) {
   if (ids.empty()) return true;
   const int n = static_cast<int>(ids.size());
   try {
-    zqWriteStringList(group, "Name", names);
+    // The string writer answers rather than throws; a name list not written is a failed write.
+    if (zqWriteStringList(group, "Name", names) != 1) throw ZQFileError();
     zqWriteIntArray(group, "Id", n, ids.data(), compression);
     zqWriteIntArray(group, "Pattern", n, patterns.data(), compression);
     zqWriteIntArray(group, "Color", n, colors.data(), compression);

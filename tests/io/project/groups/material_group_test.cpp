@@ -92,4 +92,18 @@ TEST_F(MaterialGroupTest, GroupWithoutNamesChangesNothing) {
   EXPECT_EQ(nameOf(2), "(none)");
 }
 
+TEST_F(MaterialGroupTest, NamesThatCannotBeWrittenFailTheWrite) {
+  mlGetMaterialById(1)->name = "one";
+  hid_t file = -1, group = -1;
+  ASSERT_GE(xfCreateFile(path.c_str(), &file, true), 0);
+  zqCreateGenericGroup(file, "Material", &group);
+  // A member already named "Name" makes the name list's write fail.
+  hid_t taken = -1;
+  zqCreateGenericGroup(group, "Name", &taken);
+  H5Gclose(taken);
+  EXPECT_FALSE(daiWriteHdf5Materials(group, -1));
+  H5Gclose(group);
+  xfCloseFile(file);
+}
+
 }  // namespace

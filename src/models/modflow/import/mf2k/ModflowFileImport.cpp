@@ -13,6 +13,8 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/import/mf2k/ImportedGrid.h"
+#include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/SuperFileKind.h"
 #include "models/modflow/simulation/ModflowServices.h"
@@ -69,6 +71,10 @@ bool importNameFile(const std::string& path) {
   }
   try {
     mfSimulation()->ImportNameFile(path, mfiSuperFileFolder());
+    // A super file places the grid after its own cards; a name file opened on its own has none. A
+    // name file of the older types leaves the grid as its importer made it.
+    mfnamefile table;
+    if (mfReadNameFile(path, table) && mfHasNameFileEntry(table, "DIS")) mfiSettleImportedGrid();
   } catch (const ioexception& error) {
     utMessage(MSG_ERROR, error.what());
     // What the half import touched goes: the particle and transport models built on the flow model,

@@ -12,14 +12,10 @@
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
 #include "base/units/Units.h"
-#include "core/view/DataExtents.h"
 #include "data/RefTime.h"
-#include "data/tools/items/DataSetItems.h"
-#include "data/tree/TreeKinds.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
-#include "geom/grid/GridCellRelease.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridRenumber.h"
@@ -31,6 +27,7 @@
 #include "models/modflow/import/ExternalArrays.h"
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/import/mf2k/ImportedGrid.h"
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
@@ -259,24 +256,16 @@ void readParameterFile(std::string& line, std::FILE* file, const std::string& fo
   if (parameters) mfSimulation()->ReadParamFile(parameters.get());
 }
 
-// What a read super file leaves besides its cards: the grid's extents, the packages its table names,
-// the layer elevations, the external files closed and the view fitted.
+// What a read super file leaves besides its cards: the packages its table names, the layer
+// elevations, the external files closed, and the grid settled on what the cards after the name file
+// moved and recoloured.
 void finishGrid() {
-  mfiSetGridExtentsFromEdges();
   mfiCheckPackageTable();
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
   if (nk > 1) tlSetTopsFromBottomsAbove(2, nk, ni, nj, nk);
-  tlPositionGridNodes();
   mfCloseExternalArrayFiles();
-  // The cards after the name file moved and recoloured the cells of a grid that may have been kept:
-  // its cell bits and pictures are made again, and the active dataset is applied to the new cells.
-  gridrec& grid = ge3DGrid();
-  elClearGridCellBits(grid);
-  grid.displayDirty = ~0u;
-  grid.boundaryListsCurrent = 0;
-  fnRefreshActiveFunction(false, MK_GRID3D);
-  FrameAllData(0, 0);
+  mfiSettleImportedGrid();
 }
 
 }  // namespace

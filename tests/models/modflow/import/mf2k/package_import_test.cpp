@@ -8,6 +8,7 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "geom/grid/GridModels.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -263,5 +264,25 @@ TEST_F(PackageImport, TruncatedAndMutatedFilesFailTheirStep) {
     reset();
     files[name] = text;
     EXPECT_NE(importSet().find("Error reading"), std::string::npos) << name << ": " << text << messages();
+  }
+}
+
+// A name file opened on its own places the grid as its super file would: nodes at the layer
+// elevations of the DIS file and extents from its widths, whether the grid is new or kept.
+TEST_F(PackageImport, NameFileAloneGivesTheGridItsElevations) {
+  for (const bool kept : {false, true}) {
+    if (kept) {
+      ASSERT_EQ(importSet(), "");
+      files["m.dis"].replace(files["m.dis"].find("CONSTANT 10.0"), 13, "CONSTANT 12.0");
+    }
+    ASSERT_EQ(importSet(), "") << kept;
+    const double expected[] = {kept ? 12.0 : 10.0, 0.0, -10.0, -20.0};
+    for (int k = 1; k <= 4; ++k) {
+      Point3d node;
+      geGet3DNodeXYZ(&node, 1, 1, k);
+      EXPECT_EQ(node.z, expected[k - 1]) << "node layer " << k << (kept ? " on the kept grid" : "");
+    }
+    EXPECT_EQ(ge3DGrid().lengthY, 6.0) << "DELC 1 + 2 + 3";
+    reset();
   }
 }

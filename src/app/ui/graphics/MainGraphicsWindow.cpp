@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::array<int, 6> kPaneWidths{80, 80, 80, 80, 60, 110};
 constexpr int kAnimationPaneWidth = 16;
+constexpr int kHeldBlackStatus = 2;
 // However the frame arranges its windows, the scene keeps at least this much room.
 constexpr QSize kMinimumDrawingArea(100, 100);
 constexpr QSize kPreferredDrawingArea(640, 480);
@@ -75,7 +76,13 @@ void CMainGraphicsWindow::closeEvent(QCloseEvent* event) {
   surface_->close();
 }
 
-void CMainGraphicsWindow::ShowStatusText(const std::string& text) { userInterface().setStatusBarMessage(text, 0); }
+// A tool's prompt is held in black, so that menu prompts do not cover it; the empty text lets go.
+void CMainGraphicsWindow::ShowStatusText(const std::string& text) {
+  if (text.empty())
+    userInterface().clearStatusBarMessage();
+  else
+    userInterface().setStatusBarMessage(text, kHeldBlackStatus);
+}
 
 void CMainGraphicsWindow::KeepInfoText(const std::string& text) { infoText_ = QString::fromStdString(text); }
 

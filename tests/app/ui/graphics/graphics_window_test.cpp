@@ -116,6 +116,9 @@ TEST_F(GraphicsWindowTest, StatusTextsReachTheMainWindowOnlyWhileItExists) {
     SetStatusBarTipText("Reading the project");
     ASSERT_EQ(ui.statusTexts.size(), 1u);
     EXPECT_EQ(ui.statusTexts[0].text, "Select a vertex");
+    EXPECT_EQ(ui.statusTexts[0].kind, 2) << "a tool's prompt is held in black over menu prompts";
+    ShowGraphicsStatusText("");
+    EXPECT_EQ(ui.statusClears, 1) << "the empty text lets the prompt go";
     EXPECT_EQ(main.infoText(), "3 vertices");
     EXPECT_EQ(main.tipText(), "Reading the project");
   }

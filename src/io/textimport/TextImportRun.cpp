@@ -5,6 +5,7 @@
 #include "base/Messages.h"
 #include "base/text/PathParts.h"
 #include "io/textimport/TextFileScan.h"
+#include "wingui/dialogs/BusyLift.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ ETextImportRun::~ETextImportRun() {
 }
 
 bool ETextImportRun::Run() {
+  // A file opened while the program is busy still gets a wizard that takes input and an arrow cursor.
+  const BusyLift idle;
   m_file = std::fopen(m_fileName.c_str(), "rb");
   if (!m_file) {
     utMessage(MSG_ERROR, "Unable to read the file.");

@@ -18,6 +18,7 @@
 #include "io/textimport/TextImportRun.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/CoverageList.h"
+#include "platform/BusyState.h"
 
 namespace {
 
@@ -149,6 +150,22 @@ TEST_F(TextFileTest, RunStartsFromTheExtensionsDelimitersAndRefusesBadFiles) {
   }
   EXPECT_FALSE(daImportTextFile("/nonexistent/zelt/file.txt"));
   EXPECT_EQ(lastMessage(), "Unable to read the file.");
+}
+
+TEST_F(TextFileTest, RunLiftsTheBusyStateWhileTheWizardIsUpAndPutsItBack) {
+  int busyInSheet = -1;
+  tiSetTextImportSheet([&](const ETextImportRun&, ETextImportMapping&) {
+    busyInSheet = ouBusyCount();
+    return false;
+  });
+  ouSetBusy(true);
+  ouSetBusy(true);
+  ETextImportMapping mapping;
+  ETextImportRun run(write("busy.txt", "1 2\n"), {}, &mapping);
+  EXPECT_FALSE(run.Run());
+  EXPECT_EQ(busyInSheet, 0);
+  EXPECT_EQ(ouBusyCount(), 2);
+  ouResetBusy();
 }
 
 TEST_F(TextFileTest, FinishedBoreholeMappingAddsBoreholesInThe2DScatterModule) {

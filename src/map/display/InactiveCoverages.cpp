@@ -4,6 +4,7 @@
 
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/features/CoverageList.h"
@@ -25,15 +26,16 @@ void feApplyInactiveCoverageDisplay(bool show) {
   ETreeItem* root = ptGetModuleRoot(MK_MAP);
   if (!root) return;
   if (show) {
-    ptSetItemCheck(root, root->IsVisible());
-    for (ETreeItem* item : mapItems(root)) ptSetItemCheck(item, item->IsVisible());
+    std::vector<ETreeItem*> items = mapItems(root);
+    items.insert(items.begin(), root);
+    ptShowCheckBoxes(items);
     return;
   }
-  ptSetItemCheck(root, -1);
+  ptHideCheckBoxes({root});
   // The items ask the on flag while they lose their check boxes, so it reads on meanwhile.
   EDispAtt& inactive = feMapDisplayOptions().inactiveCoverages;
   inactive.SetOn(1);
-  for (ETreeItem* item : mapItems(root)) ptSetItemCheck(item, -1);
+  ptHideCheckBoxes(mapItems(root));
   inactive.SetOn(0);
   const coveragerec* active = feGetActiveCoverage();
   for (coveragerec* c = feCoverageList.head; c; c = c->next) c->SetVisible(c == active ? 1 : 0, true);

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kFirstSizeGripId = 13214;
+constexpr const char* kFirstSizeProperty = "kitFirstSize";
 
 // The program's main window: the visible main window among the top-level windows.
 QWidget* mainWindow() {
@@ -82,7 +83,11 @@ bool CDialogZELT::OnInitDialog() {
   utWaitCursor(0);
   m_cxLast = width();
   m_cyLast = height();
-  if (m_cxMinTrack == -1 && m_cyMinTrack == -1) SetMinTrackSize(width(), height());
+  // A resizable dialog keeps its first size as the smallest, as a new window of the template would:
+  // shown again after the user enlarged it, it may still be made as small as it first was.
+  if (!property(kFirstSizeProperty).isValid()) setProperty(kFirstSizeProperty, size());
+  const QSize smallest = minimumSize() == maximumSize() ? size() : property(kFirstSizeProperty).toSize();
+  if (m_cxMinTrack == -1 && m_cyMinTrack == -1) SetMinTrackSize(smallest.width(), smallest.height());
   if (minimumSize() != maximumSize()) m_nFlags |= 0x1;
   if (m_nFlags & 0x1)
     createSizeGrip();

@@ -108,6 +108,22 @@ TEST_F(KitGuiTest, DialogRemembersItsPlacePerKey) {
   EXPECT_EQ(ouGetProfileString("DlgPos", "xPos-1", "none"), "none");
 }
 
+// The smallest size a resizable dialog may be dragged to is its first size, also when the same dialog
+// is shown again after the user enlarged it.
+TEST_F(KitGuiTest, AResizableDialogShownAgainCanShrinkToItsFirstSize) {
+  TestDialog dialog(-1);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QSize first = dialog.size();
+  EXPECT_EQ(dialog.minimumSize(), first);
+  dialog.resize(first + QSize(80, 60));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.size() == first + QSize(80, 60); }));
+  dialog.hide();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.minimumSize(), first);
+}
+
 // A dialog left where its frame reaches past the screen's right edge (borders counted) is moved within
 // the free area as it opens; opened again it comes back to that place, not a title bar's height lower
 // each time.

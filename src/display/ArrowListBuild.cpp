@@ -3,6 +3,7 @@
 #include "base/geom/DisplayNormals.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
+#include "core/geometry/TriangleNormals.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewTransform.h"
 #include "data/DataSet.h"
@@ -51,6 +52,7 @@ void arFinishArrowList(trilistrec*& slot, const ArrowPoints& points, bool recomp
   const int count = static_cast<int>(points.positions.size() / 3);
   if (!ariCreateArrowTrilist(count, slot, points.vectors.data(), points.positions.data()) || slot->numPoints == 0)
     return soFreeTriList(slot);
+  isComputeTriangleNormals(slot);
   soComputeTriListExtents(slot);
   if (!recomputeExtents) return;
   bool empty = false;

@@ -18,7 +18,8 @@ struct ArrowPoints {
 // turned to face the viewer when asked) and the automatic sizes; else null with the slot freed.
 functionrec* arBeginArrowList(functionlisttype& vectors, trilistrec*& slot, bool upTowardViewer);
 // Replaces the slot's list by the arrows of the points; the slot stays empty when no point gives an
-// arrow or memory runs out. With recomputeExtents the data extents then include the arrows.
+// arrow or memory runs out. Each triangle gets its flat normal; with recomputeExtents the data extents
+// then include the arrows.
 void arFinishArrowList(trilistrec*& slot, const ArrowPoints& points, bool recomputeExtents);
 // The display list's body: with an active vector dataset, the builder makes the slot's list, which
 // is then outlined in the colour with line width 1.

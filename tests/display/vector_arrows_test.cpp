@@ -10,6 +10,7 @@
 #include "core/geometry/TriList.h"
 #include "core/settings/SettingsStore.h"
 #include "core/view/ViewRecord.h"
+#include "display/ArrowListBuild.h"
 #include "display/RecordingBackEnd.h"
 #include "display/VectorArrows.h"
 #include "display/VectorOptions.h"
@@ -95,6 +96,26 @@ TEST_F(VectorArrowsTest, EveryNthCountsArrowsNotInputsWithoutLength) {
   EXPECT_EQ(list->triangles[2].type, 0);
   EXPECT_EQ(list->triangles[1].type, 1);
   soFreeTriList(list);
+}
+
+TEST_F(VectorArrowsTest, ArrowListsGiveEveryTriangleItsFlatNormal) {
+  trilistrec* slot = nullptr;
+  arFinishArrowList(slot, ArrowPoints{{1, 0, 0}, {0, 0, 0}}, false);
+  ASSERT_TRUE(slot);
+  ASSERT_EQ(slot->numTriangles, kArrowTriangles);
+  for (int t = 0; t < slot->numTriangles; ++t) {
+    const trianglerec& tri = slot->triangles[t];
+    ASSERT_GE(tri.faceNormal, kArrowPoints) << "flat normals follow the point normals, triangle " << t;
+    ASSERT_LT(tri.faceNormal, slot->numNormals) << t;
+    const Point3d& n = slot->normals[tri.faceNormal];
+    EXPECT_NEAR(n.x * n.x + n.y * n.y + n.z * n.z, 1.0, 1e-9) << t;
+    if (t >= 2) {
+      EXPECT_GT(n.x, 0.0) << "a head face leans towards the tip, triangle " << t;
+    }
+  }
+  // The stem spans the shaft and s = 0.01 (0, -1, 1); it faces the up vector's side.
+  expectPoint(slot->normals[slot->triangles[0].faceNormal], 0, std::sqrt(0.5), std::sqrt(0.5), "stem");
+  soFreeTriList(slot);
 }
 
 TEST_F(VectorArrowsTest, AutoSizesUseThePlanExtentsAndTheStepRange) {

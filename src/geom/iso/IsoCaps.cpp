@@ -14,7 +14,7 @@
 #include "geom/iso/IsoBuildState.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/iso/MeshIsoSurfaces.h"
-#include "geom/iso/TriangleNormals.h"
+#include "core/geometry/TriangleNormals.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"

@@ -8,7 +8,7 @@
 #include "core/geometry/TriList.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/iso/IsoBuildState.h"
-#include "geom/iso/TriangleNormals.h"
+#include "core/geometry/TriangleNormals.h"
 
 isobuildstate isoBuild;
 

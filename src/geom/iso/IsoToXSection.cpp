@@ -5,7 +5,7 @@
 #include "core/geometry/TriList.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/iso/IsoSurfaceRecords.h"
-#include "geom/iso/TriangleNormals.h"
+#include "core/geometry/TriangleNormals.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/MeshXSectAdapter.h"
 #include "geom/xsect/records/XSection.h"

@@ -108,8 +108,8 @@ void CDlgShadingOpts::enableLightControls() {
   for (int id : {IDC_SMOOTH, IDC_AMBIENT_GROUP, IDC_SLIDER, IDC_AMBIENT, IDC_CLICK_HINT}) dlgEnableItem(this, id, on);
 }
 
+// The light is placed even while the light source is off; it shines from there once switched on.
 void CDlgShadingOpts::OnCanvasButtonDown(int, int x, int y, mouseeventrec*) {
-  if (!m_options.useLight()) return;
   m_options.clickAt(x, y, m_preview->width(), m_preview->height());
   m_preview->update();
 }

@@ -91,6 +91,7 @@ TEST_F(LightingAndSliderTest, LightingDialogPlacesTheLightAndFollowsTheLightSour
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(canvas->width() / 4, canvas->height() / 2));
     QTest::mouseClick(kitDialogItem(dialog, 11), Qt::LeftButton);
     for (int id : {12, 6, 7, 1037, 15}) EXPECT_FALSE(kitDialogItem(dialog, id)->isEnabled()) << id;
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(canvas->width() / 4, canvas->height() / 4));
     QTest::mouseClick(kitDialogItem(dialog, 11), Qt::LeftButton);
     for (int id : {12, 6, 7, 1037, 15}) EXPECT_TRUE(kitDialogItem(dialog, id)->isEnabled()) << id;
     checked = true;
@@ -101,7 +102,7 @@ TEST_F(LightingAndSliderTest, LightingDialogPlacesTheLightAndFollowsTheLightSour
   ASSERT_EQ(dialog.DoModal(), 1);
   EXPECT_TRUE(checked);
   EXPECT_FLOAT_EQ(dialog.Options().result().lightX, 0.25f);
-  EXPECT_FLOAT_EQ(dialog.Options().result().lightY, 0.5f);
+  EXPECT_FLOAT_EQ(dialog.Options().result().lightY, 0.25f) << "a click with the light source off places it too";
   EXPECT_DOUBLE_EQ(drGetLightingState().ambient, drLighting{}.ambient)
       << "the preview gives the layer's lighting back after drawing";
 

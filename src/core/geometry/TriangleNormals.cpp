@@ -1,4 +1,4 @@
-#include "geom/iso/TriangleNormals.h"
+#include "core/geometry/TriangleNormals.h"
 
 #include <new>
 #include <utility>
@@ -12,7 +12,7 @@
 
 namespace {
 
-Point3d faceNormal(const trilistrec* list, const trianglerec& t) {
+Point3d flatNormal(const trilistrec* list, const trianglerec& t) {
   const Point3d& p0 = list->points[t.corner[0]];
   const Point3d& p1 = list->points[t.corner[1]];
   const Point3d& p2 = list->points[t.corner[2]];
@@ -51,7 +51,7 @@ bool isComputeTriangleNormals(trilistrec* list) {
         t.faceNormal = t.cornerNormal[0];
         continue;
       }
-      Point3d normal = faceNormal(list, t);
+      Point3d normal = flatNormal(list, t);
       if (pointsAgainstVertexNormals(list, t, normal)) {
         turnOver(t);
         normal = {-normal.x, -normal.y, -normal.z};

@@ -1,12 +1,14 @@
 #include "edit/selection/BoundaryTriangles.h"
 
 #include "base/Messages.h"
+#include "core/prefs/Preferences.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
 #include "wingui/draw/Primitives2D.h"
 
 void seSelectBoundaryTriangles(int flags, double ratio, trianglelistrec* triangles) {
+  if (ratio == SE_STORED_BOUNDARY_RATIO) ratio = prefsrec().tins.minLengthRatio;
   if (!triangles) {
     tinrec* tin = tnGetActiveTin();
     if (!tin) return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/prefs/Preferences.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
@@ -173,6 +174,15 @@ TEST_F(SelectionModelTest, BoundaryTrianglesArePeeledWhileTheirBoundaryEdgeIsLon
     if (c.selected == 1) { EXPECT_EQ(seSelectedTriangles().front(), sliver); }
     seClearSelectedTriangles();
   }
+  // The stored ratio stands in for the no-value ratio.
+  const double stored = prefsrec().tins.minLengthRatio;
+  for (const auto& [preference, selected] : {std::pair{0.97, size_t{1}}, {1.01, size_t{0}}}) {
+    prefsrec().tins.minLengthRatio = preference;
+    seSelectBoundaryTriangles(SE_NO_DRAW, SE_STORED_BOUNDARY_RATIO, &tin->triangles);
+    EXPECT_EQ(seSelectedTriangles().size(), selected) << "preference " << preference;
+    seClearSelectedTriangles();
+  }
+  prefsrec().tins.minLengthRatio = stored;
 }
 
 TEST_F(SelectionModelTest, VertexStringsGrowBackUpEndAndRefuseInnerVertices) {

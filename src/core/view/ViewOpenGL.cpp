@@ -5,19 +5,26 @@
 
 #include "core/view/ViewRecord.h"
 #include "wingui/draw/GLSetup.h"
+#include "wingui/os/GuiThreadCall.h"
+
+// The OpenGL context lives on the UI thread: a call from another thread runs there and waits for it.
 
 void maLookAt(const Point3d& eye, const Point3d& at, const Point3d& up) {
-  if (!drIsDrawingReady()) return;
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  gluLookAt(eye.x, eye.y, eye.z, at.x, at.y, at.z, up.x, up.y, up.z);
+  ouRunInGuiThread([&] {
+    if (!drIsDrawingReady()) return;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(eye.x, eye.y, eye.z, at.x, at.y, at.z, up.x, up.y, up.z);
+  });
 }
 
 void maSetOrthoProjection(double width, double height, double depth) {
-  if (!drIsDrawingReady()) return;
-  const viewrec& v = maGetView();
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-width / 2.0, width / 2.0, -height / 2.0, height / 2.0, depth * v.nearFactor, depth * v.farFactor);
-  glMatrixMode(GL_MODELVIEW);
+  ouRunInGuiThread([&] {
+    if (!drIsDrawingReady()) return;
+    const viewrec& v = maGetView();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-width / 2.0, width / 2.0, -height / 2.0, height / 2.0, depth * v.nearFactor, depth * v.farFactor);
+    glMatrixMode(GL_MODELVIEW);
+  });
 }

@@ -2,14 +2,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <future>
 
 #include "core/settings/SettingsStore.h"
 #include "core/view/ViewRecord.h"
+#include "core/view/ViewOpenGL.h"
 #include "core/view/ViewSettings.h"
 #include "core/view/ViewTransform.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/ViewLink.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -253,6 +257,27 @@ TEST_F(ViewTest, SettingsReadWithOnlyBearingKeepsTheRest) {
   EXPECT_EQ(maGetView().snapOn, 0);
   EXPECT_EQ(maGetView().mode, kViewPlan);
   stClearSettings();
+}
+
+// The view's OpenGL set-up called from the application thread runs on the UI thread, which it waits for.
+TEST_F(ViewTest, OpenGLSetUpRunsOnTheUiThread) {
+  struct RecordingCaller : GuiThreadCaller {
+    int calls = 0;
+    int callBlocking(const std::function<int()>& routine) override {
+      ++calls;
+      return routine();
+    }
+  } caller;
+  ouSetGuiThreadCaller(&caller);
+  maSetOrthoProjection(100.0, 50.0, 10.0);
+  maLookAt({0, 0, 10}, {0, 0, 0}, {0, 1, 0});
+  EXPECT_EQ(caller.calls, 0);  // on the UI thread: run directly
+  std::async(std::launch::async, [] {
+    maSetOrthoProjection(100.0, 50.0, 10.0);
+    maLookAt({0, 0, 10}, {0, 0, 0}, {0, 1, 0});
+  }).get();
+  EXPECT_EQ(caller.calls, 2);
+  ouSetGuiThreadCaller(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -14,12 +15,17 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "edit/drawing/DrawingObjects.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/items/ScatterTreeItem.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
+#include "io/project/groups/ScatterGroups.h"
 #include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedMeshes.h"
 #include "zopa/ZQStrings.h"
+#include "zopa/ZopaGroups.h"
 
 namespace {
 
@@ -33,24 +39,42 @@ std::string stringListFaultsBytes(const std::string& path) {
 class StringListFaultsTest : public ProjectRoundTripTest {
  protected:
   StringListFaultsTest() : ProjectRoundTripTest("string-list-faults") {}
-  void dropObjects() override { mwFreeAllDrawingObjects(); }
+  void dropObjects() override {
+    mwFreeAllDrawingObjects();
+    scResetScatterModule();
+  }
   void installObjects() override {
     mwInitDrawingDefaults(2);
+    scInstallScatterTreeItems();
     daInstallProjectGroups();
+    daInstallScatterProjectGroups();
   }
-  // Before any writer of the project runs, takes the name within the groups (made as the writers
-  // make them) in the file being written.
-  static void takeName(const std::vector<std::string>& groups, const std::string& name) {
-    daSetProjectGroupWriter(ProjectWriteStep::Grid2D, [groups, name](ProjectWriteContext& context) {
-      std::vector<H5Handle> opened;
-      hid_t at = context.file;
-      for (const std::string& group : groups) {
+  // Where a row takes its name: the group the writer writes the list into, made as the writer makes it.
+  using Place = std::function<H5Handle(hid_t file)>;
+  static Place genericGroups(std::vector<std::string> path) {
+    return [path](hid_t file) {
+      H5Handle at;
+      for (const std::string& name : path) {
         hid_t id = -1;
-        zqCreateGenericGroup(at, group.c_str(), &id);
-        opened.emplace_back(id, H5Gclose);
-        at = id;
+        zqCreateGenericGroup(at.valid() ? at.get() : file, name.c_str(), &id);
+        at = H5Handle(id, H5Gclose);
       }
-      zqWriteStringListChecked(at, name.c_str(), {"taken"});
+      return at;
+    };
+  }
+  static H5Handle scatterPointProperties(hid_t file) {
+    hid_t module = -1, mesh = -1, properties = -1;
+    zqCreateGenericGroup(file, "2DScatterModule", &module);
+    const H5Handle moduleOwner(module, H5Gclose);
+    zqCreateMeshGroup(module, "Scatter1", &mesh);
+    const H5Handle meshOwner(mesh, H5Gclose);
+    zqOpenNodePropertyGroup(mesh, &properties);
+    return H5Handle(properties, H5Gclose);
+  }
+  // Before any writer of the project runs, takes the name there in the file being written.
+  static void takeName(const Place& place, const std::string& name) {
+    daSetProjectGroupWriter(ProjectWriteStep::Grid2D, [place, name](ProjectWriteContext& context) {
+      zqWriteStringListChecked(place(context.file).get(), name.c_str(), {"taken"});
       return true;
     });
   }
@@ -65,27 +89,30 @@ TEST_F(StringListFaultsTest, AListNotWrittenFailsItsWritersSaveAndKeepsTheOldFil
   DrawingObject& label = mwAddDrawingObject(kDrawingText);
   label.text = "well field";
   mlAddMaterial(3)->name = "sand";
+  vertexrec* point = nullptr;
+  vrAddVertex(scCreateScatterSet(scGet2DScatterList(), true)->points, point, true);
   const struct {
     const char* what;
-    std::vector<std::string> groups;
+    Place place;
     const char* list;
     const char* warning;  // null: the save fails
   } cases[] = {
-      {"drawing text names", {"Drawing Objects", "Text"}, "Names", nullptr},
-      {"drawing text fonts", {"Drawing Objects", "Text"}, "Font String", nullptr},
-      {"project tree", {"Tree"}, "Tree", nullptr},
-      {"material names", {"Material"}, "Name", "Error writing materials to ZOPA."},
+      {"drawing text names", genericGroups({"Drawing Objects", "Text"}), "Names", nullptr},
+      {"drawing text fonts", genericGroups({"Drawing Objects", "Text"}), "Font String", nullptr},
+      {"scatter point labels", scatterPointProperties, "Label", nullptr},
+      {"project tree", genericGroups({"Tree"}), "Tree", nullptr},
+      {"material names", genericGroups({"Material"}), "Name", "Error writing materials to ZOPA."},
   };
   const std::string project = path("model.gpr");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    takeName(c.groups, "Unused");
+    takeName(c.place, "Unused");
     ASSERT_TRUE(save(project)) << "a name beside the list stops nothing";
     ui.takeMessageTexts();
     const std::string before = stringListFaultsBytes(project);
     const std::set<std::string> files = filesInFolder();
 
-    takeName(c.groups, c.list);
+    takeName(c.place, c.list);
     const bool saved = save(project);
     if (c.warning) {
       EXPECT_TRUE(saved);

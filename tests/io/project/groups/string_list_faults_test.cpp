@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "OgrVectorFiles.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "geom/scatter/ScatterSet.h"
+#include "gis/shapefile/ShapefileLayers.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
@@ -42,6 +44,7 @@ class StringListFaultsTest : public ProjectRoundTripTest {
   void dropObjects() override {
     mwFreeAllDrawingObjects();
     scResetScatterModule();
+    giDeleteAllShapefileLayers();
   }
   void installObjects() override {
     mwInitDrawingDefaults(2);
@@ -91,6 +94,9 @@ TEST_F(StringListFaultsTest, AListNotWrittenFailsItsWritersSaveAndKeepsTheOldFil
   mlAddMaterial(3)->name = "sand";
   vertexrec* point = nullptr;
   vrAddVertex(scCreateScatterSet(scGet2DScatterList(), true)->points, point, true);
+  const std::string wells = path("wells.shp");
+  ASSERT_TRUE(writeOgrLayer(wells, "ESRI Shapefile", "wells", wkbPoint, {{"ID", OFTInteger}}, {{"POINT (1 2)", {"1"}}}));
+  ASSERT_TRUE(giAddShapefileLayer(wells, true));
   const struct {
     const char* what;
     Place place;
@@ -100,6 +106,7 @@ TEST_F(StringListFaultsTest, AListNotWrittenFailsItsWritersSaveAndKeepsTheOldFil
       {"drawing text names", genericGroups({"Drawing Objects", "Text"}), "Names", nullptr},
       {"drawing text fonts", genericGroups({"Drawing Objects", "Text"}), "Font String", nullptr},
       {"scatter point labels", scatterPointProperties, "Label", nullptr},
+      {"shapefile layers", genericGroups({"Generic Shapefiles"}), "Files", nullptr},
       {"project tree", genericGroups({"Tree"}), "Tree", nullptr},
       {"material names", genericGroups({"Material"}), "Name", "Error writing materials to ZOPA."},
   };

@@ -19,7 +19,7 @@ int zqWriteGuidList(hid_t loc, const char* name, const std::vector<Guid>& guids)
   std::vector<std::string> texts;
   texts.reserve(guids.size());
   for (const Guid& guid : guids) texts.push_back(utGuidToText(guid));
-  return zqWriteStringList(loc, name, texts);
+  return zqWriteStringListChecked(loc, name, texts);
 }
 
 int zqReadGuidList(hid_t loc, const char* name, std::vector<Guid>* guids) {

@@ -57,6 +57,12 @@ int zqWriteStringList(hid_t loc, const char* name, const std::vector<std::string
   return status < 0 ? 0 : 1;
 }
 
+int zqWriteStringListChecked(hid_t loc, const char* name, const std::vector<std::string>& list) {
+  if (list.empty()) return 0;
+  if (zqWriteStringList(loc, name, list) != 1) throw ZQFileError();
+  return 1;
+}
+
 int zqReadStringList(hid_t loc, const char* name, std::vector<std::string>* list) {
   list->clear();
   htri_t variable;

@@ -15,6 +15,9 @@ int zqReadString(hid_t loc, const char* name, std::string* text);
 
 // 1 written; 0 when the list is empty (nothing written) or the write fails. Never throws.
 int zqWriteStringList(hid_t loc, const char* name, const std::vector<std::string>& list);
+// As zqWriteStringList for writers whose every write must reach the file: 1 written, 0 for an
+// empty list (nothing written); throws ZQFileError when the list is not written.
+int zqWriteStringListChecked(hid_t loc, const char* name, const std::vector<std::string>& list);
 // Reads fixed- or variable-length strings into the emptied list: the read's status (0 for the
 // variable-length form); -1 when there is no string or they have length 0; a negative status when
 // the datatype can't be examined; throws ZQFileError when a fixed-length dataset can't be read.

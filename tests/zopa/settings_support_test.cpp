@@ -1,8 +1,10 @@
 // The routines behind the settings store's "Ini" group: files through the registry, a "Generic"
-// group, string lists written fixed-length and read in either form, and removing a dataset.
+// group, string lists written fixed-length (checked or not) and read in either form, and removing a
+// dataset.
 #include "ZopaFixture.h"
 
 #include "zopa/ZQChecked.h"
+#include "zopa/ZQGuids.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaArrays.h"
@@ -57,9 +59,21 @@ TEST_F(SettingsSupportTest, FixedStringListIsPaddedToLongestPlusOne) {
 TEST_F(SettingsSupportTest, EmptyListWritesNothing) {
   const hid_t file = newFile();
   EXPECT_EQ(zqWriteStringList(file, "Names", {}), 0);
+  EXPECT_EQ(zqWriteStringListChecked(file, "Names", {}), 0) << "an empty list is no failure";
   bool exists = true;
   zqDatasetExists(file, "Names", &exists);
   EXPECT_FALSE(exists);
+}
+
+// The checked form writes what the plain one does and throws where the plain one answers 0.
+TEST_F(SettingsSupportTest, CheckedListThrowsWhenTheListIsNotWritten) {
+  const hid_t file = newFile();
+  EXPECT_EQ(zqWriteStringListChecked(file, "Names", {"ab", "cdef"}), 1);
+  std::vector<std::string> read;
+  ASSERT_GE(zqReadStringList(file, "Names", &read), 0);
+  EXPECT_EQ(read, (std::vector<std::string>{"ab", "cdef"}));
+  EXPECT_THROW(zqWriteStringListChecked(file, "Names", {"again"}), ZQFileError);
+  EXPECT_THROW(zqWriteGuidList(file, "Names", {Guid{}}), ZQFileError);
 }
 
 TEST_F(SettingsSupportTest, ReadsVariableLengthListsToo) {

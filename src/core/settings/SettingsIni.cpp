@@ -63,9 +63,15 @@ bool stOpenIniGroup(hid_t location, const hid_t* openGroup) {
 
 void stiCloseIniGroup() {
   SettingsStoreState& s = settingsState();
+  // Lists not written fail the store's writer, but only once the group and the file are let go.
+  bool written = true;
   if (s.iniGroup >= 0) {
-    zqWriteStringList(s.iniGroup, kNames, s.names);
-    zqWriteStringList(s.iniGroup, kValues, s.values);
+    try {
+      zqWriteStringListChecked(s.iniGroup, kNames, s.names);
+      zqWriteStringListChecked(s.iniGroup, kValues, s.values);
+    } catch (const ZQexception&) {
+      written = false;
+    }
     zqCloseGroup(s.iniGroup);
     s.iniGroup = -1;
   }
@@ -74,6 +80,7 @@ void stiCloseIniGroup() {
   if (s.fileOpenedByStore && s.hdfFile >= 0) zqCloseFile(s.hdfFile);
   s.fileOpenedByStore = false;
   s.hdfFile = -1;
+  if (!written) throw ZQFileError();
 }
 
 bool stReadSettingsGroup(hid_t location, const std::string& groupName) {

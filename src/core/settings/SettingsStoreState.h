@@ -33,5 +33,6 @@ SettingsStoreState& settingsState();
 void stiBeginTable();
 // Fits the arrays to their contents and sorts sections and entries by name, so lookups can halve.
 void stiFinishTable();
-// Closes the "Ini" group sink: writes the pending lists, closes the group and an owned file.
+// Closes the "Ini" group sink: writes the pending lists, closes the group and an owned file; then
+// throws ZQFileError when a list was not written.
 void stiCloseIniGroup();

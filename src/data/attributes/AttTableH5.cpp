@@ -31,7 +31,7 @@ bool EAttColumn::WriteHdf5(hid_t group, int compression) const {
       zqWriteDoubleArray(group, "Double Column Data", static_cast<int>(m_doubles.size()), m_doubles.data(),
                          compression);
     } else if (m_valueType == ATT_STRING && !m_strings.empty()) {
-      if (zqWriteStringList(group, "String Column Data", m_strings) != 1) throw ZQFileError();
+      zqWriteStringListChecked(group, "String Column Data", m_strings);
     }
   } catch (const ZQexception&) {
     return false;

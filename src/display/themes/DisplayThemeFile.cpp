@@ -67,7 +67,7 @@ H5Handle dpOpenThemeTemplatesGroup(hid_t file) {
 }
 
 void dpWriteThemeChoice(hid_t group, const EDisplayThemeData& data, int compression) {
-  zqWriteStringList(group, kObjectNames, data.objectNames);
+  zqWriteStringListChecked(group, kObjectNames, data.objectNames);
   const int autoUpdate = data.autoUpdate ? 1 : 0;
   zqWriteIntArray(group, kAutoUpdate, 1, &autoUpdate, compression);
   writeFlags(group, kGeneralFlags, data.generalFlags, compression);
@@ -83,8 +83,8 @@ void dpWriteThemeGroup(hid_t parent, const std::string& groupName, const EDispla
   H5Handle group(created, H5Gclose);
   dpWriteThemeChoice(group.get(), data, compression);
   if (names.size() != values.size() || names.empty()) return;
-  zqWriteStringList(group.get(), kNames, names);
-  zqWriteStringList(group.get(), kValues, values);
+  zqWriteStringListChecked(group.get(), kNames, names);
+  zqWriteStringListChecked(group.get(), kValues, values);
 }
 
 bool dpReadThemeGroup(hid_t templates, const std::string& groupName, EDisplayThemeData& data,

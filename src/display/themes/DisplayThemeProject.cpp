@@ -30,8 +30,8 @@ void daiWriteHdf5DisplayTemplates(hid_t file, int compression) {
     names.push_back(theme->GetName());
     guids.push_back(utGuidToText(theme->GetGuid()));
   }
-  zqWriteStringList(templates.get(), kDisplayThemeProjectNames, names);
-  zqWriteStringList(templates.get(), kGuids, guids);
+  zqWriteStringListChecked(templates.get(), kDisplayThemeProjectNames, names);
+  zqWriteStringListChecked(templates.get(), kGuids, guids);
   for (const EDisplayTheme* theme : themes) {
     std::vector<std::string> settingNames, settingValues;
     theme->ReadStoredSettings(settingNames, settingValues);

@@ -26,10 +26,6 @@ void readInt(hid_t group, const char* name, T& value) {
   if (zqReadOneIntIfPresent(group, name, stored)) value = static_cast<T>(stored);
 }
 
-void writeList(hid_t group, const char* name, const std::vector<std::string>& list) {
-  if (zqWriteStringList(group, name, list) != 1) throw ZQFileError();
-}
-
 std::vector<std::string> readList(hid_t group, const char* name) {
   std::vector<std::string> list;
   if (zqHasDataset(group, name)) zqReadStringList(group, name, &list);
@@ -93,7 +89,7 @@ bool EConModKVX::WriteHdf5(hid_t group, int compression) {
         names.push_back(s.name);
         mobile.push_back(s.mobile);
       }
-      writeList(species.get(), "Name", names);
+      zqWriteStringListChecked(species.get(), "Name", names);
       zqWriteIntArray(species.get(), "Mobile", static_cast<int>(mobile.size()), mobile.data(), compression);
       if (m_transportModel == "SEAM3D") {
         const std::vector<int> values = seam3dValues(m_seam3d);
@@ -104,7 +100,7 @@ bool EConModKVX::WriteHdf5(hid_t group, int compression) {
       const H5Handle species = zqCreateOwnedGroup(group, "ART3D Species");
       std::vector<std::string> names;
       for (const art3dspeciesrec& s : m_art3dSpecies) names.push_back(s.name);
-      writeList(species.get(), "Name", names);
+      zqWriteStringListChecked(species.get(), "Name", names);
     }
     if (!m_parameters.empty()) {
       const H5Handle parameters = zqCreateOwnedGroup(group, "RT3D Parameter");
@@ -114,7 +110,7 @@ bool EConModKVX::WriteHdf5(hid_t group, int compression) {
         names.push_back(p.name);
         variable.push_back(p.spatiallyVaried);
       }
-      writeList(parameters.get(), "Name", names);
+      zqWriteStringListChecked(parameters.get(), "Name", names);
       zqWriteIntArray(parameters.get(), "Spatially Variable", static_cast<int>(variable.size()), variable.data(),
                       compression);
     }
@@ -127,7 +123,7 @@ bool EConModKVX::WriteHdf5(hid_t group, int compression) {
         decay.push_back(c.decayConstant);
         diffusion.push_back(c.diffusionConstant);
       }
-      writeList(chemicals.get(), "Name", names);
+      zqWriteStringListChecked(chemicals.get(), "Name", names);
       zqWriteDoubleArray(chemicals.get(), "Decay", static_cast<int>(decay.size()), decay.data(), compression);
       // Kept beside the decay constants so that a project keeps what its model file keeps.
       zqWriteDoubleArray(chemicals.get(), "Diffusion", static_cast<int>(diffusion.size()), diffusion.data(),

@@ -29,7 +29,7 @@ constexpr TableGroup TABLE_GROUPS[] = {
 void writeList(hid_t group, const char* name, const std::set<std::string>& set) {
   const std::vector<std::string> list(set.begin(), set.end());
   // An empty set is an empty list; the list writer writes nothing for it.
-  if (!list.empty() && zqWriteStringList(group, name, list) != 1) throw ZQFileError();
+  zqWriteStringListChecked(group, name, list);
 }
 
 void readList(hid_t group, const char* name, std::set<std::string>& set) {

@@ -5,8 +5,10 @@
 #include "core/settings/SettingsExchange.h"
 #include "core/settings/SettingsStore.h"
 #include "platform/RecordingUserInterface.h"
+#include "zopa/ZQChecked.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQStrings.h"
+#include "zopa/ZQexception.h"
 #include "zopa/ZopaState.h"
 
 namespace {
@@ -111,6 +113,27 @@ TEST_F(SettingsIniTest, AValueBeforeAnySectionWarnsAndKeepsWhatWasRead) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Error reading settings.");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+}
+
+// A list the file refuses fails the close, which still lets the group go and frees the store.
+TEST_F(SettingsIniTest, AListNotWrittenFailsTheCloseOnceTheGroupIsLetGo) {
+  hid_t file = -1;
+  zqCreateFile(path, &file, true);
+  hid_t group = -1;
+  zqCreateGenericGroup(file, "Ini", &group);
+  ASSERT_TRUE(stOpenIniGroup(file, &group));
+  stBeginSection("S1");
+  int a = 1;
+  stExchangeInt("S1", "a", &a, 1, 0);
+  zqWriteStringListChecked(group, "Values", {"taken"});
+  EXPECT_THROW(stCloseSettings(), ZQFileError);
+  EXPECT_LE(H5Iis_valid(group), 0) << "the group is closed";
+  zqCloseFile(file);
+
+  ASSERT_TRUE(stOpenIniGroupInFile(path, 0));
+  stBeginSection("S2");
+  stCloseSettings();
+  EXPECT_EQ(readList("Names"), std::vector<std::string>{"S2"}) << "nothing of the failed close is left pending";
 }
 
 }  // namespace

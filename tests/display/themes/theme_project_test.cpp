@@ -16,6 +16,7 @@
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQStrings.h"
+#include "zopa/ZQexception.h"
 
 namespace {
 
@@ -164,6 +165,40 @@ TEST_F(ThemeProjectTest, WithoutGuidsTheStoredCountOfNamesReadsThemes) {
     ASSERT_EQ(themes.size(), c.themes);
     for (const EDisplayTheme* theme : themes) EXPECT_EQ(theme->GetGuid(), Guid{}) << theme->GetName();
     ptDeleteAllRoots();
+  }
+}
+
+// A list the project file refuses (its name already taken) fails the templates' write, as their
+// other writes do; the same name taken beside the lists stops nothing.
+TEST_F(ThemeProjectTest, AListNotWrittenFailsTheTemplatesWrite) {
+  EDisplayTheme* theme = capturedTheme("Plan");
+  theme->GetData().objectNames = {"Top"};
+  const std::string themeGroup = theme->GetGroupName();
+  const struct {
+    const char* group;  // below "Display Templates"; null for that group itself
+    const char* list;
+  } cases[] = {
+      {nullptr, "Template names"}, {nullptr, "Template GUIDs"}, {themeGroup.c_str(), "Object names"},
+      {themeGroup.c_str(), "Names"}, {themeGroup.c_str(), "Values"},
+  };
+  for (const auto& c : cases) {
+    for (const char* taken : {"Unused", c.list}) {
+      SCOPED_TRACE(std::string(c.group ? c.group : "") + "/" + taken);
+      hid_t file = -1;
+      zqCreateFile(project, &file, true);
+      {
+        H5Handle templates = dpCreateThemeTemplatesGroup(file);
+        hid_t group = -1;
+        if (c.group) zqCreateGenericGroup(templates.get(), c.group, &group);
+        const H5Handle owner(group, H5Gclose);
+        zqWriteStringList(c.group ? group : templates.get(), taken, {"taken"});
+      }
+      if (taken == c.list)
+        EXPECT_THROW(daiWriteHdf5DisplayTemplates(file, -1), ZQFileError);
+      else
+        EXPECT_NO_THROW(daiWriteHdf5DisplayTemplates(file, -1));
+      zqCloseFile(file);
+    }
   }
 }
 

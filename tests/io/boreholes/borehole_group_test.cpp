@@ -1,7 +1,7 @@
 // The "BoreholeModule" group of project files: boreholes come back with their names, GUIDs,
 // visibility, water tables, contacts and sample datasets; missing arrays give defaults, counts that
 // do not fit the arrays leave the project as it was, and a sample dataset that cannot be read leaves
-// the boreholes read.
+// the boreholes read. A list the file refuses fails the write.
 #include <hdf5.h>
 #include <unistd.h>
 
@@ -11,6 +11,8 @@
 #include "io/project/ProjectWriter.h"
 #include "io/project/boreholes/BoreholeGroup.h"
 #include "zopa/ZQChecked.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZQexception.h"
 #include "zopa/ZopaFile.h"
 
 namespace {
@@ -50,6 +52,30 @@ class BoreholeGroupTest : public BoreholeTest {
   const std::string path_ =
       (std::filesystem::temp_directory_path() / ("zelt-bhgroup-" + std::to_string(::getpid()) + ".h5")).string();
 };
+
+// A name or GUID list the file refuses (its name already taken) fails the write, as the group's
+// other writes do; the same name taken beside the lists stops nothing.
+TEST_F(BoreholeGroupTest, AListNotWrittenFailsTheWrite) {
+  addBorehole("well", 1, 2, {10, 0});
+  for (const char* list : {"GUID", "Name"}) {
+    for (const char* taken : {"Unused", list}) {
+      SCOPED_TRACE(taken);
+      hid_t file = -1;
+      ASSERT_GE(xfCreateFile(path_.c_str(), &file, true), 0);
+      const hid_t group = H5Gcreate2(file, "BoreholeModule", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+      zqWriteStringList(group, taken, {"taken"});
+      ProjectWriteContext context;
+      context.file = file;
+      context.path = context.writePath = path_;
+      if (taken == list)
+        EXPECT_THROW(daiWriteHdf5Boreholes(group, context), ZQFileError);
+      else
+        EXPECT_TRUE(daiWriteHdf5Boreholes(group, context));
+      H5Gclose(group);
+      xfCloseFile(file);
+    }
+  }
+}
 
 TEST_F(BoreholeGroupTest, BoreholesComeBackAsTheyWereSaved) {
   boreholerec* a = addBorehole("twin", 1, 2, {10, 0});

@@ -728,7 +728,7 @@ bool ESubDomainManager::WriteToProject(hid_t group, meshrec* mesh, elementlistty
     if (!counts.empty()) {
       zqWriteIntArray(table.get(), "Number Elements", static_cast<int>(counts.size()), counts.data(), compression);
       zqWriteIntArray(table.get(), "Visible", static_cast<int>(shown.size()), shown.data(), compression);
-      if (zqWriteStringList(table.get(), "Names", names) != 1) throw ZQFileError();
+      zqWriteStringListChecked(table.get(), "Names", names);
     }
   } catch (const ZQexception&) {
     ok = false;

@@ -182,7 +182,7 @@ bool plWritePlotsGroup(hid_t file, int option) {
                                     window->title()};
     plot->WriteCards(cards, values);
     zqWriteIntArray(group.get(), cardName("Cards", k).c_str(), int(cards.size()), cards.data(), option);
-    zqWriteStringList(group.get(), cardName("Values", k).c_str(), values);
+    zqWriteStringListChecked(group.get(), cardName("Values", k).c_str(), values);
     const std::vector<unsigned char> snapshot = plot->Chart()->StoreChart();
     if (!snapshot.empty()) zqWriteByteVector(group.get(), cardName("Data", k).c_str(), snapshot, option);
   }

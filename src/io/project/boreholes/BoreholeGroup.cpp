@@ -170,8 +170,8 @@ bool daiWriteHdf5Boreholes(hid_t group, const ProjectWriteContext& context) {
     sampleCounts.push_back(b->SampleCount());
     for (const Point3d& p : b->samplePoints) sx.push_back(p.x), sy.push_back(p.y), sz.push_back(p.z);
   }
-  zqWriteStringList(group, "GUID", guids);
-  zqWriteStringList(group, "Name", names);
+  zqWriteStringListChecked(group, "GUID", guids);
+  zqWriteStringListChecked(group, "Name", names);
   writeInts(group, "Visible", visible, compression);
   writeInts(group, "Water Table Exists", hasWaterTable, compression);
   writeDoubles(group, "Water Table Elevations", waterTable, compression);

@@ -40,7 +40,8 @@ bool writeGroup(ProjectWriteContext& context) {
   hid_t id = -1;
   zqCreateGenericGroup(context.file, kGroup, &id);
   const H5Handle group{id, H5Gclose};
-  return zqWriteStringList(group.get(), kFiles, names) > 0;
+  zqWriteStringListChecked(group.get(), kFiles, names);
+  return true;
 }
 
 bool readGroup(ProjectReadContext& context) {

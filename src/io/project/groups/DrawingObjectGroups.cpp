@@ -131,8 +131,8 @@ void writeTexts(hid_t parent, int compression) {
     fillColors.push_back(colorRef(t->textFillColor));
     fillStyles.push_back(t->fillStyle);
   }
-  zqWriteStringList(group.get(), "Names", names);
-  zqWriteStringList(group.get(), "Font String", fonts);
+  zqWriteStringListChecked(group.get(), "Names", names);
+  zqWriteStringListChecked(group.get(), "Font String", fonts);
   zqWriteArray3D(group.get(), "Locations", locations.data(), static_cast<int>(texts.size()), 1, 3);
   drawingObjectGroupsWriteInts(group.get(), "Line Color", colors, compression);
   drawingObjectGroupsWriteInts(group.get(), "Fill Color", fillColors, compression);

@@ -110,8 +110,7 @@ bool daiWriteHdf5Materials(hid_t group, int compression) {
   if (ids.empty()) return true;
   const int n = static_cast<int>(ids.size());
   try {
-    // The string writer answers rather than throws; a name list not written is a failed write.
-    if (zqWriteStringList(group, "Name", names) != 1) throw ZQFileError();
+    zqWriteStringListChecked(group, "Name", names);
     zqWriteIntArray(group, "Id", n, ids.data(), compression);
     zqWriteIntArray(group, "Pattern", n, patterns.data(), compression);
     zqWriteIntArray(group, "Color", n, colors.data(), compression);

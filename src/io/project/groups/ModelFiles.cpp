@@ -320,7 +320,7 @@ bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction) {
     ioMakeRelativePath(ouGetFilePath(transaction.ProjectPath()), entry);
     list.push_back(entry);
   }
-  if (!list.empty()) zqWriteStringList(group, kListName, list);
+  zqWriteStringListChecked(group, kListName, list);
   return true;
 }
 

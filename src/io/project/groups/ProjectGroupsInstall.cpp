@@ -55,9 +55,12 @@ H5Handle createGroup(hid_t file, const char* name) {
 
 // Runs the settings exchange with the file's "Ini" group as the place of the settings.
 void exchangeProjectSettings(hid_t file, int mode) {
+  // The file is forgotten however the exchange ends: a failed write leaves it closed.
+  struct ForgetFile {
+    ~ForgetFile() { SetProjectSettingsFile(-1); }
+  } forget;
   SetProjectSettingsFile(file);
   LoadDefaults(mode, "", 0);
-  SetProjectSettingsFile(-1);
 }
 
 std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }

@@ -64,7 +64,7 @@ void writePoints(hid_t mesh, scatterrec& set, int compression) {
   const H5Handle properties = openNodeProperties(mesh);
   zqWriteIntArray(properties.get(), "Material", n, material.data(), compression);
   zqWriteIntArray(properties.get(), "Fixed", n, fixed.data(), compression);
-  zqWriteStringList(properties.get(), "Label", labels);
+  zqWriteStringListChecked(properties.get(), "Label", labels);
 }
 
 struct StoredSet {

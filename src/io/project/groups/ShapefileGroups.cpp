@@ -26,7 +26,7 @@ void daiWriteHdf5Shapefiles(hid_t root, const std::string& projectFolder) {
   hid_t id = -1;
   zqCreateGenericGroup(root, "Generic Shapefiles", &id);
   const H5Handle group{id, H5Gclose};
-  zqWriteStringList(group.get(), kFiles, paths);
+  zqWriteStringListChecked(group.get(), kFiles, paths);
   zqWriteByteVector(group.get(), kVisibility, shown, -1);
 }
 

@@ -42,6 +42,7 @@
 #include "map/features/FeatureRecords.h"
 #include "map/features/ShapeFeaturePoints.h"
 #include "map/features/ui/CoverageProperties.h"
+#include "map/features/ui/FeatureSelectionBridge.h"
 #include "map/topology/ui/TopologyCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -108,22 +109,19 @@ void newCoverageUnderMapRoot(const std::vector<ETreeItem*>&) {
   drRequestRedraw(0);
 }
 
-int selectedArcCount(const coveragerec* coverage) {
-  int count = 0;
-  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) count += arc->selected != 0;
-  return count;
-}
-
+// The arcs picked with the select tool count as well as those the coverage routines marked.
 bool canCreateArcGroup() {
   const coveragerec* active = feGetActiveCoverage();
-  return feCoverageHasPointsOrArcs(active) && selectedArcCount(active) > 1;
+  return feCoverageHasPointsOrArcs(active) && feSelectedArcCount(active) > 1;
 }
 
 void createArcGroup() {
   coveragerec* active = feGetActiveCoverage();
   if (!active) return;
+  feTakeSelectionIntoRecords(active);
   farcgrouprec* group = nullptr;
   feNewFeatureArcGroup(active, &group);
+  fePutRecordSelection(active);
   if (!group) return;
   setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);

@@ -29,9 +29,12 @@ void fePutRecordSelection(coveragerec* coverage) {
     if (p->selected) seToggleFeaturePoly(p->id, false);
 }
 
-bool feAnyArcSelected(const coveragerec* coverage) {
-  if (!coverage) return false;
+bool feAnyArcSelected(const coveragerec* coverage) { return feSelectedArcCount(coverage) > 0; }
+
+int feSelectedArcCount(const coveragerec* coverage) {
+  if (!coverage) return 0;
+  int count = 0;
   for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
-    if (arc->selected || seIsFeatureSelected(seFeatureKind::Arc, arc->id)) return true;
-  return false;
+    if (arc->selected || seIsFeatureSelected(seFeatureKind::Arc, arc->id)) ++count;
+  return count;
 }

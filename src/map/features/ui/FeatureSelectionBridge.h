@@ -10,3 +10,5 @@ void feTakeSelectionIntoRecords(coveragerec* coverage);
 void fePutRecordSelection(coveragerec* coverage);
 // An arc of the coverage is selected in either place; false for null.
 bool feAnyArcSelected(const coveragerec* coverage);
+// The coverage's arcs selected in either place; 0 for null.
+int feSelectedArcCount(const coveragerec* coverage);

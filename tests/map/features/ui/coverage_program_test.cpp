@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/frame/RunningProgramFixture.h"
+#include "core/commands/UpdateRules.h"
 #include "core/view/DataExtents.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "edit/selection/MapSelections.h"
 #include "map/features/CoverageBuilder.h"
 
 namespace {
@@ -81,25 +83,36 @@ TEST_F(CoverageProgramTest, FrameTakesACoveragesPointsIntoTheDataExtents) {
   }));
 }
 
+// Arcs picked with the select tool sit in the selection module, arcs a coverage routine marked in
+// their records; Create Arc Group is offered for two of either and groups both.
 TEST_F(CoverageProgramTest, CreateArcGroupFromTheMapMenuGroupsTheSelectedArcs) {
-  newCoverageFromMapRoot();
-  ASSERT_TRUE(processUntil([] { return feGetActiveCoverage() != nullptr; }));
-  coveragerec* coverage = feGetActiveCoverage();
-  fpointrec *a = nullptr, *b = nullptr;
-  feNewFeaturePoint(coverage, &a, 'n', nullptr);
-  feNewFeaturePoint(coverage, &b, 'n', nullptr);
-  for (int i = 0; i < 2; ++i) {
-    farcrec* arc = nullptr;
-    feNewFeatureArc(coverage, &arc);
-    arc->startNode = a, arc->endNode = b;
-    feLinkArcToNodes(arc);
-    arc->selected = 1;
+  for (const bool picked : {false, true}) {
+    SCOPED_TRACE(picked ? "picked with the select tool" : "marked in the records");
+    newCoverageFromMapRoot();
+    ASSERT_TRUE(processUntil([] { return feGetActiveCoverage() != nullptr; }));
+    coveragerec* coverage = feGetActiveCoverage();
+    fpointrec *a = nullptr, *b = nullptr;
+    feNewFeaturePoint(coverage, &a, 'n', nullptr);
+    feNewFeaturePoint(coverage, &b, 'n', nullptr);
+    for (int i = 0; i < 2; ++i) {
+      farcrec* arc = nullptr;
+      feNewFeatureArc(coverage, &arc);
+      arc->startNode = a, arc->endNode = b;
+      feLinkArcToNodes(arc);
+      EXPECT_FALSE(cmUpdateCommand(kCreateArcGroup).enabled.value_or(true)) << "fewer than two arcs selected";
+      if (picked)
+        seToggleFeatureArc(arc->id, false);
+      else
+        arc->selected = 1;
+    }
+    EXPECT_TRUE(cmUpdateCommand(kCreateArcGroup).enabled.value_or(false));
+    runInModule(MK_MAP, kCreateArcGroup);
+    ASSERT_TRUE(processUntil([coverage] { return coverage->arcGroups.count == 1; }));
+    int members = 0;
+    for (const farcgrouplink* link = coverage->arcGroups.head->arcLinks; link; link = link->next) ++members;
+    EXPECT_EQ(members, 2);
+    seClearSelectedFeatureArcs(true);
   }
-  runInModule(MK_MAP, kCreateArcGroup);
-  ASSERT_TRUE(processUntil([coverage] { return coverage->arcGroups.count == 1; }));
-  int members = 0;
-  for (const farcgrouplink* link = coverage->arcGroups.head->arcLinks; link; link = link->next) ++members;
-  EXPECT_EQ(members, 2);
 }
 
 }  // namespace

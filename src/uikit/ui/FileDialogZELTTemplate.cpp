@@ -29,8 +29,9 @@ CFileDialogZELTTemplate::CFileDialogZELTTemplate(const std::string& title, bool 
   if (names && names->size() == 1) selectFile(QString::fromStdString(names->front()));
   OnTypeChange(selectedNameFilter());
   connect(this, &QFileDialog::filterSelected, this, &CFileDialogZELTTemplate::OnTypeChange);
+  // A file picked in the list fills the name box as typing does.
   if (auto* nameBox = findChild<QLineEdit*>("fileNameEdit"))
-    connect(nameBox, &QLineEdit::textEdited, this, [this] { OnFileNameChange(); });
+    connect(nameBox, &QLineEdit::textChanged, this, [this] { OnFileNameChange(); });
 }
 
 void CFileDialogZELTTemplate::OnTypeChange(const QString& nameFilter) {

@@ -19,7 +19,7 @@ class CFileDialogZELTTemplate : public QFileDialog {
 
   // 1 OK (caller's folder and names filled, current directory changed), 0 cancelled.
   int DoModal();
-  // Called whenever the user edits the file name; empty here.
+  // Called whenever the file name changes, typed or picked in the list of files; empty here.
   virtual void OnFileNameChange() {}
 
  protected:

@@ -113,7 +113,7 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   request.folder = "/tmp/";
   request.modelNames = {"MODFLOW", "MT3DMS"};
   request.modelPaths = {"/old/flow.mfs", "/old/tran.mts"};
-  std::vector<std::string> shown[3];
+  std::vector<std::string> shown[3], picked;
   std::vector<bool> listShown;
   whenModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -135,6 +135,11 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
     name->setText("site.kvj");
     emit name->textEdited(name->text());
     shown[1] = rows();
+    // A project picked in the list of files (which takes the focus from the name box) names the
+    // folders as a typed name does.
+    name->clearFocus();
+    dialog->selectFile("picked.kvj");
+    picked = rows();
     box->setChecked(false);
     shown[2] = rows();
     for (int index : {0, 6}) {
@@ -150,6 +155,8 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   const std::vector<std::string> stored{"MODFLOW /old/flow.mfs", "MT3DMS /old/tran.mts"};
   EXPECT_EQ(shown[0], stored);
   EXPECT_EQ(shown[1], (std::vector<std::string>{"MODFLOW /tmp/site_MODFLOW/site.mfs", "MT3DMS /tmp/site_MT3DMS/site.mts"}));
+  EXPECT_EQ(picked, (std::vector<std::string>{"MODFLOW /tmp/picked_MODFLOW/picked.mfs",
+                                              "MT3DMS /tmp/picked_MT3DMS/picked.mts"}));
   EXPECT_EQ(shown[2], stored) << "unchecked, the simulations keep their files";
   EXPECT_EQ(listShown, (std::vector<bool>{true, false}));
   EXPECT_TRUE(request.saveModelsInProjectFolder);

@@ -56,9 +56,10 @@ double pixelsToWorld(double pixels) {
   return scale > 0.0 ? pixels / scale : pixels;
 }
 
-bool drawingHasDashed() {
+// Line type names compare without case, as CAD programs read them.
+bool drawingHasLineType(const std::string& type) {
   for (const dxRecord* record : recorder.drawing->tableRecords("LTYPE"))
-    if (const std::string* name = dxGroupValue(record->groups, 2); name && dxUpper(*name) == "DASHED") return true;
+    if (const std::string* name = dxGroupValue(record->groups, 2); name && dxUpper(*name) == type) return true;
   return false;
 }
 
@@ -188,7 +189,7 @@ void dxRecGetColor(drColor* color) {
 void dxRecSetLineAttributes(int pattern, int widthPixels) {
   if (!recorder.drawing) return;
   if (pattern == 0) recorder.dashed = false;
-  if (pattern == 1) recorder.dashed = drawingHasDashed();
+  if (pattern == 1) recorder.dashed = drawingHasLineType("DASHED");
   recorder.width = widthPixels > 1 ? pixelsToWorld(widthPixels) : 0.0;
 }
 
@@ -265,6 +266,9 @@ void dxRecText(double x, double y, double z, const std::string& text, FontHandle
                double rotation) {
   if (!recorder.drawing) return;
   dxGroups groups;
+  // A text names its line type; a drawing read without that type keeps the layer's, as a
+  // reference to a type the table lacks would make the file unreadable.
+  if (drawingHasLineType("CONTINUOUS")) groups.emplace_back(6, "CONTINUOUS");
   addPoint(groups, 10, {x, y, z});
   groups.emplace_back(40, dxFormatReal(height));
   groups.emplace_back(1, text.substr(0, kCadTextLimit));

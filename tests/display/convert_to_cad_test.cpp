@@ -136,6 +136,24 @@ TEST_F(ConvertToCadTest, LabelIsRecordedCentredOnItsPointAndSizedInWorldUnits) {
   }
 }
 
+TEST_F(ConvertToCadTest, LabelNamesTheContinuousLineTypeOnlyWhenTheDrawingDefinesIt) {
+  const auto lineType = [](dxDrawing& drawing) {
+    dxBeginRecording(&drawing);
+    dpSetDrawingTarget(true);
+    dpDrawTextRotated("k=10", {3.0, 4.0, 0.0}, nullptr, nullptr, 2, 0, 0);
+    dpSetDrawingTarget(false);
+    dxEndRecording();
+    std::string type = "none";
+    for (const auto& [code, value] : drawing.entities().at(0).groups)
+      if (code == 6) type = value;
+    return type;
+  };
+  ASSERT_TRUE(dxNewCADData());
+  EXPECT_EQ(lineType(dxGetCADData()), "CONTINUOUS") << "a drawing made here";
+  dxDrawing bare;
+  EXPECT_EQ(lineType(bare), "none") << "a drawing whose table lacks the type";
+}
+
 TEST_F(ConvertToCadTest, LabelWithABoxBehindItIsRecordedInTheCurrentColour) {
   const drColor red{255, 0, 0, 255}, white{255, 255, 255, 255};
   dxDrawing drawing;

@@ -7,6 +7,7 @@
 #include "app/scatter/InterpolationCommands.h"
 #include "base/progress/Progress.h"
 #include "core/commands/CommandRouter.h"
+#include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
@@ -220,4 +221,5 @@ void scInstallModflowLayersCommand() {
   });
   cmSetEnableRule(kInterpolateToModflowLayers,
                   [] { return mfModelExists() && ge3DGrid().exists() && scActiveSetHasDataSets(SCATTER_KIND_2D); });
+  ptSetContextCommandState(kInterpolateToModflowLayers, {nullptr, [] { return GetInterpolateToModflowText(true); }});
 }

@@ -113,7 +113,8 @@ void ETreeItemArray::Edit() {
   const DataSetItemServices& s = fnGetDataSetItemServices();
   if (!dataset || !s.editValues) return;
   const int n = ge3DGrid().NumCells();
-  if (s.editValues(*dataset, GetValueKind(), n, n, true)) setProjectModifiedFlags(PM_DATA, 1);
+  // The array's values are edited in its package, so here they are only shown.
+  if (s.editValues(*dataset, GetValueKind(), n, n, false)) setProjectModifiedFlags(PM_DATA, 1);
 }
 
 bool ETreeItemArray::ShowProperties() {

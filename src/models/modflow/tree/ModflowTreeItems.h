@@ -85,6 +85,8 @@ class ETreeItemArray : public ETreeItemFunc, public EModflowArrayNode {
   bool CanDelete() const override { return false; }
   void MakeActive() override;
   void Edit() override;
+  // "View Values..." of an array opens its dataset through Edit, built first when it is missing.
+  void ViewValues() override { Edit(); }
   bool ShowProperties() override;
   void BuildDataset() override;
 

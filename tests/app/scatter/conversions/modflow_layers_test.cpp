@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "data/DataSet.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDefaults.h"
@@ -20,6 +22,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/items/ScatterTreeItem.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/particles/Particles.h"
@@ -201,6 +204,25 @@ TEST_F(ModflowLayersRunTest, TheMenuItemWaitsForTheModelAndDataSetsOfTheActiveSe
   scSetActiveScatterSet(scGet2DScatterList(), set);
   mfSetArrayAccess({});
   EXPECT_FALSE(enabled()) << "no MODFLOW model";
+  cmResetCommandHandlers();
+  cmResetCommandRules();
+}
+
+// The item reads "Interpolate -> MODF&LOW Layers" in the main menu and "MODF&LOW Layers" under the
+// explorer's Interpolate To.
+TEST_F(ModflowLayersRunTest, TheItemsTextFollowsTheMenuItIsIn) {
+  constexpr int kInterpolateToModflowLayers = 37176;
+  scInstallModflowLayersCommand();
+  EXPECT_EQ(cmUpdateCommand(kInterpolateToModflowLayers).text, "Interpolate -> MODF&LOW Layers");
+  ETreeItemScat2D node(set);
+  const ContextMenu menu = ptPrepareContextMenu(&node, 0, 0);
+  const auto interpolateTo = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                          [](const MenuEntry& e) { return e.text == "Interpolate To"; });
+  ASSERT_NE(interpolateTo, menu.entries.end());
+  const auto item = std::find_if(interpolateTo->children.begin(), interpolateTo->children.end(),
+                                 [&](const MenuEntry& e) { return e.id == kInterpolateToModflowLayers; });
+  ASSERT_NE(item, interpolateTo->children.end());
+  EXPECT_EQ(item->text, "MODF&LOW Layers");
   cmResetCommandHandlers();
   cmResetCommandRules();
 }

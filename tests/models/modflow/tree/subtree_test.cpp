@@ -10,6 +10,8 @@
 #include "data/materials/MaterialClients.h"
 #include "data/DataSet.h"
 #include "data/RefTime.h"
+#include "data/tools/items/DataSetItemCommands.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
@@ -377,6 +379,40 @@ TEST_F(SubtreeTest, PropertiesOfAnLpfArrayUnderHufOpenTheCellSheetOfTheHufUnits)
   mfSimulation()->usesHuf = false;
   mfSetArrayEditors({});
   EXPECT_EQ(sheetLayer, 1) << "the material-id sheet opened on the plan view's layer";
+}
+
+TEST_F(SubtreeTest, ViewValuesOfAnArrayBuildsItsDatasetAndShowsItReadOnlyOverTheGridsCells) {
+  newSimulation(2, 3, 1);
+  ETreeItemArray* top = array("Global", "Top");
+  ASSERT_TRUE(top);
+  ASSERT_FALSE(top->GetDataSet()) << "not yet selected";
+  struct Shown {
+    functionrec* dataset = nullptr;
+    int numValues = 0, numCells = 0;
+    bool editable = true;
+  } shown;
+  const DataSetItemServices saved = fnGetDataSetItemServices();
+  DataSetItemServices services = saved;
+  bool pressOk = false;
+  services.editValues = [&](functionrec& d, int, int numValues, int numCells, bool editable) -> functionrec* {
+    shown = {&d, numValues, numCells, editable};
+    return pressOk ? &d : nullptr;
+  };
+  fnSetDataSetItemServices(services);
+  ptTree().Select(top);
+  for (const bool ok : {false, true}) {
+    pressOk = ok;
+    setProjectModifiedFlags(PM_ALL, 0);
+    EXPECT_TRUE(fnRunDataSetItemCommand(CMD_DATASET_VIEW_VALUES));
+    ASSERT_TRUE(top->GetDataSet());
+    EXPECT_EQ(shown.dataset, top->GetDataSet());
+    EXPECT_EQ(shown.numValues, 6);
+    EXPECT_EQ(shown.numCells, 6);
+    EXPECT_FALSE(shown.editable) << "the array is edited in its package";
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, ok) << (ok ? "OK" : "Cancel");
+  }
+  ptTree().Select(nullptr);
+  fnSetDataSetItemServices(saved);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "platform/BusyState.h"
+#include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Primitives3D.h"
@@ -174,6 +175,10 @@ void dpDisplayVertices(const vertexlistrec& list, const EDispAttPoint& att) {
 
 void dpDrawVertexNumbers(const tinrec& tin) {
   const int dx = static_cast<int>(std::round(drGetOutputScaleX()));
+  // Each number stands on a box of the background colour, so the edges through a vertex do not cross it.
+  drColor background;
+  drGetBackgroundColor(&background);
   for (const vertexrec* v = tin.vertices.head; v; v = v->next)
-    dpDrawTextRotated(std::to_string(v->id), tinDrawingAt(v), nullptr, nullptr, tnGetDisplayOptions().vertexNumbers.font, dx, 0);
+    dpDrawTextRotated(std::to_string(v->id), tinDrawingAt(v), &background, nullptr,
+                      tnGetDisplayOptions().vertexNumbers.font, dx, 0);
 }

@@ -38,5 +38,5 @@ void dpiDrawCircumcircles(const trianglelistrec& list);
 void dpiDrawVoronoiEdges(const trianglelistrec& list);
 // Each vertex as a point of the attribute's size.
 void dpDisplayVertices(const vertexlistrec& list, const EDispAttPoint& att);
-// Each vertex's id as text at the vertex, a pixel to the right.
+// Each vertex's id as text at the vertex, a pixel to the right, on a box of the background colour.
 void dpDrawVertexNumbers(const tinrec& tin);

@@ -33,6 +33,7 @@
 #include "geom/tin/TinTriangulation.h"
 #include "gis/images/DrapedSurfaces.h"
 #include "platform/RecordingUserInterface.h"
+#include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 
 namespace {
@@ -281,6 +282,38 @@ TEST_F(TinDisplayTest, ValueTrianglesOfAPlaneCarryValuesAndTheFaceNormal) {
     EXPECT_NEAR(n[1], 0.0, 1e-9);
     EXPECT_NEAR(n[2], std::sqrt(0.5), 1e-9);
   }
+}
+
+// Vertex numbers are the ids, each on a box of the background colour so that edges do not cross it.
+TEST_F(TinDisplayTest, VertexNumbersStandOnBoxesOfTheBackgroundColour) {
+  tinrec* tin = makeTin("numbered", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  drColor background;
+  drGetBackgroundColor(&background);
+  struct Written {
+    std::string text;
+    bool boxed;
+    bool background;
+  };
+  static std::vector<Written> written;
+  static drColor expected;
+  written.clear();
+  expected = background;
+  dpDrawingCallbacks capture = recordingCallbacks();
+  capture.text = [](const char* text, const Point3d*, const drColor* fill, const double*, FontHandle, int, int) {
+    written.push_back({text, fill != nullptr,
+                       fill && fill->red == expected.red && fill->green == expected.green && fill->blue == expected.blue});
+  };
+  dpSetDrawingCallbacks(&capture);
+  dpDrawVertexNumbers(*tin);
+  ASSERT_EQ(written.size(), 3u);
+  std::set<std::string> ids;
+  for (const Written& w : written) {
+    ids.insert(w.text);
+    EXPECT_TRUE(w.boxed && w.background) << w.text;
+  }
+  std::set<std::string> vertexIds;
+  for (const vertexrec* v = tin->vertices.head; v; v = v->next) vertexIds.insert(std::to_string(v->id));
+  EXPECT_EQ(ids, vertexIds);
 }
 
 TEST_F(TinDisplayTest, ActiveVerticesGetAnArrowEachAlongTheirVector) {

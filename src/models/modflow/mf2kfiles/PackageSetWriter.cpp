@@ -304,6 +304,8 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   zoneMult.arrayPrintCode = s.echoArrays;
   const bool parameters = !s.parameters.empty();
   if (parameters) {
+    // Each write says afresh which parameters it wrote a line for.
+    for (EMf2kParam& p : s.parameters) p.used = false;
     report.Check(mfOpenZoneAndMultiplierFiles(zoneMult, base), base + ".zon, " + base + ".mlt");
     set.zoneMult = &zoneMult;
     runSlot(kSlotEstimation, -1);

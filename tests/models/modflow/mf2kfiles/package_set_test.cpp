@@ -227,6 +227,15 @@ TEST_F(Mf2kPackageSet, LayerPropertyDefaultParameters) {
   EXPECT_TRUE(has(read(base + ".mfn"), "ZONE         20 site.zon"));
 }
 
+// A parameter marked by an earlier write that listed it loses the mark when no package lists it now.
+TEST_F(Mf2kPackageSet, EachWriteMarksAfreshTheParametersItListed) {
+  EMfSimulation& s = simulation(2, 2, 1);
+  s.parameters.push_back(EMf2kParam("WELLS", kParamWELL, -7, 1.0));
+  s.parameters.back().used = true;
+  ASSERT_TRUE(mfExportCurrentSimulation());
+  EXPECT_FALSE(s.parameters.back().used);
+}
+
 TEST_F(Mf2kPackageSet, LayerPropertyArraysByLayerType) {
   EMfSimulation& s = simulation(2, 2, 2);
   s.steadyState = 0;

@@ -63,15 +63,17 @@ bool daReadLine(std::vector<char>& buffer, std::FILE* file) {
   }
 }
 
-std::uint32_t daReadVersionNumber(std::FILE* file) {
+std::uint32_t daReadVersionNumber(std::FILE* file) { return daReadVersionWord(file).value_or(0); }
+
+std::optional<std::uint32_t> daReadVersionWord(std::FILE* file) {
   std::uint32_t word = 0;
-  if (!readWord(file, word)) return 0;
+  if (!readWord(file, word)) return std::nullopt;
   const bool swapped = word >= kSwappedThreshold;
   if (swapped) word = ioSwap32(word);
   if (word == 20 || word == 28) {
     if (!readWord(file, word)) {
       utMessage(MSG_ERROR, std::feof(file) ? "Premature end of file." : "Could not read version info.");
-      return 0;
+      return std::nullopt;
     }
     if (swapped) word = ioSwap32(word);
   }

@@ -4,6 +4,7 @@
 // test at the start of a binary dataset file, and the datatype error of the variogram reader.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 // The file's length in bytes; the position is unchanged. 0 when it cannot be told.
@@ -28,6 +29,8 @@ bool daReadLine(std::vector<char>& buffer, std::FILE* file);
 int daReadVersionInfo(std::FILE* file);
 // The version number itself, read by the same rules; 0 when there is none.
 std::uint32_t daReadVersionNumber(std::FILE* file);
+// The same, with none in place of 0: a file too short for its first value, or cut after a marker.
+std::optional<std::uint32_t> daReadVersionWord(std::FILE* file);
 
 // The error of a variogram file line: kind 1 an invalid datatype, any other a datatype used
 // before it is initialised. Returns 1.

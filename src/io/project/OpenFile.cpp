@@ -42,11 +42,6 @@ bool settingsRead = false;
 // The file type last chosen in the Open dialog, offered again by the next Open.
 int lastOpenFilterIndex = 0;
 
-void reportNotRecognizable(const std::string& fileName) {
-  ouBeep();
-  utMessage(MSG_ERROR, "Error: " + fileName + " is not a recognizable file by KVX");
-}
-
 // Whether the running instance may read a project or template file: it holds no data, nothing is
 // modified and no project was read or saved; or the user asked to import.
 bool readsHere(const std::string& fileName, unsigned options) {
@@ -95,7 +90,7 @@ bool dispatch(const FileReadRequest& request) {
   }
   const auto found = readers().find(request.kind);
   if (request.kind == FK_CANNOT_OPEN || found == readers().end()) {
-    reportNotRecognizable(request.fileName);
+    daReportNotRecognizable(request.fileName);
     return false;
   }
   // A save killed in the project's folder left its file there; projects are saved as ZOPA files.
@@ -198,6 +193,12 @@ bool daOpenInNewInstance(const std::string& fullPath) {
   if (StartProgram(start, false, nullptr, error)) return true;
   utMessage(MSG_ERROR, "Error Launching Model");
   return false;
+}
+
+void daReportNotRecognizable(const std::string& fileName) {
+  utWaitCursor(0);
+  ouBeep();
+  utMessage(MSG_ERROR, "Error: " + fileName + " is not a recognizable file by KVX");
 }
 
 void daReportMissingFile(const std::string& name) {

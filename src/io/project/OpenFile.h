@@ -49,6 +49,8 @@ bool daReadFileByType(const std::string& fullPath, int kind, const std::string& 
 // Starts the program again with the file (from an argument list: no shell); false after "Error
 // Launching Model" when it cannot be started.
 bool daOpenInNewInstance(const std::string& fullPath);
+// "Error: %s is not a recognizable file by KVX" after a beep, with one wait cursor taken down.
+void daReportNotRecognizable(const std::string& fileName);
 // "Error: the file %s does not exist.", with the wait cursors taken down while it shows.
 void daReportMissingFile(const std::string& name);
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
@@ -67,8 +69,11 @@ bool readOlder(bool (*reader)(std::FILE*, const std::string&, ETreeItem*), const
 bool readBinaryData(const std::string& path, bool anyVersion) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
-  const std::uint32_t version = daReadVersionNumber(file);
+  const std::optional<std::uint32_t> read = daReadVersionWord(file);
   std::fclose(file);
+  // A file cut after its record marker has been named by the version reader.
+  if (!read) return false;
+  const std::uint32_t version = *read;
   if (version == kDatasetFileMaterialSetVersion) return mlReadMaterialSetScatterFile(path);
   if (version != kDatasetFileBinaryVersion && !anyVersion) return false;
   return readNamedTarget(fnReadBinaryDataSetFile, path, nullptr);
@@ -127,8 +132,15 @@ void daReadCompanionDatasetFile(const std::string& objectPath, int objectType) {
 
 void daInstallDatasetFiles() {
   fnSetDataSetFileFollowUp(daFollowDatasetsRead);
-  daSetFileReader(FK_BINARY_DATA,
-                  [](const FileReadRequest& request) { return readBinaryData(request.fullPath, true); });
+  daSetFileReader(FK_BINARY_DATA, [](const FileReadRequest& request) {
+    // Too short for even its version: none of the program's files.
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(request.fullPath, error); error || size < sizeof(std::uint32_t)) {
+      daReportNotRecognizable(request.fileName);
+      return false;
+    }
+    return readBinaryData(request.fullPath, true);
+  });
   daSetFileReader(FK_BINARY_DATASET, [](const FileReadRequest& request) {
     return readNamedTarget(fnReadBinaryDataSetFile, request.fullPath, nullptr);
   });

@@ -111,6 +111,28 @@ TEST_F(DatasetFileDispatchTest, MissingAndForeignFilesAreReportedOnce) {
   }
 }
 
+// A binary data file opened by itself: one too short for its version is none of the program's
+// files, and one cut after its record marker says so once.
+TEST_F(DatasetFileDispatchTest, AnOpenedBinaryFileWithoutItsVersionIsRefusedOnce) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"empty", "", "Error: b.dat is not a recognizable file by KVX"},
+      {"three bytes", "\x01\x02\x03", "Error: b.dat is not a recognizable file by KVX"},
+      {"a marker alone", words({20}, false), "Premature end of file."},
+      {"a swapped marker alone", words({28}, true), "Premature end of file."},
+  };
+  daInstallDatasetFiles();
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    EXPECT_FALSE(daReadFileByType(write("b.dat", c.bytes), FK_BINARY_DATA, "b.dat", "", OPEN_PATH_GIVEN)) << c.name;
+    EXPECT_EQ(texts(), std::vector<std::string>{c.message}) << c.name;
+  }
+  EXPECT_EQ(mesh.scalars.count(), 0);
+}
+
 TEST_F(DatasetFileDispatchTest, TheCompanionFileBecomesTheObjectsDatasets) {
   const std::string cardFile = write("m.2dm", "MESH2D\n");
   daReadCompanionDatasetFile(cardFile, OBJECT_MESH2D);

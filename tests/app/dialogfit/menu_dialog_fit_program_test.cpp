@@ -455,7 +455,7 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"Borehole Data Properties", MODULE_BOREHOLE, 0, {"Done"}, {}, true,
        fromNodeMenu("Root", "Borehole Data", "Properties...")},
       {"Interpolate to MODFLOW Layers", MODULE_2DSCAT, 0, {"OK", "Cancel"}, {}, true,
-       fromNodeMenu("TISCAT2D", "", "Interpolate To > MODFLOW Layers...")},
+       fromNodeMenu("TISCAT2D", "", "Interpolate To > MODF&LOW Layers")},
       {"MODFLOW Top Elevation", MODULE_3DGRID, 0, {"OK", "Cancel"}, {}, true,
        fromNodeMenu("TIARRAY", "Top", "Properties...")},
       {"Build Horizon Coverages", MODULE_MAP, 0, {"Cancel"}, addMenuFitHorizonsModel, true,

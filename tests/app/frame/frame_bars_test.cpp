@@ -110,6 +110,7 @@ TEST_F(FrameBarsTest, TheCoordinateBarIsShownFromTheStartDocksTopOrBottomAndEdit
   start({"zelt"});
   auto* bar = app->frame()->findChild<QToolBar*>("EditXYZF");
   ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->windowTitle(), "XYZF Bar");
   EXPECT_FALSE(bar->isHidden());
   EXPECT_EQ(bar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
   app->frame()->actions().updateCommands();

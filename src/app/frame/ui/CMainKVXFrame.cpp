@@ -224,7 +224,7 @@ void CMainKVXFrame::createToolBars() {
     if (def.name == "TB_MACROS") {
       // The coordinate bar's place is next to the macros; it is shown from the start and docks
       // only at the top or the bottom.
-      coordinateBar_ = new QToolBar("Edit XYZF", this);
+      coordinateBar_ = new QToolBar("XYZF Bar", this);
       coordinateBar_->setObjectName("EditXYZF");
       coordinateBar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
       coordinateBar_->addWidget(new CEditWindowXYZFBar(coordinateBar_));

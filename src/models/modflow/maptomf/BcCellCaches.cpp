@@ -1,20 +1,15 @@
 #include "models/modflow/maptomf/BcCellCaches.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/packages/BcUseLastFlags.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
-
-bool mfValuesRepeat(double a, double b) {
-  return std::fabs(a - b) <= std::numeric_limits<double>::epsilon() * std::max(std::fabs(a), std::fabs(b));
-}
 
 EMfBcCache::EMfBcCache(int bcType, int numValues, int iface, int comparedValues)
     : bcType(bcType),
@@ -52,7 +47,7 @@ void EMfBcCache::NoteChange(int period) {
 void EMfBcCache::NoteRepeat(int entry, int period) {
   if (period >= static_cast<int>(periodDiffers.size())) periodDiffers.resize(period + 1, false);
   for (int v = 0; v < comparedValues; ++v)
-    if (!mfValuesRepeat(series[v][entry][period], series[v][entry][period - 1])) periodDiffers[period] = true;
+    if (!mfBcPeriodsEqual(series[v][entry][period], series[v][entry][period - 1])) periodDiffers[period] = true;
 }
 
 bool EMfBcCache::StoreBatch(EMfModelData& data, int, int, const Batch& b) {
@@ -100,7 +95,7 @@ void EMfBcCacheStr::AppendInflow(int segment, double inflow) {
   if (at == segments.end()) return;
   std::vector<double>& flows = inflows[static_cast<std::size_t>(at - segments.begin())];
   flows.push_back(inflow);
-  if (!mfValuesRepeat(flows.back(), flows[flows.size() - 2])) NoteChange(static_cast<int>(flows.size()) - 1);
+  if (!mfBcPeriodsEqual(flows.back(), flows[flows.size() - 2])) NoteChange(static_cast<int>(flows.size()) - 1);
 }
 
 bool EMfBcCacheStr::StoreBatch(EMfModelData& data, int first, int last, const Batch& b) {
@@ -183,7 +178,7 @@ void EMfArealCache::AppendValue(double value) {
   const std::size_t period = values.size() - 1;
   if (period == 0) return;
   if (period >= periodDiffers.size()) periodDiffers.resize(period + 1, false);
-  if (!mfValuesRepeat(values[period], values[period - 1])) periodDiffers[period] = true;
+  if (!mfBcPeriodsEqual(values[period], values[period - 1])) periodDiffers[period] = true;
 }
 
 bool EMfArealCache::Flush() {

@@ -163,5 +163,3 @@ EMfBcCacheSet*& mfCurrentBcCacheSet();
 // while their package is on.
 void mfSetUseLastFlags(EMfBcCacheSet& caches);
 
-// Two values repeat when they differ by no more than 2^-52 of the larger magnitude.
-bool mfValuesRepeat(double a, double b);

@@ -288,6 +288,20 @@ TEST_F(MapSourcesSinks, UseLastFlagsMarkThePeriodsThatRepeat) {
   EXPECT_FALSE(mfModelData()->GetBcUseLast(2, kWell));
 }
 
+TEST_F(MapSourcesSinks, UseLastFlagsTakeValuesWithinTwoToTheMinus52OfTheirSumAsRepeated) {
+  simulation(10, 10, 1, {{1.0, 1}, {1.0, 1}, {1.0, 1}});
+  coveragerec* c = sources({"Wells"});
+  fpointrec* p = feature(c, 35.0, 35.0, 5.0, "well", {});
+  // The second period's rate lies two units of the last place above the first's, the third's 2^-50 above.
+  const double rate = -1.0, close = -(1.0 + 0x1p-51), far = -(1.0 + 0x1p-49);
+  const int series = xyNewSeries("", std::vector<double>{0.0, 1.0, 1.0, 2.0, 2.0, 3.0},
+                                 std::vector<double>{rate, rate, close, close, far, far}, "rate");
+  setInt(c, FK_POINT, p->info->id, "Flow rate TS", series);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kWell));
+  EXPECT_FALSE(mfModelData()->GetBcUseLast(2, kWell));
+}
+
 TEST_F(MapSourcesSinks, WithAReferenceTimeThePeriodsRunFromTheReferenceDate) {
   simulation(10, 10, 1, {{2.0, 1}, {3.0, 1}});
   mfReferenceTime() = reftimerec{2000, 1, 1, 0, 0, 0.0, true};
@@ -314,15 +328,6 @@ TEST_F(MapSourcesSinks, WithAReferenceTimeThePeriodsRunFromTheReferenceDate) {
   EXPECT_NEAR(values[0][0][1], 3.5, 1e-6);
   mfResetReferenceTime();
   EXPECT_EQ(mfiStressPeriodTimes().front(), (std::pair{0.0, 2.0}));
-}
-
-TEST(MapValuesRepeat, WithinTheLastBitOnly) {
-  struct Case {
-    double a, b;
-    bool repeat;
-  } cases[] = {{1.0, 1.0, true}, {1.0, 1.0 + 0x1p-52, true}, {1.0, 1.0 + 0x1p-50, false}, {0.0, 1e-300, false},
-               {0.0, 0.0, true}, {-3.0, 3.0, false}};
-  for (const Case& c : cases) EXPECT_EQ(mfValuesRepeat(c.a, c.b), c.repeat) << c.a << " " << c.b;
 }
 
 TEST_F(MapSourcesSinks, ChecksStopTheRunBeforeAnythingChanges) {

@@ -102,8 +102,9 @@ TEST_F(SourceSinkSheetTest, UseLastFlagsFollowTheValuesWithinTheRelativeToleranc
   struct Case {
     double a, b;
     bool equal;
-  } cases[] = {{1.0, 1.0, true}, {1.0, 1.0 + 0x1p-52, true}, {1.0, 1.0 + 0x1p-50, false}, {0.0, 0.0, true},
-               {0.0, 1e-300, false}, {-2.0, -2.0, true}};
+  } cases[] = {{1.0, 1.0, true},     {1.0, 1.0 + 0x1p-52, true}, {1.0, 1.0 + 0x1p-51, true},
+               {1.0, 1.0 + 0x1p-50, false}, {0.0, 0.0, true},          {0.0, 1e-300, false},
+               {-2.0, -2.0, true},   {-3.0, 3.0, false}};
   for (const Case& c : cases) EXPECT_EQ(mfBcPeriodsEqual(c.a, c.b), c.equal) << c.a << " " << c.b;
   transient(3, 2, 2, 3);
   ESourceSinkSheetData sheet(cells({1}));

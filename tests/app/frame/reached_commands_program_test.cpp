@@ -1,6 +1,7 @@
 // Commands of the bars, menus and explorer that open what they name in the running program: the Macros
 // bar's Properties and Use light source, Edit > Select From List, MODFLOW > Material Properties..., the
-// Map module's Contour Options..., and the explorer's Duplicate... of a scatter set.
+// Map module's Contour Options..., and Duplicate... of a scatter set from the explorer and from the
+// graphics window.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,12 +15,15 @@
 #include "core/project/DeleteAllData.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/selection/ScatterSetSelection.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
+#include "geom/tin/VertexList.h"
 #include "map/bhxsect/BhXSect.h"
 #include "support/SmallTins.h"
 #include "wingui/draw/Lighting.h"
@@ -27,6 +31,7 @@
 namespace {
 
 constexpr int kPropertiesButton = 32824, kUseLightSource = 32827, kSelectFromList = 37359;
+constexpr int kDuplicate2DScatterSet = 38688;
 constexpr int kModflowMaterials = 37484, kMapContourOptions = 38266, kSelectAll = 37358, kSelectWithPoly = 37360;
 
 class ReachedCommandsProgramTest : public ModflowProgramFixture {
@@ -127,6 +132,27 @@ TEST_F(ReachedCommandsProgramTest, DuplicateOfAScatterSetPutsTheCopyUnderItsPare
   chooseFromMenu(set->treeItem, "Duplicate...");
   ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 2 && FrameAcceptsCommands(); }));
   EXPECT_EQ(ptCountChildrenOfKind(parent, TI_SCAT2D), 2);
+}
+
+// From the graphics window's menu, Duplicate... copies the set selected there, not the explorer's.
+TEST_F(ReachedCommandsProgramTest, DuplicateFromTheGraphicsMenuCopiesTheSelectedSet) {
+  start({"zelt"});
+  scatterrec* chosen = scCreateScatterSet(scGet2DScatterList(), true);
+  scatterrec* other = scCreateScatterSet(scGet2DScatterList(), true);
+  ASSERT_TRUE(chosen && other);
+  vertexrec* point = nullptr;
+  vrAddVertex(chosen->points, point, true);  // the copy of the chosen set is the one with a point
+  tnSetCurrentModule(MODULE_2DSCAT);
+  tnSetCurrentTool(kToolSelectScatterSet2D);
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  ptTree().Select(other->treeItem);
+  seToggleScatterSet(chosen, false);
+  triggerWhenAccepted(kDuplicate2DScatterSet);
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 3 && FrameAcceptsCommands(); }));
+  int withPoint = 0;
+  for (const scatterrec* set : scGetScatterSets(scGet2DScatterList()))
+    if (set->points.count == 1) ++withPoint;
+  EXPECT_EQ(withPoint, 2);
 }
 
 // Select All and Select With Poly are greyed while the project holds no data of any kind.

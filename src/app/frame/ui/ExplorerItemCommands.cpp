@@ -4,10 +4,12 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/project/ProjectState.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/TextFileItem.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/scatter/ScatterSet.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -21,9 +23,21 @@ void viewFile() {
   if (item) item->ViewFile();
 }
 
-void duplicateScatterSets(int kind) {
+// From a set's explorer menu the selected set nodes; from the graphics window's menu the sets
+// selected there.
+std::vector<ETreeItem*> setsToDuplicate(int treeKind, int scatterKind) {
   std::vector<ETreeItem*> sets;
-  ptGetSelectedItemsOfKind(sets, kind);
+  if (ptRunningContextCommand()) {
+    ptGetSelectedItemsOfKind(sets, treeKind);
+    return sets;
+  }
+  for (scatterrec* set : scGetScatterSets(scGetScatterList(scatterKind)))
+    if (set->selected && set->treeItem) sets.push_back(set->treeItem);
+  return sets;
+}
+
+void duplicateScatterSets(int treeKind, int scatterKind) {
+  const std::vector<ETreeItem*> sets = setsToDuplicate(treeKind, scatterKind);
   bool made = false;
   for (ETreeItem* set : sets) {
     ETreeItem* parent = ptGetParentItem(set);
@@ -41,8 +55,8 @@ void duplicateScatterSets(int kind) {
 
 void registerExplorerItemCommands() {
   cmSetCommandHandler(kViewFile, viewFile);
-  cmSetCommandHandler(kDuplicate2DScatter, [] { duplicateScatterSets(TI_SCAT2D); });
-  cmSetCommandHandler(kDuplicate3DScatter, [] { duplicateScatterSets(TI_SCAT3D); });
+  cmSetCommandHandler(kDuplicate2DScatter, [] { duplicateScatterSets(TI_SCAT2D, SCATTER_KIND_2D); });
+  cmSetCommandHandler(kDuplicate3DScatter, [] { duplicateScatterSets(TI_SCAT3D, SCATTER_KIND_3D); });
 }
 
 void removeExplorerItemCommands() {

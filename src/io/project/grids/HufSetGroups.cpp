@@ -143,7 +143,7 @@ bool hufReadProjectSets(hid_t module) {
     const H5Handle grid = h5OpenGroup(module, "3DGrid");
     if (!grid.valid() || !daiHasItem(grid.get(), kSetsGroup)) return true;
     const H5Handle sets = h5OpenGroup(grid.get(), kSetsGroup);
-    read = sets.valid() && hufReadSetsGroup(sets.get(), 0);
+    read = sets.valid() && mfReadHUFDataGroup(sets.get(), 0);
   } catch (const ZQexception&) {
     read = false;
   }

@@ -7,7 +7,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 
-bool mfEditHufUnitArray(mfcolumnarray& values, double& constant, const std::string& title) {
+bool mfEditHUFUnitSurface(mfcolumnarray& values, double& constant, const std::string& title) {
   int ni = 0, nj = 0, nk = 0;
   ge3DGrid().GetDimensions(&ni, &nj, &nk);
   const bool sized = values.rows == nj && values.cols == ni;

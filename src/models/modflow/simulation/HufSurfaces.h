@@ -8,4 +8,4 @@ struct mfcolumnarray;
 // surface not yet sized to the grid starts at its constant. On OK the values and the constant are
 // taken back and the MODFLOW data marked modified; true then. While a stored HUF set is active the
 // surface is only shown.
-bool mfEditHufUnitArray(mfcolumnarray& values, double& constant, const std::string& title);
+bool mfEditHUFUnitSurface(mfcolumnarray& values, double& constant, const std::string& title);

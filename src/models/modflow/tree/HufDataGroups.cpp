@@ -49,13 +49,13 @@ ETreeItemHufSim::ETreeItemHufSim(const std::string& name) : ETreeItemKVX(TI_HUFD
 
 void mfSetHufSetReader(HufSetReader reader) { setReader = std::move(reader); }
 
-bool hufReadSimFolder(hid_t group, const std::string& name, int value, ETreeItem* folder) {
+bool mfReadHUFSimulationGroup(hid_t group, const std::string& name, int value, ETreeItem* folder) {
   ETreeItem* simulation = ptInsertItem(folder, std::make_unique<ETreeItemHufSim>(name), false, nullptr);
   if (!simulation) return false;
   return forEachSubgroup(group, [&](hid_t set, const std::string&) { return readSet(set, simulation, value); });
 }
 
-bool hufReadSetsGroup(hid_t group, int value) {
+bool mfReadHUFDataGroup(hid_t group, int value) {
   ETreeItem* old = ptGetHufDataFolder();
   ETreeItem* folder = ptNewHufDataFolder();
   if (!folder) return false;
@@ -65,7 +65,7 @@ bool hufReadSetsGroup(hid_t group, int value) {
         return !isDefault(name) || readSet(subgroup, folder, value);
       }) &&
       forEachSubgroup(group, [&](hid_t subgroup, const std::string& name) {
-        return isDefault(name) || hufReadSimFolder(subgroup, name, value, folder);
+        return isDefault(name) || mfReadHUFSimulationGroup(subgroup, name, value, folder);
       });
   ETreeItem* dropped = read ? old : folder;
   if (dropped) ptDeleteItemAndObject(dropped, false);

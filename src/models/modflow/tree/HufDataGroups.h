@@ -34,6 +34,6 @@ void mfSetHufSetReader(HufSetReader reader);
 // other subgroup as a HUF simulation. Only members that are groups are read. The folder replaces the
 // one the project had once every set has read; on a failure the new folder goes and the old one
 // stays. False then.
-bool hufReadSetsGroup(hid_t group, int value);
+bool mfReadHUFDataGroup(hid_t group, int value);
 // A HUF simulation item of that name under the folder, with a set per subgroup of the group.
-bool hufReadSimFolder(hid_t group, const std::string& name, int value, ETreeItem* folder);
+bool mfReadHUFSimulationGroup(hid_t group, const std::string& name, int value, ETreeItem* folder);

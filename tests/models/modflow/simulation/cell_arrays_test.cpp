@@ -320,7 +320,7 @@ TEST_F(CellArraysTest, HufSurfaceEditorShowsTheCellsActivityByIbound) {
                      {}});
   mfcolumnarray values;
   double constant = 5.0;
-  EXPECT_FALSE(mfEditHufUnitArray(values, constant, "Edit Top"));
+  EXPECT_FALSE(mfEditHUFUnitSurface(values, constant, "Edit Top"));
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0][0][0], 0);
   EXPECT_EQ(shown[1][0][1], -1);

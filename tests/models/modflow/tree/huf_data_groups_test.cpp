@@ -52,7 +52,7 @@ class HufDataGroupsTest : public ModflowTreeFixture {
 TEST_F(HufDataGroupsTest, OnlyDefaultMakesNoSimulationItem) {
   addGroup("default");
   addDataset("notes");
-  ASSERT_TRUE(hufReadSetsGroup(group, 7));
+  ASSERT_TRUE(mfReadHUFDataGroup(group, 7));
   EXPECT_EQ(read, std::vector<std::string>{"HUF Data:default"});
   ASSERT_TRUE(ptGetHufDataFolder());
   EXPECT_TRUE(childNames(ptGetHufDataFolder()).empty());
@@ -63,7 +63,7 @@ TEST_F(HufDataGroupsTest, OtherSubgroupsAreSimulationsWithASetPerSubgroup) {
   addGroup("default");
   addGroup("default2/set1");
   addGroup("default2/set2");
-  ASSERT_TRUE(hufReadSetsGroup(group, 7));
+  ASSERT_TRUE(mfReadHUFDataGroup(group, 7));
   EXPECT_EQ(read, (std::vector<std::string>{"HUF Data:default", "default2:set1", "default2:set2"}));
   ETreeItem* folder = ptGetHufDataFolder();
   EXPECT_EQ(childNames(folder), std::vector<std::string>{"default2"});
@@ -72,17 +72,17 @@ TEST_F(HufDataGroupsTest, OtherSubgroupsAreSimulationsWithASetPerSubgroup) {
 
 TEST_F(HufDataGroupsTest, ASetThatFailsLeavesTheFolderTheProjectHad) {
   addGroup("first");
-  ASSERT_TRUE(hufReadSetsGroup(group, 7));
+  ASSERT_TRUE(mfReadHUFDataGroup(group, 7));
   ETreeItem* kept = ptGetHufDataFolder();
   addGroup("second");
   addGroup("second/bad");
   refuse = "bad";
-  EXPECT_FALSE(hufReadSetsGroup(group, 7));
+  EXPECT_FALSE(mfReadHUFDataGroup(group, 7));
   EXPECT_EQ(ptGetHufDataFolder(), kept);
   EXPECT_EQ(childNames(kept), std::vector<std::string>{"first"});
 
   refuse.clear();
-  ASSERT_TRUE(hufReadSetsGroup(group, 7));
+  ASSERT_TRUE(mfReadHUFDataGroup(group, 7));
   EXPECT_EQ(childNames(ptGetHufDataFolder()), (std::vector<std::string>{"first", "second"}));
   int folders = 0;
   for (ETreeItem* c = ptGetFirstChildItem(root); c; c = ptGetNextSiblingItem(c)) folders += c->GetKind() == TI_HUFDATAFOLDER;
@@ -101,7 +101,7 @@ TEST_F(HufDataGroupsTest, SwitchingFromHufDeletesTheDataAndTheFolder) {
   ASSERT_TRUE(mfGetHUFData());
   mfGetHUFData()->units.resize(2);
   addGroup("default");
-  ASSERT_TRUE(hufReadSetsGroup(group, 7));
+  ASSERT_TRUE(mfReadHUFDataGroup(group, 7));
   ASSERT_TRUE(ptGetHufDataFolder());
 
   flow = kFlowLpf;

@@ -230,7 +230,7 @@ TEST_F(FlowDialogsTest, DeletingAUnitSelectsTheSameRowOrTheNewLast) {
 
 TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWere) {
   newSimulation(4, 3, 2);
-  mfEditHUF(1);
+  mfEditHUFPackage(1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "HUF is not initialized");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
@@ -244,7 +244,7 @@ TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWe
     static_cast<CDlgMf2khuf*>(dialog)->OnDeleteUnit();
     static_cast<QDialog*>(dialog)->reject();
   });
-  mfEditHUF(1);
+  mfEditHUFPackage(1);
   ASSERT_EQ(mfGetHUFData()->units.size(), 2u);
   EXPECT_EQ(mfGetHUFData()->units[0].name, "a");
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
@@ -254,7 +254,7 @@ TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWe
     static_cast<CDlgMf2khuf*>(dialog)->OnDeleteUnit();
     static_cast<QDialog*>(dialog)->accept();
   });
-  mfEditHUF(1);
+  mfEditHUFPackage(1);
   ASSERT_EQ(mfGetHUFData()->units.size(), 1u);
   EXPECT_EQ(mfGetHUFData()->units[0].name, "b");
   EXPECT_TRUE(mfHufChanged());

@@ -282,7 +282,7 @@ void CDlgMf2khuf::OnRenameUnit(int row, const std::string& name) {
 }
 
 void CDlgMf2khuf::editSurface(int surface, const char* title) {
-  if (mfhufunitrec* unit = selectedUnit()) mfEditHufUnitArray(unit->arrays[surface], unit->constants[surface], title);
+  if (mfhufunitrec* unit = selectedUnit()) mfEditHUFUnitSurface(unit->arrays[surface], unit->constants[surface], title);
 }
 
 void CDlgMf2khuf::OnEditTop() { editSurface(kHufTop, "Edit Top"); }
@@ -320,7 +320,7 @@ bool runHufDialog(int layer) {
 
 }  // namespace
 
-void mfEditHUF(int layer) {
+void mfEditHUFPackage(int layer) {
   if (runHufDialog(layer)) ptBuildModflowItems();
 }
 

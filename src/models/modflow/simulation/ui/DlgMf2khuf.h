@@ -60,4 +60,4 @@ class CDlgMf2khuf : public CDialogZELT {
 // No HUF data: the warning "HUF is not initialized" and no dialog. Else the dialog at the layer; on
 // OK the copy becomes the HUF data, the units are drawn anew and, with the default HUF set active,
 // saved into it; the MODFLOW data are marked modified and the tree items rebuilt.
-void mfEditHUF(int layer);
+void mfEditHUFPackage(int layer);

@@ -45,7 +45,7 @@ void mfInstallFlowPackageCommand() {
   // The package nodes of the project tree open the same dialogs at the layer they ask for.
   ModflowItemEditors editors = mfModflowItemEditors();
   editors.lpf = mfEditLPF;
-  editors.huf = mfEditHUF;
+  editors.huf = mfEditHUFPackage;
   editors.bcf = mfEditBCF;
   mfSetModflowItemEditors(std::move(editors));
   cmSetCommandHandler(CMD_FLOW_PACKAGE, flowPackage);

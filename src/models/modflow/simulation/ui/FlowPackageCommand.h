@@ -5,12 +5,12 @@
 // The LPF dialog at the layer; on OK marks the MODFLOW data modified and rebuilds the tree items.
 void mfEditLPF(int layer);
 // The HUF and BCF dialogs' runners (their dialogs' headers).
-void mfEditHUF(int layer);
+void mfEditHUFPackage(int layer);
 void mfEditBCF(int layer);
 
 // The command's routines by package (the flow-package item calls the simulation's with layer 1).
 inline void mfLPFPackage(int layer) { mfEditLPF(layer); }
-inline void mfHUFPackage(int layer) { mfEditHUF(layer); }
+inline void mfHUFPackage(int layer) { mfEditHUFPackage(layer); }
 inline void mfBCFPackage(int layer) { mfEditBCF(layer); }
 
 // Wires the command and installs the simulation's menu facts.

@@ -49,6 +49,13 @@ class TestObjectNode : public ETreeItemKVX {
   int m_store;
 };
 
+// An object node with distinct explorer icons: 7 normally, 18 while it is the active node.
+class IconObjectNode : public TestObjectNode {
+ public:
+  using TestObjectNode::TestObjectNode;
+  void GetIcons(int& normal, int& active) const override { normal = 7, active = 18; }
+};
+
 class TreeTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "data/tree/ui/ETreeItemCtrl.h"
+#include "data/tree/ui/TreeNodeIcons.h"
 #include "tree/TreeFixture.h"
 
 namespace {
@@ -94,6 +95,21 @@ TEST_F(ETreeItemCtrlTest, SelectFirstOfKindKeepsAMatchingSelectionElseWalksDown)
   EXPECT_EQ(selected(), velocity);
   EXPECT_EQ(ctrl.SelectFirstOfKind(TI_TIN, ctrl.topLevelItem(0)), nullptr);
   EXPECT_EQ(selected(), velocity);
+}
+
+bool showsIcon(const QIcon& icon, QIcon::Mode mode, int index) {
+  return icon.pixmap(kTreeIconSize, mode).toImage() == treeIconPixmap(index).toImage();
+}
+
+TEST_F(ETreeItemCtrlTest, EntriesShowTheNodesNormalIconAndTheirActiveIconWhenSelected) {
+  ETreeItem* array = add<IconObjectNode>(tin, TI_FUNC, "array");
+  QTreeWidgetItem* entry = ctrl.AddItem(array, nullptr);
+  EXPECT_EQ(ctrl.iconSize(), kTreeIconSize);
+  ASSERT_FALSE(entry->icon(0).isNull());
+  EXPECT_TRUE(showsIcon(entry->icon(0), QIcon::Normal, 7));
+  EXPECT_TRUE(showsIcon(entry->icon(0), QIcon::Selected, 18));
+  EXPECT_FALSE(treeIconPixmap(7).toImage() == treeIconPixmap(18).toImage()) << "icons of two indices differ";
+  EXPECT_TRUE(ctrl.AddItem(head, nullptr)->icon(0).isNull()) << "icon index 0: no icon";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "data/tree/ui/DlgTimeStepKVX.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "data/tree/ui/TreeNodeIcons.h"
 #include "platform/BusyState.h"
 #include "platform/RecordingUserInterface.h"
 #include "tree/TreeFixture.h"
@@ -91,6 +92,25 @@ TEST_F(ExplorerBarTest, MirrorsTheTreeAndShowsTheActiveNodeBold) {
   ETreeItem* doomed = tin;
   ptDeleteItem(doomed, false);
   EXPECT_EQ(entry(root)->childCount(), 0);
+}
+
+TEST_F(ExplorerBarTest, TheActiveNodeShowsItsActiveIconAndTheOthersTheirNormalIcon) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* first = add<IconObjectNode>(root, TI_TIN, "first", STORE_TIN);
+  auto* second = add<IconObjectNode>(root, TI_TIN, "second", STORE_TIN);
+  const auto shows = [this](const ETreeItem* node, int index) {
+    const QImage expected = treeIconPixmap(index).toImage();
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected})
+      if (entry(node)->icon(0).pixmap(kTreeIconSize, mode).toImage() != expected) return false;
+    return true;
+  };
+  EXPECT_EQ(bar->Tree()->iconSize(), kTreeIconSize);
+  EXPECT_TRUE(shows(first, 7));
+  click(first);
+  EXPECT_TRUE(shows(first, 18));
+  click(second);
+  EXPECT_TRUE(shows(second, 18));
+  EXPECT_TRUE(shows(first, 7)) << "the active icon moves with the active node";
 }
 
 // While the program is busy a click on an entry selects nothing; once it is idle again it does.

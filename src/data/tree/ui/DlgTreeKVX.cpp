@@ -12,6 +12,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "data/tree/ui/TreeNodeIcons.h"
 #include "platform/BusyState.h"
 #include "uikit/TristateCheck.h"
 #include "uikit/ui/TreeChecks.h"
@@ -53,6 +54,7 @@ CDlgTreeKVX::CDlgTreeKVX(QWidget* parent) : QWidget(parent) {
       });
   m_tree->EnableCheckBoxes(true);
   m_tree->SetMultipleSelection(true);
+  m_tree->setIconSize(kTreeIconSize);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_tree);
@@ -111,9 +113,17 @@ void CDlgTreeKVX::ShowState(QTreeWidgetItem* entry, ETreeItem* node) {
   Mirroring mirroring(m_mirroring);
   entry->setText(0, QString::fromStdString(node->GetName()));
   TreeChecks::ShowCheck(entry, ptGetItemCheck(node));
+  const bool active = ptIsActiveItem(node);
   QFont font = entry->font(0);
-  font.setBold(ptIsActiveItem(node));
+  font.setBold(active);
   entry->setFont(0, font);
+  // The active node of its class shows its active icon, selected or not.
+  int normal = 0, activeIcon = 0;
+  node->GetIcons(normal, activeIcon);
+  if (normal > 0) {
+    const int shown = active && activeIcon > 0 ? activeIcon : normal;
+    entry->setIcon(0, treeEntryIcon(shown, shown));
+  }
   Qt::ItemFlags flags = entry->flags() & ~Qt::ItemIsUserCheckable;
   entry->setFlags(node->CanRename() ? flags | Qt::ItemIsEditable : flags & ~Qt::ItemIsEditable);
 }

@@ -5,6 +5,7 @@
 
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
+#include "data/tree/ui/TreeNodeIcons.h"
 
 namespace {
 bool hasKind(const ETreeItem* node, const std::vector<int>& kinds) {
@@ -26,7 +27,10 @@ QTreeWidgetItem* nextSibling(QTreeWidgetItem* entry) {
 }
 }  // namespace
 
-CETreeItemCtrl::CETreeItemCtrl(int id, QWidget* parent) : CTreeCtrlZELTM(id, parent) { setHeaderHidden(true); }
+CETreeItemCtrl::CETreeItemCtrl(int id, QWidget* parent) : CTreeCtrlZELTM(id, parent) {
+  setHeaderHidden(true);
+  setIconSize(kTreeIconSize);
+}
 
 ETreeItem* CETreeItemCtrl::GetNode(const QTreeWidgetItem* entry) {
   return entry ? static_cast<ETreeItem*>(entry->data(0, Qt::UserRole).value<void*>()) : nullptr;
@@ -36,6 +40,9 @@ QTreeWidgetItem* CETreeItemCtrl::AddItem(ETreeItem* node, QTreeWidgetItem* paren
   auto* entry = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   entry->setText(0, QString::fromStdString(node->GetName()));
   entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(node));
+  int normal = 0, active = 0;
+  node->GetIcons(normal, active);
+  entry->setIcon(0, treeEntryIcon(normal, active));
   selectEntry(entry);
   return entry;
 }

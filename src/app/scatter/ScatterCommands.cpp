@@ -8,6 +8,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/ExplorerActions.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterCopy.h"
@@ -47,7 +48,8 @@ void scLockAllScatterPointsCommand(int kind) {
   locked = !locked;
 }
 
-void scMergeCommand(int kind) { scMergeSelectedScatterPointSets(kind, selectedItemCount(kind) >= 2); }
+// From the explorer's menu the selected nodes' sets are merged; from the main menu the marked sets.
+void scMergeCommand(int kind) { scMergeSelectedScatterPointSets(kind, ptRunningContextCommand()); }
 
 void scDataCalculatorCommand(int kind) {
   scatterrec* set = scGetActiveScatterSet(scGetScatterList(kind));
@@ -85,7 +87,8 @@ void scInstallScatterCommands(ScatterCommandDialogs installed) {
     cmSetEnableRule(lock, exists);
     cmSetCheckRule(lock, [kind] { return scGetScatterLocked(kind); });
     cmSetCommandHandler(merge, [kind] { scMergeCommand(kind); });
-    cmSetEnableRule(merge, [kind] { return selectedItemCount(kind) >= 2 || markedSetCount(kind) >= 2; });
+    cmSetEnableRule(merge, [kind] { return markedSetCount(kind) >= 2; });
+    ptSetContextCommandState(merge, {[kind] { return selectedItemCount(kind) >= 2; }, {}});
     // The explorer's menu of several selected sets merges the sets of the selected nodes.
     ptSetExplorerAction(is2D ? "Merge 2D Scatter Sets" : "Merge 3D Scatter Sets",
                         [kind](const std::vector<ETreeItem*>&) { scMergeSelectedScatterPointSets(kind, true); });

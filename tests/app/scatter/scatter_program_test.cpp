@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +15,14 @@
 #include <fstream>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/scatter/ScatterConversionCommands.h"
 #include "core/prefs/ui/CDlgPreferences.h"
 #include "core/prefs/ui/CDlgPrefsScat.h"
 #include "core/shell/CurrentModule.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
@@ -132,6 +135,48 @@ TEST_F(ScatterProgramTest, PropertiesShowTheSetNameRow) {
   });
   scGet2DScatterList().head->treeItem->ShowProperties();
   EXPECT_TRUE(labels.contains("Scatter set name:")) << labels.toStdString();
+}
+
+TEST_F(ScatterProgramTest, TheMainMenuMergeTakesTheMarkedSetsNotTheExplorerSelection) {
+  constexpr int kMerge2D = 37183;
+  tnSetCurrentModule(kModule2DScatter);
+  scatterrec* wells = scGet2DScatterList().head;
+  scatterrec* springs = wells->next;
+  scatterrec* heads = springs->next;
+  struct Case {
+    const char* what;
+    std::vector<scatterrec*> selected, marked;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"two selected in the explorer, none marked", {wells, springs}, {}, false},
+      {"two marked, none selected", {}, {wells, springs}, true},
+      {"two selected, one marked", {wells, springs}, {wells}, false},
+  };
+  auto arrange = [](const Case& c) {
+    std::vector<ETreeItem*> items;
+    for (scatterrec* s : c.selected) items.push_back(s->treeItem);
+    ptTree().SetSelection(items);
+    for (scatterrec* s = scGet2DScatterList().head; s; s = s->next) s->selected = 0;
+    for (scatterrec* s : c.marked) s->selected = 1;
+  };
+  for (const Case& c : cases) {
+    arrange(c);
+    EXPECT_TRUE(processUntil([&] { return command(kMerge2D)->isEnabled() == c.enabled; })) << c.what;
+  }
+
+  // Wells and springs marked, springs and heads selected: the merge holds the 3 + 2 points of the marked
+  // sets; heads (whose points repeat the wells') stays out.
+  arrange({"", {springs, heads}, {wells, springs}, true});
+  ASSERT_TRUE(processUntil([&] { return command(kMerge2D)->isEnabled(); }));
+  whenModal([](QWidget* dialog) {
+    if (auto* question = qobject_cast<QDialog*>(dialog)) question->accept();
+  });
+  triggerWhenAccepted(kMerge2D);
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 4; }));
+  EXPECT_EQ(scGet2DScatterList().head->name, "New Merged Set");
+  EXPECT_EQ(scGet2DScatterList().head->points.count, 5);
+  ptTree().SetSelection({});
 }
 
 TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {

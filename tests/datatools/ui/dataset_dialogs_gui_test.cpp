@@ -20,6 +20,8 @@
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/ui/TreeNodeIcons.h"
 
 namespace {
 class DataSetDialogsGuiTest : public DialogFixture<DataSetItemsFixture> {};
@@ -47,6 +49,15 @@ TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
     ASSERT_TRUE(dialog);
     // The root and the two scalar datasets; the vector dataset is not offered.
     EXPECT_EQ(dialog->Tree()->topLevelItem(0)->childCount(), 2);
+    // Each entry shows its node's normal icon, and its selected one while selected.
+    QTreeWidgetItem* entry = dialog->Tree()->topLevelItem(0)->child(0);
+    auto* node = static_cast<ETreeItem*>(entry->data(0, Qt::UserRole).value<void*>());
+    int normal = 0, selected = 0;
+    node->GetIcons(normal, selected);
+    ASSERT_GT(normal, 0);
+    EXPECT_EQ(entry->icon(0).pixmap(kTreeIconSize).toImage(), treeIconPixmap(normal).toImage());
+    EXPECT_EQ(entry->icon(0).pixmap(kTreeIconSize, QIcon::Selected).toImage(),
+              treeIconPixmap(selected > 0 ? selected : normal).toImage());
     EXPECT_EQ(dialog->Steps()->count(), 3);
     EXPECT_TRUE(dialog->Steps()->isEnabled());
     EXPECT_EQ(dialog->Steps()->currentRow(), 1);

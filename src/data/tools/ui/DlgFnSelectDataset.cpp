@@ -15,6 +15,7 @@
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "data/tree/ui/TreeNodeIcons.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -56,6 +57,7 @@ CDlgFnSelectDataset::CDlgFnSelectDataset(ETreeItem* root, bool allowAllSteps, bo
   setKitControlId(m_steps, IDC_STEPS);
   setKitControlId(m_all, IDC_ALL_STEPS);
   m_tree->setHeaderHidden(true);
+  m_tree->setIconSize(kTreeIconSize);
   auto* info = new CButtonZELT("Info...", IDC_INFO, this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Solution:", this));
@@ -93,6 +95,9 @@ bool CDlgFnSelectDataset::OnInitDialog() {
     auto* entry = e.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(entries[e.parent]);
     entry->setText(0, QString::fromStdString(e.item->GetName()));
     entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(e.item));
+    int normal = 0, selected = 0;
+    e.item->GetIcons(normal, selected);
+    entry->setIcon(0, treeEntryIcon(normal, selected));
     entries.push_back(entry);
     functionrec* d = datasetOf(e.item);
     if (!d) continue;

@@ -48,7 +48,7 @@ void scExport2DScatterSets(const std::string& defaultName, const std::vector<sca
       daWriteScatterText2D(path, *sets.front(), datasets);
       break;
     case TYPE_CARDS:
-      daWrite2DScatterFile(path, sets);
+      daWrite2DScatterPointFile(path, sets);
       break;
     case TYPE_SHAPEFILE:
       giExportScatterPointsToGIS(path, sets.front());
@@ -65,7 +65,7 @@ void scExport3DScatterSets(const std::string& defaultName, const std::vector<sca
   if (exportType(count, typeIndex) == TYPE_TABLE)
     daWriteScatterText3D(path, *sets.front(), datasets);
   else
-    daWrite3DScatterFile(path);
+    daWrite3DScatterPointFile(path);
 }
 
 void scExportScatterSetItems(const std::string& defaultName, int treeKind, const std::vector<ETreeItem*>& items) {

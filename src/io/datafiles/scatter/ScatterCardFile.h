@@ -18,5 +18,5 @@ void scRead3DScatterPointFile(std::FILE* file, const std::string& fileName);
 
 // Writes the given 2D sets in order ("ID" 1, 2, ...), or every 3D set of the project. A file that
 // cannot be opened is reported and nothing is written.
-void daWrite2DScatterFile(const std::string& path, const std::vector<scatterrec*>& sets);
-void daWrite3DScatterFile(const std::string& path);
+void daWrite2DScatterPointFile(const std::string& path, const std::vector<scatterrec*>& sets);
+void daWrite3DScatterPointFile(const std::string& path);

@@ -277,8 +277,7 @@ bool ScatterCardReader::ReadPoints(scatterrec& set, int n, Card card, int m,
                                           : d_.plainNeedsCoordinates;
   if (n < 0) {
     Error(format(card == Card::Xyd ? d_.dataNeedsCount : card == Card::Ixy ? d_.labelNeedsCount : d_.plainNeedsCount,
-                 line_),
-          card != Card::Xyd);
+                 line_));
     return false;
   }
   values.assign(card == Card::Xyd ? static_cast<std::size_t>(m) : 0, {});
@@ -328,18 +327,19 @@ bool ScatterCardReader::ReadPlainOrData(scatterrec& set, std::string& line, bool
   bool ok = ioReadInt(line, n) && ioReadToken(line, name);
   if (withData) ok = ok && ioReadInt(line, m);
   if (!ok) {
-    Error(format(withData ? d_.dataNeedsCount : d_.plainNeedsCount, line_), !withData);
+    Error(format(withData ? d_.dataNeedsCount : d_.plainNeedsCount, line_));
     return false;
   }
   scSetScatterSetName(&set, name);
   std::vector<std::string> names;
   if (withData) {
     if (m < 0) {
-      Error(format(d_.dataNeedsCount, line_), false);
+      Error(format(d_.dataNeedsCount, line_));
       return false;
     }
     for (std::string token; static_cast<int>(names.size()) < m && ioReadToken(line, token);) names.push_back(token);
     if (static_cast<int>(names.size()) < m) {
+      // The one error the reader reports without a beep.
       Error(format(d_.dataNeedsNames, line_), false);
       return false;
     }

@@ -52,10 +52,10 @@ void writeFile(const std::string& path, const char* firstCard, const std::vector
 
 }  // namespace
 
-void daWrite2DScatterFile(const std::string& path, const std::vector<scatterrec*>& sets) {
+void daWrite2DScatterPointFile(const std::string& path, const std::vector<scatterrec*>& sets) {
   writeFile(path, "SCAT2D", sets);
 }
 
-void daWrite3DScatterFile(const std::string& path) {
+void daWrite3DScatterPointFile(const std::string& path) {
   writeFile(path, "SCAT3D", scGetScatterSets(scGet3DScatterList()));
 }

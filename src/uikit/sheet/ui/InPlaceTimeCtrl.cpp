@@ -10,6 +10,19 @@ namespace {
 
 const QDate kDateZero(1899, 12, 30);
 
+// The desktop's long time format, the one with seconds, less its time-zone fields: a picker cannot
+// edit a zone, and the cell's time has none.
+std::string timeFormatWithSeconds(const QLocale& locale) {
+  const QString pattern = locale.timeFormat(QLocale::LongFormat);
+  QString kept;
+  bool quoted = false;
+  for (const QChar c : pattern) {
+    if (c == u'\'') quoted = !quoted;
+    if (quoted || c != u't') kept += c;
+  }
+  return kept.trimmed().toStdString();
+}
+
 }  // namespace
 
 QDateTime dateTimeFromGridDate(double date) {
@@ -27,8 +40,7 @@ CInPlaceTimeCtrl::CInPlaceTimeCtrl(QWidget* parent, const GridDateTime& value, b
   setCalendarPopup(true);
   const QLocale locale;
   setDisplayFormat(QString::fromStdString(datePickerFormat(locale.dateFormat(QLocale::ShortFormat).toStdString(),
-                                                           locale.timeFormat(QLocale::ShortFormat).toStdString(),
-                                                           withTime))
+                                                           timeFormatWithSeconds(locale), withTime))
                        .trimmed());
   setDateTime(dateTimeFromGridDate(value.date));
 }

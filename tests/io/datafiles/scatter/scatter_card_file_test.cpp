@@ -43,7 +43,7 @@ TEST_F(ScatterCardFileTest, A2DRoundTripKeepsEveryFieldAndZBecomesTheDefaultElev
   scSetScatterSetVisible(second, false, false);
   scSetActiveScatterSet(list, first);
   const std::string file = path("a.xy");
-  daWrite2DScatterFile(file, {first, second});
+  daWrite2DScatterPointFile(file, {first, second});
   const std::string written = contents(file);
   EXPECT_NE(written.find("SCAT2D\nBEGSET\nACTIVESET\nNAME  \"wells\"\nID   1\nSYMBOLID    7\nCOLOR\t10\t20\t30\n"
                          "SIZE    9\nDELEV 12.5\nIXY 2\n\"w1\" 1.25 -2.0 3 1\n\"\" 10000000.0 0.1 2 0\nENDSET\n"),
@@ -77,13 +77,13 @@ TEST_F(ScatterCardFileTest, A2DRoundTripKeepsEveryFieldAndZBecomesTheDefaultElev
 }
 
 TEST_F(ScatterCardFileTest, A3DRoundTripKeepsZAndAnEmptyExportIsOneLine) {
-  daWrite3DScatterFile(path("empty.xyz"));
+  daWrite3DScatterPointFile(path("empty.xyz"));
   EXPECT_EQ(contents(path("empty.xyz")), "SCAT3D\n");
   scatterrec* set = scCreateScatterSet3D(scGet3DScatterList(), false);
   vertexrec* v = nullptr;
   vrAddVertex(set->points, v, true);
   v->name = "say \"hi\"", v->x = 1, v->y = 2, v->z = -3.5, v->materialId = 4;
-  daWrite3DScatterFile(path("one.xyz"));
+  daWrite3DScatterPointFile(path("one.xyz"));
   EXPECT_NE(contents(path("one.xyz")).find("IXYZ 1\n\"say 'hi'\" 1.0 2.0 -3.5 4\nENDSET\n"), std::string::npos);
   scResetScatterModule();
   read3D(path("one.xyz"));
@@ -204,6 +204,7 @@ TEST_F(ScatterCardFileTest, EachErrorNamesItsLineStopsTheReadAndKeepsTheSetsBefo
     scResetScatterModule();
     ptResetTree();
     ui.messages.clear();
+    ui.beeps = 0;
     const std::string head = c.is2D ? "SCAT2D\nNAME keep\nIXY 0\n" : "SCAT3D\nNAME keep\nIXYZ 0\n";
     // A set after the error is never read; a premature end has nothing after it.
     const bool premature = std::string(c.message).rfind("Premature", 0) == 0;
@@ -216,6 +217,9 @@ TEST_F(ScatterCardFileTest, EachErrorNamesItsLineStopsTheReadAndKeepsTheSetsBefo
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, c.message);
     EXPECT_EQ(ui.messages[0].icon, c.type == 3 ? MessageIcon::Error : MessageIcon::Warning);
+    // Every error beeps first, except a card short of its data set names; warnings never do.
+    const bool namesShort = std::string(c.message).find("data set names") != std::string::npos;
+    EXPECT_EQ(ui.beeps, c.type == 3 && !namesShort ? 1 : 0);
     EXPECT_EQ(setNames(scGetScatterList(c.is2D ? SCATTER_KIND_2D : SCATTER_KIND_3D)),
               (std::vector<std::string>{"keep"}));
   }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDialog>
+#include <QLocale>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -287,6 +289,24 @@ TEST_F(SpreadSheetGuiTest, CtrlArrowInADatePickerMovesOnToTheNextCellsPicker) {
   QTest::keyClick(picker, Qt::Key_Down, Qt::ControlModifier);
   EXPECT_EQ(sheet->GetFocusRow(), 2);
   EXPECT_NE(sheet->indexWidget(sheet->model()->index(2, 0)), nullptr) << "the next cell's picker is open";
+}
+
+// A date cell with time opens a picker that shows and edits the seconds of the desktop's time format.
+TEST_F(SpreadSheetGuiTest, DatePickerWithTimeShowsSeconds) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  auto date = kindOf(0, SHEET_TIME);
+  date->text = "^";
+  date->withTime = true;
+  sheet->SetColumnKind(std::move(date));
+  QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(sheet->model()->index(1, 0)).center());
+  auto* picker = qobject_cast<QDateTimeEdit*>(sheet->indexWidget(sheet->model()->index(1, 0)));
+  QLocale::setDefault(previous);
+  ASSERT_NE(picker, nullptr);
+  const QString format = picker->displayFormat();
+  EXPECT_TRUE(format.contains("ss")) << format.toStdString();
+  EXPECT_FALSE(format.contains('t')) << "no time zone: " << format.toStdString();
+  EXPECT_TRUE(picker->displayedSections() & QDateTimeEdit::SecondSection);
 }
 
 TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {

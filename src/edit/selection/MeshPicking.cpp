@@ -236,10 +236,21 @@ void seSelect3DMeshElementsInPoly(const Point3d* world, const IntPoint2d* screen
 void seSelectElementsByLine(int x, int y) {
   Point3d start, end;
   seiTrackLine(x, y, start, end);
-  addElementsWhere(seToolMesh(), [&start, &end](const elementrec& e) {
-    std::vector<Point3d> outline;
-    for (const noderec* node : corners(e)) outline.push_back(at(*node));
-    return seiOutlineCrossesLine(outline, start, end);
+  meshrec& mesh = seToolMesh();
+  const bool solid = !is2D(mesh);
+  addElementsWhere(mesh, [&start, &end, solid](const elementrec& e) {
+    if (!solid) {
+      std::vector<Point3d> outline;
+      for (const noderec* node : corners(e)) outline.push_back(at(*node));
+      return seiOutlineCrossesLine(outline, start, end);
+    }
+    // A solid element's nodes make no outline; every edge lies on one of its faces.
+    for (int face = 0; face < elNumFaces(&e); ++face) {
+      std::vector<Point3d> outline;
+      for (int k = 0; k < elNumFaceNodes(&e, face); ++k) outline.push_back(at(*elGetFaceNode(&e, face, k)));
+      if (seiOutlineCrossesLine(outline, start, end)) return true;
+    }
+    return false;
   });
   drFlush();
   ewUpdateXYZFBar();

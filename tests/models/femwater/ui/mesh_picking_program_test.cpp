@@ -59,11 +59,11 @@ class MeshPickingProgramTest : public FemwaterProgramFixture {
     const noderec* n = node(id);
     return seiScreenPoint({n->x, n->y, n->z});
   }
-  void postDrag(QPoint from, QPoint to) {
+  void postDrag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     CGraphicsWindow& window = graphics();
     auto post = [&](QEvent::Type type, QPoint point, Qt::MouseButtons held) {
       QCoreApplication::postEvent(
-          &window, new QMouseEvent(type, point, window.mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier));
+          &window, new QMouseEvent(type, point, window.mapToGlobal(point), Qt::LeftButton, held, modifiers));
     };
     post(QEvent::MouseButtonPress, from, Qt::LeftButton);
     for (int step = 1; step <= 4; ++step) post(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
@@ -211,6 +211,26 @@ TEST_F(MeshPickingProgramTest, PatchNodesElementLayersAndNodeStringsHaveTheirCli
   click(at(3));
   EXPECT_TRUE(processUntil([] { return meGet3DNodeStrings().size() == 2; })) << "Enter ended the first string";
   meGet3DNodeStrings().clear();
+}
+
+// A Control drag draws a line and takes the elements whose edges it crosses: every edge of a solid
+// element counts, also those that do not join nodes next to each other in its node list.
+TEST_F(MeshPickingProgramTest, ALineAcrossAnyEdgeOfASolidElementTakesIt) {
+  startAndShowGraphics();
+  ASSERT_NO_FATAL_FAILURE(openMesh());
+  FrameAllData(0, 0);
+  useTool(kToolSelect3DMeshElements);
+  // Short lines across the middle of an edge, square to it: 1-3 and 2-4 are the edges between nodes
+  // that are not neighbours in the element's node list.
+  for (const auto& [a, b] : {std::pair{1, 3}, {2, 4}, {1, 2}}) {
+    seUnselectAll(true);
+    const IntPoint2d p = at(a), q = at(b);
+    const double dx = q.x - p.x, dy = q.y - p.y, length = std::max(std::hypot(dx, dy), 1.0);
+    const QPoint middle((p.x + q.x) / 2, (p.y + q.y) / 2);
+    const QPoint across(static_cast<int>(std::lround(-4 * dy / length)), static_cast<int>(std::lround(4 * dx / length)));
+    postDrag(middle - across, middle + across, Qt::ControlModifier);
+    EXPECT_TRUE(processUntil([] { return seCountSelected3DMeshElements() == 1; })) << "edge " << a << "-" << b;
+  }
 }
 
 // With FEMWATER's boundary flux as the active dataset the line of several selected nodes gives the

@@ -35,7 +35,7 @@ void meExchangeRelaxSettings(int mode) {
 void meSetRelaxNodesRoutine(RelaxNodesRoutine routine) { relaxNodes() = std::move(routine); }
 
 void meRelax2DMesh(int relaxType, const MeshRelaxSettings& confirmed) {
-  // Area relaxation is not offered on its own: it relaxes by angle.
+  // Either choice of the dialog runs the area-weighted centroid rule; the angle rule is offered to callers only.
   if (relaxType == kRelaxArea) relaxType = kRelaxAngle;
   settings = confirmed;
   meshrec& mesh = me2DMesh();

@@ -36,14 +36,16 @@ ClickedObject clicked(int x, int y) {
 }  // namespace
 
 void mwSelectDrawingObjectsTool(MouseToolEvent event, int x, int y) {
-  if (event.button != 1 || event.doubleClick) return;
+  // A right click picks as a left one does, with no pop-up of its own; only the left button drags. The
+  // second press of a double click would undo the first one's toggle.
+  if ((event.button != 1 && event.button != 3) || event.doubleClick) return;
   if (!event.shift && !event.control) {
     seClearSelectedDrawingVertices(true);
     seClearSelectedDrawingLines(true);
     seClearSelectedDrawingShapes(true);
     seClearSelectedDrawingTexts(true);
   }
-  if (inWaitForMouseDrag(0, -1, x, y, 1)) {
+  if (event.button == 1 && inWaitForMouseDrag(0, -1, x, y, 1)) {
     bool nothingPicked = false;
     if (!ewDragDrawingObjects(x, y, event.control != 0, nothingPicked) && nothingPicked) {
       ScreenRect box;

@@ -320,8 +320,12 @@ void selectObjectsClick(const MouseToolEvent& event, int x, int y) {
     int arcFound = 0;
     seFindClosestFeatureArc(x, y, &arc, &arcFound);
     const bool arcSelected = arcFound && seIsFeatureSelected(seFeatureKind::Arc, arc->id);
-    if (shown().vertices.IsOn() || arcSelected || (arc && arc->state == 2)) {
-      if (offerClick(featurePointKind(kFeatureModeVertices), event, x, y)) {
+    // Shown vertices are picked while their arcs are hidden; hidden arcs offer no vertices of their own.
+    const bool arcsShown = shown().arcs.IsOn();
+    if (shown().vertices.IsOn() || (arcsShown && (arcSelected || (arc && arc->state == 2)))) {
+      SelectKind vertices = featurePointKind(kFeatureModeVertices);
+      vertices.available = shownCoverage()->arcs.count > 0;
+      if (offerClick(vertices, event, x, y)) {
         showArcForEditing(arc);
         return;
       }

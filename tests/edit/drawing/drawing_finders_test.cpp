@@ -97,6 +97,32 @@ TEST_F(DrawingFindersTest, AShiftClickOnAWholeObjectEndsTheVertexSelectionAndOne
   seClearSelectedDrawingVertices(true);
 }
 
+// Either button picks what lies under a click and, without a modifier, replaces the selection; the
+// middle button and the second press of a double click leave it alone.
+TEST_F(DrawingFindersTest, ALeftOrRightClickPicksAndTheMiddleButtonOrADoubleClickDoesNothing) {
+  struct Case {
+    const char* what;
+    int button, doubleClick, x, y;
+    bool lineAfter, textAfter;
+  } cases[] = {
+      {"left on the line", 1, 0, 50, 0, true, false},
+      {"right on the line", 3, 0, 50, 0, true, false},
+      {"right on nothing", 3, 0, 700, 300, false, false},
+      {"middle on the line", 2, 0, 50, 0, false, true},
+      {"double click on the line", 1, 1, 50, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    mwSetDrawingObjectSelected(*line, false);
+    mwSetDrawingObjectSelected(*text, true);
+    MouseToolEvent event;
+    event.button = c.button;
+    event.doubleClick = c.doubleClick;
+    mwSelectDrawingObjectsTool(event, c.x, c.y);
+    EXPECT_EQ(mwIsDrawingObjectSelected(*line), c.lineAfter) << c.what;
+    EXPECT_EQ(mwIsDrawingObjectSelected(*text), c.textAfter) << c.what;
+  }
+}
+
 TEST(SegmentHitBox, ReachesTenPixelsAcrossEverySegmentDirection) {
   const double r = 10 / std::sqrt(2.0);
   struct Case {

@@ -267,6 +267,35 @@ TEST_F(FeatureSelectionTest, AClickTakingAnArcOrAGroupWithoutAModifierLeavesItAl
   }
 }
 
+// A click of "Select Objects" on a vertex: shown vertices are taken whether their arcs are shown or
+// not; with vertices hidden, only a shown arc in editing state offers its vertices.
+TEST_F(FeatureSelectionTest, SelectObjectsTakesAShownVertexEvenWhileTheArcsAreHidden) {
+  farcrec* arc = b.Arc(b.Node(0, 0), b.Node(100, 0), {{50, 40}});
+  fpointrec* vertex = arc->vertices->vertex;
+  const struct Case {
+    const char* what;
+    bool arcsShown, verticesShown;
+    int state;
+    bool taken;
+  } cases[] = {
+      {"arcs hidden, vertices shown", false, true, 1, true},
+      {"arcs and vertices shown", true, true, 1, true},
+      {"arcs shown, arc in editing state", true, false, 2, true},
+      {"arcs hidden, arc in editing state", false, false, 2, false},
+      {"arcs shown, vertices hidden", true, false, 1, false},
+  };
+  for (const Case& c : cases) {
+    seClearSelectedFeatures(true);
+    feMapDisplayOptions().arcs.SetOn(c.arcsShown);
+    feMapDisplayOptions().vertices.SetOn(c.verticesShown);
+    arc->state = c.state;
+    MouseToolEvent event;
+    event.button = 1;
+    edMapSelectTool(0x945D, event, 50, -40);
+    EXPECT_EQ(Marked(vertex), c.taken) << c.what;
+  }
+}
+
 // Edit > Select All under each map select tool takes the shown objects of its kinds in the active
 // coverage; "Select grid frame" takes nothing and, like every select tool, asks for no other tool.
 TEST_F(FeatureSelectionTest, SelectAllUnderEachMapToolTakesTheKindsOfTheTool) {

@@ -235,6 +235,34 @@ TEST_F(DataSetDialogsGuiTest, ValuesEditedFromTheInformationGoToTheirObject) {
   EXPECT_EQ(applied[0].second, MK_GRID3D);
 }
 
+TEST_F(DataSetDialogsGuiTest, NewActivityFlagsReachTheirObjectEvenWhenTheInformationIsCancelled) {
+  functionrec* d = scalar("heads", root, {{1, 2, 3}});
+  functionrec* replacement = scalar("heads with flags", root, {{1, 2, 3}});
+  functionrec* editorAnswer = nullptr;
+  std::vector<std::pair<bool, int>> refreshed;
+  DataSetItemServices services = fnGetDataSetItemServices();
+  services.editActivity = [&](functionrec&, int, int) { return editorAnswer; };
+  services.refreshActive = [&](bool vector, int moduleKind) { refreshed.emplace_back(vector, moduleKind); };
+  fnSetDataSetItemServices(services);
+  CDlgFnDataSetInfo dialog(d, 1000, 3, 3);
+  whenModal([&](QWidget*) {
+    QPushButton* edit = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+      if (b->text() == "Edit Inactive Flags...") edit = b;
+    ASSERT_NE(edit, nullptr);
+    edit->click();  // Cancel
+    editorAnswer = d;
+    edit->click();  // OK with nothing written
+    EXPECT_TRUE(refreshed.empty());
+    editorAnswer = replacement;
+    edit->click();
+    dialog.EndDialog(2);
+  });
+  EXPECT_EQ(dialog.DoModal(), 2);
+  ASSERT_EQ(refreshed.size(), 1u);
+  EXPECT_EQ(refreshed[0], std::make_pair(false, static_cast<int>(MK_GRID3D)));
+}
+
 TEST_F(DataSetDialogsGuiTest, CalculatorComputesAndRefusesTheReservedName) {
   scalar("a", root, {{1, 2}});
   scalar("b", root, {{3, 4}});

@@ -233,12 +233,24 @@ TEST_F(TinCardFileTest, ALargeFileShowsHowFarTheReadingHasGot) {
 }
 
 TEST_F(TinCardFileTest, AFileThatCannotBeWrittenIsReported) {
-  bool failed = false;
-  const std::string file = "/nonexistent-folder/out.tin";
-  daWriteTINFile(file, {}, failed);
-  EXPECT_TRUE(failed);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Error: Could not open the file, " + file + ", for writing.  Check permission.");
+  const struct {
+    std::string file, message;
+  } cases[] = {
+      {"/nonexistent-folder/out.tin",
+       "Error: Could not open the file, /nonexistent-folder/out.tin, for writing.  Check permission."},
+      // Opens, but every write fails: a full disk.
+      {"/dev/full", "Error: the file /dev/full could not be written."},
+  };
+  tinrec* tin = makeSmallTin("square", kSquare, {{1, 2, 3}, {1, 3, 4}});
+  for (const auto& c : cases) {
+    if (c.file == "/dev/full" && !std::filesystem::exists(c.file)) continue;
+    ui.messages.clear();
+    bool failed = false;
+    daWriteTINFile(c.file, {tin}, failed);
+    EXPECT_TRUE(failed) << c.file;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.file;
+    EXPECT_EQ(ui.messages[0].text, c.message);
+  }
 }
 
 // Mutated copies of a valid file: any of them may fail the read, none may crash it, and every TIN left

@@ -257,7 +257,11 @@ void CDlgFnDataSetInfo::EditValues() {
 void CDlgFnDataSetInfo::EditActivity() {
   const auto& edit = fnGetDataSetItemServices().editActivity;
   if (!m_dataset || !edit) return;
-  TakeEditedDataSet(edit(*m_dataset, m_numValues, m_numCells));
+  if (!TakeEditedDataSet(edit(*m_dataset, m_numValues, m_numCells))) return;
+  // The object's active points, cells and drawing follow the new flags at once, even when this
+  // dialog is then cancelled.
+  const ETreeItemFunc* node = dynamic_cast<const ETreeItemFunc*>(m_dataset->GetTreeItem());
+  if (node) fnRefreshActiveFunction(false, node->GetModuleKind());
 }
 
 bool CDlgFnDataSetInfo::TakeEditedDataSet(functionrec* edited) {

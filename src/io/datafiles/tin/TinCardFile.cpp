@@ -280,7 +280,7 @@ void TinCardReader::Finish() {
 }  // namespace
 
 void daWriteTINFile(const std::string& path, const std::vector<tinrec*>& tins, bool& failed) {
-  const CardFile file = daOpenCardFileForWriting(path);
+  CardFile file = daOpenCardFileForWriting(path);
   if (!file) {
     failed = true;
     return;
@@ -288,6 +288,11 @@ void daWriteTINFile(const std::string& path, const std::vector<tinrec*>& tins, b
   std::fputs("TIN\n", file.get());
   tnGetActiveTin();
   for (size_t i = 0; i < tins.size(); ++i) tnWriteTinCards(tins[i], file.get(), static_cast<int>(i) + 1);
+  // A full disk shows only when the buffered cards reach it: the file is not taken as written.
+  if (!daCloseCardFile(file)) {
+    utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
+    failed = true;
+  }
 }
 
 bool daiReadTINData(std::FILE* file, const std::string& path) {

@@ -7,7 +7,7 @@
 struct tinrec;
 
 // Writes the TINs in the order given, with IDs 1, 2, 3 ...; failed is set (after the message) when
-// the file cannot be opened.
+// the file cannot be opened or its cards could not all be written.
 void daWriteTINFile(const std::string& path, const std::vector<tinrec*>& tins, bool& failed);
 
 // Reads every TIN of an open TIN card file into new TINs, which follow the TINs already there in file

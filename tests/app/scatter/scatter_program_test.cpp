@@ -11,7 +11,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidgetItem>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <tuple>
@@ -25,6 +28,8 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/GridBuild.h"
@@ -123,18 +128,38 @@ TEST_F(ScatterProgramTest, BothSetsAreListedDrawnAndOneCanBeHidden) {
   EXPECT_TRUE(processUntil([this] { return app->frame()->windowTitle().endsWith(" *"); }));
 }
 
+// The node's Properties... and a double click on the node in the explorer open the same sheet.
 TEST_F(ScatterProgramTest, PropertiesShowTheSetNameRow) {
-  QString labels;
-  whenModal([&labels](QWidget* dialog) {
-    if (const auto* sheet = dialog->findChild<CSpreadSheetZELT*>()) {
-      for (int r = 0; r < sheet->GetRowCount(); ++r)
-        for (int c = 0; c < sheet->GetColumnCount(); ++c)
-          labels += QString::fromStdString(sheet->GetItemText(r, c)) + "|";
-    }
-    dialog->close();
-  });
-  scGet2DScatterList().head->treeItem->ShowProperties();
-  EXPECT_TRUE(labels.contains("Scatter set name:")) << labels.toStdString();
+  ETreeItem* node = scGet2DScatterList().head->treeItem;
+  CDlgTreeKVX* explorer = app->frame()->explorerTree();
+  ASSERT_TRUE(processUntil([&] { return explorer->EntryOf(node) != nullptr; }));
+  const std::vector<std::pair<const char*, std::function<void()>>> ways{
+      {"Properties...", [node] { node->ShowProperties(); }},
+      {"double click",
+       [explorer, node] {
+         QTreeWidgetItem* entry = explorer->EntryOf(node);
+         explorer->Tree()->SelectByClick(entry, Qt::NoModifier);
+         QTest::mouseDClick(explorer->Tree()->viewport(), Qt::LeftButton, {},
+                            explorer->Tree()->visualItemRect(entry).center());
+       }},
+  };
+  for (const auto& [way, open] : ways) {
+    SCOPED_TRACE(way);
+    QString labels;
+    bool shown = false;
+    whenModal([&labels, &shown](QWidget* dialog) {
+      shown = true;
+      if (const auto* sheet = dialog->findChild<CSpreadSheetZELT*>()) {
+        for (int r = 0; r < sheet->GetRowCount(); ++r)
+          for (int c = 0; c < sheet->GetColumnCount(); ++c)
+            labels += QString::fromStdString(sheet->GetItemText(r, c)) + "|";
+      }
+      dialog->close();
+    });
+    open();
+    EXPECT_TRUE(processUntil([&shown] { return shown; }));
+    EXPECT_TRUE(labels.contains("Scatter set name:")) << labels.toStdString();
+  }
 }
 
 TEST_F(ScatterProgramTest, TheMainMenuMergeTakesTheMarkedSetsNotTheExplorerSelection) {

@@ -17,6 +17,8 @@ class ETreeItemScat : public ETreeItemKVX {
   std::string GetName() const override;
   void SetName(const std::string& name) override;
   bool ShowProperties() override;
+  // A double click on the set's node opens its Properties, as the menu's Properties... does.
+  void Open() override { ShowProperties(); }
   int IsVisible() const override;
   void SetVisible(int checkState, bool redraw) override;
   int GetCheckState() const override { return IsVisible(); }

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kRiverPackage = 37644, kRechargePackage = 37643, kEtPackage = 37641,
               kSensitivity = 37496, kParameterEstimation = 37488,
-              kStochastic = 37498, kIface = 37481, kItop = 37482, kRecomputePathlines = 37802;
+              kStochastic = 37498, kIface = 37481, kItop = 37482, kRecomputePathlines = 37802,
+              kReadModflowSolution = 37492;
 
 class ModflowMenuEnablingProgramTest : public ModflowProgramFixture {
  protected:
@@ -92,6 +93,17 @@ TEST_F(ModflowMenuEnablingProgramTest, ItemsFollowTheirPackagesRunsAndSelection)
     ASSERT_TRUE(processUntil([] { return commandsAccepted(); }));
     EXPECT_EQ(cmUpdateCommand(c.id).enabled, c.enabled) << c.id;
   }
+}
+
+// Read Solution... waits for the simulation, not only for its grid.
+TEST_F(ModflowMenuEnablingProgramTest, ReadSolutionWaitsForTheSimulation) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 3, 2, 30.0, 30.0, 20.0}));
+  ASSERT_TRUE(processUntil([] { return commandsAccepted(); }));
+  EXPECT_EQ(cmUpdateCommand(kReadModflowSolution).enabled, false) << "a grid without a simulation";
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_TRUE(processUntil([] { return commandsAccepted(); }));
+  EXPECT_EQ(cmUpdateCommand(kReadModflowSolution).enabled, true) << "a simulation";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/solution/CcfFunction.h"
 #include "models/modflow/solution/CcfVectors.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/solution/SolutionReader.h"
 
 namespace {
@@ -35,6 +36,6 @@ void generateVectors() {
 void mfInstallSolutionCommands() {
   fnSetCcfStore(&mfCcfStore());
   cmSetCommandHandler(CMD_READ_SOLUTION, [] { mfReadSolution(""); });
-  cmSetEnableRule(CMD_READ_SOLUTION, [] { return ge3DGrid().exists(); });
+  cmSetEnableRule(CMD_READ_SOLUTION, [] { return ge3DGrid().exists() && mfSimulation() != nullptr; });
   cmSetCommandHandler(CMD_CCF_GENERATE_VECTORS, generateVectors);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,9 +24,10 @@ class BinarySectionWriter {
     RealValue(value);
   }
   void RealValue(double value) { Put(&value, sizeof value); }
+  // A name keeps its NUL in the 40-byte field, so it is cut to 39 characters.
   void Name(std::int32_t code, const std::string& name) {
     char bytes[40] = {};
-    std::memcpy(bytes, name.data(), name.size() < sizeof bytes ? name.size() : sizeof bytes);
+    std::memcpy(bytes, name.data(), std::min(name.size(), sizeof bytes - 1));
     Code(code);
     Put(bytes, sizeof bytes);
   }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "base/io/ByteOrder.h"
@@ -214,6 +215,42 @@ TEST_F(VariogramFileTest, TheBinarySectionReadsInEitherByteOrder) {
     EXPECT_EQ(data->structures[0]->name, "model");
     EXPECT_EQ(data->structures[0]->nugget, 0.25);
     EXPECT_EQ(data->structures[0]->range, 99);
+  }
+}
+
+// A name fills at most 39 bytes of its 40-byte field: the last byte stays the NUL that ends it.
+TEST_F(VariogramFileTest, BinaryNamesKeepTheirNulInTheFortyByteField) {
+  const struct {
+    std::string name, read;
+  } cases[] = {
+      {std::string(39, 'a'), std::string(39, 'a')},
+      {std::string(40, 'b'), std::string(39, 'b')},
+      {std::string(45, 'c'), std::string(39, 'c')},
+  };
+  for (const auto& c : cases) {
+    EKrigingData data;
+    data.expVariograms.emplace_back(std::make_unique<EExpVariogram>())->name = c.name;
+    data.structures.emplace_back(std::make_unique<EVariogramStructure>())->name = c.name;
+    {
+      std::FILE* file = std::fopen(path.c_str(), "wb");
+      ASSERT_TRUE(daWriteBinaryVariograms(file, data));
+      std::fclose(file);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // BEGVAR, BEGEXP and EXPNAM come before the sample's name.
+    ASSERT_GT(bytes.size(), 12u + 40u);
+    EXPECT_EQ(bytes[12 + 39], '\0') << c.name.size();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::fseek(file, 4, SEEK_SET);
+    bool failed = false;
+    const std::unique_ptr<EKrigingData> read = daiReadBinaryVariogramFile(file, false, failed, nullptr);
+    std::fclose(file);
+    ASSERT_NE(read, nullptr) << c.name.size();
+    ASSERT_EQ(read->expVariograms.size(), 1u);
+    ASSERT_EQ(read->structures.size(), 1u);
+    EXPECT_EQ(read->expVariograms[0]->name, c.read) << c.name.size();
+    EXPECT_EQ(read->structures[0]->name, c.read) << c.name.size();
   }
 }
 

@@ -12,6 +12,7 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
+#include "display/HighlightDrawing.h"
 #include "display/RecordingBackEnd.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/ElementShapes3D.h"
@@ -21,8 +22,10 @@
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/display/MeshHighlights.h"
+#include "geom/mesh/display/NodeStringHighlights.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/RecordingUserInterface.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 
@@ -253,6 +256,22 @@ TEST_F(MeshDrawingTest, ElementAndFaceHighlightsFillTheFacesOnTheShownSurface) {
   dpHighlightMeshFace(*lower, elGetBottomFace(lower), true);
   EXPECT_EQ(count("facet 4 0 1"), 1) << "a selected boundary face is filled whichever way it faces";
   EXPECT_EQ(count("draw"), 0);
+}
+
+// A node string is marked three times as large as its mesh's nodes and 3D element edges.
+TEST_F(MeshDrawingTest, NodeStringMarksAreThreeTimesTheNodesAndEdges) {
+  constexpr int k3DMeshModule = 6;
+  dpSetModulePointSize(k3DMeshModule, [] { return 4; });
+  mdGet3DMeshDispOpts().meshElement.width = 2;
+  noderec a, b;
+  b.x = 1.0;
+  dpHighlightNodeStringNode(a, k3DMeshModule, true);
+  EXPECT_DOUBLE_EQ(drState().pointSize, 12.0 * drState().fontScale);
+  EXPECT_EQ(count("point"), 1);
+  dpHighlightNodeStringSegment(a, b, true);
+  EXPECT_EQ(count("line-style 0 6"), 1);
+  dpResetHighlightDrawing();
+  mdExchange3DMeshDispOpts(2);
 }
 
 TEST_F(MeshDrawingTest, BoundaryEdgesAreDrawnZoneByZoneInTheShownZonesOnly) {

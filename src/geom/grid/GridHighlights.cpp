@@ -1,16 +1,44 @@
 #include "geom/grid/GridHighlights.h"
 
 #include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewTransform.h"
 #include "display/HighlightDrawing.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
+#include "geom/grid/OrthoView.h"
 
 namespace {
 
 constexpr int kHighlightWidth = 3;
 
 bool holds(const GridCellArray& cells, int id) { return id >= 1 && id <= static_cast<int>(cells.size()); }
+
+// The cell face an ortho slice shows: the face towards k - 1, i - 1 or j - 1.
+int orthoFace(int direction) {
+  if (direction == kOrthoRow) return 1;
+  if (direction == kOrthoColumn) return 3;
+  return 5;
+}
+
+// A face on the grid's shown surface (nothing shown across it) that faces the viewer; the faces
+// turned away are left out, as filling them over the front ones would take the highlight off.
+bool faceOnSurface(const gridcellrec* cell, int face, const Point3d& normal) {
+  const gridcellrec* neighbour = geGet3DCellNeighbor(cell, face);
+  const bool exposed = !neighbour || !(neighbour->gridFlags & GRID_CELL_VISIBLE) ||
+                       (!gd3DGridDisp.inactiveCell.IsOn() && !elIsGridCellActive(neighbour));
+  return exposed && maWorldToViewCopy(normal, false).z >= 1e-6;
+}
+
+void fillCellFace(const gridcellrec* cell, int face) {
+  int ids[4];
+  geGet3DCellFaceNodeIds(cell, face, ids);
+  Point3d corners[4];
+  for (int c = 0; c < 4; ++c) geGet3DNodeLocation(&corners[c], ids[c]);
+  dpDrawFacet(4, corners, nullptr, 0, nullptr, 0, 1);
+}
 
 }  // namespace
 
@@ -26,19 +54,15 @@ void dpHighlightGridCell2D(int cellId, bool xorFlag) {
 }
 
 void dpHighlightGridCell3D(int cellId, bool xorFlag) {
-  if (!holds(ge3DGrid().cells, cellId)) return;
-  int ids[8];
-  geGet3DCellNodesWorldOrder(cellId, ids);
-  Point3d corners[8];
-  for (int c = 0; c < 8; ++c) geGet3DNodeLocation(&corners[c], ids[c]);
+  const gridrec& grid = ge3DGrid();
+  if (!holds(grid.cells, cellId)) return;
+  const gridcellrec* cell = grid.cells[static_cast<size_t>(cellId - 1)];
   dpHighlightScope highlight(xorFlag);
-  dpSetLineStyle(0, kHighlightWidth);
-  // Corners 0-3 run round the lower face, 4-7 round the upper one in the same order.
-  for (int c = 0; c < 4; ++c) {
-    dpDrawLine(corners[c], corners[(c + 1) % 4]);
-    dpDrawLine(corners[4 + c], corners[4 + (c + 1) % 4]);
-    dpDrawLine(corners[c], corners[4 + c]);
-  }
+  if (orIsOrthoActive()) return fillCellFace(cell, orthoFace(orGetViewDirection()));
+  Point3d normals[6];
+  gdiInitFaceNormals(normals);
+  for (int f = 0; f < 6; ++f)
+    if (faceOnSurface(cell, f, normals[f])) fillCellFace(cell, f);
 }
 
 void dpHighlightGridNode(int nodeId, int gridCode, bool xorFlag) {

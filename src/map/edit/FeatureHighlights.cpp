@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "core/shell/CurrentModule.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
@@ -14,6 +15,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointLists.h"
+#include "wingui/draw/Attributes.h"
 #include "wingui/draw/PolygonHoles.h"
 #include "wingui/draw/Primitives3D.h"
 
@@ -33,13 +35,28 @@ void drawArc(const farcrec* arc) {
   for (std::size_t k = 1; k < points.size(); ++k) drLineTo3DXYZ(points[k].x, points[k].y, points[k].z);
 }
 
+// The arc line two pixels wider, in the background colour: exclusive-or over the drawn arc it
+// stands out whatever the selection colour. False (nothing set) while the arcs are not shown.
+bool setArcHighlightLine() {
+  EDispAttLine line = feMapDisplayOptions().arcs;
+  if (!line.IsOn()) return false;
+  drColor background;
+  drGetBackgroundColor(&background);
+  line.SetColor(background);
+  line.width += 2;
+  dpSetDispAtt(line);
+  drSetPointSize(line.width - 1);
+  return true;
+}
+
 void highlightArc(const farcrec* arc, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
-  drawArc(arc);
+  if (setArcHighlightLine()) drawArc(arc);
 }
 
 void highlightGroup(const farcgrouprec* group, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
+  if (!setArcHighlightLine()) return;
   for (const farcgrouplink* link = group->arcLinks; link; link = link->next) drawArc(link->arc);
 }
 

@@ -74,7 +74,7 @@ TEST_F(BoundaryFacePatchesTest, AClickOnABoxFaceTakesThatFaceAloneAndTheNodeTool
   EXPECT_EQ(seSelectedMeshNodes(*mesh), std::vector<noderec*>{n[0]}) << "the second click undoes the first";
 }
 
-TEST_F(BoundaryFacePatchesTest, TheSelectionDrawingOutlinesOnlyTheSelectedFaces) {
+TEST_F(BoundaryFacePatchesTest, TheSelectionDrawingFillsOnlyTheSelectedFaces) {
   mesh.element(mesh.nodes(unitCubeCorners(0)), 1);
   buildLists();
   const auto drawn = [] {
@@ -82,18 +82,18 @@ TEST_F(BoundaryFacePatchesTest, TheSelectionDrawingOutlinesOnlyTheSelectedFaces)
     recordedCalls().clear();
     dpDrawSelectedEntities();
     dpSetDrawingCallbacks(nullptr);
-    int moves = 0, draws = 0;
+    int facets = 0, lines = 0;
     for (const std::string& call : recordedCalls()) {
-      moves += call.rfind("move", 0) == 0;
-      draws += call.rfind("draw", 0) == 0;
+      facets += call.rfind("facet", 0) == 0;
+      lines += call.rfind("move", 0) == 0 || call.rfind("draw", 0) == 0;
     }
-    return std::pair{moves, draws};
+    return std::pair{facets, lines};
   };
   EXPECT_EQ(drawn(), (std::pair{0, 0})) << "nothing selected";
   const IntPoint2d centre = seiScreenPoint({0.5, 0.5, 1});
   sePickBoundaryFacePatch(centre.x, centre.y);
   ASSERT_EQ(selectedFaces().size(), 1u);
-  EXPECT_EQ(drawn(), (std::pair{1, 4})) << "the top face's closed outline";
+  EXPECT_EQ(drawn(), (std::pair{1, 0})) << "the top face, filled";
 }
 
 // A selected element that is hidden keeps its selection but shows no highlight.
@@ -108,12 +108,11 @@ TEST_F(BoundaryFacePatchesTest, TheSelectionDrawingLeavesOutHiddenSelectedElemen
     dpDrawSelectedEntities();
     dpSetDrawingCallbacks(nullptr);
     return std::count_if(recordedCalls().begin(), recordedCalls().end(),
-                         [](const std::string& call) { return call.rfind("draw", 0) == 0; });
+                         [](const std::string& call) { return call.rfind("facet", 0) == 0; });
   };
-  const auto both = drawnCalls();
-  ASSERT_GT(both, 0);
+  EXPECT_EQ(drawnCalls(), 1) << "the stack's top face";
   upper->flags &= ~ELEMENT_SHOWN;
-  EXPECT_EQ(drawnCalls(), both / 2) << "only the shown cube's edges";
+  EXPECT_EQ(drawnCalls(), 1) << "only the shown cube: its top, now on the surface";
   lower->flags &= ~ELEMENT_SHOWN;
   EXPECT_EQ(drawnCalls(), 0);
 }

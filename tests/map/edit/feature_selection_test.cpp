@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "core/shell/CurrentModule.h"
 #include "display/HighlightDrawing.h"
+#include "display/RecordingBackEnd.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/MapFeaturePicking.h"
 #include "edit/selection/MapSelections.h"
@@ -52,6 +54,7 @@
 #include "plots/widget/EPlot.h"
 #include "support/PlanView.h"
 #include "support/ScriptedDrag.h"
+#include "wingui/draw/Attributes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/TrackWindow.h"
@@ -729,6 +732,35 @@ TEST_F(FeatureSelectionTest, ADragMovesThePressedPointAloneOrTheSelectionTogethe
   }
   drSetTrackWindowFactory(nullptr);
   drUnregisterGraphicsWindow(0, -1);
+}
+
+// A selected arc is highlighted in the arc line two pixels wider and in the background colour, and
+// not while the arcs are not shown.
+TEST_F(FeatureSelectionTest, ASelectedArcIsHighlightedInTheWiderArcLineInTheBackgroundColour) {
+  feInstallFeatureHighlights();
+  Square(0, 10);
+  const int arc = b.coverage->arcs.head->id;
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  EDispAttLine& arcs = feMapDisplayOptions().arcs;
+  arcs.width = 2;
+  drColor background;
+  drGetBackgroundColor(&background);
+  const std::string backgroundCall = "color " + std::to_string(background.red) + "," +
+                                     std::to_string(background.green) + "," + std::to_string(background.blue);
+  for (const bool shown : {true, false}) {
+    arcs.SetOn(shown);
+    recordedCalls().clear();
+    dpHighlightFeatureArc(arc, true);
+    const auto& calls = recordedCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "line-style " + std::to_string(arcs.style) + " 4"), shown ? 1 : 0)
+        << "arcs shown " << shown;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), backgroundCall), shown ? 1 : 0) << "arcs shown " << shown;
+  }
+  dpResetDrawCallbacks();
+  dpResetHighlightDrawing();
+  dpSetSelectionDrawing(dpSelectionKind::Coverage, {});
+  seSetFeatureHighlight(nullptr);
+  seSetFeaturePointsHighlight(nullptr);
 }
 
 TEST_F(FeatureSelectionTest, SelectedPointsOfTheMapAreHighlightedAtTheMapsPointSize) {

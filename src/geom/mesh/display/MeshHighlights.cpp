@@ -2,6 +2,7 @@
 
 #include "core/drawing/DrawCallbacks.h"
 #include "display/HighlightDrawing.h"
+#include "geom/mesh/BoundaryFacing.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshDrawing.h"
@@ -10,7 +11,25 @@
 
 namespace {
 
-constexpr int kHighlightWidth = 3;
+// The face filled through its three or four nodes.
+void fillFace(const elementrec& element, int face) {
+  const int count = elNumFaceNodes(&element, face);
+  if (count < 3) return;
+  Point3d corners[4];
+  for (int k = 0; k < count; ++k) {
+    const noderec* n = elGetFaceNode(&element, face, k);
+    if (!n) return;
+    corners[k] = {n->x, n->y, n->z};
+  }
+  dpDrawFacet(count, corners, nullptr, 0, nullptr, 0, 1);
+}
+
+// Only faces the viewer sees are filled: the back face over the front one would take the
+// exclusive-or highlight off again.
+bool faceOnSurface(const elementrec& element, int face) {
+  const elementrec* neighbour = elGetAdjacentElement(&element, face);
+  return (!neighbour || !(neighbour->flags & ELEMENT_SHOWN)) && bdFaceFacesViewer(&element, face);
+}
 
 }  // namespace
 
@@ -22,21 +41,13 @@ void dpHighlightMeshElement2D(const elementrec& element, bool xorFlag) {
 
 void dpHighlightMeshElement3D(const elementrec& element, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
-  dpSetLineStyle(0, kHighlightWidth);
-  mdDraw3DElementEdges(element);
+  for (int f = 0; f < elNumFaces(&element); ++f)
+    if (faceOnSurface(element, f)) fillFace(element, f);
 }
 
 void dpHighlightMeshFace(const elementrec& element, int face, bool xorFlag) {
-  const int count = elNumFaceNodes(&element, face);
-  if (count < 3) return;
   dpHighlightScope highlight(xorFlag);
-  dpSetLineStyle(0, kHighlightWidth);
-  const noderec* first = elGetFaceNode(&element, face, 0);
-  dpMoveTo(first->x, first->y, first->z);
-  for (int k = 1; k <= count; ++k) {
-    const noderec* n = elGetFaceNode(&element, face, k % count);
-    dpDrawTo(n->x, n->y, n->z);
-  }
+  fillFace(element, face);
 }
 
 void dpHighlight1DElement(const Point3d& first, const Point3d& second, bool xorFlag) {

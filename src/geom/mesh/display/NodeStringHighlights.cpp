@@ -3,20 +3,26 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "data/NodeList.h"
 #include "display/HighlightDrawing.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "wingui/draw/Attributes.h"
 
 namespace {
 
-constexpr int kSegmentWidth = 3;
+// Three times the size of the nodes and edges, so a string stands out from selected nodes.
+constexpr int kStringScale = 3;
+constexpr int kPointMarkerStyle = 1;
 
 }  // namespace
 
 void dpHighlightNodeStringNode(const noderec& node, int moduleKind, bool xorFlag) {
-  dpHighlightPoint(node.x, node.y, node.z, xorFlag, moduleKind);
+  dpHighlightScope highlight(xorFlag);
+  drSetPointSize(kStringScale * dpGetModulePointSize(moduleKind));
+  dpDrawPoint(node.x, node.y, node.z, kPointMarkerStyle);
 }
 
 void dpHighlightNodeStringSegment(const noderec& from, const noderec& to, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
-  dpSetLineStyle(0, kSegmentWidth);
+  dpSetLineStyle(0, kStringScale * mdGet3DMeshDispOpts().meshElement.width);
   dpDrawLine({from.x, from.y, from.z}, {to.x, to.y, to.z});
 }
 

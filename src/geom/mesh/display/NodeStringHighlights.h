@@ -5,8 +5,8 @@
 
 struct noderec;
 
-// A point at the node, twice the point size of its mesh module (the mesh record's module kind).
+// A point at the node, three times the point size of its mesh module (the mesh record's module kind).
 void dpHighlightNodeStringNode(const noderec& node, int moduleKind, bool xorFlag);
-// A line three pixels wide between the two nodes.
+// A line between the two nodes three times as wide as the 3D mesh's element edges.
 void dpHighlightNodeStringSegment(const noderec& from, const noderec& to, bool xorFlag);
 void dpHighlightNodeString(const std::vector<noderec*>& string, int moduleKind, bool xorFlag);

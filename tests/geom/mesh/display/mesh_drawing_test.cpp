@@ -12,16 +12,20 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
+#include "display/HighlightDrawing.h"
 #include "display/RecordingBackEnd.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/display/MeshHighlights.h"
+#include "geom/mesh/display/NodeStringHighlights.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/RecordingUserInterface.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 
@@ -225,6 +229,49 @@ TEST_F(MeshDrawingTest, LineHighlightsAreTwoPixelsWiderThanTheirLines) {
   }
   mdExchange1DMeshDispOpts(2);
   mdExchange2DMeshDispOpts(2);
+}
+
+// A selected 3D element is highlighted by filling the faces the viewer sees on the mesh's shown
+// surface; a face across which a shown element lies, or which faces away, stays unfilled.
+TEST_F(MeshDrawingTest, ElementAndFaceHighlightsFillTheFacesOnTheShownSurface) {
+  maGetView().dip[kCurrentView] = 90.0;  // plan view: only the +z faces face the viewer
+  maUpdateViewMatrix();
+  GlobalMesh mesh(me3DMesh());
+  const auto [lower, upper] = mesh.stackedCubes();
+  struct Case {
+    const char* what;
+    const elementrec* element;
+    bool upperShown;
+    int facets;
+  };
+  for (const Case c : {Case{"upper cube", upper, true, 1}, Case{"lower cube under the shown upper", lower, true, 0},
+                       Case{"lower cube under the hidden upper", lower, false, 1}}) {
+    upper->flags = static_cast<unsigned char>(c.upperShown ? upper->flags | ELEMENT_SHOWN : upper->flags & ~ELEMENT_SHOWN);
+    recordedCalls().clear();
+    dpHighlightMeshElement3D(*c.element, true);
+    EXPECT_EQ(count("facet 4 0 1"), c.facets) << c.what;
+    EXPECT_EQ(count("line") + count("draw"), 0) << c.what << ": filled, not outlined";
+  }
+  recordedCalls().clear();
+  dpHighlightMeshFace(*lower, elGetBottomFace(lower), true);
+  EXPECT_EQ(count("facet 4 0 1"), 1) << "a selected boundary face is filled whichever way it faces";
+  EXPECT_EQ(count("draw"), 0);
+}
+
+// A node string is marked three times as large as its mesh's nodes and 3D element edges.
+TEST_F(MeshDrawingTest, NodeStringMarksAreThreeTimesTheNodesAndEdges) {
+  constexpr int k3DMeshModule = 6;
+  dpSetModulePointSize(k3DMeshModule, [] { return 4; });
+  mdGet3DMeshDispOpts().meshElement.width = 2;
+  noderec a, b;
+  b.x = 1.0;
+  dpHighlightNodeStringNode(a, k3DMeshModule, true);
+  EXPECT_DOUBLE_EQ(drState().pointSize, 12.0 * drState().fontScale);
+  EXPECT_EQ(count("point"), 1);
+  dpHighlightNodeStringSegment(a, b, true);
+  EXPECT_EQ(count("line-style 0 6"), 1);
+  dpResetHighlightDrawing();
+  mdExchange3DMeshDispOpts(2);
 }
 
 TEST_F(MeshDrawingTest, BoundaryEdgesAreDrawnZoneByZoneInTheShownZonesOnly) {

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QMetaObject>
 #include <QPointer>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "geom/scatter/kriging/GaussRun.h"
@@ -93,8 +94,11 @@ void CDlgGaussWrapper::handle(ERedirectEvent event) {
 }
 
 void CDlgGaussWrapper::AddLine(const QString& text) {
+  // The list follows the output while its end is in view; scrolled back by the user, it stays there.
+  const QScrollBar* bar = m_lines->verticalScrollBar();
+  const bool following = bar->value() == bar->maximum();
   m_lines->addItem(text);
-  m_lines->scrollToBottom();
+  if (following) m_lines->scrollToBottom();
 }
 
 void CDlgGaussWrapper::abortOrClose() {

@@ -3,10 +3,11 @@
 #include "core/view/DataExtents.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
+#include "map/bhxsect/BhXSect.h"
 
 namespace {
 
-constexpr int kBoreholeExtentsRank = 4;
+constexpr int kBoreholeExtentsRank = 4, kBoreholeXSectExtentsRank = 5;
 
 void addBoreholes(maExtentsScan& scan) {
   if (scan.part() != kExtentsAllParts) return;
@@ -21,6 +22,22 @@ void addBoreholes(maExtentsScan& scan) {
   }
 }
 
+// A shown section counts by the tops and bottoms of its two boreholes, shown or not.
+void addBoreholeXSects(maExtentsScan& scan) {
+  if (scan.part() != kExtentsAllParts) return;
+  for (const bhxsectrec& section : bxGetXSectList()) {
+    if (!scan.everyObject() && !section.visible) continue;
+    for (const boreholerec* end : {section.leftHole, section.rightHole})
+      if (end && end->contacts) {
+        scan.add(end->top);
+        scan.add(end->bottom);
+      }
+  }
+}
+
 }  // namespace
 
-void bhRegisterBoreholeExtents() { maRegisterExtentsProvider("boreholes", kBoreholeExtentsRank, addBoreholes); }
+void bhRegisterBoreholeExtents() {
+  maRegisterExtentsProvider("boreholes", kBoreholeExtentsRank, addBoreholes);
+  maRegisterExtentsProvider("borehole cross sections", kBoreholeXSectExtentsRank, addBoreholeXSects);
+}

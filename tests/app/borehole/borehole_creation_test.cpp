@@ -5,6 +5,7 @@
 
 #include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeCreation.h"
+#include "app/borehole/BoreholeExtents.h"
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/BoreholeVisibility.h"
 #include "app/borehole/XSectCommands.h"
@@ -13,6 +14,7 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
@@ -27,6 +29,7 @@
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/editor/BoreholeEditSession.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -88,6 +91,35 @@ class BoreholeCreationTest : public ::testing::Test {
 
   RecordingUserInterface ui;
 };
+
+// A shown section frames with its boreholes' tops and bottoms though the boreholes are hidden; a hidden
+// one counts only when every object is asked for, and the boreholes then count too (widened in x).
+TEST_F(BoreholeCreationTest, ABoreholeCrossSectionCountsInTheDataExtentsByItsEnds) {
+  bhRegisterBoreholeExtents();
+  twoHolesAndTheirSection();
+  for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->visible = 0;
+  const double half = bhGetDisplayOptions().width / 2;
+  struct Case {
+    bool sectionShown;
+    int options;
+    bool empty;
+    double widening;
+  };
+  for (const Case& c : {Case{true, 0, false, 0.0}, Case{false, 0, true, 0.0},
+                        Case{false, kExtentsEveryObject, false, half}}) {
+    bxGetXSectList().front().visible = c.sectionShown ? 1 : 0;
+    bool empty = false;
+    ComputeDataExtents(&empty, c.options, kExtentsAllParts);
+    EXPECT_EQ(empty, c.empty) << c.sectionShown << " " << c.options;
+    if (c.empty) continue;
+    double minX, minZ, maxX, maxZ;
+    GetDataExtents(&minX, nullptr, &minZ, &maxX, nullptr, &maxZ);
+    EXPECT_EQ(std::vector<double>({minX, minZ, maxX, maxZ}),
+              std::vector<double>({-c.widening, 0, 100 + c.widening, 10}));
+  }
+  maUnregisterExtentsProvider("boreholes");
+  maUnregisterExtentsProvider("borehole cross sections");
+}
 
 TEST_F(BoreholeCreationTest, APlanClickWithoutSolidsOrGridGivesThreeSegmentsOfTheFirstMaterials) {
   for (int id : {4, 6, 9}) mlAddMaterial(id);

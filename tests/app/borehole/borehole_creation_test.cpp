@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "app/borehole/BoreholeCommands.h"
@@ -15,8 +16,12 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewRecord.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
@@ -30,6 +35,7 @@
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
+#include "geom/borehole/SampleData.h"
 #include "geom/borehole/editor/BoreholeEditSession.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -117,6 +123,46 @@ TEST_F(BoreholeCreationTest, ABoreholeCrossSectionCountsInTheDataExtentsByItsEnd
     EXPECT_EQ(std::vector<double>({minX, minZ, maxX, maxZ}),
               std::vector<double>({-c.widening, 0, 100 + c.widening, 10}));
   }
+  maUnregisterExtentsProvider("boreholes");
+  maUnregisterExtentsProvider("borehole cross sections");
+}
+
+// Outside plan view a shown sample-data plot widens the view box beside its borehole: 20 z units at 2
+// pixels a unit, less the 10-pixel margin, is 15 units right of the first sample; in plan view, or with
+// the plot off, the samples count by their own places only.
+TEST_F(BoreholeCreationTest, ASampleDataPlotWidensTheViewBoxOutsidePlanView) {
+  bhRegisterBoreholeExtents();
+  boreholerec* hole = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), hole, false, nullptr, nullptr, false));
+  hole->samplePoints = {{0, 0, 9}, {0, 0, 2}};
+  hole->sampleValues = {1.0f, 2.0f};
+  functionlisttype& samples = bhGetSampleDataSets();
+  samples.SetActive(samples.Append(std::make_unique<functionrec>()));
+  bhdispoptsrec& options = bhGetDisplayOptions();
+  const double scale = options.plotScale;
+  options.plotScale = 20;
+  maSetScreenTransform(2, -2, 0, 0);
+  struct Case {
+    int view;
+    bool plotOn;
+    double right;  // of the view box, from the first sample
+  };
+  for (const Case& c : {Case{kViewFront, true, 15}, Case{kViewFront, false, 0}, Case{kViewPlan, true, 0}}) {
+    maSetStandardView(c.view);
+    options.samplePlot.SetOn(c.plotOn ? 1 : 0);
+    bool empty = true;
+    ComputeDataExtents(&empty, kExtentsViewBox, kExtentsAllParts);
+    ASSERT_FALSE(empty);
+    double maxX = 0;
+    GetViewDataExtents(nullptr, nullptr, nullptr, &maxX, nullptr, nullptr);
+    EXPECT_NEAR(maxX - maWorldToViewCopy(hole->samplePoints.front(), true).x, c.right, 0.25)
+        << c.view << " " << c.plotOn;
+  }
+  options.samplePlot.SetOn(0);
+  options.plotScale = scale;
+  maSetScreenTransform(0, 0, 0, 0);
+  maSetStandardView(kViewPlan);
+  bhGetSampleDataSets().Clear();
   maUnregisterExtentsProvider("boreholes");
   maUnregisterExtentsProvider("borehole cross sections");
 }

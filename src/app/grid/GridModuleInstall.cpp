@@ -89,7 +89,10 @@ void addGridExtents(maExtentsScan& scan) {
     if (large) progress.Begin("Computing grid extents", 0.01);
     const double total = static_cast<double>(g.nodes.size());
     double done = 0.0;
+    // Asked for the displayed part, the 3D grid in ortho mode counts only the slice shown.
+    const bool sliceOnly = !is2D && (scan.options() & kExtentsDisplayedGrid) && orIsOrthoActive();
     for (const gridnoderec* n : g.nodes) {
+      if (sliceOnly && !orIsNodeInSlice(n->id())) continue;
       Point3d p;
       if (is2D)
         geGet2DNodeLocation(&p, n->id());

@@ -83,6 +83,12 @@ void maExtentsScan::add(const Point3d& point) {
   found_ = true;
 }
 
+void maExtentsScan::addView(const Point3d& viewPoint) {
+  if (!(options_ & kExtentsViewBox)) return;
+  grow(view_, viewPoint);
+  found_ = true;
+}
+
 void maRegisterExtentsProvider(const char* name, int rank, maExtentsProvider provider) {
   providers()[name] = {rank, std::move(provider)};
 }

@@ -6,7 +6,11 @@
 #include "core/drawing/ArrowHeads.h"
 #include "core/settings/SettingsExchange.h"
 #include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
+#include "edit/drawing/DrawingFinders.h"
 #include "edit/selection/DrawingObjectSelections.h"
+#include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectedIds.h"
 #include "edit/selection/SelectionInfo.h"
 
@@ -225,6 +229,20 @@ void mwDeleteSelectedLines() { deleteSelected(DrawingListKind::Lines); }
 void mwDeleteSelectedRectOvals() { deleteSelected(DrawingListKind::Shapes); }
 void mwDeleteSelectedTexts() { deleteSelected(DrawingListKind::Texts); }
 
+namespace {
+
+// A text runs its size in pixels beyond its anchor: its box on the screen grows the view box, at the
+// anchor's depth. Without a screen transform there is no box to convert.
+void addTextBox(maExtentsScan& scan, const DrawingObject& text) {
+  if (!(scan.options() & kExtentsViewBox) || maGetScaleX() == 0.0 || maGetScaleY() == 0.0) return;
+  const ScreenRect box = mwTextBox(text, 0);
+  const double depth = maWorldToViewCopy(text.anchor, true).z;
+  for (int x : {box.left, box.right})
+    for (int y : {box.top, box.bottom}) scan.addView({maScreenToViewX(x), maScreenToViewY(y), depth});
+}
+
+}  // namespace
+
 void mwRegisterDrawingExtents() {
   constexpr int kDrawingObjectsExtentsRank = 15;
   maRegisterExtentsProvider("drawing objects", kDrawingObjectsExtentsRank, [](maExtentsScan& scan) {
@@ -233,7 +251,10 @@ void mwRegisterDrawingExtents() {
       for (const DrawingVertex& vertex : line->vertices) scan.add(vertex.at);
     for (const auto& shape : listAt(DrawingListKind::Shapes))
       for (const Point3d& corner : shape->corners) scan.add(corner);
-    for (const auto& text : listAt(DrawingListKind::Texts)) scan.add(text->anchor);
+    for (const auto& text : listAt(DrawingListKind::Texts)) {
+      scan.add(text->anchor);
+      addTextBox(scan, *text);
+    }
   });
 }
 

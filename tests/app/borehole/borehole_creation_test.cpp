@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeCreation.h"
+#include "app/borehole/BoreholeExtents.h"
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/BoreholeVisibility.h"
 #include "app/borehole/XSectCommands.h"
@@ -13,8 +15,13 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewRecord.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
@@ -27,6 +34,8 @@
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
+#include "geom/borehole/SampleData.h"
 #include "geom/borehole/editor/BoreholeEditSession.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -88,6 +97,75 @@ class BoreholeCreationTest : public ::testing::Test {
 
   RecordingUserInterface ui;
 };
+
+// A shown section frames with its boreholes' tops and bottoms though the boreholes are hidden; a hidden
+// one counts only when every object is asked for, and the boreholes then count too (widened in x).
+TEST_F(BoreholeCreationTest, ABoreholeCrossSectionCountsInTheDataExtentsByItsEnds) {
+  bhRegisterBoreholeExtents();
+  twoHolesAndTheirSection();
+  for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->visible = 0;
+  const double half = bhGetDisplayOptions().width / 2;
+  struct Case {
+    bool sectionShown;
+    int options;
+    bool empty;
+    double widening;
+  };
+  for (const Case& c : {Case{true, 0, false, 0.0}, Case{false, 0, true, 0.0},
+                        Case{false, kExtentsEveryObject, false, half}}) {
+    bxGetXSectList().front().visible = c.sectionShown ? 1 : 0;
+    bool empty = false;
+    ComputeDataExtents(&empty, c.options, kExtentsAllParts);
+    EXPECT_EQ(empty, c.empty) << c.sectionShown << " " << c.options;
+    if (c.empty) continue;
+    double minX, minZ, maxX, maxZ;
+    GetDataExtents(&minX, nullptr, &minZ, &maxX, nullptr, &maxZ);
+    EXPECT_EQ(std::vector<double>({minX, minZ, maxX, maxZ}),
+              std::vector<double>({-c.widening, 0, 100 + c.widening, 10}));
+  }
+  maUnregisterExtentsProvider("boreholes");
+  maUnregisterExtentsProvider("borehole cross sections");
+}
+
+// Outside plan view a shown sample-data plot widens the view box beside its borehole: 20 z units at 2
+// pixels a unit, less the 10-pixel margin, is 15 units right of the first sample; in plan view, or with
+// the plot off, the samples count by their own places only.
+TEST_F(BoreholeCreationTest, ASampleDataPlotWidensTheViewBoxOutsidePlanView) {
+  bhRegisterBoreholeExtents();
+  boreholerec* hole = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), hole, false, nullptr, nullptr, false));
+  hole->samplePoints = {{0, 0, 9}, {0, 0, 2}};
+  hole->sampleValues = {1.0f, 2.0f};
+  functionlisttype& samples = bhGetSampleDataSets();
+  samples.SetActive(samples.Append(std::make_unique<functionrec>()));
+  bhdispoptsrec& options = bhGetDisplayOptions();
+  const double scale = options.plotScale;
+  options.plotScale = 20;
+  maSetScreenTransform(2, -2, 0, 0);
+  struct Case {
+    int view;
+    bool plotOn;
+    double right;  // of the view box, from the first sample
+  };
+  for (const Case& c : {Case{kViewFront, true, 15}, Case{kViewFront, false, 0}, Case{kViewPlan, true, 0}}) {
+    maSetStandardView(c.view);
+    options.samplePlot.SetOn(c.plotOn ? 1 : 0);
+    bool empty = true;
+    ComputeDataExtents(&empty, kExtentsViewBox, kExtentsAllParts);
+    ASSERT_FALSE(empty);
+    double maxX = 0;
+    GetViewDataExtents(nullptr, nullptr, nullptr, &maxX, nullptr, nullptr);
+    EXPECT_NEAR(maxX - maWorldToViewCopy(hole->samplePoints.front(), true).x, c.right, 0.25)
+        << c.view << " " << c.plotOn;
+  }
+  options.samplePlot.SetOn(0);
+  options.plotScale = scale;
+  maSetScreenTransform(0, 0, 0, 0);
+  maSetStandardView(kViewPlan);
+  bhGetSampleDataSets().Clear();
+  maUnregisterExtentsProvider("boreholes");
+  maUnregisterExtentsProvider("borehole cross sections");
+}
 
 TEST_F(BoreholeCreationTest, APlanClickWithoutSolidsOrGridGivesThreeSegmentsOfTheFirstMaterials) {
   for (int id : {4, 6, 9}) mlAddMaterial(id);

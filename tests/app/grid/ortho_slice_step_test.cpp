@@ -2,7 +2,10 @@
 // its nodes alike, so no hidden selection is edited afterwards.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/grid/GridModuleInstall.h"
+#include "core/view/DataExtents.h"
 #include "data/GridNodes.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridFixture.h"
@@ -39,6 +42,28 @@ TEST_F(OrthoSliceStepTest, EitherStepUnselectsCellsAndNodes) {
     EXPECT_TRUE(seGetSelectedGridCells().empty());
     EXPECT_EQ(seCountSelectedGridNodes(), 0);
   }
+}
+
+// Framing in ortho mode asks for the displayed part: only the slice shown counts, so the box keeps the
+// grid's plan but not its full height; asked for the whole, every node counts.
+TEST_F(OrthoSliceStepTest, TheDisplayedPartOfTheGridIsTheSliceShown) {
+  struct Box {
+    double minX, minY, minZ, maxX, maxY, maxZ;
+  };
+  auto extents = [](int options) {
+    bool empty = true;
+    ComputeDataExtents(&empty, options, kExtentsAllParts);
+    EXPECT_FALSE(empty);
+    Box b{};
+    GetDataExtents(&b.minX, &b.minY, &b.minZ, &b.maxX, &b.maxY, &b.maxZ);
+    return b;
+  };
+  const Box whole = extents(0), slice = extents(kExtentsDisplayedGrid);
+  EXPECT_EQ(std::vector<double>({slice.minX, slice.minY, slice.maxX, slice.maxY}),
+            std::vector<double>({whole.minX, whole.minY, whole.maxX, whole.maxY}));
+  EXPECT_LT(slice.maxZ - slice.minZ, whole.maxZ - whole.minZ);
+  EXPECT_GE(slice.minZ, whole.minZ);
+  EXPECT_LE(slice.maxZ, whole.maxZ);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
+#include "display/FixedWidthFont.h"
 #include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
@@ -171,6 +175,40 @@ TEST_F(DrawingObjectsTest, DrawingObjectsCountInTheDataExtentsAsAnnotations) {
   ComputeDataExtents(&empty, kExtentsNoAnnotations, kExtentsAllParts);
   EXPECT_TRUE(empty);
   maUnregisterExtentsProvider("drawing objects");
+}
+
+// Framing fits the view to the view box, which takes a text's whole box on the screen: 6 pixels a
+// character right of the anchor, 10 above it and 2 below. The world box keeps the anchor only.
+TEST_F(DrawingObjectsTest, ATextsBoxOnTheScreenGrowsTheViewBox) {
+  FixedWidthFont font;
+  drSetGlyphRasterizer(&font);
+  mwRegisterDrawingExtents();
+  maSetStandardView(kViewPlan);
+  maSetScreenTransform(2, -2, 0, 0);  // 2 pixels a unit, y up
+  mwAddDrawingObject(kDrawingText).text = "Well";
+  mwDrawingList(DrawingListKind::Texts).back()->anchor = {10, 20, 0};
+  const Point3d anchor = maWorldToViewCopy({10, 20, 0}, true);
+  struct Case {
+    int options;
+    double minX, minY, maxX, maxY;  // of the view box
+  };
+  for (const Case& c : {Case{kExtentsViewBox, 0, -1, 12, 5}, Case{0, 0, 0, 0, 0}}) {
+    bool empty = true;
+    ComputeDataExtents(&empty, c.options, kExtentsAllParts);
+    ASSERT_FALSE(empty);
+    double minX, minY, maxX, maxY;
+    GetDataExtents(&minX, &minY, nullptr, &maxX, &maxY, nullptr);
+    EXPECT_EQ(std::vector<double>({minX, minY, maxX, maxY}), std::vector<double>({10, 20, 10, 20}));
+    if (!(c.options & kExtentsViewBox)) continue;
+    GetViewDataExtents(&minX, &minY, nullptr, &maxX, &maxY, nullptr);
+    // The anchor lands on a whole pixel: half a pixel, a quarter unit, either way.
+    const double got[] = {minX - anchor.x, minY - anchor.y, maxX - anchor.x, maxY - anchor.y};
+    const double expected[] = {c.minX, c.minY, c.maxX, c.maxY};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], expected[i], 0.25) << i;
+  }
+  maUnregisterExtentsProvider("drawing objects");
+  maSetScreenTransform(0, 0, 0, 0);
+  drSetGlyphRasterizer(nullptr);
 }
 
 }  // namespace

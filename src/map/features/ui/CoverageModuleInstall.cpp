@@ -15,6 +15,7 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/CoverageRefineSource.h"
+#include "map/conmod/CoverageExtents.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/coverages/CoverageCopy.h"
 #include "map/display/features/CoverageDrawing.h"
@@ -55,15 +56,6 @@ enum {
   CMD_FIND_FEATURE_OBJECT = 38526,
 };
 constexpr int kCoverageExtentsRank = 14;
-
-void addCoverageExtents(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
-  for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
-    if (!scan.everyObject() && !c->visible) continue;
-    for (const fpointlist* list : {&c->points, &c->nodes})
-      for (const fpointrec* p = list->head; p; p = p->next) scan.add({p->x, p->y, p->z});
-  }
-}
 
 // A coverage with points or arcs counts as data; an empty one does not.
 bool anyCoverageHoldsFeatures() {
@@ -171,7 +163,7 @@ void feInstallCoverageModule() {
         if (p->props.materialId == id) return true;
     return false;
   });
-  maRegisterExtentsProvider("coverages", kCoverageExtentsRank, addCoverageExtents);
+  maRegisterExtentsProvider("coverages", kCoverageExtentsRank, fcAddCoverageExtents);
   daRegisterDataPresence(anyCoverageHoldsFeatures);
   CoverageRefineSource source = fdiCoverageRefineSource();
   source.activeCoverageBox = activeCoverageBox;

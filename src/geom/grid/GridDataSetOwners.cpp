@@ -4,6 +4,7 @@
 
 #include "data/DataSetOwner.h"
 #include "data/tools/DataSetObjectTable.h"
+#include "display/contour/ContourList.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 
@@ -84,10 +85,12 @@ class GridOwner : public EDataSetOwner, public EDataSetObjectTable {
     unsigned char& flags = grid.nodes[index]->flags;
     flags = static_cast<unsigned char>(active ? flags | GRID_NODE_ACTIVE : flags & ~GRID_NODE_ACTIVE);
   }
-  // The active cells are built again from the active dataset at their next use, and the drawing with them.
+  // The active cells are built again from the active dataset at their next use, and the contours and
+  // drawing with them.
   void ActivityChanged() override {
     gridrec& grid = geGrid(is2D_);
     grid.activeCells.clear();
+    cnFreeContourListRecord(grid.contourList);
     grid.displayDirty = ~0u;
   }
 

@@ -52,7 +52,11 @@ class TinOwner : public EDataSetOwner, public EDataSetObjectTable {
   // Contours, faces and colours are drawn over the active vertices only.
   void ActivityChanged() override {
     lookup_.Forget();
-    if (tinrec* tin = tnGetActiveTin()) tin->rebuildFlags = TIN_REBUILD_ALL;
+    tinrec* tin = tnGetActiveTin();
+    if (!tin) return;
+    tin->contours.reset();
+    tin->contourLabels.reset();
+    tin->rebuildFlags = TIN_REBUILD_ALL;
   }
 
  private:

@@ -8,7 +8,7 @@
 // One row of a value table.
 struct DataSetTableRow {
   int valueIndex = 0;               // the value (or, per cell, the activity flag) the row shows, from 0
-  std::string id;                   // the object's id, a borehole's name or a scatter point's label
+  std::string id;                   // the object's id (a scatter point's too) or a borehole's name
   std::vector<int> indices;         // grids: i, j, or k, i, j (1-based, in the grid's numbering order)
   std::vector<double> coordinates;  // x, y and, for 3D objects, z
 };

@@ -1,12 +1,16 @@
 #include "geom/grid/GridDataSetOwners.h"
 
+#include <string>
+
 #include "data/DataSetOwner.h"
+#include "data/tools/DataSetObjectTable.h"
+#include "display/contour/ContourList.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 
 namespace {
 
-class GridOwner : public EDataSetOwner {
+class GridOwner : public EDataSetOwner, public EDataSetObjectTable {
  public:
   explicit GridOwner(bool is2D) : is2D_(is2D) {}
   DataSetOwnerShape GetShape() const override {
@@ -39,6 +43,55 @@ class GridOwner : public EDataSetOwner {
     std::vector<unsigned char> activity(static_cast<std::size_t>(grid.NumCells()));
     for (std::size_t i = 0; i < activity.size(); ++i) activity[i] = grid.IsCellActive(static_cast<int>(i) + 1) ? 1 : 0;
     return activity;
+  }
+
+  // Cells (values at cells, or one row per activity flag) or nodes, j fastest, then i, then k; each
+  // row shows the value of the id its indices have in the grid's numbering.
+  std::vector<DataSetTableRow> GetTableRows(bool perCell) const override {
+    const gridrec& grid = geGrid(is2D_);
+    if (!grid.exists()) return {};
+    const bool cells = perCell || grid.gridType == kCellCentred;
+    int ni = 0, nj = 0, nk = 1;
+    grid.GetDimensions(&ni, &nj, is2D_ ? nullptr : &nk);
+    if (!cells) {
+      ++ni;
+      ++nj;
+      if (!is2D_) ++nk;
+    }
+    std::vector<DataSetTableRow> rows;
+    rows.reserve(static_cast<std::size_t>(ni) * nj * nk);
+    for (int k = 1; k <= nk; ++k)
+      for (int i = 1; i <= ni; ++i)
+        for (int j = 1; j <= nj; ++j) {
+          const int id = cells ? geGetCellIdFromCounts(grid, i, j, k, ni, nj) : geGetNodeIdFromCounts(grid, i, j, k, ni, nj);
+          DataSetTableRow& row = rows.emplace_back();
+          row.valueIndex = id - 1;
+          row.id = std::to_string(id);
+          row.indices = is2D_ ? std::vector<int>{i, j} : std::vector<int>{k, i, j};
+        }
+    return rows;
+  }
+  // Values at cells count by the cell's activity, values at nodes by the node's active bit.
+  bool CountsValue(int index) const override {
+    gridrec& grid = geGrid(is2D_);
+    if (grid.gridType == kCellCentred) return grid.IsCellActive(index + 1);
+    if (index < 0 || index >= grid.NumNodes()) return true;
+    return (grid.nodes[index]->flags & GRID_NODE_ACTIVE) != 0;
+  }
+  void SetValueActive(int index, bool active) override {
+    gridrec& grid = geGrid(is2D_);
+    if (grid.gridType == kCellCentred) return grid.SetCellActive(index + 1, active);
+    if (index < 0 || index >= grid.NumNodes()) return;
+    unsigned char& flags = grid.nodes[index]->flags;
+    flags = static_cast<unsigned char>(active ? flags | GRID_NODE_ACTIVE : flags & ~GRID_NODE_ACTIVE);
+  }
+  // The active cells are built again from the active dataset at their next use, and the contours and
+  // drawing with them.
+  void ActivityChanged() override {
+    gridrec& grid = geGrid(is2D_);
+    grid.activeCells.clear();
+    cnFreeContourListRecord(grid.contourList);
+    grid.displayDirty = ~0u;
   }
 
  private:

@@ -6,6 +6,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexDataSets.h"
+#include "geom/tin/VertexTableRows.h"
 
 functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps) {
   // The header names the active set of the kind as the owner: make this set that one first.
@@ -30,7 +31,7 @@ void scApplyActiveDataSets(int kind) {
 namespace {
 
 // The active set of one list as the dataset code sees it.
-class ScatterOwner : public EDataSetOwner {
+class ScatterOwner : public EDataSetOwner, public EDataSetObjectTable {
  public:
   explicit ScatterOwner(int kind) : kind_(kind) {}
   DataSetOwnerShape GetShape() const override {
@@ -58,7 +59,25 @@ class ScatterOwner : public EDataSetOwner {
   }
   ETreeItem* GetTreeItem() const override { return Active() ? Active()->treeItem : nullptr; }
 
+  // The points' ids stand in the "label" column; a 2D set's points list no z.
+  std::vector<DataSetTableRow> GetTableRows(bool) const override {
+    const scatterrec* set = Active();
+    return set ? vrTableRows(set->points, kind_ != SCATTER_KIND_2D) : std::vector<DataSetTableRow>{};
+  }
+  bool CountsValue(int index) const override {
+    const scatterrec* set = Active();
+    return !set || vrCountsValue(set->points, lookup_, index);
+  }
+  void SetValueActive(int index, bool active) override {
+    if (const scatterrec* set = Active()) vrSetValueActive(set->points, lookup_, index, active);
+  }
+  void ActivityChanged() override {
+    lookup_.Forget();
+    if (scatterrec* set = Active()) set->rebuildLists = SCATTER_REBUILD_ALL;
+  }
+
  private:
+  mutable EVertexIndex lookup_;
   scatterrec* Active() const { return scGetActiveScatterSet(scGetScatterList(kind_)); }
   int kind_;
   functionlisttype empty_;

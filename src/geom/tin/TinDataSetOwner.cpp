@@ -4,10 +4,11 @@
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/VertexTableRows.h"
 
 namespace {
 
-class TinOwner : public EDataSetOwner {
+class TinOwner : public EDataSetOwner, public EDataSetObjectTable {
  public:
   DataSetOwnerShape GetShape() const override {
     DataSetOwnerShape shape;
@@ -37,8 +38,30 @@ class TinOwner : public EDataSetOwner {
   Guid GuidOfId(int id) const override { return ptLookupObjectGuid(TI_TIN, id); }
   ETreeItem* GetTreeItem() const override { return tnGetActiveTin() ? tnGetActiveTin()->treeItem : nullptr; }
 
+  std::vector<DataSetTableRow> GetTableRows(bool) const override {
+    const tinrec* tin = tnGetActiveTin();
+    return tin ? vrTableRows(tin->vertices, true) : std::vector<DataSetTableRow>{};
+  }
+  bool CountsValue(int index) const override {
+    const tinrec* tin = tnGetActiveTin();
+    return !tin || vrCountsValue(tin->vertices, lookup_, index);
+  }
+  void SetValueActive(int index, bool active) override {
+    if (const tinrec* tin = tnGetActiveTin()) vrSetValueActive(tin->vertices, lookup_, index, active);
+  }
+  // Contours, faces and colours are drawn over the active vertices only.
+  void ActivityChanged() override {
+    lookup_.Forget();
+    tinrec* tin = tnGetActiveTin();
+    if (!tin) return;
+    tin->contours.reset();
+    tin->contourLabels.reset();
+    tin->rebuildFlags = TIN_REBUILD_ALL;
+  }
+
  private:
   functionlisttype empty_;
+  mutable EVertexIndex lookup_;
 };
 
 }  // namespace

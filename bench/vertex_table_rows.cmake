@@ -1,0 +1,1 @@
+zelt_bench(bench_vertex_table_rows vertex_table_rows_bench.cpp LIBS zelt_tin)

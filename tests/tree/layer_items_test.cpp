@@ -284,14 +284,12 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
 
 // The explorer keeps its own copies of some numbered menus (with their separators): each must offer
 // the commands of the menu of that number, or the item runs another command than the same menu
-// elsewhere. The explorer deletes the node for either of the two delete ids.
+// elsewhere, down to which of the two delete ids an item carries.
 TEST_F(LayerItemsTest, ExplorerMenusOfferTheCommandsOfTheirNumberedMenus) {
-  constexpr int kDelete = 37355, kDeleteDataSet = 38306;
-  const auto command = [&](int id) { return id == kDeleteDataSet ? kDelete : id; };
   std::function<void(const std::vector<MenuEntry>&, std::vector<int>&)> collect =
       [&](const std::vector<MenuEntry>& entries, std::vector<int>& ids) {
         for (const MenuEntry& e : entries) {
-          if (e.kind == MenuEntry::Command) ids.push_back(command(e.id));
+          if (e.kind == MenuEntry::Command) ids.push_back(e.id);
           if (e.kind == MenuEntry::Submenu) collect(e.children, ids);
         }
       };
@@ -300,7 +298,6 @@ TEST_F(LayerItemsTest, ExplorerMenusOfferTheCommandsOfTheirNumberedMenus) {
     collect(ptMenuResource(number, {}), offered);
     if (offered.empty()) continue;
     cmCollectCommandIds(*cmPopupMenu(number), expected);
-    for (int& id : expected) id = command(id);
     std::sort(offered.begin(), offered.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(offered, expected) << "menu " << number;

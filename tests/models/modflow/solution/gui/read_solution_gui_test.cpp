@@ -86,6 +86,8 @@ class ReadSolutionGuiTest : public ModflowProgramFixture {
 TEST_F(ReadSolutionGuiTest, ReadSolutionAddsTheFolderAndGenerateVectorsItsFlows) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, 10.0 * kReadSolutionGuiColumns, 10.0 * kReadSolutionGuiRows, 10.0}));
+  // Read Solution... waits for a simulation on the grid.
+  ASSERT_NO_FATAL_FAILURE(newSimulationOnTheGridFromMenu());
   gd3DGridDisp.gridContours.SetOn(0);
   QTemporaryDir dir;
   writeRun(dir.filePath("run").toStdString());
@@ -113,6 +115,8 @@ TEST_F(ReadSolutionGuiTest, ReadSolutionAddsTheFolderAndGenerateVectorsItsFlows)
 TEST_F(ReadSolutionGuiTest, StochasticSolutionsAreChosenBeforeTheyAreRead) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, 10.0 * kReadSolutionGuiColumns, 10.0 * kReadSolutionGuiRows, 10.0}));
+  // Read Solution... waits for a simulation on the grid.
+  ASSERT_NO_FATAL_FAILURE(newSimulationOnTheGridFromMenu());
   QTemporaryDir dir;
   writeStochasticRun(dir);
   SuperFileAnswer answer;

@@ -28,7 +28,8 @@
 
 namespace {
 
-constexpr int kDelete = 37355, kOk = 1, kLpfRadio = 2812;
+// The Delete of the explorer's delete-only and folder menus.
+constexpr int kDelete = 38306, kOk = 1, kLpfRadio = 2812;
 
 class HufSetsProgramTest : public ModflowProgramFixture {
  protected:

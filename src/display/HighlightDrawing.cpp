@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/shell/CurrentModule.h"
 #include "wingui/draw/Attributes.h"
@@ -55,3 +56,14 @@ void dpHighlightPoint(double x, double y, double z, bool xorFlag, int kind) {
 }
 
 void dpResetHighlightDrawing() { pointSizes = {}; }
+
+bool dpSetBackgroundHighlightLine(EDispAttLine line) {
+  if (!line.IsOn()) return false;
+  drColor background;
+  drGetBackgroundColor(&background);
+  line.SetColor(background);
+  line.width += 2;
+  dpSetDispAtt(line);
+  drSetPointSize(line.width - 1);
+  return true;
+}

@@ -5,6 +5,8 @@
 // highlight that every kind with points uses.
 #include <functional>
 
+class EDispAttLine;
+
 // The highlight state: the selection colour, exclusive-or, no depth writes and the polygon offset on;
 // the scope puts back the raster operation, depth writes and the offset. With enter false it does
 // nothing, for callers that set the state up themselves.
@@ -19,6 +21,11 @@ class dpHighlightScope {
   bool entered_;
   int previousMode_ = 0;
 };
+
+// The highlight pen of a line kind: the line two pixels wider in the background colour, points one
+// pixel narrower than that, so that it stands out over the drawn line whatever the selection colour.
+// False, setting nothing, while the line is off.
+bool dpSetBackgroundHighlightLine(EDispAttLine line);
 
 // Module kinds 0..11 as the current module numbers them.
 // The point-display size of a module's points (pixels); each module that has points installs its

@@ -35,19 +35,8 @@ void drawArc(const farcrec* arc) {
   for (std::size_t k = 1; k < points.size(); ++k) drLineTo3DXYZ(points[k].x, points[k].y, points[k].z);
 }
 
-// The arc line two pixels wider, in the background colour: exclusive-or over the drawn arc it
-// stands out whatever the selection colour. False (nothing set) while the arcs are not shown.
-bool setArcHighlightLine() {
-  EDispAttLine line = feMapDisplayOptions().arcs;
-  if (!line.IsOn()) return false;
-  drColor background;
-  drGetBackgroundColor(&background);
-  line.SetColor(background);
-  line.width += 2;
-  dpSetDispAtt(line);
-  drSetPointSize(line.width - 1);
-  return true;
-}
+// False (nothing set) while the arcs are not shown.
+bool setArcHighlightLine() { return dpSetBackgroundHighlightLine(feMapDisplayOptions().arcs); }
 
 void highlightArc(const farcrec* arc, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);

@@ -51,14 +51,9 @@ void dpHighlightMeshFace(const elementrec& element, int face, bool xorFlag) {
 }
 
 void dpHighlight1DElement(const Point3d& first, const Point3d& second, bool xorFlag) {
-  EDispAttLine line = mdGet1DMeshDispOpts().meshElement;
+  const EDispAttLine& line = mdGet1DMeshDispOpts().meshElement;
   if (!line.IsOn()) return;
   dpHighlightScope highlight(xorFlag);
-  drColor background;
-  drGetBackgroundColor(&background);
-  line.SetColor(background);
-  line.width += 2;
-  dpSetDispAtt(line);
-  drSetPointSize(line.width - 1);
+  dpSetBackgroundHighlightLine(line);
   dpDrawLine(first, second);
 }

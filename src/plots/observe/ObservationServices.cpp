@@ -123,4 +123,6 @@ bool obGetCurrentTime(double* time, const coveragerec* coverage, int measurement
 uint32_t obGetPointColor(const fpointrec* point) {
   return point ? obServices().PointColor(point) : EObservationServices::OB_DEFAULT_COLOR;
 }
-uint32_t obGetArcColor(const farcrec*) { return EObservationServices::OB_DEFAULT_COLOR; }
+uint32_t obGetArcColor(const farcrec* arc) {
+  return arc ? obServices().ArcColor(arc) : EObservationServices::OB_DEFAULT_COLOR;
+}

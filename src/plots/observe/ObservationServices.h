@@ -75,6 +75,7 @@ class EObservationServices {
   virtual std::string ArcLabel(const farcrec*) const { return {}; }
   // 0x00BBGGRR; the default observation colour without a "Color" attribute.
   virtual uint32_t PointColor(const fpointrec*) const { return OB_DEFAULT_COLOR; }
+  virtual uint32_t ArcColor(const farcrec*) const { return OB_DEFAULT_COLOR; }
 
   // ---- selection of the active coverage's points, for a click on a scatter point
   virtual void ClearPointSelection() const {}

@@ -149,7 +149,7 @@ TEST_F(MeasurementsTest, MeasurementQueriesAnswerNoneWithoutAnAttributeSet) {
   }
 }
 
-TEST_F(MeasurementsTest, PointsShowTheirOwnColourElseTheMapsPointColour) {
+TEST_F(MeasurementsTest, PointsShowTheirOwnColourElseTheMapsPointColourArcsTheMapsArcColour) {
   coveragerec* c = observingCoverage({"Head"});
   addColumn(c, "Color", ATT_INT);
   fpointrec* red = pointAt(c, {1, 2, 3});
@@ -160,6 +160,13 @@ TEST_F(MeasurementsTest, PointsShowTheirOwnColourElseTheMapsPointColour) {
   atts(c).GetTable(FK_POINT)->RemoveColumn(atts(c).GetTable(FK_POINT)->GetColumnIndex("Color"));
   EXPECT_EQ(obGetPointColor(plain), feMapDisplayOptions().points.GetColorRef() & 0xFFFFFF);
   EXPECT_EQ(obGetPointName(red), "point_" + std::to_string(red->info->id));
+
+  // Arcs have no colour of their own: their curves take the map's arc colour.
+  const uint32_t before = feMapDisplayOptions().arcs.GetColorRef();
+  feMapDisplayOptions().arcs.SetColorRef(0x30A050);
+  farcrec arc;
+  EXPECT_EQ(obGetArcColor(&arc), 0x30A050u);
+  feMapDisplayOptions().arcs.SetColorRef(before);
 }
 
 TEST_F(MeasurementsTest, ObservedSeriesOfSteadyTransientAndFlowObservations) {

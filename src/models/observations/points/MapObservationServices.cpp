@@ -129,6 +129,8 @@ class MapObservationServices : public EObservationServices {
     if (atts && atts->GetIntValue(FK_POINT, idOf(p), "Color", colour)) return uint32_t(colour) & 0xFFFFFF;
     return feMapDisplayOptions().points.GetColorRef() & 0xFFFFFF;
   }
+  // An arc's curve has the colour the map draws arcs with.
+  uint32_t ArcColor(const farcrec*) const override { return feMapDisplayOptions().arcs.GetColorRef() & 0xFFFFFF; }
 
  private:
   obcomputedvaluesources sources_;

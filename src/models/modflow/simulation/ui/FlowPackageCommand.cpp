@@ -46,7 +46,7 @@ void mfInstallFlowPackageCommand() {
   ModflowItemEditors editors = mfModflowItemEditors();
   editors.lpf = mfEditLPF;
   editors.huf = mfEditHUFPackage;
-  editors.bcf = mfEditBCF;
+  editors.bcf = mfEditBCFPackage;
   mfSetModflowItemEditors(std::move(editors));
   cmSetCommandHandler(CMD_FLOW_PACKAGE, flowPackage);
   cmSetEnableRule(CMD_FLOW_PACKAGE, [] { return mfSimulation() != nullptr; });

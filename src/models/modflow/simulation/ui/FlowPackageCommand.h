@@ -6,12 +6,12 @@
 void mfEditLPF(int layer);
 // The HUF and BCF dialogs' runners (their dialogs' headers).
 void mfEditHUFPackage(int layer);
-void mfEditBCF(int layer);
+void mfEditBCFPackage(int layer);
 
 // The command's routines by package (the flow-package item calls the simulation's with layer 1).
 inline void mfLPFPackage(int layer) { mfEditLPF(layer); }
 inline void mfHUFPackage(int layer) { mfEditHUFPackage(layer); }
-inline void mfBCFPackage(int layer) { mfEditBCF(layer); }
+inline void mfBCFPackage(int layer) { mfEditBCFPackage(layer); }
 
 // Wires the command and installs the simulation's menu facts.
 void mfInstallFlowPackageCommand();

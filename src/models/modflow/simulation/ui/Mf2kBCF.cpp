@@ -203,7 +203,7 @@ void CMf2kBCF::UpdateControls() {
   dlgEnableItem(this, IDC_TRANSMISSIVITY, !conductivity);
 }
 
-void mfEditBCF(int layer) {
+void mfEditBCFPackage(int layer) {
   const std::unique_ptr<mfbcfrec>& record = mfBcfRecord();
   if (!record) return;
   CMf2kBCF dialog(*record, layer, QApplication::activeWindow());

@@ -44,4 +44,4 @@ class CMf2kBCF : public CDialogZELT {
 void mfStoreBCFDialog(const CMf2kBCF& dialog, mfbcfrec& record);
 // Runs the dialog at the layer on the simulation's flow-package record; on OK marks the MODFLOW
 // data modified and rebuilds the MODFLOW items of the project tree.
-void mfEditBCF(int layer);
+void mfEditBCFPackage(int layer);

@@ -357,12 +357,20 @@ void CTreeCtrlZELTM::paintEvent(QPaintEvent* event) {
   m_drag.paint(painter);
 }
 
+QTreeWidgetItem* CTreeCtrlZELTM::wrappedBelow(QTreeWidgetItem* caret, QTreeWidgetItem* below, bool ctrl) const {
+  // Past the caret's last sibling (or into its own children) Ctrl+Down returns to the first sibling.
+  if (ctrl && (!below || below->parent() != caret->parent()))
+    return caret->parent() ? caret->parent()->child(0) : topLevelItem(0);
+  return below ? below : topLevelItem(0);
+}
+
 void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && m_drag.dragging()) m_drag.stop();
   QTreeWidgetItem* caret = currentItem();
   const bool up = event->key() == Qt::Key_Up, down = event->key() == Qt::Key_Down;
   if ((up || down) && caret) {
     QTreeWidgetItem* next = up ? itemAbove(caret) : itemBelow(caret);
+    if (down && m_branchWrap) next = wrappedBelow(caret, next, (event->modifiers() & Qt::ControlModifier) != 0);
     if (m_multiSelect && (event->modifiers() & Qt::ShiftModifier)) {
       if (next) {
         if (!m_anchor) m_anchor = caret;

@@ -17,6 +17,8 @@ class CTreeCtrlZELTM : public LabelEditTree {
 
   void EnableCheckBoxes(bool on) { m_checks.enable(on); }
   void SetMultipleSelection(bool on) { m_multiSelect = on; }
+  // Down at the last item starts over at the first root; Ctrl+Down stays among the caret's siblings.
+  void SetBranchWrap(bool on) { m_branchWrap = on; }
   QTreeWidgetItem* InsertItemChecked(const QString& text, QTreeWidgetItem* parent, int check);
   int GetCheck(QTreeWidgetItem* item) const { return TreeChecks::GetCheck(item); }
   void SetCheck(QTreeWidgetItem* item, int check) { m_checks.SetCheck(item, check); }
@@ -76,6 +78,7 @@ class CTreeCtrlZELTM : public LabelEditTree {
   void dropPendingEdit();
   std::vector<QTreeWidgetItem*> visibleItems() const;
   void setCaret(QTreeWidgetItem* item);
+  QTreeWidgetItem* wrappedBelow(QTreeWidgetItem* caret, QTreeWidgetItem* below, bool ctrl) const;
   void setBranchExpanded(QTreeWidgetItem* item, bool expanded);
   void notifySelChanged(QTreeWidgetItem* item);
 
@@ -87,6 +90,7 @@ class CTreeCtrlZELTM : public LabelEditTree {
   long m_buttonDownMs = 0;
   QPoint m_clickPoint;
   bool m_multiSelect = false;
+  bool m_branchWrap = false;
   QTreeWidgetItem* m_anchor = nullptr;
   QTreeWidgetItem* m_pressed = nullptr;
   bool m_pendingClick = false;

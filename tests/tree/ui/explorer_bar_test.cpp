@@ -181,6 +181,14 @@ TEST_F(ExplorerBarTest, DroppingANodeOnItselfAsksNothing) {
   EXPECT_EQ(ptGetParentItem(folder), ptGetRootItem(1));
 }
 
+TEST_F(ExplorerBarTest, DownFromTheLastEntryReturnsToTheFirstRoot) {
+  ETreeItem* tins = ptGetOrCreateRootItem(1);
+  ETreeItem* cad = ptGetOrCreateRootItem(13);
+  bar->Tree()->setCurrentItem(entry(cad));
+  QTest::keyClick(bar->Tree(), Qt::Key_Down);
+  EXPECT_EQ(bar->Tree()->currentItem(), entry(tins));
+}
+
 TEST_F(ExplorerBarTest, BlankAreaMenuCollapsesAndUnchecks) {
   ETreeItem* root = ptGetOrCreateRootItem(1);
   ETreeItem* folder = ptNewFolder(root, false);

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "uikit/ui/TreeCtrlZELTM.h"
 
@@ -85,6 +86,39 @@ TEST(TreeBranchGuiTest, ExpandingScrollsTheCaretIntoView) {
   t.tree.ExpandAll();
   const QRect caret = t.tree.visualItemRect(t.item("c1"));
   EXPECT_TRUE(t.tree.viewport()->rect().contains(caret)) << "the caret was scrolled into view";
+}
+
+TEST(TreeBranchGuiTest, DownWrapsAroundOnlyWithBranchWrap) {
+  if (!qApp) new QApplication(treeBranchGuiArgc, treeBranchGuiArgv);
+  struct Case {
+    const char* from;
+    bool ctrl;
+    bool wrap;
+    const char* to;
+  };
+  // Everything open except a: r1, a, b, b1, r2, c, c1 are visible.
+  const Case cases[] = {
+      {"c1", false, true, "r1"},   // the last visible item starts over at the first root
+      {"c1", false, false, "c1"},  // without branch wrap the caret stays
+      {"r1", false, true, "a"},    // elsewhere Down is the next visible item
+      {"a", true, true, "b"},      // Ctrl+Down to the next sibling
+      {"b", true, true, "a"},      // from an open last sibling back to the first
+      {"b1", true, true, "b1"},    // an only child stays
+      {"r2", true, true, "r1"},    // an open root goes back to the first root
+      {"b", true, false, "b1"},    // without branch wrap Ctrl+Down is plain Down
+  };
+  for (const Case& c : cases) {
+    BranchTree t;
+    t.tree.SetMultipleSelection(true);
+    t.tree.SetBranchWrap(c.wrap);
+    t.tree.expandAll();
+    t.item("a")->setExpanded(false);
+    t.tree.setCurrentItem(t.item(c.from));
+    QTest::keyClick(&t.tree, Qt::Key_Down, c.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    ASSERT_NE(t.tree.GetCaret(), nullptr) << c.from;
+    EXPECT_EQ(t.tree.GetCaret()->text(0).toStdString(), c.to) << c.from << (c.ctrl ? " ctrl" : "");
+    EXPECT_EQ(t.tree.GetSelectedItems(), std::vector<QTreeWidgetItem*>{t.tree.GetCaret()}) << c.from;
+  }
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ CDlgTreeKVX::CDlgTreeKVX(QWidget* parent) : QWidget(parent) {
       });
   m_tree->EnableCheckBoxes(true);
   m_tree->SetMultipleSelection(true);
+  m_tree->SetBranchWrap(true);
   m_tree->setIconSize(kTreeIconSize);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

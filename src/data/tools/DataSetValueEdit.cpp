@@ -14,11 +14,13 @@
 
 namespace {
 
-// Whether the object lets the value at index count for a step's range.
-bool countsForRange(int moduleKind, bool vector, int index, const std::vector<unsigned char>& flags) {
+// Whether the object lets the value at index count for a step's range; table is the object's value
+// table, looked up once per step.
+bool countsForRange(int moduleKind, bool vector, const EDataSetObjectTable* table, int index,
+                    const std::vector<unsigned char>& flags) {
   if (moduleKind == MK_BOREHOLE || moduleKind == MK_MESH1D) return true;
   if (vector && (moduleKind == MK_MESH2D || moduleKind == MK_MESH3D)) return true;
-  if (const EDataSetObjectTable* table = fnGetObjectTable(moduleKind)) return table->CountsValue(index);
+  if (table) return table->CountsValue(index);
   return utIsValueActive(index, flags, fnGetBinaryObjectType(moduleKind));
 }
 
@@ -30,8 +32,9 @@ void setCountedRange(int moduleKind, bool vector, const std::vector<Value>& valu
                      const std::vector<unsigned char>& flags, Measure measure, timesteprec& record) {
   record.minimum = DBL_MAX;
   record.maximum = -DBL_MAX;
+  const EDataSetObjectTable* table = fnGetObjectTable(moduleKind);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (!countsForRange(moduleKind, vector, static_cast<int>(i), flags)) continue;
+    if (!countsForRange(moduleKind, vector, table, static_cast<int>(i), flags)) continue;
     const double v = measure(values[i]);
     record.minimum = std::min(record.minimum, v);
     record.maximum = std::max(record.maximum, v);

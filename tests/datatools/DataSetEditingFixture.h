@@ -19,8 +19,14 @@ class TableGrid : public EDataSetOwner, public EDataSetObjectTable {
   functionlisttype& GetVectorDataSetList() override { return m_lists.vectors; }
 
   std::vector<DataSetTableRow> GetTableRows(bool perCell) const override { return perCell ? cellRows : rows; }
-  bool CountsValue(int index) const override { return index >= static_cast<int>(counted.size()) || counted[index]; }
-  void SetValueActive(int index, bool active) override { activeBits.push_back({index, active}); }
+  std::vector<bool> CountedValues(int numValues) const override {
+    std::vector<bool> all(static_cast<std::size_t>(numValues), true);
+    for (int i = 0; i < numValues && i < static_cast<int>(counted.size()); ++i) all[i] = counted[i];
+    return all;
+  }
+  void SetValuesActive(const std::vector<unsigned char>& flags) override {
+    for (std::size_t i = 0; i < flags.size(); ++i) activeBits.push_back({static_cast<int>(i), flags[i] != 0});
+  }
   void ActivityChanged() override { ++activityChanges; }
 
   std::vector<DataSetTableRow> rows, cellRows;

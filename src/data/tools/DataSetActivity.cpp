@@ -53,7 +53,7 @@ functionrec* fnRebuildDatasetActivity(int numValues, int numCells, bool allSteps
   if (!made || !table) return made;
   // The points take the activity of the step the user looks at, and only once the dataset is written.
   if (carriesPointBits(moduleKind) && !currentFlags.empty()) {
-    for (int i = 0; i < numValues; ++i) table->SetValueActive(i, currentFlags[i] != 0);
+    table->SetValuesActive(currentFlags);
   }
   table->ActivityChanged();
   return made;

@@ -18,11 +18,11 @@ class EDataSetObjectTable {
   virtual ~EDataSetObjectTable() = default;
   // The rows in listing order: one per value, or one per cell (a grid's activity display).
   virtual std::vector<DataSetTableRow> GetTableRows(bool perCell) const = 0;
-  // Whether a step's range counts the value at index: the active bit (0x1) of a vertex, node or
-  // point; for grids with values at cells the cell's activity.
-  virtual bool CountsValue(int index) const = 0;
-  // Sets or clears the active bit of the vertex or point the value at index lies on.
-  virtual void SetValueActive(int index, bool active) = 0;
+  // Which of numValues values a step's range counts, one flag per value: the active bit (0x1) of a
+  // vertex, node or point; for grids with values at cells the cell's activity. A value on no point counts.
+  virtual std::vector<bool> CountedValues(int numValues) const = 0;
+  // Sets or clears the active bit of the vertex or point each value lies on (flags non-zero: active).
+  virtual void SetValuesActive(const std::vector<unsigned char>& flags) = 0;
   // The object's activity changed: what it built from it (active-cell arrays, display data) is stale.
   virtual void ActivityChanged() = 0;
 };

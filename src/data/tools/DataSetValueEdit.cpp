@@ -14,14 +14,17 @@
 
 namespace {
 
-// Whether the object lets the value at index count for a step's range; table is the object's value
-// table, looked up once per step.
-bool countsForRange(int moduleKind, bool vector, const EDataSetObjectTable* table, int index,
-                    const std::vector<unsigned char>& flags) {
-  if (moduleKind == MK_BOREHOLE || moduleKind == MK_MESH1D) return true;
-  if (vector && (moduleKind == MK_MESH2D || moduleKind == MK_MESH3D)) return true;
-  if (table) return table->CountsValue(index);
-  return utIsValueActive(index, flags, fnGetBinaryObjectType(moduleKind));
+// Which values count for a step's range, one flag per value: every value of boreholes, 1D meshes
+// and mesh vectors; else the object's answer, or the step's own flags where it has no value table.
+std::vector<bool> countedForRange(int moduleKind, bool vector, int numValues, const std::vector<unsigned char>& flags) {
+  const bool all = moduleKind == MK_BOREHOLE || moduleKind == MK_MESH1D ||
+                   (vector && (moduleKind == MK_MESH2D || moduleKind == MK_MESH3D));
+  if (all) return std::vector<bool>(static_cast<std::size_t>(numValues), true);
+  if (const EDataSetObjectTable* table = fnGetObjectTable(moduleKind)) return table->CountedValues(numValues);
+  std::vector<bool> counted(static_cast<std::size_t>(numValues));
+  const int objectType = fnGetBinaryObjectType(moduleKind);
+  for (int i = 0; i < numValues; ++i) counted[i] = utIsValueActive(i, flags, objectType);
+  return counted;
 }
 
 float magnitude(const EVector3f& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
@@ -32,9 +35,9 @@ void setCountedRange(int moduleKind, bool vector, const std::vector<Value>& valu
                      const std::vector<unsigned char>& flags, Measure measure, timesteprec& record) {
   record.minimum = DBL_MAX;
   record.maximum = -DBL_MAX;
-  const EDataSetObjectTable* table = fnGetObjectTable(moduleKind);
+  const std::vector<bool> counted = countedForRange(moduleKind, vector, static_cast<int>(values.size()), flags);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (!countsForRange(moduleKind, vector, table, static_cast<int>(i), flags)) continue;
+    if (!counted[i]) continue;
     const double v = measure(values[i]);
     record.minimum = std::min(record.minimum, v);
     record.maximum = std::max(record.maximum, v);

@@ -1,5 +1,6 @@
 #include "geom/grid/GridDataSetOwners.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/DataSetOwner.h"
@@ -72,18 +73,28 @@ class GridOwner : public EDataSetOwner, public EDataSetObjectTable {
     return rows;
   }
   // Values at cells count by the cell's activity, values at nodes by the node's active bit.
-  bool CountsValue(int index) const override {
+  std::vector<bool> CountedValues(int numValues) const override {
     gridrec& grid = geGrid(is2D_);
-    if (grid.gridType == kCellCentred) return grid.IsCellActive(index + 1);
-    if (index < 0 || index >= grid.NumNodes()) return true;
-    return (grid.nodes[index]->flags & GRID_NODE_ACTIVE) != 0;
+    std::vector<bool> counted(static_cast<std::size_t>(std::max(numValues, 0)), true);
+    for (int index = 0; index < numValues; ++index) {
+      if (grid.gridType == kCellCentred)
+        counted[index] = grid.IsCellActive(index + 1);
+      else if (index < grid.NumNodes())
+        counted[index] = (grid.nodes[index]->flags & GRID_NODE_ACTIVE) != 0;
+    }
+    return counted;
   }
-  void SetValueActive(int index, bool active) override {
+  void SetValuesActive(const std::vector<unsigned char>& flags) override {
     gridrec& grid = geGrid(is2D_);
-    if (grid.gridType == kCellCentred) return grid.SetCellActive(index + 1, active);
-    if (index < 0 || index >= grid.NumNodes()) return;
-    unsigned char& flags = grid.nodes[index]->flags;
-    flags = static_cast<unsigned char>(active ? flags | GRID_NODE_ACTIVE : flags & ~GRID_NODE_ACTIVE);
+    for (int index = 0; index < static_cast<int>(flags.size()); ++index) {
+      const bool active = flags[index] != 0;
+      if (grid.gridType == kCellCentred) {
+        grid.SetCellActive(index + 1, active);
+      } else if (index < grid.NumNodes()) {
+        unsigned char& bits = grid.nodes[index]->flags;
+        bits = static_cast<unsigned char>(active ? bits | GRID_NODE_ACTIVE : bits & ~GRID_NODE_ACTIVE);
+      }
+    }
   }
   // The active cells are built again from the active dataset at their next use, and the contours and
   // drawing with them.

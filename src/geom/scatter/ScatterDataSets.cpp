@@ -1,5 +1,7 @@
 #include "geom/scatter/ScatterDataSets.h"
 
+#include <algorithm>
+
 #include "data/DataSetOwner.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
@@ -64,20 +66,19 @@ class ScatterOwner : public EDataSetOwner, public EDataSetObjectTable {
     const scatterrec* set = Active();
     return set ? vrTableRows(set->points, kind_ != SCATTER_KIND_2D) : std::vector<DataSetTableRow>{};
   }
-  bool CountsValue(int index) const override {
+  std::vector<bool> CountedValues(int numValues) const override {
     const scatterrec* set = Active();
-    return !set || vrCountsValue(set->points, lookup_, index);
+    return set ? vrCountedValues(set->points, numValues)
+               : std::vector<bool>(static_cast<std::size_t>(std::max(numValues, 0)), true);
   }
-  void SetValueActive(int index, bool active) override {
-    if (const scatterrec* set = Active()) vrSetValueActive(set->points, lookup_, index, active);
+  void SetValuesActive(const std::vector<unsigned char>& flags) override {
+    if (const scatterrec* set = Active()) vrSetValuesActive(set->points, flags);
   }
   void ActivityChanged() override {
-    lookup_.Forget();
     if (scatterrec* set = Active()) set->rebuildLists = SCATTER_REBUILD_ALL;
   }
 
  private:
-  mutable EVertexIndex lookup_;
   scatterrec* Active() const { return scGetActiveScatterSet(scGetScatterList(kind_)); }
   int kind_;
   functionlisttype empty_;

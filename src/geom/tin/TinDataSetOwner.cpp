@@ -1,5 +1,7 @@
 #include "geom/tin/TinDataSetOwner.h"
 
+#include <algorithm>
+
 #include "data/DataSetOwner.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
@@ -42,16 +44,16 @@ class TinOwner : public EDataSetOwner, public EDataSetObjectTable {
     const tinrec* tin = tnGetActiveTin();
     return tin ? vrTableRows(tin->vertices, true) : std::vector<DataSetTableRow>{};
   }
-  bool CountsValue(int index) const override {
+  std::vector<bool> CountedValues(int numValues) const override {
     const tinrec* tin = tnGetActiveTin();
-    return !tin || vrCountsValue(tin->vertices, lookup_, index);
+    return tin ? vrCountedValues(tin->vertices, numValues)
+               : std::vector<bool>(static_cast<std::size_t>(std::max(numValues, 0)), true);
   }
-  void SetValueActive(int index, bool active) override {
-    if (const tinrec* tin = tnGetActiveTin()) vrSetValueActive(tin->vertices, lookup_, index, active);
+  void SetValuesActive(const std::vector<unsigned char>& flags) override {
+    if (const tinrec* tin = tnGetActiveTin()) vrSetValuesActive(tin->vertices, flags);
   }
   // Contours, faces and colours are drawn over the active vertices only.
   void ActivityChanged() override {
-    lookup_.Forget();
     tinrec* tin = tnGetActiveTin();
     if (!tin) return;
     tin->contours.reset();
@@ -61,7 +63,6 @@ class TinOwner : public EDataSetOwner, public EDataSetObjectTable {
 
  private:
   functionlisttype empty_;
-  mutable EVertexIndex lookup_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "geom/tin/VertexTableRows.h"
 
+#include <algorithm>
 #include <string>
 
 #include "geom/tin/VertexList.h"
@@ -16,28 +17,16 @@ std::vector<DataSetTableRow> vrTableRows(const vertexlistrec& list, bool withZ) 
   return rows;
 }
 
-vertexrec* EVertexIndex::Find(const vertexlistrec& list, int index) {
-  if (index == 0 || m_list != &list || m_byId.size() != static_cast<std::size_t>(list.count)) {
-    m_list = &list;
-    m_byId.assign(static_cast<std::size_t>(list.count), nullptr);
-    for (vertexrec* v = list.head; v; v = v->next)
-      if (v->id >= 1 && v->id <= list.count) m_byId[v->id - 1] = v;
+std::vector<bool> vrCountedValues(const vertexlistrec& list, int numValues) {
+  std::vector<bool> counted(static_cast<std::size_t>(std::max(numValues, 0)), true);
+  for (const vertexrec* v = list.head; v; v = v->next)
+    if (v->id >= 1 && v->id <= numValues) counted[v->id - 1] = (v->flags & VERTEX_ACTIVE) != 0;
+  return counted;
+}
+
+void vrSetValuesActive(const vertexlistrec& list, const std::vector<unsigned char>& flags) {
+  for (vertexrec* v = list.head; v; v = v->next) {
+    if (v->id < 1 || v->id > static_cast<int>(flags.size())) continue;
+    v->flags = static_cast<unsigned char>(flags[v->id - 1] ? v->flags | VERTEX_ACTIVE : v->flags & ~VERTEX_ACTIVE);
   }
-  return index >= 0 && index < static_cast<int>(m_byId.size()) ? m_byId[index] : nullptr;
-}
-
-void EVertexIndex::Forget() {
-  m_list = nullptr;
-  m_byId.clear();
-}
-
-bool vrCountsValue(const vertexlistrec& list, EVertexIndex& lookup, int index) {
-  const vertexrec* v = lookup.Find(list, index);
-  return !v || (v->flags & VERTEX_ACTIVE) != 0;
-}
-
-void vrSetValueActive(const vertexlistrec& list, EVertexIndex& lookup, int index, bool active) {
-  vertexrec* v = lookup.Find(list, index);
-  if (!v) return;
-  v->flags = static_cast<unsigned char>(active ? v->flags | VERTEX_ACTIVE : v->flags & ~VERTEX_ACTIVE);
 }

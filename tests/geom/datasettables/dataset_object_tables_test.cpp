@@ -169,26 +169,29 @@ TEST_F(DataSetObjectTablesTest, InactiveFlagsReachThePointsAndTheGridCells) {
   ASSERT_NE(fnRebuildDatasetActivity(3, 3, false, d), nullptr);
   EDataSetObjectTable* points = fnGetObjectTable(MK_SCAT2D);
   ASSERT_NE(points, nullptr);
-  EXPECT_TRUE(points->CountsValue(0));
-  EXPECT_FALSE(points->CountsValue(1));
-  EXPECT_TRUE(points->CountsValue(2));
+  EXPECT_EQ(points->CountedValues(3), (std::vector<bool>{true, false, true}));
   EXPECT_EQ(set->rebuildLists, SCATTER_REBUILD_ALL) << "the drawing follows the new activity";
-  points->SetValueActive(1, true);
-  EXPECT_TRUE(points->CountsValue(1));
+  points->SetValuesActive({1, 1, 0});
+  EXPECT_EQ(points->CountedValues(4), (std::vector<bool>{true, true, false, true})) << "no fourth point: counts";
+
+  // The answers follow the list as it is now, not as an earlier question found it: ids renumbered.
+  vertexrec* second = set->points.head->next;
+  second->id = 3;
+  second->next->id = 2;
+  EXPECT_EQ(points->CountedValues(3), (std::vector<bool>{true, false, true}));
 
   // A cell-centred grid: a cell's activity counts its value; a change makes the drawing stale.
   build(false, 2, 1, 1, kCellCentred, 0);
   EDataSetObjectTable* cells = fnGetObjectTable(MK_GRID3D);
   ASSERT_NE(cells, nullptr);
-  cells->SetValueActive(1, false);
-  EXPECT_FALSE(cells->CountsValue(1));
-  EXPECT_TRUE(cells->CountsValue(0));
+  cells->SetValuesActive({1, 0});
+  EXPECT_EQ(cells->CountedValues(2), (std::vector<bool>{true, false}));
   gridrec& grid = ge3DGrid();
   grid.displayDirty = 0;
   cells->ActivityChanged();
   EXPECT_TRUE(grid.activeCells.empty()) << "built again from the active dataset at the next use";
   EXPECT_EQ(grid.displayDirty, ~0u);
-  EXPECT_TRUE(cells->CountsValue(1)) << "no dataset gives activity: every cell active";
+  EXPECT_EQ(cells->CountedValues(2), (std::vector<bool>{true, true})) << "no dataset gives activity: every cell active";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "geom/mesh/record/MeshDataSetOwners.h"
 
+#include <algorithm>
+
 #include "data/DataSetOwner.h"
 #include "data/tools/DataSetObjectTable.h"
 #include "geom/mesh/record/MeshIdSorts.h"
@@ -36,8 +38,10 @@ class MeshOwner : public EDataSetOwner, public EDataSetObjectTable {
     return rows;
   }
   // Mesh nodes keep no active bit: every node counts, and there is nothing to set or rebuild.
-  bool CountsValue(int) const override { return true; }
-  void SetValueActive(int, bool) override {}
+  std::vector<bool> CountedValues(int numValues) const override {
+    return std::vector<bool>(static_cast<std::size_t>(std::max(numValues, 0)), true);
+  }
+  void SetValuesActive(const std::vector<unsigned char>&) override {}
   void ActivityChanged() override {}
 
  private:

@@ -27,12 +27,7 @@ void BM_VertexTableRows(benchmark::State& state) {
 
 void BM_EveryValueActiveBit(benchmark::State& state) {
   Points points(static_cast<int>(state.range(0)));
-  EVertexIndex lookup;
-  for (auto _ : state) {
-    int counted = 0;
-    for (int i = 0; i < points.list.count; ++i) counted += vrCountsValue(points.list, lookup, i) ? 1 : 0;
-    benchmark::DoNotOptimize(counted);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(vrCountedValues(points.list, points.list.count));
   state.SetComplexityN(state.range(0));
 }
 

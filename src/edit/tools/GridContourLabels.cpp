@@ -68,8 +68,9 @@ std::optional<PointOnGrid> pointOnGrid(const IntPoint2d& screen) {
 }
 
 void contourLabelTool(int, MouseToolEvent event, int x, int y) {
+  // A 2D grid may stand in any axis plane: each of the three axis views shows one of them.
   const int view = maGetViewMode();
-  if (event.button != 1 || (view != kGridContourLabelsViewPlan && view != kViewSide)) return;
+  if (event.button != 1 || (view != kGridContourLabelsViewPlan && view != kViewSide && view != kViewFront)) return;
   if (event.shift || event.control)
     cnDeleteGridContourLabel({x, y});
   else

@@ -51,6 +51,10 @@ class AxesPreview : public CGLCanvasZELT {
   AxesPreview(CDlgDispOptsAxes* page) : CGLCanvasZELT(IDC_PREVIEW, page, true), m_page(page) {}
 
  protected:
+  void mouseMoveEvent(QMouseEvent* event) override {
+    m_page->OnPreviewMove(event->position().toPoint());
+    CGLCanvasZELT::mouseMoveEvent(event);
+  }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::RightButton)
       m_page->OnPreviewClick(event->position().toPoint(), event->globalPosition().toPoint(), false);
@@ -298,6 +302,13 @@ void CDlgDispOptsAxes::RunAxisCommand(int axis, int command) {
     target = dialog.m_axis;
   }
   Refresh();
+}
+
+void CDlgDispOptsAxes::OnPreviewMove(const QPoint& at) {
+  const int axis = PickAxis(at.x(), at.y());
+  if (axis == m_picked) return;
+  m_picked = axis;
+  m_preview->update();
 }
 
 void CDlgDispOptsAxes::OnPreviewClick(const QPoint& at, const QPoint& global, bool doubleClick) {

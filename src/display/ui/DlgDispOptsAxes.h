@@ -29,6 +29,9 @@ class CDlgDispOptsAxes : public CPropertyPageZELT, public GridNotifyHandler {
   int PickAxis(int x, int y) const;
   // 1 shows or hides the axis, 2 edits it in the "Axes Display" dialog; then the page refreshes.
   void RunAxisCommand(int axis, int command);
+  // The axis under the mouse is the picked one, drawn highlighted.
+  void OnPreviewMove(const QPoint& at);
+  int PickedAxis() const { return m_picked; }
   // A right click opens the axis's menu, a double click its dialog, when an axis is picked.
   void OnPreviewClick(const QPoint& at, const QPoint& global, bool doubleClick);
 

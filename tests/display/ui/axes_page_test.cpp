@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <chrono>
 
 #include "core/view/DataExtents.h"
@@ -113,6 +114,14 @@ TEST_F(AxesPageTest, ThePreviewPicksAnAxisWithinFivePixelsAndItsMenuHidesIt) {
   }
   EXPECT_EQ(page.PickAxis(-100, -100), -1) << "far from every axis nothing is picked";
   ASSERT_GE(onAxis, 0) << "axis 0 is in the preview";
+  QMouseEvent over(QEvent::MouseMove, QPointF(x, onAxis), page.Preview()->mapToGlobal(QPointF(x, onAxis)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(page.Preview(), &over);
+  EXPECT_EQ(page.PickedAxis(), 0) << "moving over an axis picks it";
+  QMouseEvent away(QEvent::MouseMove, QPointF(x, -100), page.Preview()->mapToGlobal(QPointF(x, -100)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(page.Preview(), &away);
+  EXPECT_EQ(page.PickedAxis(), -1) << "moving away drops the pick";
   whenPopup([](QWidget* menu) {
     auto actions = menu->actions();
     ASSERT_EQ(actions.size(), 2);

@@ -5,6 +5,8 @@
 #include <mutex>
 
 #include "wingui/events/EventQueue.h"
+#include "wingui/legacy/ControlBindings.h"
+#include "wingui/legacy/LegacyControl.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "wingui/windows/WindowRecords.h"
@@ -57,6 +59,17 @@ void activate(windowrec* record) {
   if (record && record->window) record->window->activate();
 }
 
+// A scroll bar that steps a value shown in another control hands the keyboard to that control, so
+// the value can be typed on at once. UI thread.
+void focusLinkedControl(windowrec* dialog, int item) {
+  const ControlBinding* bar = wnControlBinding(wnGetSubWindowRecord(dialog, item, false));
+  if (!bar || !bar->control || bar->control->controlClass() != LegacyClass::ScrollBar ||
+      !(bar->binding & BIND_LINKED))
+    return;
+  const ControlBinding* linked = wnControlBinding(bar->linked);
+  if (linked && linked->control) linked->control->takeFocus(false);
+}
+
 }  // namespace
 
 wnWaitResult wnWaitForEvent(int flags, const std::vector<int>& dialogs, const std::vector<int>& windows) {
@@ -84,11 +97,14 @@ wnWaitResult wnWaitForEvent(int flags, const std::vector<int>& dialogs, const st
   result.keys = event.keys;
   if (event.code == WN_MENU_COMMAND) {
     lastMenuCommand.store(event.control);
-  } else if (const windowrec* record = wnGetWindowRecord(event.window, false, false)) {
-    if (record->flags & WN_DIALOG)
+  } else if (windowrec* record = wnGetWindowRecord(event.window, false, false)) {
+    if (record->flags & WN_DIALOG) {
       result.dialog = wnWindowNumber(record->id);
-    else
+      if (event.control > 0)
+        ouRunInGuiThread([record, item = event.control] { focusLinkedControl(record, item); });
+    } else {
       result.window = wnWindowNumber(record->id);
+    }
   } else if (event.code == WN_CLOSE) {
     result.window = event.window % 1000;
   }

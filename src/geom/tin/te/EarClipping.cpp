@@ -65,15 +65,42 @@ bool insideTriangle(const Point3d& q, const Point3d& a, const Point3d& b, const 
   return w.x > tol && w.y > tol && w.z > tol;
 }
 
-bool isEar(const Polygon& poly, int k) {
-  if (poly.state[k] != CONVEX) return false;
-  if (poly.straightOrReflex == 0) return true;
+// No other remaining vertex lies inside or on the corner's triangle.
+bool clearTriangle(const Polygon& poly, int k) {
   const int p = poly.previous(k), x = poly.following(k);
   for (int j = 0; j < poly.n; ++j) {
     if (j == p || j == k || j == x || poly.state[j] == REMOVED) continue;
     if (insideTriangle(poly.at(j), poly.at(p), poly.at(k), poly.at(x), poly.reference)) return false;
   }
   return true;
+}
+
+bool isEar(const Polygon& poly, int k) {
+  if (poly.state[k] != CONVEX) return false;
+  return poly.straightOrReflex == 0 || clearTriangle(poly, k);
+}
+
+// A corner too flat to count as convex that still turns the convex way. A finely divided outline (a
+// circle of many points) has only such corners, and they are cut rather than leaving the face open.
+int turningStraightCorner(const Polygon& poly) {
+  int first = -1;
+  for (int k = 0; k < poly.n; ++k) {
+    if (poly.state[k] != STRAIGHT) continue;
+    Point3d toPrev, toNext, cross;
+    gmUnitDirection(toPrev, poly.at(k), poly.at(poly.previous(k)));
+    gmUnitDirection(toNext, poly.at(k), poly.at(poly.following(k)));
+    gmCrossProduct(toPrev, toNext, cross);
+    if (gmDotProduct(cross, poly.reference) <= teGetTolerance()) continue;
+    if (clearTriangle(poly, k)) return k;
+    if (first < 0) first = k;
+  }
+  return first;
+}
+
+bool anyReflex(const Polygon& poly) {
+  for (int k = 0; k < poly.n; ++k)
+    if (poly.state[k] == REFLEX) return true;
+  return false;
 }
 
 // The polygon's own normal (Newell's vector area); convex corners point the opposite way.
@@ -166,8 +193,12 @@ int teTriangulatePolygon(const Point3d* points, int& n, int* polygon, int& trian
       if (isEar(poly, k)) ear = k;
     }
     if (ear < 0) ear = lastConvex;
+    if (ear < 0) ear = turningStraightCorner(poly);
     if (ear < 0) {
-      utMessage(MSG_WARNING, "This operation will result in an infinite loop.  Please contact ZELT.");
+      // Corners on one line are all that is left, and the triangles so far cover the polygon; a
+      // reflex corner left over means an outline that crosses itself.
+      if (anyReflex(poly))
+        utMessage(MSG_WARNING, "This operation will result in an infinite loop.  Please contact ZELT.");
       return 0;
     }
     const int p = poly.previous(ear), x = poly.following(ear);

@@ -75,6 +75,28 @@ TEST(TeEarClipping, PolygonsBecomeTrianglesWithTheirBoundaryEdgesFirst) {
   }
 }
 
+TEST(TeEarClipping, AFinelyDividedCircleIsCutWholeWithoutAWarning) {
+  // 200 points turn 1.8 degrees at each corner: every corner is too flat to count as convex.
+  RecordingUserInterface ui;
+  const int n = 200;
+  std::vector<Point3d> points;
+  std::vector<int> polygon;
+  double area = 0.0;
+  for (int k = 0; k < n; ++k) {
+    const double a = 2.0 * M_PI * k / n, b = 2.0 * M_PI * (k + 1) / n;
+    points.push_back({10.0 * std::cos(a), 10.0 * std::sin(a), 3.0});
+    polygon.push_back(k);
+    area += 50.0 * std::sin(b - a);
+  }
+  Cut cut = cutPolygon(points, polygon, std::vector<int>(n, 1));
+  EXPECT_EQ(cut.result, 0);
+  ASSERT_EQ(int(cut.freeCounts.size()), n - 2);
+  double covered = 0.0;
+  for (int t = 0; t < n - 2; ++t) covered += triangleArea(points, &cut.triangles[3 * t]);
+  EXPECT_NEAR(covered, area, 1e-9 * area);
+  EXPECT_TRUE(ui.messageTexts().empty());
+}
+
 TEST(TeEarClipping, TheSquaresDiagonalIsEachTrianglesLastEdge) {
   const std::vector<Point3d> points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
   Cut cut = cutPolygon(points, {0, 1, 2, 3}, {1, 1, 1, 1});

@@ -21,6 +21,9 @@ namespace {
 enum { kToolCreatePoint = 35331, kToolCreateVertex = 35332, kToolCreateArc = 35333 };
 constexpr int kPlanView = 2;
 
+// A click this many pixels from the first point of the arc closes the arc there.
+int edArcClosingTolerance() { return 5; }
+
 void finishCreation() {
   feSetMapDisplayDirty();
   setProjectModifiedFlags(PM_DATA, 1);
@@ -37,7 +40,7 @@ void createArc(int x, int y) {
   drSetColor(background);
   builder.m_penWidth = 1;
   builder.m_penColor = dpGetEditLineAtt().GetColor();
-  builder.SetSnapTolerance(5);
+  builder.SetSnapTolerance(edArcClosingTolerance());
   farcrec* arc = builder.CreateArc();
   drSetDrawMode(0);
   drSetColorIndex(1);

@@ -56,11 +56,11 @@ bool CDlgDatabaseWizardPage3::OnSetActive() {
   if (!sheet) return active;
   sheet->setWindowTitle(windowTitle());
   sheet->SetWizardButtons(WIZARD_BACK | WIZARD_NEXT);
-  if (!ShowResult()) sheet->SetWizardButtons(WIZARD_BACK);
+  if (!odShowResult()) sheet->SetWizardButtons(WIZARD_BACK);
   return active;
 }
 
-bool CDlgDatabaseWizardPage3::ShowResult() {
+bool CDlgDatabaseWizardPage3::odShowResult() {
   odsessionrec* session = dbSessionOf(this);
   if (!session) return false;
   m_rowsShown = std::min(session->resultRows, kOdPreviewRows);
@@ -92,14 +92,16 @@ bool CDlgDatabaseWizardPage3::ShowResult() {
   return true;
 }
 
-int CDlgDatabaseWizardPage3::OnWizardNext() {
+int CDlgDatabaseWizardPage3::OnWizardNext() { return odWriteResultFile() ? 0 : -1; }
+
+bool CDlgDatabaseWizardPage3::odWriteResultFile() {
   odsessionrec* session = dbSessionOf(this);
-  if (!session || !m_mappingPage) return -1;
+  if (!session || !m_mappingPage) return false;
   if (!session->resultFileName.empty()) std::remove(session->resultFileName.c_str());
   session->resultFileName = ioUniqueFileName("txt");
   if (!odWriteResultRows(session->resultFileName, session->resultColumns, session->resultRows)) {
     utMessage(MSG_ERROR, "The query result could not be written to " + session->resultFileName + ".");
-    return -1;
+    return false;
   }
   const ETextImportOptions options = odResultFileOptions(session->resultFileName);
   const std::string baseName = std::filesystem::path(session->databaseName).stem().string();
@@ -108,5 +110,5 @@ int CDlgDatabaseWizardPage3::OnWizardNext() {
   // A saved query may carry the column types of an earlier mapping; they replace the guess.
   m_mappingPage->SetStoredMapping(session->currentQuery ? session->currentQuery->mapping : std::vector<std::string>());
   if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->SetWizardButtons(WIZARD_BACK | WIZARD_FINISH);
-  return 0;
+  return true;
 }

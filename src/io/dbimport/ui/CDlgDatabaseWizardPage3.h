@@ -17,7 +17,10 @@ class CDlgDatabaseWizardPage3 : public CPropertyPageZELT {
 
  private:
   // False, after the warning, when there is nothing to show.
-  bool ShowResult();
+  bool odShowResult();
+  // The whole result as a tab-delimited file, described to the mapping page; false when it could
+  // not be written.
+  bool odWriteResultFile();
 
   CDlgTextImportWiz2Base* m_mappingPage;
   CSpreadSheetZELT* m_grid;

@@ -36,13 +36,18 @@ std::optional<EDate> readUserDate(const std::string& text) {
   return EDate{*date, true};
 }
 
-// Any list boundary condition holds cells, or an areal package is on.
+// Any list boundary condition holds cells, or an areal package is switched on.
 bool hasBoundaryData() {
   const std::unique_ptr<EMfModelData>& data = mfModelData();
   if (data)
     for (int type = 0; type <= 5; ++type)
       if (data->GetNumBcs(type) > 0) return true;
-  return mfPackages().recharge || mfPackages().evapotranspiration;
+  // A package switched off in the IUNIT table keeps its record but assigns nothing.
+  const mfpackages& p = mfPackages();
+  const mfiunitslots& slot = mfIunitSlots();
+  const bool rechargeOn = p.basic && p.basic->iunit[slot.rch1] != 0 && p.recharge;
+  const bool etOn = p.basic && p.basic->iunit[slot.evt1] != 0 && p.evapotranspiration;
+  return rechargeOn || etOn;
 }
 
 }  // namespace

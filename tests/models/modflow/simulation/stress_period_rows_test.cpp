@@ -7,6 +7,8 @@
 #include "ModflowFixture.h"
 #include "core/project/ProjectState.h"
 #include "data/DateFormat.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriodRows.h"
 #include "models/modflow/simulation/StressPeriodSpan.h"
 
@@ -131,13 +133,22 @@ TEST_F(StressPeriodRowsTest, InitializeAsksOnlyWhenBoundaryDataExists) {
   EXPECT_EQ(mfStressPeriodDefaults().record.length, 2.5);
   EXPECT_EQ(rows.tableRows, 6);
 
-  // With recharge on the overwrite is asked; No leaves the rows and never opens the dialog.
+  // A recharge record whose package is switched off assigns nothing: still no question.
   ASSERT_TRUE(mfInitializeRecharge());
+  ASSERT_TRUE(mfPackages().basic);
+  mfPackages().basic->iunit[mfIunitSlots().rch1] = 0;
+  rows.dialogOk = false;
+  rows.OnInitialize();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(rows.dialogRuns, 2);
+
+  // With recharge on the overwrite is asked; No leaves the rows and never opens the dialog.
+  mfPackages().basic->iunit[mfIunitSlots().rch1] = 20;
   rows.OnInitialize();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "This will overwrite all current MODFLOW boundary condition data assigned to stress periods.  Continue?");
-  EXPECT_EQ(rows.dialogRuns, 1);
+  EXPECT_EQ(rows.dialogRuns, 2);
   EXPECT_EQ(rows.rows.size(), 4u);
 }
 

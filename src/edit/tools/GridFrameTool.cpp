@@ -64,6 +64,13 @@ void edDragGridFrame(gridframerec& frame, int handle, int x, int y) {
   drRequestRedraw(0);
 }
 
+bool edGridFrameHitAt(int x, int y) {
+  const gridframerec* frame = gdGetGridFrame();
+  if (!frame || !gdGridFrameDisp.IsOn()) return false;
+  int handle = 0;
+  return frame->FindHandle({x, y}, &handle) || frame->HitTest({x, y});
+}
+
 bool edGridFrameToolEvent(MouseToolEvent event, int x, int y) {
   if (event.doubleClick || (event.button != 1 && event.button != 3)) return false;
   gridframerec* frame = gdGetGridFrame();

@@ -9,6 +9,8 @@ struct gridframerec;
 // reshapes it) and on the right button opens "Grid Frame", or "Nothing" on a handle; a press beside
 // it unselects it. True when the press hit the frame.
 bool edGridFrameToolEvent(MouseToolEvent event, int x, int y);
+// Whether the point lies on the shown frame, its outline or one of its handles.
+bool edGridFrameHitAt(int x, int y);
 
 void edDragGridFrame(gridframerec& frame, int handle, int x, int y);
 // Claims the tool in the tool dispatch.

@@ -288,7 +288,8 @@ void selectObjectsDrag(const MouseToolEvent& event, int x, int y) {
     drRequestRedraw(0);
     return;
   }
-  if (edGridFrameToolEvent(event, x, y)) return;
+  // Only a press on the frame goes to it: a box drawn beside it leaves the frame's selection alone.
+  if (edGridFrameHitAt(x, y) && edGridFrameToolEvent(event, x, y)) return;
   ScreenRect rect;
   inDragRectangle(x, y, rect);
   if (inIsClickRectangle(rect) || !coverage) return;

@@ -23,6 +23,8 @@
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/tools/EditCommands.h"
+#include "geom/grid/GridFrame.h"
+#include "geom/grid/GridFrameItem.h"
 #include "edit/tools/TypedValues.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
@@ -732,6 +734,50 @@ TEST_F(FeatureSelectionTest, ADragMovesThePressedPointAloneOrTheSelectionTogethe
   }
   drSetTrackWindowFactory(nullptr);
   drUnregisterGraphicsWindow(0, -1);
+}
+
+// A drag of "Select Objects" goes to the grid frame only when it starts on the frame: a box begun
+// beside it, with Shift or too small to select, leaves the frame's selection as it was.
+TEST_F(FeatureSelectionTest, SelectObjectsHandsADragToTheGridFrameOnlyWhenItStartsOnTheFrame) {
+  ETreeItem* item = gdCreateGridFrame();
+  ASSERT_NE(item, nullptr);
+  gridframerec* frame = gdGetGridFrame();
+  ASSERT_NE(frame, nullptr);
+  frame->origin = {0, 0, 0};
+  frame->dimensions = {20, 20, 5};
+  frame->angle = 0.0;
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  const struct Case {
+    const char* name;
+    bool shift;
+    int x, y, endX;
+    unsigned char before, after;
+  } cases[] = {
+      {"a Shift box beside the frame", true, 60, -60, 80, 1, 1},
+      {"a box too small beside the frame", false, 60, -60, 61, 1, 1},
+      {"a press inside the unselected frame", false, 10, -10, 30, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame->selected = c.before;
+    // The press moves far enough to be a drag, then comes back to where the button goes up.
+    drTrackInput away, back, up;
+    away.x = c.x + 20, away.y = c.y - 20, away.buttons = kTrackLeftButton;
+    back.x = c.endX, back.y = c.y - (c.endX - c.x), back.buttons = kTrackLeftButton;
+    up.kind = kTrackLeftUp, up.x = back.x, up.y = back.y;
+    drSetTrackWindowFactory(
+        [&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{away, back, up}); });
+    MouseToolEvent event;
+    event.button = 1;
+    event.shift = c.shift;
+    edMapSelectTool(0x945D, event, c.x, c.y);
+    EXPECT_EQ(frame->selected, c.after);
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+  ptDeleteItemAndObject(item, false);
 }
 
 // A selected arc is highlighted in the arc line two pixels wider and in the background colour, and

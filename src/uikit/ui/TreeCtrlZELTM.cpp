@@ -291,7 +291,12 @@ void CTreeCtrlZELTM::dropSelection() {
     if (inside && m_skipMove) continue;
     QTreeWidgetItem* parent = inside ? target : target->parent();
     TreeNoticeArgs newParent{item, parent};
-    if (!sendTreeNotice(this, TREE_DROP_PARENT, newParent)) break;
+    // A refused place ends the drop where it is: what moved stays moved, the selection as it stands.
+    if (!sendTreeNotice(this, TREE_DROP_PARENT, newParent)) {
+      m_skipMove = false;
+      m_drag.dragged = nullptr;
+      return;
+    }
     QTreeWidgetItem* copy = CopyBranch(item, parent, inside ? TREE_FIRST : target);
     moved.push_back(copy);
     TreeNoticeArgs movedArgs{item, copy};

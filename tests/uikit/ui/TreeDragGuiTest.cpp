@@ -295,6 +295,16 @@ TEST_F(TreeDragGuiTest, MultiSelectionDropSkipsOnlyTheItemTheParentKeeps) {
   parentDrops.click("a");
   drag(parentDrops.tree, find(parentDrops.tree, "a"), find(parentDrops.tree, "folder"));
   EXPECT_EQ(shape(parentDrops.tree), "a b c folder(x)") << "the parent did the drop itself";
+
+  MultiTree refused;
+  refused.parent.answers[TREE_DROP_INSIDE_EACH] = 1;
+  refused.parent.answers[TREE_DROP_PARENT] = 0;
+  refused.click("a");
+  refused.click("c", Qt::ShiftModifier);
+  drag(refused.tree, find(refused.tree, "b"), find(refused.tree, "folder"));
+  EXPECT_EQ(shape(refused.tree), "a b c folder(x)");
+  EXPECT_EQ(refused.selected(), "abc") << "a refused place ends the drop and keeps the selection";
+  EXPECT_FALSE(refused.tree->IsDragging());
 }
 
 TEST_F(TreeDragGuiTest, SlowSecondClickEditsAndDoubleClickDoesNot) {

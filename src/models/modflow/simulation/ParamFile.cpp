@@ -142,6 +142,8 @@ bool readKeyword(const std::string& keyword, std::string& line, std::FILE* file,
   if (keyword == "treepath") {
     const std::size_t start = line.find_first_not_of(" \t,");
     f.treePath = start == std::string::npos ? std::string() : line.substr(start);
+    // Some files name the set from the node up to its root; the lookups read root first.
+    if (ptGetPathOrder(f.treePath) == 1) ptReversePath(f.treePath);
     return true;
   }
   if (keyword == "begpilot") {

@@ -155,6 +155,25 @@ TEST_F(ParamFileTest, AListWrittenAndReadBackIsEqual) {
   EXPECT_EQ(s.runValues, (std::vector<std::vector<double>>{{1.5, 2.5}, {0.0, 0.0}}));
 }
 
+TEST_F(ParamFileTest, ATreePathWrittenFromTheNodeUpIsReadRootFirst) {
+  ASSERT_NE(ptGetOrCreateRootItem(SLOT_GRID3D), nullptr);
+  const struct {
+    const char* stored;
+    const char* read;
+  } cases[] = {
+      {"3D Grid Data\\multipliers\\hk one", "3D Grid Data\\multipliers\\hk one"},
+      {"hk one\\multipliers\\3D Grid Data", "3D Grid Data\\multipliers\\hk one"},
+      {"multipliers\\hk one", "multipliers\\hk one"},  // no root at either end: left as it is
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    sim().parameters.clear();
+    ASSERT_TRUE(read(block("HK_1", "HK", -1, "2.0", (std::string("TREEPATH ") + c.stored + "\n").c_str())));
+    ASSERT_NE(find("HK_1"), nullptr);
+    EXPECT_EQ(find("HK_1")->treePath, c.read);
+  }
+}
+
 TEST_F(ParamFileTest, MultipleArraysUnderAForwardRunReadBackAsASingleArray) {
   EMf2kParam p("HK_1", kParamHK, -1, 1.0);
   p.arrayType = kArrayTypeMultiple;

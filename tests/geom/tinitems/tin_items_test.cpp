@@ -295,6 +295,15 @@ TEST_F(TinItemsTest, TheTinSummaryCountsTinsAndTakesTheNewestTinsRange) {
   rows = tnGetTinStatisticsRows();
   EXPECT_EQ(row(*rows, "Min z:").realValue, 3.0);
   EXPECT_EQ(row(*rows, "Max z:").realValue, 10.0);
+
+  // A transient dataset: the range over all its steps, whichever step is on show.
+  functionrec* active = newest->vertices.scalars.GetActive(true);
+  ASSERT_NE(active, nullptr);
+  active->minimum = -7.0;
+  active->maximum = 25.0;
+  rows = tnGetTinStatisticsRows();
+  EXPECT_EQ(row(*rows, "Min z:").realValue, -7.0);
+  EXPECT_EQ(row(*rows, "Max z:").realValue, 25.0);
 }
 
 TEST_F(TinItemsTest, TheTinRootShowsTheSummaryThatTheModuleInstalled) {

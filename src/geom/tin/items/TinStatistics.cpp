@@ -8,9 +8,9 @@ std::optional<std::vector<PropertyItem>> tnGetTinStatisticsRows() {
   tinrec* tin = tnGetFirstTin();
   if (!tin || !tin->vertices.head) return std::nullopt;
   double low = 0.0, high = 0.0;
-  if (functionrec* active = tin->vertices.scalars.GetActive(true)) {
-    const int step = active->GetCurrentTimestep();
-    low = active->GetTimestepMin(step), high = active->GetTimestepMax(step);
+  // The range of the whole dataset, every time step of it, not of the step on show.
+  if (const functionrec* active = tin->vertices.scalars.GetActive(true)) {
+    low = active->minimum, high = active->maximum;
   } else {
     Point3d min, max;
     vrGetXYZExtents(tin->vertices, min, max);

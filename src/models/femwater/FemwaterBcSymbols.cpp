@@ -77,9 +77,10 @@ void drawWellList(unsigned char force) {
   dpBuildList(b, force);
 }
 
+// The lists in their drawing order: face conditions, node conditions, values, wells.
 void dpDisplayFemwaterLists(unsigned char force) {
-  mdDrawFemwaterNodeBcs(me3DMesh().boundaryNodes, force);
   mdDrawFemwaterFaceBcs(me3DMesh().boundaryFaces, force);
+  mdDrawFemwaterNodeBcs(me3DMesh().boundaryNodes, force);
   mdDrawFemwaterBcValues(force);
   drawWellList(force);
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "display/RecordingBackEnd.h"
+#include "display/SceneSteps.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "models/femwater/FemwaterBcLists.h"
@@ -169,6 +170,24 @@ TEST_F(FemwaterBcSymbolsTest, SwitchingAKindOffHidesItsListWithoutRebuildingIt) 
   mdDrawFemwaterNodeBcs(list, true);
   EXPECT_EQ(listsBuilt().size(), 2u) << "a rebuild asked for builds even so";
   mesh->visible = true;
+}
+
+TEST_F(FemwaterBcSymbolsTest, TheSceneStepBuildsFaceListsThenNodeListsThenValuesThenWells) {
+  mdInstallFemwaterDrawing();
+  fwSetDisplayAttsDirty(1);
+  dpRunSceneSteps(dpSceneStep::Femwater, dpSceneStep::Femwater, 1, false);
+  std::vector<std::string> begun;
+  for (const std::string& call : recordedCalls())
+    if (call.rfind("begin ", 0) == 0) begun.push_back(call.substr(6, call.rfind(' ') - 6));
+  recordedCalls().clear();
+  const std::vector<std::string> expected{"FW_RainSeep",     "FW_Flux",     "FW_GradFlux", "FW_RainSeepConc",
+                                          "FW_FluxConc",     "FW_GradFluxConc", "FW_Head", "FW_HeadConc",
+                                          "FW_BCValues",     "FW_WellBC"};
+  std::vector<std::string> femwater;
+  std::copy_if(begun.begin(), begun.end(), std::back_inserter(femwater), [&expected](const std::string& name) {
+    return std::find(expected.begin(), expected.end(), name) != expected.end();
+  });
+  EXPECT_EQ(femwater, expected);
 }
 
 TEST_F(FemwaterBcSymbolsTest, WellsDrawTheirSymbolsThenTheirScreens) {

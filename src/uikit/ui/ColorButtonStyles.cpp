@@ -81,6 +81,29 @@ void CColorButtonText::ChooseValue() {
   ValueChosen();
 }
 
+namespace {
+
+bool sameFont(const drFont& a, const drFont& b) {
+  return a.height == b.height && a.width == b.width && a.escapement == b.escapement &&
+         a.orientation == b.orientation && a.weight == b.weight && a.italic == b.italic &&
+         a.underline == b.underline && a.strikeOut == b.strikeOut && a.charSet == b.charSet &&
+         a.outPrecision == b.outPrecision && a.clipPrecision == b.clipPrecision && a.quality == b.quality &&
+         a.pitchAndFamily == b.pitchAndFamily && a.faceName == b.faceName;
+}
+
+}  // namespace
+
+void CColorButtonText::SetFontHandle(FontHandle handle) {
+  if (const drFont* font = drGetFont(handle)) m_font = *font;
+}
+
+FontHandle CColorButtonText::FontHandleFor(FontHandle handle) const {
+  // The font table keeps every record, so a new handle is made only for a font really changed.
+  const drFont* current = drGetFont(handle);
+  if (m_font && !(current && sameFont(*current, *m_font))) return drNewFont(*m_font);
+  return handle;
+}
+
 void CColorButtonText::DrawSample(QPainter& painter, const QRect& rect) {
   if (m_nFillMode == 3) painter.fillRect(rect, kitQColor(m_crFill));
   painter.setFont(kitQFont(m_font.value_or(drDefaultFont())));

@@ -62,6 +62,11 @@ class CColorButtonText : public CColorButton {
   std::optional<drFont> m_font;  // none: the kit's default font
   QString m_strSample = "AaBbCc";
 
+  // Shows the font behind a handle; a stock font leaves the kit's default.
+  void SetFontHandle(FontHandle handle);
+  // The handle of the button's font: the given one while its font is unchanged, else a new one.
+  FontHandle FontHandleFor(FontHandle handle) const;
+
  protected:
   void ChooseValue() override;
   void DrawSample(QPainter& painter, const QRect& rect) override;

@@ -33,14 +33,6 @@ void exchange(CDataExchange& dx, int buttonId, int checkId, Att& att, Extras ext
   if (att != before) att.SetDirty(1);
 }
 
-bool sameFont(const drFont& a, const drFont& b) {
-  return a.height == b.height && a.width == b.width && a.escapement == b.escapement &&
-         a.orientation == b.orientation && a.weight == b.weight && a.italic == b.italic &&
-         a.underline == b.underline && a.strikeOut == b.strikeOut && a.charSet == b.charSet &&
-         a.outPrecision == b.outPrecision && a.clipPrecision == b.clipPrecision && a.quality == b.quality &&
-         a.pitchAndFamily == b.pitchAndFamily && a.faceName == b.faceName;
-}
-
 }  // namespace
 
 void DDX_DispAtt(CDataExchange& dx, int buttonId, int checkId, EDispAtt& att) {
@@ -92,7 +84,7 @@ void DDX_DispAttFill(CDataExchange& dx, int buttonId, int checkId, EDispAttFill&
 void DDX_DispAttFont(CDataExchange& dx, int buttonId, int checkId, EDispAttFontKVX& att) {
   exchange<EDispAttFontKVX, CColorButtonText>(dx, buttonId, checkId, att, [&att](CColorButtonText& b, bool save) {
     if (!save) {
-      if (const drFont* font = drGetFont(att.font)) b.m_font = *font;
+      b.SetFontHandle(att.font);
       b.m_nPrecision = att.precision;
       b.m_bAutoPrecision = att.autoformat != 0;
       b.m_bScientific = att.scientific != 0;
@@ -100,9 +92,7 @@ void DDX_DispAttFont(CDataExchange& dx, int buttonId, int checkId, EDispAttFontK
       b.m_nFillMode = att.fillMode == 2 || att.fillMode == 3 ? att.fillMode : kButtonNoFill;
       return;
     }
-    // The font table keeps every record, so a new handle is made only for a font really changed.
-    const drFont* current = drGetFont(att.font);
-    if (b.m_font && !(current && sameFont(*current, *b.m_font))) att.font = drNewFont(*b.m_font);
+    att.font = b.FontHandleFor(att.font);
     att.precision = b.m_nPrecision;
     att.autoformat = b.m_bAutoPrecision ? 1 : 0;
     att.scientific = b.m_bScientific ? 1 : 0;

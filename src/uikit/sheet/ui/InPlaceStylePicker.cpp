@@ -51,13 +51,15 @@ void storeStyle(const CColorButtonSymbol& button, CGridCellSymbolCtrl& cell) {
   cell.SetData(SymbolStyle{int(button.GetColor()), button.m_nSymbol, button.m_nSize});
 }
 
-// The font reference belongs to the spreadsheet's owner: the picker shows the default font and
-// hands the reference back unchanged.
+// A font chosen in the picker gets a handle of its own; an unchanged one keeps the cell's.
 void loadStyle(CColorButtonText& button, const CGridCellTextCtrl& cell) {
-  button.SetColor(uint32_t(cell.GetData().value_or(TextStyle{}).color));
+  const TextStyle style = cell.GetData().value_or(TextStyle{});
+  button.SetColor(uint32_t(style.color));
+  button.SetFontHandle(style.font);
 }
 void storeStyle(const CColorButtonText& button, CGridCellTextCtrl& cell) {
-  cell.SetData(TextStyle{int(button.GetColor()), cell.GetData().value_or(TextStyle{}).font});
+  const TextStyle style = cell.GetData().value_or(TextStyle{});
+  cell.SetData(TextStyle{int(button.GetColor()), button.FontHandleFor(style.font)});
 }
 
 void loadStyle(CColorButtonPoint& button, const CGridCellPointCtrl& cell) {

@@ -11,8 +11,10 @@
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/StyleCells.h"
 #include "uikit/sheet/ui/GridNotifyHandler.h"
+#include "uikit/sheet/ui/InPlaceStylePicker.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ColorButton.h"
+#include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/ColourPopup.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
@@ -262,6 +264,35 @@ TEST(StyleCellSwatchGui, TextStyleSampleIsWrittenInTheCellsFont) {
   const int stock = inkRows(0), chosen = inkRows(1);
   ASSERT_GT(stock, 0) << "the sample in the record's colour";
   EXPECT_GT(chosen, 2 * stock) << "a 36-pixel font writes a taller sample than the 10-pixel default";
+  drFreeFonts();
+}
+
+TEST(StyleCellSwatchGui, TextStylePickerOpensOnTheCellsFontAndHandsAChosenFontBack) {
+  if (!qApp) new QApplication(styleCellPickerGuiArgc, styleCellPickerGuiArgv);
+  drFont large = drDefaultFont();
+  large.height = -36;
+  const FontHandle largeFont = drNewFont(large);
+  CGridCellTextCtrl cell;
+  cell.SetData(TextStyle{0x0000FF, largeFont});
+  QWidget parent;
+  const auto pick = [&](const std::function<void(CColorButtonText&)>& choose) {
+    std::unique_ptr<QWidget> picker(createInPlaceStylePicker(cell, &parent, QPoint(-1, -1), [](QWidget*) {}));
+    auto* button = dynamic_cast<CColorButtonText*>(picker.get());
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->m_font.has_value()) << "the picker shows the cell's font";
+    EXPECT_EQ(button->m_font->height, -36);
+    choose(*button);
+    dynamic_cast<InPlaceStylePicker*>(picker.get())->StoreInto(cell);
+  };
+  pick([](CColorButtonText&) {});
+  EXPECT_EQ(cell.GetData()->font, largeFont) << "an unchanged font keeps its handle";
+  pick([](CColorButtonText& button) { button.m_font->weight = 700; });
+  const drFont* chosen = drGetFont(cell.GetData()->font);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_NE(cell.GetData()->font, largeFont);
+  EXPECT_EQ(chosen->weight, 700) << "the chosen font comes back into the cell";
+  EXPECT_EQ(chosen->height, -36);
+  EXPECT_EQ(cell.GetData()->color, 0x0000FF);
   drFreeFonts();
 }
 

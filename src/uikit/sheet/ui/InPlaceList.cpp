@@ -20,7 +20,8 @@ CInPlaceList::CInPlaceList(QWidget* parent, const std::vector<std::string>& opti
 
 void CInPlaceList::SetInitialText(const QString& text) {
   m_initialText = text;
-  const int match = text.isEmpty() ? findText(text) : findText(text, Qt::MatchStartsWith | Qt::MatchCaseSensitive);
+  // The first option that begins with the text, in either case, as a combo box's own search finds it.
+  const int match = text.isEmpty() ? findText(text) : findText(text, Qt::MatchStartsWith);
   if (match >= 0) {
     setCurrentIndex(match);
   } else {

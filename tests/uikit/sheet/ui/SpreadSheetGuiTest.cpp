@@ -193,6 +193,27 @@ TEST_F(SpreadSheetGuiTest, CurveCellModeListAndEditRequest) {
   EXPECT_EQ(dialog.count(GRID_CELL_CHANGED), before + 1);
 }
 
+TEST(InPlaceListGuiTest, InitialTextSelectsTheFirstOptionBeginningWithItInEitherCase) {
+  if (!qApp) new QApplication(argc, argv);
+  const struct {
+    const char* text;
+    bool editable;
+    const char* shown;
+  } cases[] = {
+      {"Specified head", false, "Specified head"},
+      {"specified", false, "Specified head"},  // a prefix in another case
+      {"FLUX", false, "Flux"},
+      {"none", false, ""},                     // no option: nothing selected
+      {"none", true, "none"},                  // an editable list keeps the text in its field
+  };
+  for (const auto& c : cases) {
+    QWidget parent;
+    CInPlaceList list(&parent, {"Specified head", "Specified flow", "Flux"}, c.editable);
+    list.SetInitialText(c.text);
+    EXPECT_EQ(list.currentText().toStdString(), c.shown) << c.text;
+  }
+}
+
 // A dialog only places its spreadsheet in its layout; showing it fits the rows.
 TEST(SpreadSheetRowHeightGuiTest, ShownSpreadSheetHoldsWholeRows) {
   if (!qApp) new QApplication(argc, argv);

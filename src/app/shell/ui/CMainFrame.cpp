@@ -6,6 +6,7 @@
 #include <QTimerEvent>
 
 #include "base/io/ProgramFolders.h"
+#include "base/text/ScanNumber.h"
 #include "core/commands/FrameGate.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
@@ -18,8 +19,12 @@ namespace {
 constexpr const char* kToolbarState = "ToolbarState";
 constexpr int kTimerIntervalMs = 1;
 
+// A value that is not a number counts as missing, so a damaged settings file keeps the default
+// placement instead of stopping the program.
 int profileInt(const char* name) {
-  return std::stoi(ouGetProfileString("MainFrame", name, "-1"));
+  long long value = 0;
+  if (scanInteger(ouGetProfileString("MainFrame", name, ""), value) != ScanResult::Converted) return -1;
+  return clampInteger<int>(value);
 }
 
 }  // namespace

@@ -159,6 +159,33 @@ void CDialogZELT::mouseMoveEvent(QMouseEvent* event) {
   QDialog::mouseMoveEvent(event);
 }
 
+// Tab from the control before a tabbed child goes straight into its page, and Shift+Tab from the
+// control after it into the page's last field: the row of tabs is no stop of its own.
+bool CDialogZELT::focusNextPrevChild(bool next) {
+  return enterTabDialog(!next) || QDialog::focusNextPrevChild(next);
+}
+
+bool CDialogZELT::enterTabDialog(bool backward) {
+  QWidget* focus = focusWidget();
+  if (m_tabDialogs.empty() || !focus) return false;
+  QWidget* neighbour = neighbourTabStop(focus, !backward);
+  if (!neighbour) return false;
+  for (CTabDialogZELT* tab : m_tabDialogs) {
+    const bool focusInside = focus == tab || tab->isAncestorOf(focus);
+    const bool neighbourInside = neighbour == tab || tab->isAncestorOf(neighbour);
+    if (!focusInside && neighbourInside && tab->EnterPage(backward)) return true;
+  }
+  return false;
+}
+
+// The control of this dialog that Tab (forward) or Shift+Tab would move the focus to.
+QWidget* CDialogZELT::neighbourTabStop(QWidget* from, bool forward) const {
+  for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+       w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
+    if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+  return nullptr;
+}
+
 void CDialogZELT::OnOK() {
   for (CTabDialogZELT* tab : m_tabDialogs)
     if (!tab->Validate()) return;

@@ -55,6 +55,7 @@ class CDialogZELT : public QDialog, public KitHintHost, public KitNoticeReceiver
   void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void accept() override { OnOK(); }
   void reject() override { OnCancel(); }
 
@@ -62,6 +63,8 @@ class CDialogZELT : public QDialog, public KitHintHost, public KitNoticeReceiver
   void bindButton(int id, void (CDialogZELT::*handler)());
   void createSizeGrip();
   void restorePlacement();
+  bool enterTabDialog(bool backward);
+  QWidget* neighbourTabStop(QWidget* from, bool forward) const;
 
   HintTracker m_hints;
   std::vector<CTabDialogZELT*> m_tabDialogs;

@@ -280,6 +280,42 @@ TEST_F(KitGuiTest, OkCommitsOnlyWhenEveryTabPageAccepts) {
   EXPECT_EQ(hiddenPage->commits, 0);
 }
 
+// The row of tabs is no stop of its own: Tab from the field before a tabbed child lands on the page's
+// first field, Shift+Tab from the field after it on the page's last.
+TEST_F(KitGuiTest, TabKeyEntersTheTabbedPageDirectly) {
+  TestDialog dialog(100);
+  auto* before = new QLineEdit(&dialog);
+  auto* tabs = new CTabDialogZELT(0, &dialog);
+  auto* page = new TestPage(1);
+  auto* first = new QLineEdit(page);
+  auto* last = new QLineEdit(page);
+  last->move(0, 30);
+  tabs->AddItem(page);
+  tabs->Attach();
+  auto* after = new QLineEdit(&dialog);
+  auto* layout = new QVBoxLayout(&dialog);
+  for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(tabs), static_cast<QWidget*>(after)})
+    layout->addWidget(w);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  struct Case {
+    const char* name;
+    QLineEdit* from;
+    Qt::Key key;
+    QLineEdit* expected;
+  };
+  for (const Case& c : {Case{"Tab", before, Qt::Key_Tab, first}, Case{"Shift+Tab", after, Qt::Key_Backtab, last}}) {
+    c.from->setFocus();
+    ASSERT_EQ(dialog.focusWidget(), c.from) << c.name;
+    QTest::keyClick(c.from, c.key);
+    EXPECT_EQ(dialog.focusWidget(), c.expected) << c.name;
+  }
+  // Within the page and out of it the keys move as usual.
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Tab);
+  EXPECT_EQ(dialog.focusWidget(), last);
+}
+
 // However the tab is changed, the page being left is asked first, and a refusal keeps its tab.
 TEST_F(KitGuiTest, APageThatRefusesKeepsItsTabHoweverTheTabIsChanged) {
   struct Way {

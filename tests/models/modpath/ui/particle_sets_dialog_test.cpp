@@ -250,4 +250,28 @@ TEST_F(ParticleSetsDialogTest, TheExportAsksForATabDelimitedPathlineFileAndWrite
   fs::remove_all(scratch);
 }
 
+// The row headers hold the set numbers alone; the marker beside one follows the current set.
+TEST_F(ParticleSetsDialogTest, TheCurrentRowIsMarkedBesideItsPlainNumber) {
+  EParticles container(kContainerFemwater);
+  container.NewSet(false, true);
+  container.NewSet(false, true);
+  container.SetActiveSet(0, false);
+  ParticleSetsDialogArgs args;
+  D dialog(container, args);
+  QStringList numbers;
+  std::vector<int> marked;
+  whenModal([&](QWidget* d) {
+    for (int row = 1; row <= 2; ++row) numbers << QString::fromStdString(dialog.Grid()->GetItemText(row, 0));
+    marked.push_back(dialog.Grid()->MarkedRow());
+    button(d, D::IDC_MOVE_DOWN)->click();
+    marked.push_back(dialog.Grid()->MarkedRow());
+    button(d, D::IDC_MOVE_UP)->click();
+    marked.push_back(dialog.Grid()->MarkedRow());
+    button(d, IDC_KIT_CANCEL)->click();
+  });
+  ASSERT_EQ(dialog.DoModal(), 2);
+  EXPECT_EQ(numbers, (QStringList{"1", "2"}));
+  EXPECT_EQ(marked, (std::vector<int>{1, 2, 1}));
+}
+
 }  // namespace

@@ -100,6 +100,8 @@ QPushButton* CDlgParticleSets::addButton(const char* text, int id) {
 
 bool CDlgParticleSets::OnInitDialog() {
   CDialogZELT::OnInitDialog();
+  // The current row is marked beside its number, on the grid's focus row.
+  m_grid->ShowRowMarker(true);
   buildGrid();
   if (isModflow())
     for (QPushButton* b : m_buttons) b->hide();
@@ -138,11 +140,12 @@ void CDlgParticleSets::buildGrid() {
   m_grid->setColumnHidden(COL_START_TIME, m_args.hideStartTime);
   m_grid->setColumnHidden(COL_ACTIVE, isModflow());
   m_grid->setColumnHidden(COL_DISPLAY, isModflow());
+  if (m_currentRow >= 1 && m_currentRow <= m_sets.GetNumSets()) m_grid->SetFocusCell(m_currentRow, COL_NAME);
 }
 
 void CDlgParticleSets::fillRow(int row) {
   const EParticleSet& s = m_sets.GetSet(row - 1);
-  m_grid->SetItemText(row, COL_ROW, std::to_string(row) + (row == m_currentRow ? " >" : ""));
+  m_grid->SetItemText(row, COL_ROW, std::to_string(row));
   setChecked(m_grid, row, COL_ACTIVE, row - 1 == m_activeRow);
   setChecked(m_grid, row, COL_DISPLAY, s.visible);
   m_grid->SetItemText(row, COL_NAME, s.GetName());

@@ -7,7 +7,6 @@
 #include "base/text/ScanNumber.h"
 #include "base/units/Units.h"
 #include "core/project/ProjectState.h"
-#include "data/DateFormat.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridModels.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
@@ -30,8 +29,9 @@ std::optional<int> readInt(const std::string& text) {
   return clampInteger<int>(value);
 }
 
-std::optional<EDate> readUserDate(const std::string& text) {
-  const std::optional<double> date = parseGridDateTime(text, dateOrderOfPattern(utUserShortDateFormat()));
+// Read in the order the Start column shows its dates, so that a shown date typed back is the same date.
+std::optional<EDate> readShownDate(const std::string& text) {
+  const std::optional<double> date = parseGridDateTime(text);
   if (!date) return std::nullopt;
   return EDate{*date, true};
 }
@@ -136,7 +136,7 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
   const int n = static_cast<int>(rows.size());
   switch (column) {
     case kStartDate: {
-      const std::optional<EDate> date = readUserDate(text);
+      const std::optional<EDate> date = readShownDate(text);
       if (!date) {
         utMessage(MSG_WARNING, "\"" + text + "\" is not a date and time. The stress periods are left as they were.");
         break;

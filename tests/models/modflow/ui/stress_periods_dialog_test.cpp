@@ -11,6 +11,7 @@
 
 #include "models/modflow/griddata/ModelData.h"
 #include "base/units/Units.h"
+#include "data/DateFormat.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/ui/CDlgInitStressPeriods.h"
 #include "models/modflow/simulation/ui/CDlgMFStressPeriods.h"
@@ -105,6 +106,28 @@ TEST_F(StressPeriodsDialogTest, TheStartColumnsShowTheirDatesAndTimesWhole) {
     EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(date)) << date.toStdString();
   }
   dialog.OnCancel();
+}
+
+// Whatever order the user's short dates take, a start date typed back as the Start column shows it
+// is the same date: the periods keep their lengths.
+TEST_F(StressPeriodsDialogTest, AStartDateTypedBackAsShownKeepsThePeriods) {
+  periodsOf({5.0, 6.0, 7.0});
+  mfReferenceTime().year = 2024, mfReferenceTime().month = 3, mfReferenceTime().day = 1;
+  mfReferenceTime().hour = 10, mfReferenceTime().minute = 30, mfReferenceTime().seconds = 0.0;
+  mfReferenceTime().used = true;
+  for (const char* order : {"M/d/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
+    utSetUserDateFormats(order, "H:mm:ss");
+    CDlgMFStressPeriods dialog(0);
+    dialog.show();
+    auto* table = qobject_cast<QTableWidget*>(kitDialogItem(&dialog, kStressPeriodsDialogTable));
+    ASSERT_TRUE(table);
+    // Periods 2, 3 and the end row, each edit ending with the text the cell shows.
+    for (int row = 1; row <= 3; ++row)
+      dialog.OnEndEdit(row + 1, StressPeriodRows::kStartDate, table->item(row, 0)->text().toStdString());
+    EXPECT_EQ(lengthsOf(dialog), (std::vector<double>{5.0, 6.0, 7.0})) << order;
+    dialog.OnCancel();
+  }
+  utSetUserDateFormats("", "");
 }
 
 TEST_F(StressPeriodsDialogTest, TheInitializeDialogShowsTheUnitsOfItsTimes) {

@@ -269,6 +269,12 @@ TEST_F(DataSetDialogsGuiTest, CalculatorComputesAndRefusesTheReservedName) {
   CDlgDataCalculator dialog(root, &grid.scalars, 2, 2);
   whenModal([&](QWidget*) {
     EXPECT_EQ(dialog.Tree()->topLevelItem(0)->child(1)->text(0), "b. b");
+    // The entries show their explorer icons, as the dataset chooser does.
+    QTreeWidgetItem* entry = dialog.Tree()->topLevelItem(0)->child(1);
+    int normal = 0, selected = 0;
+    static_cast<ETreeItem*>(entry->data(0, Qt::UserRole).value<void*>())->GetIcons(normal, selected);
+    ASSERT_GT(normal, 0);
+    EXPECT_EQ(entry->icon(0).pixmap(kTreeIconSize).toImage(), treeIconPixmap(normal).toImage());
     dialog.Expression()->setText("a+b");
     dialog.ResultName()->setText("elevation");
     dialog.Compute();

@@ -20,6 +20,7 @@
 #include "data/tree/Questions.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "data/tree/ui/TreeNodeIcons.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -71,6 +72,7 @@ CDlgDataCalculator::CDlgDataCalculator(ETreeItem* object, functionlisttype* list
   setKitControlId(m_expression, IDC_EXPRESSION);
   setKitControlId(m_name, IDC_NAME);
   m_tree->setHeaderHidden(true);
+  m_tree->setIconSize(kTreeIconSize);
 
   auto* datasets = new QGroupBox("Data sets", this);
   (new QVBoxLayout(datasets))->addWidget(m_tree);
@@ -159,6 +161,7 @@ void CDlgDataCalculator::FillTree() {
     auto* entry = e.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(entries[e.parent]);
     const functionrec* d = datasetOf(e.item);
     entry->setText(0, QString::fromStdString(d ? fnCalculatorLabel(*d, PositionOf(d)) : e.item->GetName()));
+    entry->setIcon(0, treeNodeIcon(*e.item));
     entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(e.item));
     entries.push_back(entry);
     if (d && d == active) chosen = entry;

@@ -95,9 +95,7 @@ bool CDlgFnSelectDataset::OnInitDialog() {
     auto* entry = e.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(entries[e.parent]);
     entry->setText(0, QString::fromStdString(e.item->GetName()));
     entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(e.item));
-    int normal = 0, selected = 0;
-    e.item->GetIcons(normal, selected);
-    entry->setIcon(0, treeEntryIcon(normal, selected));
+    entry->setIcon(0, treeNodeIcon(*e.item));
     entries.push_back(entry);
     functionrec* d = datasetOf(e.item);
     if (!d) continue;

@@ -40,9 +40,7 @@ QTreeWidgetItem* CETreeItemCtrl::AddItem(ETreeItem* node, QTreeWidgetItem* paren
   auto* entry = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   entry->setText(0, QString::fromStdString(node->GetName()));
   entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(node));
-  int normal = 0, active = 0;
-  node->GetIcons(normal, active);
-  entry->setIcon(0, treeEntryIcon(normal, active));
+  entry->setIcon(0, treeNodeIcon(*node));
   selectEntry(entry);
   return entry;
 }

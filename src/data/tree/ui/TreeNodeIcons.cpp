@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "data/tree/TreeItem.h"
+
 namespace {
 
 // Neighbouring indices get far-apart hues and one of three shapes, so that node kinds stay apart.
@@ -48,4 +50,10 @@ QIcon treeEntryIcon(int normal, int selected) {
   icon.addPixmap(treeIconPixmap(normal), QIcon::Normal);
   icon.addPixmap(treeIconPixmap(selected > 0 ? selected : normal), QIcon::Selected);
   return icon;
+}
+
+QIcon treeNodeIcon(const ETreeItem& node) {
+  int normal = 0, selected = 0;
+  node.GetIcons(normal, selected);
+  return treeEntryIcon(normal, selected);
 }

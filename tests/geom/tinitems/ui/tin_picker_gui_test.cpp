@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "base/text/GuidText.h"
+#include "data/tree/ui/TreeNodeIcons.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "geom/tin/items/ui/CDlgSelTinTree.h"
@@ -43,6 +44,12 @@ TEST_F(TinPickerGuiTest, OpensOnThePreselectedTinAndOnlyTinsAreChosen) {
     QTreeWidgetItem* root = tree->topLevelItem(0);
     EXPECT_EQ(root->text(0), "TIN Data");
     ASSERT_EQ(root->childCount(), 2);
+    // Each entry shows its explorer icons: a TIN's normal one, and its selected one while chosen.
+    int normal = 0, selected = 0;
+    b->treeItem->GetIcons(normal, selected);
+    const QIcon icon = root->child(1)->icon(0);
+    EXPECT_EQ(icon.pixmap(kTreeIconSize, QIcon::Normal).toImage(), treeIconPixmap(normal).toImage());
+    EXPECT_EQ(icon.pixmap(kTreeIconSize, QIcon::Selected).toImage(), treeIconPixmap(selected).toImage());
     EXPECT_EQ(dialog.ChosenTin(), b);
     tree->setCurrentItem(root);  // the root is no TIN: the choice stays
     EXPECT_EQ(dialog.ChosenTin(), b);

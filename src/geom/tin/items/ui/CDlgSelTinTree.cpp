@@ -8,6 +8,7 @@
 #include "base/text/GuidText.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "data/tree/ui/TreeNodeIcons.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "geom/tin/TinModule.h"
@@ -36,6 +37,7 @@ CDlgSelTinTree::CDlgSelTinTree(QWidget* parent, const std::string& preselected)
   setWindowTitle("Select TIN");
   m_nFlags |= 0x1;
   m_tree->setHeaderHidden(true);
+  m_tree->setIconSize(kTreeIconSize);
   setKitControlId(m_tree, IDC_TIN_TREE);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("TIN:", this));
@@ -61,6 +63,7 @@ void CDlgSelTinTree::AddBranch(ETreeItem* node, QTreeWidgetItem* parentEntry) {
   if (!belongsInPicker(node)) return;
   auto* entry = parentEntry ? new QTreeWidgetItem(parentEntry) : new QTreeWidgetItem(m_tree);
   entry->setText(0, QString::fromStdString(node->GetName()));
+  entry->setIcon(0, treeNodeIcon(*node));
   entry->setData(0, kNodeRole, QVariant::fromValue(static_cast<void*>(node)));
   for (ETreeItem* child = ptGetFirstChildItem(node); child; child = ptGetNextSiblingItem(child)) AddBranch(child, entry);
   const tinrec* tin = tnGetItemTin(node);

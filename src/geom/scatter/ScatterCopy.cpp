@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "base/Messages.h"
@@ -109,6 +110,8 @@ bool scMergeSelectedScatterPointSets(int kind, bool fromTree) {
   constexpr const char* routine = "scMergeSelectedScatterPointSets";
   std::string name = "New Merged Set";
   if (!ouAskString("Scatter Point Set Name", "New scatter point set name:", name, nullptr)) return false;
+  // An empty or all-blank name answers as a cancel.
+  if (name.find_first_not_of(' ') == std::string::npos) return false;
   scatterlisttype& list = scGetScatterList(kind);
   if (fromTree) selectSetsOfSelectedItems(kind);
   const MergeSource source = collectSelectedPoints(list);

@@ -347,7 +347,7 @@ bool ScatterCardReader::ReadPlainOrData(scatterrec& set, std::string& line, bool
   std::vector<std::vector<float>> values;
   if (!ReadPoints(set, n, card, m, values)) return false;
   FinishPoints(set);
-  if (!withData || n == 0) return true;
+  if (!withData) return true;
   for (int k = 0; k < m; ++k) {
     EDataSetList::ScalarSteps steps;
     steps.name = names[static_cast<std::size_t>(k)];

@@ -14,14 +14,16 @@ namespace {
 // Answers every text question with the proposed text, or cancels.
 class NameAsker : public QuestionAsker {
  public:
-  bool askText(const std::string& title, const std::string& prompt, std::string&) override {
+  bool askText(const std::string& title, const std::string& prompt, std::string& text) override {
     asked.push_back(title + "|" + prompt);
+    if (reply) text = reply;
     return answer;
   }
   bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
   bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
   std::vector<std::string> asked;
   bool answer = true;
+  const char* reply = nullptr;  // the text typed over the proposed one
 };
 
 class ScatterCopyTest : public ScatterTest {
@@ -96,12 +98,22 @@ TEST_F(ScatterCopyTest, MergingDropsCommonPointsAndReportsThem) {
   for (const scatterrec* s = list.head; s; s = s->next) EXPECT_EQ(s->selected, 0);
 }
 
-TEST_F(ScatterCopyTest, ACancelledMergeMakesNothing) {
-  asker.answer = false;
-  scatterrec* a = scCreateScatterSet(scGet2DScatterList(), false);
-  a->selected = 1;
-  EXPECT_FALSE(scMergeSelectedScatterPointSets(SCATTER_KIND_2D, false));
-  EXPECT_EQ(scGet2DScatterList().count, 1);
+TEST_F(ScatterCopyTest, ACancelledOrBlankNameMergesNothing) {
+  const struct {
+    bool confirmed;
+    const char* reply;
+  } cases[] = {{false, nullptr}, {true, ""}, {true, "   "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply ? std::string("reply '") + c.reply + "'" : std::string("cancelled"));
+    scResetScatterModule();
+    asker.answer = c.confirmed;
+    asker.reply = c.reply;
+    scatterrec* a = scCreateScatterSet(scGet2DScatterList(), false);
+    addPoints(*a, {{0, 0, 1}});
+    a->selected = 1;
+    EXPECT_FALSE(scMergeSelectedScatterPointSets(SCATTER_KIND_2D, false));
+    EXPECT_EQ(scGet2DScatterList().count, 1);
+  }
 }
 
 }  // namespace

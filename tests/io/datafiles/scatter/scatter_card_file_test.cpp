@@ -159,6 +159,16 @@ TEST_F(ScatterCardFileTest, DataCardsMakeOneDatasetPerColumn) {
   EXPECT_EQ(set->points.head->next->z, 20.0);  // a 2D set's z carries the active values
 }
 
+TEST_F(ScatterCardFileTest, ADataCardWithoutPointsStillMakesItsDatasets) {
+  read2D(write("empty.xy", "SCAT2D\nXYD 0 empty 2 head conc\n"));
+  scatterrec* set = scGet2DScatterList().head;
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->points.count, 0);
+  ASSERT_EQ(set->points.scalars.count(), 2);
+  EXPECT_EQ(set->points.scalars.head()->GetName(), "head");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(ScatterCardFileTest, EachErrorNamesItsLineStopsTheReadAndKeepsTheSetsBefore) {
   const struct Case {
     const char* name;

@@ -191,6 +191,13 @@ TEST_F(SpreadSheetGuiTest, ClosingAFixedListsDropDownEndsTheEditOnce) {
       {{"Confined layer", "Unconfined"}, Escape, "Confined layer", 1},  // the option the text began
       {{"Confined", "Unconfined"}, ChooseNext, "Unconfined", 1},
   };
+  // An edit ended twice makes the view warn of an editor it no longer holds.
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) warnings << text;
+      });
   for (const auto& c : cases) {
     const std::string label = c.options[0] + " / " + std::to_string(c.close);
     sheet->SetItemText(1, 2, "Confined");
@@ -220,6 +227,8 @@ TEST_F(SpreadSheetGuiTest, ClosingAFixedListsDropDownEndsTheEditOnce) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << label;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
 }
 
 TEST_F(SpreadSheetGuiTest, CurveCellModeListAndEditRequest) {

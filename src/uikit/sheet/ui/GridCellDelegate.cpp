@@ -51,7 +51,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     case CellEditor::List: {
       const auto* combo = dynamic_cast<const CGridCellCombo*>(cell);
       auto* list = new CInPlaceList(parent, cell->GetListOptions(), combo && combo->GetStyle() == COMBO_DROPDOWN);
-      connect(list, &CInPlaceList::choiceMade, this, [this, list] {
+      connect(list, &CInPlaceList::editEnded, this, [this, list] {
         emit const_cast<GridCellDelegate*>(this)->commitData(list);
         emit const_cast<GridCellDelegate*>(this)->closeEditor(list);
       });
@@ -113,7 +113,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     }
     model->setData(index, QString());
   } else if (auto* list = qobject_cast<CInPlaceList*>(editor)) {
-    model->setData(index, list->currentText());
+    model->setData(index, list->EndEditText());
   } else if (auto* time = dynamic_cast<CInPlaceTimeCtrl*>(editor)) {
     model->setData(index, QString::fromStdString(time->EndEditText()));
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {

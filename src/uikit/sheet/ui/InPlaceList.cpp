@@ -15,7 +15,24 @@ CInPlaceList::CInPlaceList(QWidget* parent, const std::vector<std::string>& opti
   setFrame(false);
   setMaxVisibleItems(4);
   for (const std::string& option : options) addItem(QString::fromStdString(option));
-  if (!editable) connect(this, &QComboBox::activated, this, &CInPlaceList::choiceMade);
+  if (!editable) connect(this, &QComboBox::activated, this, &CInPlaceList::EndEdit);
+}
+
+void CInPlaceList::EndEdit() {
+  if (m_ended) return;
+  m_ended = true;
+  emit editEnded();
+}
+
+QString CInPlaceList::EndEditText() const {
+  if (!isEditable() && currentIndex() < 0) return m_initialText;
+  return currentText();
+}
+
+void CInPlaceList::Navigate(int key) {
+  m_ended = true;  // the grid ends this edit as it moves on; the close-up that follows adds nothing
+  hidePopup();
+  emit navigated(key);
 }
 
 void CInPlaceList::SetInitialText(const QString& text) {
@@ -42,11 +59,24 @@ void CInPlaceList::SelectForFirstKey(int key) {
 }
 
 void CInPlaceList::keyPressEvent(QKeyEvent* event) {
-  if (const int key = ctrlNavigationKey(*event)) {
-    emit navigated(key);
-    return;
-  }
+  if (const int key = ctrlNavigationKey(*event)) return Navigate(key);
   QComboBox::keyPressEvent(event);
+}
+
+bool CInPlaceList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view() && event->type() == QEvent::KeyPress) {
+    if (const int key = ctrlNavigationKey(*static_cast<QKeyEvent*>(event))) {
+      Navigate(key);
+      return true;
+    }
+  } else if (watched == view()->window() && event->type() == QEvent::Hide && !isEditable()) {
+    // A click on an option closes the drop-down before the choice is reported: end the edit after
+    // it, so that a choice wins over the bare close-up.
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) EndEdit();
+    });
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 int CInPlaceList::GetCorrectDropWidth() const {
@@ -60,6 +90,8 @@ int CInPlaceList::GetCorrectDropWidth() const {
 void CInPlaceList::showPopup() {
   view()->setMinimumWidth(std::max(width(), GetCorrectDropWidth()));
   QComboBox::showPopup();
+  view()->installEventFilter(this);
+  view()->window()->installEventFilter(this);
 }
 
 void CInPlaceList::showEvent(QShowEvent* event) {

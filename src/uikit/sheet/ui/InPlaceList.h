@@ -1,6 +1,7 @@
 #pragma once
 // The drop-down list that edits a list cell in place: it opens dropped down on the cell's options
-// with the current text chosen, and in drop-down-list style a choice ends the edit.
+// with the current text chosen, and in drop-down-list style a choice or closing the drop-down ends
+// the edit.
 #include <QComboBox>
 #include <string>
 #include <vector>
@@ -21,10 +22,13 @@ class CInPlaceList : public QComboBox {
   QString initialText() const { return m_initialText; }
   // The widest option plus a scroll bar and a "0", at most 200 pixels.
   int GetCorrectDropWidth() const;
+  // The text the edit ends with: the box's text, or in drop-down-list style with no option chosen
+  // the cell's own text, so that closing the list never blanks the cell.
+  QString EndEditText() const;
 
  signals:
-  // A choice was made in drop-down-list style: the edit ends.
-  void choiceMade();
+  // Drop-down-list style: a choice was made or the drop-down closed without one; sent once.
+  void editEnded();
   // Ctrl with Page Up, Page Down or an arrow: the edit ends and the grid moves on with the key.
   void navigated(int key);
 
@@ -32,8 +36,14 @@ class CInPlaceList : public QComboBox {
   void showEvent(QShowEvent* event) override;
   void showPopup() override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Watches the drop-down: its close-up and the Ctrl-navigation keys pressed while it is open.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void EndEdit();
+  void Navigate(int key);
+
   QString m_initialText;
   bool m_droppedOnce = false;
+  bool m_ended = false;
 };

@@ -174,6 +174,63 @@ TEST_F(SpreadSheetGuiTest, ListOpensFromItsButtonAndAChoiceEndsTheEdit) {
   EXPECT_EQ(dynamic_cast<CGridCellCombo*>(sheet->GetCell(1, 2))->GetData(), 1);
 }
 
+// A fixed list ends its edit when its drop-down closes, chosen or not; without a choice the cell
+// keeps its text, also a text the list does not offer.
+TEST_F(SpreadSheetGuiTest, ClosingAFixedListsDropDownEndsTheEditOnce) {
+  enum Close { Escape, ClickOutside, ChooseNext };
+  const struct {
+    std::vector<std::string> options;
+    Close close;
+    const char* stored;
+    int endEdits;  // the grid announces only a changed text
+  } cases[] = {
+      {{"Confined", "Unconfined"}, Escape, "Confined", 0},
+      {{"Confined", "Unconfined"}, ClickOutside, "Confined", 0},
+      {{"Leaky", "Unconfined"}, Escape, "Confined", 0},        // no option matches: the text stays
+      {{"Leaky", "Unconfined"}, ClickOutside, "Confined", 0},
+      {{"Confined layer", "Unconfined"}, Escape, "Confined layer", 1},  // the option the text began
+      {{"Confined", "Unconfined"}, ChooseNext, "Unconfined", 1},
+  };
+  // An edit ended twice makes the view warn of an editor it no longer holds.
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) warnings << text;
+      });
+  for (const auto& c : cases) {
+    const std::string label = c.options[0] + " / " + std::to_string(c.close);
+    sheet->SetItemText(1, 2, "Confined");
+    dynamic_cast<CGridCellCombo*>(sheet->GetCell(1, 2))->SetOptions(c.options);
+    dialog.heard.clear();
+    const QRect rect = cellRect(1, 2);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 3, rect.top() + 4));
+    auto* list = qobject_cast<CInPlaceList*>(sheet->indexWidget(sheet->model()->index(1, 2)));
+    ASSERT_NE(list, nullptr) << label;
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) << label;
+    QWidget* popup = QApplication::activePopupWidget();
+    if (c.close == Escape) {
+      QTest::keyClick(list->view(), Qt::Key_Escape);
+    } else if (c.close == ClickOutside) {
+      const QPoint outside = popup->mapFromGlobal(dialog.mapToGlobal(QPoint(5, dialog.height() - 5)));
+      ASSERT_FALSE(popup->rect().contains(outside)) << label;
+      QTest::mouseClick(popup, Qt::LeftButton, {}, outside);
+    } else {
+      QTest::keyClick(list->view(), Qt::Key_Down);
+      QTest::keyClick(list->view(), Qt::Key_Return);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->indexWidget(sheet->model()->index(1, 2)) == nullptr; }))
+        << "the edit ends: " << label;
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->GetItemText(1, 2), c.stored) << label;
+    EXPECT_EQ(dialog.count(GRID_END_EDIT), c.endEdits) << label;
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << label;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
+}
+
 TEST_F(SpreadSheetGuiTest, CurveCellModeListAndEditRequest) {
   sheet->SetFocusCell(1, 3);
   sheet->setFocus();
@@ -290,9 +347,8 @@ TEST_F(SpreadSheetGuiTest, CtrlArrowInAListMovesOnToTheNextCellsList) {
   auto* list = qobject_cast<CInPlaceList*>(sheet->indexWidget(sheet->model()->index(1, 2)));
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-  QApplication::activePopupWidget()->close();
   list->setCurrentIndex(1);
-  QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+  QTest::keyClick(list->view(), Qt::Key_Down, Qt::ControlModifier);
   EXPECT_EQ(sheet->GetItemText(1, 2), "Unconfined") << "the list's choice is kept";
   EXPECT_EQ(sheet->GetFocusRow(), 2);
   EXPECT_NE(qobject_cast<CInPlaceList*>(sheet->indexWidget(sheet->model()->index(2, 2))), nullptr)

@@ -145,11 +145,14 @@ void imInstallImages() {
   link.setTransparency = imSetImageTransparency;
   link.textureImageAvailable = [] { return imGetImageCount() > 0; };
   dpSetImageLink(std::move(link));
-  maRegisterExtentsProvider("images", kImageExtentsRank, [](maExtentsScan& scan) {
-    maExtentsBox box;
-    if (!visibleImagesBox(box)) return;
-    scan.add(box.min);
-    scan.add(box.max);
-  });
+  maRegisterExtentsProvider(
+      "images", kImageExtentsRank,
+      [](maExtentsScan& scan) {
+        maExtentsBox box;
+        if (!visibleImagesBox(box)) return;
+        scan.add(box.min);
+        scan.add(box.max);
+      },
+      kServesAllParts | kServesImagesOnly);
   maSetImageExtentsSource(visibleImagesBox);
 }

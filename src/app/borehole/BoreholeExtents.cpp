@@ -36,7 +36,6 @@ void addSamplePlot(maExtentsScan& scan, const boreholerec& b) {
 }
 
 void addBoreholes(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
   const double half = bhGetDisplayOptions().width / 2;
   for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
     if (!scan.everyObject() && !b->visible) continue;
@@ -51,7 +50,6 @@ void addBoreholes(maExtentsScan& scan) {
 
 // A shown section counts by the tops and bottoms of its two boreholes, shown or not.
 void addBoreholeXSects(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
   for (const bhxsectrec& section : bxGetXSectList()) {
     if (!scan.everyObject() && !section.visible) continue;
     for (const boreholerec* end : {section.leftHole, section.rightHole})

@@ -53,7 +53,7 @@ class CadTreeServices : public TreeDrawingServices {
 };
 
 void addCadExtents(maExtentsScan& scan) {
-  if (scan.part() == kExtentsImagesOnly || !dxGetCADDisplay()) return;
+  if (!dxGetCADDisplay()) return;
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
   if (!dxGetCADExtents(&x0, &x1, &y0, &y1, &z0, &z1)) return;
   scan.add({x0, y0, z0});
@@ -88,7 +88,7 @@ void dxInstallCadModule() {
   static CadTreeServices services;
   ptSetDrawingServices(&services);
   dpAddSceneStep(dpSceneStep::CadData, [](unsigned char) { dxDrawCADData(); });
-  maRegisterExtentsProvider("CAD drawing", kCadExtentsRank, addCadExtents);
+  maRegisterExtentsProvider("CAD drawing", kCadExtentsRank, addCadExtents, kServesAllParts | kServesCadOnly);
   daRegisterDeletion(DeletionStep::CadData, [](int) { dxDeleteCADData(); });
   SetSettingsGroupExchange(SettingsGroup::CadDisplay, dxExchangeCADSettings);
   cmSetCommandHandler(kExport, dxExportCad);

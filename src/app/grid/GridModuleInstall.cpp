@@ -79,7 +79,6 @@ constexpr int k2DGridContourSlot = 2, k3DGridContourSlot = 4;
 // The 3D grid counts by its nodes, the 2D grid by its nodes too, and the layer boundary edges by
 // their ends; shown grids only unless every object is asked for.
 void addGridExtents(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
   for (bool is2D : {false, true}) {
     const gridrec& g = geGrid(is2D);
     if (!g.exists() || (!scan.everyObject() && !g.visible)) continue;
@@ -111,7 +110,6 @@ void addGridExtents(maExtentsScan& scan) {
 
 // The grid frame counts by its four corners in plan, turned with the frame.
 void addGridFrameExtents(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
   const gridframerec* frame = scan.everyObject() ? gdGetGridFrame() : gdGetShownGridFrame();
   if (!frame) return;
   const std::array<Point3d, 9> corners = frame->GetCorners();

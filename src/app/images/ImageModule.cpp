@@ -120,12 +120,15 @@ void deleteAllImages() {
   treeObjects().clear();
 }
 
-bool visibleImagesBox(maExtentsBox& box) {
+// The union of the shown images' boxes, or of every image's with all set.
+bool imagesBox(maExtentsBox& box, bool all) {
   double minX, maxX, minY, maxY;
-  if (!imGetImagesBounds(minX, maxX, minY, maxY, false) || minX > maxX) return false;
+  if (!imGetImagesBounds(minX, maxX, minY, maxY, all) || minX > maxX) return false;
   box.min = {minX, minY, 0.0}, box.max = {maxX, maxY, 0.0};
   return true;
 }
+
+bool visibleImagesBox(maExtentsBox& box) { return imagesBox(box, false); }
 
 }  // namespace
 
@@ -145,11 +148,14 @@ void imInstallImages() {
   link.setTransparency = imSetImageTransparency;
   link.textureImageAvailable = [] { return imGetImageCount() > 0; };
   dpSetImageLink(std::move(link));
-  maRegisterExtentsProvider("images", kImageExtentsRank, [](maExtentsScan& scan) {
-    maExtentsBox box;
-    if (!visibleImagesBox(box)) return;
-    scan.add(box.min);
-    scan.add(box.max);
-  });
+  maRegisterExtentsProvider(
+      "images", kImageExtentsRank,
+      [](maExtentsScan& scan) {
+        maExtentsBox box;
+        if (!imagesBox(box, scan.everyObject())) return;
+        scan.add(box.min);
+        scan.add(box.max);
+      },
+      kServesAllParts | kServesImagesOnly);
   maSetImageExtentsSource(visibleImagesBox);
 }

@@ -10,13 +10,13 @@ namespace {
 constexpr int k1DMeshExtentsRank = 6, k2DMeshExtentsRank = 8, k3DMeshExtentsRank = 10;
 
 void addNodes(maExtentsScan& scan, const meshrec& mesh) {
-  if (scan.part() != kExtentsAllParts || (!scan.everyObject() && !mesh.visible)) return;
+  if (!scan.everyObject() && !mesh.visible) return;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) scan.add({n->x, n->y, n->z});
 }
 
 void add1DMeshPoints(maExtentsScan& scan) {
   const E1DMesh* mesh = ptGet1DMesh();
-  if (scan.part() != kExtentsAllParts || !mesh || (!scan.everyObject() && !mesh->visible)) return;
+  if (!mesh || (!scan.everyObject() && !mesh->visible)) return;
   for (const Point3d& point : mesh->points) scan.add(point);
 }
 

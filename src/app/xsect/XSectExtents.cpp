@@ -9,7 +9,6 @@ namespace {
 constexpr int kXSectionExtentsRank = 3;
 
 void addSections(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
   for (const xsectrec* s = xsGetFirstXSection(); s; s = s->next) {
     if (!scan.everyObject() && !s->visible) continue;
     for (const xlayerrec* layer = s->layers; layer; layer = layer->next)

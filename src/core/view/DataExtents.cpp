@@ -17,6 +17,7 @@ namespace {
 
 struct Provider {
   int rank;
+  unsigned parts;
   maExtentsProvider scan;
 };
 
@@ -89,8 +90,8 @@ void maExtentsScan::addView(const Point3d& viewPoint) {
   found_ = true;
 }
 
-void maRegisterExtentsProvider(const char* name, int rank, maExtentsProvider provider) {
-  providers()[name] = {rank, std::move(provider)};
+void maRegisterExtentsProvider(const char* name, int rank, maExtentsProvider provider, unsigned parts) {
+  providers()[name] = {rank, parts, std::move(provider)};
 }
 
 void maUnregisterExtentsProvider(const char* name) { providers().erase(name); }
@@ -120,7 +121,9 @@ void ComputeDataExtents(bool* empty, int options, int part) {
   state.world = maEmptyExtentsBox();
   state.view = maEmptyExtentsBox();
   std::multimap<int, const maExtentsProvider*> ordered;
-  for (const auto& [name, provider] : providers()) ordered.emplace(provider.rank, &provider.scan);
+  const unsigned asked = part >= 0 && part < 32 ? 1u << part : 0u;
+  for (const auto& [name, provider] : providers())
+    if (provider.parts & asked) ordered.emplace(provider.rank, &provider.scan);
   maExtentsScan scan(options, part, state.world, state.view);
   for (const auto& [rank, provider] : ordered) (*provider)(scan);
   *empty = !scan.found();

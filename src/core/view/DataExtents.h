@@ -19,6 +19,12 @@ enum : int {
 
 // Parts of ComputeDataExtents.
 enum : int { kExtentsAllParts = 0, kExtentsCadOnly = 1, kExtentsImagesOnly = 2 };
+// The parts a provider serves, as bits 1 << part.
+enum : unsigned {
+  kServesAllParts = 1u << kExtentsAllParts,
+  kServesCadOnly = 1u << kExtentsCadOnly,
+  kServesImagesOnly = 1u << kExtentsImagesOnly,
+};
 
 struct maExtentsBox {
   Point3d min, max;
@@ -52,8 +58,10 @@ class maExtentsScan {
 using maExtentsProvider = std::function<void(maExtentsScan&)>;
 
 // Registers a provider under a name (registering the name again replaces it). Rank orders the
-// providers as the kinds are listed: TINs 1, solids 2, ... drawing objects and axes 15.
-void maRegisterExtentsProvider(const char* name, int rank, maExtentsProvider provider);
+// providers as the kinds are listed: TINs 1, solids 2, ... drawing objects and axes 15. A provider
+// runs only for the parts it serves: most kinds count only when all parts are asked for.
+void maRegisterExtentsProvider(const char* name, int rank, maExtentsProvider provider,
+                               unsigned parts = kServesAllParts);
 void maUnregisterExtentsProvider(const char* name);
 
 // Each output may be null.

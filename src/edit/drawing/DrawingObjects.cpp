@@ -246,7 +246,7 @@ void addTextBox(maExtentsScan& scan, const DrawingObject& text) {
 void mwRegisterDrawingExtents() {
   constexpr int kDrawingObjectsExtentsRank = 15;
   maRegisterExtentsProvider("drawing objects", kDrawingObjectsExtentsRank, [](maExtentsScan& scan) {
-    if (scan.part() != kExtentsAllParts || (scan.options() & kExtentsNoAnnotations)) return;
+    if (scan.options() & kExtentsNoAnnotations) return;
     for (const auto& line : listAt(DrawingListKind::Lines))
       for (const DrawingVertex& vertex : line->vertices) scan.add(vertex.at);
     for (const auto& shape : listAt(DrawingListKind::Shapes))

@@ -8,6 +8,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 
 namespace {
@@ -15,12 +16,15 @@ namespace {
 // Scatter sets come after TINs, solids and the meshes and grids in the extents' order.
 constexpr int kScatterExtentsRank = 6;
 
+// A shown set counts by the points it draws: its active ones, or all while inactive points are drawn.
 void addScatterExtents(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
   for (const scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()}) {
+    const int kind = list == &scGet2DScatterList() ? SCATTER_KIND_2D : SCATTER_KIND_3D;
+    const bool everyPoint = scan.everyObject() || scGetDisplayOptions(kind).inactivePoint.IsOn();
     for (const scatterrec* set = list->head; set; set = set->next) {
       if (!scan.everyObject() && !set->visible) continue;
-      for (const vertexrec* v = set->points.head; v; v = v->next) scan.add({v->x, v->y, v->z});
+      for (const vertexrec* v = set->points.head; v; v = v->next)
+        if (everyPoint || (v->flags & VERTEX_ACTIVE)) scan.add({v->x, v->y, v->z});
     }
   }
 }

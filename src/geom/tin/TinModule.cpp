@@ -20,7 +20,6 @@ namespace {
 
 // TINs count in the data extents when shown, or always when every object is asked for.
 void addTinExtents(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
   for (const tinrec* tin = tnGetFirstTin(); tin; tin = tin->next) {
     if (!scan.everyObject() && !(tin->flags & TIN_VISIBLE)) continue;
     for (const vertexrec* v = tin->vertices.head; v; v = v->next) scan.add({v->x, v->y, v->z});

@@ -20,7 +20,6 @@ bool screenBottom(const ECovAtts& atts, int id, double& bottom) {
 }  // namespace
 
 void fcAddCoverageExtents(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
   for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
     if (!scan.everyObject() && !c->visible) continue;
     const ECovAtts* atts = fcGetCoverageAtts(c);

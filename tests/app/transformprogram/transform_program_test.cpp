@@ -13,6 +13,7 @@
 
 #include "app/frame/RunningProgramFixture.h"
 #include "core/geometry/TriList.h"
+#include "core/view/DataExtents.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridBuild.h"
@@ -245,6 +246,27 @@ TEST_F(TransformProgramTest, CoordinateTransformationMovesEveryKindOfObject) {
   for (const QString& text : texts)
     finished = finished || text.startsWith("Drawing objects converted.  Coordinate conversion complete.");
   EXPECT_TRUE(finished) << texts.join(" | ").toStdString();
+}
+
+// A hidden image is still data to convert: the every-object extents take it, framing does not.
+TEST_F(TransformProgramTest, HiddenImagesCountOnlyInTheEveryObjectExtents) {
+  start({"zelt"});
+  const int imageId = openGreyImage();
+  ASSERT_NE(imageId, 0);
+  imSetImageVisible(false, imageId);
+  struct Case {
+    int options;
+    bool empty;
+  };
+  for (const Case c : {Case{0, true}, Case{kExtentsEveryObject, false}}) {
+    bool empty = !c.empty;
+    ComputeDataExtents(&empty, c.options, kExtentsAllParts);
+    EXPECT_EQ(empty, c.empty) << c.options;
+  }
+  double minX = 0, maxX = 0, minY = 0, maxY = 0, dataMaxX = 0;
+  ASSERT_TRUE(imGetImageBounds(minX, maxX, minY, maxY, imageId));
+  GetDataExtents(nullptr, nullptr, nullptr, &dataMaxX, nullptr, nullptr);
+  EXPECT_EQ(dataMaxX, maxX);
 }
 
 TEST_F(TransformProgramTest, ImageTransformMovesTheImagesRegistration) {

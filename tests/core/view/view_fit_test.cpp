@@ -212,6 +212,31 @@ TEST_F(DataExtentsTest, ProvidersCountByDisplayStateAndSetTolerances) {
   EXPECT_DOUBLE_EQ(gmTolerance, std::hypot(20.0, 20.0) / 1e9);
 }
 
+// The CAD zoom frames only the drawing and the image zoom only the images; every other kind counts
+// only when the whole project is framed.
+TEST_F(DataExtentsTest, EachPartTakesOnlyTheKindsThatServeIt) {
+  maRegisterExtentsProvider("points", 12, [](maExtentsScan& scan) { scan.add({1, 0, 0}); });
+  maRegisterExtentsProvider("cad", 14, [](maExtentsScan& scan) { scan.add({2, 0, 0}); },
+                            kServesAllParts | kServesCadOnly);
+  maRegisterExtentsProvider("images", 14, [](maExtentsScan& scan) { scan.add({3, 0, 0}); },
+                            kServesAllParts | kServesImagesOnly);
+  struct Case {
+    int part;
+    double minX, maxX;
+  };
+  for (const Case c : {Case{kExtentsAllParts, 1, 3}, Case{kExtentsCadOnly, 2, 2}, Case{kExtentsImagesOnly, 3, 3}}) {
+    bool empty = true;
+    ComputeDataExtents(&empty, 0, c.part);
+    double minX, maxX;
+    GetDataExtents(&minX, nullptr, nullptr, &maxX, nullptr, nullptr);
+    EXPECT_FALSE(empty) << c.part;
+    EXPECT_EQ(minX, c.minX) << c.part;
+    EXPECT_EQ(maxX, c.maxX) << c.part;
+  }
+  maUnregisterExtentsProvider("cad");
+  maUnregisterExtentsProvider("images");
+}
+
 TEST_F(DataExtentsTest, TheComputedHookSeesTheNewTolerances) {
   maRegisterExtentsProvider("points", 12, [](maExtentsScan& scan) {
     scan.add({0, 0, 0});

@@ -44,7 +44,6 @@ constexpr int kSolidModuleInstallLastModelPage = -1;
 
 // Shown solids count in the data extents, or every solid when every object is asked for.
 void addSolidExtents(maExtentsScan& scan) {
-  if (scan.part() != kExtentsAllParts) return;
   for (solidrec* solid : soGetSolids()) {
     if (!scan.everyObject() && !solid->visible) continue;
     scan.add(soGetSolidMin(solid));

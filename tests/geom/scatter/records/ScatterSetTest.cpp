@@ -7,6 +7,8 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "core/view/DataExtents.h"
+#include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterModule.h"
 
 namespace {
@@ -135,6 +137,35 @@ TEST_F(ScatterSetTest, NodesBelowTheActiveSetAloneBelongToTheCurrentObject) {
     EXPECT_FALSE(belowFirst->IsCurrentObject());
     EXPECT_TRUE(belowSecond->IsCurrentObject());
   }
+}
+
+// Framing takes the points a shown set draws: the inactive ones only while they are drawn.
+TEST_F(ScatterSetTest, InactivePointsCountInTheExtentsOnlyWhileDrawn) {
+  scInstallScatterModule();
+  for (const int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
+    scatterlisttype& list = kind == SCATTER_KIND_2D ? scGet2DScatterList() : scGet3DScatterList();
+    scatterrec* set = scNewScatteredDataSet(list, kind);
+    set->visible = 1;
+    addPoints(*set, {{0, 0, 0}, {100, 0, 0}});
+    set->points.head->next->flags &= static_cast<unsigned char>(~VERTEX_ACTIVE);
+    EDispAtt& inactive = scGetDisplayOptions(kind).inactivePoint;
+    struct Case {
+      bool drawn;
+      int options;
+      double maxX;
+    };
+    for (const Case c : {Case{false, 0, 0}, Case{true, 0, 100}, Case{false, kExtentsEveryObject, 100}}) {
+      inactive.SetOn(c.drawn ? 1 : 0);
+      bool empty = true;
+      ComputeDataExtents(&empty, c.options, kExtentsAllParts);
+      double maxX = 0;
+      GetDataExtents(nullptr, nullptr, nullptr, &maxX, nullptr, nullptr);
+      EXPECT_EQ(maxX, c.maxX) << kind << " drawn " << c.drawn << " options " << c.options;
+    }
+    inactive.SetOn(0);
+    scResetScatterModule();
+  }
+  maResetDataExtents();
 }
 
 TEST_F(ScatterSetTest, DeletingSelectedSetsWalksTheListOnce) {

@@ -107,7 +107,7 @@ int applyToContacts(bool segments, const double* x, const double* y, const doubl
 // The first selected borehole's top with the typed axis replaced: the whole borehole moves there.
 int applyToBoreholes(const double* x, const double* y, const double* z) {
   const std::vector<boreholerec*> selected = seSelectedBoreholeRecords();
-  if (selected.empty()) return 1;
+  if (selected.empty()) return 0;
   Point3d point = selected.front()->top;
   edSetOneCoordinate(x, y, z, point);
   return ewDragBoreholes(0, 0, 0, &point) ? 1 : 0;

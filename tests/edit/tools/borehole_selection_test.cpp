@@ -239,6 +239,13 @@ TEST_F(BoreholeSelectionTest, TheBarNamesTheSelectedBoreholesAndMovesOneToATyped
   EXPECT_EQ(ewApplyTypedCoordinate(kToolSelectBoreholes, nullptr, nullptr, &z), 0);
   EXPECT_DOUBLE_EQ(holes[1]->top.z, 45);
   EXPECT_DOUBLE_EQ(holes[1]->bottom.z, 15) << "the whole borehole moves";
+
+  // With nothing selected nothing moves, and the typed text is accepted as it is for every other kind.
+  seClearBoreholeSelections(true);
+  setProjectModifiedFlags(PM_ALL, 0);
+  EXPECT_EQ(ewApplyTypedCoordinate(kToolSelectBoreholes, nullptr, nullptr, &z), 0);
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+  EXPECT_DOUBLE_EQ(holes[0]->top.z, 30);
 }
 
 // Sections attached to boreholes: a No ends a drag before anything moves, one Yes covers every

@@ -98,7 +98,8 @@ bool mfReadOptimalValues(const std::string& path, mfparameterlist& parameters, m
         table->second[static_cast<size_t>(point) - 1] = static_cast<float>(v.value);
       continue;
     }
-    if (v.name.find("999") != std::string::npos) continue;
+    // Names holding "999" are passed over in a PEST file only; a "_pa" block takes any parameter name.
+    if (ext == "par" && v.name.find("999") != std::string::npos) continue;
     if (EMf2kParam* p = EMf2kParam::FindByName(parameters, v.name)) p->startValue = p->currentValue = v.value;
   }
   return true;

@@ -57,10 +57,12 @@ TEST_F(OptimalValuesTest, AnUnreadableParLineChangesNothing) {
 
 TEST_F(OptimalValuesTest, PaBlocksTakeTheLineBeforeTheNextBlockAndTheLastLine) {
   const std::string path = write("run1._pa", "PARAMETER: HK_1\n  ITER VALUE\n  1 3.5\n  2 4.5\nPARAMETER: sc2v2\n"
-                                             "  1 0.25\nPARAMETER: RCH_1\n  1 0.001\n  2 0.002\n");
+                                             "  1 0.25\nPARAMETER: HK_999\n  1 7.5\nPARAMETER: RCH_1\n  1 0.001\n"
+                                             "  2 0.002\n");
   ASSERT_TRUE(mfReadOptimalValues(path, list, tables, error));
   EXPECT_EQ(start("HK_1"), 4.5);
   EXPECT_EQ(start("RCH_1"), 0.002);
+  EXPECT_EQ(start("HK_999"), 7.5) << "only a PEST file passes over names holding 999";
   EXPECT_EQ(tables[2][1], 0.25f);
 }
 

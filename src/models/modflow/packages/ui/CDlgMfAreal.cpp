@@ -235,7 +235,11 @@ void CDlgMfAreal::OnArrayChange(int kind) {
 
 void CDlgMfAreal::OnOptionChange() {
   m_option = m_optionList->currentIndex();
-  FillArrayList();
+  {
+    // Refilling would pass through index 0 and show its array; the selection below decides.
+    const QSignalBlocker arrays(m_arrayList);
+    FillArrayList();
+  }
   ShowArray();
   UpdateControls();
 }

@@ -57,6 +57,21 @@ TEST_F(ArealDialogsTest, TheLayerIndicatorIsListedOnlyForSpecifiedVerticalCells)
   dialog.OnCancel();
 }
 
+// A new option refills the list but keeps the array shown while the list still offers it.
+TEST_F(ArealDialogsTest, ChangingTheOptionKeepsTheArrayShown) {
+  mfPackages().evapotranspiration->option = 1;
+  for (auto [kind, text] : {std::pair{1, "ET extinction depth"}, {2, "Max ET rate"}, {0, "Elevation"}}) {
+    CDlgMfET dialog(kind, std::make_unique<EMfBcET>());
+    dialog.show();
+    QComboBox* arrays = combo(&dialog, CDlgMfAreal::IDC_ARRAY);
+    combo(&dialog, CDlgMfAreal::IDC_OPTION)->setCurrentIndex(1);
+    EXPECT_EQ(texts(arrays), (QStringList{"Elevation", "Max ET rate", "ET extinction depth", "Layer indicator"}));
+    EXPECT_EQ(dialog.Edit().Kind(), kind) << text;
+    EXPECT_EQ(arrays->currentText().toStdString(), text);
+    dialog.OnCancel();
+  }
+}
+
 TEST_F(ArealDialogsTest, EtShowsTheArrayOfTheCodeItWasOpenedWith) {
   for (auto [code, text] : {std::pair{-11, "Max ET rate"}, {-6, "ET extinction depth"}, {-8, "Elevation"}}) {
     QString shown, title;

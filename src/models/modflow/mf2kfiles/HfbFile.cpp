@@ -62,7 +62,7 @@ class hfbreader : EMfPackageReader {
            ioReadInt(line, row2) && ioReadInt(line, column2) && ioReadDouble(line, last);
   }
 
-  // Mend: a barrier whose cells lie outside the grid fails the read rather than being filed under
+  // A barrier whose cells lie outside the grid fails the read rather than being filed under
   // another layer or no cell.
   bool Add(double hydraulicCharacteristic) {
     gridcellrec* a = mfCellAt(layer, row1, column1);

@@ -156,7 +156,7 @@ class hufreader {
     return NextLine();
   }
 
-  // Mend: every layer's LAYWT is read and a WETDRY array follows for each layer that is wetted, as
+  // Every layer's LAYWT is read and a WETDRY array follows for each layer that is wetted, as
   // the format has it; stopping at the first wetted layer misread files with confined layers.
   bool ReadWetting() {
     std::vector<int> wetted(layers_, 0);
@@ -210,7 +210,7 @@ class hufreader {
     }
   }
 
-  // Item 7. Mend: HGUHANI and HGUVANI are reals, so 0.5 is the anisotropy it says.
+  // Item 7. HGUHANI and HGUVANI are reals, so 0.5 is the anisotropy it says.
   bool ReadAnisotropy() {
     for (int n = 0; n < numUnits_; ++n) {
       std::string name;
@@ -340,7 +340,7 @@ bool hufReadFile(mfhufrec& huf, const mfnamefile& table, const mfnamefileentry& 
   return hufreader(huf, table, entry).Read();
 }
 
-// Mend: the file is read into a record of its own, so that a file that does not read leaves the
+// The file is read into a record of its own, so that a file that does not read leaves the
 // simulation's HUF data as they were.
 bool EMfSimulation::ImportHUF(const mfnamefile& table) {
   mfnamefileentry entry;

@@ -92,7 +92,7 @@ bool lakWriteLAKFile(const mflakrec& lakes, const std::string& path) {
   const int numLakes = lakes.GetNumLakes();
   if (numLakes == 0) return false;
   const int periods = lakes.GetNumPeriods();
-  // Mend: a record short of the simulation's periods would leave MODFLOW reading past the file's end.
+  // A record short of the simulation's periods would leave MODFLOW reading past the file's end.
   const EMfModelData* data = mfModelData().get();
   if (data && periods < data->GetNumStressPeriods()) {
     utMessage(MSG_WARNING, "The lake package has rates for " + std::to_string(periods) + " of the " +

@@ -362,7 +362,7 @@ int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, s
     if (p.type != package.paramType) continue;
     std::vector<mflistperiodlines> periodLines(static_cast<size_t>(periods));
     for (int t = 0; t < periods; ++t) {
-      // Mend: a reused period reads no list of its own, and the simulator applies a parameter's
+      // A reused period reads no list of its own, and the simulator applies a parameter's
       // lines all at once, so lines for it would double the period before.
       if (data && data->GetBcUseLast(t, package.bcType)) continue;
       for (int e = 0; e < static_cast<int>(c.ids.size()); ++e) {

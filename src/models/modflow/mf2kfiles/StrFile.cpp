@@ -94,7 +94,7 @@ class strreader : EMfPackageReader {
   }
 
  private:
-  // Mend: a reported read error answers false, so the importer does not go on with half a stream.
+  // A reported read error answers false, so the importer does not go on with half a stream.
   bool ReadError() {
     utMessage(MSG_ERROR, "Error reading " + fileName + " on line " + std::to_string(linesRead) + ". Aborting.");
     return false;

@@ -310,7 +310,7 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
     for (int t = 0; t < periods; ++t) rates[static_cast<size_t>(t) * count + e] = w.Rate(e, t);
   for (int t = 0; t < periods; ++t) {
     const double* rate = rates.data() + static_cast<size_t>(t) * count;
-    // Mend: NP counts the parameters in use, whose names follow, not their lines.
+    // NP counts the parameters in use, whose names follow, not their lines.
     std::set<std::string> named;
     for (int e = 0; e < count; ++e)
       if (const EMf2kParam* p = wellParameterOf(list, rate[e])) named.insert(p->name);

@@ -87,7 +87,7 @@ bool mfComputeChdFlowFactors(std::vector<double>& factors) {
   for (const auto& [cell, entries] : byCell) {
     double sum = 0.0;
     for (std::size_t j : entries) sum += first(j);
-    // Mend: values summing to 0 would make every factor a division by zero; the cell's flow is
+    // Values summing to 0 would make every factor a division by zero; the cell's flow is
     // then shared equally.
     for (std::size_t j : entries) factors[j] = sum != 0.0 ? first(j) / sum : 1.0 / static_cast<double>(entries.size());
   }

@@ -97,7 +97,7 @@ void mfSumSquaredWeightedResiduals(const std::vector<std::string>& realisationFi
   for (size_t r = 0; r < realisationFiles.size(); ++r) {
     std::string path = realisationFiles[r];
     ioRemoveExtension(path);
-    // Mend: a realisation without its file keeps 0.0 alone; the later ones are still summed.
+    // A realisation without its file keeps 0.0 alone; the later ones are still summed.
     sums[r] = sumOfFile(path + "._w");
   }
 }
@@ -110,7 +110,7 @@ bool EMfSimulation::WriteStochasticResults(std::vector<int>& convergedFlags, con
   path += ".mfo";
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), &std::fclose);
   if (!file) {
-    // Mend: a results file that cannot be made is said, not passed over.
+    // A results file that cannot be made is said, not passed over.
     utMessage(2, "Unable to create the stochastic results file " + path + ".");
     convergedFlags.clear();
     return false;

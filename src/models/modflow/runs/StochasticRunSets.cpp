@@ -92,7 +92,7 @@ bool prepareParameterRuns(EMfSimulation& s, int count) {
     drawRunValues(s, count);
   }
   if (s.sto4) {
-    // Mend: the realisations rewrite the multiplier arrays from the key arrays of the last write; a
+    // The realisations rewrite the multiplier arrays from the key arrays of the last write; a
     // project reopened since keeps none, and every realisation would run on the first one's arrays.
     if (usesMultArrays(s) && s.keyArrayFiles.empty() && !writeInputSet(s)) return false;
     listNumberedSuperFiles(s, count);
@@ -192,7 +192,7 @@ bool mfWriteRealization(const EMfSimulation& s, const std::string& basePath, int
     std::error_code error;
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
     if (error) {
-      // Mend: the run would read a stale or missing observation file.
+      // The run would read a stale or missing observation file.
       utMessage(MSG_WARNING, "The observation file " + from + " could not be copied to " + to + ".");
       written = false;
     }

@@ -23,7 +23,7 @@ void mfRunUcode(const std::string& basePath) {
   std::string reason;
   int exitCode = 0;
   if (!StartProgram({{GetModelExecutablePath(MODEL_MF2UC), control, driver}, folder}, true, &exitCode, reason)) {
-    // Mend: UCODE is not started on input that MF2UC never wrote.
+    // UCODE is not started on input that MF2UC never wrote.
     utMessage(MSG_ERROR, "Error Launching mf2uc.exe");
     return;
   }

@@ -200,7 +200,7 @@ bool EMfSimulation::ReadParamFile(std::FILE* file) {
   std::string line;
   bool ok = true;
   while (ok && ioReadLine(line, file)) {
-    // Mend: an empty line is passed over instead of ending the read.
+    // An empty line is passed over instead of ending the read.
     if (line.find_first_not_of(" \t\r") == std::string::npos || line[0] == '#') continue;
     std::string keyword;
     ioReadToken(line, keyword);

@@ -47,7 +47,7 @@ bool readSurface(functionrec& dataset, int step, int rows, int columns, mfcolumn
 
 }  // namespace
 
-// Mend: every unit is read before any replaces the HUF data, so that a set with a dataset of no
+// Every unit is read before any replaces the HUF data, so that a set with a dataset of no
 // values no longer leaves half its units loaded.
 bool hufLoadSet(ETreeItemHufSet& set) {
   mfhufrec* huf = mfGetHUFData();

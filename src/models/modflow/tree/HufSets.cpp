@@ -115,7 +115,7 @@ void mfRebuildHufSets() {
       if (!target) target = newSet(kDefaultSet, folder);
     } else {
       const std::vector<std::string> w = words(name);
-      // Mend: a name without the set number, unit and material words has no set to go to.
+      // A name without the set number, unit and material words has no set to go to.
       if (w.size() < 4) {
         utMessage(MSG_WARNING, "The HUF dataset \"" + name +
                                    "\" is not named by set, set number, unit and material id. It stays in the "

@@ -123,7 +123,7 @@ TEST_F(HufImport, OwnFileSkipsOneLineAfterAParameterOfNoMaterial) {
   EXPECT_EQ(property(3, "HK"), 2.5);
 }
 
-// Mend: a file that does not read leaves the HUF data the simulation had.
+// A file that does not read leaves the HUF data the simulation had.
 TEST_F(HufImport, BadFilesSayWhatAndKeepTheHufData) {
   mfhufrec* before = mfNewHUFData(2);
   mfAppendHufUnit(*before, 1).name = "kept";

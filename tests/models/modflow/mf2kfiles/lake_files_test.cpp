@@ -74,7 +74,7 @@ TEST_F(LakeFiles, SublakesGagesAndReusedPeriods) {
   EXPECT_EQ(read("model.gag"), "3\n-1 201\n-2 202\n-3 203\n");
 }
 
-// Mend: rates for fewer periods than the simulation has would leave the simulator reading past the
+// Rates for fewer periods than the simulation has would leave the simulator reading past the
 // file; the writer says so and writes nothing.
 TEST_F(LakeFiles, FailuresWriteNothing) {
   simulation(2, 2, 1, 2);

@@ -210,7 +210,7 @@ TEST_F(StochasticRunSetsTest, RunsWithoutParametersOrRandomizedOnesAndSetsWithou
             "The stochastic method is set to Parameter Randomization. There are no parameters defined. Aborting.");
   EXPECT_FALSE(std::filesystem::exists(path("model001.mfs")));
 
-  // Mend: a realisation whose files cannot be written stops the preparation instead of running on them.
+  // A realisation whose files cannot be written stops the preparation instead of running on them.
   EMfSimulation& t = s;
   t.parameters = {EMf2kParam("HK_7", kParamHK, -7, 10.0)};
   t.parameters.front().randomize = true;

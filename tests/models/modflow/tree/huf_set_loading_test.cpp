@@ -95,7 +95,7 @@ TEST_F(HufSetLoading, ARealisationSetLoadsItsUnitsBackByPosition) {
   EXPECT_EQ(huf->units[0].materialId, 4);
 }
 
-// Mend: a dataset that does not hold a unit of the grid leaves every unit as it was.
+// A dataset that does not hold a unit of the grid leaves every unit as it was.
 TEST_F(HufSetLoading, ASetThatDoesNotFitChangesNothing) {
   ETreeItem* run = mfNewHufSimItem("Run", folder);
   ASSERT_TRUE(mfBuildHufSetFromRealization(1, run));

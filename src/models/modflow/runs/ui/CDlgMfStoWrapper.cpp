@@ -168,7 +168,7 @@ void CDlgMfStoWrapper::onEnded() {
 
 void CDlgMfStoWrapper::endRuns(const char* status) {
   m_ended = true;
-  // Mend: the scratch array folder goes however the runs end, not only on the first launcher.
+  // The scratch array folder goes however the runs end, not only on the first launcher.
   mfRemoveStochasticScratchFolder();
   AddLine(QString("Stochastic runs finished."));
   ShowEnded();

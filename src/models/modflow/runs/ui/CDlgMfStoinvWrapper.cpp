@@ -200,7 +200,7 @@ void CDlgMfStoinvWrapper::endRealisation() {
   const int row = m_realisations->GetRowCount();
   m_realisations->SetRowCount(row + 1);
   m_realisations->SetItemText(row, COLUMN_RUN, std::to_string(m_current));
-  // Mend: an aborted or crashed realisation did not converge, whatever its output said so far.
+  // An aborted or crashed realisation did not converge, whatever its output said so far.
   const bool converged = !m_error && !m_aborted && !m_crashed;
   if (converged) {
     const std::vector<std::string> values = m_output.CurrentValues();
@@ -230,7 +230,7 @@ void CDlgMfStoinvWrapper::endRuns() {
   m_ended = true;
   mfWriteGridToFile(*m_realisations, m_log);
   mfWriteGridToFile(*m_iterations, m_log);
-  // Mend: the scratch array folder goes however the runs end.
+  // The scratch array folder goes however the runs end.
   mfRemoveStochasticScratchFolder();
   ShowEnded();
   if (!m_aborted) m_readSolution->setChecked(true);

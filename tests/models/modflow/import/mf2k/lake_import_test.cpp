@@ -115,7 +115,7 @@ TEST_F(LakeImport, ALaterDefinitionIsReadPastLayerByLayer) {
   EXPECT_EQ(lakes.GetLeakances(), (std::vector<double>{0.2, 0.5}));
 }
 
-// Mend: each sill goes to the sublake it follows in its system, which gets the system's first lake as its
+// Each sill goes to the sublake it follows in its system, which gets the system's first lake as its
 // outlet; a second system no longer overwrites the first one's sills.
 TEST_F(LakeImport, SillsOfTwoSystemsGoToTheirSublakes) {
   ASSERT_EQ(importLak("5 0\n0.0 20 0.01\n1 0 9\n1 0 9\n1 0 9\n1 0 9\n1 0 9\n"

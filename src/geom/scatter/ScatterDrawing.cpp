@@ -38,12 +38,10 @@ void scGetDataColorRange(const scatterrec& set, int kind, double& low, double& h
     return;
   }
   auto& datasets = const_cast<functionlisttype&>(set.points.scalars);
-  if (functionrec* active = datasets.GetActive(false)) {
-    const int step = active->GetCurrentTimestep();
-    if (step >= 0) {
-      low = active->GetTimestepMin(step), high = active->GetTimestepMax(step);
-      return;
-    }
+  // The range over all steps: a point keeps its colour for a value as the steps play.
+  if (functionrec* active = datasets.GetActive(false); active && active->GetNumTimesteps() > 0) {
+    low = active->minimum, high = active->maximum;
+    return;
   }
   low = high = set.points.head ? set.points.head->scalarValue : 0.0;
   for (const vertexrec* v = set.points.head; v; v = v->next) {

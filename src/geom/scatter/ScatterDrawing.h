@@ -6,8 +6,8 @@ class EDispAttFontKVX;
 class EDispAttSymbol;
 struct scatterrec;
 
-// The range of the data colours: the specified one, else the current step's range of the active
-// dataset, else the points' own values.
+// The range of the data colours: the specified one, else the active dataset's range over all its
+// steps, else the points' own values.
 void scGetDataColorRange(const scatterrec& set, int kind, double& low, double& high);
 // Active points in the symbol's colour, the ramp colour of their value or their material's colour;
 // then, when "Inactive Point" is on, the inactive points in its colour. True when a point was drawn.

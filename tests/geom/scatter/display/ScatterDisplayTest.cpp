@@ -146,6 +146,23 @@ TEST_F(ScatterDisplayTest, DataColoursUseTheSpecifiedRange) {
   EXPECT_EQ(rampKind, 0);  // the drawing layer's hue ramp
 }
 
+// A transient dataset colours by its range over every step, so a value keeps its colour from step
+// to step: on the first step, 3 of the range 1..9 sits a quarter of the way up the ramp.
+TEST_F(ScatterDisplayTest, DataColoursSpanTheRangeOfEveryStep) {
+  scatterrec* set = makeSet({{0, 0, 0}, {1, 0, 0}});
+  EDataSetList::ScalarSteps steps;
+  steps.name = "heads";
+  steps.values = {{1.0f, 3.0f}, {5.0f, 9.0f}};
+  steps.times = {0.0, 1.0};
+  functionrec* heads = scNewScatterDataSet(*set, steps);
+  ASSERT_NE(heads, nullptr);
+  heads->SetCurrentTimestep(0);
+  scApplyActiveDataSets(SCATTER_KIND_2D);
+  scGetDisplayOptions(SCATTER_KIND_2D).colorOption = SCATTER_COLOR_DATA;
+  dpDrawScatterSymbols(*set, set->symbolAtt, SCATTER_KIND_2D);
+  EXPECT_EQ(count("fraction 0.25"), 1) << ::testing::PrintToString(recordedCalls());
+}
+
 // An empty DEM's set: no points, its active dataset a step of no values (an empty range).
 TEST_F(ScatterDisplayTest, ASetWithoutPointsColouredByADatasetOfNoValuesDrawsNothing) {
   scatterrec* set = makeSet({});

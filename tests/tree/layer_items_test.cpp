@@ -280,6 +280,16 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
             (std::vector<std::string>{"Duplicate", "-", "Properties...", "View Values...", "-", "Export...",
                                       "Extract 2D Water Table Data Set"}));
   EXPECT_EQ(names(ptMenuResource(729, {})), (std::vector<std::string>{"Delete", "-", "Create a Vector Dataset..."}));
+  // The MODFLOW node: the simulation's own commands, then its options; an array node: its display
+  // choice, then its values.
+  EXPECT_EQ(names(ptMenuResource(671, {})),
+            (std::vector<std::string>{"New Simulation...", "Delete Simulation", "Check Simulation...", "Run MODFLOW...",
+                                      "Display Options...", "-", "Convergence Options...", "Parameters...",
+                                      "Observations...", "Sensitivity...", "Parameter Estimation...",
+                                      "Stochastic..."}));
+  EXPECT_EQ(names(ptMenuResource(673, {})),
+            (std::vector<std::string>{"Display Final Array Values", "Display Key Values", "-", "Properties...",
+                                      "View Values..."}));
 }
 
 // The explorer keeps its own copies of some numbered menus (with their separators): each must offer

@@ -174,6 +174,8 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() == Qt::RightButton) {
+    // On the expand button the click is on no item: the menu is the tree's own.
+    if (item && !visualItemRect(item).contains(pos)) item = nullptr;
     if (item && GetSelectedCount() < 2) {
       m_selectionCause = 1;
       ClearSelection(false);

@@ -469,10 +469,12 @@ class TreeParent : public QWidget, public TreeCtrlParent {
     notices.push_back(notice);
     if (notice == TREE_CHECK_CHANGING && refuseChecks) return 1;
     if (notice == TREE_DELETE_SELECTED) deleted = args.items;
+    if (notice == TREE_CONTEXT_MENU) menuItem = args.item;
     return 0;
   }
   std::vector<int> notices;
   std::vector<QTreeWidgetItem*> deleted;
+  QTreeWidgetItem* menuItem = nullptr;
   bool refuseChecks = false;
 };
 
@@ -563,6 +565,32 @@ TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
   EXPECT_EQ(parent.deleted.size(), 4u);
   click(2, Qt::NoModifier);
   EXPECT_EQ(selected(), "c") << "a plain click on a selected item leaves it alone selected";
+}
+
+TEST_F(KitGuiTest, MultiSelectionTreeRightClickMenusTheItemUnderTheLabelOnly) {
+  TreeParent parent;
+  std::vector<QTreeWidgetItem*> items;
+  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
+  QTreeWidgetItem* child = tree->InsertItemChecked("child", items[1], -1);
+  tree->expandAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(items[0]).center());
+  const QRect branch = tree->visualItemRect(items[1]);
+  struct Case {
+    const char* where;
+    QPoint point;
+    QTreeWidgetItem* menuItem;
+    const char* selection;
+  } cases[] = {
+      {"the expand button", QPoint(branch.left() - tree->indentation() / 2, branch.center().y()), nullptr, "a"},
+      {"a label", tree->visualItemRect(child).center(), child, "child"},
+  };
+  for (const Case& c : cases) {
+    parent.menuItem = items[4];
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, c.point);
+    EXPECT_EQ(parent.menuItem, c.menuItem) << c.where;
+    EXPECT_EQ(selectedTexts(*tree), c.selection) << c.where;
+  }
 }
 
 TEST_F(KitGuiTest, MultiSelectionTreeKeysSelectTheItemReached) {

@@ -169,7 +169,10 @@ bool CDlgKrigvariogram::OnInitDialog() {
   for (std::size_t i = 0; i < (m_editor.restrictModels ? 2 : models.size()); ++i)
     m_models->AddString(QString::fromStdString(models[i]));
   for (int id : {IDC_AZIMUTH, IDC_DIP, IDC_PLUNGE}) edit(this, id)->SetDoubleRange(0, 360);
-  for (int id : {IDC_ANIS1, IDC_ANIS2}) edit(this, id)->SetDoubleRange(0.01, 1);
+  for (int id : {IDC_ANIS1, IDC_ANIS2}) {
+    edit(this, id)->SetDoubleRange(0.01, 1);
+    edit(this, id)->SetDecimals(2);  // a ratio beside its slider: two decimals say enough
+  }
   for (int id : {IDC_NUGGET, IDC_CONTRIBUTION, IDC_RANGE}) edit(this, id)->SetDoubleRange(0, FLT_MAX);
   if (!m_editor.data.expVariograms.empty()) m_editor.selectedVariogram = 0;
   if (!m_editor.data.structures.empty()) m_editor.selectedStructure = 0;

@@ -126,6 +126,20 @@ TEST_F(GridVectorsAndLabelsTest, AClickPlacesALabelAndAShiftClickRemovesIt) {
   EXPECT_TRUE(processUntil([] { return ge2DGrid().contourLabels == nullptr; }));
 }
 
+// The grid record stays across a new project, its placed labels do not.
+TEST_F(GridVectorsAndLabelsTest, ANewProjectDropsThePlacedLabels) {
+  cnGetLabelOptions().placement = 1;
+  for (gridnoderec* node : ge2DGrid().nodes) node->setScalar(5.0f);
+  tnSetCurrentTool(kGrid2DContourLabels);
+  Point3d centre;
+  geGet2DCellCentroid(&centre, geGet2DCell(1, 1)->id());
+  click(seiScreenPoint(centre), Qt::NoModifier);
+  ASSERT_TRUE(processUntil([] { return ge2DGrid().contourLabels != nullptr; }));
+  ASSERT_TRUE(processUntil([] { return !ouIsBusy() && FrameAcceptsCommands(); }));
+  daDeleteAllData(0);
+  EXPECT_EQ(ge2DGrid().contourLabels, nullptr);
+}
+
 }  // namespace
 
 // Values typed into the value editor reach the 2D grid's value labels: their list is built again.

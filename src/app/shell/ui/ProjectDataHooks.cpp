@@ -57,7 +57,11 @@ void registerDeletions() {
       xyDeleteAllSeries();
     });
   });
-  daRegisterDeletion(DeletionStep::ContourLabelsAndPalettes, [](int) { paDeleteAllPalettes(); });
+  // The grids outlive a new project as empty records: their labels would come back with the next grid.
+  daRegisterDeletion(DeletionStep::ContourLabelsAndPalettes, [](int) {
+    cnFreeAllContourLabels();
+    paDeleteAllPalettes();
+  });
   daRegisterDeletion(DeletionStep::SettingsTable, [](int) { stClearSettings(); });
   daRegisterDeletion(DeletionStep::Meshes, [](int) { noResetNodeBuckets(); });
   daRegisterDeletion(DeletionStep::ProjectTree, [](int) {

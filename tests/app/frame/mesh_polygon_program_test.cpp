@@ -109,10 +109,11 @@ TEST_F(MeshPolygonProgramTest, TheFeaturePropertiesOpenItAndItsPatchPreviewIsWha
   feSetActiveCoverage(coverage, false);
   fpolyrec* square = coverage->polygons.head->next;
   square->selected = 0;
-  ASSERT_TRUE(seToggleFeaturePoly(square->id, false));
 
+  // The polygon is selected under its tool: a change of tool may clear the selection.
   tnSetCurrentModule(MODULE_MAP);
   tnSetCurrentTool(kSelectPolygons);
+  ASSERT_TRUE(seToggleFeaturePoly(square->id, false));
   ASSERT_TRUE(processUntil([this] {
     app->frame()->actions().updateCommands();
     return command(kMeshPolygonProgramProperties)->isEnabled();

@@ -2,6 +2,7 @@
 
 #include "core/shell/CurrentModule.h"
 #include "edit/drawing/DrawingAttributes.h"
+#include "edit/selection/MapSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "map/conmod/ui/FeatureProperties.h"
 #include "map/features/CoverageList.h"
@@ -31,9 +32,18 @@ bool opensFeatureProperties(int tool) {
   }
 }
 
+// Vertices have no properties of their own: they do not open the feature properties.
+bool anyFeatureSelected() {
+  return seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES) > 0 || seAnyFeatureArcSelected() ||
+         seCountSelectedFeatureArcGroups() > 0 || seCountSelectedFeaturePolys() > 0;
+}
+
+// Under the feature tools Properties... opens the feature properties only for a selection; with
+// nothing selected it opens nothing rather than the table of every feature.
 bool applies() {
   const int tool = tnGetCurrentTool();
-  return feGetActiveCoverage() && (opensFeatureProperties(tool) || tool == kToolSelectDrawingObjects);
+  if (!feGetActiveCoverage()) return false;
+  return tool == kToolSelectDrawingObjects || (opensFeatureProperties(tool) && anyFeatureSelected());
 }
 
 }  // namespace

@@ -3,5 +3,6 @@
 // the feature properties of the active coverage, under the drawing-object select tool the drawing
 // objects' attributes, under every other tool nothing.
 void feEditSelectedAttributes();
-// Hands the branch to the general command.
+// Hands the branch to the general command, which takes the feature tools' branch only while a point,
+// node, arc, arc group or polygon of the active coverage is selected.
 void feInstallSelectedAttributes();

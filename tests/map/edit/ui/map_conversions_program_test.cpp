@@ -1,8 +1,8 @@
 // Lines of other modules become map arcs in the running program: Vertex Strings -> Arcs turns the
 // selected strings of a TIN's vertices into arcs of a "default coverage", and TIN Contours -> Arcs adds
-// the coverage "Contours" whose arcs lie at their contour values. Properties... under "Select
-// Polygons" opens the feature properties of the active coverage; under "Select Vertices" the map has
-// nothing to offer. Map -> 2D Mesh meshes two polygons into the drawn 2D mesh, Map -> TIN then adds a
+// the coverage "Contours" whose arcs lie at their contour values. Properties... under the map's
+// select tools opens the feature properties of the active coverage while a feature is selected; with
+// nothing selected, and under "Select Vertices", the map has nothing to offer. Map -> 2D Mesh meshes two polygons into the drawn 2D mesh, Map -> TIN then adds a
 // TIN and leaves that mesh, TIN Boundary -> Polygon outlines that TIN in a coverage, and Map -> 2D
 // Scatter Points makes a set of the coverage's nodes.
 #include <unistd.h>
@@ -23,7 +23,9 @@
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewTransform.h"
+#include "edit/selection/MapSelections.h"
 #include "edit/selection/VertexStrings.h"
+#include "edit/tools/EditCommands.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
@@ -139,15 +141,42 @@ TEST_F(MapConversionsProgramTest, LayerContoursToArcsIsOpenWhereverTheGridsConto
   orSetOrthoMode(0);
 }
 
-TEST_F(MapConversionsProgramTest, PropertiesOpensTheFeaturePropertiesUnderTheMapSelectTools) {
+TEST_F(MapConversionsProgramTest, PropertiesOpensTheFeaturePropertiesOfASelectionUnderTheMapSelectTools) {
   start({"zelt"});
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
   feSetActiveCoverage(coverage, false);
+  CoverageBuilder b;
+  coveragerec* own = std::exchange(b.coverage, coverage);
+  const fpointrec* point = b.Point('p', 10, 10);
+  b.coverage = own;
   tnSetCurrentModule(MODULE_MAP);
-  tnSetCurrentTool(kSelectVertices);
-  EXPECT_FALSE(enabled(kProperties)) << "the map has nothing under Select Vertices";
+  // Points\Nodes, Arcs, Create Point, Arc Groups, Polygons, Objects.
+  const int featureTools[] = {35328, 35330, 35331, 35334, 35335, 37981};
+  struct Case {
+    int tool;
+    bool selected;
+    bool offered;
+  };
+  std::vector<Case> cases{{kSelectVertices, true, false}};
+  for (int tool : featureTools) {
+    cases.push_back({tool, false, false});
+    cases.push_back({tool, true, true});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tool " << c.tool << ", point selected " << c.selected);
+    // A change of tool may clear the selection: the point is selected under the tool.
+    tnSetCurrentTool(c.tool);
+    if (seIsFeatureSelected(seFeatureKind::Point, point->info->id) != c.selected)
+      seToggleFeaturePoint(seFeatureKind::Point, point->info->id);
+    EXPECT_EQ(enabled(kProperties), c.offered);
+  }
+  // With nothing selected the command, reached some other way, opens nothing and says nothing.
   tnSetCurrentTool(kSelectPolygons);
+  seClearSelectedFeatures(true);
+  EXPECT_FALSE(gnEditSelectionAttributes(false));
+
+  seToggleFeaturePoint(seFeatureKind::Point, point->info->id);
   ASSERT_TRUE(processUntil([&] { return enabled(kProperties); }));
   QString title;
   whenModal([&title](QWidget* dialog) {
@@ -157,6 +186,7 @@ TEST_F(MapConversionsProgramTest, PropertiesOpensTheFeaturePropertiesUnderTheMap
   triggerWhenAccepted(kProperties);
   ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "Properties");
+  seClearSelectedFeatures(true);
 }
 
 TEST_F(MapConversionsProgramTest, MapTo2DMeshDrawsTheMeshMapToTinLeavesItAndPointsBecomeAScatterSet) {

@@ -1,7 +1,9 @@
 #include "uikit/ui/FileDialogZELTTemplate.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <filesystem>
+#include <utility>
 
 CFileDialogZELTTemplate::CFileDialogZELTTemplate(const std::string& title, bool open, bool multiple,
                                                  const std::string& filter, int* filterIndex, std::string* folder,
@@ -29,9 +31,15 @@ CFileDialogZELTTemplate::CFileDialogZELTTemplate(const std::string& title, bool 
   if (names && names->size() == 1) selectFile(QString::fromStdString(names->front()));
   OnTypeChange(selectedNameFilter());
   connect(this, &QFileDialog::filterSelected, this, &CFileDialogZELTTemplate::OnTypeChange);
+  auto* nameBox = findChild<QLineEdit*>("fileNameEdit");
   // A file picked in the list fills the name box as typing does.
-  if (auto* nameBox = findChild<QLineEdit*>("fileNameEdit"))
-    connect(nameBox, &QLineEdit::textChanged, this, [this] { OnFileNameChange(); });
+  if (nameBox) connect(nameBox, &QLineEdit::textChanged, this, [this] { OnFileNameChange(); });
+  // The box as it was before Qt puts the new type's first pattern on the typed name.
+  if (auto* types = findChild<QComboBox*>("fileTypeCombo"); types && nameBox)
+    connect(types, &QComboBox::currentIndexChanged, this, [this, nameBox] {
+      m_nameBeforeTypeChange = nameBox->text();
+      m_typeChanging = true;
+    });
 }
 
 void CFileDialogZELTTemplate::OnTypeChange(const QString& nameFilter) {
@@ -43,12 +51,14 @@ void CFileDialogZELTTemplate::OnTypeChange(const QString& nameFilter) {
   if (m_open) return;
   const std::string defaultExt = saveDefaultExtension(m_strPattern);
   setDefaultSuffix(QString::fromStdString(defaultExt));
-  if (defaultExt.empty()) return;
-  // The typed name takes the new type's extension.
   auto* nameBox = findChild<QLineEdit*>("fileNameEdit");
   if (!nameBox) return;
-  const std::string fixed = fixSaveFileName(nameBox->text().toStdString(), defaultExt, m_strPattern);
-  nameBox->setText(QString::fromStdString(fixed));
+  // The typed name takes the new type's extension; a type without one (all files) leaves it as
+  // typed, never "name.*".
+  const QString typed = std::exchange(m_typeChanging, false) ? m_nameBeforeTypeChange : nameBox->text();
+  const QString fixed =
+      defaultExt.empty() ? typed : QString::fromStdString(fixSaveFileName(typed.toStdString(), defaultExt, m_strPattern));
+  if (fixed != nameBox->text()) nameBox->setText(fixed);
 }
 
 int CFileDialogZELTTemplate::DoModal() {

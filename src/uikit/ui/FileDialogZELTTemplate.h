@@ -38,4 +38,6 @@ class CFileDialogZELTTemplate : public QFileDialog {
   std::vector<std::string>* m_pNames;
   std::string m_strExt;
   std::string m_strPattern;
+  QString m_nameBeforeTypeChange;
+  bool m_typeChanging = false;  // the type list moved; Qt may have rewritten the name since
 };

@@ -155,7 +155,8 @@ void EMf2kParamEdits::EditValue(int index, double value) {
   EMf2kParam& p = At(index);
   p.usesPilotPoints = false;
   p.startValue = p.currentValue = value;
-  if (StochasticRuns()) PopulateRuns(index);
+  // Both stochastic run options draw their runs about the value, shown or not.
+  if (setup.runOption >= kRunStochastic) PopulateRuns(index);
 }
 
 bool EMf2kParamEdits::ChoosePilotPoints(int index, bool scatterSetsExist) {

@@ -244,6 +244,25 @@ TEST_F(ParameterEditsTest, MeanOutsideTheBoundsWarnsAndGivesZeros) {
             "min/max to generate the stochastic values.");
 }
 
+// A new value draws the runs again under both stochastic run options, the inverse one included,
+// whose runs are used without a grid of their own; the other options keep the table as it was.
+TEST_F(ParameterEditsTest, NewValueRedrawsTheRunsOfTheStochasticRunOptions) {
+  const struct {
+    int runOption;
+    bool redrawn;
+  } cases[] = {{kRunForward, false},   {kRunSensitivity, false},      {kRunEstimation, false},
+               {kRunStochastic, true}, {kRunStochasticInverse, true}};
+  for (const auto& c : cases) {
+    mfparameditsetup setup = stochastic(kSamplingRandom, 5);
+    setup.runOption = c.runOption;
+    EMf2kParamEdits edits = make({randomizing("A", -1, 5.0, 0.0, 10.0)}, setup);
+    ASSERT_EQ(edits.runValues[0], std::vector<double>(5, 1.0));
+    edits.EditValue(0, 6.0);
+    EXPECT_EQ(edits.At(0).startValue, 6.0);
+    EXPECT_EQ(edits.runValues[0] != std::vector<double>(5, 1.0), c.redrawn) << "run option " << c.runOption;
+  }
+}
+
 TEST_F(ParameterEditsTest, WideDeviationIsAskedAboutOnce) {
   EMf2kParam p = randomizing("A", -1, 1.0, 0.0, 2.0);
   p.stdDev = 5.0;

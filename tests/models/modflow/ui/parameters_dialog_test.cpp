@@ -340,6 +340,24 @@ TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRo
   EXPECT_EQ(leftName, "pump");
 }
 
+// Delete takes the rows that hold a selected cell past the first column, and no row between two
+// rows picked with Ctrl.
+TEST_F(ParametersDialogTest, DeleteTakesOnlyTheRowsHoldingASelectedCell) {
+  mfSimulation()->parameters.push_back(EMf2kParam("HK_2", kParamHK, -2, 1.0));
+  mfSimulation()->parameters.push_back(EMf2kParam("HK_3", kParamHK, -3, 1.0));
+  std::vector<std::string> left;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    QItemSelectionModel* selection = grid->selectionModel();
+    selection->select(grid->model()->index(1, kColName), QItemSelectionModel::ClearAndSelect);
+    selection->select(grid->model()->index(2, 0), QItemSelectionModel::Select);
+    selection->select(grid->model()->index(3, kColMin), QItemSelectionModel::Select);
+    dialog.OnDelete();
+    for (int i = 0; i < dialog.Edits().Count(); ++i) left.push_back(dialog.Edits().At(i).name);
+  });
+  EXPECT_EQ(left, std::vector<std::string>{"HK_2"});
+}
+
 // The Multiplier and Data Set/Folder cells of a row: HK and RCH rows show their choice and the
 // button's "Data Set(s)" while no tree item is named; other types leave both empty.
 TEST_F(ParametersDialogTest, OnlyHkAndRchRowsShowAMultiplierAndTheirDataSetButton) {

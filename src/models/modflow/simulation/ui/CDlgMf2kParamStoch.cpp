@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <set>
 #include <string_view>
 
 #include "base/Messages.h"
@@ -532,15 +534,12 @@ void CDlgMf2kParamStoch::OnNew() {
 }
 
 void CDlgMf2kParamStoch::OnDelete() {
-  const QModelIndexList selected = m_grid->selectionModel()->selectedIndexes();
-  if (selected.isEmpty()) return;
-  mfcellrange range{selected.front().row(), selected.front().column(), selected.front().row(),
-                    selected.front().column()};
-  for (const QModelIndex& index : selected) {
-    range.minRow = std::min(range.minRow, index.row()), range.maxRow = std::max(range.maxRow, index.row());
-    range.minCol = std::min(range.minCol, index.column()), range.maxCol = std::max(range.maxCol, index.column());
-  }
-  m_edits.RemoveSelected(range);
+  // Only the rows that hold a selected cell go: a selection made with Ctrl may skip rows between.
+  std::set<int, std::greater<>> rows;
+  for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
+    if (index.row() > 0 && index.column() > 0) rows.insert(index.row());
+  if (rows.empty()) return;
+  for (int row : rows) m_edits.RemoveSelected({row, 1, row, 1});
   m_grid->SetRowCount(m_edits.Count() + 1);
   FillRows();
   RebuildTiedChoices();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <new>
+#include <unordered_set>
 
 #include "base/Messages.h"
 #include "data/tree/TreeItem.h"
@@ -176,6 +177,15 @@ void seClearSelectedVertices(bool noDraw) {
 }
 
 const std::vector<vertexrec*>& seSelectedVertices() { return selectedVertices; }
+
+std::vector<vertexrec*> seSelectedVerticesOf(const vertexlistrec& list) {
+  std::unordered_set<const vertexrec*> members;
+  for (const vertexrec* v = list.head; v; v = v->next) members.insert(v);
+  std::vector<vertexrec*> own;
+  for (vertexrec* v : selectedVertices)
+    if (members.count(v)) own.push_back(v);
+  return own;
+}
 
 bool seInsertTriangleIntoSelectedTriangles(tintrianglerec* triangle, int flags) {
   return toggle(selectedTriangles, triangle, flags, TRIANGLE_SELECTED, "seInsertTriangleIntoSelectedTriangles",

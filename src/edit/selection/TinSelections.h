@@ -14,6 +14,7 @@
 struct tinrec;
 struct tintrianglerec;
 struct vertexrec;
+struct vertexlistrec;
 
 // --- TINs
 // Toggles the TIN: a selected TIN leaves the selection when removing is allowed (and the active TIN
@@ -36,6 +37,9 @@ void seGetChosenTins(std::vector<tinrec*>& tins, bool fromExplorer);
 bool seInsertVertexIntoSelectedVertices(vertexrec* vertex, int flags);
 void seClearSelectedVertices(bool noDraw);
 const std::vector<vertexrec*>& seSelectedVertices();
+// The selected vertices that belong to the list, in selection order: TIN vertices and scatter points
+// share one selection, and a deletion must take only its own object's.
+std::vector<vertexrec*> seSelectedVerticesOf(const vertexlistrec& list);
 
 // --- Triangles
 // As the vertex toggle, with the all-triangles flag.

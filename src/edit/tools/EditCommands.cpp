@@ -96,14 +96,14 @@ int scatterKindOf(int tool) {
 }
 
 // The selected points of the active set leave it, with every dataset kept in step; all of them take
-// the set with them.
+// the set with them. TIN vertices selected beside them stay.
 void deleteSelectedScatterPoints(int kind) {
   scatterlisttype& list = scGetScatterList(kind);
   scatterrec* set = list.active;
   if (!set) return;
   vrNumberVertices(set->points);
   std::set<int> positions;
-  for (const vertexrec* v : seSelectedVertices()) positions.insert(v->id - 1);
+  for (const vertexrec* v : seSelectedVerticesOf(set->points)) positions.insert(v->id - 1);
   seClearSelectedVertices(true);
   if (static_cast<int>(positions.size()) == set->points.count) {
     scDeleteScatterSet(list, set);

@@ -208,7 +208,7 @@ void etiDeleteVerticesWithTriangles(tinrec& tin, const std::vector<vertexrec*>& 
 }
 
 bool etDeleteSelectedVertices(tinrec& tin, bool renumber) {
-  const std::vector<vertexrec*> selected = seSelectedVertices();
+  const std::vector<vertexrec*> selected = seSelectedVerticesOf(tin.vertices);
   seClearSelectedVertices(true);
   bool filled = true;
   if (prefsrec().tins.retriangulateWhenDeleting) {

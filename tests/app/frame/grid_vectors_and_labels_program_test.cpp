@@ -70,6 +70,16 @@ class GridVectorsAndLabelsTest : public RunningProgramFixture {
           &window, new QMouseEvent(type, point, window.mapToGlobal(point), Qt::LeftButton, held, modifiers));
     }
   }
+  // Every node valued 5, the label tool clicked at the first cell's centre; true once its label stands.
+  bool placeLabelOnFirstCell() {
+    cnGetLabelOptions().placement = 1;
+    for (gridnoderec* node : ge2DGrid().nodes) node->setScalar(5.0f);
+    tnSetCurrentTool(kGrid2DContourLabels);
+    Point3d centre;
+    geGet2DCellCentroid(&centre, geGet2DCell(1, 1)->id());
+    click(seiScreenPoint(centre), Qt::NoModifier);
+    return processUntil([] { return ge2DGrid().contourLabels != nullptr; });
+  }
 };
 
 TEST_F(GridVectorsAndLabelsTest, TheActiveVectorDatasetDrawsOneArrowPerCell) {
@@ -111,13 +121,7 @@ TEST_F(GridVectorsAndLabelsTest, NewVectorOptionsRebuildTheArrowsOfGridsAndMeshe
 
 // The label reads the value under the cursor, so that no contour values are needed.
 TEST_F(GridVectorsAndLabelsTest, AClickPlacesALabelAndAShiftClickRemovesIt) {
-  cnGetLabelOptions().placement = 1;
-  for (gridnoderec* node : ge2DGrid().nodes) node->setScalar(5.0f);
-  tnSetCurrentTool(kGrid2DContourLabels);
-  Point3d centre;
-  geGet2DCellCentroid(&centre, geGet2DCell(1, 1)->id());
-  click(seiScreenPoint(centre), Qt::NoModifier);
-  ASSERT_TRUE(processUntil([] { return ge2DGrid().contourLabels != nullptr; }));
+  ASSERT_TRUE(placeLabelOnFirstCell());
   EXPECT_FLOAT_EQ(static_cast<float>(ge2DGrid().contourLabels->value), 5.0f);
   // The label's text box is centred on its midpoint's rounded pixel.
   // The window takes no click while the first one's redraw keeps the program busy.
@@ -128,13 +132,7 @@ TEST_F(GridVectorsAndLabelsTest, AClickPlacesALabelAndAShiftClickRemovesIt) {
 
 // The grid record stays across a new project, its placed labels do not.
 TEST_F(GridVectorsAndLabelsTest, ANewProjectDropsThePlacedLabels) {
-  cnGetLabelOptions().placement = 1;
-  for (gridnoderec* node : ge2DGrid().nodes) node->setScalar(5.0f);
-  tnSetCurrentTool(kGrid2DContourLabels);
-  Point3d centre;
-  geGet2DCellCentroid(&centre, geGet2DCell(1, 1)->id());
-  click(seiScreenPoint(centre), Qt::NoModifier);
-  ASSERT_TRUE(processUntil([] { return ge2DGrid().contourLabels != nullptr; }));
+  ASSERT_TRUE(placeLabelOnFirstCell());
   ASSERT_TRUE(processUntil([] { return !ouIsBusy() && FrameAcceptsCommands(); }));
   daDeleteAllData(0);
   EXPECT_EQ(ge2DGrid().contourLabels, nullptr);

@@ -285,6 +285,9 @@ class listreader : EMfPackageReader {
       for (int i = 0; i < count; ++i) {
         listline l;
         if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
+        // MODFLOW-2000 multiplies the Condfact column by Parval: it is the condition's factor (our
+        // own files write the same value in CONDFACT).
+        l.factor = l.columns[package.conductanceColumn] * listScale;
         parameter.lines.push_back(l);
       }
     }

@@ -156,6 +156,7 @@ class welreader : EMfPackageReader {
     const bool timeVarying = ioReadToken(line, extra) && mfSameWord(extra, "instances");
     if (timeVarying && (!ioReadInt(line, instances) || instances < 1 || !mfCountFits(instances, file))) return false;
     const int key = mfKeyOfFileParameter(simulation.parameters, name, kParamWELL, value);
+    const double parval = EMf2kParam::FindByName(simulation.parameters, name)->currentValue;
     for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
       std::string instance;
       if (timeVarying && (!NextLine() || !ioReadToken(line, instance))) return false;
@@ -171,7 +172,10 @@ class welreader : EMfPackageReader {
           w.name = DefaultName();
         else if (!ioReadToken(line, w.name))
           return false;
-        w.rate = key;
+        // The store keeps no factor per well: a well of Qfact 1 (all our own files write) keeps the
+        // parameter's key, any other takes the rate MODFLOW-2000 gives it, Parval x Qfact.
+        const double qfact = factor * listScale;
+        w.rate = qfact == 1.0 ? key : parval * qfact;
         lines.push_back(w);
       }
     }
@@ -232,9 +236,10 @@ class welreader : EMfPackageReader {
 };
 
 // The well parameters' definitions; instances takes the instance each period names of the
-// time-varying ones. The number of lines written.
+// time-varying ones, definitions their count. A parameter no well holds is left out: MODFLOW-2000
+// stops at a definition without cells. The number of lines written.
 int writeWelDefinitions(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod,
-                        mflistinstances& instances) {
+                        mflistinstances& instances, int& definitions) {
   const wells w = wellsOf();
   const int periods = std::min(mfGetNumStressPeriods(), static_cast<int>(linesPerPeriod.size()));
   const EMfModelData* data = mfModelData().get();
@@ -255,7 +260,9 @@ int writeWelDefinitions(mfparameterlist& list, std::FILE* file, std::vector<int>
       }
     }
     const mflistdefinition written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
-    if (written.count > 0) p.used = true;
+    if (written.count == 0) continue;
+    p.used = true;
+    ++definitions;
     const std::string timeVarying = written.instances > 0 ? " INSTANCES " + std::to_string(written.instances) : "";
     std::fprintf(file, "%s Q %s %d%s\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str(), written.count,
                  timeVarying.c_str());
@@ -270,7 +277,8 @@ int writeWelDefinitions(mfparameterlist& list, std::FILE* file, std::vector<int>
 
 int EMf2kParam::WriteWelLines(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod) {
   mflistinstances instances;
-  return writeWelDefinitions(list, file, linesPerPeriod, instances);
+  int definitions = 0;
+  return writeWelDefinitions(list, file, linesPerPeriod, instances, definitions);
 }
 
 bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
@@ -292,9 +300,12 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
   // The definitions go to a scratch file first: the PARAMETER line before them carries their count.
   mfFilePtr definitions(npar > 0 ? std::tmpfile() : nullptr, &std::fclose);
   if (npar > 0 && !definitions) return false;
+  int written = 0;
   if (npar > 0) {
-    const int mxl = writeWelDefinitions(list, definitions.get(), linesPerPeriod, instances);
-    std::fprintf(f, "%-*s\n", kParameterWidth, ("PARAMETER " + std::to_string(npar) + " " + std::to_string(mxl)).c_str());
+    const int mxl = writeWelDefinitions(list, definitions.get(), linesPerPeriod, instances, written);
+    if (written > 0)
+      std::fprintf(f, "%-*s\n", kParameterWidth,
+                   ("PARAMETER " + std::to_string(written) + " " + std::to_string(mxl)).c_str());
   }
   const mfwelrec* record = mfPackages().well.get();
   std::fprintf(f, "%d %d AUX IFACE NAME\n", count, mfCellByCellUnit(record ? record->cellByCellOption : 0));

@@ -6,6 +6,7 @@
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
 
 #include <cstdlib>
+#include <sstream>
 
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
@@ -134,6 +135,20 @@ class BcPackagesRun : public Mf2kBcFixture {
     for (int k = 1; k <= kBcPackagesRunLayers; ++k) mfWrite2DRealArray(bas, heads, 1.0, false, "", true, 0, target);
     std::fclose(bas);
   }
+
+  // Runs MODFLOW-2000 on the name file; the listing's budget lines of the wells and the river.
+  std::vector<std::string> wellAndRiverBudget(const std::string& mf2k) {
+    const std::string command = "cd '" + folder.string() + "' && echo model.mfn | '" + mf2k + "' > console.txt 2>&1";
+    EXPECT_NE(std::system(command.c_str()), -1);
+    EXPECT_NE(read("console.txt").find("Normal termination of MODFLOW-2000"), std::string::npos)
+        << read("console.txt") << read("model.glo");
+    std::vector<std::string> lines;
+    std::istringstream listing(read("model.out"));
+    for (std::string line; std::getline(listing, line);)
+      if (line.find("WELLS =") != std::string::npos || line.find("RIVER LEAKAGE =") != std::string::npos)
+        lines.push_back(line);
+    return lines;
+  }
 };
 
 TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
@@ -221,6 +236,38 @@ TEST_F(BcPackagesRun, TheSensitivityFilesRun) {
   ASSERT_EQ(std::system(command.c_str()) == -1, false);
   const std::string console = read("console.txt");
   EXPECT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.glo");
+}
+
+// Foreign well and river files whose parameter lines carry a factor of 2 (Qfact, Condfact): the
+// model imported from them and written again gives MODFLOW-2000 the wells' and the river's flows of
+// the files themselves.
+TEST_F(BcPackagesRun, ForeignParameterFactorsGiveTheFilesOwnBudget) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here to run the files: set ZELT_MF2K";
+  buildModel();
+  ASSERT_TRUE(mfWriteChdFile(base()));
+  ASSERT_TRUE(WriteDrnFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  writeOtherFiles();
+  std::string river = "PARAMETER 1 8\n8 40\nRIV_1 RIV 10.0 8\n";
+  for (int c = 2; c < kBcPackagesRunColumns; ++c) river += "1 3 " + std::to_string(c) + " 8.0 2.0 6.0\n";
+  write("model.riv", river + "0 1\nRIV_1\n0 1\nRIV_1\n");
+  write("model.wel", "PARAMETER 1 1\n1 40\nQ_1 Q -50.0 1\n1 5 5 2.0\n0 1\nQ_1\n0 1\nQ_1\n");
+  const std::vector<std::string> original = wellAndRiverBudget(mf2k);
+  ASSERT_FALSE(original.empty()) << read("model.out");
+  // The well pumps Parval x Qfact.
+  EXPECT_NE(original[2].find("WELLS =         100.0000"), std::string::npos) << original[2];
+
+  mfnamefile files;
+  ASSERT_TRUE(mfReadNameFile(path("model.mfn"), files));
+  emptyAgain(kBcPackagesRunColumns, kBcPackagesRunRows, kBcPackagesRunLayers, kPeriods);
+  ASSERT_TRUE(ReadRivFile(files, *mfSimulation()));
+  ASSERT_TRUE(ReadWelFile(files, *mfSimulation()));
+  files = mfnamefile();
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
+  EXPECT_EQ(wellAndRiverBudget(mf2k), original) << read("model.riv") << read("model.wel");
 }
 
 }  // namespace

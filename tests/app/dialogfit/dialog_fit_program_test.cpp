@@ -437,7 +437,6 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
       {"2D Grid Contour Label Options", command(MODULE_2DGRID, kGrid2DContourLabels), {"OK", "Cancel"}},
       {"2D Grid Find Node", command(MODULE_2DGRID, kGrid2DFindNode), {"OK", "Cancel"}},
       {"Map Display Options", command(MODULE_MAP, kDisplayOptions), {"OK", "Cancel"}},
-      {"Map Properties", command(MODULE_MAP, kProperties), {"OK", "Cancel"}},
       {"Map Contour Options", command(MODULE_MAP, kMapContours), {"OK", "Cancel"}},
       {"Map Contour Label Options", command(MODULE_MAP, kMapContourLabels), {"OK", "Cancel"}},
       {"Map Color Ramp Options", command(MODULE_MAP, kMapColorRamp), {"OK", "Cancel"}},

@@ -377,7 +377,9 @@ int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, s
       }
     }
     const mflistdefinition written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
-    if (written.count > 0) p.used = true;
+    // A parameter no condition holds is left out: MODFLOW-2000 stops at a definition without cells.
+    if (written.count == 0) continue;
+    p.used = true;
     const std::string timeVarying = written.instances > 0 ? " INSTANCES " + std::to_string(written.instances) : "";
     std::fprintf(file, "%s %s %s %d%s\n", p.name.c_str(), package.word, mfFormatReal(p.currentValue).c_str(),
                  written.count, timeVarying.c_str());
@@ -412,9 +414,11 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
   if (hasParams) {
     mxl = mfWriteListParamLines(package, list, definitions.get(), linesPerPeriod, paramsPerPeriod, blockIds,
                                 &instances);
-    int npar = 0;
-    for (const EMf2kParam& p : list) npar += p.type == package.paramType ? 1 : 0;
-    std::fprintf(f, "%-*s\n", package.parameterWidth, ("PARAMETER " + std::to_string(npar) + " " + std::to_string(mxl)).c_str());
+    // The definitions written, each with its instances entry.
+    const int npar = static_cast<int>(instances.size());
+    if (npar > 0)
+      std::fprintf(f, "%-*s\n", package.parameterWidth,
+                   ("PARAMETER " + std::to_string(npar) + " " + std::to_string(mxl)).c_str());
   }
   const mflistpackagerec* record = recordOf(package.bcType);
   std::fprintf(f, "%d %d AUX IFACE AUX CONDFACT AUX CELLGRP\n", conditions,

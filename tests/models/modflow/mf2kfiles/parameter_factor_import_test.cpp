@@ -1,6 +1,6 @@
 // Parameter lines of foreign well and river files: MODFLOW-2000 gives each cell Parval times the
 // line's factor (Qfact, Condfact), so an imported cell carries that flow, and the model written and
-// read again keeps it; a well parameter no well keeps any longer is not written.
+// read again keeps it; a parameter no cell keeps is not written.
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
 
 #include "models/modflow/mf2kfiles/RivFile.h"
@@ -51,6 +51,8 @@ TEST_F(ParameterFactorImport, EachParameterCellComesInAtParvalTimesItsFactorAndK
        "PARAMETER 1 1\n1 40 AUX IFACE AUX CONDFACT AUX CELLGRP\nRIV_1 RIV 3.0 1\n1 1 2 4.0 0.5 1.0 6 0.5 -1\n0 1\n"
        "RIV_1\n",
        1.5, true},
+      {"river parameter no period uses", kFactorRiver,
+       "PARAMETER 1 1\n1 40\nRIV_1 RIV 3.0 1\n1 1 2 4.0 2.0 1.0\n1 0\n1 1 2 4.0 5.0 1.0\n", 5.0, false},
   };
   for (const auto& c : cases) {
     simulation(3, 2, 1, 1);

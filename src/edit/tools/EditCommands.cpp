@@ -52,7 +52,6 @@
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/grid/GridFrame.h"
-#include "geom/grid/OrthoView.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/NodeDeletion.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
@@ -258,8 +257,8 @@ bool selectAllOfModelKind(int tool) {
     case kToolSelect3DGridI:
     case kToolSelect3DGridJ:
     case kToolSelect3DGridK:
-      // In the layer view only the shown slice is there to be selected.
-      orIsOrthoActive() ? seSelectAllShownGridCells(false) : seSelectAllGridCells(false);
+      // Every cell, in an ortho view too: the other slices' cells are the grid's as well.
+      seSelectAllGridCells(false);
       return true;
     case kToolSelect3DGridNode:
       seSelectAll3DGridNodes(false);

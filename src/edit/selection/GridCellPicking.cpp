@@ -205,14 +205,6 @@ void seSelectAllGridCells(bool flush) {
   if (flush) drFlush();
 }
 
-void seSelectAllShownGridCells(bool flush) {
-  std::vector<gridcellrec*> cells;
-  for (gridcellrec* cell : ge3DGrid().cells)
-    if (cell && !selected(*cell) && seIsGridCellEligible(static_cast<int>(cell->id()))) cells.push_back(cell);
-  seSelectGridCells(cells, false);
-  if (flush) drFlush();
-}
-
 void seSelectGridLine(int axis, const gridcellrec& cell) {
   int n[3] = {0, 0, 0};
   geGet3DGridDimensions(&n[0], &n[1], &n[2]);

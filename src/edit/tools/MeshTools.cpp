@@ -76,10 +76,11 @@ SelectKind nodeKind(bool is2D) {
   return kind;
 }
 
-// The 3D mesh's boundary nodes: picked and moved as its nodes, boxed from the boundary-node list.
+// The 3D mesh's boundary nodes: picked and moved as its nodes, boxed from the boundary-node list;
+// only nodes the display draws can be meant.
 SelectKind boundaryNodeKind() {
   SelectKind kind = nodeKind(false);
-  kind.available = me3DMesh().boundaryNodes != nullptr;
+  kind.available = me3DMesh().boundaryNodes != nullptr && mdGet3DMeshDispOpts().node.IsOn();
   kind.dragSelect = seDragSelectBoundaryNodes;
   kind.menu = kind.menuSeveral = kMenu3DBoundaryNodes;
   return kind;

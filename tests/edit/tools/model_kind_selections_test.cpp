@@ -23,6 +23,7 @@
 #include "edit/tools/ModuleTools.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "support/PlanView.h"
 #include "wingui/draw/DrawState.h"
@@ -280,6 +281,13 @@ TEST_F(ModelKindSelectionsTest, SelectBoundaryNodesReplacesOnAClickAddsWithShift
     click(c.at, c.shift, c.control);
     EXPECT_EQ(selected(), c.after) << c.what;
   }
+  // While the display draws no nodes the tool has nothing to pick.
+  EDispAttPoint& shownNodes = mdGet3DMeshDispOpts().node;
+  const unsigned char wasOn = shownNodes.IsOn();
+  shownNodes.SetOn(0);
+  click(atA, true, false);
+  EXPECT_EQ(selected(), std::set<noderec*>{b}) << "no node is picked while nodes are not drawn";
+  shownNodes.SetOn(wasOn);
 }
 
 // One selected element's line gives its area or volume in the short general form.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -81,6 +83,11 @@ TEST_F(WellParticlesTest, RingsInTheCellsOfTheChosenKind) {
   EXPECT_EQ(cellsAndCounts(), (std::vector<std::pair<int, int>>{{4, 3}}));
   mpiGenerateWellParticles(3, kWellsInjection, true, {1}, 100.0);
   EXPECT_TRUE(particles.GetSet(-1).particles.empty()) << "no selected well cell, no particles";
+
+  // A well cell hidden from the display takes no ring.
+  ge3DGrid().cells[3]->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+  mpiGenerateWellParticles(2, kWellsInjection, false, {}, 100.0);
+  EXPECT_EQ(cellsAndCounts(), (std::vector<std::pair<int, int>>{{2, 2}}));
 }
 
 }  // namespace

@@ -70,7 +70,10 @@ void mpiGenerateWellParticles(int n, int wellType, bool selectedOnly, const std:
   for (int id : wellCells) particles.DeleteParticlesInCell(id, -1);
   const GridCellArray& cells = ge3DGrid().cells;
   for (int id : wellCells) {
-    if (id < 1 || id > static_cast<int>(cells.size()) || !elIsGridCellActive(cells[id - 1])) continue;
+    // A cell hidden from the display (outside the active area drawn) takes no ring, as an inactive one.
+    if (id < 1 || id > static_cast<int>(cells.size()) || !(cells[id - 1]->gridFlags & GRID_CELL_VISIBLE) ||
+        !elIsGridCellActive(cells[id - 1]))
+      continue;
     if (selectedOnly && !selectedCells.count(id)) continue;
     for (int i = 0; i < n; ++i) {
       const double angle = 2.0 * std::numbers::pi * i / n;

@@ -19,6 +19,7 @@
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
+#include "edit/tools/SelectFromList.h"
 #include "edit/tools/SelectTool.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/borehole/AttachedXSects.h"
@@ -202,6 +203,12 @@ void bxInstallBoreholeXSectCommands() {
   cmSetEnableRule(CMD_CLEAR_XSECTS, anySections);
   cmSetCommandHandler(CMD_SNAP_XSECTS_TO_TIN, bhSnapCrossSectionsToTIN);
   cmSetEnableRule(CMD_SNAP_XSECTS_TO_TIN, [] { return tnGetTinCount() > 0; });
+  edSetSelectToolLister(kToolSelectBoreholeXSects, [] {
+    std::vector<ListedObject> objects;
+    for (bhxsectrec& r : bxGetXSectList())
+      objects.push_back({r.name, (r.selected & 1) != 0, [record = &r] { bxInsertXSectIntoSelected(record, true); }});
+    return objects;
+  });
   edAddModuleToolHandler({kToolSelectBoreholeXSects, kToolCreateBoreholeXSects},
                          [](int tool, MouseToolEvent event, int x, int y) {
                            if (tool == kToolSelectBoreholeXSects) return edRunSelectTool(sectionKind(), event, x, y);

@@ -1,5 +1,6 @@
 #include "edit/tools/SelectFromList.h"
 
+#include <map>
 #include <memory>
 
 #include "core/shell/ToolIds.h"
@@ -19,6 +20,11 @@
 #include "geom/tin/Tin.h"
 
 namespace {
+
+std::map<int, std::function<std::vector<ListedObject>()>>& toolListers() {
+  static std::map<int, std::function<std::vector<ListedObject>()>> listers;
+  return listers;
+}
 
 void addScatterSets(std::vector<ListedObject>& objects, int kind) {
   scatterlisttype& list = scGetScatterList(kind);
@@ -47,8 +53,15 @@ bool edSelectToolHasList(int tool) {
     case kToolSelect3DMeshMaterialZones:
     case kToolSelect3DGridMaterialZones:
     case kToolSelectScatterSets3D: return true;
-    default: return false;
+    default: return toolListers().count(tool) != 0;
   }
+}
+
+void edSetSelectToolLister(int tool, std::function<std::vector<ListedObject>()> lister) {
+  if (lister)
+    toolListers()[tool] = std::move(lister);
+  else
+    toolListers().erase(tool);
 }
 
 std::vector<ListedObject> edObjectsOfSelectTool(int tool) {
@@ -75,7 +88,9 @@ std::vector<ListedObject> edObjectsOfSelectTool(int tool) {
     case kToolSelectScatterSets3D: addScatterSets(objects, SCATTER_KIND_3D); break;
     case kToolSelect3DMeshMaterialZones: addZones(objects, me3DMesh().materialZones); break;
     case kToolSelect3DGridMaterialZones: addZones(objects, ge3DGrid().materialZones); break;
-    default: break;
+    default:
+      if (const auto found = toolListers().find(tool); found != toolListers().end()) objects = found->second();
+      break;
   }
   return objects;
 }

@@ -31,6 +31,7 @@
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/SelectFromList.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
@@ -293,6 +294,35 @@ TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelectedUnt
   seUnselectAll(true);
   EXPECT_FALSE(seAnythingSelected()) << "Unselect All takes the sections too";
   EXPECT_EQ(bxGetXSectList().back().selected & 1, 0);
+}
+
+// Edit > Select From List under "Select Borehole Cross Sections" lists the sections by name, ticks the
+// selected ones, and the ticks select and unselect them.
+TEST_F(BoreholeCreationTest, SelectFromListListsTheBoreholeCrossSectionsAndAppliesTheTicks) {
+  bxInstallBoreholeXSectCommands();
+  ASSERT_TRUE(edSelectToolHasList(kToolSelectBoreholeXSects));
+  EXPECT_TRUE(edObjectsOfSelectTool(kToolSelectBoreholeXSects).empty()) << "no section yet";
+  ASSERT_NO_FATAL_FAILURE(twoHolesAndTheirSection());
+  bhxsectrec& section = bxGetXSectList().back();
+  struct Case {
+    bool selectedBefore;
+    unsigned char tick;
+    bool selectedAfter;
+  } cases[] = {{false, 1, true}, {true, 1, true}, {true, 0, false}, {false, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.selectedBefore) + " " + std::to_string(c.tick));
+    bxClearSelectedXSects();
+    if (c.selectedBefore) bxInsertXSectIntoSelected(&section, false);
+    const std::vector<ListedObject> objects = edObjectsOfSelectTool(kToolSelectBoreholeXSects);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0].name, section.name);
+    EXPECT_EQ(objects[0].selected, c.selectedBefore);
+    edApplyTicks(objects, {c.tick});
+    EXPECT_EQ((section.selected & 1) != 0, c.selectedAfter);
+    EXPECT_EQ(bxGetSelectedXSects().size(), c.selectedAfter ? 1u : 0u);
+  }
+  bxClearSelectedXSects();
+  edSetSelectToolLister(kToolSelectBoreholeXSects, nullptr);
 }
 
 // A selected borehole cross section is highlighted with the other selected entities, so the

@@ -37,7 +37,7 @@ std::string mfnamefile::PathOf(const mfnamefileentry& entry) const {
   return folder.back() == '/' ? folder + entry.fileName : folder + "/" + entry.fileName;
 }
 
-bool mfReadNameFile(const std::string& path, mfnamefile& table) {
+bool mfReadNameFile(const std::string& path, mfnamefile& table, std::string* problem) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "r"), &std::fclose);
   if (!in) return false;
   ioSetLineNumber(in.get(), 0);
@@ -50,8 +50,12 @@ bool mfReadNameFile(const std::string& path, mfnamefile& table) {
     if (!ioReadToken(rest, entry.fileType) || entry.fileType.empty()) continue;
     // The name is read as MODFLOW-2000 reads it: a quoted one may hold blanks.
     if (!ioReadInt(rest, entry.unit) || !mf2kReadWord(rest, entry.fileName) || entry.fileName.empty()) {
-      utMessage(MSG_WARNING, "Error reading the name file " + path + " on line " +
-                                 std::to_string(ioGetLineNumber(in.get())) + ".");
+      const std::string text =
+          "Error reading the name file " + path + " on line " + std::to_string(ioGetLineNumber(in.get())) + ".";
+      if (problem)
+        *problem = text;
+      else
+        utMessage(MSG_WARNING, text);
       return false;
     }
     entry.binary = sameText(entry.fileType, "DATA(BINARY)");

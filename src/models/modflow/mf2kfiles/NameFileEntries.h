@@ -28,8 +28,9 @@ struct mfnamefile {
 };
 
 // Reads the name file's lines ("type unit name"; comment lines skipped). A line that does not read
-// warns with the path and line number and the table stays as it was.
-bool mfReadNameFile(const std::string& path, mfnamefile& table);
+// warns with the path and line number and the table stays as it was; with a problem text given, the
+// text goes there in place of the warning.
+bool mfReadNameFile(const std::string& path, mfnamefile& table, std::string* problem = nullptr);
 
 // The first entry of the type (any case), its file opened for reading; false when there is none or
 // it does not open.

@@ -2,6 +2,7 @@
 // failure thrown with the message of its step.
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/io/IoExceptions.h"
@@ -82,7 +83,9 @@ bool EMfSimulation::ReadMNWEntry(const mfnamefile& table) {
 bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& folder) {
   if (!std::filesystem::is_regular_file(path)) throw ioError("Could not open name file.");
   mfnamefile table;
-  if (!mfReadNameFile(path, table)) throw ioError("Could not open name file.");
+  // A line that does not read is the one failure told: the file itself did open.
+  std::string problem;
+  if (!mfReadNameFile(path, table, &problem)) throw ioError(problem.empty() ? "Could not open name file." : problem);
   mfResetImportProgress();
   mfimportprogress& progress = mfImportProgress();
   progress.on = true;

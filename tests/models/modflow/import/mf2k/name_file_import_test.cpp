@@ -125,6 +125,17 @@ TEST_F(NameFileImport, EachMissingOrBrokenStepGivesItsMessage) {
   fdiSetGridModelHooks(GridModel::Transport, {});
 }
 
+// A name file that opens but holds a line without its unit names that line, once; it is not told
+// that it could not be opened.
+TEST_F(NameFileImport, ALineWithoutItsUnitIsTheOneMessage) {
+  files["m.mfn"] = "DIS 11 m.dis\nBAS6 m.ba6\n";
+  const std::string shown = importSet();
+  EXPECT_NE(shown.find("Error reading the name file " + path("m.mfn") + " on line 2."), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Could not open name file."), std::string::npos) << shown;
+  EXPECT_EQ(ui.messages.size(), 1u) << shown;
+  EXPECT_EQ(mfSimulation(), nullptr);
+}
+
 TEST_F(NameFileImport, AnObservationProcessFileNeedsItsOutputNameAndScaleLine) {
   files["m.mfn"] += "OBS 30 m.obs\n";
   files["m.obs"] = "# written for the heads\nm 3\n";

@@ -254,6 +254,13 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
   EXPECT_EQ(names(ptMenuResource(720, {})),
             (std::vector<std::string>{"Delete", "-", "Zoom To Images Extents", "Transform..."}));
   EXPECT_EQ(names(ptMenuResource(726, {})), std::vector<std::string>{"View File"});
+  // The roots of the map, the images and the CAD drawing: their object commands apart from the rest.
+  EXPECT_EQ(names(ptMenuResource(693, {})),
+            (std::vector<std::string>{"New Folder", "Delete", "Display Options...", "-", "New Conceptual Model...",
+                                      "New Coverage..."}));
+  EXPECT_EQ(names(ptMenuResource(718, {})), (std::vector<std::string>{"Delete", "-", "Transparency..."}));
+  EXPECT_EQ(names(ptMenuResource(721, {})),
+            (std::vector<std::string>{"Delete", "-", "CAD To", "Export...", "Zoom To CAD Extents"}));
   // The borehole menus without the display commands the explorer leaves out.
   const std::vector<int> display{37317, 37332, 37318};
   EXPECT_EQ(names(ptMenuResource(549, display)),

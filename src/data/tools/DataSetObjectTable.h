@@ -27,5 +27,10 @@ class EDataSetObjectTable {
   virtual void ActivityChanged() = 0;
 };
 
+// Every one of numValues values counted: the answer where no point holds a value back.
+inline std::vector<bool> dsAllValuesCounted(int numValues) {
+  return std::vector<bool>(static_cast<std::size_t>(numValues > 0 ? numValues : 0), true);
+}
+
 // The value table of the registered object of a module kind; null when it has none.
 EDataSetObjectTable* fnGetObjectTable(int moduleKind);

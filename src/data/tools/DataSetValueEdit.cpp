@@ -19,7 +19,7 @@ namespace {
 std::vector<bool> countedForRange(int moduleKind, bool vector, int numValues, const std::vector<unsigned char>& flags) {
   const bool all = moduleKind == MK_BOREHOLE || moduleKind == MK_MESH1D ||
                    (vector && (moduleKind == MK_MESH2D || moduleKind == MK_MESH3D));
-  if (all) return std::vector<bool>(static_cast<std::size_t>(numValues), true);
+  if (all) return dsAllValuesCounted(numValues);
   if (const EDataSetObjectTable* table = fnGetObjectTable(moduleKind)) return table->CountedValues(numValues);
   std::vector<bool> counted(static_cast<std::size_t>(numValues));
   const int objectType = fnGetBinaryObjectType(moduleKind);

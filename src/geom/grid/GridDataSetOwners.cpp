@@ -1,6 +1,5 @@
 #include "geom/grid/GridDataSetOwners.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/DataSetOwner.h"
@@ -75,7 +74,7 @@ class GridOwner : public EDataSetOwner, public EDataSetObjectTable {
   // Values at cells count by the cell's activity, values at nodes by the node's active bit.
   std::vector<bool> CountedValues(int numValues) const override {
     gridrec& grid = geGrid(is2D_);
-    std::vector<bool> counted(static_cast<std::size_t>(std::max(numValues, 0)), true);
+    std::vector<bool> counted = dsAllValuesCounted(numValues);
     for (int index = 0; index < numValues; ++index) {
       if (grid.gridType == kCellCentred)
         counted[index] = grid.IsCellActive(index + 1);

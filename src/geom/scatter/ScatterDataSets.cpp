@@ -1,7 +1,5 @@
 #include "geom/scatter/ScatterDataSets.h"
 
-#include <algorithm>
-
 #include "data/DataSetOwner.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
@@ -69,7 +67,7 @@ class ScatterOwner : public EDataSetOwner, public EDataSetObjectTable {
   std::vector<bool> CountedValues(int numValues) const override {
     const scatterrec* set = Active();
     return set ? vrCountedValues(set->points, numValues)
-               : std::vector<bool>(static_cast<std::size_t>(std::max(numValues, 0)), true);
+               : dsAllValuesCounted(numValues);
   }
   void SetValuesActive(const std::vector<unsigned char>& flags) override {
     if (const scatterrec* set = Active()) vrSetValuesActive(set->points, flags);

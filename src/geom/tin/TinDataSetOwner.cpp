@@ -1,7 +1,5 @@
 #include "geom/tin/TinDataSetOwner.h"
 
-#include <algorithm>
-
 #include "data/DataSetOwner.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
@@ -47,7 +45,7 @@ class TinOwner : public EDataSetOwner, public EDataSetObjectTable {
   std::vector<bool> CountedValues(int numValues) const override {
     const tinrec* tin = tnGetActiveTin();
     return tin ? vrCountedValues(tin->vertices, numValues)
-               : std::vector<bool>(static_cast<std::size_t>(std::max(numValues, 0)), true);
+               : dsAllValuesCounted(numValues);
   }
   void SetValuesActive(const std::vector<unsigned char>& flags) override {
     if (const tinrec* tin = tnGetActiveTin()) vrSetValuesActive(tin->vertices, flags);

@@ -1,6 +1,5 @@
 #include "geom/tin/VertexTableRows.h"
 
-#include <algorithm>
 #include <string>
 
 #include "geom/tin/VertexList.h"
@@ -18,7 +17,7 @@ std::vector<DataSetTableRow> vrTableRows(const vertexlistrec& list, bool withZ) 
 }
 
 std::vector<bool> vrCountedValues(const vertexlistrec& list, int numValues) {
-  std::vector<bool> counted(static_cast<std::size_t>(std::max(numValues, 0)), true);
+  std::vector<bool> counted = dsAllValuesCounted(numValues);
   for (const vertexrec* v = list.head; v; v = v->next)
     if (v->id >= 1 && v->id <= numValues) counted[v->id - 1] = (v->flags & VERTEX_ACTIVE) != 0;
   return counted;

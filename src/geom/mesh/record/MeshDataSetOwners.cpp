@@ -1,7 +1,5 @@
 #include "geom/mesh/record/MeshDataSetOwners.h"
 
-#include <algorithm>
-
 #include "data/DataSetOwner.h"
 #include "data/tools/DataSetObjectTable.h"
 #include "geom/mesh/record/MeshIdSorts.h"
@@ -38,9 +36,7 @@ class MeshOwner : public EDataSetOwner, public EDataSetObjectTable {
     return rows;
   }
   // Mesh nodes keep no active bit: every node counts, and there is nothing to set or rebuild.
-  std::vector<bool> CountedValues(int numValues) const override {
-    return std::vector<bool>(static_cast<std::size_t>(std::max(numValues, 0)), true);
-  }
+  std::vector<bool> CountedValues(int numValues) const override { return dsAllValuesCounted(numValues); }
   void SetValuesActive(const std::vector<unsigned char>&) override {}
   void ActivityChanged() override {}
 

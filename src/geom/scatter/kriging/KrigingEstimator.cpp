@@ -169,8 +169,11 @@ void krSearchNeighbours(inKrigWorkArrays& st, const Point3d& target) {
   const krigingrec& k = krGetKrigingOptions();
   st.neighbours.clear();
   st.candidates.clear();
-  const int ix = blockOf(target.x, g.x0, st.sx), iy = blockOf(target.y, g.y0, st.sy),
-            iz = blockOf(target.z, g.z0, st.sz);
+  // A target beyond the data searches from the edge block nearest to it: the offsets reach every block
+  // from there, and every block lies at least as far from the target as from that edge block.
+  const int ix = clampBlock(blockOf(target.x, g.x0, st.sx), count[0]),
+            iy = clampBlock(blockOf(target.y, g.y0, st.sy), count[1]),
+            iz = clampBlock(blockOf(target.z, g.z0, st.sz), count[2]);
   // Unless an octant limit can bind, only the nearest maxPoints are kept: the blocks go nearest first,
   // and once enough candidates are nearer than every point of the blocks left, those are skipped.
   const bool octantsBind = k.maxPerOctant > 0 && k.maxPerOctant < k.maxPoints;

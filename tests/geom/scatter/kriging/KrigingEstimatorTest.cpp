@@ -208,6 +208,24 @@ TEST_F(KrigingEstimatorTest, TheBlockSearchFindsTheNearestUnderAnyEllipsoid) {
   }
 }
 
+TEST_F(KrigingEstimatorTest, TargetsBeyondTheDataStillReachEveryPointInTheRadius) {
+  // 25 points on a lattice over [0, 100]², a radius that holds them all from anywhere near, and room
+  // for all: a target just outside any side, or a corner, finds every point, as one inside does.
+  vertexlistrec lattice;
+  for (int i = 0; i <= 4; ++i)
+    for (int j = 0; j <= 4; ++j) add(lattice, {{25.0 * i, 25.0 * j, double(i + j)}});
+  EKrigingData data = model();
+  data.searchRadius = 500;
+  ASSERT_TRUE(setUp(lattice, data));
+  const Point3d targets[] = {{50, 50, 0}, {-8, 50, 0}, {108, 50, 0}, {50, -8, 0},
+                             {50, 108, 0}, {-30, -30, 0}, {140, 125, 0}};
+  for (const Point3d& t : targets) {
+    double variance = 0;
+    krEstimatePoint(0, variance, t.x, t.y, 0);
+    EXPECT_EQ(krLastNeighbourCount(), 25) << t.x << ", " << t.y;
+  }
+}
+
 TEST_F(KrigingEstimatorTest, KilometresAndMetresGiveTheSameEstimates) {
   // Two points 2 m apart: an absolute zero-distance test would merge them in kilometres only.
   const ValuePoint km[] = {{0.1, 0.2, 3}, {0.9, 0.1, 5}, {0.5, 0.5, 4}, {0.502, 0.5, 4.5}, {0.2, 0.8, 1},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
@@ -21,7 +22,6 @@ void tiComputeExtents(const std::string& fileName, std::FILE* file, ETextImportM
     if (mapping.m_columns[c].m_type == "X") xColumn = static_cast<int>(c);
     if (mapping.m_columns[c].m_type == "Y") yColumn = static_cast<int>(c);
   }
-  double xMin = DBL_MAX, yMin = DBL_MAX, xMax = -DBL_MAX, yMax = -DBL_MAX;
   if (dataLines <= 0) utMessage(MSG_INFO, "Error reading file: " + fileName);
   const long position = std::ftell(file);
   std::rewind(file);
@@ -29,6 +29,8 @@ void tiComputeExtents(const std::string& fileName, std::FILE* file, ETextImportM
   for (int i = 0; i < skip && tiReadLine(file, line); ++i) {}
   EProgress progress;
   progress.Begin("Reading file to determine minimum/maximum X and Y values.  Select [DEL] to abort.");
+  std::vector<std::pair<double, double>> points;
+  points.reserve(static_cast<std::size_t>(std::max(dataLines, 0)));
   for (int i = 0; i < dataLines && tiReadLine(file, line); ++i) {
     double x = 0, y = 0;
     bool readAll = true;
@@ -39,12 +41,20 @@ void tiComputeExtents(const std::string& fileName, std::FILE* file, ETextImportM
       if (c == yColumn) y = value;
     }
     if (!readAll) break;  // a token that is no number ends the reading
+    points.emplace_back(x, y);
+    progress.Update(static_cast<double>(i + 1) / dataLines);
+    if (ouDeletePressed()) break;  // the range is then that of the lines read so far
+  }
+  progress.Begin("Computing minimum/maximum X and Y.  Select [DEL] to abort.");
+  double xMin = DBL_MAX, yMin = DBL_MAX, xMax = -DBL_MAX, yMax = -DBL_MAX;
+  for (std::size_t n = 0; n < points.size(); ++n) {
+    const auto [x, y] = points[n];
+    progress.Update(static_cast<double>(n + 1) / static_cast<double>(points.size()));
     xMin = std::min(xMin, x);
     xMax = std::max(xMax, x);
     yMin = std::min(yMin, y);
     yMax = std::max(yMax, y);
-    progress.Update(static_cast<double>(i + 1) / dataLines);
-    if (ouDeletePressed()) break;  // the range is then that of the lines read so far
+    if (ouDeletePressed()) break;
   }
   progress.End();
   std::fseek(file, position, SEEK_SET);

@@ -4,11 +4,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "BoreholeFixture.h"
 #include "CoverageBuilder.h"
+#include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "io/textimport/ColumnMapping.h"
@@ -19,6 +21,7 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/CoverageList.h"
 #include "platform/BusyState.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -220,7 +223,17 @@ TEST_F(TextFileTest, ExtentsOfTheMappedColumnsBecomeTheFirstArea) {
   mapping.m_parseOptions.m_lineCount = tiCountLines(file);
   mapping.m_parseOptions.m_startRow = 1;
   mapping.m_parseOptions.m_headingRow = 1;
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
   tiComputeExtents(path_, file, mapping);
+  utSetProgressWindow(nullptr);
+  // The file is read under one text, the range worked out under the next.
+  std::vector<std::string> shown;
+  for (const auto& status : ui.statusTexts) shown.push_back(status.text.substr(0, status.text.find(" (")));
+  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Reading file to determine minimum/maximum X and Y values.  Select [DEL] to abort.",
+                       "Computing minimum/maximum X and Y.  Select [DEL] to abort."}));
   const EFilterOptions& filter = mapping.m_filterOptions;
   EXPECT_DOUBLE_EQ(filter.m_dataXMin, -10);
   EXPECT_DOUBLE_EQ(filter.m_dataXMax, -2);

@@ -47,6 +47,8 @@ void tiComputeExtents(const std::string& fileName, std::FILE* file, ETextImportM
   }
   progress.Begin("Computing minimum/maximum X and Y.  Select [DEL] to abort.");
   double xMin = DBL_MAX, yMin = DBL_MAX, xMax = -DBL_MAX, yMax = -DBL_MAX;
+  // The pairs read are all taken: a Delete still held from stopping the reading must not cut the range to
+  // its first pair.
   for (std::size_t n = 0; n < points.size(); ++n) {
     const auto [x, y] = points[n];
     progress.Update(static_cast<double>(n + 1) / static_cast<double>(points.size()));
@@ -54,7 +56,6 @@ void tiComputeExtents(const std::string& fileName, std::FILE* file, ETextImportM
     xMax = std::max(xMax, x);
     yMin = std::min(yMin, y);
     yMax = std::max(yMax, y);
-    if (ouDeletePressed()) break;
   }
   progress.End();
   std::fseek(file, position, SEEK_SET);

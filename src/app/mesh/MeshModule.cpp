@@ -50,6 +50,7 @@
 #include "geom/mesh/record/NodeActiveValues.h"
 #include "geom/mesh/record/OneDMeshElevation.h"
 #include "geom/mesh/record/OneDMeshStore.h"
+#include "geom/mesh/record/OneDMeshValueTable.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/xsect/XSectDataMapping.h"
 #include "geom/xsect/records/XSection.h"
@@ -208,6 +209,7 @@ void meInstallMeshModule() {
   mdInstallFemwaterDrawing();
   seSetWellHighlightSymbol([]() -> const EDispAttSymbol& { return fwDispAtts().wells; });
   meInstallMeshDataSetOwners();
+  meInstall1DMeshValueTable();
   daInstallMeshFileReaders();
   daInstallMeshProjectGroups();
   daInstallStitchMeshFiles();

@@ -1,7 +1,9 @@
 #pragma once
 // What the dataset editors need of a data object beyond its dataset lists: the rows its value table
 // lists and the active bit of the points its values lie on. An object subsystem implements this
-// beside EDataSetOwner on the same object; the editors find it through the owner registry.
+// beside EDataSetOwner on the same object; the editors find it through the owner registry. Objects
+// whose datasets have no registered owner (the boreholes' samples, the 1D mesh) register the table
+// alone.
 #include <string>
 #include <vector>
 
@@ -34,3 +36,6 @@ inline std::vector<bool> dsAllValuesCounted(int numValues) {
 
 // The value table of the registered object of a module kind; null when it has none.
 EDataSetObjectTable* fnGetObjectTable(int moduleKind);
+// Registers (or with null forgets) the table of a module kind that has no dataset owner; the
+// table is not owned.
+void fnSetObjectTable(int moduleKind, EDataSetObjectTable* table);

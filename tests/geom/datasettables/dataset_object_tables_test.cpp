@@ -2,6 +2,7 @@
 // the rows in the object's order, and the active bits the editors read and set.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,19 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/SampleValueTable.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/OneDMeshStore.h"
+#include "geom/mesh/record/OneDMeshValueTable.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -45,9 +51,13 @@ class DataSetObjectTablesTest : public ::testing::Test {
     scInstallScatterDataSetOwners();
     meInstallMeshDataSetOwners();
     geInstallGridDataSetOwners();
+    bhInstallSampleValueTable();
+    meInstall1DMeshValueTable();
   }
   void TearDown() override {
     fnDeleteFunctionList(values);
+    bhDeleteAllBoreholes();
+    meDelete1DMesh();
     me2DMesh().Reset();
     me3DMesh().Reset();
     daDelete3DGridData(0);
@@ -80,6 +90,14 @@ class DataSetObjectTablesTest : public ::testing::Test {
       noderec* n = noNewNode(&mesh.nodes, true, false);
       n->id = id, n->x = p.x, n->y = p.y, n->z = p.z;
     }
+  }
+  // A borehole of that name whose sample points take the next positions of the sample datasets.
+  static void borehole(const std::string& name, const std::vector<Point3d>& samples, int first) {
+    boreholerec* created = nullptr;
+    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), created, false, nullptr, nullptr, false));
+    created->name = name;
+    created->samplePoints = samples;
+    created->firstSampleIndex = first;
   }
   static void build(bool is2D, int nx, int ny, int nz, int gridType, int numbering) {
     gridcreaterec p;
@@ -125,6 +143,13 @@ TEST_F(DataSetObjectTablesTest, EachKindListsItsRowsWithItsColumns) {
   // Listed out of id order: the table lists them by id.
   meshNodes(me2DMesh(), {{2, {4, 5, 6}}, {1, {1, 2, 3}}});
   meshNodes(me3DMesh(), {{2, {4, 5, 6}}, {1, {1, 2, 3}}});
+  // Sample points borehole by borehole, each row named by its borehole.
+  borehole("b1", {{1, 2, 3}}, 0);
+  borehole("b2", {{4, 5, 6}, {4, 5, 2}}, 1);
+  auto line = std::make_unique<E1DMesh>();
+  line->AddPoint(1, 2, 3);
+  line->AddPoint(4, 5, 6);
+  meSet1DMesh(std::move(line));
   build(true, 2, 1, 0, kMeshCentred, 0);
   // Numbered i fastest: the second row (j = 2) is cell 3.
   build(false, 2, 2, 1, kCellCentred, 1);
@@ -139,6 +164,8 @@ TEST_F(DataSetObjectTablesTest, EachKindListsItsRowsWithItsColumns) {
       {MK_SCAT3D, 2, 2, false, {"", "label", "x", "y", "z", "f"}, {"2", "2", "7.0", "8.0", "9.0", "2.0"}},
       {MK_MESH2D, 2, 0, false, {"", "id", "x", "y", "z", "f"}, {"2", "2", "4.0", "5.0", "6.0", "2.0"}},
       {MK_MESH3D, 2, 0, false, {"", "ID", "x", "y", "z", "f"}, {"2", "2", "4.0", "5.0", "6.0", "2.0"}},
+      {MK_BOREHOLE, 3, 3, false, {"", "id", "x", "y", "z", "f"}, {"2", "b2", "4.0", "5.0", "6.0", "2.0"}},
+      {MK_MESH1D, 2, 2, false, {"", "id", "x", "y", "z", "f"}, {"2", "2", "4.0", "5.0", "6.0", "2.0"}},
       // Nodes of a 1 x 2 cell grid (i along y, j along x): 2 x 3 of them, j fastest.
       {MK_GRID2D, 6, 2, false, {"", "id", "i", "j", "f"}, {"2", "2", "1", "2", "2.0"}},
       {MK_GRID2D, 6, 2, true, {"", "id", "i", "j"}, {"2", "2", "1", "2"}},

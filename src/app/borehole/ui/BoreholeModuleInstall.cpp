@@ -23,6 +23,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplay.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/borehole/SampleValueTable.h"
 #include "geom/borehole/horizons/ui/AutoHorWindows.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/items/BoreholeStatistics.h"
@@ -67,6 +68,7 @@ void bhInstallBoreholeModule() {
   bhInstallBoreholeCommands();
   bhInstallBoreholeAttributes();
   bhInstallBoreholeVisibility();
+  bhInstallSampleValueTable();
   ptSetModuleStatistics(MK_BOREHOLE, dpShowBoreholeStatistics);
   mlRegisterMaterialUser(ML_BOREHOLES, [](int id) {
     for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next)

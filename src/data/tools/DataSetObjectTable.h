@@ -34,6 +34,15 @@ inline std::vector<bool> dsAllValuesCounted(int numValues) {
   return std::vector<bool>(static_cast<std::size_t>(numValues > 0 ? numValues : 0), true);
 }
 
+// The table of an object whose points keep no active bit: every value counts, and there is nothing
+// to set or rebuild.
+class EDataSetRowsOnlyTable : public EDataSetObjectTable {
+ public:
+  std::vector<bool> CountedValues(int numValues) const final { return dsAllValuesCounted(numValues); }
+  void SetValuesActive(const std::vector<unsigned char>&) final {}
+  void ActivityChanged() final {}
+};
+
 // The value table of the registered object of a module kind; null when it has none.
 EDataSetObjectTable* fnGetObjectTable(int moduleKind);
 // Registers (or with null forgets) the table of a module kind that has no dataset owner; the

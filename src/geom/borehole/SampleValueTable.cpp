@@ -6,7 +6,7 @@
 
 namespace {
 
-class BoreholeSampleTable : public EDataSetObjectTable {
+class BoreholeSampleTable : public EDataSetRowsOnlyTable {
  public:
   std::vector<DataSetTableRow> GetTableRows(bool) const override {
     std::vector<DataSetTableRow> rows;
@@ -21,9 +21,6 @@ class BoreholeSampleTable : public EDataSetObjectTable {
     }
     return rows;
   }
-  std::vector<bool> CountedValues(int numValues) const override { return dsAllValuesCounted(numValues); }
-  void SetValuesActive(const std::vector<unsigned char>&) override {}
-  void ActivityChanged() override {}
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-class MeshOwner : public EDataSetOwner, public EDataSetObjectTable {
+class MeshOwner : public EDataSetOwner, public EDataSetRowsOnlyTable {  // mesh nodes keep no active bit
  public:
   explicit MeshOwner(meshrec& (*mesh)()) : mesh_(mesh) {}
   DataSetOwnerShape GetShape() const override {
@@ -35,10 +35,6 @@ class MeshOwner : public EDataSetOwner, public EDataSetObjectTable {
     }
     return rows;
   }
-  // Mesh nodes keep no active bit: every node counts, and there is nothing to set or rebuild.
-  std::vector<bool> CountedValues(int numValues) const override { return dsAllValuesCounted(numValues); }
-  void SetValuesActive(const std::vector<unsigned char>&) override {}
-  void ActivityChanged() override {}
 
  private:
   meshrec& (*mesh_)();

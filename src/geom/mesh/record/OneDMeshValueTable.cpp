@@ -9,7 +9,7 @@
 
 namespace {
 
-class OneDMeshNodeTable : public EDataSetObjectTable {
+class OneDMeshNodeTable : public EDataSetRowsOnlyTable {
  public:
   std::vector<DataSetTableRow> GetTableRows(bool) const override {
     std::vector<DataSetTableRow> rows;
@@ -25,9 +25,6 @@ class OneDMeshNodeTable : public EDataSetObjectTable {
     }
     return rows;
   }
-  std::vector<bool> CountedValues(int numValues) const override { return dsAllValuesCounted(numValues); }
-  void SetValuesActive(const std::vector<unsigned char>&) override {}
-  void ActivityChanged() override {}
 };
 
 }  // namespace

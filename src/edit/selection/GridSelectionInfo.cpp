@@ -59,13 +59,6 @@ Differences differences(const std::vector<Point3d>& points, double tolerance) {
   return d;
 }
 
-// The z tolerance of the selection's data: a billionth of its z range, at least 1e-6.
-double zTolerance(const std::vector<Point3d>& points) {
-  double low = points.front().z, high = low;
-  for (const Point3d& p : points) low = std::min(low, p.z), high = std::max(high, p.z);
-  return ComputeZTolerance(low, high);
-}
-
 void setPoint(XYZFInfo& info, const Point3d& p) { info.x = p.x, info.y = p.y, info.z = p.z; }
 
 void addMixed(XYZFInfo& info, const Differences& d) {
@@ -111,7 +104,7 @@ bool ewGrid2DCellsInfo(XYZFInfo& info) {
     return true;
   }
   info.text = "Number of selected cells: " + std::to_string(cells.size());
-  const Differences d = differences(centroids, zTolerance(centroids));
+  const Differences d = differences(centroids, gmToleranceZ);
   addMixed(info, d);
   if (d.z) info.fFlags |= XYZF_MIXED;
   return true;
@@ -142,7 +135,7 @@ bool ewGrid2DNodesInfo(XYZFInfo& info) {
   info.text = "Number of selected nodes: " + std::to_string(nodes.size());
   info.xFlags = info.yFlags = kFieldReadOnly;
   info.zFlags = cellCentred ? kFieldReadOnly : kFieldEdit;
-  const Differences d = differences(places, zTolerance(places));
+  const Differences d = differences(places, gmToleranceZ);
   addMixed(info, d);
   if (!cellCentred && d.z) info.fFlags |= XYZF_MIXED;
   return true;

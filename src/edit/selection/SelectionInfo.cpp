@@ -1,6 +1,5 @@
 #include "edit/selection/SelectionInfo.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -112,15 +111,12 @@ bool materialZonesInfo(XYZFInfo& info, bool mesh) {
   return true;
 }
 
-// Whether a quantity of the vertices differs from the first one's by more than the tolerance of its
-// range over them: a billionth of the range, at least 1e-6.
+// Whether a quantity of the vertices differs from the first one's by more than the z tolerance of
+// the data extents, the one tolerance every selection's elevations are compared with.
 template <class Quantity>
 bool differs(const std::vector<vertexrec*>& vertices, Quantity quantity) {
-  double low = quantity(*vertices.front()), high = low;
-  for (const vertexrec* v : vertices) low = std::min(low, quantity(*v)), high = std::max(high, quantity(*v));
-  const double tolerance = ComputeZTolerance(low, high);
   for (const vertexrec* v : vertices)
-    if (std::fabs(quantity(*v) - quantity(*vertices.front())) > tolerance) return true;
+    if (std::fabs(quantity(*v) - quantity(*vertices.front())) > gmToleranceZ) return true;
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/geom/Tolerance.h"
 #include "core/prefs/Preferences.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
@@ -156,6 +157,28 @@ TEST_F(EditToolsTest, TwoScatterPointsBlankTheValueFieldByTheirValuesAndZByTheir
     seUnselectAll(true);
     scResetScatterModule();
   }
+}
+
+// Elevations of a selection are told apart by the z tolerance of the data extents, not by their own
+// spread: two TIN vertices 5e-6 apart share a z in wide extents and differ in narrow ones.
+TEST_F(EditToolsTest, SelectedVerticesCompareTheirElevationsByTheDataExtentsTolerance) {
+  const double kept = gmToleranceZ;
+  const struct {
+    double tolerance;
+    bool mixed;
+  } cases[] = {{1e-5, false}, {1e-6, true}};
+  activeTin({{0, 0, 100.0}, {4, 0, 100.000005}, {0, 4, 3}});
+  tnSetCurrentTool(kToolSelectVertices);
+  select({0, 1});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tolerance);
+    gmToleranceZ = c.tolerance;
+    XYZFInfo info;
+    ASSERT_TRUE(GetSelectionInfo(info));
+    EXPECT_EQ((info.zFlags & XYZF_MIXED) != 0, c.mixed);
+    EXPECT_EQ((info.fFlags & XYZF_MIXED) != 0, c.mixed);
+  }
+  gmToleranceZ = kept;
 }
 
 TEST_F(EditToolsTest, ATypedZOfA2DScatterPointIsItsNewValue) {

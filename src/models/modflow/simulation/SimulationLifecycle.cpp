@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kModflowI = -2, kModflowJ = 1, kModflowK = -3;
 constexpr unsigned kUnsavedModelBits = PM_MODFLOW | PM_TRANSPORT | PM_MODPATH;
+// The model checker's codes of the two models that go with the simulation.
+constexpr int kCheckerModflow = 1, kCheckerModpath = 3;
 
 struct Axis {
   int v[3] = {0, 0, 0};
@@ -230,11 +232,14 @@ bool mfConfirmSimulationDelete() {
 void mfOnDeleteSimulation(bool keepTree) {
   if (!mfConfirmSimulationDelete()) return;
   mfFilesWritten() = false;
-  mcCloseModelChecker(1);
+  // MODPATH goes with the flow model, so a MODPATH check would list what is gone.
+  for (int model : {kCheckerModflow, kCheckerModpath}) mcCloseModelChecker(model);
   mfDeleteSimulation(keepTree);
   fdiDeleteGridModel(GridModel::Modpath);
   fdiDeleteGridModel(GridModel::Transport);
   mfModflowPresent() = false;
   gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt | kResetLayerContourArrays);
+  // The grid's lists were built with the simulation's arrays and cell states.
+  ge3DGrid().displayDirty = ~0u;
   drRequestRedraw(0);
 }

@@ -17,6 +17,7 @@
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "plots/factory/PlotTypeEntries.h"
 
 namespace {
@@ -267,6 +268,19 @@ TEST_F(SimulationNewTest, DeleteTakesEveryRecordAndTheCellRecords) {
   EXPECT_FALSE(mfModelData());
   EXPECT_FALSE(mfModflowPresent());
   for (const gridcellrec* c : ge3DGrid().cells) EXPECT_FALSE(mfCellRecord(c));
+}
+
+TEST_F(SimulationNewTest, DeleteSimulationClosesTheFlowAndPathlineChecksAndRebuildsTheGridLists) {
+  newSimulation(2, 2, 1);
+  std::vector<int> closed;
+  mfSetModelCheckerCloser([&closed](int model) { closed.push_back(model); });
+  daResetProjectState();
+  ge3DGrid().displayDirty = 0;
+  mfOnDeleteSimulation(true);
+  mfSetModelCheckerCloser(nullptr);
+  EXPECT_FALSE(mfSimulation());
+  EXPECT_EQ(closed, (std::vector<int>{1, 3})) << "the MODFLOW and the MODPATH checks, not the others";
+  EXPECT_EQ(ge3DGrid().displayDirty, ~0u);
 }
 
 TEST_F(SimulationNewTest, AReplacedGridDeletesTheSimulationUnlessItIsKept) {

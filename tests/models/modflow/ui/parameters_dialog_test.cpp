@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -400,6 +402,44 @@ TEST_F(ParametersDialogTest, ChoosingPilotPointsWidensANarrowValueColumn) {
   EXPECT_TRUE(pilotPoints);
   EXPECT_EQ(width, needed) << "sized to its contents";
   EXPECT_GT(width, 20);
+}
+
+// A click on a "<Pilot points>" value opens their set-up again; a click on a plain value opens nothing.
+TEST_F(ParametersDialogTest, AClickOnAPilotPointValueSetsThePointsUpAgain) {
+  makePilotPointSet("pilots", 3);
+  int setUps = 0;
+  const auto countSetUp = [&setUps] {
+    whenModal([&setUps](QWidget* setUp) {
+      ++setUps;
+      static_cast<QDialog*>(setUp)->reject();
+    });
+  };
+  int afterPlainClick = -1;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.OnNew();
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    const auto clickValue = [grid](int row) {
+      const QRect cell = grid->visualRect(grid->model()->index(row, kColValue));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(4, cell.height() / 2));
+      QApplication::processEvents();
+    };
+    countSetUp();
+    grid->SetItemText(1, kColValue, "<Pilot points>");
+    dialog.OnGridNotify(grid, GRID_END_EDIT, 1, kColValue);
+    // A set-up that a plain value wrongly opened is counted and closed from inside it.
+    QTimer::singleShot(0, [&setUps, &dialog] {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()); modal && modal != &dialog) {
+        ++setUps;
+        modal->reject();
+      }
+    });
+    clickValue(2);
+    afterPlainClick = setUps;
+    countSetUp();
+    clickValue(1);
+  });
+  EXPECT_EQ(afterPlainClick, 1) << "only the choice opened the set-up";
+  EXPECT_EQ(setUps, 2);
 }
 
 // 1006 Delete and the run-row tool bar (37765 insert, 37766 delete) by the selection of their grid,

@@ -203,6 +203,16 @@ CDlgMf2kParamStoch::CDlgMf2kParamStoch(mfparameterlist parameters, const std::ve
       if (!m_filling) UpdateControlStates();
     });
   }
+  // A click on a "<Pilot points>" value sets the points up again; a click that opened the cell's
+  // drop-down list leaves its editor showing and is the list's.
+  connect(m_grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    const int i = index.row() - 1;
+    if (m_filling || index.column() != kColValue || i < 0 || i >= m_edits.Count() || !m_edits.At(i).usesPilotPoints)
+      return;
+    for (const QWidget* editor : m_grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (editor->isVisible()) return;
+    scRunInterpOptionsDialog(m_edits.At(i).PilotPoints());
+  });
   connect(m_option, &QComboBox::activated, this, [this](int option) { OnStochasticOption(option); });
   connect(m_instances, &QSpinBox::valueChanged, this, [this] { OnInstances(); });
   layout->addWidget(splitter, 1);
@@ -438,7 +448,7 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
           m_edits.RecountRunsFromArrays();
           RebuildTiedChoices();
           if (stochastic) RebuildColumns();
-          // The choice is where the points are set up: the cell shows no button of its own.
+          // The points are set up when chosen; a click on the value sets them up again.
           scRunInterpOptionsDialog(m_edits.At(i).PilotPoints());
         }
       } else if (text == "<constant>") {

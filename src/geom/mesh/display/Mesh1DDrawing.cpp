@@ -118,6 +118,7 @@ std::vector<Mesh1DLabel> riverJunctionNumberLabels(const E1DMeshWASH& mesh) {
 }
 
 void drawLabels(E1DMeshPart part) {
+  drSetFont(md1DMeshLabelFont(part));
   for (const Mesh1DLabel& label : md1DMeshLabels(part))
     drText3D(label.text, label.at, static_cast<int>(std::round(label.dx * drGetOutputScaleX())),
              static_cast<int>(std::round(label.dy * drGetOutputScaleY())));
@@ -205,6 +206,20 @@ std::vector<Mesh1DLabel> md1DMeshLabels(E1DMeshPart part) {
       return wash ? riverJunctionNumberLabels(*wash) : std::vector<Mesh1DLabel>{};
     default:
       return {};
+  }
+}
+
+FontHandle md1DMeshLabelFont(E1DMeshPart part) {
+  const EMesh1DDispOpts& o = mdGet1DMeshDispOpts();
+  switch (part) {
+    case E1DMeshPart::NodeNumbers: return o.nodeNumber.font;
+    case E1DMeshPart::ElementNumbers: return o.elementNumber.font;
+    case E1DMeshPart::ReachNumbers: return o.reachNumber.font;
+    case E1DMeshPart::ScalarValues: return o.scalarValue.font;
+    case E1DMeshPart::StructureNumbers: return o.structureNumber.font;
+    case E1DMeshPart::StorageJunctionNumbers: return o.storageJunctionNumber.font;
+    case E1DMeshPart::RiverJunctionNumbers: return o.riverJunctionNumber.font;
+    default: return 0;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/geom/Point3d.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
+#include "wingui/draw/Fonts.h"
 
 void mdDraw1DMeshContours();
 void mdDraw1DMeshElements();
@@ -30,6 +31,9 @@ struct Mesh1DLabel {
 };
 // The labels of a numbers or values part of the project's 1D mesh; empty for other parts.
 std::vector<Mesh1DLabel> md1DMeshLabels(E1DMeshPart part);
+// The font the user gave the display option of a numbers or values part; 0 (the default font) for
+// other parts.
+FontHandle md1DMeshLabelFont(E1DMeshPart part);
 
 // Installs the drawing above into the 1D mesh display lists; start-up calls it.
 void mdInstall1DMeshDrawing();

@@ -11,6 +11,7 @@
 #include "core/settings/SettingsStore.h"
 #include "display/contour/ContourListOwners.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
+#include "geom/mesh/display/Mesh1DDrawing.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
@@ -181,6 +182,28 @@ TEST(Mesh1DLists, ShownArrowsRaiseTheVectorLegend) {
   }
   o.vectors.SetOn(0);
   mdSet1DMeshDrawing(nullptr);
+}
+
+// Each numbers or values list of the 1D mesh writes in the font of its own display option.
+TEST(Mesh1DLists, EachLabelPartWritesInTheFontOfItsOption) {
+  EMesh1DDispOpts& o = mdGet1DMeshDispOpts();
+  const EMesh1DDispOpts saved = o;
+  const std::pair<E1DMeshPart, EDispAttFontKVX*> parts[] = {
+      {E1DMeshPart::NodeNumbers, &o.nodeNumber},
+      {E1DMeshPart::ElementNumbers, &o.elementNumber},
+      {E1DMeshPart::ReachNumbers, &o.reachNumber},
+      {E1DMeshPart::ScalarValues, &o.scalarValue},
+      {E1DMeshPart::StructureNumbers, &o.structureNumber},
+      {E1DMeshPart::StorageJunctionNumbers, &o.storageJunctionNumber},
+      {E1DMeshPart::RiverJunctionNumbers, &o.riverJunctionNumber},
+  };
+  FontHandle font = 100;
+  for (const auto& [part, attribute] : parts) attribute->font = ++font;
+  font = 100;
+  for (const auto& [part, attribute] : parts) EXPECT_EQ(md1DMeshLabelFont(part), ++font) << static_cast<int>(part);
+  for (const E1DMeshPart other : {E1DMeshPart::Nodes, E1DMeshPart::Elements, E1DMeshPart::Contours})
+    EXPECT_EQ(md1DMeshLabelFont(other), 0) << static_cast<int>(other);
+  o = saved;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ drFont makeDefaultFont() {
 }
 
 drFont defaultFont = makeDefaultFont();
-bool defaultFontChosen = false;
+bool defaultFontSet = false;
 }  // namespace
 
 FontHandle drNewFont(const drFont& font) {
@@ -46,16 +46,18 @@ void drFreeFonts() {
 
 const drFont& drDefaultFont() { return defaultFont; }
 
+void drInitDefaultFont() { drSetDefaultFont(makeDefaultFont()); }
+
 void drSetDefaultFont(const drFont& font) {
   defaultFont = font;
-  defaultFontChosen = true;
+  defaultFontSet = true;
 }
 
-bool drIsDefaultFontChosen() { return defaultFontChosen; }
+bool drIsDefaultFontSet() { return defaultFontSet; }
 
 FontHandle drAddFont() { return drNewFont(defaultFont); }
 
 void drResetDefaultFont() {
   defaultFont = makeDefaultFont();
-  defaultFontChosen = false;
+  defaultFontSet = false;
 }

@@ -33,9 +33,12 @@ void drFreeFonts();
 // The default font: "Arial", 8 points at 96 pixels per inch, normal weight, draft quality,
 // roman family with variable pitch. The stock fonts 0, 1 and 2 stand for it.
 const drFont& drDefaultFont();
-// Replaces the default font (the user chose another one) and marks it chosen.
+// Builds the default font and marks it set; the layer does so at start-up, so that the stock fonts
+// are measured in the font they are drawn in.
+void drInitDefaultFont();
+// Replaces the default font (the user chose another one) and marks it set.
 void drSetDefaultFont(const drFont& font);
-bool drIsDefaultFontChosen();
+bool drIsDefaultFontSet();
 // A copy of the default font in the font table; returns its handle.
 FontHandle drAddFont();
 void drResetDefaultFont();

@@ -20,7 +20,7 @@ MeasuringFont measuringFont(FontHandle handle) {
     const drFont* record = drGetFont(handle);
     if (record) return {*record, drGetFontScale()};
   }
-  if (drIsDefaultFontChosen()) return {drDefaultFont(), drGetFontScale()};
+  if (drIsDefaultFontSet()) return {drDefaultFont(), drGetFontScale()};
   drFont plain;
   plain.height = handle == 0 ? drDefaultFont().height : kSmallStockFontHeight;
   plain.weight = 400;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "wingui/draw/FillPatterns.h"
+#include "wingui/draw/Fonts.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -28,6 +29,7 @@ int wnStartup(LayerHost* host, std::function<void()> applicationMain) {
   wnSetRunning(true);
   drInstallRefreshQueue();
   drLoadFillPatterns();
+  drInitDefaultFont();
   applicationThread = std::thread(runApplicationThread, std::move(applicationMain));
   return 1;
 }

@@ -13,6 +13,7 @@
 #include "core/project/ProjectState.h"
 #include "platform/BusyState.h"
 #include "platform/RecordingUserInterface.h"
+#include "wingui/draw/Fonts.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/os/GuiThreadCall.h"
@@ -58,6 +59,7 @@ class ApplicationMainTest : public ::testing::Test {
       while (!host.ended.load()) std::this_thread::yield();
     }
     wnShutdown();
+    drResetDefaultFont();
     ouSetGuiThreadCaller(nullptr);
     daSetProjectSaver(nullptr);
     daResetDeletions();
@@ -89,6 +91,7 @@ TEST_F(ApplicationMainTest, ExitWithAnUnmodifiedProjectQuitsWithoutAQuestionAndD
   daRegisterDeletion(DeletionStep::Tins, [&](int value) { deletedWith = value; });
   start();
   EXPECT_TRUE(FrameAcceptsCommands());
+  EXPECT_TRUE(drIsDefaultFontSet()) << "start-up builds the default font the stock fonts are measured in";
   EXPECT_FALSE(SaveAllModified()) << "the frame stays while the thread runs";
   waitForEnd();
   EXPECT_TRUE(ui.messages.empty());

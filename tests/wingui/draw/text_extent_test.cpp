@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/Fonts.h"
 #include "wingui/draw/GlyphBitmap.h"
 #include "wingui/draw/TextExtent.h"
 #include "wingui/draw/TextWrap.h"
@@ -78,18 +79,27 @@ TEST_F(TextExtentTest, ExactMeasureGivesTheInkHeight) {
   }
 }
 
-TEST_F(TextExtentTest, StockFontsMeasureInTheirHeightsUntilAFontIsChosen) {
+TEST_F(TextExtentTest, StockFontsMeasureInTheDefaultFontOnceItIsSet) {
   drState().fontScale = 2.0;
   const FontHandle big = drNewFont([] { drFont f; f.height = -20; return f; }());
   struct Case {
     FontHandle font;
     double height;
-  } cases[] = {{1, -10}, {2, -10}, {0, static_cast<double>(drDefaultFont().height)}, {big, -40}};
-  for (const Case& c : cases) {
+  } before[] = {{1, -10}, {2, -10}, {0, static_cast<double>(drDefaultFont().height)}, {big, -40}};
+  for (const Case& c : before) {
     rasterizer.heights.clear();
     drGetTextWidth("a", c.font);
     ASSERT_FALSE(rasterizer.heights.empty());
-    EXPECT_EQ(rasterizer.heights.front(), c.height) << c.font;
+    EXPECT_EQ(rasterizer.heights.front(), c.height) << "before start-up, font " << c.font;
+  }
+  // Start-up builds the default font: the stock fonts are measured in it, at the font scale, as they
+  // are drawn.
+  drInitDefaultFont();
+  EXPECT_TRUE(drIsDefaultFontSet());
+  for (FontHandle font : {0, 1, 2}) {
+    rasterizer.heights.clear();
+    drGetTextWidth("a", font);
+    EXPECT_EQ(rasterizer.heights.front(), drDefaultFont().height * 2.0) << "the default font, font " << font;
   }
   drFont chosen;
   chosen.height = -14;

@@ -290,6 +290,9 @@ class EMfSimulation {
   // The flags of a run mode: 0 none, 1 sensitivity, 2 and estimation, 3 stochastic, 4 all three
   // with the inverse model.
   void SetRunMode(int mode);
+  // Stores the run method and, for 0 to 4, the flags it gives; a stochastic inverse run takes its
+  // realizations from material sets. Another value changes no flag.
+  void SetRunMethod(int value);
   // The packages dialog; on OK the package switches, flow package and solver are applied: records of
   // packages switched off go, those switched on are made. Returns 0.
   int EditPackages();

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The stochastic method whose realizations are the material sets.
+constexpr int kStochasticMethodMaterialSets = 1;
+
 std::function<bool(mfpackagechoices&)> packagesDialog;
 std::function<bool(int)> stressPeriodsDialog;
 ObservationTests observationTests;
@@ -135,6 +138,13 @@ void EMfSimulation::SetRunMode(int mode) {
   runFlags[2] = mode == 3 || mode == 4;
 }
 
+void EMfSimulation::SetRunMethod(int value) {
+  runMethod = value;
+  if (value < 0 || value > 4) return;
+  SetRunMode(value);
+  if (value == 4) sto1 = kStochasticMethodMaterialSets;
+}
+
 int EMfSimulation::EditPackages() {
   mfbasicrec* basic = mfPackages().basic.get();
   if (!basic) return 0;
@@ -180,8 +190,7 @@ void mfGlobalOptionsPackages(mfrunmoderadios& radios) {
   simulation->EditPackages();
   // The run method the flags give is stored; the radios may show another one that the packages allow.
   const int mode = simulation->RunMode();
-  simulation->runMethod = mode;
-  simulation->SetRunMode(mode);
+  simulation->SetRunMethod(mode);
   radios.checked = mode;
   const bool bcf = simulation->UsesBCF();
   radios.sensitivityEnabled = radios.estimationEnabled = !bcf;

@@ -160,6 +160,38 @@ TEST_F(PackagesTest, RunModesOfTheFlagsAndTheRadiosTheyLeaveWithBcf) {
   }
 }
 
+TEST_F(PackagesTest, SettingTheRunMethodStoresItWithItsFlagsAndTheInverseRunTakesMaterialSets) {
+  newSimulation(4, 3, 2);
+  struct Case {
+    int method;
+    bool s, e, t;
+    int sto1;
+  } cases[] = {{0, false, false, false, 2}, {1, true, false, false, 2}, {2, true, true, false, 2},
+               {3, false, false, true, 2},  {4, true, true, true, 1},
+               // A value outside the five methods is kept but leaves the flags as they were.
+               {7, true, false, true, 2},   {-1, true, false, true, 2}};
+  for (const Case& c : cases) {
+    EMfSimulation& s = *mfSimulation();
+    s.sto1 = 2;
+    s.runFlags[0] = true, s.runFlags[1] = false, s.runFlags[2] = true;
+    s.SetRunMethod(c.method);
+    EXPECT_EQ(s.runMethod, c.method);
+    EXPECT_EQ(s.runFlags[0], c.s) << c.method;
+    EXPECT_EQ(s.runFlags[1], c.e) << c.method;
+    EXPECT_EQ(s.runFlags[2], c.t) << c.method;
+    EXPECT_EQ(s.sto1, c.sto1) << c.method;
+  }
+
+  // "Packages..." stores the method the flags give through the same rule.
+  mfSimulation()->SetRunMode(4);
+  mfSimulation()->sto1 = 2;
+  answerPackages([](mfpackagechoices&) {});
+  mfrunmoderadios radios;
+  mfGlobalOptionsPackages(radios);
+  EXPECT_EQ(mfSimulation()->runMethod, 4);
+  EXPECT_EQ(mfSimulation()->sto1, 1);
+}
+
 TEST_F(PackagesTest, StressPeriodsOpenWithTheGlobalOptionsBitsAndOkMarksTheModel) {
   newSimulation(4, 3, 2);
   daResetProjectState();

@@ -45,7 +45,6 @@ constexpr const char* kRunTexts[] = {"Forward Run", "Sensitivity Analysis", "Par
                                      "Stochastic Simulation", "Stochastic Inverse Model"};
 constexpr std::size_t kHeadingLength = 80;
 constexpr int kInverseMethod = 4;
-constexpr int kMaterialSetsMethod = 1;
 
 QAbstractButton* button(QWidget* dialog, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id)); }
 
@@ -213,11 +212,7 @@ void CDlgMf2kGlobalOptions::OnOK() {
   m_basic.title2 = m_heading2.substr(0, std::min(m_heading2.size(), kHeadingLength));
   m_basic.noFlowHead = static_cast<float>(m_noFlowHead);
   for (int method = 0; method < 5; ++method)
-    if (dlgIsChecked(this, kRunRadios[method])) {
-      m_simulation.runMethod = method;
-      m_simulation.SetRunMode(method);
-    }
-  if (m_simulation.runMethod == kInverseMethod) m_simulation.sto1 = kMaterialSetsMethod;
+    if (dlgIsChecked(this, kRunRadios[method])) m_simulation.SetRunMethod(method);
   m_simulation.steadyState = dlgIsChecked(this, IDC_STEADY) ? 1 : 0;
   markGridDrawingStale();
   ptBuildModflowItems();

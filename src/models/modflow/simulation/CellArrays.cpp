@@ -278,7 +278,7 @@ bool layerUsesVerticalAnisotropy(int k) {
 // The MODFLOW kinds whose values live in the cells' records (the files are written from there);
 // the records of their layers carry the multipliers.
 bool cellsHoldValues(int kind) {
-  return kind == kArrayStartingHeads || isReactionCellKind(kind) ||
+  return kind == kArrayStartingHeads || kind == kArrayAquiferPorosity || isReactionCellKind(kind) ||
          (flowArrayIndex(kind) >= 0 && kind != kArrayHorizontalAnisotropy && !isTransportCellKind(kind));
 }
 
@@ -293,8 +293,8 @@ void storeLayerInCells(int kind, int species, int k, const std::vector<std::vect
     if (isReactionCellKind(kind)) {
       if (mtcellrec* mt = transportRecord(cell))
         if (double* field = transportField(*mt, kind, species)) *field = value;
-    } else if (mfcellrec* mf = modflowRecord(cell)) {
-      mfSetCellArrayValue(*mf, cellKindOf(kind), value);
+    } else {
+      writeCellValue(cell, cellKindOf(kind), species, value);
     }
   }
 }

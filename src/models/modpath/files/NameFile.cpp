@@ -79,13 +79,7 @@ void writeArrays(std::FILE* file, const std::string& path) {
     }
     return;
   }
-  const mpLayerData* data = mpGetLayerData();
-  for (int k = 0; k < nlay; ++k) {
-    arrayrec constant;
-    mfInitConstantArrayRec(constant, kRealArray);
-    const arrayrec& rec = data && k < static_cast<int>(data->porosity.size()) ? data->porosity[k] : constant;
-    mpWritePorosityLayer(file, rec, false, "", target);
-  }
+  for (int k = 1; k <= nlay; ++k) mpWritePorosityLayer(file, k, false, "", target);
 }
 
 }  // namespace

@@ -45,12 +45,13 @@ void mpWriteParticleFile(const std::string& path) {
   std::fprintf(file.get(), "PARTTRACK\n");
   mpModflowParticles().WriteCards(file.get());
   mpFemwaterParticles().WriteCards(file.get());
-  const mpLayerData* layers = mpGetLayerData();
-  if (!layers) return;
+  if (!mpGetLayerData()) return;
   std::fprintf(file.get(), "POROSITY\n");
   const bool binary = mfSimulation() && mfSimulation()->useBinary;
   const mfarraytarget target{name};
-  for (const arrayrec& rec : layers->porosity) mpWritePorosityLayer(file.get(), rec, binary, "mdp", target);
+  int nrow = 0, ncol = 0, nlay = 0;
+  geGet3DGridDimensions(&nrow, &ncol, &nlay);
+  for (int k = 1; k <= nlay; ++k) mpWritePorosityLayer(file.get(), k, binary, "mdp", target);
 }
 
 bool mpReadParticleFile(const std::string& path) {

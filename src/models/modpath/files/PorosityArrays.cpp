@@ -7,19 +7,20 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/NameFileImport.h"
 
-void mpWritePorosityLayer(std::FILE* file, const arrayrec& rec, bool binary, const std::string& suffix,
+void mpWritePorosityLayer(std::FILE* file, int layer, bool binary, const std::string& suffix,
                           const mfarraytarget& target) {
   int nrow = 0, ncol = 0, nlay = 0;
   geGet3DGridDimensions(&nrow, &ncol, &nlay);
-  // Values are held column by column; a record without values is its constant.
-  mfRealLayer layer(static_cast<size_t>(nrow), std::vector<double>(static_cast<size_t>(ncol), rec.value));
-  if (rec.hasValues())
-    for (int i = 0; i < nrow; ++i)
-      for (int j = 0; j < ncol; ++j) layer[i][j] = rec.values[j][i] * rec.value;
-  mfWrite2DRealArray(file, layer, 1.0, binary, suffix, true, 0, target);
+  mfRealLayer values(static_cast<size_t>(nrow), std::vector<double>(static_cast<size_t>(ncol), 0.0));
+  for (int i = 1; i <= nrow; ++i)
+    for (int j = 1; j <= ncol; ++j)
+      if (const mfcellrec* r = mfCellRecord(geGet3DCell(i, j, layer)))
+        values[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = r->porosity;
+  mfWrite2DRealArray(file, values, 1.0, binary, suffix, true, 0, target);
 }
 
 bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source) {
@@ -29,14 +30,8 @@ bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source
   double multiplier = 1.0;
   if (!mf2kRead2DRealArray(file, values, nrow, ncol, multiplier, source)) return false;
   mpLayerData* data = mpGetLayerData();
-  if (data && layer >= 1 && layer <= static_cast<int>(data->porosity.size())) {
-    arrayrec& rec = data->porosity[static_cast<size_t>(layer - 1)];
-    rec.kind = kArrayUndefined;
-    rec.value = multiplier;
-    rec.values.assign(static_cast<size_t>(ncol), std::vector<double>(static_cast<size_t>(nrow), 0.0));
-    for (int i = 0; i < nrow; ++i)
-      for (int j = 0; j < ncol; ++j) rec.values[j][i] = values[i][j];
-  }
+  if (data && layer >= 1 && layer <= static_cast<int>(data->porosity.size()))
+    mfInitConstantArrayRec(data->porosity[static_cast<size_t>(layer - 1)], kRealArray);
   mpStoreLayerInCells(kArrayAquiferPorosity, layer, values, multiplier);
   return true;
 }

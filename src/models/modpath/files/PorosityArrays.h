@@ -1,6 +1,7 @@
 #pragma once
 // The MODPATH porosity of a layer as a MODFLOW array (main data and particle files): written from
-// the layer's array record, read back into the record and the layer's cells.
+// the porosity of the layer's cells, which is what the cell properties, Map -> MODFLOW and the
+// transport model set, and read back into those cells.
 #include <cstdio>
 #include <string>
 
@@ -9,9 +10,10 @@
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 
 // The layer (from 1) of the grid's rows and columns; binary writes a side file named by the suffix.
-void mpWritePorosityLayer(std::FILE* file, const arrayrec& rec, bool binary, const std::string& suffix,
+void mpWritePorosityLayer(std::FILE* file, int layer, bool binary, const std::string& suffix,
                           const mfarraytarget& target);
-// False when the array cannot be read; nothing is stored then.
+// False when the array cannot be read; nothing is stored then. The layer's array record keeps no
+// values of its own: a constant 1.0 again.
 bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source);
 // The cells of the layer (from 1) take the values, times the multiplier, as the field of the array
 // kind: elevations (18 top, 15 bottom) or porosity (51, which the transport porosity follows).

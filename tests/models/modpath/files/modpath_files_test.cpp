@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/prefs/ModelExecutables.h"
@@ -22,6 +23,8 @@
 #include "models/modflow/display/ModflowHeads.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -203,7 +206,8 @@ TEST_F(ModpathFiles, TransientSetRoundTripsThroughItsResponseFile) {
   mpParticleOptions& po = *mpGetParticleOptions();
   po.weakSink = 2, po.weakSinkFraction = 0.25, po.stopInZone = 1, po.zone = 7, po.timeFactor = 2.0;
   mpGetGeneralOptions()->budgetTolerance = 0.5;
-  mpGetLayerData()->porosity[1].value = 0.17;
+  for (gridcellrec* c : ge3DGrid().cells)
+    if (c->k() == 2) mfCellRecord(c)->porosity = 0.17;
   const std::vector<EParticle> before(p.GetSet(0).particles.begin(), p.GetSet(0).particles.end());
   ASSERT_EQ(mpWriteModpathFiles(), 1);
 
@@ -455,10 +459,55 @@ TEST_F(ModpathFiles, TimeDataFile) {
   EXPECT_EQ(read(tim), "0 1\n");
 }
 
+// MODPATH gets the porosity the cells hold, whoever set it (cell properties, Map -> MODFLOW, the
+// porosity sheet), and reading a main data file puts it back into them.
+TEST_F(ModpathFiles, MainDataFileCarriesTheCellsPorosity) {
+  struct Case {
+    const char* name;
+    std::function<double(const gridcellrec&)> porosity;
+  };
+  const Case cases[] = {
+      {"new cells", [](const gridcellrec&) { return 0.3; }},
+      {"uniform", [](const gridcellrec&) { return 0.25; }},
+      {"per cell", [](const gridcellrec& c) { return 0.1 + 0.01 * c.i() + 0.001 * c.j() + 0.1 * c.k(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model(false);
+    if (std::string(c.name) != "new cells")
+      for (gridcellrec* cell : ge3DGrid().cells) mfCellRecord(cell)->porosity = c.porosity(*cell);
+    const std::string mdf = (folder / "p.mdf").string();
+    ASSERT_EQ(mpWriteMainDataFile(mdf), 1);
+    for (gridcellrec* cell : ge3DGrid().cells) mfCellRecord(cell)->porosity = 0.9;
+    ASSERT_EQ(mfImportMainDataFile(mdf), 1) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    for (const gridcellrec* cell : ge3DGrid().cells)
+      ASSERT_NEAR(mfCellRecord(cell)->porosity, c.porosity(*cell), 1e-9) << cell->i() << " " << cell->j() << " " << cell->k();
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
+// The porosity sheet shows and edits the cells' porosity.
+TEST_F(ModpathFiles, PorositySheetEditsTheCells) {
+  model(false);
+  mfrealarray3d values;
+  std::vector<double> constants;
+  mfGetPackageArray3D(kArrayAquiferPorosity, values, constants, 0, 0);
+  ASSERT_EQ(values.size(), 2u);
+  for (const auto& line : values[1])
+    for (double v : line) EXPECT_DOUBLE_EQ(v, 0.3);
+  for (auto& line : values[1])
+    for (double& v : line) v = 0.33;
+  mfSetPackageArray3D(kArrayAquiferPorosity, values, constants, 0, 0);
+  for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_DOUBLE_EQ(mfCellRecord(cell)->porosity, cell->k() == 2 ? 0.33 : 0.3);
+}
+
 TEST_F(ModpathFiles, ParticleFileRoundTripAndRefusal) {
   model(false);
   particlesIn(4, 5, 2, 3);
-  mpGetLayerData()->porosity[0].value = 0.21;
+  for (gridcellrec* c : ge3DGrid().cells)
+    if (c->k() == 1) mfCellRecord(c)->porosity = 0.21;
   const std::string ptk = (folder / "p.ptk").string();
   mpWriteParticleFile(ptk);
   mpDeleteSimulation();

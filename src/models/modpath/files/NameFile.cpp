@@ -79,7 +79,7 @@ void writeArrays(std::FILE* file, const std::string& path) {
     }
     return;
   }
-  for (int k = 1; k <= nlay; ++k) mpWritePorosityLayer(file, k, false, "", target);
+  mpWritePorosityArrays(file, false, "", target);
 }
 
 }  // namespace

@@ -49,9 +49,7 @@ void mpWriteParticleFile(const std::string& path) {
   std::fprintf(file.get(), "POROSITY\n");
   const bool binary = mfSimulation() && mfSimulation()->useBinary;
   const mfarraytarget target{name};
-  int nrow = 0, ncol = 0, nlay = 0;
-  geGet3DGridDimensions(&nrow, &ncol, &nlay);
-  for (int k = 1; k <= nlay; ++k) mpWritePorosityLayer(file.get(), k, binary, "mdp", target);
+  mpWritePorosityArrays(file.get(), binary, "mdp", target);
 }
 
 bool mpReadParticleFile(const std::string& path) {

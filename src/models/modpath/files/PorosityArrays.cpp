@@ -5,22 +5,18 @@
 #include "base/text/PathParts.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
-#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/NameFileImport.h"
 
-void mpWritePorosityLayer(std::FILE* file, int layer, bool binary, const std::string& suffix,
-                          const mfarraytarget& target) {
-  int nrow = 0, ncol = 0, nlay = 0;
-  geGet3DGridDimensions(&nrow, &ncol, &nlay);
-  mfRealLayer values(static_cast<size_t>(nrow), std::vector<double>(static_cast<size_t>(ncol), 0.0));
-  for (int i = 1; i <= nrow; ++i)
-    for (int j = 1; j <= ncol; ++j)
-      if (const mfcellrec* r = mfCellRecord(geGet3DCell(i, j, layer)))
-        values[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = r->porosity;
-  mfWrite2DRealArray(file, values, 1.0, binary, suffix, true, 0, target);
+void mpWritePorosityArrays(std::FILE* file, bool binary, const std::string& suffix, const mfarraytarget& target) {
+  std::vector<mfRealLayer> layers;
+  std::vector<double> multipliers;
+  mfGetImportedArrays(kArrayAquiferPorosity, layers, multipliers);
+  for (std::size_t k = 0; k < layers.size(); ++k)
+    mfWrite2DRealArray(file, layers[k], multipliers[k], binary, suffix, true, 0, target);
 }
 
 bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source) {

@@ -1,7 +1,7 @@
 #pragma once
-// The MODPATH porosity of a layer as a MODFLOW array (main data and particle files): written from
-// the porosity of the layer's cells, which is what the cell properties, Map -> MODFLOW and the
-// transport model set, and read back into those cells.
+// The MODPATH porosity as MODFLOW arrays, one per layer (main data and particle files): written from
+// the porosity of the cells, which is what the cell properties, Map -> MODFLOW and the transport
+// model set, and read back into those cells.
 #include <cstdio>
 #include <string>
 
@@ -9,9 +9,9 @@
 #include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 
-// The layer (from 1) of the grid's rows and columns; binary writes a side file named by the suffix.
-void mpWritePorosityLayer(std::FILE* file, int layer, bool binary, const std::string& suffix,
-                          const mfarraytarget& target);
+// Every layer of the grid, layer 1 first, each with its array record's multiplier; binary writes
+// side files named by the suffix.
+void mpWritePorosityArrays(std::FILE* file, bool binary, const std::string& suffix, const mfarraytarget& target);
 // False when the array cannot be read; nothing is stored then. The layer's array record keeps no
 // values of its own: a constant 1.0 again.
 bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source);

@@ -501,6 +501,16 @@ TEST_F(ModpathFiles, PorositySheetEditsTheCells) {
     for (double& v : line) v = 0.33;
   mfSetPackageArray3D(kArrayAquiferPorosity, values, constants, 0, 0);
   for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_DOUBLE_EQ(mfCellRecord(cell)->porosity, cell->k() == 2 ? 0.33 : 0.3);
+  // A multiplier given in the sheet reaches MODPATH with the cells' values.
+  constants[1] = 2.0;
+  for (auto& line : values[1])
+    for (double& v : line) v = 0.2;
+  mfSetPackageArray3D(kArrayAquiferPorosity, values, constants, 0, 0);
+  const std::string mdf = (folder / "m.mdf").string();
+  ASSERT_EQ(mpWriteMainDataFile(mdf), 1);
+  for (gridcellrec* cell : ge3DGrid().cells) mfCellRecord(cell)->porosity = 0.9;
+  ASSERT_EQ(mfImportMainDataFile(mdf), 1);
+  for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_NEAR(mfCellRecord(cell)->porosity, cell->k() == 2 ? 0.4 : 0.3, 1e-9);
 }
 
 TEST_F(ModpathFiles, ParticleFileRoundTripAndRefusal) {

@@ -9,6 +9,7 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "map/conmod/SimulatorServices.h"
+#include "map/edit/FeaturePointRefs.h"
 #include "map/edit/ui/DlgCleanFeatureObjects.h"
 #include "map/features/ArcGroups.h"
 #include "map/features/AttributeHooks.h"
@@ -47,10 +48,14 @@ bool anySelectedArc(const coveragerec* c) {
   return false;
 }
 
-bool pointsSelected() {
+// A node or vertex of the kinds (SE_FEATURE_NODES, SE_FEATURE_VERTICES) is selected in either place:
+// a conversion is offered only when it has something of its own kind to convert.
+bool pointsOfKindSelected(int kinds) {
   const coveragerec* c = feGetActiveCoverage();
-  const int kinds = SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES;
-  return feCoverageHasPointsOrArcs(c) && (anySelectedPoint(c) || seCountSelectedFeaturePoints(kinds) > 0);
+  if (!feCoverageHasPointsOrArcs(c)) return false;
+  for (const fpointrec* p = c->nodes.head; p; p = p->next)
+    if (p->selected && ((p->info ? SE_FEATURE_NODES : SE_FEATURE_VERTICES) & kinds)) return true;
+  return !feSelectedFeaturePoints(c, kinds).empty();
 }
 
 void finish(unsigned flags) {
@@ -144,8 +149,9 @@ void feInstallTopologyCommands() {
   cmSetCommandHandler(CMD_SWAP_NODES_VERTICES, convertPoints<feSwapSelectedNodesAndVertices>);
   cmSetCommandHandler(CMD_VERTICES_TO_NODES, convertPoints<verticesToNodes>);
   cmSetCommandHandler(CMD_NODES_TO_VERTICES, convertPoints<nodesToVertices>);
-  for (int id : {CMD_SWAP_NODES_VERTICES, CMD_VERTICES_TO_NODES, CMD_NODES_TO_VERTICES})
-    cmSetEnableRule(id, pointsSelected);
+  cmSetEnableRule(CMD_SWAP_NODES_VERTICES, [] { return pointsOfKindSelected(SE_FEATURE_NODES | SE_FEATURE_VERTICES); });
+  cmSetEnableRule(CMD_VERTICES_TO_NODES, [] { return pointsOfKindSelected(SE_FEATURE_VERTICES); });
+  cmSetEnableRule(CMD_NODES_TO_VERTICES, [] { return pointsOfKindSelected(SE_FEATURE_NODES); });
   cmSetCommandHandler(CMD_DELETE_ARC_GROUPS, gnDeleteSelection);
   cmSetCommandHandler(CMD_UNGROUP, ungroup);
   seSetFeatureSelectionDeletion(canDeleteFeatures, deleteFeatures);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/frame/RunningProgramFixture.h"
+#include "core/commands/UpdateRules.h"
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/MapSelections.h"
 #include "map/edit/ArcCreation.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum { kBuildPolygons = 37390, kClean = 37391 };
+enum { kBuildPolygons = 37390, kClean = 37391, kSwapNodesVertices = 37408, kVerticesToNodes = 38675, kNodesToVertices = 38676 };
 constexpr int kOk = 1, kCancel = 2, kSnapNodes = 3, kIntersectArcs = 4, kRemoveDangling = 5, kSnapSelected = 6;
 constexpr int kIntersectSelected = 7, kTolerance = 10, kMinimumLength = 11;
 
@@ -140,3 +141,32 @@ TEST_F(TopologyProgramTest, CleanWithSelectedNodesOffersOnlySnapSelectedAndKeeps
 }
 
 }  // namespace
+
+// Each conversion of the Feature Objects menu is offered when a point of the kind it converts is
+// selected, whether picked with the select tool or marked by a coverage routine.
+TEST_F(TopologyProgramTest, NodeVertexConversionsAreEnabledByTheKindOfTheSelectedPoints) {
+  fpointrec* free = nullptr;
+  feNewFeaturePoint(coverage, &free, 'p', nullptr);
+  fpointrec* a = node(0, 0);
+  fpointrec* vertex = nullptr;
+  feNewFeaturePoint(coverage, &vertex, 'v', nullptr);
+  enum Pick { kNone, kFreePoint, kNodeMarked, kNodePicked, kVertexMarked };
+  struct Case {
+    Pick pick;
+    bool swap, toNodes, toVertices;
+  };
+  for (const Case c : {Case{kNone, false, false, false}, Case{kFreePoint, false, false, false},
+                       Case{kNodeMarked, true, false, true}, Case{kNodePicked, true, false, true},
+                       Case{kVertexMarked, true, true, false}}) {
+    SCOPED_TRACE(c.pick);
+    free->selected = a->selected = vertex->selected = 0;
+    seClearSelectedFeatures(true);
+    if (c.pick == kFreePoint) free->selected = 1;
+    if (c.pick == kNodeMarked) a->selected = 1;
+    if (c.pick == kNodePicked) seToggleFeaturePoint(seFeatureKind::Node, a->info->id);
+    if (c.pick == kVertexMarked) vertex->selected = 1;
+    EXPECT_EQ(cmUpdateCommand(kSwapNodesVertices).enabled.value_or(true), c.swap);
+    EXPECT_EQ(cmUpdateCommand(kVerticesToNodes).enabled.value_or(true), c.toNodes);
+    EXPECT_EQ(cmUpdateCommand(kNodesToVertices).enabled.value_or(true), c.toVertices);
+  }
+}

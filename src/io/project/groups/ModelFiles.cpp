@@ -45,7 +45,7 @@ constexpr std::array<ModelName, 10> kModels{{
     {MK_SEAM3D, "SEAM3D", "viz"},
     {MK_SEEP2D, "SEEP2D", "sps"},
     {MK_FEMWATER, "FEMWATER", "fws"},
-    {MK_WASH123D, "WASH123D", "wss"},
+    {MK_WASH123D, "WASH123", "wss"},
     {MK_ADH, "ADH", "ads"},
     {MK_UTCHEM, "UTCHEM", "uts"},
     {MK_ART3D, "ART3D", "art"},

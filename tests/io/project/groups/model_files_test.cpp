@@ -309,6 +309,7 @@ TEST_F(ModelFilesListTest, TheSaveListNamesEachSimulationWithItsSuperFile) {
                 {MK_MODFLOW, true, "/runs/flow.mfs"},
                 {MK_ADH, false, "/runs/a.ads"},
                 {MK_ART3D, true, "/runs/t.art"},
+                {MK_WASH123D, true, ""},
                 {MK_MT3DMS, true, "/runs/c.mts"}};
   for (const auto& m : models) {
     ModelFileWriter writer;
@@ -319,10 +320,11 @@ TEST_F(ModelFilesListTest, TheSaveListNamesEachSimulationWithItsSuperFile) {
   daSetProjectName(folder.string() + "/", "site");
   std::vector<std::string> names, paths;
   daGetModelFileList(names, paths);
-  EXPECT_EQ(names, (std::vector<std::string>{"MODFLOW", "MT3DMS", "ART3D", "FEMWATER"}))
+  EXPECT_EQ(names, (std::vector<std::string>{"MODFLOW", "MT3DMS", "ART3D", "FEMWATER", "WASH123"}))
       << "the transport model follows MODFLOW, ART3D comes before the mesh models";
   EXPECT_EQ(paths, (std::vector<std::string>{"/runs/flow.mfs", "/runs/c.mts", "/runs/t.art",
-                                             folder.string() + "/site_FEMWATER/site.fws"}))
+                                             folder.string() + "/site_FEMWATER/site.fws",
+                                             folder.string() + "/site_WASH123/site.wss"}))
       << "a simulation without a file yet takes its folder beside the project";
   for (const auto& m : models) daSetModelFileWriter(m.kind, {});
 }

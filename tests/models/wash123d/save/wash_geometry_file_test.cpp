@@ -44,7 +44,7 @@ TEST_F(WashGeometryFileTest, TheMeshesGoIntoTheGroupsOfOneGeometryFile) {
   wsSimulation->model2DFlow = true;
   makeWashFan2DMesh();
   ASSERT_TRUE(save(project.string())) << (ui.messages.empty() ? "" : ui.messages.back().text);
-  const fs::path model = project.parent_path() / "model_WASH123D";
+  const fs::path model = project.parent_path() / "model_WASH123";
   EXPECT_FALSE(fs::exists(model / "model.2dm"));
   std::ifstream in(model / "model.wss");
   const std::string wss{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -50,7 +50,7 @@ class WashSaveFaultsTest : public ProjectRoundTripTest {
     reference = snapshot(folder / "reference");
     fs::remove_all(folder / "reference");
     reference.erase("model.kvj");
-    ASSERT_NE(reference.at("model_WASH123D/model.2bc"), previous.at("model_WASH123D/model.2bc"));
+    ASSERT_NE(reference.at("model_WASH123/model.2bc"), previous.at("model_WASH123/model.2bc"));
     daSetProjectPath(project.string());
     ui.messages.clear();
   }

@@ -119,7 +119,7 @@ TEST_F(WashMapProgramTest, FeatureObjectsMapsToWash123dAndTheSaveWritesTheCards)
   whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
   triggerWhenAccepted(kFileSave);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
-  const std::filesystem::path files = std::filesystem::path(dir.folder()) / "site_WASH123D";
+  const std::filesystem::path files = std::filesystem::path(dir.folder()) / "site_WASH123";
   EXPECT_NE(read(files / "site.2bc").find("\nOB1 "), std::string::npos);
   const std::string subsurfaceCards = read(files / "site.3bc");
   EXPECT_NE(subsurfaceCards.find("\nDB1 "), std::string::npos);

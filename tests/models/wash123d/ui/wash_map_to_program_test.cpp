@@ -114,7 +114,7 @@ TEST_F(WashMapToProgramTest, TheSaveWritesTheMappedRainfallSourcesAndDischargeSe
   whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
   triggerWhenAccepted(kWashMapToProgramFileSave);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
-  const std::filesystem::path files = std::filesystem::path(dir.folder()) / "site_WASH123D";
+  const std::filesystem::path files = std::filesystem::path(dir.folder()) / "site_WASH123";
   const std::string overlandCards = washMapToProgramRead(files / "site.2bc");
   EXPECT_NE(overlandCards.find("\nRF1 "), std::string::npos);
   EXPECT_NE(overlandCards.find("\nSS1 "), std::string::npos);

@@ -87,7 +87,7 @@ TEST_F(WashProgramTest, TheMenuMakesSavesEditsAndDeletesTheSimulation) {
 
   FakeProgramFolder dir;
   ASSERT_NO_FATAL_FAILURE(save(dir));
-  const std::filesystem::path model = std::filesystem::path(dir.folder()) / "site_WASH123D";
+  const std::filesystem::path model = std::filesystem::path(dir.folder()) / "site_WASH123";
   for (const char* extension : {".wss", ".glb", ".3dm", ".3bc"})
     EXPECT_TRUE(std::filesystem::exists(model / (std::string("site") + extension))) << extension;
   EXPECT_EQ(wsSimulation->name, (model / "site").string());
@@ -160,7 +160,7 @@ TEST_F(WashProgramTest, EachOptionItemOpensItsDialogAndTimeControlReachesTheGlob
   ASSERT_TRUE(processUntil([] { return wsSimulation->timeControl.periods.size() == 3; }));
   FakeProgramFolder dir;
   ASSERT_NO_FATAL_FAILURE(save(dir));
-  std::ifstream glb(std::filesystem::path(dir.folder()) / "site_WASH123D" / "site.glb");
+  std::ifstream glb(std::filesystem::path(dir.folder()) / "site_WASH123" / "site.glb");
   std::string line, tg1;
   while (std::getline(glb, line))
     if (line.rfind("TG1 ", 0) == 0) tg1 = line;

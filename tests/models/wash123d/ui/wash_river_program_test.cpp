@@ -118,7 +118,7 @@ TEST_F(WashRiverProgramTest, AMappedRiverWithItsBanksIsSavedWithItsLinksReachSec
   whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
   triggerWhenAccepted(kWashRiverProgramFileSave);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
-  const std::filesystem::path files = std::filesystem::path(dir.folder()) / "site_WASH123D";
+  const std::filesystem::path files = std::filesystem::path(dir.folder()) / "site_WASH123";
   const std::string map = washRiverProgramRead(files / "site.wmap");
   // One CO1 line of four ids per 1D node of the river.
   std::istringstream lines(map);

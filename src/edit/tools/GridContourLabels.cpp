@@ -41,8 +41,17 @@ void completeFromPlane(const Point3d corners[3], int viewMode, Point3d& p) {
     p.z = c == 0.0 ? corners[0].z : -(a * p.x + b * p.y + d) / c;
 }
 
+// The two coordinates a view shows, as the first two of a point: x and y in plan view, x and z in
+// front view, y and z in side view; the third is the value.
+Point3d shownWithValue(const Point3d& p, int viewMode, double value) {
+  if (viewMode == kViewFront) return {p.x, p.z, value};
+  if (viewMode == kViewSide) return {p.y, p.z, value};
+  return {p.x, p.y, value};
+}
+
 // The clicked point on the cell under it, with the value there from the plane through the values of
-// three of its corners.
+// three of its corners over the two coordinates the view shows (a grid standing in the x-z plane has
+// one y for all its corners, and a plane over x and y would give no value).
 std::optional<PointOnGrid> pointOnGrid(const IntPoint2d& screen) {
   gridrec& grid = ge2DGrid();
   gridcellrec* cell = nullptr;
@@ -56,12 +65,12 @@ std::optional<PointOnGrid> pointOnGrid(const IntPoint2d& screen) {
     Point3d local;
     geGet2DNodeLocalXYZ(index.i, index.j, &local);
     geometry[k] = geGridToWorld(grid, local.x, local.y, local.z);
-    values[k] = {geometry[k].x, geometry[k].y, node->scalar()};
+    values[k] = shownWithValue(geometry[k], maGetViewMode(), node->scalar());
   }
   PointOnGrid at{};
   maScreenToWorld(screen, &at.point);
   completeFromPlane(geometry, maGetViewMode(), at.point);
-  Point3d valued = at.point;
+  Point3d valued = shownWithValue(at.point, maGetViewMode(), 0.0);
   completeFromPlane(values, kGridContourLabelsViewPlan, valued);
   at.value = valued.z;
   return at;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "DataSetEditingFixture.h"
 #include "DataSetItemsFixture.h"
 #include "UnitGrid.h"
 #include "data/tools/GridNodeVectors.h"
@@ -72,6 +73,67 @@ TEST_F(NodeVectorsTest, TheStepRangeCountsActiveVectorsOfTheGridsOnly) {
   EXPECT_FLOAT_EQ(flow->GetTimestepMax(1), std::sqrt(52.0f)) << "null: the dataset's current step";
   fnUpdateVectorStepRange(&vectors, MK_SCAT3D, {});
   EXPECT_FLOAT_EQ(flow->GetTimestepMax(1), std::sqrt(52.0f)) << "other module kinds change nothing";
+}
+
+// The grid's table tells which cells are active: the refreshed step range counts their vectors only.
+class CountedVectorsTest : public DataSetEditingFixture {
+ protected:
+  void SetUp() override {
+    DataSetEditingFixture::SetUp();
+    grid.shape.cellCentred = true;
+  }
+  // Cell 1 (1, 0, 0) and cell 2 (0, 2, 3), stored with the range 1..4; with flags when asked.
+  functionrec* flow(bool flagged) {
+    VectorSteps s;
+    s.name = "flow";
+    s.nc = 2;
+    s.values = {{{1, 0, 0}, {0, 2, 3}}};
+    s.times = {0.0};
+    s.minima = {1};
+    s.maxima = {4};
+    if (flagged) s.flags = {{1, 1}};
+    return fnNewFunctionToVectorList(&grid.vectors, MK_GRID3D, s, root, pool.Make(true), nullptr);
+  }
+  const UnitGrid cells{2, 1, 1};
+};
+
+TEST_F(CountedVectorsTest, TheRefreshedStepRangeCountsTheVectorsOfActiveCellsOnly) {
+  const double longest = std::sqrt(13.0);
+  struct Case {
+    const char* what;
+    std::vector<bool> counted;
+    bool flagged, working;
+    double maximum, minimum;
+  };
+  const Case cases[] = {
+      {"every cell active", {true, true}, false, false, longest, 1.0},
+      {"the second cell inactive", {true, false}, false, false, 1.0, 1.0},
+      {"the first cell inactive", {false, true}, false, false, longest, longest},
+      {"a step with activity flags keeps its range", {true, false}, true, false, 4.0, 1.0},
+      {"working vectors keep the range", {true, false}, false, true, 4.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table.counted = c.counted;
+    functionrec* d = flow(c.flagged);
+    ASSERT_NE(d, nullptr);
+    if (c.working) d->SetWorkingVectorArrays({{1, 0, 0}, {0, 2, 3}}, {});
+    grid.vectors.SetActive(d);
+    fnRefreshGridVectorStepRange(MK_GRID3D);
+    EXPECT_NEAR(d->GetTimestepMax(0), c.maximum, 1e-6);
+    EXPECT_NEAR(d->GetTimestepMin(0), c.minimum, 1e-6);
+  }
+}
+
+TEST_F(CountedVectorsTest, MappingTheVectorsToTheNodesCountsTheSameCells) {
+  table.counted = {true, false};
+  functionrec* d = flow(false);
+  grid.vectors.SetActive(d);
+  noMap3DGridVectorsToNodes(cells);
+  EXPECT_NEAR(d->GetTimestepMax(0), 1.0, 1e-6);
+  table.counted = {true, true};
+  fnRefreshGridVectorStepRange(MK_SCAT3D);
+  EXPECT_NEAR(d->GetTimestepMax(0), 1.0, 1e-6) << "other module kinds change nothing";
 }
 
 }  // namespace

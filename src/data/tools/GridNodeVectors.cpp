@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/DataSetOwner.h"
+#include "data/tools/DataSetObjectTable.h"
 #include "data/tools/GridNodeValues.h"
 
 namespace {
@@ -17,6 +18,23 @@ EDataSetOwner* gridOwner(int moduleKind) {
   if (moduleKind == MODULE_2D_GRID) return fnGetDataSetOwner(OBJECT_GRID2D);
   if (moduleKind == MODULE_3D_GRID) return fnGetDataSetOwner(OBJECT_GRID3D);
   return nullptr;
+}
+
+// The vectors a step's range counts: a cell-centred grid's active cells, a mesh-centred grid's active
+// nodes, as the grid's table says; empty (every vector) for a grid without one.
+std::vector<unsigned char> countedVectors(int moduleKind, std::size_t count) {
+  std::vector<unsigned char> counted;
+  if (const EDataSetObjectTable* table = fnGetObjectTable(moduleKind))
+    for (bool c : table->CountedValues(static_cast<int>(count))) counted.push_back(c ? 1 : 0);
+  return counted;
+}
+
+// A step without activity flags, of a dataset without working vectors, takes its range from the
+// magnitudes of the counted vectors.
+void updateStepRange(int moduleKind, const std::vector<EVector3f>& vectors, const std::vector<unsigned char>& flags,
+                     bool working) {
+  if (flags.empty() && !working)
+    fnUpdateVectorStepRange(&vectors, moduleKind, countedVectors(moduleKind, vectors.size()));
 }
 
 float componentMean(const std::vector<EVector3f>& vectors, const std::vector<int>& cells,
@@ -55,7 +73,7 @@ std::vector<NodeVector> mapVectorsToNodes(const EGrid3DNodeCells& grid, int modu
     for (std::size_t i = 0; i < vectors.size(); ++i)
       nodes.push_back({vectors[i], owner->IsValueActive(static_cast<int>(i), flags)});
   }
-  if (flags.empty() && !working) fnUpdateVectorStepRange(&vectors, moduleKind, {});
+  updateStepRange(moduleKind, vectors, flags, working);
   return nodes;
 }
 
@@ -67,6 +85,16 @@ std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid) 
 
 std::vector<NodeVector> noMap2DGridVectorsToNodes(const EGrid3DNodeCells& grid) {
   return mapVectorsToNodes(grid, MODULE_2D_GRID);
+}
+
+void fnRefreshGridVectorStepRange(int moduleKind) {
+  EDataSetOwner* owner = gridOwner(moduleKind);
+  functionrec* dataset = owner ? owner->GetVectorDataSetList().GetActive(true) : nullptr;
+  if (!dataset || dataset->HasWorkingVectorValues()) return;
+  std::vector<EVector3f> vectors;
+  std::vector<unsigned char> flags;
+  if (!dataset->GetVectorValues(dataset->GetCurrentTimestep(), vectors, flags) || vectors.empty()) return;
+  updateStepRange(moduleKind, vectors, flags, false);
 }
 
 void fnUpdateVectorStepRange(const std::vector<EVector3f>* vectors, int moduleKind,

@@ -213,6 +213,40 @@ TEST_F(ParticleSelectionTest, ARightClickOnAStartingLocationOpensAPopUpOnlyOnThe
   EXPECT_EQ(menus, std::vector<int>{576}) << "none on the 3D mesh's, \"Particle Starting Locations\" on the 3D grid's";
 }
 
+// Without Shift or Control a click starts the selection afresh, also on a starting location that is
+// selected already; Shift takes the clicked one out and keeps the others.
+TEST_F(ParticleSelectionTest, APlainClickOnASelectedStartingLocationKeepsOnlyIt) {
+  mpInstallParticleSelectTools();
+  edSetToolContextMenuHost([](int, int, int, const std::vector<int>&) {});
+  struct Case {
+    int button;
+    bool shift;
+    std::vector<bool> selected;
+  };
+  const Case cases[] = {{1, false, {true, false}}, {3, false, {true, false}}, {1, true, {false, true}}};
+  const IntPoint2d at = screen(1.0, 0.0);
+  for (int tool : {kToolSelect3DGridParticles, kToolSelect3DMeshParticles}) {
+    EParticles& container = tool == kToolSelect3DMeshParticles ? mpFemwaterParticles() : mpModflowParticles();
+    container.NewSet(false, true);
+    EParticleSet& set = container.GetSet(0);
+    set.particles = {EParticle(1.0, 0.0, 0.0, -1, -1, -1, 0), EParticle(60.0, 0.0, 0.0, -1, -1, -1, 0)};
+    tnSetCurrentTool(tool);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(tool) + " button " + std::to_string(c.button) + (c.shift ? " shift" : ""));
+      set.SelectParticle(0);
+      set.SelectParticle(1);
+      MouseToolEvent event;
+      event.button = c.button;
+      event.shift = c.shift ? 1 : 0;
+      edDispatchToolEvent(event, 0, at.x, at.y);
+      EXPECT_EQ((std::vector<bool>{set.particles[0].IsSelected(), set.particles[1].IsSelected()}), c.selected);
+      container.UnselectAll(false);
+    }
+  }
+  edSetToolContextMenuHost(nullptr);
+  tnSetCurrentTool(0);
+}
+
 // Select All and Select With Poly take the 3D grid's starting locations; under the 3D mesh's tool
 // Select All says to choose a select tool and no polygon routine answers.
 TEST_F(ParticleSelectionTest, SelectAllAndPolygonReachOnlyThe3DGridsStartingLocations) {

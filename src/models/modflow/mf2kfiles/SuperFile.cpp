@@ -262,8 +262,9 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
   if (!output || output->transportLinkFile) w.line("LMT6         18 %s", w.in, "lmt");
   if (lakeData) {
     int unit = 201;
+    // The unit ends in column 15 like every other entry's, whatever its digits.
     for (const std::string& gage : lake->GetNames())
-      std::fprintf(f, "DATA         %d %s\n", unit++, mfNameFileWord(w.in + "_" + gage + ".gag").c_str());
+      std::fprintf(f, "DATA%11d %s\n", unit++, mfNameFileWord(w.in + "_" + gage + ".gag").c_str());
   }
   if (s.HasObservations(0)) {
     std::fprintf(f, "#\n# Obs-Sen-Pes Process Input Files\n");

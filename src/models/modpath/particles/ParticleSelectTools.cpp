@@ -95,7 +95,12 @@ void mpInstallParticleSelectTools() {
   static const bool installed = [] {
     edAddModuleToolHandler({kToolSelect3DGridParticles, kToolSelect3DMeshParticles},
                            [](int tool, MouseToolEvent event, int x, int y) {
-                             edRunSelectTool(particleKind(tool), event, x, y);
+                             const SelectKind kind = particleKind(tool);
+                             // Without Shift or Control a press starts the selection afresh, also
+                             // on a starting location that is selected already.
+                             const bool press = event.button == 1 || event.button == 3;
+                             if (kind.available && press && !event.shift && !event.control) kind.clear();
+                             edRunSelectTool(kind, event, x, y);
                            });
     // Select All and Select With Poly reach the 3D grid's starting locations only; under the 3D mesh's
     // tool both commands say they do not apply.

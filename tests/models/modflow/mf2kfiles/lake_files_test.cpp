@@ -128,7 +128,7 @@ TEST_F(LakeFiles, LakeModelRunsInModflow2000) {
   mfPackages().output->transportLinkFile = 0;
   ASSERT_TRUE(mfWriteNameFile(*mfSimulation(), base(), -1, false));
   ASSERT_TRUE(lakWriteFiles(base()));
-  EXPECT_NE(read("model.mfn").find("\nDATA         201 'model_pond 1.gag'\n"), std::string::npos) << read("model.mfn");
+  EXPECT_NE(read("model.mfn").find("\nDATA        201 'model_pond 1.gag'\n"), std::string::npos) << read("model.mfn");
 
   const std::string mf2k = testModflow2000Path();
   if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here to run the lake files: set ZELT_MF2K";

@@ -343,8 +343,8 @@ TEST_F(Mf2kPackageSet, NameFileRunNumbersAndGages) {
   ASSERT_TRUE(mfWriteNameFile(s, base, 5, false));
   const std::string names = read(base + ".mfn");
   for (const char* line : {"LIST          2 site005.out\n", "DIS          19 site.dis\n", "SEN          56 site.snn\n",
-                           "DATA         201 site_north.gag\n", "DATA         202 site_south.gag\n",
-                           "DATA         203 site_east.gag\n", "LAK          22 site.lak\n", "GAGE         23 site.gag\n"})
+                           "DATA        201 site_north.gag\n", "DATA        202 site_south.gag\n",
+                           "DATA        203 site_east.gag\n", "LAK          22 site.lak\n", "GAGE         23 site.gag\n"})
     EXPECT_TRUE(has(names, line)) << line << names;
 
   // The link file with standard headers cannot carry the lakes: said once, and the set is written.

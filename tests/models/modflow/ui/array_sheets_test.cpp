@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -90,6 +91,32 @@ TEST_F(ArraySheetsTest, AnIdTypedInTheMaterialEditorAddsThatMaterial) {
   dialog.OnOK();
   EXPECT_EQ(request.integers[0][0][1], 42);
   EXPECT_NE(mlFindMaterialById(42), nullptr);
+}
+
+// Two layers of one cell each, with their multipliers: a typed layer number shows that layer, and one
+// outside the layers puts the shown layer back in the edit, so that OK is not refused for it.
+TEST_F(ArraySheetsTest, ATypedLayerOutsideTheLayersFallsBackToTheShownOne) {
+  ArrayEditRequest request;
+  request.title = "Specific Storage";
+  request.reals = {{{1.5}}, {{7.5}}};
+  request.constants = {1.0, 3.0};
+  CDlgMf2kSpreadSheet dialog(request);
+  dialog.show();
+  auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(&dialog, 1853));
+  ASSERT_NE(edit, nullptr);
+  const struct {
+    const char* typed;
+    const char* shown;  // the edit's text afterwards
+    const char* cell;
+    const char* multiplier;
+  } cases[] = {{"2", "2", "7.5", "3.0"}, {"5", "2", "7.5", "3.0"}, {"0", "2", "7.5", "3.0"}, {"1", "1", "1.5", "1.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    edit->setText(c.typed);
+    EXPECT_EQ(edit->text().toStdString(), c.shown);
+    EXPECT_EQ(sheetOf(&dialog)->GetItemText(1, 1), c.cell);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(kitDialogItem(&dialog, 1855))->text().toStdString(), c.multiplier);
+  }
 }
 
 // Answers the cell question with the choice it is given; nullopt cancels.

@@ -193,10 +193,9 @@ double CDlgMf2kSpreadSheet::multiplierShown() const {
 }
 
 void CDlgMf2kSpreadSheet::OnLayerChanged() {
-  auto *edit = qobject_cast<QLineEdit *>(kitDialogItem(this, IDC_FLOW_LAYER));
-  bool number = false;
-  const int layer = edit ? edit->text().toInt(&number) : 0;
-  if (!number || layer < 1 || layer > layers() || layer == m_layer) return;
+  // A number outside the layers puts the shown layer back in the edit.
+  const int layer = mfTypedLayer(this, layers(), m_layer);
+  if (layer == 0 || layer == m_layer) return;
   const bool multipliers = static_cast<int>(m_request.constants.size()) >= layers();
   if (multipliers) {
     m_request.constants[m_layer - 1] = multiplierShown();

@@ -36,6 +36,8 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ProgressCounter.h"
 #include "geom/iso/IsoSurfaceRecords.h"
+#include "geom/mesh/display/MeshContours.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -410,6 +412,20 @@ TEST_F(ProjectConversionTest, TheRunReportsEachStepAndEndsWithTheDrawingObjects)
   for (const char* t : {"Performing coordinate conversions...", "TINs converted.", "2D grids converted.",
                         "Xsections converted.", "Drawing objects converted.  Coordinate conversion complete."})
     EXPECT_TRUE(seen(t)) << t;
+}
+
+// Labels placed by hand on a mesh stand at world points; after the run they would float where the
+// mesh used to be.
+TEST_F(ProjectConversionTest, TheMeshesLabelsPlacedByHandGoWithTheContours) {
+  mdInstallMeshDisplay();
+  makeSquare2DMesh(0, 10);
+  for (MeshContourCache* cache : {&md2DMeshContours(), &md3DMeshContours()})
+    ASSERT_NE(cniNewLabel(1.0, {1, 1, 0}, {2, 1, 0}, cache->placed), nullptr);
+  translate(100, 0);
+
+  ASSERT_TRUE(gnConvertAllObjects(localSystem(), localSystem()));
+  EXPECT_EQ(md2DMeshContours().placed, nullptr);
+  EXPECT_EQ(md3DMeshContours().placed, nullptr);
 }
 
 TEST_F(ProjectConversionTest, TheBoreholesTakeTheirWidthFromTheirConvertedSpread) {

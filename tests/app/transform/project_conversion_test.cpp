@@ -14,6 +14,7 @@
 #include "app/transform/ObjectCoordConversion.h"
 #include "base/Messages.h"
 #include "base/units/Units.h"
+#include "core/view/ViewRecord.h"
 #include "core/geometry/TriList.h"
 #include "core/view/DataExtents.h"
 #include "data/DataSet.h"
@@ -34,6 +35,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/grid/ProgressCounter.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/display/MeshContours.h"
@@ -274,6 +276,28 @@ TEST_F(ProjectConversionTest, A3DGridWithItsOwnLayersKeepsEachCellsThickness) {
   mpModflowParticles().Clear();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "The MODPATH solution is not valid for the converted grid.");
+}
+
+// In ortho mode a row is seen straight on; when the conversion turns the grid, the view turns with it.
+TEST_F(ProjectConversionTest, AnOrthoViewOfARowTurnsWithTheGrid) {
+  gridcreaterec p;
+  p.numCellsX = 3, p.numCellsY = 2, p.numCellsZ = 1;
+  p.lengthX = 30, p.lengthY = 20, p.lengthZ = 10;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  orSetViewDirection(kOrthoRow);
+  orSetOrthoMode(1);
+  orAlignViewToSlice();
+  const double before = maGetObliqueTheta();
+  csLocalTransform.angle = 30;
+  csApplyLocalOp(CS_ROTATE_ABOUT_ORIGIN, 30, 0, 0, 0, 0, 0);
+
+  ASSERT_TRUE(gnConvert3DGridCoordinates(localSystem(), localSystem()));
+  double alpha = 0.0, theta = 0.0;
+  oriGetDirectionViewAngles(kOrthoRow, &alpha, &theta);
+  orSetOrthoMode(0);
+  EXPECT_NE(theta, before);
+  EXPECT_NEAR(maGetObliqueTheta(), theta, 1e-9);
+  EXPECT_NEAR(maGetObliqueAlpha(), alpha, 1e-9);
 }
 
 TEST_F(ProjectConversionTest, FeetToMetresAddsANewActiveElevationDataset) {

@@ -2,8 +2,10 @@
 
 #include "core/shell/ToolIds.h"
 #include "data/tree/TreeKinds.h"
+#include "edit/selection/TinSelections.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/tin/VertexList.h"
 
 namespace {
 
@@ -28,13 +30,21 @@ bool anySelected(const scatterlisttype& list) {
   return false;
 }
 
-// Over the selected sets, whatever the tool: Isolate needs another set to hide.
+bool holdsSelectedPoint(const scatterrec& set) {
+  if (seSelectedVertices().empty()) return false;
+  for (const vertexrec* point = set.points.head; point; point = point->next)
+    if (point->flags & VERTEX_SELECTED) return true;
+  return false;
+}
+
+// Over the selected sets and the sets of the selected points (a point is drawn with its set), whatever
+// the tool: Isolate needs another set to hide. Points cannot be hidden themselves; the commands say so.
 dpVisibilityMenu menu(const scatterlisttype& list) {
   dpVisibilityMenu m;
   int count = 0;
   for (const scatterrec* set = list.head; set; set = set->next) {
     ++count;
-    if (set->selected) (set->visible ? m.hide : m.show) = true;
+    if (set->selected || holdsSelectedPoint(*set)) (set->visible ? m.hide : m.show) = true;
   }
   m.isolate = (m.hide || m.show) && count > 1;
   return m;

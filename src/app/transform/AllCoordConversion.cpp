@@ -23,7 +23,6 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
-#include "geom/tin/TinContourLabels.h"
 #include "gis/coords/CoordinateSystem.h"
 #include "gis/images/ImageList.h"
 #include "gis/images/ImageTextures.h"
@@ -164,8 +163,9 @@ bool gnConvertAllObjects(const ECoordinateSystem& from, const ECoordinateSystem&
   progress.Finish(status && anyDrawingObject() ? "Drawing objects converted.  Coordinate conversion complete."
                                                : "Coordinate conversion complete.");
   busy.End();
+  // Contours and every label, those placed by hand too, stand where the objects were.
   cnFreeAllContourLists();
-  cnFreeAllTinContourLabels();
+  cnFreeAllContourLabels();
   FrameAllData(0, 0);
   if (imGetImageCount() > 0) txInvalidateTextures();
   drRequestRedraw(0);

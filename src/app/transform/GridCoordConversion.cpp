@@ -16,6 +16,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/grid/TrueLayers.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
@@ -154,6 +155,11 @@ bool gnConvert3DGridCoordinates(const ECoordinateSystem& from, const ECoordinate
     }
     fnRefreshActiveFunction(false, kGridModule3D);
     isRefreshIsoSurfaces();
+    // A slice seen straight on is looked at along the turned axis, and the Mini Grid follows.
+    if (orIsOrthoActive()) {
+      orAlignViewToSlice();
+      orUpdateMiniGrid();
+    }
     if (mpModflowParticles().HasPathlines())
       utMessage(MSG_WARNING, "The MODPATH solution is not valid for the converted grid.");
   }

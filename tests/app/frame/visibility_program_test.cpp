@@ -30,6 +30,7 @@
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/VertexList.h"
 #include "map/bhxsect/BhXSect.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "platform/BusyState.h"
@@ -315,6 +316,23 @@ TEST_F(VisibilityProgramTest, IsolateShowsTheSelectedScatterSetAndHidesTheOther)
                           [this] { seToggleScatterSet(set, false); }));
   EXPECT_NE(set->visible, 0);
   EXPECT_EQ(seCountSelectedScatterSets(scGet2DScatterList()), 0) << "a done command clears the selection";
+}
+
+// Selected scatter points offer the commands by their set, drawn or hidden; Hide then says that
+// single points cannot be hidden.
+TEST_F(VisibilityProgramTest, SelectedScatterPointsOfferTheCommandsByTheirSet) {
+  vertexrec* point = nullptr;
+  vrAddVertex(set->points, point, true);
+  tnSetCurrentModule(MK_SCAT2D);
+  tnSetCurrentTool(kToolSelectScatterPoints2D);
+  EXPECT_EQ(offered(), (std::vector<bool>{false, false, false}));
+  seInsertVertexIntoSelectedVertices(point, SE_NO_DRAW);
+  EXPECT_EQ(offered(), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(answered(kHide, "OK"), "Individual 2D scatter points cannot be hidden.");
+  EXPECT_NE(set->visible, 0);
+  scSetScatterSetVisible(set, false, true);
+  seInsertVertexIntoSelectedVertices(point, SE_NO_DRAW);
+  EXPECT_EQ(offered(), (std::vector<bool>{false, true, true}));
 }
 
 // Isolate keeps the selected elements of the 3D mesh shown and hides the others.

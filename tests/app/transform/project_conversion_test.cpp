@@ -14,6 +14,7 @@
 #include "app/transform/ObjectCoordConversion.h"
 #include "base/Messages.h"
 #include "base/units/Units.h"
+#include "core/view/ViewRecord.h"
 #include "core/geometry/TriList.h"
 #include "core/view/DataExtents.h"
 #include "data/DataSet.h"
@@ -34,8 +35,11 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/grid/ProgressCounter.h"
 #include "geom/iso/IsoSurfaceRecords.h"
+#include "geom/mesh/display/MeshContours.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -274,6 +278,28 @@ TEST_F(ProjectConversionTest, A3DGridWithItsOwnLayersKeepsEachCellsThickness) {
   EXPECT_EQ(ui.messages[0].text, "The MODPATH solution is not valid for the converted grid.");
 }
 
+// In ortho mode a row is seen straight on; when the conversion turns the grid, the view turns with it.
+TEST_F(ProjectConversionTest, AnOrthoViewOfARowTurnsWithTheGrid) {
+  gridcreaterec p;
+  p.numCellsX = 3, p.numCellsY = 2, p.numCellsZ = 1;
+  p.lengthX = 30, p.lengthY = 20, p.lengthZ = 10;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  orSetViewDirection(kOrthoRow);
+  orSetOrthoMode(1);
+  orAlignViewToSlice();
+  const double before = maGetObliqueTheta();
+  csLocalTransform.angle = 30;
+  csApplyLocalOp(CS_ROTATE_ABOUT_ORIGIN, 30, 0, 0, 0, 0, 0);
+
+  ASSERT_TRUE(gnConvert3DGridCoordinates(localSystem(), localSystem()));
+  double alpha = 0.0, theta = 0.0;
+  oriGetDirectionViewAngles(kOrthoRow, &alpha, &theta);
+  orSetOrthoMode(0);
+  EXPECT_NE(theta, before);
+  EXPECT_NEAR(maGetObliqueTheta(), theta, 1e-9);
+  EXPECT_NEAR(maGetObliqueAlpha(), alpha, 1e-9);
+}
+
 TEST_F(ProjectConversionTest, FeetToMetresAddsANewActiveElevationDataset) {
   tinrec* tin = makeSmallTin("t", {{0, 0, 10}, {10, 0, 20}, {0, 10, 30}}, {{1, 2, 3}});
   vrBuildVertexElevationFunction(tin->vertices, nullptr);
@@ -410,6 +436,20 @@ TEST_F(ProjectConversionTest, TheRunReportsEachStepAndEndsWithTheDrawingObjects)
   for (const char* t : {"Performing coordinate conversions...", "TINs converted.", "2D grids converted.",
                         "Xsections converted.", "Drawing objects converted.  Coordinate conversion complete."})
     EXPECT_TRUE(seen(t)) << t;
+}
+
+// Labels placed by hand on a mesh stand at world points; after the run they would float where the
+// mesh used to be.
+TEST_F(ProjectConversionTest, TheMeshesLabelsPlacedByHandGoWithTheContours) {
+  mdInstallMeshDisplay();
+  makeSquare2DMesh(0, 10);
+  for (MeshContourCache* cache : {&md2DMeshContours(), &md3DMeshContours()})
+    ASSERT_NE(cniNewLabel(1.0, {1, 1, 0}, {2, 1, 0}, cache->placed), nullptr);
+  translate(100, 0);
+
+  ASSERT_TRUE(gnConvertAllObjects(localSystem(), localSystem()));
+  EXPECT_EQ(md2DMeshContours().placed, nullptr);
+  EXPECT_EQ(md3DMeshContours().placed, nullptr);
 }
 
 TEST_F(ProjectConversionTest, TheBoreholesTakeTheirWidthFromTheirConvertedSpread) {

@@ -284,7 +284,8 @@ const std::map<int, MenuNode>& popupMenus() {
             cmItem("Properties", 37349),
             cmItem("Hide", 37317),
             cmItem("Show", 37332),
-            cmItem("Isolate", 37332),
+            // Isolate runs Isolate, as in the 3D mesh's zone menu.
+            cmItem("Isolate", 37318),
         })},
       {576, cmPopup("Particle Starting Locations",
         {

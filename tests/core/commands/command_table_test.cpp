@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <utility>
 
 #include "core/commands/CommandTable.h"
 #include "core/commands/MainMenus.h"
@@ -111,6 +112,26 @@ TEST(PopupMenus, ListsByNumber) {
   EXPECT_TRUE(menuHas(*cmPopupMenu(kPopupNothingSelected), 37928)) << "New > TIN...";
   EXPECT_EQ(cmPopupMenu(kPopupToolBarList)->items.size(), 17u);
   EXPECT_EQ(cmPopupMenu(558), nullptr);
+}
+
+// An item named like one of the display commands runs that command in every pop-up.
+void expectDisplayCommandsMatchTheirTexts(const MenuNode& node, int number) {
+  static const std::pair<const char*, int> kDisplayCommands[] = {{"Hide", 37317}, {"Show", 37332}, {"Isolate", 37318}};
+  for (const MenuNode& item : node.items) {
+    if (item.isPopup()) {
+      expectDisplayCommandsMatchTheirTexts(item, number);
+      continue;
+    }
+    for (const auto& [text, id] : kDisplayCommands)
+      if (item.text == text) {
+        EXPECT_EQ(item.id, id) << "menu " << number << " \"" << text << "\"";
+      }
+  }
+}
+
+TEST(PopupMenus, HideShowAndIsolateRunTheirOwnCommands) {
+  for (int number : cmPopupMenuNumbers()) expectDisplayCommandsMatchTheirTexts(*cmPopupMenu(number), number);
+  EXPECT_TRUE(menuHas(*cmPopupMenu(575), 37318)) << "the 3D grid's material zones can be isolated";
 }
 
 }  // namespace

@@ -5,15 +5,27 @@
 
 namespace {
 
-plSeries modelSeries(const EKrigingData& data, const std::vector<double>& lags, int curve, const char* name) {
+// The chart's subset codes: the experimental variograms are solid lines through their points, the
+// model curves lines of their own style without points.
+constexpr int kVariogramLineCode = 0, kVariogramPointCode = 7;
+constexpr int kModelLineCode = 6, kNoPointsCode = 0;
+
+void setCodes(EPlotChart& chart, int line, int point) {
+  const int subset = static_cast<int>(chart.series.size()) - 1;
+  chart.SetIntCell(PLOT_SERIES_LINE_TYPE, subset, line);
+  chart.SetIntCell(PLOT_SERIES_POINT_TYPE, subset, point);
+}
+
+void addModelSeries(EPlotChart& chart, const EKrigingData& data, const std::vector<double>& lags, int curve,
+                    const char* name) {
   plSeries series;
   series.name = name;
-  series.points = false;
   series.colour = data.structures.front()->lineAtt.GetColorRef();
   const std::vector<double> values = iniDrawModelVariograms(data, lags, curve);
   series.x.assign(lags.begin(), lags.begin() + 100);
   series.y.assign(values.begin(), values.begin() + 100);
-  return series;
+  chart.series.push_back(std::move(series));
+  setCodes(chart, kModelLineCode, kNoPointsCode);
 }
 
 }  // namespace
@@ -30,16 +42,17 @@ EPlotChart krVariogramChart(const EKrigingData& data, bool is2D) {
     series.x = v->distances;
     series.y = v->gammaValues;
     chart.series.push_back(std::move(series));
+    setCodes(chart, kVariogramLineCode, kVariogramPointCode);
   }
   if (data.structures.empty()) return chart;
   const std::vector<double> lags = krModelCurveAbscissae(data);
-  chart.series.push_back(modelSeries(data, lags, 0, "Model var."));
+  addModelSeries(chart, data, lags, 0, "Model var.");
   bool anis1 = false, anis2 = false;
   for (const auto& s : data.structures) {
     anis1 = anis1 || krDiffersFromOne(s->anis1);
     anis2 = anis2 || krDiffersFromOne(s->anis2);
   }
-  if (anis1) chart.series.push_back(modelSeries(data, lags, 1, "Model var.-anis1"));
-  if (anis2 && !is2D) chart.series.push_back(modelSeries(data, lags, 2, "Model var.-anis2"));
+  if (anis1) addModelSeries(chart, data, lags, 1, "Model var.-anis1");
+  if (anis2 && !is2D) addModelSeries(chart, data, lags, 2, "Model var.-anis2");
   return chart;
 }

@@ -153,8 +153,8 @@ nbCellLine hullRay(const tetrarec* t, int face, const nbVoronoiWindow& window) {
 
 // Completes the face on the bisector of (v, q) from the ring around the edge, or gives it the lines
 // of its Voronoi edges. False when the ring cannot be walked.
-bool nbiDefineInteriorVoronoiPlane(nbCellPlane& plane, const vertexrec* v, const vertexrec* q, const tetrarec* from,
-                                   const nbVoronoiWindow& window) {
+bool defineVoronoiPlane(nbCellPlane& plane, const vertexrec* v, const vertexrec* q, const tetrarec* from,
+                        const nbVoronoiWindow& window) {
   const EdgeRing ring = ringAroundEdge(v, q, from);
   if (ring.failed) return false;
   const bool inside = std::all_of(ring.tetras.begin(), ring.tetras.end(),
@@ -187,6 +187,16 @@ bool nbiDefineInteriorVoronoiPlane(nbCellPlane& plane, const vertexrec* v, const
     plane.lines.push_back(std::move(segment));
   }
   return true;
+}
+
+bool nbiDefineInteriorVoronoiPlane(nbCellPlane& plane, const vertexrec* v, const vertexrec* q, const tetrarec* from,
+                                   const nbVoronoiWindow& window) {
+  try {
+    return defineVoronoiPlane(plane, v, q, from, window);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("nbiDefineInteriorVoronoiPlane");
+    return false;
+  }
 }
 
 void freeCellPlanes(std::vector<nbCellPlane>& planes) {
@@ -237,7 +247,7 @@ void nbiClipPlanesToWindow(std::vector<nbCellPlane>& planes, nbVoronoiWindow& wi
 }
 
 // The crossings of the plane's active lines, at least one of each pair added for this cell.
-void nbiIntersectLines(nbCellPlane& plane) {
+void intersectLines(nbCellPlane& plane) {
   auto& lines = plane.lines;
   for (nbCellLine& l : lines)
     if (l.active) l.points.reserve(l.points.size() + lines.size());
@@ -252,6 +262,17 @@ void nbiIntersectLines(nbCellPlane& plane) {
       a.points.push_back(p);
       b.points.push_back(p);
     }
+  }
+}
+
+// False after an out-of-memory report.
+bool nbiIntersectLines(nbCellPlane& plane) {
+  try {
+    intersectLines(plane);
+    return true;
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("nbiIntersectLines");
+    return false;
   }
 }
 
@@ -307,14 +328,18 @@ double nbBoundaryVoronoiVolume(const vertexrec* v, int key, nbVoronoiWindow& win
   try {
     if (nbiDefineCellPlanes(v, key, window, planes) && !planes.empty()) {
       nbiClipPlanesToWindow(planes, window);
+      bool intersected = true;
       for (nbCellPlane& p : planes)
-        if (p.area < 0) nbiIntersectLines(p);
-      for (nbCellPlane& side : window.sides) nbiIntersectLines(side);
-      mnClipPoints(planes.front().plane, window.corners);
-      for (nbCellPlane& p : planes)
-        if (p.area < 0) nbiFaceArea(p);
-      for (nbCellPlane& side : window.sides) nbiFaceArea(side);
-      volume = nbiCellVolumeFromFaces(planes, window, taVertexLocation(v));
+        if (p.area < 0 && intersected) intersected = nbiIntersectLines(p);
+      for (nbCellPlane& side : window.sides)
+        if (intersected) intersected = nbiIntersectLines(side);
+      if (intersected) {
+        mnClipPoints(planes.front().plane, window.corners);
+        for (nbCellPlane& p : planes)
+          if (p.area < 0) nbiFaceArea(p);
+        for (nbCellPlane& side : window.sides) nbiFaceArea(side);
+        volume = nbiCellVolumeFromFaces(planes, window, taVertexLocation(v));
+      }
     }
   } catch (const std::bad_alloc&) {
     utOutOfMemory("nbBoundaryVoronoiVolume");
@@ -390,10 +415,17 @@ void nbiFreeBoundingBox(nbVoronoiWindow& window) {
 double nbiVoronoiVolume(const vertexrec* v, nbVoronoiWindow& window) {
   if (!v->tetraLinks || !window.corners[0]) return 0.0;
   const int key = nbNextVertexFlag();
-  bool interior = !onHull(v);
-  for (const tetrarec* t : tetrasAround(v)) {
-    if (!interior) break;
-    interior = insideWindow(centreOf(t), window);
+  bool interior = false;
+  try {
+    interior = !onHull(v);
+    for (const tetrarec* t : tetrasAround(v)) {
+      if (!interior) break;
+      interior = insideWindow(centreOf(t), window);
+    }
+    if (interior) return nbiInteriorVoronoiVolume(v, key);
+  } catch (const std::bad_alloc&) {  // the tetrahedra round the vertex could not be gathered
+    utOutOfMemory("nbiVoronoiVolume");
+    return 0.0;
   }
-  return interior ? nbiInteriorVoronoiVolume(v, key) : nbBoundaryVoronoiVolume(v, key, window);
+  return nbBoundaryVoronoiVolume(v, key, window);
 }

@@ -1,5 +1,5 @@
-// The kriging option cards, the records' copies, the variogram model curves and covariance, and the
-// grid spacing of the super blocks.
+// The kriging option cards, the records' copies, the variogram model curves and covariance, the
+// variogram chart, and the grid spacing of the super blocks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "geom/scatter/kriging/KrigingData.h"
 #include "geom/scatter/kriging/KrigingExtents.h"
 #include "geom/scatter/kriging/KrigingOptions.h"
+#include "geom/scatter/kriging/VariogramPlot.h"
 #include "geom/scatter/kriging/VariogramModels.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -147,6 +148,44 @@ TEST(VariogramModelTest, ModelValuesByCode) {
     iniAddVariogramModelValues(c.model, lags, values, c.range, c.contribution, 1e-6, c.nugget);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(values[k], c.expected[k], 1e-12) << c.name << " at " << lags[k];
   }
+}
+
+TEST(VariogramChartTest, SeriesAndTheirLooks) {
+  EKrigingData data = oneStructure(KR_SPHERICAL, 0, 2, 10);
+  data.structures[0]->anis1 = 0.5;
+  data.structures[0]->anis2 = 0.5;
+  for (int visible : {1, 0}) {
+    auto v = std::make_unique<EExpVariogram>();
+    v->name = visible ? "semivariogram_1" : "hidden";
+    v->visible = visible;
+    v->distances = {1, 2}, v->gammaValues = {0.5, 1.5};
+    data.expVariograms.push_back(std::move(v));
+  }
+  struct Case {
+    bool is2D;
+    std::vector<std::string> names;
+  } cases[] = {
+      {true, {"semivariogram_1", "Model var.", "Model var.-anis1"}},
+      {false, {"semivariogram_1", "Model var.", "Model var.-anis1", "Model var.-anis2"}},
+  };
+  for (const Case& c : cases) {
+    const EPlotChart chart = krVariogramChart(data, c.is2D);
+    ASSERT_EQ(chart.series.size(), c.names.size()) << c.is2D;
+    for (std::size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(chart.series[i].name, c.names[i]);
+    // An experimental variogram: a solid line through its points (subset codes 0 and 7).
+    EXPECT_TRUE(chart.series[0].lines && chart.series[0].points);
+    EXPECT_EQ(chart.series[0].lineStyle, kPlotSolid);
+    EXPECT_EQ(chart.series[0].symbol, kPlotTriangleDown);
+    // The model curves: line code 6, no points.
+    for (std::size_t i = 1; i < chart.series.size(); ++i) {
+      EXPECT_TRUE(chart.series[i].lines);
+      EXPECT_FALSE(chart.series[i].points);
+      EXPECT_EQ(chart.series[i].lineStyle, kPlotDash);
+      EXPECT_EQ(chart.series[i].x.size(), 100u);
+    }
+  }
+  data.structures.clear();
+  EXPECT_EQ(krVariogramChart(data, true).series.size(), 1u);  // no structure, no model curve
 }
 
 TEST(KrigingGridTest, SpacingFloorsOnlyZBelowATenth) {

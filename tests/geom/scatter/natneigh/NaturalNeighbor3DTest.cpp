@@ -5,9 +5,11 @@
 #include <climits>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/geom/Tolerance.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/scatter/natneigh/NaturalNeighbor3D.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/scatter/natneigh/VisitFlags.h"
@@ -130,6 +132,35 @@ TEST_F(NaturalNeighbor3DTest, AnInteriorLatticeVertexHasTheCellVolumeAndTheToler
   nbiFreeBoundingBox(box);
   nbFreeNaturalNeighborInterpolation3D(tetras, vertices);
   EXPECT_EQ(gmTolerance, 2e-6);
+}
+
+TEST_F(NaturalNeighbor3DTest, AHullCellOutOfMemoryNamesTheFailingStepAndMeasuresNothing) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) add(2.0 * i, 2.0 * j, 2.0 * k);
+  nbSetNodalFunction(NB_CONSTANT);
+  ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+  nbVoronoiWindow box;  // one unit beyond the lattice: the corner cell is 2 x 2 x 2
+  ASSERT_TRUE(nbiBuildBoundingBox({-1, -1, -1}, {5, 5, 5}, box));
+  const vertexrec* corner = vertices.head;
+  ASSERT_NEAR(nbiVoronoiVolume(corner, box), 8.0, 1e-9);
+  std::set<std::string> reported;
+  for (long n = 1;; ++n) {
+    ui.messages.clear();
+    failAllocationAfter(n);
+    const double volume = nbiVoronoiVolume(corner, box);
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    if (!failed) break;
+    EXPECT_EQ(volume, 0.0) << n;
+    for (const MessageBoxRequest& m : ui.messages)
+      for (const char* step : {"nbiDefineInteriorVoronoiPlane", "nbiIntersectLines", "nbBoundaryVoronoiVolume"})
+        if (m.text.find(step) != std::string::npos) reported.insert(step);
+  }
+  EXPECT_TRUE(reported.count("nbiDefineInteriorVoronoiPlane"));
+  EXPECT_TRUE(reported.count("nbiIntersectLines"));
+  EXPECT_NEAR(nbiVoronoiVolume(corner, box), 8.0, 1e-9);  // the window is whole again
+  nbiFreeBoundingBox(box);
 }
 
 TEST_F(NaturalNeighbor3DTest, VoronoiCellsOfScatteredPointsFillTheWindow) {

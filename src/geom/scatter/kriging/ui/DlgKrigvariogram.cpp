@@ -274,7 +274,10 @@ void CDlgKrigvariogram::sliderMoved(int editId, int position) {
 
 void CDlgKrigvariogram::krUpdateEditorControls() {
   const bool data = m_editor.set != nullptr;
-  if (m_editor.selectedVariogram < 0 && !m_editor.data.expVariograms.empty()) m_editor.selectedVariogram = 0;
+  if (m_editor.selectedVariogram < 0 && !m_editor.data.expVariograms.empty()) {
+    m_editor.selectedVariogram = 0;
+    m_variograms->setCurrentRow(0);  // the list shows the variogram that Edit... and Delete act on
+  }
   const bool curves = data && !m_editor.data.expVariograms.empty();
   for (int id : {IDC_VARIOGRAMS, IDC_VARIOGRAM_EDIT, IDC_VARIOGRAM_DELETE}) dlgEnableItem(this, id, curves);
   dlgEnableItem(this, IDC_VARIOGRAM_NEW, data);

@@ -1,10 +1,14 @@
 // The Variogram Editor shows the anisotropy ratios with two decimals, whether they come from the
-// structure or from dragging their sliders.
+// structure or from dragging their sliders, and its list always shows the variogram its commands
+// act on.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QListWidget>
 #include <QSlider>
 #include <memory>
 
+#include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "geom/scatter/kriging/ui/DlgKrigvariogram.h"
 #include "support/ModalDialogs.h"
@@ -13,7 +17,7 @@
 
 namespace {
 
-enum { kAnis1 = 9, kAnis2 = 10, kAnis1Slider = 1030 };
+enum { kAnis1 = 9, kAnis2 = 10, kAnis1Slider = 1030, kDeleteVariogram = 6, kVariogramList = 1025 };
 
 QString textOf(QWidget& dialog, int id) { return static_cast<CEditZELTFloat*>(kitDialogItem(&dialog, id))->text(); }
 
@@ -35,6 +39,27 @@ TEST(VariogramEditorGuiTest, AnisotropyRatiosShowTwoDecimals) {
   slider->setSliderDown(false);
   EXPECT_EQ(textOf(dialog, kAnis1), "0.51");
   EXPECT_NEAR(dialog.Data().structures.front()->anis1, 0.5123, 1e-9) << "the structure follows the slider";
+  dialog.hide();
+}
+
+TEST(VariogramEditorGuiTest, AfterADeleteTheFirstVariogramIsSelectedInTheList) {
+  ensureApplication();
+  EKrigingData data;
+  for (const char* name : {"first", "second", "third"}) {
+    auto v = std::make_unique<EExpVariogram>();
+    v->name = name;
+    data.expVariograms.push_back(std::move(v));
+  }
+  scatterrec set{SCATTER_KIND_2D};
+  CDlgKrigvariogram dialog(data, true, &set, false);
+  dialog.show();
+  auto* list = static_cast<QListWidget*>(kitDialogItem(&dialog, kVariogramList));
+  list->setCurrentRow(1);
+  static_cast<QAbstractButton*>(kitDialogItem(&dialog, kDeleteVariogram))->click();
+  ASSERT_EQ(dialog.Data().expVariograms.size(), 2u);
+  EXPECT_EQ(dialog.Data().expVariograms[1]->name, "third");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->currentRow(), 0);
   dialog.hide();
 }
 

@@ -235,6 +235,32 @@ TEST_F(BoreholeCardFileTest, AnErrorNamesItsLineAndLeavesTheProjectAsItWas) {
   }
 }
 
+// A BEGH before the open borehole's ENDH starts the next borehole; one left without contacts goes with
+// the boreholes that have no vertical extent.
+TEST_F(BoreholeCardFileTest, ABeghBeforeTheEndhStartsTheNextBorehole) {
+  const struct {
+    const char* file;
+    std::vector<std::string> names;
+    std::string warning;
+  } cases[] = {
+      {"BHOLE\nBEGH\nBNAM \"A\"\nCONT 2\n0 0 10 1\n0 0 0 1\nBEGH\nBNAM \"B\"\nCONT 2\n1 0 10 1\n1 0 0 1\nENDH\n",
+       {"A", "B"}, ""},
+      {"BHOLE\nBEGH\nBNAM \"A\"\nBEGH\nBNAM \"B\"\nCONT 2\n1 0 10 1\n1 0 0 1\nENDH\n", {"B"},
+       "KVX doesn't support boreholes with only one contact. The following boreholes have been deleted: A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    bhDeleteAllBoreholes();
+    ui.messages.clear();
+    write(c.file);
+    ASSERT_EQ(read(path_), 0) << lastMessage();
+    std::vector<std::string> names;
+    for (const boreholerec* b : all()) names.push_back(b->name);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(lastMessage(), c.warning);
+  }
+}
+
 TEST_F(BoreholeCardFileTest, CancellingTheSameLocationQuestionAbortsTheImport) {
   addBorehole("old", 0, 0, {10, 0});
   write("BHOLE\nBEGH\nCONT 2\n0 0 10 1\n0 0 0 1\nENDH\n");

@@ -290,8 +290,9 @@ bool BoreholeCardReader::KnownGuid(const Guid& guid) {
   return guids_.contains(guid);
 }
 
+// A BEGH inside a borehole (its ENDH missing) starts the next one; the one left open keeps what it
+// read, and without contacts it goes with the other boreholes lacking a vertical extent at the end.
 void BoreholeCardReader::BeginBorehole() {
-  if (current_) Fail("BEGH card on line %d encountered before ENDH card.  Open aborted.");
   std::set<std::string> none;  // the default name is made unique with the others at the end
   if (!bhNewBorehole(bhGetBoreholeList(), current_, true, nullptr, &none, false)) throw ReadAborted{};
   if (!guids_.empty()) guids_.insert(current_->guid);

@@ -30,6 +30,9 @@
 #include "io/project/ProjectCards.h"
 #include "io/project/ZopaFailureReport.h"
 #include "io/project/kinds/FileKinds.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQexception.h"
@@ -97,6 +100,12 @@ bool isHdf5File(const std::string& path) {
   H5E_BEGIN_TRY { answer = H5Fis_hdf5(path.c_str()); }
   H5E_END_TRY;
   return answer > 0;
+}
+
+bool anyCoverageHasObservations() {
+  for (const coveragerec* coverage = feCoverageList.head; coverage; coverage = coverage->next)
+    if (fcCountObservations(fcGetCoverageAtts(coverage)) > 0) return true;
+  return false;
 }
 
 bool startsWithProjectCard(std::FILE* file) {
@@ -339,6 +348,12 @@ bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
 }
 
 void daiFinishProjectRead(const std::string& path, bool importIntoProject) {
+  // An older MODFLOW simulation computes no observations: the coverages' targets wait for a run of MF2K.
+  if (daGetOldObsDataFlag() && anyCoverageHasObservations())
+    utMessage(MSG_WARNING, std::string("Observation plots and targets associated with models other") +
+                               " than MF2K will not display until the file is saved and rerun with" +
+                               " the MF2K executable.  Observation data is now computed inside the " +
+                               "MF2K executable.");
   for (const std::function<void()>& hook : readEndHooks()) hook();
   fnUpdateElevationFunctions();
   maSetViewBounds(0, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -114,6 +114,7 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   request.modelNames = {"MODFLOW", "MT3DMS"};
   request.modelPaths = {"/old/flow.mfs", "/old/tran.mts"};
   std::vector<std::string> shown[3], picked;
+  std::vector<std::vector<std::string>> folderTyped;
   std::vector<bool> listShown;
   whenModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -135,6 +136,13 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
     name->setText("site.kvj");
     emit name->textEdited(name->text());
     shown[1] = rows();
+    // The folder itself in the name box (with or without its separator), or the start of a network
+    // path, names no project: the rows keep the names they have.
+    for (const char* typed : {"/tmp", "/TMP/", "\\\\"}) {
+      name->setText(typed);
+      emit name->textEdited(name->text());
+      folderTyped.push_back(rows());
+    }
     // A project picked in the list of files (which takes the focus from the name box) names the
     // folders as a typed name does.
     name->clearFocus();
@@ -155,6 +163,7 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   const std::vector<std::string> stored{"MODFLOW /old/flow.mfs", "MT3DMS /old/tran.mts"};
   EXPECT_EQ(shown[0], stored);
   EXPECT_EQ(shown[1], (std::vector<std::string>{"MODFLOW /tmp/site_MODFLOW/site.mfs", "MT3DMS /tmp/site_MT3DMS/site.mts"}));
+  EXPECT_EQ(folderTyped, std::vector<std::vector<std::string>>(3, shown[1]));
   EXPECT_EQ(picked, (std::vector<std::string>{"MODFLOW /tmp/picked_MODFLOW/picked.mfs",
                                               "MT3DMS /tmp/picked_MT3DMS/picked.mts"}));
   EXPECT_EQ(shown[2], stored) << "unchecked, the simulations keep their files";

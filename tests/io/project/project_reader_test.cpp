@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "ProjectFilesFixture.h"
 #include "base/io/ProgramFolders.h"
@@ -17,6 +18,11 @@
 #include "data/tree/TreeServices.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/ProjectCards.h"
+#include "core/project/ProjectFileFlags.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/coverages/CoverageDeletion.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedMeshes.h"
 #include "zopa/ZQStrings.h"
@@ -93,6 +99,42 @@ class CollapseCounter : public TreeObserver {
   void editLabel(ETreeItem*) override {}
   int collapses = 0;
 };
+
+// A project that brought an older MODFLOW simulation warns, when its read ends, that the coverages'
+// observations wait for a MODFLOW-2000 run; without such a simulation or without observations it is
+// silent.
+TEST_F(ProjectReaderTest, AnOlderModflowSimulationWarnsAboutTheCoveragesObservations) {
+  const std::string warning =
+      "Observation plots and targets associated with models other than MF2K will not display until the file is "
+      "saved and rerun with the MF2K executable.  Observation data is now computed inside the MF2K executable.";
+  struct Case {
+    bool olderSimulation;
+    std::set<std::string> measured;
+    bool warns;
+  };
+  for (const Case& c : {Case{true, {"Head"}, true}, Case{true, {}, false}, Case{false, {"Head"}, false}}) {
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
+    fcNewCoverageAtts(coverage);
+    fcGetCoverageAtts(coverage)->SetObsTypes(c.measured);
+    daSetProjectCardReader("tin", [&c](const std::string&, std::string&) {
+      if (c.olderSimulation) daSetOldObsDataFlag(true);
+    });
+    write("t.tin", "TIN\n");
+    ui.messages.clear();
+    const std::string project = write("p.kvj", "project\ntin t.tin\n");
+    std::FILE* file = std::fopen(project.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(daReadProject(file, folder.string(), project, false));
+    std::fclose(file);
+    feDeleteAllCoverages(&feCoverageList);
+    const bool warned = !ui.messages.empty() && ui.messages.back().text == warning;
+    EXPECT_EQ(warned, c.warns) << c.olderSimulation << " " << c.measured.size();
+    if (warned) {
+      EXPECT_EQ(ui.messages.back().icon, MessageIcon::Warning);
+    }
+  }
+}
 
 TEST_F(ProjectReaderTest, ATextProjectReadEndsWithTheTreeFolded) {
   CollapseCounter counter;

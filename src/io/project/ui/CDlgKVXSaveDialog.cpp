@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/text/LowerCase.h"
 #include "base/text/PathParts.h"
 #include "core/files/FileDialogs.h"
 #include "io/project/groups/ModelFiles.h"
@@ -145,7 +146,13 @@ void CDlgKVXSaveDialog::UpdateModelFileNames() {
   if (!m_inProjectFolder || !m_inProjectFolder->isChecked()) return;
   const auto* nameBox = findChild<QLineEdit*>("fileNameEdit");
   std::string name = nameBox ? nameBox->text().toStdString() : std::string();
-  const std::string folder = directory().absolutePath().toStdString();
+  std::string folder = directory().absolutePath().toStdString();
+  // The name field repeats the folder while the user walks the folders: it names no project yet.
+  if (utLowerCase(name) == utLowerCase(folder)) name.clear();
+  if (!folder.empty() && !isPathSeparator(folder.back())) folder += PATH_SEPARATOR;
+  if (utLowerCase(name) == utLowerCase(folder)) name.clear();
+  // Two backslashes begin a network path that is still being typed.
+  if (name == "\\\\") return;
   for (std::size_t row = 0; row < m_shownPaths.size(); ++row) {
     // An empty name takes the base name of the first row, which then serves every row.
     m_shownPaths[row] = daModelSubfolderPath(folder, name, m_pModels->names[row], m_shownPaths[row]);

@@ -7,6 +7,7 @@
 #include "base/io/IoExceptions.h"
 #include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
+#include "core/project/ProjectFileFlags.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/OrthoView.h"
@@ -24,8 +25,6 @@
 #include "models/modpath/data/ModpathData.h"
 
 namespace {
-
-bool legacyImport = false;
 
 constexpr const char* kNotModflow = "This is not a valid MODFLOW file.";
 
@@ -90,8 +89,9 @@ bool importNameFile(const std::string& path) {
 
 }  // namespace
 
-void mfSetImportLegacyFlag(bool on) { legacyImport = on; }
-bool mfImportLegacyFlag() { return legacyImport; }
+// The project read that imported the simulation warns about its observations when it ends.
+void mfSetImportLegacyFlag(bool on) { daSetOldObsDataFlag(on); }
+bool mfImportLegacyFlag() { return daGetOldObsDataFlag(); }
 
 void mfImportModflowFile(const std::string& given) {
   // Names inside the file resolve against its folder, whatever the working folder is.

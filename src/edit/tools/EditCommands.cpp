@@ -402,6 +402,13 @@ bool confirmTinDataSetLoss(const tinrec& tin) {
   return ok;
 }
 
+// Labels placed on a TIN's contours may sit on vertices or triangles that are gone; only these
+// deletions let them go, so labels survive the deletion of any other kind of object.
+void dropTinContours() {
+  cnFreeAllTinContourLabels();
+  cnFreeAllTinContourLists();
+}
+
 }  // namespace
 
 void seSetFlowObservationFilesDeletion(std::function<void()> deletion) {
@@ -427,9 +434,11 @@ void gnDeleteSelection() {
   if (tool == kToolSelectVertices && tin) {
     if (!confirmTinDataSetLoss(*tin)) return seUnselectAll();
     etDeleteSelectedVertices(*tin, true);
-  } else if (tool == kToolSelectTriangles && tin)
+    dropTinContours();
+  } else if (tool == kToolSelectTriangles && tin) {
     etDeleteSelectedTriangles(*tin);
-  else if (tool == kToolSelectTinsId)
+    dropTinContours();
+  } else if (tool == kToolSelectTinsId)
     tnDeleteSelectedTins();
   else if (deletesScatterPoints(tool))
     deleteSelectedScatterPoints(scatterKindOf(tool));
@@ -477,8 +486,6 @@ void gnDeleteSelection() {
     ETreeItem* item = ptGetGridFrameItem();
     ptDeleteItemAndObject(item, false);
   }
-  // Placed contour labels may sit on what is gone; the TINs' contours place them again.
-  cnFreeAllTinContourLabels();
   // What a deletion left selected (a refused contact, particles of other sets) is let go as well.
   seUnselectAll();
   setProjectModifiedFlags(0x1, 1);

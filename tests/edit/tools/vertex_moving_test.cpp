@@ -329,25 +329,29 @@ TEST_F(EditToolsTest, DeleteRemovesTheSelectedScatterPointsWithTheirValues) {
 }
 
 // TIN vertices and scatter points share one selection (it survives a view tool between them):
-// Delete takes only those of the object its tool works on, and the others stay.
+// Delete takes only those of the object its tool works on, and the others stay. The contour labels
+// placed on the TIN go only with its vertices.
 TEST_F(EditToolsTest, DeleteTakesOnlyTheVerticesOfItsToolsObject) {
   struct Case {
     int tool;
     int tinVerticesLeft, scatterPointsLeft;
     std::vector<double> scatterXLeft;
+    bool tinLabelsKept;
   };
   const Case cases[] = {
-      {kToolSelectScatterPoints2D, 3, 2, {0, 1}},
-      {kToolSelectVertices, 2, 3, {0, 1, 2}},
+      {kToolSelectScatterPoints2D, 3, 2, {0, 1}, true},
+      {kToolSelectVertices, 2, 3, {0, 1, 2}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
     tinrec* tin = activeTin({{10, 10, 0}, {11, 10, 0}, {10, 11, 0}});
     vrNumberVertices(tin->vertices);
+    tnContourLabelSink(*tin);
     scatterrec* set = activeSet(SCATTER_KIND_2D, {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}});
     tnSetCurrentTool(c.tool);
     select({0, 5});  // the TIN's first vertex and the set's last point
     gnDeleteSelection();
+    EXPECT_EQ(tin->contourLabels != nullptr, c.tinLabelsKept);
     EXPECT_EQ(tin->vertices.count, c.tinVerticesLeft);
     ASSERT_EQ(set->points.count, c.scatterPointsLeft);
     std::vector<double> xs;

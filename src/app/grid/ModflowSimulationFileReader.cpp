@@ -19,6 +19,15 @@ namespace {
 // The open dispatcher's kinds of super files and name files.
 constexpr int kSuperFileKind = 26, kNameFileKind = 27;
 
+// The stochastic run's set folders are named by tree path; a project's tree is read after its
+// simulation, so the names are checked once the whole read is done.
+void checkStochasticSetFolders() {
+  if (EMfSimulation* simulation = mfSimulation().get()) {
+    simulation->CheckMaterialSetName();
+    simulation->CheckHufSetName();
+  }
+}
+
 bool readSimulationFile(const FileReadRequest& request) {
   if (mfSimulation()) {
     ouBeep();
@@ -31,6 +40,7 @@ bool readSimulationFile(const FileReadRequest& request) {
     mfDeleteSimulation(true);
   }
   mfImportModflowFile(request.fullPath);
+  checkStochasticSetFolders();
   drRequestRedraw(0);
   // A failed import has told why; one that replaced a simulation like itself must still be seen.
   if (!mfSimulation()) return false;
@@ -51,4 +61,5 @@ void mfInstallModflowSimulationFileReader() {
     if (mfSimulation()) mfDeleteSimulation(true);
     mfImportModflowFile(path);
   });
+  daAddProjectReadEndHook(checkStochasticSetFolders);
 }

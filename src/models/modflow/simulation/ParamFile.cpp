@@ -158,24 +158,21 @@ bool readKeyword(const std::string& keyword, std::string& line, std::FILE* file,
   return keyword == "endpilot";
 }
 
-// The sets of a kind below the 3D grid's root, in tree order.
-std::vector<ETreeItem*> setsOfKind(int kind) {
-  std::vector<ETreeItem*> sets;
-  if (const ETreeItem* grid = ptGetRootItem(SLOT_GRID3D)) ptFindItemsOfKind(grid, kind, sets);
-  return sets;
-}
-
-void checkSetName(EMfSimulation& s, mfstoobject& chosen, int kind) {
+// A stored folder path that the tree no longer holds falls back to the first folder; with none,
+// a run on this kind of set goes back to parameter randomization.
+void checkSetName(EMfSimulation& s, mfstoobject& chosen, int kind, int method) {
   if (chosen.text == "Empty" || chosen.text.empty()) return;
-  const std::vector<ETreeItem*> sets = setsOfKind(kind);
-  if (sets.empty()) {
+  const std::vector<ETreeItem*> folders = mfGetStochasticSetFolders(kind);
+  if (folders.empty()) {
+    // A run on the other kind of set, or on parameters, does not depend on this choice.
+    if (s.sto1 != method) return;
     s.runFlags[2] = false;
     s.sto1 = 0;
     return;
   }
-  for (const ETreeItem* set : sets)
-    if (set->GetName() == chosen.text) return;
-  chosen.text = sets.front()->GetName();
+  for (const ETreeItem* folder : folders)
+    if (ptGetItemNamePath(folder) == chosen.text) return;
+  chosen.text = ptGetItemNamePath(folders.front());
 }
 
 }  // namespace
@@ -243,8 +240,14 @@ int EMfSimulation::GetRunCount() const {
   return sto3;
 }
 
-void EMfSimulation::CheckMaterialSetName() { checkSetName(*this, stoObjects[0], TI_3DGRIDMATSET); }
-void EMfSimulation::CheckHufSetName() { checkSetName(*this, stoObjects[1], TI_HUFDATA); }
+std::vector<ETreeItem*> mfGetStochasticSetFolders(int kind) {
+  std::vector<ETreeItem*> folders;
+  if (const ETreeItem* grid = ptGetRootItem(SLOT_GRID3D)) ptFindItemsOfKind(grid, kind, folders);
+  return folders;
+}
+
+void EMfSimulation::CheckMaterialSetName() { checkSetName(*this, stoObjects[0], TI_3DGRIDMATSIM, 1); }
+void EMfSimulation::CheckHufSetName() { checkSetName(*this, stoObjects[1], TI_HUFDATASIM, 2); }
 
 void mfSetParametersDialog(
     std::function<bool(mfparameterlist& parameters, std::vector<std::vector<double>>& runValues)> dialog) {

@@ -18,6 +18,7 @@
 #include "models/modflow/simulation/KeyArrayFiles.h"
 #include "models/modflow/simulation/Parameters.h"
 
+class ETreeItem;
 class functionlisttype;
 
 struct mfgmgsettings {
@@ -241,9 +242,10 @@ class EMfSimulation {
   // The number of stochastic runs: 0 without parameters, the segment product under Latin Hypercube
   // sampling, else the stored number of instances.
   int GetRunCount() const;
-  // The stochastic source sets named after the "STO" card: "Empty" means none. A name stays when the
-  // project holds a set of that name, else the first set is chosen; with no set at all the
-  // stochastic flag is cleared and the method goes back to parameter randomization.
+  // The stochastic source folders named on the "STO" card, by tree path: "Empty" means none. A path
+  // stays when the project holds a folder of sets there, else the first such folder is chosen; with
+  // none at all a run on that kind of set loses its stochastic flag and goes back to parameter
+  // randomization. Run once the project's tree is read.
   void CheckMaterialSetName();
   void CheckHufSetName();
 
@@ -336,6 +338,10 @@ class EMfSimulation {
 };
 
 // The parameters dialog, installed by its owner: edits the list and run values in place, true on OK.
+// The folders of sets of a kind (material-set or HUF simulation folders) below the 3D grid's root,
+// in tree order: the folders a stochastic run can take its sets from.
+std::vector<ETreeItem*> mfGetStochasticSetFolders(int kind);
+
 void mfSetParametersDialog(
     std::function<bool(mfparameterlist& parameters, std::vector<std::vector<double>>& runValues)> dialog);
 bool mfHasParametersDialog();

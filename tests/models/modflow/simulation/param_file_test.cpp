@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "geom/scatter/interp/InterpOptions.h"
+#include "data/tree/TreeServices.h"
 #include "tree/TreeFixture.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 
@@ -286,30 +287,42 @@ TEST_F(ParamFileTest, EditingParametersReplacesTheListOnlyOnOk) {
   mfSetParametersDialog(nullptr);
 }
 
-TEST_F(ParamFileTest, StochasticSetNamesAreCheckedAgainstTheProjectTree) {
+TEST_F(ParamFileTest, StochasticSetFoldersAreCheckedAgainstTheProjectTree) {
   EMfSimulation& s = sim();
-  s.runFlags[2] = true;
-  s.sto1 = 1;
-  s.stoObjects[0].text = "gone";
-  s.stoObjects[1].text = "Empty";
-  s.CheckMaterialSetName();
-  s.CheckHufSetName();
-  EXPECT_FALSE(s.runFlags[2]) << "no material set at all";
-  EXPECT_EQ(s.sto1, 0);
-  EXPECT_EQ(s.stoObjects[1].text, "Empty");
+  // No folder of material sets: only a run on material sets loses its stochastic flag.
+  struct {
+    int method;
+    bool stochastic;
+  } withoutFolders[] = {{0, true}, {1, false}, {2, true}};
+  for (const auto& c : withoutFolders) {
+    s.runFlags[2] = true;
+    s.sto1 = c.method;
+    s.stoObjects[0].text = "3D Grid Data\\gone";
+    s.stoObjects[1].text = "Empty";
+    s.CheckMaterialSetName();
+    s.CheckHufSetName();
+    EXPECT_EQ(s.runFlags[2], c.stochastic) << c.method;
+    EXPECT_EQ(s.sto1, c.stochastic ? c.method : 0) << c.method;
+    EXPECT_EQ(s.stoObjects[1].text, "Empty");
+  }
 
   ETreeItem* root = ptGetOrCreateRootItem(SLOT_GRID3D);
   ETreeItem* folder = ptInsertItem(root, std::make_unique<TestObjectNode>(TI_3DGRIDMATFOLDER, "Material Sets"), false, nullptr);
+  std::vector<std::string> paths;
   for (const char* name : {"first", "second"})
-    ptInsertItem(folder, std::make_unique<TestObjectNode>(TI_3DGRIDMATSET, name), false, nullptr);
+    paths.push_back(ptGetItemNamePath(
+        ptInsertItem(folder, std::make_unique<TestObjectNode>(TI_3DGRIDMATSIM, name), false, nullptr)));
   s.runFlags[2] = true;
-  s.stoObjects[0].text = "second";
-  s.CheckMaterialSetName();
-  EXPECT_EQ(s.stoObjects[0].text, "second");
-  s.stoObjects[0].text = "gone";
-  s.CheckMaterialSetName();
-  EXPECT_EQ(s.stoObjects[0].text, "first");
-  EXPECT_TRUE(s.runFlags[2]);
+  s.sto1 = 1;
+  const struct {
+    std::string stored, kept;
+  } withFolders[] = {{paths[1], paths[1]}, {"second", paths[0]}, {"3D Grid Data\\gone", paths[0]}, {"Empty", "Empty"}};
+  for (const auto& c : withFolders) {
+    s.stoObjects[0].text = c.stored;
+    s.CheckMaterialSetName();
+    EXPECT_EQ(s.stoObjects[0].text, c.kept) << c.stored;
+    EXPECT_TRUE(s.runFlags[2]);
+  }
   ptDeleteItem(folder, false);
 }
 

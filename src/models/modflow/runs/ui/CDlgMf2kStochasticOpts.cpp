@@ -31,12 +31,6 @@ constexpr int kRadios[] = {IDC_PARAMETERS, IDC_MATERIAL_SETS, IDC_HUF_SETS};
 QAbstractButton* button(QWidget* dialog, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id)); }
 QComboBox* list(QWidget* dialog, int id) { return qobject_cast<QComboBox*>(kitDialogItem(dialog, id)); }
 
-std::vector<ETreeItem*> foldersOfKind(int kind) {
-  std::vector<ETreeItem*> folders;
-  if (const ETreeItem* grid = ptGetRootItem(SLOT_GRID3D)) ptFindItemsOfKind(grid, kind, folders);
-  return folders;
-}
-
 std::string selectedPath(QWidget* dialog, int listId, const std::vector<ETreeItem*>& folders) {
   const QComboBox* box = list(dialog, listId);
   const int index = box ? box->currentIndex() : -1;
@@ -85,11 +79,11 @@ void CDlgMf2kStochasticOpts::fillList(int listId, int radioId, int methodOfList,
 
 bool CDlgMf2kStochasticOpts::OnInitDialog() {
   const bool result = CDialogZELT::OnInitDialog();
-  m_materialFolders = foldersOfKind(TI_3DGRIDMATSIM);
+  m_materialFolders = mfGetStochasticSetFolders(TI_3DGRIDMATSIM);
   fillList(IDC_MATERIAL_LIST, IDC_MATERIAL_SETS, kMaterialSets, m_materialFolders, m_options.materialSetPath);
   m_hufFolders.clear();
   if (const ETreeItem* grid = ptGetRootItem(SLOT_GRID3D); grid && ptFindDescendantOfKind(grid, TI_HUFDATAFOLDER, false))
-    m_hufFolders = foldersOfKind(TI_HUFDATASIM);
+    m_hufFolders = mfGetStochasticSetFolders(TI_HUFDATASIM);
   fillList(IDC_HUF_LIST, IDC_HUF_SETS, kHufSets, m_hufFolders, m_options.hufSetPath);
   if (m_runMethod == kRunStochasticInverse) {
     m_options.method = m_usesHuf ? kHufSets : kMaterialSets;

@@ -337,11 +337,11 @@ class EMfSimulation {
   bool ImportEVT(const mfnamefile& table);
 };
 
-// The parameters dialog, installed by its owner: edits the list and run values in place, true on OK.
 // The folders of sets of a kind (material-set or HUF simulation folders) below the 3D grid's root,
 // in tree order: the folders a stochastic run can take its sets from.
 std::vector<ETreeItem*> mfGetStochasticSetFolders(int kind);
 
+// The parameters dialog, installed by its owner: edits the list and run values in place, true on OK.
 void mfSetParametersDialog(
     std::function<bool(mfparameterlist& parameters, std::vector<std::vector<double>>& runValues)> dialog);
 bool mfHasParametersDialog();

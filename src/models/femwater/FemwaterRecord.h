@@ -62,13 +62,16 @@ struct femwaterrec {
   bool pathlinesDirty = false;
   int useExistingGeometry = 0;  // 0 the geometry file is written with each simulation, 1 an existing one is used
 
-  // Names without folder are relative to modelFolder, which ends in a separator (or is empty).
+  // Names without folder are relative to modelFolder, which ends in a separator (or is empty). Until
+  // the simulation is named, its files carry the program's default names.
   std::string modelFolder, superFileName;
-  std::string geometryFolder, geometryFileName;
-  std::string bcFileName, printFileName;
-  std::string pressureHeadFileName, moistureFileName, velocityFileName, concentrationFileName, fluxFileName;
-  // Full paths of the initial-condition files and of the flow field of a transport-only run.
-  std::string icPressureHeadFile, icConcentrationFile, flowPressureHeadFile;
+  std::string geometryFolder, geometryFileName = "femwater.3dm";
+  std::string bcFileName = "femwater.3bc", printFileName = "femwater.out";
+  std::string pressureHeadFileName = "femwater.phd", moistureFileName = "femwater.mcn";
+  std::string velocityFileName = "femwater.vel", concentrationFileName = "femwater.con";
+  std::string fluxFileName = "femwater.flx";
+  // The initial-condition files and the flow field of a transport-only run, as full paths once chosen.
+  std::string icPressureHeadFile, icConcentrationFile = "femwater.con", flowPressureHeadFile = "femwater.phd";
 
   std::array<std::string, 3> geometryTitles, modelTitles;
 

@@ -107,7 +107,7 @@ TEST_F(FemwaterSolutionTest, ATransportOnlyRunGivesItsConcentrationAlone) {
   EXPECT_EQ(sets[0]->loadMode, LOAD_SOLUTION_BACKED) << "the values wait until needed";
   EXPECT_EQ(values(sets[0], 0), (std::vector<float>{1, 2, 3, 4}));
   EXPECT_EQ(fwRecord().concentrationFileName, "tran.con");
-  EXPECT_TRUE(fwRecord().pressureHeadFileName.empty());
+  EXPECT_EQ(fwRecord().pressureHeadFileName, femwaterrec{}.pressureHeadFileName) << "no pressure head was read";
 }
 
 TEST_F(FemwaterSolutionTest, TheTotalHeadIsTheElevationPlusThePressureHeadOfEachStep) {

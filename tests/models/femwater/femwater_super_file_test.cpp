@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "FemwaterFixture.h"
@@ -235,6 +236,38 @@ TEST_F(FemwaterSuperFileTest, AnOutputOverAnInitialFileAsksFirst) {
   EXPECT_TRUE(fwWriteSuperFile());
 }
 
+// Until the user picks files, a simulation's files carry the program's default names: a run named
+// "femwater" then meets its own initial concentration file, and a transport-only run reads its flow
+// field from "femwater.phd".
+TEST_F(FemwaterSuperFileTest, TheDefaultFileNamesServeTheFirstRun) {
+  const femwaterrec fresh;
+  const std::pair<const std::string*, const char*> names[] = {
+      {&fresh.geometryFileName, "femwater.3dm"},      {&fresh.bcFileName, "femwater.3bc"},
+      {&fresh.printFileName, "femwater.out"},         {&fresh.icPressureHeadFile, ""},
+      {&fresh.icConcentrationFile, "femwater.con"},   {&fresh.flowPressureHeadFile, "femwater.phd"},
+      {&fresh.pressureHeadFileName, "femwater.phd"},  {&fresh.moistureFileName, "femwater.mcn"},
+      {&fresh.velocityFileName, "femwater.vel"},      {&fresh.concentrationFileName, "femwater.con"},
+      {&fresh.fluxFileName, "femwater.flx"},
+  };
+  for (const auto& [name, expected] : names) EXPECT_EQ(*name, expected);
+
+  nameSimulation("femwater.fws");
+  fwRecord().simulationType = 2;
+  fwRecord().icConcSource = 1;
+  ui.queueAnswer(IDCANCEL);
+  EXPECT_FALSE(fwWriteSuperFile());
+  EXPECT_EQ(ui.messageTexts(),
+            (std::vector<std::string>{"Your output concentration filename is the same as your initial condition "
+                                      "concentration file name.  The initial condition file will be overwritten.  "
+                                      "Select OK to continue or Cancel to stop."}));
+
+  fwRecord() = femwaterrec{};
+  nameSimulation();
+  fwRecord().simulationType = 1;
+  ASSERT_TRUE(fwWriteSuperFile());
+  EXPECT_TRUE(hasCard(lines(), "FLPH\t\"femwater.phd\""));
+}
+
 TEST_F(FemwaterSuperFileTest, AWriteErrorIsReportedAndTheChangeStaysUnsaved) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   nameSimulation();
@@ -273,7 +306,7 @@ TEST_F(FemwaterSuperFileTest, AGeometryLineOfAnotherKindStopsTheRead) {
   fwOpenFile((folder / "stop.fws").string(), false);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Error: the file notgeo.3dm is not a FEMWATER geometry file");
-  EXPECT_EQ(fwRecord().printFileName, "");
+  EXPECT_EQ(fwRecord().printFileName, "femwater.out") << "the line after the stop is not read";
   EXPECT_FALSE(fwSimulationExists());
 
   // The same line skipped (the project holds the mesh) reads on.

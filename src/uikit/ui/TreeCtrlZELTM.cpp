@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 
@@ -77,6 +78,17 @@ std::vector<QTreeWidgetItem*> CTreeCtrlZELTM::visibleItems() const {
   std::vector<QTreeWidgetItem*> items;
   for (QTreeWidgetItem* i = topLevelItemCount() ? topLevelItem(0) : nullptr; i; i = itemBelow(i)) items.push_back(i);
   return items;
+}
+
+QRect CTreeCtrlZELTM::LabelRect(QTreeWidgetItem* item) const {
+  const QRect row = item ? visualItemRect(item) : QRect();
+  if (row.isEmpty()) return row;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect = row;
+  const QModelIndex index = indexFromItem(item);
+  const int width = itemDelegateForIndex(index)->sizeHint(option, index).width();
+  return QRect(row.topLeft(), QSize(std::min(width, row.width()), row.height()));
 }
 
 int CTreeCtrlZELTM::GetSelectedCount() const { return static_cast<int>(GetSelectedItems().size()); }
@@ -174,8 +186,8 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() == Qt::RightButton) {
-    // On the expand button the click is on no item: the menu is the tree's own.
-    if (item && !visualItemRect(item).contains(pos)) item = nullptr;
+    // On the expand button or right of the label the click is on no item: the menu is the tree's own.
+    if (item && !LabelRect(item).contains(pos)) item = nullptr;
     if (item && GetSelectedCount() < 2) {
       m_selectionCause = 1;
       ClearSelection(false);

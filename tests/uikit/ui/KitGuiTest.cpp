@@ -583,7 +583,8 @@ TEST_F(KitGuiTest, MultiSelectionTreeRightClickMenusTheItemUnderTheLabelOnly) {
     const char* selection;
   } cases[] = {
       {"the expand button", QPoint(branch.left() - tree->indentation() / 2, branch.center().y()), nullptr, "a"},
-      {"a label", tree->visualItemRect(child).center(), child, "child"},
+      {"a label", tree->LabelRect(child).center(), child, "child"},
+      {"right of a label", QPoint(tree->viewport()->width() - 4, branch.center().y()), nullptr, "child"},
   };
   for (const Case& c : cases) {
     parent.menuItem = items[4];

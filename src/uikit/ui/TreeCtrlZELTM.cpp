@@ -206,7 +206,7 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     m_buttonDownMs = treeTickCount();
     m_leftDown = true;
   }
-  const bool onLabel = item && visualItemRect(item).contains(pos);
+  const bool onLabel = item && LabelRect(item).contains(pos);
   if (event->button() == Qt::LeftButton && onLabel && item == currentItem() && GetSelectedCount() < 2 &&
       !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) && (editTriggers() & SelectedClicked)) {
     // A second click on the lone caret: edit its label unless a double click follows.
@@ -221,6 +221,11 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     return;
   }
   dropPendingEdit();
+  // The blank rest of a row belongs to no item: the press only takes the focus.
+  if (event->button() == Qt::LeftButton && item && !onLabel && pos.x() > LabelRect(item).right()) {
+    setFocus(Qt::MouseFocusReason);
+    return;
+  }
   if (event->button() != Qt::LeftButton || !onLabel) {
     QTreeWidget::mousePressEvent(event);
     return;
@@ -358,10 +363,10 @@ void CTreeCtrlZELTM::mouseDoubleClickEvent(QMouseEvent* event) {
     return;
   }
   m_leftDown = true;  // the second press of the pair; its release follows
-  if (IsOnCheckBox(item, pos)) return;
+  if (IsOnCheckBox(item, pos) || pos.x() > LabelRect(item).right()) return;
   // The view's own double click would replay the press, and with it the slow-click edit.
   const bool branch = item->childCount() > 0 && !item->font(0).bold();
-  if (item == currentItem() && visualItemRect(item).contains(pos) && !branch) {
+  if (item == currentItem() && LabelRect(item).contains(pos) && !branch) {
     TreeNoticeArgs args;
     args.item = item;
     sendTreeNotice(this, TREE_ACTIVATE, args);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 
@@ -77,6 +78,17 @@ std::vector<QTreeWidgetItem*> CTreeCtrlZELTM::visibleItems() const {
   std::vector<QTreeWidgetItem*> items;
   for (QTreeWidgetItem* i = topLevelItemCount() ? topLevelItem(0) : nullptr; i; i = itemBelow(i)) items.push_back(i);
   return items;
+}
+
+QRect CTreeCtrlZELTM::LabelRect(QTreeWidgetItem* item) const {
+  const QRect row = item ? visualItemRect(item) : QRect();
+  if (row.isEmpty()) return row;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect = row;
+  const QModelIndex index = indexFromItem(item);
+  const int width = itemDelegateForIndex(index)->sizeHint(option, index).width();
+  return QRect(row.topLeft(), QSize(std::min(width, row.width()), row.height()));
 }
 
 int CTreeCtrlZELTM::GetSelectedCount() const { return static_cast<int>(GetSelectedItems().size()); }
@@ -174,8 +186,8 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() == Qt::RightButton) {
-    // On the expand button the click is on no item: the menu is the tree's own.
-    if (item && !visualItemRect(item).contains(pos)) item = nullptr;
+    // On the expand button or right of the label the click is on no item: the menu is the tree's own.
+    if (item && !LabelRect(item).contains(pos)) item = nullptr;
     if (item && GetSelectedCount() < 2) {
       m_selectionCause = 1;
       ClearSelection(false);
@@ -194,7 +206,7 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     m_buttonDownMs = treeTickCount();
     m_leftDown = true;
   }
-  const bool onLabel = item && visualItemRect(item).contains(pos);
+  const bool onLabel = item && LabelRect(item).contains(pos);
   if (event->button() == Qt::LeftButton && onLabel && item == currentItem() && GetSelectedCount() < 2 &&
       !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) && (editTriggers() & SelectedClicked)) {
     // A second click on the lone caret: edit its label unless a double click follows.
@@ -209,6 +221,11 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     return;
   }
   dropPendingEdit();
+  // The blank rest of a row belongs to no item: the press only takes the focus.
+  if (event->button() == Qt::LeftButton && item && !onLabel && pos.x() > LabelRect(item).right()) {
+    setFocus(Qt::MouseFocusReason);
+    return;
+  }
   if (event->button() != Qt::LeftButton || !onLabel) {
     QTreeWidget::mousePressEvent(event);
     return;
@@ -346,10 +363,10 @@ void CTreeCtrlZELTM::mouseDoubleClickEvent(QMouseEvent* event) {
     return;
   }
   m_leftDown = true;  // the second press of the pair; its release follows
-  if (IsOnCheckBox(item, pos)) return;
+  if (IsOnCheckBox(item, pos) || pos.x() > LabelRect(item).right()) return;
   // The view's own double click would replay the press, and with it the slow-click edit.
   const bool branch = item->childCount() > 0 && !item->font(0).bold();
-  if (item == currentItem() && visualItemRect(item).contains(pos) && !branch) {
+  if (item == currentItem() && LabelRect(item).contains(pos) && !branch) {
     TreeNoticeArgs args;
     args.item = item;
     sendTreeNotice(this, TREE_ACTIVATE, args);

@@ -25,6 +25,8 @@ class CTreeCtrlZELTM : public LabelEditTree {
   void SetChildrenCheck(QTreeWidgetItem* item, int check) { m_checks.SetChildrenCheck(item, check); }
   virtual void UpdateParentCheck(QTreeWidgetItem* item) { m_checks.UpdateParentCheck(item); }
   bool IsOnCheckBox(QTreeWidgetItem* item, const QPoint& pos) const { return m_checks.IsOnCheckBox(item, pos); }
+  // The item's check box, icon and label in viewport pixels, without the blank rest of its row.
+  QRect LabelRect(QTreeWidgetItem* item) const;
   // With notice the parent is told first; the old parent's check is recomputed unless it says no.
   void DeleteItem(QTreeWidgetItem* item, bool notice);
   // after: the item to follow, nullptr for the end, TREE_FIRST for the first place.

@@ -158,7 +158,7 @@ class RunningProgramFixture : public ::testing::Test {
       for (QAction* action : menu->actions()) offered << action->text();
       menu->close();
     });
-    const QPoint at = tree->visualItemRect(entry).center();
+    const QPoint at = tree->LabelRect(entry).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(tree->viewport(), &press);

@@ -90,7 +90,7 @@ TEST_F(ExplorerAndQuestionsTest, ARightClickOnARootShowsItsMenu) {
       if (!action->isSeparator()) seen << action->text();
     menu->close();
   });
-  const QPoint at = tree()->visualItemRect(entry).center();
+  const QPoint at = tree()->LabelRect(entry).center();
   QMouseEvent press(QEvent::MouseButtonPress, at, tree()->viewport()->mapToGlobal(at), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(tree()->viewport(), &press);

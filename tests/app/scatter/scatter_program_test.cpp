@@ -140,7 +140,7 @@ TEST_F(ScatterProgramTest, PropertiesShowTheSetNameRow) {
          QTreeWidgetItem* entry = explorer->EntryOf(node);
          explorer->Tree()->SelectByClick(entry, Qt::NoModifier);
          QTest::mouseDClick(explorer->Tree()->viewport(), Qt::LeftButton, {},
-                            explorer->Tree()->visualItemRect(entry).center());
+                            explorer->Tree()->LabelRect(entry).center());
        }},
   };
   for (const auto& [way, open] : ways) {

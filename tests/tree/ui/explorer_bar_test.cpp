@@ -45,7 +45,7 @@ class ExplorerBarTest : public TreeTest {
   QTreeWidgetItem* entry(const ETreeItem* node) { return bar->EntryOf(node); }
   QPoint centre(const ETreeItem* node) {
     bar->Tree()->scrollToItem(entry(node));
-    return bar->Tree()->visualItemRect(entry(node)).center();
+    return bar->Tree()->LabelRect(entry(node)).center();
   }
   void click(const ETreeItem* node) { QTest::mouseClick(bar->Tree()->viewport(), Qt::LeftButton, {}, centre(node)); }
   void drag(const ETreeItem* from, const ETreeItem* to) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -542,7 +543,7 @@ TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
   CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
   const auto click = [&](int i, Qt::KeyboardModifiers keys) {
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->visualItemRect(items[i]).center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->LabelRect(items[i]).center());
   };
   const auto selected = [tree] { return selectedTexts(*tree); };
 
@@ -574,7 +575,7 @@ TEST_F(KitGuiTest, MultiSelectionTreeRightClickMenusTheItemUnderTheLabelOnly) {
   QTreeWidgetItem* child = tree->InsertItemChecked("child", items[1], -1);
   tree->expandAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(items[0]).center());
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->LabelRect(items[0]).center());
   const QRect branch = tree->visualItemRect(items[1]);
   struct Case {
     const char* where;
@@ -583,7 +584,8 @@ TEST_F(KitGuiTest, MultiSelectionTreeRightClickMenusTheItemUnderTheLabelOnly) {
     const char* selection;
   } cases[] = {
       {"the expand button", QPoint(branch.left() - tree->indentation() / 2, branch.center().y()), nullptr, "a"},
-      {"a label", tree->visualItemRect(child).center(), child, "child"},
+      {"a label", tree->LabelRect(child).center(), child, "child"},
+      {"right of a label", QPoint(tree->viewport()->width() - 4, branch.center().y()), nullptr, "child"},
   };
   for (const Case& c : cases) {
     parent.menuItem = items[4];
@@ -593,13 +595,39 @@ TEST_F(KitGuiTest, MultiSelectionTreeRightClickMenusTheItemUnderTheLabelOnly) {
   }
 }
 
+TEST_F(KitGuiTest, MultiSelectionTreePressesBesideALabelSelectNothing) {
+  TreeParent parent;
+  std::vector<QTreeWidgetItem*> items;
+  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->LabelRect(items[0]).center());
+  ASSERT_EQ(selectedTexts(*tree), "a");
+  const auto beside = [tree](QTreeWidgetItem* item) {
+    return QPoint(tree->viewport()->width() - 4, tree->visualItemRect(item).center().y());
+  };
+  ASSERT_GT(beside(items[2]).x(), tree->LabelRect(items[2]).right());
+  const std::pair<const char*, std::function<void()>> presses[] = {
+      {"a click", [&] { QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, beside(items[2])); }},
+      {"a Ctrl-click", [&] { QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, beside(items[3])); }},
+      {"a Shift-click", [&] { QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ShiftModifier, beside(items[4])); }},
+      {"a double click on the caret's row", [&] { QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, beside(items[0])); }},
+  };
+  for (const auto& [press, run] : presses) {
+    parent.notices.clear();
+    run();
+    EXPECT_EQ(selectedTexts(*tree), "a") << press;
+    EXPECT_EQ(tree->GetCaret(), items[0]) << press;
+    EXPECT_EQ(std::count(parent.notices.begin(), parent.notices.end(), TREE_ACTIVATE), 0) << press;
+  }
+}
+
 TEST_F(KitGuiTest, MultiSelectionTreeKeysSelectTheItemReached) {
   TreeParent parent;
   std::vector<QTreeWidgetItem*> items;
   CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(items[1]).center());
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, tree->visualItemRect(items[2]).center());
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->LabelRect(items[1]).center());
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, tree->LabelRect(items[2]).center());
   const auto selected = [tree] { return selectedTexts(*tree); };
   struct Case {
     Qt::Key key;

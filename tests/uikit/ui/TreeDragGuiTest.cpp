@@ -69,7 +69,10 @@ void moveWithButton(QWidget* viewport, const QPoint& p) {
 // Presses on from, drags over to, holds for holdMs and lets go there.
 void drag(QTreeWidget* tree, QTreeWidgetItem* from, QTreeWidgetItem* to, int holdMs = 250) {
   QWidget* vp = tree->viewport();
-  const QPoint start = tree->visualItemRect(from).center(), end = tree->visualItemRect(to).center();
+  // The multi-selection tree takes a press on the label only; the blank rest of the row is no item's.
+  auto* multi = dynamic_cast<CTreeCtrlZELTM*>(tree);
+  const QPoint start = multi ? multi->LabelRect(from).center() : tree->visualItemRect(from).center();
+  const QPoint end = tree->visualItemRect(to).center();
   QTest::mousePress(vp, Qt::LeftButton, {}, start);
   moveWithButton(vp, start + QPoint(0, QApplication::startDragDistance() + 1));
   moveWithButton(vp, end);
@@ -254,7 +257,7 @@ struct MultiTree {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
   }
   void click(const char* text, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->visualItemRect(find(tree, text)).center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->LabelRect(find(tree, text)).center());
   }
   std::string selected() const {
     std::string s;
@@ -315,7 +318,7 @@ TEST_F(TreeDragGuiTest, SlowSecondClickEditsAndDoubleClickDoesNot) {
   QTest::qWait(wait);
   EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "a first click only selects";
 
-  QTest::mouseDClick(t.tree->viewport(), Qt::LeftButton, {}, t.tree->visualItemRect(find(t.tree, "b")).center());
+  QTest::mouseDClick(t.tree->viewport(), Qt::LeftButton, {}, t.tree->LabelRect(find(t.tree, "b")).center());
   QTest::qWait(wait);
   EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "a double click does not edit";
   EXPECT_EQ(t.parent.count(TREE_ACTIVATE), 1);

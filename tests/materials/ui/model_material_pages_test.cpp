@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "data/materials/MaterialRecords.h"
 #include "data/materials/MaterialSettings.h"
 #include "data/materials/ui/MaterialPages.h"
+#include "data/materials/ui/MaterialSheetPage.h"
 #include "data/materials/ui/UnsatFlowPage.h"
 #include "data/series/ui/ButtonXYSeries.h"
 #include "data/tree/ProjectTree.h"
@@ -29,6 +31,8 @@
 #include "plots/series/XYSeries.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/NumberCells.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
 
@@ -167,6 +171,44 @@ TEST_F(ModelMaterialPagesTest, TheWashSurfacePageGroupsItsEditsBy2DAnd1DFlow) {
   EXPECT_EQ(labels, std::vector<std::string>({"Manning's roughness coefficient:", "XX-eddy viscosity:",
                                               "YY-edy viscosity:", "XY-eddy viscosity:",
                                               "Manning's roughness coefficient:", "XX-eddy viscosity:"}));
+}
+
+TEST_F(ModelMaterialPagesTest, SheetPagesGreyTheirLabelsAndRestoreAValueLeftWithoutANumber) {
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  const GridColor grey = gridRgb(face.red(), face.green(), face.blue());
+  struct Case {
+    int slot;
+    const char* start;  // the Value cell's text when the edit begins
+    const char* typed;
+    double kept;
+  };
+  const std::vector<Case> cases{
+      {MATPAGE_FEMWATER_TRANSPORT, nullptr, "abc", 2.5},  // the material's value
+      {MATPAGE_FEMWATER_TRANSPORT, "", "k", 0.0},         // no value at the start: 0
+      {MATPAGE_FEMWATER_TRANSPORT, nullptr, "6.5", 6.5},  // a number is taken
+      {MATPAGE_WASH3D_TRANSPORT, nullptr, "x", 2.5},
+      {MATPAGE_WASH3D_TRANSPORT, "4", "-", 4.0},
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::to_string(c.slot) + " " + c.typed;
+    std::unique_ptr<CMaterialPage> p = page(c.slot);
+    auto* sheet = dynamic_cast<CMaterialSheetPage*>(p.get());
+    ASSERT_NE(sheet, nullptr) << where;
+    materialrec m = sand();
+    if (m.femwater) m.femwater->bulkDensity = 2.5;
+    if (m.wash) m.wash->bulkDensity = 2.5;
+    p->LoadMaterial(m);
+    CSpreadSheetZELT* grid = sheet->Grid();
+    for (int r = 1; r < grid->GetRowCount(); ++r)
+      for (int column : {0, 2}) EXPECT_EQ(grid->GetCell(r, column)->GetBackColor(), grey) << where << " row " << r;
+    EXPECT_EQ(grid->GetCell(1, 1)->GetBackColor(), GRID_DEFAULT_COLOR) << where << ": the values stay editable";
+    if (c.start) grid->SetItemText(1, 1, c.start);
+    grid->SetFocusCell(1, 1);
+    grid->PasteText(c.typed);
+    const auto* value = dynamic_cast<const CGridCellFltCtrl*>(grid->GetCell(1, 1));
+    ASSERT_TRUE(value && value->GetData()) << where << ": the cell never stays empty";
+    EXPECT_EQ(*value->GetData(), c.kept) << where;
+  }
 }
 
 TEST_F(ModelMaterialPagesTest, IsotropicPermeabilityAndTheCompressibilityOfASteadyRun) {

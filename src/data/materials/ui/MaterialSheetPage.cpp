@@ -1,5 +1,7 @@
 #include "data/materials/ui/MaterialSheetPage.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -39,6 +41,9 @@ CMaterialSheetPage::CMaterialSheetPage(int templateId, const char* title, std::v
 }
 
 void CMaterialSheetPage::FillLabels() {
+  // The read-only Item and Units cells stand out from the editable values in the dialog's face colour.
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  const GridColor readOnlyBack = gridRgb(face.red(), face.green(), face.blue());
   m_grid->SetItemText(0, COL_ITEM, "Item");
   m_grid->SetItemText(0, COL_VALUE, "Value");
   m_grid->SetItemText(0, COL_UNITS, "Units");
@@ -49,6 +54,8 @@ void CMaterialSheetPage::FillLabels() {
     m_grid->SetItemText(r + 1, COL_UNITS, units);
     m_grid->SetItemState(r + 1, COL_ITEM, CELL_READONLY);
     m_grid->SetItemState(r + 1, COL_UNITS, CELL_READONLY);
+    for (int column : {COL_ITEM, COL_UNITS})
+      if (CGridCell* cell = m_grid->GetCell(r + 1, column)) cell->SetBackColor(readOnlyBack);
   }
 }
 
@@ -69,4 +76,13 @@ void CMaterialSheetPage::StoreMaterial(materialrec& m) {
   for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
     if (double* value = m_rows[r].value(m))
       if (const CGridCellFltCtrl* cell = valueCell(*m_grid, r); cell && cell->GetData()) *value = *cell->GetData();
+}
+
+int CMaterialSheetPage::OnGridNotify(QWidget*, int code, int row, int column) {
+  if (column != COL_VALUE || row < 1) return 0;
+  CGridCellFltCtrl* cell = valueCell(*m_grid, row - 1);
+  if (!cell) return 0;
+  if (code == GRID_BEGIN_EDIT) m_editStart = cell->GetData();
+  if (code == GRID_END_EDIT && !cell->GetData()) cell->SetData(m_editStart.value_or(0.0));
+  return 0;
 }

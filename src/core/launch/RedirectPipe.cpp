@@ -61,11 +61,14 @@ void CRedirectPipe::DeliverLine(std::string line, bool fromErrorStream) {
   std::replace(line.begin(), line.end(), '\r', ' ');
   unsigned long long number = 0;
   {
-    std::lock_guard lock(listLock_);
-    lines_.push_back({std::move(line), fromErrorStream});
-    number = ++linesAdded_;
+    std::lock_guard order(deliverLock_);
+    {
+      std::lock_guard lock(listLock_);
+      lines_.push_back({std::move(line), fromErrorStream});
+      number = ++linesAdded_;
+    }
+    Notify(fromErrorStream ? REDIRECT_ERROR_LINE : REDIRECT_OUTPUT_LINE);
   }
-  Notify(fromErrorStream ? REDIRECT_ERROR_LINE : REDIRECT_OUTPUT_LINE);
   // The owner's own thread cannot wait for itself; a reader waits until its line has been taken.
   if (!IsLauncherThread()) return;
   std::unique_lock lock(listLock_);

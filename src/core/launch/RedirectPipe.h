@@ -43,6 +43,9 @@ class CRedirectPipe : public CRedirect {
 
   CRedirectOwner* owner_ = nullptr;
   int message_ = REDIRECT_DEFAULT_MESSAGE;
+  // Held from a line's adding to its announcement, so that the events come in the order of the
+  // lines: an owner that takes the front line for an error event takes the error line.
+  std::mutex deliverLock_;
   std::mutex listLock_;
   std::condition_variable lineTaken_;
   std::deque<RedirectLine> lines_;

@@ -105,6 +105,46 @@ TEST_F(RedirectPipeTest, ErrorLinesAreToldApartFromOutputLines) {
   EXPECT_EQ(owner.errors, (std::vector<std::string>{"bad thing", "no feed"}));
 }
 
+// A run dialog queues each event to its own thread, which then takes the front line: the line
+// taken for an error event must be an error line, however the two readers interleave.
+TEST(RedirectPipeOrder, AQueuedOwnerTakesTheLineOfEachEventsOwnStream) {
+  class QueueingOwner : public CRedirectOwner {
+   public:
+    void OnRedirectNotify(int, ERedirectEvent event) override {
+      std::lock_guard lock(mutex);
+      queued.push_back(event);
+      changed.notify_all();
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<ERedirectEvent> queued;
+  };
+  FakeProgramFolder dir;
+  CRedirectPipe pipe;
+  QueueingOwner owner;
+  pipe.SetOwner(&owner);
+  const std::string program =
+      dir.script("both", "i=0\nwhile [ $i -lt 400 ]; do echo out$i; echo err$i >&2; i=$((i+1)); done\n");
+  ASSERT_TRUE(pipe.StartChildProcess({{program}}, ""));
+  int mismatched = 0, lines = 0;
+  for (std::size_t next = 0;; ++next) {
+    ERedirectEvent event{};
+    {
+      std::unique_lock lock(owner.mutex);
+      ASSERT_TRUE(owner.changed.wait_for(lock, 60s, [&] { return owner.queued.size() > next; }));
+      event = owner.queued[next];
+    }
+    if (event == REDIRECT_ENDED) break;
+    if (event != REDIRECT_OUTPUT_LINE && event != REDIRECT_ERROR_LINE) continue;
+    RedirectLine line;
+    ASSERT_TRUE(pipe.TakeLine(line));
+    ++lines;
+    if (line.fromErrorStream != (event == REDIRECT_ERROR_LINE)) ++mismatched;
+  }
+  EXPECT_EQ(lines, 800);
+  EXPECT_EQ(mismatched, 0);
+}
+
 TEST_F(RedirectPipeTest, APromptIsAnsweredThroughTheChildsInput) {
   const std::string program = dir.script("prompt", "echo 'Press Enter to continue'\nread answer\necho \"done[$answer]\"\n");
   owner.onLine = [this](const RedirectLine& line) {

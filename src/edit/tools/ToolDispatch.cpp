@@ -36,6 +36,13 @@ const ModuleTools* moduleToolsOf(int tool) {
   return nullptr;
 }
 
+// A double click ends the open string of the string tools. Every other tool has acted on the first
+// press already: running it again would undo a merge or swap, or repeat a creation.
+bool takesDoubleClick(int tool) {
+  return tool == kToolSelect2DMeshNodeStrings || tool == kToolSelect3DMeshNodeStrings ||
+         tool == kToolSelectVertexStrings;
+}
+
 // The explorer's commands that a graphics-window pop-up never offers.
 const std::vector<int> kExplorerOnlyCommands = {38311, 38308, 38537, 38312, 38309, 38306, 38332};
 
@@ -121,11 +128,12 @@ void edToolMouseEvent(int flags, int x, int y) {
 void edToolDoubleClick(int flags, int x, int y) {
   MouseToolEvent event = ouDecodeMouseFlags(flags);
   event.doubleClick = 1;
-  if (tnGetCurrentTool() == kToolSelectTinsId && event.button == 1) {
+  const int tool = tnGetCurrentTool();
+  if (tool == kToolSelectTinsId && event.button == 1) {
     const bool handled = edSelectTinsDoubleClick(x, y);
     edFlushToolFeedback();
     if (handled) return;
-  } else {
+  } else if (takesDoubleClick(tool)) {
     edDispatchToolEvent(event, flags, x, y);
     edFlushToolFeedback();
   }

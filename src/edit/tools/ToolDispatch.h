@@ -25,7 +25,8 @@ MouseToolEvent ouDecodeMouseFlags(int flags);
 bool edDispatchesTool(int tool);
 // Entry from the graphics window: x, y in client pixels.
 void edToolMouseEvent(int flags, int x, int y);
-// The window's double-click path: the event carries doubleClick = 1.
+// The window's double-click path: "Select TINs" and the string tools get it with doubleClick = 1;
+// unless "Select TINs" took it, the properties of the selection then open.
 void edToolDoubleClick(int flags, int x, int y);
 // Backspace and Delete (back up), Enter (end) and Escape (clear) while a string tool is current;
 // false when the current tool takes no keys.

@@ -1,5 +1,6 @@
-// A double click in the graphics window with a select tool opens the properties of what the click
-// selected, as Edit > Properties does; a single click, or a double click on nothing, opens nothing.
+// A double click in the graphics window with a select tool opens the properties of what its first
+// press selected, as Edit > Properties does; a single click, or a double click on nothing, opens
+// nothing. The double click does not run the tool again: only the first press does.
 #include <gtest/gtest.h>
 
 #include "core/shell/CurrentModule.h"
@@ -16,9 +17,11 @@ namespace {
 
 constexpr int kToolSelectArcs = 35330, kArcUnderTheCursor = 7;
 
-TEST(DoubleClickPropertiesTest, ADoubleClickOnAFeatureOpensItsPropertiesAndNothingElseDoes) {
+TEST(DoubleClickPropertiesTest, ADoubleClickOnAFeatureOpensItsPropertiesAndRunsTheToolOnlyOnItsPress) {
   bool onArc = false;
-  edAddModuleToolHandler({kToolSelectArcs}, [&onArc](int, MouseToolEvent, int, int) {
+  int runs = 0;
+  edAddModuleToolHandler({kToolSelectArcs}, [&onArc, &runs](int, MouseToolEvent, int, int) {
+    ++runs;
     seClearSelectedFeatureArcs(true);
     if (onArc) seToggleFeatureArc(kArcUnderTheCursor, false);
   });
@@ -35,12 +38,12 @@ TEST(DoubleClickPropertiesTest, ADoubleClickOnAFeatureOpensItsPropertiesAndNothi
                              {"double click on nothing", false, true, 0}};
   for (const clickcase& c : cases) {
     onArc = c.onArc;
-    opened = 0;
-    if (c.doubleClick)
-      edToolDoubleClick(MK_LBUTTON_FLAG, 10, 10);
-    else
-      edToolMouseEvent(MK_LBUTTON_FLAG, 10, 10);
+    opened = runs = 0;
+    // The window hands the first press on as a click and the second as the double click.
+    edToolMouseEvent(MK_LBUTTON_FLAG, 10, 10);
+    if (c.doubleClick) edToolDoubleClick(MK_LBUTTON_FLAG, 10, 10);
     EXPECT_EQ(opened, c.opens) << c.what;
+    EXPECT_EQ(runs, 1) << c.what;
   }
   seClearSelectedFeatureArcs(true);
   seSetMapAttributesEditor(nullptr, nullptr);

@@ -37,7 +37,7 @@ void gmBarycentricSetup(const Point3d& a, const Point3d& b, const Point3d& c, co
   coef[5] = (cv * au - cu * av) * inv;
 }
 
-void gmBarycentricCoords(const Point3d& p, const Point3d& origin, const double coef[6], int axis,
+void gmBarycentricWeights(const Point3d& p, const Point3d& origin, const double coef[6], int axis,
                           Point3d& out) {
   if (axis < 0 || axis > 2) return;
   double u, v;
@@ -47,7 +47,7 @@ void gmBarycentricCoords(const Point3d& p, const Point3d& origin, const double c
   out = {w0, w1, 1.0 - w0 - w1};
 }
 
-void gmPointFromBarycentric(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& w,
+void gmBarycentricCombine(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& w,
                           Point3d& out) {
   out = {w.x * a.x + w.y * b.x + w.z * c.x, w.x * a.y + w.y * b.y + w.z * c.y,
          w.x * a.z + w.y * b.z + w.z * c.z};

@@ -9,8 +9,8 @@
 void gmBarycentricSetup(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& normal,
                         Point3d& origin, double coef[6], int& axis, bool computeOrigin);
 // Weights (w0, w1, w2) of p for a, b, c; an axis other than 0..2 leaves out untouched.
-void gmBarycentricCoords(const Point3d& p, const Point3d& origin, const double coef[6], int axis,
+void gmBarycentricWeights(const Point3d& p, const Point3d& origin, const double coef[6], int axis,
                           Point3d& out);
 // out = w.x a + w.y b + w.z c, component-wise.
-void gmPointFromBarycentric(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& w,
+void gmBarycentricCombine(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& w,
                           Point3d& out);

@@ -23,14 +23,14 @@ bool triangleWeights(const Point3d c[3], const Point3d& point, double tol, Point
   double coef[6];
   int axis = 0;
   gmBarycentricSetup(c[0], c[1], c[2], normal, origin, coef, axis, true);
-  gmBarycentricCoords(point, origin, coef, axis, weights);
+  gmBarycentricWeights(point, origin, coef, axis, weights);
   return insideUnit(weights.x, tol) && insideUnit(weights.y, tol) && insideUnit(weights.z, tol);
 }
 
 double combine(const double v[3], const Point3d& w) { return w.x * v[0] + w.y * v[1] + w.z * v[2]; }
 Point3d combine(const Point3d v[3], const Point3d& w) {
   Point3d out;
-  gmPointFromBarycentric(v[0], v[1], v[2], w, out);
+  gmBarycentricCombine(v[0], v[1], v[2], w, out);
   return out;
 }
 

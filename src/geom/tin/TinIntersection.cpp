@@ -151,15 +151,15 @@ bool tniClipSegmentToTriangle(const Point3d a[3], const double planeA[4], Point3
   double coef[6];
   int axis = 0;
   gmBarycentricSetup(a[0], a[1], a[2], {planeA[0], planeA[1], planeA[2]}, origin, coef, axis, true);
-  gmBarycentricCoords(p, origin, coef, axis, w0);
-  gmBarycentricCoords(q, origin, coef, axis, w1);
+  gmBarycentricWeights(p, origin, coef, axis, w0);
+  gmBarycentricWeights(q, origin, coef, axis, w1);
   if (missesTriangle(w0, w1)) return false;
   if (insideTriangle(w0) && insideTriangle(w1)) return true;
   bool movedP = false, movedQ = false;
   if (!pullInside(w0, w1, movedP)) return false;
   if (!pullInside(w1, w0, movedQ)) return false;
-  if (movedP) gmPointFromBarycentric(a[0], a[1], a[2], w0, p);
-  if (movedQ) gmPointFromBarycentric(a[0], a[1], a[2], w1, q);
+  if (movedP) gmBarycentricCombine(a[0], a[1], a[2], w0, p);
+  if (movedQ) gmBarycentricCombine(a[0], a[1], a[2], w1, q);
   return true;
 }
 

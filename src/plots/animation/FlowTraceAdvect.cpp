@@ -50,7 +50,7 @@ Point3d barycentric(const trilistrec& list, int index, const Point3d& p) {
   int axis = 0;
   gmBarycentricSetup(cornerPoint(list, index, 0), cornerPoint(list, index, 1), cornerPoint(list, index, 2),
                      faceNormal(list, index), origin, coef, axis, true);
-  gmBarycentricCoords(p, origin, coef, axis, out);
+  gmBarycentricWeights(p, origin, coef, axis, out);
   return out;
 }
 

@@ -95,18 +95,18 @@ TEST(Barycentric, WeightsAtVerticesAndCentroid) {
   gmBarycentricSetup(a, b, c, n, origin, coef, axis, true);
   EXPECT_EQ(axis, 0);
   Point3d w;
-  gmBarycentricCoords(b, origin, coef, axis, w);
+  gmBarycentricWeights(b, origin, coef, axis, w);
   EXPECT_NEAR(w.x, 0, 1e-12);
   EXPECT_NEAR(w.y, 1, 1e-12);
   EXPECT_NEAR(w.z, 0, 1e-12);
-  gmBarycentricCoords({2, 1, 1}, origin, coef, axis, w);
+  gmBarycentricWeights({2, 1, 1}, origin, coef, axis, w);
   EXPECT_NEAR(w.x, 1.0 / 3, 1e-12);
   EXPECT_NEAR(w.z, 1.0 / 3, 1e-12);
   Point3d values;
-  gmPointFromBarycentric({3, 0, 0}, {6, 0, 0}, {9, 0, 0}, w, values);
+  gmBarycentricCombine({3, 0, 0}, {6, 0, 0}, {9, 0, 0}, w, values);
   EXPECT_NEAR(values.x, 6, 1e-12);
   Point3d untouched{7, 7, 7};
-  gmBarycentricCoords(b, origin, coef, 5, untouched);
+  gmBarycentricWeights(b, origin, coef, 5, untouched);
   EXPECT_EQ(untouched.x, 7);
 }
 

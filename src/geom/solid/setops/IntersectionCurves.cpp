@@ -35,13 +35,13 @@ int nearestCorner(const Point3d t[3], const Point3d& p) {
 
 Point3d barycentric(const sgTriangleFrame& f, const Point3d& p) {
   Point3d w;
-  gmBarycentricCoords(p, f.origin, f.coef, f.axis, w);
+  gmBarycentricWeights(p, f.origin, f.coef, f.axis, w);
   return w;
 }
 
 Point3d pointAt(const Point3d t[3], const double* w) {
   Point3d p;
-  gmPointFromBarycentric(t[0], t[1], t[2], {w[0], w[1], w[2]}, p);
+  gmBarycentricCombine(t[0], t[1], t[2], {w[0], w[1], w[2]}, p);
   return p;
 }
 

@@ -60,7 +60,7 @@ bool insideTriangle(const Point3d& q, const Point3d& a, const Point3d& b, const 
   double coef[6];
   int axis = 2;
   gmBarycentricSetup(a, b, c, cr, origin, coef, axis, true);
-  gmBarycentricCoords(q, origin, coef, axis, w);
+  gmBarycentricWeights(q, origin, coef, axis, w);
   const double tol = -teGetTolerance();
   return w.x > tol && w.y > tol && w.z > tol;
 }

@@ -88,7 +88,6 @@ void bhNewBoreholeAtPopupPoint() {
 void bhInstallBoreholeCommands() {
   bhSetBoreholeCardWriter(bhWriteBoreholeFile);
   cmSetCommandHandler(CMD_NEW_BOREHOLE_AT_POINT, bhNewBoreholeAtPopupPoint);
-  cmSetEnableRule(CMD_NEW_BOREHOLE_AT_POINT, [] { return true; });
   edAddModuleToolHandler({kToolCreateBorehole, kToolCreateContact}, [](int tool, MouseToolEvent event, int x, int y) {
     if (event.button != 1) return;
     if (tool == kToolCreateBorehole)

@@ -198,9 +198,7 @@ void bxInstallBoreholeXSectCommands() {
   });
   cmSetEnableRule(CMD_AUTO_FILL_XSECTS, anySections);
   cmSetCommandHandler(CMD_AUTO_FILL_SELECTED_XSECTS, [] { bhAutoFillBlankCrossSections(commandSections()); });
-  cmSetEnableRule(CMD_AUTO_FILL_SELECTED_XSECTS, anySections);
   cmSetCommandHandler(CMD_CLEAR_XSECTS, bxClearXSectsCommand);
-  cmSetEnableRule(CMD_CLEAR_XSECTS, anySections);
   cmSetCommandHandler(CMD_SNAP_XSECTS_TO_TIN, bhSnapCrossSectionsToTIN);
   cmSetEnableRule(CMD_SNAP_XSECTS_TO_TIN, [] { return tnGetTinCount() > 0; });
   edSetSelectToolLister(kToolSelectBoreholeXSects, [] {

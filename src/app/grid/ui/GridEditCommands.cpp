@@ -65,12 +65,6 @@ bool mergeable(bool is2D) {
          seCountSelectedGridCells() > 0;
 }
 
-bool oneNodeSelected() {
-  std::vector<ETreeItem*> selected;
-  ptGetSelectedItems(selected);
-  return selected.size() == 1;
-}
-
 bool edit3DCellAttributes() {
   if (seCountSelectedGridCells() == 0) {
     utMessage(MSG_WARNING, kNoGridCellSelected);
@@ -107,7 +101,6 @@ void fdiInstallGridEditCommands() {
   edInstallGridFrameTool();
   edInstallGridContourLabelTool();
   cmSetCommandHandler(CMD_NEW_GRID_FRAME, gdNewGridFrame);
-  cmSetEnableRule(CMD_NEW_GRID_FRAME, [] { return true; });
   // The id is also Properties... of the explorer's dataset and array nodes: chosen from a node's menu,
   // the node answers it itself (the frame's node too).
   cmSetCommandHandler(CMD_GRID_FRAME_PROPERTIES, [] {
@@ -119,7 +112,6 @@ void fdiInstallGridEditCommands() {
       setProjectModifiedFlags(kFrameModified, 1);
   });
   cmSetCommandHandler(CMD_FIT_TO_ACTIVE_COVERAGE, fitFrameToActiveCoverage);
-  cmSetEnableRule(CMD_GRID_FRAME_PROPERTIES, [] { return gdGetGridFrame() != nullptr || oneNodeSelected(); });
   cmSetEnableRule(CMD_FIT_TO_ACTIVE_COVERAGE, [] { return feGetActiveCoverage() != nullptr; });
   ptSetContextCommandState(CMD_FIT_TO_ACTIVE_COVERAGE, {[] { return feGetActiveCoverage() != nullptr; }, {}});
   cmSetCommandHandler(CMD_MAP_TO_2D_GRID, fdiCmdMapTo2DGrid);

@@ -194,9 +194,5 @@ void ptInstallTransformCommands() {
   for (int id : {CMD_TRANSFORM_TINS, CMD_TRANSFORM_OBJECTS, CMD_COORDINATE_SYSTEM, CMD_COORDINATE_TRANSFORMATION,
                  CMD_SINGLE_POINT_TRANSFORMATION})
     cmSetEnableRule(id, always);
-  cmSetEnableRule(CMD_TRANSFORM_BOREHOLES, [] { return bhGetBoreholeList() != nullptr; });
-  cmSetEnableRule(CMD_TRANSFORM_SOLIDS, [] { return soGetSolidCount() > 0; });
-  cmSetEnableRule(CMD_TRANSFORM_2D_SCATTER, [] { return scGet2DScatterList().head != nullptr; });
-  cmSetEnableRule(CMD_TRANSFORM_3D_SCATTER, [] { return scGet3DScatterList().head != nullptr; });
   cmSetEnableRule(CMD_TRANSFORM_IMAGES, [] { return imGetImageCount() > 0; });
 }

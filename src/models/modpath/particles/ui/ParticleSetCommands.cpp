@@ -87,9 +87,7 @@ void mpInstallParticleSetCommands() {
   mpSetParticleSetsEditor([](EParticles& container) { return container.EditSets(); });
   mpSetParticleSetExport([](const std::string& name, EParticleSet& set) { mpExportParticleSets(name, {&set}); });
   cmSetCommandHandler(CMD_NEW_PARTICLE_SET, mpNewParticleSet);
-  cmSetEnableRule(CMD_NEW_PARTICLE_SET, [] { return true; });
   cmSetCommandHandler(CMD_VIEW_PATHLINE_REPORT, [] { mpViewPathlineReport(selectedSets()); });
-  cmSetEnableRule(CMD_VIEW_PATHLINE_REPORT, [] { return !selectedSets().empty(); });
   cmSetCommandHandler(CMD_FEMWATER_PARTICLE_SETS, editFemwaterSets);
   cmSetEnableRule(CMD_FEMWATER_PARTICLE_SETS, femwaterExists);
   cmSetCommandHandler(CMD_FEMWATER_PATHLINES_TO_ARCS, [] {

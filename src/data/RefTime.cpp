@@ -156,10 +156,14 @@ void fnFormatRefTimeDate(const reftimerec& refTime, double time, std::string& te
          std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(static_cast<long long>(rest));
 }
 
-void fnWriteRefTimeCard(std::FILE* file, const reftimerec& r) {
-  std::fprintf(file, "REFTIME  s %d %d %d %d %d %d %d\n", r.used ? 1 : 0, r.year, r.month, r.day, r.hour, r.minute,
-               static_cast<int>(r.seconds));
+std::string fnRefTimeCardText(const reftimerec& r) {
+  char line[128];
+  std::snprintf(line, sizeof line, "REFTIME  s %d %d %d %d %d %d %d\n", r.used ? 1 : 0, r.year, r.month, r.day, r.hour,
+                r.minute, static_cast<int>(r.seconds));
+  return line;
 }
+
+void fnWriteRefTimeCard(std::FILE* file, const reftimerec& r) { std::fputs(fnRefTimeCardText(r).c_str(), file); }
 
 void fnWriteRefTime(std::FILE* file, double refTime) {
   // As "%lf" prints it, whatever the process locale.

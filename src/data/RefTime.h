@@ -45,7 +45,9 @@ void fnTimeBetweenDates(const EDate& first, const EDate& second, double& value, 
 // "month/day/year  hour:minute:seconds" of the reference date plus the time in the current unit.
 void fnFormatRefTimeDate(const reftimerec& refTime, double time, std::string& text);
 
-// The REFTIME card of simulation files: "REFTIME  s used year month day hour minute seconds".
+// The REFTIME card of simulation files: "REFTIME  s used year month day hour minute seconds", with its
+// line break; the seconds are truncated to whole ones.
+std::string fnRefTimeCardText(const reftimerec& refTime);
 void fnWriteRefTimeCard(std::FILE* file, const reftimerec& refTime);
 // The REFTIME card of super files: "REFTIME %lf" with the date number and a line break.
 void fnWriteRefTime(std::FILE* file, double refTime);

@@ -1,7 +1,6 @@
 #include "models/utchem/UtchemSimulation.h"
 
 #include <charconv>
-#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -10,6 +9,7 @@
 #include "base/text/FormatReal.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
+#include "data/RefTime.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -114,13 +114,10 @@ std::string chSuperFileText(chsimrec& sim) {
   const gridrec& grid = ge3DGrid();
   sim.time.referenceTime.used = sim.time.useRefTime != 0;
   const reftimerec& t = sim.time.referenceTime;
-  char line[256];
   std::string text = "UTCHEM\n";
   text += "ORIGIN " + realText(grid.originX) + " " + realText(grid.originY) + " " + realText(grid.originZ) + "\n";
   text += "ROTZ  " + shortestText(grid.rotation) + "\n";
-  std::snprintf(line, sizeof line, "REFTIME  s %d %d %d %d %d %d %d\n", t.used ? 1 : 0, t.year, t.month, t.day,
-                t.hour, t.minute, static_cast<int>(t.seconds));
-  return text + line;
+  return text + fnRefTimeCardText(t);
 }
 
 void chInstallUtchem() {

@@ -11,7 +11,6 @@ const std::vector<int>& spMenuCommands() {
 }
 
 bool spIsMenuItemEnabled(int command) {
-  if (command == SP_CMD_MATERIAL_PROPERTIES) return true;
   if (command == SP_CMD_NEW_SIMULATION) return spMeshExists();
   return spMeshExists() && spSimulationExists();
 }

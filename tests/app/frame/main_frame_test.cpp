@@ -20,6 +20,7 @@
 #include "RunningProgramFixture.h"
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/CommandActions.h"
+#include "app/shell/ApplicationMain.h"
 #include "app/shell/ui/CMdiApp.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
@@ -30,6 +31,7 @@
 #include "core/commands/ToolBars.h"
 #include "core/prefs/Preferences.h"
 #include "core/prefs/ui/CDlgPreferences.h"
+#include "edit/selection/SelectionInfo.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "data/tree/ExplorerMenus.h"
@@ -37,8 +39,10 @@
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
 #include "plots/widget/ui/PlotWindows.h"
+#include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "wingui/redraw/DisplayDirty.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "wingui/startup/LayerStartup.h"
 #include "wingui/windows/WindowRecords.h"
@@ -104,6 +108,18 @@ TEST_F(MainFrameTest, TheQuitQuestionComesOnlyForAModifiedProjectAndCancelKeepsT
   triggerWhenAccepted(37440);
   EXPECT_TRUE(processUntil([this] { return closed; })) << "no question for an unmodified project";
   EXPECT_TRUE(wnIsStopped());
+}
+
+// Work that leaves the display dirty is flushed when the loop wakes, and the coordinate bar's fields
+// are refreshed with it.
+TEST_F(MainFrameTest, FlushingADirtyDisplayRefreshesTheCoordinateBar) {
+  start({"zelt"});
+  int refreshes = 0;
+  ewSetXYZFBarHost([&refreshes](const XYZFInfo&) { ++refreshes; });
+  SetDisplayDirty(true);
+  wnPostMenuSelection(0, kExitMenuItem + 1);  // any item but Exit only wakes the loop
+  EXPECT_TRUE(processUntil([&] { return refreshes > 0 && !IsDisplayDirty(); }));
+  EXPECT_FALSE(wnIsStopped());
 }
 
 std::vector<std::string> menuTitles(QMenuBar* bar) {

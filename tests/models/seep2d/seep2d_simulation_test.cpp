@@ -88,9 +88,10 @@ TEST_F(Seep2dSimulationTest, TheMenuFollowsTheMeshAndTheSimulation) {
   };
   // New, Delete, Analysis Options, Node BC, Flux BC, Delete BC, Material Properties, Run, Read Solution,
   // Display Options.
-  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false, false, true, false, false, false}));
+  EXPECT_EQ(enabled(), std::vector<bool>(10, false));
   buildProfile();
-  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false, false, false, true, false, false, false}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}))
+      << "the material properties wait for the simulation, as every item but New does";
   ASSERT_TRUE(spNewSimulation());
   EXPECT_EQ(enabled(), std::vector<bool>(10, true));
 }

@@ -119,7 +119,7 @@ TEST_F(Seep2dProgramTest, EveryCommandReachesItsHandler) {
   for (int id : spMenuCommands()) {
     QAction* item = seep2dItem(id);
     ASSERT_TRUE(item) << id;
-    EXPECT_EQ(item->isEnabled(), id == SP_CMD_MATERIAL_PROPERTIES) << id;
+    EXPECT_FALSE(item->isEnabled()) << id << ": no 2D mesh yet";
   }
   buildQuad();
   EXPECT_EQ(trigger(SP_CMD_NEW_SIMULATION, IDC_KIT_OK), "SEEP2D Analysis Options");

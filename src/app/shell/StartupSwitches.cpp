@@ -134,5 +134,5 @@ void ReadStartupSwitches(const std::vector<std::string>& arguments) {
   utSetLogFolder(stGetStartDirectory());
   utLogDelete();
   ExchangePreferences(prefsrec(), 0);
-  feSetBusyHook(feStoreHookValue);
+  feSetHookRoutine(feStoreHookValue);
 }

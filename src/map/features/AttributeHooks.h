@@ -55,7 +55,7 @@ class feAttributeHooks {
 void feSetAttributeHooksSuspended(bool suspended);
 bool feAttributeHooksSuspended();
 
-// The coverages' busy hook (feSetBusyHook): 1 suspends the hooks, 0 puts back the state they had
+// The coverages' busy hook (feSetHookRoutine): 1 suspends the hooks, 0 puts back the state they had
 // before the 1. Answers 0.
 int feStoreHookValue(int busy);
 

@@ -113,6 +113,6 @@ void feGetAdjacentPolygonList(const fpolyrec* polygon, std::list<fpolyrec*>& adj
   adjacent.assign(found.begin(), found.end());
 }
 
-void feSetBusyHook(feBusyHookRoutine hook) { feBusyHook = hook; }
+void feSetHookRoutine(feBusyHookRoutine hook) { feBusyHook = hook; }
 
 int feCallBusyHook(int busy) { return feBusyHook ? feBusyHook(busy) : 0; }

@@ -35,6 +35,6 @@ void feGetAdjacentPolygonList(const fpolyrec* polygon, std::list<fpolyrec*>& adj
 // The routine the coverages call with 1 before and 0 after a bulk rebuild; the program sets it once
 // at start-up (a later call replaces it).
 using feBusyHookRoutine = int (*)(int);
-void feSetBusyHook(feBusyHookRoutine hook);
+void feSetHookRoutine(feBusyHookRoutine hook);
 // The hook's answer; 0 without one.
 int feCallBusyHook(int busy);

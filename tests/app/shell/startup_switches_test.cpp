@@ -106,7 +106,7 @@ TEST(StartupSwitches, TheStartPathLogPreferencesAndCoverageHookFollowTheSwitches
   feCallBusyHook(0);
   EXPECT_FALSE(feAttributeHooksSuspended());
 
-  feSetBusyHook(nullptr);
+  feSetHookRoutine(nullptr);
   prefsrec() = PreferencesRecord{};
   ExchangeModelExecutables(2);
   ouSetProfileFile("");

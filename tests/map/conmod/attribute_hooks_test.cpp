@@ -79,12 +79,12 @@ TEST_F(AttributeHooksTest, ASuspensionPutsThePreviousStateBackOnEveryWayOut) {
 TEST_F(AttributeHooksTest, TheBusyHookSuspendsAroundARebuildAndPutsTheStateItFoundBack) {
   for (const bool before : {false, true}) {
     feSetAttributeHooksSuspended(before);
-    feSetBusyHook(feStoreHookValue);
+    feSetHookRoutine(feStoreHookValue);
     EXPECT_EQ(feCallBusyHook(1), 0);
     EXPECT_TRUE(feAttributeHooksSuspended()) << before;
     feCallBusyHook(0);
     EXPECT_EQ(feAttributeHooksSuspended(), before);
-    feSetBusyHook(nullptr);
+    feSetHookRoutine(nullptr);
   }
   feSetAttributeHooksSuspended(false);
 }

@@ -249,9 +249,9 @@ TEST_F(GeometryQueriesTest, NeighboursAreTheOtherRealPolygonsAcrossSharedArcs) {
 
 TEST_F(GeometryQueriesTest, TheBusyHookAnswersOnlyWhenSet) {
   EXPECT_EQ(feCallBusyHook(1), 0);
-  feSetBusyHook([](int busy) { return busy + 40; });
+  feSetHookRoutine([](int busy) { return busy + 40; });
   EXPECT_EQ(feCallBusyHook(2), 42);
-  feSetBusyHook(nullptr);
+  feSetHookRoutine(nullptr);
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
   if (row < 1) return;
   currentRow = row;
   const int p = row - 1;
-  if (p == static_cast<int>(rows.size()) && column > kStartTime) {
+  const bool appended = p == static_cast<int>(rows.size()) && column > kStartTime;
+  if (appended) {
     rows.push_back(initDefaults);
     rows.back().index = -1;
     SetTableRowCount(static_cast<int>(rows.size()) + 2);
@@ -177,7 +178,8 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
         if (column == kMaxTransportStepSize) rows[p].maxTransportStepSize = *v;
       }
   }
-  if (column > kLength)
+  // A new period needs its row filled and the "End" row moved down.
+  if (column > kLength && !appended)
     RepaintPlot();
   else
     RefreshTable();

@@ -91,7 +91,9 @@ TEST_F(StressPeriodRowsTest, AValueInTheEmptyLastRowAddsAPeriodWithTheInitialisa
   EXPECT_EQ(rows.rows[2].multiplier, 1.5);
   EXPECT_EQ(rows.rows[2].index, -1);
   EXPECT_EQ(rows.tableRows, 5);
-  EXPECT_EQ(rows.refreshes, 0);  // a value column only repaints the plot
+  EXPECT_EQ(rows.refreshes, 1);  // the new period's row shows its values, "End" moves below it
+  rows.OnEndEdit(3, StressPeriodRows::kMultiplier, "2");
+  EXPECT_EQ(rows.refreshes, 1);  // a value column of a period only repaints the plot
 
   // A start typed there moves the end of the last period and adds none.
   rows.OnEndEdit(4, StressPeriodRows::kStartTime, "30");

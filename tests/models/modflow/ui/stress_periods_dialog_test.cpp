@@ -91,6 +91,26 @@ TEST_F(StressPeriodsDialogTest, TheCurrentPeriodsRowLabelCarriesTheMarker) {
   dialog.OnCancel();
 }
 
+// A value typed into the empty last row makes a period: its row shows the defaults and the typed
+// value under its own number, and "End" moves below it.
+TEST_F(StressPeriodsDialogTest, AValueTypedIntoTheEndRowShowsTheNewPeriodAboveEnd) {
+  periodsOf({5.0, 6.0});
+  CDlgMFStressPeriods dialog(0);
+  dialog.show();
+  auto* table = qobject_cast<QTableWidget*>(kitDialogItem(&dialog, kStressPeriodsDialogTable));
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->rowCount(), 3);
+  table->item(2, StressPeriodRows::kMultiplier - 1)->setText("1.5");  // what the cell editor commits
+  ASSERT_EQ(table->rowCount(), 4);
+  EXPECT_EQ(table->verticalHeaderItem(2)->text(), "3");
+  EXPECT_EQ(table->verticalHeaderItem(3)->text(), "End");
+  EXPECT_EQ(table->item(2, StressPeriodRows::kMultiplier - 1)->text(), "1.5");
+  EXPECT_EQ(table->item(2, StressPeriodRows::kTimeSteps - 1)->text(),
+            QString::number(dialog.rows[2].numTimeSteps));
+  EXPECT_EQ(table->item(3, StressPeriodRows::kMultiplier - 1)->text(), "");
+  dialog.OnCancel();
+}
+
 TEST_F(StressPeriodsDialogTest, TheStartColumnsShowTheirDatesAndTimesWhole) {
   periodsOf({5.0, 6.0, 7.0});
   mfReferenceTime().year = 2024, mfReferenceTime().month = 3, mfReferenceTime().day = 15;

@@ -17,6 +17,7 @@ void scRead2DScatterPointFile(std::FILE* file, const std::string& fileName);
 void scRead3DScatterPointFile(std::FILE* file, const std::string& fileName);
 
 // Writes the given 2D sets in order ("ID" 1, 2, ...), or every 3D set of the project. A file that
-// cannot be opened is reported and nothing is written.
+// cannot be opened is reported and nothing is written; one that cannot be written to the end is
+// reported too.
 void daWrite2DScatterPointFile(const std::string& path, const std::vector<scatterrec*>& sets);
 void daWrite3DScatterPointFile(const std::string& path);

@@ -94,7 +94,8 @@ void mfDisplayHydrogeologicUnits(unsigned char force) {
   if (std::exchange(mfHufChanged(), false)) gdModflowDisp.hydrogeologicUnits.SetDirty(1);
   buildList(
       "mf_HUF", gdModflowDisp.hydrogeologicUnits, force,
-      [] { return cellsExist() && mfSimulation() && mfSimulation()->UsesHUF(); }, mfDrawHufUnits);
+      // Units made by Solids -> HUF or Horizons -> HUF show before the flow package is switched to HUF.
+      [] { return cellsExist() && mfHasHUFData(); }, mfDrawHufUnits);
 }
 
 

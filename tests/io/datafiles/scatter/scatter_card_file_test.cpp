@@ -1,5 +1,6 @@
 // SCAT2D and SCAT3D card files: what is written reads back, the readers' card rules, and every error
 // of the reader with its line number.
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,6 +92,15 @@ TEST_F(ScatterCardFileTest, A3DRoundTripKeepsZAndAnEmptyExportIsOneLine) {
   EXPECT_EQ(back->name, "say 'hi'");
   EXPECT_EQ(back->z, -3.5);
   EXPECT_EQ(back->materialId, 4);
+}
+
+TEST_F(ScatterCardFileTest, AnExportThatCannotBeWrittenToTheEndIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  scCreateScatterSet3D(scGet3DScatterList(), false);
+  daWrite3DScatterPointFile("/dev/full");
+  EXPECT_EQ(ui.takeMessageTexts(), (std::vector<std::string>{"Error: the file /dev/full could not be written."}));
+  daWrite2DScatterPointFile("/dev/full", {});
+  EXPECT_EQ(ui.takeMessageTexts(), (std::vector<std::string>{"Error: the file /dev/full could not be written."}));
 }
 
 TEST_F(ScatterCardFileTest, TheReadersCardRules) {

@@ -3,6 +3,7 @@
 
 #include "data/materials/MaterialList.h"
 #include "display/RecordingBackEnd.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/TrueLayers.h"
 #include "models/modflow/display/ModflowDrawing.h"
@@ -74,6 +75,23 @@ TEST_F(HufUnitsDrawingTest, LayersTakeTheUnitAtTheirTopAndSectionsEveryUnitBand)
   mfDeleteHUFData();
   mfDrawHufUnits();
   EXPECT_TRUE(quadColors().empty());
+}
+
+// The units' list draws whenever HUF data exist, whichever flow package the simulation uses.
+TEST_F(HufUnitsDrawingTest, TheUnitsListDrawsWhenHufDataExist) {
+  newSimulation(2, 2, 1);
+  tlSetLayerElevationsFromEdges({0.0, 10.0}, 0.0);
+  ASSERT_FALSE(mfSimulation()->UsesHUF());
+  mlEnsureMaterial(1);
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoLayer);
+  orSetCurrentSlice(1);
+  gdModflowDisp.hydrogeologicUnits.SetOn(1);
+  mfDisplayHydrogeologicUnits(1);
+  EXPECT_TRUE(quadColors().empty()) << "no HUF data";
+  mfNewHUFData(1)->units = {unit(1, 20.0, 20.0)};
+  mfDisplayHydrogeologicUnits(1);
+  EXPECT_EQ(quadColors().size(), 4u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Images in the running program: a project whose image card names a GeoTIFF written by GDAL shows the
 // image at its world place under a TIN in plan view; the image root's Transparency... washes it,
 // Export World File... writes a world file that gives GDAL the GeoTIFF's own placement, and the collar
-// and zoom commands reach the image. The TIN and the 2D grid each lay the image over their own box.
+// and zoom commands reach the image; the zoom frames every image. The TIN and the 2D grid each lay the
+// image over their own box.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -160,6 +161,37 @@ with open(out + 'placed.txt', 'w') as f: f.write(' '.join(repr(v) for v in gdal.
   const std::vector<double> expected{100, 10, 0, 520, 0, -10};
   ASSERT_EQ(transform.size(), 6u);
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(transform[i], expected[i], 1e-9) << i;
+}
+
+// Zoom To Image Extents frames the extents of all the images, as the image part of Frame does, whichever
+// image's menu it was chosen from.
+TEST_F(ImagesProgramTest, ZoomToImageExtentsFramesEveryImage) {
+  if (!runGdal(folder, R"(for name, left in (('west.tif', 100), ('east.tif', 3000)):
+    ds = gdal.GetDriverByName('GTiff').Create(out + name, 40, 20, 3, gdal.GDT_Byte)
+    ds.SetGeoTransform([left, 10, 0, 520, 0, -10])
+    ds = None
+)"))
+    GTEST_SKIP() << "GDAL's Python bindings are not installed";
+  std::ofstream(file("site.kvj")) << "project\nimage \"west.tif\"\nimage \"east.tif\"\n";
+  startAndShowGraphics();
+  whenModal([this](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("site.kvj")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([] { return imGetImageCount() == 2; }));
+  std::vector<ETreeItem*> images;
+  ptFindItemsOfKind(ptGetRootItem(SLOT_IMAGES), TI_IMAGE, images);
+  ASSERT_EQ(images.size(), 2u);
+  maSetViewBounds(1, 1, 0, 0, -1, 200, 200, 1, 0);
+  chooseFromMenu(images.front(), "Zoom To Image Extents");
+  ASSERT_TRUE(processUntil([] {
+    double minX, minY, minZ, maxX, maxY, maxZ;
+    maGetViewExtents(&minX, &minY, &minZ, &maxX, &maxY, &maxZ);
+    return minX <= 100 && maxX >= 3400;
+  })) << "both images in view";
 }
 
 // The TIN and the 2D grid beside it each lay the image over their own box: the red half of the

@@ -10,8 +10,6 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
-#include "core/view/ViewFit.h"
-#include "core/view/ViewTransform.h"
 #include "data/tree/LayerItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -22,12 +20,9 @@
 #include "gis/images/ui/CDlgRegisterImg.h"
 #include "gis/map/ui/CDlgArcGISTransparency.h"
 #include "wingui/dialogs/FileNames.h"
-#include "wingui/draw/CurrentWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
-
-constexpr double kZoomMargin = 0.1;
 
 // The ids of the images whose explorer items are selected, in explorer order.
 std::vector<int> selectedImages() {
@@ -84,22 +79,6 @@ void exportWorldFile() {
   if (!imExportWorldFile(path, ids.front())) utMessage(MSG_ERROR, "The world file " + path + " could not be written.");
 }
 
-void zoomToImages() {
-  double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
-  for (int id : selectedImages()) {
-    double x0, x1, y0, y1;
-    if (!imGetImageBounds(x0, x1, y0, y1, id)) continue;
-    minX = std::min(minX, x0), maxX = std::max(maxX, x1), minY = std::min(minY, y0), maxY = std::max(maxY, y1);
-  }
-  if (!(minX < maxX && minY < maxY)) return;
-  drSetCurrentGraphicsWindow(0, -1);
-  double minZ = 0.0, maxZ = 0.0;
-  maGetViewExtents(nullptr, nullptr, &minZ, nullptr, nullptr, &maxZ);
-  const double dx = (maxX - minX) * kZoomMargin, dy = (maxY - minY) * kZoomMargin;
-  maSetViewBounds(1, 1, minX - dx, minY - dy, minZ, maxX + dx, maxY + dy, maxZ, 0);
-  drRequestRedraw(0);
-}
-
 // The dialog shows a percentage; the images keep a fraction.
 void editTransparency() {
   int percent = static_cast<int>(std::lround(imGetImageTransparency() * 100.0));
@@ -125,6 +104,7 @@ void imInstallImageModule() {
   install(CMD_IMAGE_CROP_COLLAR, [] { cropCollars(true); }, imageSelected);
   install(CMD_IMAGE_UNCROP_COLLAR, [] { cropCollars(false); }, imageSelected);
   install(CMD_IMAGE_EXPORT_WORLD_FILE, exportWorldFile, imageSelected);
-  install(CMD_IMAGE_ZOOM_TO_EXTENTS, zoomToImages, imageSelected);
+  // Like the image part of Frame, it takes in every image, not only the selected ones.
+  install(CMD_IMAGE_ZOOM_TO_EXTENTS, [] { FrameAllData(0, kExtentsImagesOnly); }, imageSelected);
   install(CMD_IMAGE_TRANSPARENCY, editTransparency, [] { return imGetImageCount() > 0; });
 }

@@ -185,9 +185,10 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_checks.ClickCheck(item);
     return;
   }
+  const QRect label = LabelRect(item);
   if (event->button() == Qt::RightButton) {
     // On the expand button or right of the label the click is on no item: the menu is the tree's own.
-    if (item && !LabelRect(item).contains(pos)) item = nullptr;
+    if (item && !label.contains(pos)) item = nullptr;
     if (item && GetSelectedCount() < 2) {
       m_selectionCause = 1;
       ClearSelection(false);
@@ -206,7 +207,7 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     m_buttonDownMs = treeTickCount();
     m_leftDown = true;
   }
-  const bool onLabel = item && LabelRect(item).contains(pos);
+  const bool onLabel = item && label.contains(pos);
   if (event->button() == Qt::LeftButton && onLabel && item == currentItem() && GetSelectedCount() < 2 &&
       !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) && (editTriggers() & SelectedClicked)) {
     // A second click on the lone caret: edit its label unless a double click follows.
@@ -222,7 +223,7 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
   }
   dropPendingEdit();
   // The blank rest of a row belongs to no item: the press only takes the focus.
-  if (event->button() == Qt::LeftButton && item && !onLabel && pos.x() > LabelRect(item).right()) {
+  if (event->button() == Qt::LeftButton && item && !onLabel && pos.x() > label.right()) {
     setFocus(Qt::MouseFocusReason);
     return;
   }
@@ -363,10 +364,11 @@ void CTreeCtrlZELTM::mouseDoubleClickEvent(QMouseEvent* event) {
     return;
   }
   m_leftDown = true;  // the second press of the pair; its release follows
-  if (IsOnCheckBox(item, pos) || pos.x() > LabelRect(item).right()) return;
+  const QRect label = LabelRect(item);
+  if (IsOnCheckBox(item, pos) || pos.x() > label.right()) return;
   // The view's own double click would replay the press, and with it the slow-click edit.
   const bool branch = item->childCount() > 0 && !item->font(0).bold();
-  if (item == currentItem() && LabelRect(item).contains(pos) && !branch) {
+  if (item == currentItem() && label.contains(pos) && !branch) {
     TreeNoticeArgs args;
     args.item = item;
     sendTreeNotice(this, TREE_ACTIVATE, args);

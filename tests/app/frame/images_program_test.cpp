@@ -63,6 +63,16 @@ class ImagesProgramTest : public RunningProgramFixture {
     RunningProgramFixture::TearDown();
   }
   std::string file(const char* name) const { return folder.filePath(name).toStdString(); }
+  // File > Open, the file dialog given the file of the test's folder.
+  void openThroughFileOpen(const char* name) {
+    whenModal([this, name](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file(name)));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    triggerWhenAccepted(kFileOpen);
+  }
   // The picture's colour at the world point.
   QRgb colourAt(const QImage& picture, double x, double y) {
     const IntPoint2d at = maWorldToScreenRounded({x, y, 0.0});
@@ -82,13 +92,7 @@ ds = None
   std::ofstream(file("t.tin")) << "TIN\nBEGT\nTNAM \"t\"\nVERT 3\n150 350 1 0\n450 350 1 0\n300 500 1 0\nTRI 1\n1 2 3\nENDT\n";
   std::ofstream(file("site.kvj")) << "project\nimage \"geo.tif\"\ntin \"t.tin\"\n";
   startAndShowGraphics();
-  whenModal([this](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("site.kvj")));
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  triggerWhenAccepted(kFileOpen);
+  openThroughFileOpen("site.kvj");
   ASSERT_TRUE(processUntil([] { return imGetImageCount() == 1; }));
   std::vector<ETreeItem*> images;
   ptFindItemsOfKind(ptGetRootItem(SLOT_IMAGES), TI_IMAGE, images);
@@ -174,13 +178,7 @@ TEST_F(ImagesProgramTest, ZoomToImageExtentsFramesEveryImage) {
     GTEST_SKIP() << "GDAL's Python bindings are not installed";
   std::ofstream(file("site.kvj")) << "project\nimage \"west.tif\"\nimage \"east.tif\"\n";
   startAndShowGraphics();
-  whenModal([this](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("site.kvj")));
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  triggerWhenAccepted(kFileOpen);
+  openThroughFileOpen("site.kvj");
   ASSERT_TRUE(processUntil([] { return imGetImageCount() == 2; }));
   std::vector<ETreeItem*> images;
   ptFindItemsOfKind(ptGetRootItem(SLOT_IMAGES), TI_IMAGE, images);
@@ -210,13 +208,7 @@ ds = None
       << "TIN\nBEGT\nTNAM \"t\"\nVERT 3\n120 340 1 0\n280 340 1 0\n200 500 1 0\nTRI 1\n1 2 3\nENDT\n";
   std::ofstream(file("site.kvj")) << "project\nimage \"halves.tif\"\ntin \"t.tin\"\n";
   startAndShowGraphics();
-  whenModal([this](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("site.kvj")));
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  triggerWhenAccepted(kFileOpen);
+  openThroughFileOpen("site.kvj");
   ASSERT_TRUE(processUntil([] { return imGetImageCount() == 1 && tnGetTins().size() == 1; }));
   gridcreaterec grid;
   grid.is2D = 1;
@@ -292,13 +284,7 @@ gdal.GetDriverByName('JPEG').CreateCopy(out + 'loose.jpg', ds)
   EXPECT_NEAR(maxY, 2005, 1e-6);
 
   // The image hidden, the TIN shows it as its texture, and nothing red lies beside the TIN.
-  whenModal([this](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("t.tin")));
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  triggerWhenAccepted(kFileOpen);
+  openThroughFileOpen("t.tin");
   ASSERT_TRUE(processUntil([] { return tnGetTins().size() == 1; }));
   imSetImageVisible(false, imageList().front().id);
   tnGetDisplayOptions().textureMap.SetOn(1);
@@ -349,13 +335,7 @@ TEST_F(ImagesProgramTest, FileNewLeavesNoImageOfTheLastProject) {
   std::ofstream(file("site.jgw")) << "10\n0\n0\n-10\n105\n515\n";
   startAndShowGraphics();
   const auto openSite = [this] {
-    whenModal([this](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("site.jpg")));
-      static_cast<QDialog*>(dialog)->accept();
-    });
-    triggerWhenAccepted(kFileOpen);
+    openThroughFileOpen("site.jpg");
   };
   openSite();
   ASSERT_TRUE(processUntil([] { return imGetImageCount() == 1 && imageItems().size() == 1; }));

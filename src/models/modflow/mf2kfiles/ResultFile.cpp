@@ -25,7 +25,7 @@ namespace {
 // Realisation result files name no further ones; anything deeper than this is a broken file set.
 constexpr int kMaxResultFileDepth = 4;
 
-enum { kStochasticParameters = 0, kStochasticMaterialSets = 1, kStochasticHufSets = 2, kLatinHypercube = 1 };
+enum { kLatinHypercube = 1 };
 
 std::string numbered(const std::string& name, int number) {
   if (number < 0) return name;

@@ -9,8 +9,6 @@
 
 namespace {
 
-enum { kParameterRandomization = 0, kMaterialSets = 1, kHufSets = 2 };
-
 // The set remembered by the preparation, else the first item below the stored folder; null (and
 // found false) when the folder path finds nothing.
 ETreeItem* setToRestore(const std::string& remembered, const std::string& folderPath, bool& found) {
@@ -31,16 +29,16 @@ ETreeItem* setToRestore(const std::string& remembered, const std::string& folder
 bool EMfSimulation::RestoreAfterStochasticRuns(bool keepRunState) {
   bool found = true;
   switch (sto1) {
-    case kParameterRandomization:
+    case kStochasticParameters:
       if (runMethod == kRunStochastic)
         for (EMf2kParam& p : parameters)
           if (p.randomize) p.currentValue = p.startValue;
       break;
-    case kMaterialSets:
+    case kStochasticMaterialSets:
       if (keepRunState) break;
       if (ETreeItem* set = setToRestore(stochasticRun.currentMaterialSet, stoObjects[0].text, found)) set->MakeActive();
       break;
-    case kHufSets:
+    case kStochasticHufSets:
       if (keepRunState) break;
       if (auto* set = dynamic_cast<ETreeItemHufSet*>(setToRestore(stochasticRun.currentHufSet, stoObjects[1].text, found)))
         hufLoadSet(*set);

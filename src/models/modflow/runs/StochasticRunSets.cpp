@@ -21,8 +21,6 @@
 
 namespace {
 
-enum { kStochasticRunSetsParameterRandomization = 0, kStochasticRunSetsMaterialSets = 1, kStochasticRunSetsHufSets = 2 };
-
 std::string numbered(const std::string& base, int run) {
   char number[16];
   std::snprintf(number, sizeof number, "%03d", run);
@@ -32,8 +30,8 @@ std::string numbered(const std::string& base, int run) {
 // The tree folder whose children are the sets of a set method; empty for parameter randomization.
 const std::string& setFolderPath(const EMfSimulation& s) {
   static const std::string none;
-  if (s.sto1 == kStochasticRunSetsMaterialSets) return s.stoObjects[0].text;
-  if (s.sto1 == kStochasticRunSetsHufSets) return s.stoObjects[1].text;
+  if (s.sto1 == kStochasticMaterialSets) return s.stoObjects[0].text;
+  if (s.sto1 == kStochasticHufSets) return s.stoObjects[1].text;
   return none;
 }
 
@@ -114,7 +112,8 @@ bool prepareParameterRuns(EMfSimulation& s, int count) {
 bool prepareSetRuns(EMfSimulation& s, int count) {
   const std::string& folderPath = setFolderPath(s);
   if (folderPath.empty()) return false;
-  if (s.sto1 == kStochasticRunSetsMaterialSets) s.stochasticRun.currentMaterialSet = ptGetItemNamePath(ptGetActiveMaterialSetItem());
+  if (s.sto1 == kStochasticMaterialSets)
+    s.stochasticRun.currentMaterialSet = ptGetItemNamePath(ptGetActiveMaterialSetItem());
   const ETreeItem* folder = ptFindItemByFullPath(folderPath);
   const ETreeItem* first = folder ? ptGetFirstChildItem(folder) : nullptr;
   if (!first) return false;
@@ -125,7 +124,7 @@ bool prepareSetRuns(EMfSimulation& s, int count) {
 
 // Makes the set the one the model uses: the cells take a material set's ids, a HUF set loads.
 bool activateSet(const EMfSimulation& s, ETreeItem& set) {
-  if (s.sto1 == kStochasticRunSetsMaterialSets) {
+  if (s.sto1 == kStochasticMaterialSets) {
     set.MakeActive();
     return true;
   }
@@ -137,18 +136,18 @@ bool activateSet(const EMfSimulation& s, ETreeItem& set) {
 
 bool EMfSimulation::mfExportStochasticRuns(int& count) {
   count = 0;
-  if (sto1 == kStochasticRunSetsParameterRandomization && parameters.empty()) {
+  if (sto1 == kStochasticParameters && parameters.empty()) {
     utMessage(MSG_WARNING, std::string("The stochastic method is set to Parameter ") +
                                "Randomization. There are no parameters defined. Aborting.");
     return false;
   }
   count = mfStochasticRealisationCount(*this);
-  return sto1 == kStochasticRunSetsParameterRandomization ? prepareParameterRuns(*this, count) : prepareSetRuns(*this, count);
+  return sto1 == kStochasticParameters ? prepareParameterRuns(*this, count) : prepareSetRuns(*this, count);
 }
 
 bool EMfSimulation::mfGetStochasticRunSuperFile(int run, std::string& superFile, bool advance) {
   superFile.clear();
-  if (sto1 == kStochasticRunSetsParameterRandomization) {
+  if (sto1 == kStochasticParameters) {
     const int runs = runValues.empty() ? 0 : static_cast<int>(runValues.front().size());
     if (runValues.size() != parameters.size() || run < 1 || run > runs) return false;
     if (!sto4) {

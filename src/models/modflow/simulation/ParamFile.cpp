@@ -167,7 +167,7 @@ void checkSetName(EMfSimulation& s, mfstoobject& chosen, int kind, int method) {
     // A run on the other kind of set, or on parameters, does not depend on this choice.
     if (s.sto1 != method) return;
     s.runFlags[2] = false;
-    s.sto1 = 0;
+    s.sto1 = kStochasticParameters;
     return;
   }
   for (const ETreeItem* folder : folders)
@@ -246,8 +246,10 @@ std::vector<ETreeItem*> mfGetStochasticSetFolders(int kind) {
   return folders;
 }
 
-void EMfSimulation::CheckMaterialSetName() { checkSetName(*this, stoObjects[0], TI_3DGRIDMATSIM, 1); }
-void EMfSimulation::CheckHufSetName() { checkSetName(*this, stoObjects[1], TI_HUFDATASIM, 2); }
+void EMfSimulation::CheckMaterialSetName() {
+  checkSetName(*this, stoObjects[0], TI_3DGRIDMATSIM, kStochasticMaterialSets);
+}
+void EMfSimulation::CheckHufSetName() { checkSetName(*this, stoObjects[1], TI_HUFDATASIM, kStochasticHufSets); }
 
 void mfSetParametersDialog(
     std::function<bool(mfparameterlist& parameters, std::vector<std::vector<double>>& runValues)> dialog) {

@@ -21,6 +21,9 @@
 class ETreeItem;
 class functionlisttype;
 
+// The stochastic run's methods (EMfSimulation::sto1): where its realizations come from.
+enum mfStochasticMethod : int { kStochasticParameters = 0, kStochasticMaterialSets = 1, kStochasticHufSets = 2 };
+
 struct mfgmgsettings {
   double innerResidual = 0.001, outerResidual = 0.001, damping = 0.5, relaxation = 1.0;
   int maxOuterIterations = 50, maxInnerIterations = 50;

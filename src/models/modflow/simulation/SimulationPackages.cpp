@@ -18,9 +18,6 @@
 
 namespace {
 
-// The stochastic method whose realizations are the material sets.
-constexpr int kStochasticMethodMaterialSets = 1;
-
 std::function<bool(mfpackagechoices&)> packagesDialog;
 std::function<bool(int)> stressPeriodsDialog;
 ObservationTests observationTests;
@@ -142,7 +139,7 @@ void EMfSimulation::SetRunMethod(int value) {
   runMethod = value;
   if (value < 0 || value > 4) return;
   SetRunMode(value);
-  if (value == 4) sto1 = kStochasticMethodMaterialSets;
+  if (value == 4) sto1 = kStochasticMaterialSets;
 }
 
 int EMfSimulation::EditPackages() {

@@ -25,7 +25,6 @@ enum {
   IDD_STOCHASTIC_OPTIONS = 4224, IDC_PARAMETERS = 1792, IDC_MATERIAL_SETS = 1793, IDC_HUF_SETS = 1797,
   IDC_ONLY_SAVE = 1794, IDC_MATERIAL_LIST = 2274, IDC_HUF_LIST = 2275,
 };
-enum { kParameterRandomization = 0, kMaterialSets = 1, kHufSets = 2 };
 constexpr int kRadios[] = {IDC_PARAMETERS, IDC_MATERIAL_SETS, IDC_HUF_SETS};
 
 QAbstractButton* button(QWidget* dialog, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id)); }
@@ -69,7 +68,7 @@ void CDlgMf2kStochasticOpts::fillList(int listId, int radioId, int methodOfList,
     if (ptGetItemNamePath(folders[i]) == storedPath) selected = static_cast<int>(i);
   }
   if (folders.empty()) {
-    if (m_options.method == methodOfList) m_options.method = kParameterRandomization;
+    if (m_options.method == methodOfList) m_options.method = kStochasticParameters;
     dlgEnableItem(this, radioId, false);
     dlgEnableItem(this, listId, false);
     return;
@@ -80,13 +79,13 @@ void CDlgMf2kStochasticOpts::fillList(int listId, int radioId, int methodOfList,
 bool CDlgMf2kStochasticOpts::OnInitDialog() {
   const bool result = CDialogZELT::OnInitDialog();
   m_materialFolders = mfGetStochasticSetFolders(TI_3DGRIDMATSIM);
-  fillList(IDC_MATERIAL_LIST, IDC_MATERIAL_SETS, kMaterialSets, m_materialFolders, m_options.materialSetPath);
+  fillList(IDC_MATERIAL_LIST, IDC_MATERIAL_SETS, kStochasticMaterialSets, m_materialFolders, m_options.materialSetPath);
   m_hufFolders.clear();
   if (const ETreeItem* grid = ptGetRootItem(SLOT_GRID3D); grid && ptFindDescendantOfKind(grid, TI_HUFDATAFOLDER, false))
     m_hufFolders = mfGetStochasticSetFolders(TI_HUFDATASIM);
-  fillList(IDC_HUF_LIST, IDC_HUF_SETS, kHufSets, m_hufFolders, m_options.hufSetPath);
+  fillList(IDC_HUF_LIST, IDC_HUF_SETS, kStochasticHufSets, m_hufFolders, m_options.hufSetPath);
   if (m_runMethod == kRunStochasticInverse) {
-    m_options.method = m_usesHuf ? kHufSets : kMaterialSets;
+    m_options.method = m_usesHuf ? kStochasticHufSets : kStochasticMaterialSets;
     dlgEnableItem(this, IDC_PARAMETERS, false);
   }
   if (QAbstractButton* radio = button(this, kRadios[m_options.method])) radio->setChecked(true);
@@ -97,8 +96,8 @@ bool CDlgMf2kStochasticOpts::OnInitDialog() {
 
 void CDlgMf2kStochasticOpts::OnMethod(int method) {
   m_options.method = method;
-  dlgEnableItem(this, IDC_MATERIAL_LIST, method == kMaterialSets && !m_materialFolders.empty());
-  dlgEnableItem(this, IDC_HUF_LIST, method == kHufSets && !m_hufFolders.empty());
+  dlgEnableItem(this, IDC_MATERIAL_LIST, method == kStochasticMaterialSets && !m_materialFolders.empty());
+  dlgEnableItem(this, IDC_HUF_LIST, method == kStochasticHufSets && !m_hufFolders.empty());
 }
 
 void CDlgMf2kStochasticOpts::OnOK() {

@@ -55,15 +55,15 @@ bool contourListOf(int moduleKind, contourlistrec** list) {
 
 }  // namespace
 
-bool cnContoursToArcsList(coveragerec* coverage, contourlistrec* list, double xyTolerance, bool setZ,
-                          double zTolerance) {
+bool cnConvertContoursToArcs(coveragerec* coverage, contourlistrec* list, double xyTolerance, bool setZ,
+                             const double* zTolerance) {
   if (!coverage) return false;
   if (!list) {
     utMessage(MSG_WARNING, "No linear contours exist. Aborting.");
     return false;
   }
   // Drawing chains the segments only for splines and labels; arcs need whole lines always.
-  if (!list->sorted) cnSortContourListRecord(*list, xyTolerance, &zTolerance);
+  if (!list->sorted) cnSortContourListRecord(*list, xyTolerance, zTolerance);
   for (contourvalueentry& entry : list->values)
     for (contourlooprec& line : entry.loops) {
       if (setZ)
@@ -85,7 +85,7 @@ void cnContoursToArcs(int moduleKind) {
   ComputeDataExtents(&empty, 0, kExtentsAllParts);
   contourlistrec* list = nullptr;
   if (!contourListOf(moduleKind, &list) ||
-      !cnContoursToArcsList(coverage, list, GetXYTolerance(), true, gmToleranceZ)) {
+      !cnConvertContoursToArcs(coverage, list, GetXYTolerance(), true, &gmToleranceZ)) {
     feDeleteCoverage(coverage, &feCoverageList);
     feSetActiveCoverage(previous, true);
     return;

@@ -46,6 +46,6 @@ void aemContoursToArcs() {
   if (!contours || contours->values.empty()) return;
   coveragerec* coverage = newCoverage("MODAEM Contours");
   if (!coverage) return;
-  cnContoursToArcsList(coverage, contours, gmTolerance, true, gmToleranceZ);
+  cnConvertContoursToArcs(coverage, contours, gmTolerance, true, &gmToleranceZ);
   showCoverage(coverage);
 }

@@ -62,7 +62,7 @@ TEST_F(ContoursToArcsTest, LinesThatMeetShareTheirNodes) {
     coveragerec* coverage = nullptr;
     feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
     contourlistrec copy = list;
-    ASSERT_TRUE(cnContoursToArcsList(coverage, &copy, 1e-6, setZ, 1e-6));
+    ASSERT_TRUE(cnConvertContoursToArcs(coverage, &copy, 1e-6, setZ, nullptr));
     ASSERT_EQ(coverage->arcs.count, 3);
     std::vector<const farcrec*> arcs;
     for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) arcs.push_back(arc);
@@ -74,7 +74,7 @@ TEST_F(ContoursToArcsTest, LinesThatMeetShareTheirNodes) {
     EXPECT_EQ(arcs[2]->startNode, arcs[2]->endNode) << "the closed line ends where it starts";
     EXPECT_EQ(arcs[2]->startNode->z, setZ ? 10.0 : 2.0);
   }
-  EXPECT_FALSE(cnContoursToArcsList(nullptr, &list, 1e-6, true, 1e-6));
+  EXPECT_FALSE(cnConvertContoursToArcs(nullptr, &list, 1e-6, true, nullptr));
   EXPECT_TRUE(ui.messages.empty()) << "no coverage fails without the contour warning";
 }
 

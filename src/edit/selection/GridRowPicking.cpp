@@ -182,6 +182,21 @@ void hitOwnLayerFaces(int x, int y, const gridrec& grid, Take take) {
   }
 }
 
+// The selectable 3D cell whose centre lies nearest to the click on the screen (the first of equals).
+gridcellrec* nearestCellOnScreen(int x, int y) {
+  gridcellrec* nearest = nullptr;
+  int smallest = 0;
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    const int id = static_cast<int>(cell->id());
+    if (!seIsGridCellEligible(id)) continue;
+    Point3d centre;
+    geGet3DCellCentroid(&centre, id);
+    const int d = pixelDistance2(centre, x, y);
+    if (!nearest || d < smallest) nearest = cell, smallest = d;
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void seToggle2DGridRow(const gridcellrec& cell) { toggleLine(cell, true); }
@@ -330,29 +345,46 @@ bool seDragSelect2DGridNodes(int x, int y) {
 
 bool seFind3DGridNode(int x, int y, gridnoderec** node) {
   *node = nullptr;
-  std::vector<int> candidates;
+  int best = kGridRowPickingNodePickRadius2;
+  auto offer = [&](int id) {
+    const int d = pixelDistance2(geGetNodeLocation(id, false), x, y);
+    if (d < best) best = d, *node = ge3DGrid().nodes[id - 1];
+  };
+  // The displayed slice is flat to the viewer: every node of it may be the one under the click.
+  if (orIsOrthoActive()) {
+    for (const gridnoderec* n : ge3DGrid().nodes)
+      if (seIsGridNodeEligible(n->id())) offer(n->id());
+    return *node != nullptr;
+  }
   gridcellrec* cell = nullptr;
   int axis = -1;
   double coordinate = 0;
   Point3d hit;
-  if (seFind3DGridCellByRay(x, y, &cell, &axis, &coordinate, &hit)) {
-    int ids[8];
-    geGet3DCellNodes(static_cast<int>(cell->id()), ids);
+  bool onInterface = seFind3DGridCellByRay(x, y, &cell, &axis, &coordinate, &hit);
+  // A click beside the grid takes the cell whose centre is nearest on the screen, and the interface
+  // the pick ray meets through that centre: a node on the side the viewer sees, not one behind it.
+  if (!onInterface) {
+    cell = nearestCellOnScreen(x, y);
+    if (!cell) return false;
+    Point3d centre;
+    geGet3DCellCentroid(&centre, static_cast<int>(cell->id()));
+    const IntPoint2d through = seiScreenPoint(centre);
+    gridcellrec* hitCell = nullptr;
+    onInterface = seFind3DGridCellByRay(through.x, through.y, &hitCell, &axis, &coordinate, &hit);
+    if (onInterface) cell = hitCell;
+  }
+  int ids[8];
+  geGet3DCellNodes(static_cast<int>(cell->id()), ids);
+  for (int id : ids) {
+    if (!seIsGridNodeEligible(id)) continue;
     // Only the corners on the interface hit, within a unit of it in the grid's own frame.
-    for (int id : ids) {
+    if (onInterface) {
       const Point3d p = geGetNodeLocation(id, false);
       const Point3d local = geWorldToGrid(ge3DGrid(), p.x, p.y, p.z);
       const double along = axis == 0 ? local.x : axis == 1 ? local.y : local.z;
-      if (std::fabs(along - coordinate) <= 1.0) candidates.push_back(id);
+      if (std::fabs(along - coordinate) > 1.0) continue;
     }
-  } else {
-    for (const gridnoderec* n : ge3DGrid().nodes) candidates.push_back(n->id());
-  }
-  int best = kGridRowPickingNodePickRadius2;
-  for (int id : candidates) {
-    if (!seIsGridNodeEligible(id)) continue;
-    const int d = pixelDistance2(geGetNodeLocation(id, false), x, y);
-    if (d < best) best = d, *node = ge3DGrid().nodes[id - 1];
+    offer(id);
   }
   return *node != nullptr;
 }

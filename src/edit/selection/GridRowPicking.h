@@ -42,8 +42,9 @@ bool sePick3DGridRow(int x, int y, int axis);
 // The 2D grid's "Select Node": the click toggles the node under it, a box adds the shown nodes in it.
 bool sePick2DGridNode(int x, int y);
 bool seDragSelect2DGridNodes(int x, int y);
-// The 3D grid's: the selectable node nearest to the click within about 12 pixels, among the corners
-// on the interface the pick ray hits (all the cell's corners when none is hit).
+// The 3D grid's: the selectable node nearest to the click within about 12 pixels: in ortho mode any
+// of the displayed slice, else a corner of the cell the pick ray hits (beside the grid, the cell whose
+// centre is nearest on the screen) on the interface hit (every corner when no interface is hit).
 bool seFind3DGridNode(int x, int y, gridnoderec** node);
 bool sePick3DGridNode(int x, int y);
 bool seDragSelect3DGridNodes(int x, int y);

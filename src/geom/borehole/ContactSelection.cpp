@@ -118,5 +118,6 @@ bhPickRect bhiContactPickRect(int x, int y, int d) {
 
 bhPickRect bhiSegmentPickRect(int x1, int y1, int x2, int y2, int d) {
   const int h = projectedHeight(d);
-  return {std::min(x1, x2) - d / 2, y1 - h / 2, std::max(x1, x2) + d - d / 2, y2 + h - h / 2};
+  return {std::min(x1, x2) - d / 2, std::min(y1, y2) - h / 2, std::max(x1, x2) + d - d / 2,
+          std::max(y1, y2) + h - h / 2};
 }

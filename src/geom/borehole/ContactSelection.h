@@ -41,6 +41,7 @@ struct bhPickRect {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 // The boxes of a horizontal disc of pixel diameter d seen from the view's oblique angle: around a
-// contact at (x, y), and around the segment between (x1, y1) and (x2, y2).
+// contact at (x, y), and around the segment between (x1, y1) and (x2, y2) in whichever direction it
+// runs on the screen.
 bhPickRect bhiContactPickRect(int x, int y, int d);
 bhPickRect bhiSegmentPickRect(int x1, int y1, int x2, int y2, int d);

@@ -8,8 +8,6 @@
 
 #include "base/geom/Tolerance.h"
 #include "data/DataSet.h"
-#include "geom/mesh/ElementTopology2D.h"
-#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/natneigh/PlanarTriangulation.h"
 #include "map/features/FeatureRecords.h"
@@ -50,20 +48,18 @@ bool valueAt(const SampledSurface& surface, double x, double y, double& value) {
   return false;
 }
 
-// Every triangle edge once, or with a mesh only the edges of one triangle (its boundary).
+// Every triangle edge once.
 std::vector<Segment> surfaceEdges(const SampledSurface& surface) {
-  std::map<std::pair<std::pair<double, double>, std::pair<double, double>>, std::pair<Segment, int>> edges;
+  std::map<std::pair<std::pair<double, double>, std::pair<double, double>>, Segment> edges;
   for (const auto& t : surface.triangles)
     for (int k = 0; k < 3; ++k) {
       const Point3d& a = t[k];
       const Point3d& b = t[(k + 1) % 3];
       const std::pair<double, double> u{a.x, a.y}, v{b.x, b.y};
-      auto [at, fresh] = edges.try_emplace(u < v ? std::pair{u, v} : std::pair{v, u}, Segment{a, b}, 0);
-      ++at->second.second;
+      edges.try_emplace(u < v ? std::pair{u, v} : std::pair{v, u}, Segment{a, b});
     }
   std::vector<Segment> list;
-  for (const auto& [key, entry] : edges)
-    if (!surface.fromMesh || entry.second == 1) list.push_back(entry.first);
+  for (const auto& [key, edge] : edges) list.push_back(edge);
   return list;
 }
 
@@ -82,19 +78,6 @@ SampledSurface meiSurfaceOfScatterSet(const scatterrec& set, functionrec& dataSe
   PlanarTriangulation tri;
   if (!gmTriangulatePoints(points, tri)) return surface;
   for (const auto& c : tri.corners) surface.triangles.push_back({points[c[0]], points[c[1]], points[c[2]]});
-  return surface;
-}
-
-SampledSurface meiSurfaceOfMesh(const meshrec& mesh) {
-  SampledSurface surface;
-  surface.fromMesh = true;
-  const auto at = [](const noderec* n) { return Point3d{n->x, n->y, n->value}; };
-  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
-    const int corners = elNumCorners(e);
-    std::vector<const noderec*> c;
-    for (int k = 0, step = 0; step < corners; ++step, k = elNextCorner(e, k)) c.push_back(e->nodes[k]);
-    for (size_t k = 1; k + 1 < c.size(); ++k) surface.triangles.push_back({at(c[0]), at(c[k]), at(c[k + 1])});
-  }
   return surface;
 }
 

@@ -1,27 +1,22 @@
 #pragma once
-// A value that varies linearly over a surface (the triangles of a scatter set's points, or the
-// elements of a mesh), sampled along a map arc: the arc first gains a vertex wherever it crosses an
-// edge of the surface (every triangle edge, or only the mesh boundary), so that the profile of its
-// points with the value at each is exact between them.
+// A value that varies linearly over a surface (the triangles of a scatter set's points), sampled
+// along a map arc: the arc first gains a vertex wherever it crosses an edge of the surface, so that
+// the profile of its points with the value at each is exact between them.
 #include <array>
 #include <vector>
 
 #include "base/geom/Point3d.h"
 
 struct farcrec;
-struct meshrec;
 struct scatterrec;
 class functionrec;
 
 // Triangles whose corners carry the value as z.
 struct SampledSurface {
   std::vector<std::array<Point3d, 3>> triangles;
-  bool fromMesh = false;
 };
 // The Delaunay triangles of the set's points with the dataset's current step as values.
 SampledSurface meiSurfaceOfScatterSet(const scatterrec& set, functionrec& dataSet);
-// The mesh's elements (quadrilaterals as two triangles) with each node's value.
-SampledSurface meiSurfaceOfMesh(const meshrec& mesh);
 
 // The profile point that marks where the arc leaves the surface after having been on it.
 inline constexpr double kProfileGap = -9999.0;

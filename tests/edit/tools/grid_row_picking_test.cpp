@@ -93,6 +93,17 @@ TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHolds
   Point3d at;
   geGet3DNodeLocation(&at, node->id());
   EXPECT_DOUBLE_EQ(at.z, 20) << "a corner on the top interface, not the one below it";
+  // Beside the grid the ray meets nothing: the nearest cell's interface the viewer sees gives the
+  // corner, not another node of the same column behind it.
+  for (const double dip : {90.0, -90.0}) {
+    maSetViewAngles(0, dip);
+    const double seen = dip > 0 ? 20 : 0;
+    const IntPoint2d edge = seiScreenPoint({20, 10, 20});
+    ASSERT_TRUE(seFind3DGridNode(edge.x + 3, edge.y, &node)) << dip;
+    geGet3DNodeLocation(&at, node->id());
+    EXPECT_DOUBLE_EQ(at.x, 20) << dip;
+    EXPECT_DOUBLE_EQ(at.z, seen) << "seen from dip " << dip;
+  }
 }
 
 TEST_F(GridRowPickingTest, AGridNodeStopsShortOfItsNeighbours) {

@@ -110,6 +110,12 @@ TEST_F(ContactSelectionTest, PickBoxesFlattenWithTheViewAngle) {
   EXPECT_EQ(segment.right, 125);
   EXPECT_EQ(segment.top, 8);
   EXPECT_EQ(segment.bottom, 63);
+  // An inclined borehole seen from above may run up the screen: the box still spans both ends.
+  const bhPickRect upward = bhiSegmentPickRect(100, 60, 120, 10, 10);
+  EXPECT_EQ(upward.left, 95);
+  EXPECT_EQ(upward.right, 125);
+  EXPECT_EQ(upward.top, 8);
+  EXPECT_EQ(upward.bottom, 63);
   maResetViewRecord();
 }
 

@@ -359,8 +359,7 @@ TEST_F(MeshGenTest, AFailedRedistributionFailsTheRun) {
 SampledSurface strip() {
   const auto p = [](double x, double y) { return Point3d{x, y, x + 10 * y}; };
   return {{{p(0, 0), p(1, 0), p(1, 1)}, {p(0, 0), p(1, 1), p(0, 1)}, {p(1, 0), p(2, 0), p(2, 1)},
-           {p(1, 0), p(2, 1), p(1, 1)}},
-          false};
+           {p(1, 0), p(2, 1), p(1, 1)}}};
 }
 
 TEST_F(MeshGenTest, ArcsGainVerticesWhereTheyCrossTheSurfaceAndSampleItLinearly) {

@@ -4,6 +4,10 @@
 
 namespace {
 
+// The texts go where the graphics window's status text goes: in black, and kept there (no menu
+// prompt replaces them) until the status is cleared.
+constexpr int kHeldBlackStatus = 2;
+
 PathlineIndicator*& registered() {
   static PathlineIndicator* indicator = nullptr;
   return indicator;
@@ -18,11 +22,11 @@ bool gnShowPathlineStatus(int state, PathlineIndicator* indicator) {
   if (!indicator) return false;
   switch (state) {
     case 1:
-      userInterface().setStatusBarMessage("Recomputing pathlines...", 0);
+      userInterface().setStatusBarMessage("Recomputing pathlines...", kHeldBlackStatus);
       indicator->Play();
       return true;
     case 0:
-      userInterface().setStatusBarMessage("Pathlines updated", 0);
+      userInterface().setStatusBarMessage("Pathlines updated", kHeldBlackStatus);
       indicator->Stop();
       return true;
     case -1:

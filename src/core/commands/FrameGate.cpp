@@ -7,8 +7,6 @@
 
 bool FrameAcceptsCommands() { return !ouIsBusy() && (wnWaitFlags() & WN_WAIT_COMMANDS); }
 
-bool FrameAllowsMenuBar() { return !ouIsBusy() && (wnWaitFlags() & WN_WAIT_MENU_BAR); }
-
 bool SaveAllModified() {
   if (ouIsBusy()) return false;
   if (!wnIsStopped()) {

@@ -6,8 +6,6 @@
 
 // True when a menu or system command may run now.
 bool FrameAcceptsCommands();
-// True when the user may open the menu bar now.
-bool FrameAllowsMenuBar();
 // The frame's permission to close. Busy: no. Application thread running: posts the close event for
 // it to ask the quit question, and no. Thread ended: shuts the layer down, and yes.
 bool SaveAllModified();

@@ -23,6 +23,9 @@ TEST(PathlineStatusTest, StatesShowTheirTextsAndDriveTheIndicator) {
   ASSERT_EQ(ui.statusTexts.size(), 2u);
   EXPECT_EQ(ui.statusTexts[0].text, "Recomputing pathlines...");
   EXPECT_EQ(ui.statusTexts[1].text, "Pathlines updated");
+  // Held in black as the graphics window's status text is, so a menu prompt does not wipe them.
+  EXPECT_EQ(ui.statusTexts[0].kind, 2);
+  EXPECT_EQ(ui.statusTexts[1].kind, 2);
   EXPECT_TRUE(gnShowPathlineStatus(-1));
   EXPECT_EQ(ui.statusClears, 1);
   EXPECT_FALSE(gnShowPathlineStatus(2));

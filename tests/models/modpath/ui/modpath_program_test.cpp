@@ -337,6 +337,8 @@ TEST_F(ModpathProgramTest, RecomputedPathlinesComeInFromTheRunAndAreDrawn) {
   ASSERT_TRUE(item) << "MODPATH > Recompute Pathlines";
   item->trigger();
   EXPECT_TRUE(processUntil([&] { return statusShows("Recomputing pathlines..."); }));
+  app->frame()->SetMessageString(kRecomputePathlines, nullptr);
+  EXPECT_TRUE(statusShows("Recomputing pathlines...")) << "a menu item's prompt does not replace it";
   const CPathlineAnimation& indicator = app->frame()->graphicsWindow()->pathlineIndicator();
   EXPECT_TRUE(indicator.playing() && !indicator.isHidden()) << "the status bar's indicator runs meanwhile";
   const std::string paths = particles.GetSet(0).ListName("paths");

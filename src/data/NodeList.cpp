@@ -104,15 +104,6 @@ int noDeleteNode(nodelistrec* list, noderec** node) {
   return list->numNodes;
 }
 
-void noDeleteFlaggedNodes(nodelistrec* list) {
-  if (!list) return;
-  for (noderec* node = list->first.get(); node;) {
-    noderec* next = node->next.get();
-    if (node->flags & NODE_MARKED_FOR_REMOVAL) noDeleteNode(list, &node);
-    node = next;
-  }
-}
-
 void noDeleteAllNodes(nodelistrec* list) {
   if (!list) return;
   fnDeleteFunctionList(list->scalarDataSets);

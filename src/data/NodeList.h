@@ -85,7 +85,6 @@ void noResetNodeList(nodelistrec* list);
 void noFreeNodes(nodelistrec* list);
 // Unlinks and frees the node, clears the pointer and returns the new count.
 int noDeleteNode(nodelistrec* list, noderec** node);
-void noDeleteFlaggedNodes(nodelistrec* list);
 void noDeleteAllNodes(nodelistrec* list);
 void noRenumberNodes(nodelistrec* list);
 void noComputeMaxNodeId(nodelistrec* list);

@@ -25,12 +25,8 @@ void dpRequestRefresh(bool shiftDown) {
   drRequestRedraw(0);
 }
 
-void dpPlotClickRefresh(bool shiftDown) { dpRequestRefresh(shiftDown); }
-
 bool dpTakeShiftRefresh() {
   const bool was = shiftRefresh;
   shiftRefresh = false;
   return was;
 }
-
-bool dpCommandsEnabled() { return true; }

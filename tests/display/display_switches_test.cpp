@@ -21,14 +21,13 @@ TEST(DisplaySwitchesTest, VerticesShowForTheVertexToolsOrWhileTheSwitchIsOn) {
   dpSetVertexDisplaySwitch(nullptr);
 }
 
-TEST(DisplaySwitchesTest, APlotClickWithShiftAsksTheBuildersToStartAfresh) {
-  dpPlotClickRefresh(false);
+TEST(DisplaySwitchesTest, ARefreshWithShiftAsksTheBuildersToStartAfresh) {
+  dpRequestRefresh(false);
   EXPECT_FALSE(dpTakeShiftRefresh());
-  dpPlotClickRefresh(true);
-  dpPlotClickRefresh(false);
-  EXPECT_TRUE(dpTakeShiftRefresh()) << "a click without Shift does not clear it";
+  dpRequestRefresh(true);
+  dpRequestRefresh(false);
+  EXPECT_TRUE(dpTakeShiftRefresh()) << "a refresh without Shift does not clear it";
   EXPECT_FALSE(dpTakeShiftRefresh()) << "taken once";
-  EXPECT_TRUE(dpCommandsEnabled());
 }
 
 }  // namespace

@@ -222,7 +222,6 @@ TEST_F(LayerItemsTest, DropsAcceptOnlyTheirOwnFamily) {
 
 TEST_F(LayerItemsTest, ImageNodesShowTheImageAndFreeIt) {
   FakeImage image;
-  EXPECT_EQ(ptNewImageItem(&image), nullptr);
   ETreeItem* node = ptInsertInDefaultParent(std::make_unique<ETreeItemImage>(&image));
   ASSERT_TRUE(node);
   EXPECT_EQ(ptGetParentItem(node), ptGetRootItem(SLOT_IMAGES));

@@ -140,10 +140,6 @@ void dpDrawPolygon(int n, const double* corners, const Point3d* normals, int col
   table().valuePolygon(n, corners, normals, colorMode, colors, useNormals, fill);
 }
 
-void dpDrawCone(const Point3d& first, const Point3d& second, int style, double radius, int facets) {
-  table().cone(first, second, style, radius, facets);
-}
-
 void dpDrawCylinder(const Point3d& first, const Point3d& second, int style, double radius, int facets) {
   table().cylinder(first, second, style, radius, facets);
 }
@@ -165,7 +161,6 @@ void dpDrawAttSymbol(double x, double y, double z, const EDispAttSymbol& att) {
 
 void dpDrawAttSymbol(double x, double y, const EDispAttSymbol& att) { dpDrawAttSymbol(x, y, 0.0, att); }
 
-void dpDrawVertexLine(const Point3d& first, const Point3d& second) { dpDrawLine(first, second); }
 
 void dpSetDispAtt(const EDispAtt& att) {
   dpSetColor(att.GetColor());

@@ -67,7 +67,6 @@ void dpDrawFacet(int n, const Point3d* corners, const Point3d* normals, int colo
                  int useNormals, int fill);
 void dpDrawPolygon(int n, const double* corners, const Point3d* normals, int colorMode, const drColor* colors,
                    int useNormals, int fill);
-void dpDrawCone(const Point3d& first, const Point3d& second, int style, double radius, int facets);
 void dpDrawCylinder(const Point3d& first, const Point3d& second, int style, double radius, int facets);
 void dpDrawSymbol(double x, double y, double z, int id, int size);
 // A point symbol (kind 0..9) at a screen position.
@@ -77,7 +76,6 @@ void dpDrawTextRotated(const std::string& text, const Point3d& point, const drCo
                        FontHandle font, int dx, int dy);
 void dpDrawAttSymbol(double x, double y, double z, const EDispAttSymbol& att);
 void dpDrawAttSymbol(double x, double y, const EDispAttSymbol& att);
-void dpDrawVertexLine(const Point3d& first, const Point3d& second);
 
 // Colour, fill pattern 0, and the kind's point size or line style (symbols: solid, width 2).
 void dpSetDispAtt(const EDispAtt& att);

@@ -90,8 +90,6 @@ void ETreeItemImage::DeleteObject() {
   redraw();
 }
 
-std::unique_ptr<ETreeItem> ptNewImageItem(ETreeImageObject*) { return nullptr; }
-
 // --- CAD layers
 
 ETreeItemCADLayer::ETreeItemCADLayer(const std::string& layerName) : ETreeItemKVX(TI_CADLAYER) {

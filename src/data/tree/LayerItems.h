@@ -102,10 +102,6 @@ class ETreeItemImage : public ETreeItemKVX {
   ETreeImageObject* m_image;
 };
 
-// The image list asks for a node after it opened an image; none is made there, so it answers null
-// and the list inserts nothing.
-std::unique_ptr<ETreeItem> ptNewImageItem(ETreeImageObject* image);
-
 // A layer of the loaded CAD drawing; its index is its place among its siblings.
 class ETreeItemCADLayer : public ETreeItemKVX {
  public:

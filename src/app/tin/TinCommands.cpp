@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kTinVertexTool = 33026;
 constexpr int kSelectBoundaryTriangles = 37941;
 
 std::vector<ETreeItem*> explorerTinNodes() {
@@ -107,8 +106,7 @@ TinMenuState tnGetTinMenuState() {
 }
 
 void tnNewTinCommand() {
-  const bool vertexTool = tnGetCurrentTool() == kTinVertexTool;
-  if (vertexTool) seClearSelectedTins(true);
+  if (tnGetCurrentTool() == kToolSelectTinsId) seClearSelectedTins(true);
   tinrec* tin = tnNewTin(true, nullptr, "tin (1)");
   if (!tin) return;
   tnSetActiveTin(tin);

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kTinVertexTool = 33026;
 constexpr int kSelectBoundaryTriangles = 37941;
 
 std::vector<ETreeItem*> explorerTinNodes() {
@@ -80,16 +79,17 @@ ETreeItem* tnPropertiesNode() {
 
 }  // namespace
 
+// The explorer keeps its TIN nodes selected (a new TIN's node is) while the user picks TINs in the
+// graphics window: only a command from the explorer's own menu takes its selection.
 std::vector<tinrec*> tnGetSelectedTins() {
   std::vector<tinrec*> tins;
-  seGetChosenTins(tins, true);
-  if (tins.empty()) seGetChosenTins(tins, false);
+  seGetChosenTins(tins, ptRunningContextCommand());
   return tins;
 }
 
 std::vector<tinrec*> tnGetTinsToActOn() {
   std::vector<tinrec*> tins = tnGetSelectedTins();
-  if (tins.empty())
+  if (tins.empty() && !ptRunningContextCommand())
     if (tinrec* active = tnGetActiveTin()) tins.push_back(active);
   return tins;
 }
@@ -107,8 +107,7 @@ TinMenuState tnGetTinMenuState() {
 }
 
 void tnNewTinCommand() {
-  const bool vertexTool = tnGetCurrentTool() == kTinVertexTool;
-  if (vertexTool) seClearSelectedTins(true);
+  if (tnGetCurrentTool() == kToolSelectTinsId) seClearSelectedTins(true);
   tinrec* tin = tnNewTin(true, nullptr, "tin (1)");
   if (!tin) return;
   tnSetActiveTin(tin);

@@ -17,10 +17,11 @@ enum TinCommandId {
   CMD_ADD_BREAKLINES = 37943, CMD_INTERSECT_TINS = 37945, CMD_SNAP_VERTICES_TO_TIN = 38191,
 };
 
-// The selected TINs: those selected in the explorer, else those selected in the graphics.
+// The selected TINs: for a command of the explorer's menu those selected there, else those selected
+// in the graphics.
 std::vector<tinrec*> tnGetSelectedTins();
-// The TINs a command acts on: those selected in the explorer, else the selected TINs, else the
-// active TIN (none when there is no TIN).
+// The TINs a command acts on: the selected TINs; with none, outside the explorer's menu, the active
+// TIN (none when there is no TIN).
 std::vector<tinrec*> tnGetTinsToActOn();
 // The menu state of the project as it stands.
 TinMenuState tnGetTinMenuState();

@@ -18,6 +18,7 @@
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -116,9 +117,11 @@ TEST_F(TinCommandsTest, SelectBoundaryTrianglesIsOfferedForTheTinActedOn) {
   cmRemoveCommandHandler(kSelectBoundaryTriangles);
 }
 
-// The TIN acted on is the explorer's, then the graphics selection's, then the active one; with two
-// TINs to act on nothing is selected.
+// The TIN acted on is, from the explorer's menu, the explorer's; else the graphics selection's, then
+// the active one, whatever TIN node the explorer keeps selected; with two TINs to act on nothing is
+// selected.
 TEST_F(TinCommandsTest, SelectBoundaryTrianglesWorksOnTheTinActedOn) {
+  constexpr int kSelectBoundaryTriangles = 37941;
   // Each TIN has one sliver along its lower edge, the only thin boundary triangle.
   const auto slivered = [] {
     tinrec* tin = tnNewTin(true, nullptr, "slivered");
@@ -130,24 +133,35 @@ TEST_F(TinCommandsTest, SelectBoundaryTrianglesWorksOnTheTinActedOn) {
   tinrec* other = slivered();
   struct Case {
     const char* name;
+    bool fromExplorer;
     std::vector<ETreeItem*> explorer;
     std::vector<tinrec*> graphics;
     tinrec* active;
     tinrec* selectedIn;  // null: nothing selected
   };
   const Case cases[] = {
-      {"the explorer's TIN, not the active one", {meshed->treeItem}, {}, other, meshed},
-      {"the graphics selection", {}, {meshed}, other, meshed},
-      {"the active TIN", {}, {}, meshed, meshed},
-      {"two TINs selected", {}, {meshed, other}, meshed, nullptr},
+      {"the explorer's TIN, not the active one", true, {meshed->treeItem}, {}, other, meshed},
+      {"the explorer's TIN, not the graphics selection", true, {meshed->treeItem}, {other}, other, meshed},
+      {"the graphics selection", false, {}, {meshed}, other, meshed},
+      {"the graphics selection, not the explorer's TIN", false, {other->treeItem}, {meshed}, other, meshed},
+      {"the active TIN, not the explorer's", false, {other->treeItem}, {}, meshed, meshed},
+      {"two TINs selected", false, {}, {meshed, other}, meshed, nullptr},
   };
+  ptSetCommandRouter([](int id) {
+    if (id == kSelectBoundaryTriangles) tnSelectBoundaryTrianglesCommand();
+  });
+  ContextMenu menu;
+  menu.kind = ContextMenu::Resource;
   for (const Case& c : cases) {
     seClearSelectedTriangles();
     tnSetCurrentTool(kToolSelectTinsId);
     ptTree().SetSelection(c.explorer);
     for (tinrec* tin : c.graphics) seInsertTinIntoSelectedTins(tin, false, false);
     tnSetActiveTin(c.active);
-    tnSelectBoundaryTrianglesCommand();
+    if (c.fromExplorer)
+      ptRunContextCommand(menu, kSelectBoundaryTriangles);
+    else
+      tnSelectBoundaryTrianglesCommand();
     const auto& triangles = seSelectedTriangles();
     if (!c.selectedIn) {
       EXPECT_TRUE(triangles.empty()) << c.name;
@@ -163,6 +177,23 @@ TEST_F(TinCommandsTest, SelectBoundaryTrianglesWorksOnTheTinActedOn) {
     }
     seClearSelectedTins(true);
   }
+  ptSetCommandRouter(nullptr);
+  ptTree().SetSelection({});
+}
+
+// The main menu's TIN count is the graphics selection's, whatever the explorer keeps selected.
+TEST_F(TinCommandsTest, TheMenuCountsTheTinsSelectedInTheGraphics) {
+  tinrec* a = squareTin();
+  tinrec* b = squareTin();
+  tinrec* c = squareTin();
+  seClearSelectedTins(true);  // each new TIN became active and so selected
+  ptTree().SetSelection({c->treeItem});
+  seInsertTinIntoSelectedTins(a, false, false);
+  seInsertTinIntoSelectedTins(b, false, false);
+  EXPECT_TRUE(tnGetTinMenuState().fillBetweenTinsToSolid) << "two TINs selected in the graphics";
+  EXPECT_EQ(tnGetTinsToActOn(), (std::vector<tinrec*>{a, b}));
+  seClearSelectedTins(true);
+  EXPECT_FALSE(tnGetTinMenuState().fillBetweenTinsToSolid) << "one TIN node selected in the explorer";
   ptTree().SetSelection({});
 }
 

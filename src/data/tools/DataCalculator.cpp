@@ -111,7 +111,7 @@ class Evaluation {
 functionrec* Evaluation::run() {
   while (pos_ < text_.size()) {
     const bool ok = dsiIsOperand(expectOperand_ ? 1 : 0, static_cast<int>(pos_), text_) ? readOperand()
-                                                                                                : readOperator();
+                                                                                           : readOperator();
     if (!ok) return nullptr;
   }
   while (!operators_.empty()) {

@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <unistd.h>
 
 #include "base/text/GuidText.h"
+#include "core/geometry/TriList.h"
+#include "data/materials/MaterialZones.h"
 #include "geom/borehole/SampleData.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "io/project/boreholes/BoreholeXSectGroups.h"
@@ -189,6 +192,57 @@ TEST_F(XSectRecordsTest, ProjectFileKeepsTheFirstOfTwoSectionsInTheSameOrder) {
   // The section whose borehole is gone is told, not dropped silently.
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("1 borehole cross section(s)", 0), 0u);
+  std::filesystem::remove(path);
+}
+
+// A panel of a material: one triangle at height z.
+void addPanel(bhxsectrec& s, int material, double z, const Point3d& centre) {
+  materialzone* zone = mlNewMaterialzone(s.zones, s.zoneCount, material);
+  zone->trilist = soInitTriList();
+  zone->trilist->points = {{0, 0, z}, {10, 0, z}, {0, 10, z}};
+  zone->trilist->numPoints = 3;
+  trianglerec triangle;
+  triangle.corner[0] = 0, triangle.corner[1] = 1, triangle.corner[2] = 2;
+  zone->trilist->triangles = {triangle};
+  zone->trilist->numTriangles = 1;
+  zone->centreX = centre.x, zone->centreY = centre.y, zone->centreZ = centre.z;
+  s.facesValid = 1;
+}
+
+TEST_F(XSectRecordsTest, ProjectFileKeepsEveryPanelWithItsTrianglesAndCentre) {
+  boreholerec* a = plainHole("A", 0, 0);
+  boreholerec* b = plainHole("B", 100, 0);
+  bhxsectrec& s = bxGetXSectList().emplace_back();
+  bxNewXSect(s, a, b);
+  bxBuildXSectGeometry(s);
+  addPanel(s, 4, 40.0, {3, 0, 40});
+  addPanel(s, 7, 70.0, {5, 0, 70});
+  const auto path = scratch("panels.h5");
+  {
+    const H5Handle file(H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT), H5Fclose);
+    daiWriteHdf5BoreholeXSects(file.get(), -1);
+  }
+  bxResetXSects();
+  {
+    const H5Handle file(H5Fopen(path.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT), H5Fclose);
+    daiReadHdf5BoreholeXSects(file.get());
+  }
+  ASSERT_EQ(bxGetXSectList().size(), 1u);
+  bhxsectrec& read = bxGetXSectList().front();
+  EXPECT_EQ(read.facesValid, 1);
+  EXPECT_EQ(read.zoneCount, 2);
+  for (const auto& [material, z, centreX] : {std::tuple{4, 40.0, 3.0}, std::tuple{7, 70.0, 5.0}}) {
+    const materialzone* zone = mlFindMaterialzone(read.zones, material);
+    ASSERT_NE(zone, nullptr) << material;
+    ASSERT_NE(zone->trilist, nullptr) << material;
+    ASSERT_EQ(zone->trilist->triangles.size(), 1u) << material;
+    ASSERT_EQ(zone->trilist->points.size(), 3u) << material;
+    EXPECT_DOUBLE_EQ(zone->trilist->points[1].x, 10.0) << material;
+    EXPECT_DOUBLE_EQ(zone->trilist->points[1].z, z) << material;
+    EXPECT_DOUBLE_EQ(zone->centreX, centreX) << material;
+    EXPECT_DOUBLE_EQ(zone->centreZ, z) << material;
+  }
+  EXPECT_TRUE(ui.messages.empty());
   std::filesystem::remove(path);
 }
 

@@ -15,9 +15,11 @@
 #include "map/bhxsect/BhXSectArcs.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedMeshes.h"
 #include "zopa/ZQGuids.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
+#include "zopa/ZopaGroups.h"
 
 namespace {
 
@@ -41,12 +43,8 @@ void writeZones(hid_t group, const bhxsectrec& r, int compression) {
   int k = 0;
   for (const materialzone* z = r.zones.get(); z; z = z->next.get()) {
     if (!z->trilist) continue;
-    const H5Handle zone = createGroup(group, numbered("Material", ++k));
-    const H5Handle mesh = createGroup(zone.get(), "MeshGrp");
-    zqWriteString(mesh.get(), "ReadAs", "BHXSec");
-    daiWriteHdf5Trilist(mesh.get(), *z->trilist, false, compression);
-    const double centre[3] = {z->centreX, z->centreY, z->centreZ};
-    zqWriteDoubleArray(zone.get(), "Centroid", 3, centre, -1);
+    const H5Handle panel = createGroup(group, numbered("Material", ++k));
+    daiWriteHdf5XsecPanel(panel.get(), *z, compression);
   }
 }
 
@@ -61,21 +59,10 @@ bool readZones(hid_t group, bhxsectrec& r) {
   std::vector<int> ids(static_cast<std::size_t>(n));
   zqReadIntArray(group, "Material", n, ids.data());
   for (int k = 1; k <= n; ++k) {
-    const H5Handle zone = h5OpenGroup(group, numbered("Material", k).c_str());
-    if (!zone.valid() || !daiHasItem(zone.get(), "MeshGrp")) return false;
-    const H5Handle mesh = h5OpenGroup(zone.get(), "MeshGrp");
-    trilistrec* list = soInitTriList();
-    if (!list) return false;
-    if (!mesh.valid() || !daiReadHdf5Trilist(mesh.get(), *list)) {
-      soFreeTriList(list);
-      return false;
-    }
+    const H5Handle panel = h5OpenGroup(group, numbered("Material", k).c_str());
+    if (!panel.valid()) return false;
     materialzone* z = mlNewMaterialzone(r.zones, r.zoneCount, ids[static_cast<std::size_t>(k - 1)]);
-    soFreeTriList(z->trilist);
-    z->trilist = list;
-    double centre[3] = {0.0, 0.0, 0.0};
-    if (daiHasItem(zone.get(), "Centroid")) zqReadDoubleArray(zone.get(), "Centroid", 3, centre);
-    z->centreX = centre[0], z->centreY = centre[1], z->centreZ = centre[2];
+    if (!daiReadHdf5XsecPanel(panel.get(), *z)) return false;
   }
   r.facesValid = r.zones ? 1 : 0;
   return true;
@@ -104,6 +91,39 @@ GroupRead readSection(hid_t group, bhxsectrec& r) {
 }
 
 }  // namespace
+
+void daiWriteHdf5XsecPanel(hid_t panel, const materialzone& zone, int compression) {
+  // The triangle list goes into a mesh group, the only kind that holds its nodes and elements.
+  hid_t opened = -1;
+  zqCreateMeshGroup(panel, "MeshGrp", &opened);
+  const H5Handle mesh(opened, H5Gclose);
+  {
+    hid_t group = -1;
+    if (zqOpenPropertyGroup(mesh.get(), &group) < 0) throw ZQFileError();
+    const H5Handle properties(group, H5Gclose);
+    zqWriteString(properties.get(), "ReadAs", "BHXSec");
+  }
+  daiWriteHdf5Trilist(mesh.get(), *zone.trilist, false, compression);
+  const double centre[3] = {zone.centreX, zone.centreY, zone.centreZ};
+  zqWriteDoubleArray(panel, "Centroid", 3, centre, -1);
+}
+
+bool daiReadHdf5XsecPanel(hid_t panel, materialzone& zone) {
+  if (!daiHasItem(panel, "MeshGrp")) return false;
+  const H5Handle mesh = h5OpenGroup(panel, "MeshGrp");
+  trilistrec* list = soInitTriList();
+  if (!list) return false;
+  if (!mesh.valid() || !daiReadHdf5Trilist(mesh.get(), *list)) {
+    soFreeTriList(list);
+    return false;
+  }
+  soFreeTriList(zone.trilist);
+  zone.trilist = list;
+  double centre[3] = {0.0, 0.0, 0.0};
+  if (daiHasItem(panel, "Centroid")) zqReadDoubleArray(panel, "Centroid", 3, centre);
+  zone.centreX = centre[0], zone.centreY = centre[1], zone.centreZ = centre[2];
+  return true;
+}
 
 void daiWriteHdf5BoreholeXSects(hid_t module, int compression) {
   int k = 0;

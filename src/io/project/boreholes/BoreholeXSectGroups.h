@@ -5,6 +5,15 @@
 // Visible", "Borehole GUID" (left, right), "GUID" and "Name".
 #include <hdf5.h>
 
+struct materialzone;
+
+// One panel of a section, in its own group: the zone's triangles in "MeshGrp" (read as "BHXSec")
+// and its centre in "Centroid".
+void daiWriteHdf5XsecPanel(hid_t panel, const materialzone& zone, int compression);
+// The zone takes the panel's triangles and its centre (0, 0, 0 when none is stored); false, the
+// zone unchanged, when the triangles are missing or do not read.
+bool daiReadHdf5XsecPanel(hid_t panel, materialzone& zone);
+
 // Writes every section into the module group; library failures throw ZQFileError.
 void daiWriteHdf5BoreholeXSects(hid_t module, int compression);
 // Appends the sections of the groups "XSect1", "XSect2", ... up to the first missing one. A section

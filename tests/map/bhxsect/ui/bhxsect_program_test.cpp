@@ -5,14 +5,18 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <unistd.h>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "base/text/GuidText.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/borehole/Borehole.h"
+#include "io/project/ProjectWriter.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectPanel.h"
 #include "map/bhxsect/ui/CDlgBHXSect.h"
@@ -134,6 +138,55 @@ TEST_F(BoreholeXSectProgramTest, TheFacesAreMeshedWhileTheUsers2DMeshStaysAsItWa
   EXPECT_EQ(mesh.nodes.first->x, 0.0);
   EXPECT_EQ(mesh.nodes.last->y, 10.0);
   me2DMesh().Reset();
+}
+
+// The filled sections are saved with the project, their faces as they were built, and come back
+// with them when the project is opened again.
+TEST_F(BoreholeXSectProgramTest, FilledSectionsAreSavedWithTheProjectAndComeBack) {
+  startAndShowGraphics();
+  prefsrec().boreholes.xsectVertexSpacing = 1;
+  hole("A", 0, 0);
+  hole("B", 250, 0);
+  hole("C", 125, 200);
+  runInModule(MODULE_BOREHOLE, kAutoCreate);
+  ASSERT_TRUE(processUntil([] { return bxGetXSectList().size() == 3; }));
+  runWithDialog(kAutoFill, [](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection); });
+  ASSERT_TRUE(processUntil(allFilled));
+  // The triangle count of each material's panel, by section.
+  const auto panels = [] {
+    std::map<std::string, std::map<int, std::size_t>> triangles;
+    for (const bhxsectrec& r : bxGetXSectList())
+      for (const materialzone* z = r.zones.get(); z; z = z->next.get())
+        triangles[utGuidToText(r.guid)][z->id] = z->trilist ? z->trilist->triangles.size() : 0;
+    return triangles;
+  };
+  const auto built = panels();
+  ASSERT_EQ(built.size(), 3u);
+
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("zelt-bhxsect-" + std::to_string(::getpid()) + ".kvj");
+  // A save that fails says so in a message box: it is closed and its text kept for the failure.
+  QString failure;
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&failure] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      failure = box->text();
+      box->reject();
+    }
+  });
+  closer.start();
+  const bool saved = daiWriteHdf5Project(file.string(), -1, PW_PROJECT);
+  closer.stop();
+  ASSERT_TRUE(saved) << failure.toStdString();
+  stop();
+  bxResetXSects();
+  bhDeleteAllBoreholes();
+  start({"zelt", "-f", file.string()});
+  ASSERT_TRUE(processUntil([] { return bxGetXSectList().size() == 3; }));
+  for (const bhxsectrec& r : bxGetXSectList()) EXPECT_EQ(r.facesValid, 1) << r.name;
+  EXPECT_EQ(panels(), built);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -176,11 +176,13 @@ TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArr
   }
   EXPECT_EQ(period.etConcentration[0].rows(), 3);
 
-  // Rows 3 and 4 (the twin and the old row 3) merge; only the mobile species' arrays take part.
+  // Rows 3 and 4 (the twin and the old row 3) merge; the immobile species' arrays narrow too, since
+  // the source/sink file writes one for every species.
   ASSERT_TRUE(geiMergeGridSlices(false, kSplitI, 3, 4));
-  ASSERT_EQ(period.rechargeConcentration[0].rows(), 3);
-  for (int r = 0; r < 3; ++r) EXPECT_EQ(rowValues(period.rechargeConcentration[0], r), rowValues(numberedControl(3, 2), r));
-  EXPECT_EQ(period.rechargeConcentration[1].rows(), 4);
+  for (const EArrayControl* a : {&period.rechargeConcentration[0], &period.rechargeConcentration[1]}) {
+    ASSERT_EQ(a->rows(), 3);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(rowValues(*a, r), rowValues(numberedControl(3, 2), r));
+  }
 
   picked = geGet3DCell(1, 2, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitJ, *picked, geiSliceMiddle(false, kSplitJ, *picked)));

@@ -1,6 +1,5 @@
 #include "models/mt3d/simulation/TransportGridEdits.h"
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -68,7 +67,9 @@ void slicesMerging(int direction, int first, int last, const std::vector<int>&) 
     mtRemoveGridLayers(first - 1, last - 1);
     return;
   }
-  forEachConcentrationArray(std::max(1, mtGetNumMobileSpecies()), [&](EArrayControl& a) {
+  // Every species' arrays narrow, as they widen: the source/sink file holds one for each species,
+  // immobile ones too, and an array left at the old size would be written off the grid.
+  forEachConcentrationArray(mtGetNumSpecies(), [&](EArrayControl& a) {
     if (direction == kRow)
       a.deleteGridRows(first, last - 1);
     else

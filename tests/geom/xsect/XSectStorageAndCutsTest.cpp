@@ -177,11 +177,13 @@ TEST_F(XSectCuts, ABadSectionOfAnXSectCardFileFailsTheReadAndDeletesOnlyTheSecti
       {"a point count beyond the file", "BEGX\r\nSOLID\r\nBEGL\r\nVERT 2000000000\r\n0 0 0\r\nENDL\r\n"},
       {"a negative triangle count", "BEGX\r\nSOLID\r\nBEGL\r\nVERT 1\r\n0 0 0\r\nTRI -3\r\nENDL\r\n"},
       {"a triangle count beyond the file", "BEGX\r\nSOLID\r\nBEGL\r\nVERT 1\r\n0 0 0\r\nTRI 900000000\r\n"},
+      {"a cut point line", "BEGX\r\nSOLID\r\nBEGL\r\nVERT 2\r\n0 0 0\r\n0 0\r\n"},
   };
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "sections.xsc").string();
   for (const Case& c : cases) {
     xsDeleteAllXSections();
+    ui.messages.clear();
     {
       std::FILE* out = std::fopen(path.c_str(), "wb");
       std::fputs(("XSECT\r\n" + good + c.second).c_str(), out);
@@ -192,6 +194,8 @@ TEST_F(XSectCuts, ABadSectionOfAnXSectCardFileFailsTheReadAndDeletesOnlyTheSecti
     std::fclose(in);
     ASSERT_EQ(xsGetXSectionCount(), 1) << c.name;
     EXPECT_EQ(xsGetFirstXSection()->layers->sectionList->numTriangles, 1) << c.name;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(ui.messages[0].text, "Could not read cross section triangles.") << c.name;
   }
 }
 

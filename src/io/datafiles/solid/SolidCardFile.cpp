@@ -247,6 +247,11 @@ int daWriteSolidFile(const std::string& path, const std::vector<solidrec*>& soli
     std::fprintf(out, "MINCELLTHICK %g\n", solid->minCellThickness);
     std::fprintf(out, "ENDS\n");
   }
+  // A full disk shows only when the buffered cards reach it: the file is not taken as written.
+  if (!daCloseCardFile(file)) {
+    utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
+    return 1;
+  }
   return 0;
 }
 

@@ -8,7 +8,8 @@
 struct solidrec;
 struct trilistrec;
 
-// Writes the solids in order; 0, or 1 when the file could not be opened (the user is told).
+// Writes the solids in order; 0, or 1 when the file could not be opened or written whole (the user
+// is told).
 int daWriteSolidFile(const std::string& path, const std::vector<solidrec*>& solids);
 // One "VERT"/"TRI" section; with ids each point line carries the point's element id.
 void daWriteTrilistData(std::FILE* file, const trilistrec& list, bool withIds);

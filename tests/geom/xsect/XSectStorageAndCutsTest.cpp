@@ -1,7 +1,9 @@
 // Cutting solids along a polyline, the display options and the "XSects" group of project files.
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "XSectFixture.h"
@@ -162,6 +164,39 @@ TEST_F(XSectCuts, AnXSectCardFileReadsEverySolidSectionAndStopsAtAMeshItCannotMa
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "Selected xsection file contains a mesh xsection that does not match current mesh data.");
+}
+
+TEST_F(XSectCuts, ABadSectionOfAnXSectCardFileFailsTheReadAndDeletesOnlyTheSectionBeingRead) {
+  const std::string good =
+      "BEGX\r\nSOLID\r\nBEGL\r\nMAT 4\r\nVERT 3\r\n0 0 0\r\n2 0 0\r\n0 0 2\r\nTRI 1\r\n0 1 2 1\r\nENDL\r\nENDX\r\n";
+  struct Case {
+    const char* name;
+    const char* second;
+  } cases[] = {
+      {"a negative point count", "BEGX\r\nSOLID\r\nBEGL\r\nVERT -1\r\n0 0 0\r\nENDL\r\nENDX\r\n"},
+      {"a point count beyond the file", "BEGX\r\nSOLID\r\nBEGL\r\nVERT 2000000000\r\n0 0 0\r\nENDL\r\n"},
+      {"a negative triangle count", "BEGX\r\nSOLID\r\nBEGL\r\nVERT 1\r\n0 0 0\r\nTRI -3\r\nENDL\r\n"},
+      {"a triangle count beyond the file", "BEGX\r\nSOLID\r\nBEGL\r\nVERT 1\r\n0 0 0\r\nTRI 900000000\r\n"},
+      {"a cut point line", "BEGX\r\nSOLID\r\nBEGL\r\nVERT 2\r\n0 0 0\r\n0 0\r\n"},
+  };
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "sections.xsc").string();
+  for (const Case& c : cases) {
+    xsDeleteAllXSections();
+    ui.messages.clear();
+    {
+      std::FILE* out = std::fopen(path.c_str(), "wb");
+      std::fputs(("XSECT\r\n" + good + c.second).c_str(), out);
+      std::fclose(out);
+    }
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    EXPECT_EQ(daiReadXSectData(in, path), 1) << c.name;
+    std::fclose(in);
+    ASSERT_EQ(xsGetXSectionCount(), 1) << c.name;
+    EXPECT_EQ(xsGetFirstXSection()->layers->sectionList->numTriangles, 1) << c.name;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(ui.messages[0].text, "Could not read cross section triangles.") << c.name;
+  }
 }
 
 TEST_F(XSectCuts, AMeshOrGridSectionOfAnXSectCardFileIsReadOnlyWhenItFitsTheCurrentMeshOrGrid) {

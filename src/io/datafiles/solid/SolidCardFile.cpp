@@ -33,9 +33,6 @@ enum SolidCard {
 };
 
 constexpr long kProgressFileSize = 30000;
-// The shortest point line ("0 0 0") and triangle line ("0 0 0 0") with their line ends.
-constexpr long kMinPointLineBytes = 6;
-constexpr long kMinTriangleLineBytes = 8;
 
 class SolidCardReader {
  public:
@@ -48,8 +45,6 @@ class SolidCardReader {
  private:
   bool ReadPoints(std::string& line);
   bool ReadTriangles(std::string& line);
-  // False when the count is negative or more lines than the rest of the file can hold.
-  bool CountFits(int count, long minLineBytes) const;
   void FailSolid();
 
   std::FILE* file_;
@@ -121,17 +116,10 @@ int SolidCardReader::Read() {
   return 0;
 }
 
-bool SolidCardReader::CountFits(int count, long minLineBytes) const {
-  if (count < 0) return false;
-  const long position = std::ftell(file_);
-  const long left = position < 0 ? 0 : size_ - position;
-  return count <= (left + 1) / minLineBytes;
-}
-
 bool SolidCardReader::ReadPoints(std::string& line) {
   int count = 0;
   ioReadInt(line, count);
-  if (!CountFits(count, kMinPointLineBytes) || !daiReadSVertexData(count, *soGetSolidTriList(current_), file_)) {
+  if (!daiReadSVertexData(count, *soGetSolidTriList(current_), file_)) {
     FailSolid();
     return false;
   }
@@ -141,7 +129,7 @@ bool SolidCardReader::ReadPoints(std::string& line) {
 bool SolidCardReader::ReadTriangles(std::string& line) {
   int count = 0;
   ioReadInt(line, count);
-  if (!CountFits(count, kMinTriangleLineBytes) || !daReadTrilistData(file_, *soGetSolidTriList(current_), count)) {
+  if (!daReadTrilistData(file_, *soGetSolidTriList(current_), count)) {
     FailSolid();
     return false;
   }
@@ -158,9 +146,23 @@ void SolidCardReader::FailSolid() {
 
 namespace {
 
+// The shortest point line ("0 0 0") and triangle line ("0 0 0 0") with their line ends.
+constexpr long kMinPointLineBytes = 6;
+constexpr long kMinTriangleLineBytes = 8;
+
+// False when the count is negative or more lines than the rest of the file can hold, so a bad
+// count in a file is refused before anything is allocated for it.
+bool countFits(std::FILE* file, int count, long minLineBytes) {
+  if (count < 0) return false;
+  const long position = std::ftell(file);
+  const long left = position < 0 ? 0 : daGetFileSize(file) - position;
+  return count <= (left + 1) / minLineBytes;
+}
+
 // Point lines "x y z", with ids followed by the point's element id; section points also get their
 // flags, all -1.
 bool readVertexLines(int count, trilistrec& list, std::FILE* file, bool withFlags, bool withIds, const char* routine) {
+  if (!countFits(file, count, kMinPointLineBytes)) return false;
   try {
     list.points.assign(static_cast<size_t>(count), Point3d{});
     list.pointFlags.assign(withFlags ? static_cast<size_t>(count) : 0, -1);
@@ -194,6 +196,7 @@ bool daiReadSVertexData(int count, trilistrec& list, std::FILE* file) {
 }
 
 bool daReadTrilistData(std::FILE* file, trilistrec& list, int count) {
+  if (!countFits(file, count, kMinTriangleLineBytes)) return false;
   try {
     list.triangles.assign(static_cast<size_t>(count), trianglerec{});
   } catch (const std::bad_alloc&) {
@@ -243,6 +246,11 @@ int daWriteSolidFile(const std::string& path, const std::vector<solidrec*>& soli
     std::fprintf(out, "TOPCELLBIAS %d %lf\n", solid->useTopCellBias ? 1 : 0, solid->topCellBias);
     std::fprintf(out, "MINCELLTHICK %g\n", solid->minCellThickness);
     std::fprintf(out, "ENDS\n");
+  }
+  // A full disk shows only when the buffered cards reach it: the file is not taken as written.
+  if (!daCloseCardFile(file)) {
+    utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
+    return 1;
   }
   return 0;
 }

@@ -113,6 +113,7 @@ int daiReadXSectData(std::FILE* file, const std::string& path) {
         if (!read) {
           progress.End();
           xsDeleteXSection(section);
+          utMessage(MSG_ERROR, "Could not read cross section triangles.");
           return 1;
         }
         break;

@@ -11,6 +11,7 @@
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/ParameterUtilities.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -62,7 +63,7 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
   int rows = 0, columns = 0, layers = 0;
   geGet3DGridDimensions(&rows, &columns, &layers);
   std::vector<double> heads;
-  if (kind == kArrayStartingHeads) mfGetCellRealValues(kind, heads);
+  if (kind == kArrayStartingHeads) mfGetCellValuesOfKind(kind, heads);
   for (size_t k = 0; k < array.size(); ++k) {
     if (!layerTakes(kind, static_cast<int>(k))) continue;
     arrayrec* rec = mfGetLayerArrayRec(kind, index, static_cast<int>(k));

@@ -60,6 +60,14 @@ TEST_F(SolidCardFileTest, WrittenSolidsReadBackAlike) {
   EXPECT_NEAR(first->volume, 2.5 * 2.5 * 2.5, 1e-9) << "measures are computed at ENDS";
 }
 
+TEST_F(SolidCardFileTest, AFileThatCannotBeWrittenWholeIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  solidrec* box = newBox("box", 1.0);
+  EXPECT_EQ(daWriteSolidFile("/dev/full", {box}), 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error: the file /dev/full could not be written.");
+}
+
 TEST_F(SolidCardFileTest, ABadSectionDeletesOnlyTheSolidBeingRead) {
   const std::string good = "BEGS\nSNAM \"good\"\nVERT 3\n0 0 0\n1 0 0\n0 1 0\nTRI 1\n0 1 2 0\nENDS\n";
   struct Case {

@@ -278,6 +278,10 @@ class HeadFileRead {
     std::vector<unsigned char> flags;
     while (stream_.NextHeader(header)) {
       nameFromLabel(header.text, name, kind);
+      // A failure from here on belongs to this label's dataset (none yet for a new label), not to
+      // the one the previous array completed.
+      const auto open = open_.find(name);
+      current_ = open == open_.end() ? nullptr : &open->second;
       // A layer outside the grid has no cells (checked before any cell is looked up).
       if (header.ncol != columns_ || header.nrow != rows_ || header.ilay < 1 || header.ilay > gridLayers_)
         throw ArrayFileError(kSizeMismatch);

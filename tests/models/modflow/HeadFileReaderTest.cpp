@@ -240,6 +240,13 @@ TEST_F(HeadFileReaderTest, FilesThatDoNotFitTheGridAreRefused) {
       {"second dataset broken", {{1, 1, "HEAD", std::vector<float>(6, 1.0f)},
                                  {1, 1, "DRAWDOWN", std::vector<float>(6, 1.0f)},
                                  {1, 2, "DRAWDOWN", std::vector<float>(9, 1.0f), 3, 3}}, false, nullptr, {"Head"}},
+      // The heads were being built when their second step broke; the drawdowns read in between stay.
+      {"first dataset broken later", {{1, 1, "HEAD", std::vector<float>(6, 1.0f)},
+                                      {1, 1, "DRAWDOWN", std::vector<float>(6, 1.0f)},
+                                      {1, 2, "HEAD", std::vector<float>(9, 1.0f), 3, 3}}, false, nullptr, {"DrawDown"}},
+      {"new label broken", {{1, 1, "HEAD", std::vector<float>(6, 1.0f)},
+                            {1, 1, "DRAWDOWN", std::vector<float>(6, 1.0f)}}, true,
+       "Error reading MODFLOW scalar file: heads.hds. Aborting.", {"Head"}},
   };
   for (const auto& c : cases) {
     build3D(3, 2, 1);

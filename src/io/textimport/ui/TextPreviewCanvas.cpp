@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 #include "io/textimport/BreakEditing.h"
 #include "uikit/ui/KitControl.h"
@@ -76,19 +77,23 @@ void TextPreviewCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   DoubleClickAt(static_cast<int>(event->position().x()));
 }
 
-void TextPreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
+void TextPreviewCanvas::DragTo(int x) {
   if (!m_breaks || m_dragged < 0 || m_dragged >= static_cast<int>(m_breaks->size())) return;
-  const int x = static_cast<int>(event->position().x());
   if (x < 0 || x > width()) {  // dragged off the ruler: the break goes
     m_breaks->erase(m_breaks->begin() + m_dragged);
     m_dragged = -1;
   } else {
+    // A hand that shakes while it holds a break leaves it where it is.
+    const int at = kMargin + ((*m_breaks)[m_dragged] - m_offset) * CharWidth();
+    if (std::abs(x - at) <= kPickPixels) return;
     const int column = ColumnAt(x);
     if (column == (*m_breaks)[m_dragged] || column <= 0) return;
     m_dragged = tiMoveBreak(*m_breaks, m_dragged, column);
   }
   if (m_changed) m_changed();
 }
+
+void TextPreviewCanvas::mouseMoveEvent(QMouseEvent* event) { DragTo(static_cast<int>(event->position().x())); }
 
 void TextPreviewCanvas::mouseReleaseEvent(QMouseEvent*) { m_dragged = -1; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Step 1's preview: an arrow at each column break (or aligned column start) above five lines of the
 // file in a fixed-pitch font. In fixed-width mode a character ruler lies under the arrows, a click
-// adds a break, a double click removes one, and a break dragged off either side goes.
+// adds a break, a double click removes one, a picked break follows the pointer once it leaves the
+// break's place, and a break dragged off either side goes.
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ class TextPreviewCanvas : public QWidget {
   // The mouse actions, at x pixels from the widget's left.
   void ClickAt(int x);
   void DoubleClickAt(int x);
+  // Moves the break picked by the last click to the pointer's column.
+  void DragTo(int x);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

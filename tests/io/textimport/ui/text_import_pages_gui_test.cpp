@@ -244,6 +244,32 @@ TEST_F(TextImportPagesTest, PreviewShowsTheRulerOnlyForFixedWidth) {
   }
 }
 
+// A picked break follows the pointer only once it leaves the 5 pixels around the break; off the
+// ruler it goes.
+TEST_F(TextImportPagesTest, ADraggedBreakStaysUntilThePointerLeavesItsPlace) {
+  TextPreviewCanvas canvas(56, nullptr);
+  canvas.resize(600, 120);
+  std::vector<int> breaks{10};
+  canvas.SetBreakEditing(&breaks, nullptr);
+  const int cw = canvas.CharWidth(), at = 5 + 10 * cw;
+  struct Case {
+    int dx;  // from the break's place
+    bool moves;
+  };
+  for (const Case& c : std::vector<Case>{{-3, false}, {5, false}, {-4 * cw - 6, true}, {3 * cw + 6, true}}) {
+    breaks = {10};
+    canvas.ClickAt(at + 2);
+    ASSERT_EQ(breaks, std::vector<int>{10}) << "a click on a break picks it";
+    const int x = at + c.dx;
+    canvas.DragTo(x);
+    EXPECT_EQ(breaks, std::vector<int>{c.moves ? (x - 5) / cw : 10}) << "dx " << c.dx;
+  }
+  breaks = {10};
+  canvas.ClickAt(at);
+  canvas.DragTo(canvas.width() + 1);
+  EXPECT_TRUE(breaks.empty());
+}
+
 TEST_F(TextImportPagesTest, FilterDialogLabelsNAndSwapsAReversedArea) {
   EFilterOptions options;
   options.SetDataExtents(0, 100, 0, 100);

@@ -36,7 +36,6 @@
 namespace {
 
 constexpr int kInterpolateToModflowLayers = 37176;
-constexpr int kTargetGrid2D = 4;
 constexpr int kModflowBottomElevation = 15, kModflowTopElevation = 18;
 
 ModflowLayersDialog& layersDialog() {
@@ -157,7 +156,9 @@ bool sciInterpolateToModflowLayers(const std::vector<int>& positions, const std:
     std::vector<double> targets = columns.targets;  // the driver transforms them in place
     sciInterpRequest request;
     request.targets = &targets;
-    request.targetKind = kTargetGrid2D;
+    // The targets are the 3D grid's columns: its extents, not the project's 2D grid's, must bound
+    // the natural-neighbour window, or the columns beyond the data fall outside it.
+    request.targetKind = kGridModule3D;
     sciInterpResults results;
     bool abort = false;
     if (!sciInterpolateToPoints(request, options, results, abort) || abort || results.values.empty()) return false;

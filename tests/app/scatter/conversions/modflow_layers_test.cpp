@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scatter/InterpolateToModflowLayers.h"
+#include "app/scatter/InterpolationTargetExtents.h"
 #include "app/scatter/ModflowLayerPairs.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
@@ -22,6 +23,9 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/interp/NaturalNeighborScheme.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
@@ -159,6 +163,23 @@ TEST_F(ModflowLayersRunTest, ValuesLandOnActiveColumnsAndStartingHeadsFollowTheC
   ASSERT_TRUE(run({}, 1));
   EXPECT_NEAR(head(2, 0), 80.0, 1e-4);
   EXPECT_EQ(head(2, 1), 0.0);
+}
+
+// Natural neighbours estimate inside a window around the data and the object interpolated to: the
+// grid's columns far from the data still get the data's value, with no complaint.
+TEST_F(ModflowLayersRunTest, NaturalNeighboursReachColumnsFarFromTheData) {
+  for (vertexrec* v = set->points.head; v; v = v->next) v->x += 1000.0;
+  inInstallNaturalNeighborScheme();
+  sciInstallInterpolationTargetExtents();
+  const EInterpOptions saved = gInterpOptions2D();
+  gInterpOptions2D().method = IN_NATURAL_NEIGHBOR;
+  const bool ran = run({}, 0);
+  gInterpOptions2D() = saved;
+  nbSetTargetExtentsSource({});
+  ASSERT_TRUE(ran);
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  EXPECT_NEAR(mfCellRecord(cell(1, 0))->top, 100.0, 1e-3);
+  EXPECT_NEAR(head(1, 0), 80.0, 1e-3);
 }
 
 TEST_F(ModflowLayersRunTest, TheHeadAndElevationArrayItemsAreMarkedOutOfDate) {

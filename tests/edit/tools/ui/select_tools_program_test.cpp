@@ -21,6 +21,7 @@
 
 #include "ToolGestureFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/commands/CommandRouter.h"
 #include "core/view/ViewTransform.h"
 #include "data/attributes/ui/DlgTable.h"
 #include "edit/selection/SelectionInfo.h"
@@ -291,6 +292,21 @@ TEST_F(SelectToolsProgramTest, TheBarShowsTheSelectionAndTypedValuesGoToIt) {
   type(bar->edit(CEditWindowXYZFBar::FieldZ), "abc");
   EXPECT_EQ(a->z, 10) << "text that is no number is refused";
   EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldZ)->text(), zText);
+
+  // A command chosen while a field holds an edit runs once the edit is applied. The redraws the
+  // edits above asked for come first: each one refills the bar.
+  constexpr int kAbout = 37729;
+  QLineEdit* z = bar->edit(CEditWindowXYZFBar::FieldZ);
+  app->frame()->activateWindow();
+  z->setFocus();
+  ASSERT_TRUE(processUntil([z] { return z->hasFocus(); }));
+  settledPicture();
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  z->setText("30");
+  double zWhenRun = 0;
+  cmSetCommandHandler(kAbout, [&zWhenRun, a] { zWhenRun = a->z; });
+  triggerWhenAccepted(kAbout);
+  EXPECT_EQ(zWhenRun, 30);
 }
 
 // F shows six decimals, in exponent form where fixed decimals would hide the value; X, Y and Z show

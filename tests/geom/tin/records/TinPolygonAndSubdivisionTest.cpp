@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,11 +27,15 @@ TEST_F(TinPolygonTest, ClockwiseRingsFillWithCounterClockwiseTrianglesAndKeepEve
     std::vector<Point3d> ring;  // clockwise
     int triangles;
     double area;
+    // The list afterwards, by place in the ring: the last two of the ring, then the ear tips, the
+    // last one cut first.
+    std::vector<int> order;
   } cases[] = {
-      {{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, 1, 0.5},
-      {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, 2, 1.0},
-      // A pentagon whose corner (1, 0.5) points inwards: the notch must stay uncovered.
-      {{{0, 0, 0}, {0, 1, 0}, {2, 1, 0}, {1, 0.5, 0}, {2, 0, 0}}, 3, 1.5},
+      {{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, 1, 0.5, {0, 2, 1}},
+      {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, 2, 1.0, {0, 3, 2, 1}},
+      // A pentagon whose corner (1, 0.5) points inwards: the notch must stay uncovered. The notch
+      // lies on the edge (0, 0)-(2, 1) of the first candidate ear, which is refused.
+      {{{0, 0, 0}, {0, 1, 0}, {2, 1, 0}, {1, 0.5, 0}, {2, 0, 0}}, 3, 1.5, {1, 3, 0, 4, 2}},
   };
   for (const Case& c : cases) {
     vertexlistrec polygon;
@@ -46,9 +51,10 @@ TEST_F(TinPolygonTest, ClockwiseRingsFillWithCounterClockwiseTrianglesAndKeepEve
     EXPECT_EQ(triangles.count, c.triangles);
     EXPECT_NEAR(area(triangles), c.area, 1e-12);
     EXPECT_EQ(polygon.count, static_cast<int>(c.ring.size()));
-    int listed = 0;
-    for (const vertexrec* v = polygon.head; v; v = v->next) ++listed;
-    EXPECT_EQ(listed, polygon.count) << "the list is linear again and holds every vertex";
+    std::vector<int> order;
+    for (const vertexrec* v = polygon.head; v; v = v->next)
+      order.push_back(static_cast<int>(std::find(ring.begin(), ring.end(), v) - ring.begin()));
+    EXPECT_EQ(order, c.order) << "the list is linear again and holds every vertex";
     while (tintrianglerec* t = triangles.head) trDeleteTriangleAndUnlink(triangles, t);
   }
 }

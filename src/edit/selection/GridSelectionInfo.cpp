@@ -68,11 +68,12 @@ void addMixed(XYZFInfo& info, const Differences& d) {
 }
 
 // A typed value goes into the active dataset unless it is the list's second active one or a
-// solution; a cell value not into a MODFLOW array either, which is rebuilt from the simulation.
+// solution; a cell value not into a MODFLOW array or model dataset either, which is rebuilt from the
+// simulation.
 bool valueEditable(const gridrec& grid, const functionrec* dataset, bool arraysRefused) {
   if (!dataset || dataset == grid.scalarData.secondActive() || fnIsSolutionFunction(dataset)) return false;
   const EDataSetNode* node = dataset->GetTreeItem();
-  return !arraysRefused || !node || node->GetTreeKind() != TI_ARRAY;
+  return !arraysRefused || !node || (node->GetTreeKind() != TI_ARRAY && node->GetTreeKind() != TI_FUNCMF);
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 // The MODFLOW items of the project explorer in the running program: New Simulation shows them,
-// selecting an array makes its dataset the grid's active one, and the MODFLOW check box marks the
-// project modified.
+// selecting an array or the zone-budget ids makes its dataset the grid's active one, and the MODFLOW
+// check box marks the project modified.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ModflowProgramFixture.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -17,11 +24,31 @@
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/tree/KeyValueMap.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
+#include "platform/process/FakeProgram.h"
 
 namespace {
 
-constexpr int kNewSimulation = 37485;
+constexpr int kNewSimulation = 37485, kTreeProjectSaveAs = 37451;
+
+// The names of the 3D grid's datasets, in list order.
+std::vector<std::string> gridDataSetNames() {
+  std::vector<std::string> names;
+  for (functionrec* d = ge3DGrid().scalarData.head(); d; d = d->next.get()) names.push_back(d->GetName());
+  return names;
+}
+
+// True when the grid's active dataset and every node it draws hold the value.
+bool gridShows(float value) {
+  functionrec* active = ge3DGrid().scalarData.GetActive(false);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  if (!active || !active->GetScalarValues(0, values, flags) || values.empty()) return false;
+  const auto is = [value](float v) { return v == value; };
+  const auto& drawn = ge3DGrid().nodes.scalars;
+  return std::all_of(values.begin(), values.end(), is) && !drawn.empty() && std::all_of(drawn.begin(), drawn.end(), is);
+}
 
 class ModflowTreeProgramTest : public RunningProgramFixture {
  protected:
@@ -51,6 +78,13 @@ class ModflowTreeProgramTest : public RunningProgramFixture {
     ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 3, 2, 40.0, 30.0, 20.0}));
   }
   ETreeItem* modflowNode() { return ptFindDescendantOfKind(ptGetModuleRoot(MK_GRID3D), TI_MODFLOW, false); }
+  ETreeItem* zoneBudgetNode() {
+    ETreeItem* modflow = modflowNode();
+    return modflow ? ptFindDescendantOfKind(modflow, TI_FUNCMF, true) : nullptr;
+  }
+  void click(ETreeItem* node) {
+    explorer()->Tree()->SelectByClick(explorer()->EntryOf(node), Qt::NoModifier);
+  }
   // Chooses the command from the node's explorer menu once the node alone is selected.
   void chooseFromMenu(ETreeItem* node, int id) {
     explorer()->Tree()->SelectByClick(explorer()->EntryOf(node), Qt::NoModifier);
@@ -189,6 +223,52 @@ TEST_F(ModflowTreeProgramTest, KeyValueItemsServeArraysWithParametersAndMarkTheC
     EXPECT_EQ(menuEntry(conductivity, 38390).checked, std::optional<bool>(keys == 0));
     EXPECT_EQ(menuEntry(conductivity, 38391).checked, std::optional<bool>(keys == 1));
   }
+}
+
+// The ids are shown on the grid as its active dataset, edited ids at once, another dataset in their
+// place when it is clicked; a project saved meanwhile comes back with the same datasets and ids.
+TEST_F(ModflowTreeProgramTest, ZoneBudgetIdsAreShownOnTheGridAndComeBackFromASavedProject) {
+  FakeProgramFolder dir;
+  start({"zelt"});
+  buildGrid();
+  newSimulationFromTheMenu();
+  ASSERT_TRUE(processUntil([this] { return zoneBudgetNode() && !entryText(zoneBudgetNode()).isEmpty(); }));
+  EXPECT_EQ(entryText(zoneBudgetNode()), "Zone Budget IDs");
+  const std::vector<std::string> names = gridDataSetNames();
+  auto* other = dynamic_cast<ETreeItemFunc*>(ptFindDescendantOfKind(ptGetModuleRoot(MK_GRID3D), TI_FUNC, true));
+  ASSERT_TRUE(other && other->GetDataSet());
+
+  click(zoneBudgetNode());
+  ASSERT_TRUE(processUntil([&] { return gridShows(1.0f) && ptIsActiveItem(zoneBudgetNode()) && commandsAccepted(); }));
+  mfSetArrayEditors({[](ArrayEditRequest& r) {
+                       for (auto& layer : r.integers)
+                         for (auto& row : layer) std::fill(row.begin(), row.end(), 6);
+                       return true;
+                     },
+                     {}});
+  chooseFromMenu(zoneBudgetNode(), 38309);  // Properties...
+  ASSERT_TRUE(processUntil([&] { return gridShows(6.0f) && commandsAccepted(); }));
+
+  click(other);
+  ASSERT_TRUE(processUntil([&] { return ge3DGrid().scalarData.GetActive(false) == other->GetDataSet() && commandsAccepted(); }));
+  click(zoneBudgetNode());
+  ASSERT_TRUE(processUntil([&] { return gridShows(6.0f) && commandsAccepted(); }));
+
+  daSetProjectName(dir.folder(), "zones");
+  setProjectModifiedFlags(PM_DATA, 1);
+  whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+  triggerWhenAccepted(kTreeProjectSaveAs);
+  ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
+  stop();
+  start({"zelt", "-f", dir.folder() + "zones.kvj"});
+  ASSERT_TRUE(processUntil([this] { return zoneBudgetNode() && !entryText(zoneBudgetNode()).isEmpty(); }));
+  EXPECT_EQ(gridDataSetNames(), names) << "the shown ids are not a dataset of the grid's own";
+  std::vector<int> ids;
+  ASSERT_TRUE(mfGetZoneBudgetIds(ids));
+  EXPECT_EQ(ids, std::vector<int>(24, 6));
+  EXPECT_EQ(ptCountChildrenOfKind(modflowNode(), TI_FUNCMF), 1);
+  click(zoneBudgetNode());
+  EXPECT_TRUE(processUntil([&] { return gridShows(6.0f) && commandsAccepted(); }));
 }
 
 }  // namespace

@@ -251,6 +251,15 @@ TEST_F(TypedGridMeshValuesTest, TheBarDescribesGridCellsAndNodesByTheGridKind) {
   ge3DGrid().scalarData.SetActive(head);
   EXPECT_TRUE(GetSelectionInfo(info));
   EXPECT_EQ(info.fFlags, kFieldReadOnly | XYZF_MIXED);
+
+  // Nor are those of a MODFLOW array or model dataset, made again from the simulation when next shown.
+  for (int kind : {TI_ARRAY, TI_FUNCMF}) {
+    functionrec* rebuilt = countingDataSet(ge3DGrid().scalarData, kGridModule3D, 2);
+    ETreeItemFunc node(nullptr, &ge3DGrid().scalarData, kind);
+    rebuilt->SetTreeItem(&node);
+    EXPECT_TRUE(GetSelectionInfo(info));
+    EXPECT_EQ(info.fFlags, kFieldReadOnly | XYZF_MIXED) << "tree kind " << kind;
+  }
 }
 
 // Mesh nodes: one is editable where it lies; several show the fields they share, blank where they

@@ -67,7 +67,7 @@ bool canBuild(const EModflowArrayNode& node, const functionrec* dataset) {
   return !dataset || node.IsOutOfDate();
 }
 
-void keyValues(const ETreeItemArray& node, KeyValueMap& keys) {
+void keyValues(const EModflowArrayNode& node, KeyValueMap& keys) {
   if (!gdModflowDisp.displayKeyValues) ptBuildKeyValueMap(node, keys);
 }
 
@@ -86,7 +86,7 @@ double simulationRefTime() {
 
 }  // namespace
 
-void ETreeItemArray::StoreDataSet(EDataSetList::ScalarSteps& steps) {
+void EModflowArrayNode::StoreDataSet(EDataSetList::ScalarSteps& steps) {
   functionlisttype& list = ge3DGrid().scalarData;
   functionrec* old = GetDataSet();
   functionrec* active = list.GetActive(false);
@@ -106,46 +106,60 @@ void ETreeItemArray::StoreDataSet(EDataSetList::ScalarSteps& steps) {
   made->SetTreeItem(this);
   // The new dataset takes the old one's place as active, and no other's.
   list.SetActive(wasActive ? made : active);
-  if (wasActive) gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt | kResetLayerContourArrays);
+  if (wasActive) {
+    gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt | kResetLayerContourArrays);
+    fnRefreshActiveFunction(false, MK_GRID3D);
+  }
   SetOutOfDate(false);
+}
+
+void EModflowArrayNode::StoreIntegerArray(bool activityFlags) {
+  if (!canBuild(*this, GetDataSet())) return;
+  const int id = GetArrayId();
+  KeyValueMap keys;
+  keyValues(*this, keys);
+  mfintarray3d ints = mfNewIntArray3D(0);
+  mfFillIntArray3DFromCells(id, ints, false);
+  EDataSetList::ScalarSteps steps;
+  steps.refTime = DATASET_NONE;
+  addStep(steps,
+          makeStep(activityOf(id), keys, 0,
+                   [&](const gridcellrec& c) {
+                     return ints[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
+                                [static_cast<size_t>(c.i() - 1)];
+                   }),
+          0.0);
+  if (!activityFlags) steps.flags.clear();
+  StoreDataSet(steps);
 }
 
 void ETreeItemArray::BuildDataset() {
   if (!canBuild(*this, GetDataSet())) return;
   const int id = GetArrayId();
+  if (id == kArrayIbound || id == kArrayIcbund || id == kArrayZoneType) {
+    StoreIntegerArray(true);
+    return;
+  }
   KeyValueMap keys;
   keyValues(*this, keys);
-  const mfintarray3d activity = activityOf(id);
   EDataSetList::ScalarSteps steps;
   steps.refTime = DATASET_NONE;
-  if (id == kArrayIbound || id == kArrayIcbund || id == kArrayZoneType) {
-    mfintarray3d ints = mfNewIntArray3D(0);
-    mfFillIntArray3DFromCells(id, ints, false);
-    addStep(steps,
-            makeStep(activity, keys, 0,
-                     [&](const gridcellrec& c) {
-                       return ints[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
-                                  [static_cast<size_t>(c.i() - 1)];
-                     }),
-            0.0);
+  mfrealarray3d reals = mfNewRealArray3D(0.0);
+  if (mfSimulation()->UsesHUF() && ParentIsNamed("LPF")) {
+    // Under HUF the flow properties come from the cells' units, not from LPF's own arrays.
+    mfintarray3d units = mfNewIntArray3D(0);
+    mfFillIntArray3DFromCells(kArrayMaterialIds, units, false);
+    mfFillRealArray3DFromMaterials(id, units, reals);
   } else {
-    mfrealarray3d reals = mfNewRealArray3D(0.0);
-    if (mfSimulation()->UsesHUF() && ParentIsNamed("LPF")) {
-      // Under HUF the flow properties come from the cells' units, not from LPF's own arrays.
-      mfintarray3d units = mfNewIntArray3D(0);
-      mfFillIntArray3DFromCells(kArrayMaterialIds, units, false);
-      mfFillRealArray3DFromMaterials(id, units, reals);
-    } else {
-      mfReadArrayValues(id, 0, reals);
-    }
-    addStep(steps,
-            makeStep(activity, keys, 0,
-                     [&](const gridcellrec& c) {
-                       return reals[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
-                                   [static_cast<size_t>(c.i() - 1)];
-                     }),
-            0.0);
+    mfReadArrayValues(id, 0, reals);
   }
+  addStep(steps,
+          makeStep(activityOf(id), keys, 0,
+                   [&](const gridcellrec& c) {
+                     return reals[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
+                                 [static_cast<size_t>(c.i() - 1)];
+                   }),
+          0.0);
   StoreDataSet(steps);
 }
 

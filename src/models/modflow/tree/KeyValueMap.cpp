@@ -65,7 +65,7 @@ int mfArrayParameterType(int arrayId) {
   }
 }
 
-void ptBuildKeyValueMap(const ETreeItemArray& node, KeyValueMap& map) {
+void ptBuildKeyValueMap(const EModflowArrayNode& node, KeyValueMap& map) {
   map.clear();
   const int type = mfArrayParameterType(node.GetArrayId());
   EMfSimulation* simulation = mfSimulation().get();

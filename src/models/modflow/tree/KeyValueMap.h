@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-class ETreeItemArray;
+class EModflowArrayNode;
 
 using KeyValueMap = std::map<int, std::vector<std::vector<float>>>;
 
@@ -15,4 +15,4 @@ int mfArrayParameterType(int arrayId);
 // array's type, in the simulation's order: each one's current value, or its pilot points
 // interpolated to the cell centroids, times its factor array when it multiplies a single array.
 // A failed interpolation leaves the map as far as it was filled.
-void ptBuildKeyValueMap(const ETreeItemArray& node, KeyValueMap& map);
+void ptBuildKeyValueMap(const EModflowArrayNode& node, KeyValueMap& map);

@@ -6,6 +6,7 @@
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
@@ -61,13 +62,13 @@ void ETreeItemModflow::SetVisible(int checkState, bool redraw) {
 bool ETreeItemModflow::ConfirmDelete() { return mfConfirmSimulationDelete(); }
 
 // The tree deletes this node with its subtree once the simulation is gone; the datasets the array
-// nodes made go first, so that none is left without its node.
+// and model dataset nodes made in the grid's list go first, so that none is left without its node.
 void ETreeItemModflow::DeleteObject() {
   mfOnDeleteSimulation(true);
   if (mfSimulation()) return;
-  std::vector<ETreeItem*> arrays;
-  ptFindItemsOfKind(this, TI_ARRAY, arrays);
-  for (ETreeItem* node : arrays) node->DeleteObject();
+  std::vector<ETreeItem*> nodes;
+  for (int kind : {TI_ARRAY, TI_FUNCMF}) ptFindItemsOfKind(this, kind, nodes);
+  for (ETreeItem* node : nodes) node->DeleteObject();
 }
 
 // --- ETreeItemPackages
@@ -82,24 +83,13 @@ bool ETreeItemPackages::ShowProperties() {
   return true;
 }
 
-// --- ETreeItemArray
+// --- EModflowArrayNode
 
-ETreeItemArray::ETreeItemArray(int arrayId) : ETreeItemFunc(nullptr, nullptr, 51), EModflowArrayNode(arrayId) {}
+EModflowArrayNode::EModflowArrayNode(int arrayId, int kind) : ETreeItemFunc(nullptr, nullptr, kind), m_arrayId(arrayId) {}
 
-void ETreeItemArray::GetIcons(int& normal, int& active) const {
-  normal = 7;
-  active = 18;
-}
+std::string EModflowArrayNode::GetName() const { return mfGetArrayName(GetArrayId(), true); }
 
-std::string ETreeItemArray::GetName() const { return mfGetArrayName(GetArrayId(), true); }
-
-
-bool ETreeItemArray::ParentIsNamed(const std::string& name) const {
-  const ETreeItem* parent = ptGetParentItem(this);
-  return parent && parent->GetName() == name;
-}
-
-void ETreeItemArray::MakeActive() {
+void EModflowArrayNode::MakeActive() {
   functionrec* active = ge3DGrid().scalarData.GetActive(true);
   if (active != GetDataSet() || !ptIsActiveItem(this) || IsOutOfDate()) {
     BuildDataset();
@@ -107,14 +97,26 @@ void ETreeItemArray::MakeActive() {
   }
 }
 
-void ETreeItemArray::Edit() {
+void EModflowArrayNode::Edit() {
   if (!GetDataSet()) BuildDataset();
   functionrec* dataset = GetDataSet();
   const DataSetItemServices& s = fnGetDataSetItemServices();
   if (!dataset || !s.editValues) return;
   const int n = ge3DGrid().NumCells();
-  // The array's values are edited in its package, so here they are only shown.
+  // The values are edited in the simulation, so here they are only shown.
   if (s.editValues(*dataset, GetValueKind(), n, n, false)) setProjectModifiedFlags(PM_DATA, 1);
+}
+
+// --- ETreeItemArray
+
+void ETreeItemArray::GetIcons(int& normal, int& active) const {
+  normal = 7;
+  active = 18;
+}
+
+bool ETreeItemArray::ParentIsNamed(const std::string& name) const {
+  const ETreeItem* parent = ptGetParentItem(this);
+  return parent && parent->GetName() == name;
 }
 
 bool ETreeItemArray::ShowProperties() {
@@ -137,11 +139,6 @@ bool ETreeItemRCHaETArray::ShowProperties() {
 
 // --- ETreeItemDataSetMF
 
-ETreeItemDataSetMF::ETreeItemDataSetMF(int arrayId, functionlisttype* list)
-    : ETreeItemFunc(nullptr, list, TI_FUNCMF), EModflowArrayNode(arrayId) {
-  SetOutOfDate(false);
-}
-
 void ETreeItemDataSetMF::GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const {
   ETreeItemFunc::GetMainMenuCommands(commands, selectedCount);
   commands.insert(commands.end(), {CMD_DATASET_RENAME, CMD_SOLUTION_DELETE, CMD_DATASET_DELETE});
@@ -149,6 +146,6 @@ void ETreeItemDataSetMF::GetMainMenuCommands(std::vector<int>& commands, int sel
 
 // The model's datasets hold ids, one integer a cell.
 bool ETreeItemDataSetMF::ShowProperties() {
-  if (mfEditCellIntArray(GetArrayId(), mfPropertiesLayer(), -1, 0)) setProjectModifiedFlags(PM_DATA, 1);
+  if (mfEditCellIntArray(GetArrayId(), mfPropertiesLayer(), -1, 0)) ptInvalidateModflowArrays(GetArrayId());
   return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The MODFLOW nodes of the project tree: "MODFLOW" under the 3D grid root, a node per package in
 // use, and under a package a node per input array. An array node turns its array into a scalar
-// dataset of the 3D grid on demand, rebuilt once the array is marked out of date.
+// dataset of the 3D grid on demand, rebuilt once the array is marked out of date; the node of a
+// dataset the simulation keeps itself (the zone-budget ids) shows it the same way.
 #include <functional>
 #include <string>
 
 #include "data/DataSetList.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tools/items/DataSetItems.h"
 
 class ETreeItemModflow : public ETreeItemKVX {
@@ -53,46 +55,55 @@ class ETreeItemPackages : public ETreeItemKVX {
   PackageProperties m_properties;
 };
 
-// What the MODFLOW dataset nodes share: the array id they show and whether their dataset is out of
-// date with the array.
-class EModflowArrayNode {
+// What the MODFLOW dataset nodes share: the array id they show, whether their dataset is out of
+// date with the simulation, and a dataset of the 3D grid's own list made from the simulation, so that
+// a click shows it as the grid's active dataset.
+class EModflowArrayNode : public ETreeItemFunc {
  public:
-  explicit EModflowArrayNode(int arrayId) : m_arrayId(arrayId) {}
-  virtual ~EModflowArrayNode() = default;
+  EModflowArrayNode(int arrayId, int kind);
   int GetArrayId() const { return m_arrayId; }
   bool IsOutOfDate() const { return m_outOfDate; }
   void SetOutOfDate(bool outOfDate) { m_outOfDate = outOfDate; }
-  // Makes the dataset from the array when it is missing or out of date.
+  // Makes the dataset from the simulation when it is missing or out of date.
   virtual void BuildDataset() = 0;
+
+  std::string GetName() const override;
+  bool CanRename() const override { return false; }
+  bool CanDelete() const override { return false; }
+  // Rebuilds the dataset unless it is the grid's active one, the node is the active node and the
+  // dataset is up to date; then makes it the grid's active dataset.
+  void MakeActive() override;
+  void Edit() override;
+  // "View Values..." opens the dataset through Edit, built first when it is missing.
+  void ViewValues() override { Edit(); }
+
+ protected:
+  // Replaces the node's dataset in the grid's list by one of the steps, keeping it active (and the
+  // grid showing its values) when the old one was.
+  void StoreDataSet(EDataSetList::ScalarSteps& steps);
+  // One step of the cells' integers of the array; activity flags from the array's activity array
+  // when asked, the range over its active cells either way.
+  void StoreIntegerArray(bool activityFlags);
 
  private:
   int m_arrayId;
   bool m_outOfDate = true;
 };
 
-class ETreeItemArray : public ETreeItemFunc, public EModflowArrayNode {
+class ETreeItemArray : public EModflowArrayNode {
  public:
-  explicit ETreeItemArray(int arrayId);
+  explicit ETreeItemArray(int arrayId) : EModflowArrayNode(arrayId, 51) {}
 
   void GetIcons(int& normal, int& active) const override;
-  std::string GetName() const override;
   std::string GetTypeTag() const override { return "TIARRAY"; }
   void Open() override { ShowProperties(); }
   int GetContextMenuId() const override { return 673; }
   bool CanHaveChildren() const override { return false; }
   bool IsPlain() const override { return true; }
-  bool CanRename() const override { return false; }
-  bool CanDelete() const override { return false; }
-  void MakeActive() override;
-  void Edit() override;
-  // "View Values..." of an array opens its dataset through Edit, built first when it is missing.
-  void ViewValues() override { Edit(); }
   bool ShowProperties() override;
   void BuildDataset() override;
 
  protected:
-  // Replaces the node's dataset by one of the steps, keeping it active when the old one was.
-  void StoreDataSet(EDataSetList::ScalarSteps& steps);
   bool ParentIsNamed(const std::string& name) const;
 };
 
@@ -104,19 +115,19 @@ class ETreeItemRCHaETArray : public ETreeItemArray {
   void BuildDataset() override;
 };
 
-// A dataset of the simulation's own dataset list, such as the zone-budget ids.
-class ETreeItemDataSetMF : public ETreeItemFunc, public EModflowArrayNode {
+// A dataset the simulation keeps in its own dataset list, such as the zone-budget ids: the node shows
+// a copy of it in the 3D grid's list, made again once the simulation's dataset changed.
+class ETreeItemDataSetMF : public EModflowArrayNode {
  public:
-  ETreeItemDataSetMF(int arrayId, functionlisttype* list);
+  explicit ETreeItemDataSetMF(int arrayId) : EModflowArrayNode(arrayId, TI_FUNCMF) {}
   std::string GetTypeTag() const override { return "TIFUNCMF"; }
-  bool CanRename() const override { return false; }
-  bool CanDelete() const override { return false; }
   // Rename and Delete leave the menu: the simulation cannot do without its dataset.
   void GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const override;
-  // The model's array editor on the ids, as the array nodes open theirs; true.
+  // The model's array editor on the ids, as the array nodes open theirs; true. Edited ids are shown
+  // at once when the node is active.
   bool ShowProperties() override;
-  // The dataset holds its own values: it is never rebuilt from an array.
-  void BuildDataset() override { SetOutOfDate(false); }
+  // The ids of every cell, without activity flags.
+  void BuildDataset() override { StoreIntegerArray(false); }
 };
 
 // The editors the package and array nodes open, by their owners; an editor not installed does nothing.

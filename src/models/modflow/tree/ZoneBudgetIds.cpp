@@ -38,6 +38,17 @@ EDataSetList::ScalarSteps stepsOf(const std::vector<int>& ids) {
   return steps;
 }
 
+ETreeItem* modflowNode() {
+  ETreeItem* root = ptModuleRootExists(MK_GRID3D) ? ptGetModuleRoot(MK_GRID3D) : nullptr;
+  return root ? ptFindDescendantOfKind(root, TI_MODFLOW, false) : nullptr;
+}
+
+// The node that shows the ids, under the 3D grid's MODFLOW node; null without one.
+ETreeItemDataSetMF* zoneBudgetNode() {
+  ETreeItem* modflow = modflowNode();
+  return modflow ? dynamic_cast<ETreeItemDataSetMF*>(ptFindDescendantOfKind(modflow, TI_FUNCMF, true)) : nullptr;
+}
+
 bool getIds(std::vector<int>& ids) {
   functionrec* dataset = zoneBudgetDataSet();
   std::vector<float> values;
@@ -47,11 +58,13 @@ bool getIds(std::vector<int>& ids) {
   return true;
 }
 
+// The copy the node shows in the grid's list is made again from the new ids when next needed.
 void setIds(const std::vector<int>& ids) {
   functionrec* dataset = zoneBudgetDataSet();
   if (!dataset || ids.size() != static_cast<size_t>(dataset->GetNumValues())) return;
   dataset->DeleteTimesteps();
   fnNewFunctionToScalarList(nullptr, MK_GRID3D, stepsOf(ids), nullptr, nullptr, dataset);
+  if (ETreeItemDataSetMF* node = zoneBudgetNode()) node->SetOutOfDate(true);
 }
 
 // A new grid has a new cell count: the old dataset goes and a new one of ids 1 takes its place.
@@ -66,19 +79,20 @@ void renewIds() {
 
 int mfEnsureZoneBudgetIds() {
   EMfSimulation* s = mfSimulation().get();
-  if (!s || s->HasZoneBudgetIds()) return 1;
-  int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
-  // Without cells there are no ids: they are made when the grid is.
-  if (ni * nj * nk == 0) return 1;
-  if (!s->datasets) s->datasets = std::make_unique<functionlisttype>();
-  ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
-  ETreeItem* modflow = root ? ptFindDescendantOfKind(root, TI_MODFLOW, false) : nullptr;
-  EDataSetNodePool pool;
-  EDataSetNode* node =
-      modflow ? pool.Adopt(std::make_unique<ETreeItemDataSetMF>(kArrayZoneBudgetIds, s->datasets.get())) : nullptr;
-  fnNewFunctionToScalarList(s->datasets.get(), MK_GRID3D,
-                            stepsOf(std::vector<int>(static_cast<size_t>(ni) * nj * nk, 1)), modflow, node, nullptr);
+  if (!s) return 1;
+  if (!s->HasZoneBudgetIds()) {
+    int ni = 0, nj = 0, nk = 0;
+    geGet3DGridDimensions(&ni, &nj, &nk);
+    // Without cells there are no ids: they are made when the grid is.
+    if (ni * nj * nk == 0) return 1;
+    if (!s->datasets) s->datasets = std::make_unique<functionlisttype>();
+    fnNewFunctionToScalarList(s->datasets.get(), MK_GRID3D,
+                              stepsOf(std::vector<int>(static_cast<size_t>(ni) * nj * nk, 1)), nullptr, nullptr,
+                              nullptr);
+  }
+  ETreeItem* modflow = modflowNode();
+  if (modflow && !zoneBudgetNode())
+    ptInsertItem(modflow, std::make_unique<ETreeItemDataSetMF>(kArrayZoneBudgetIds), false, nullptr);
   return 1;
 }
 

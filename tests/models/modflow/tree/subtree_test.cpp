@@ -249,7 +249,8 @@ TEST_F(SubtreeTest, ArealArraysHaveValuesOnlyInTheCellsTheirPackageActsOn) {
 TEST_F(SubtreeTest, DeletingTheModflowNodeDeletesTheSimulationAndTheArraysDatasets) {
   newSimulation(2, 2, 1);
   array("Global", "Top")->MakeActive();
-  ASSERT_EQ(ge3DGrid().scalarData.count(), 1);
+  ptFindDescendantOfKind(modflowNode(), TI_FUNCMF, true)->MakeActive();  // the zone-budget ids' copy
+  ASSERT_EQ(ge3DGrid().scalarData.count(), 2);
   ETreeItem* modflow = modflowNode();
   setProjectModifiedFlags(PM_ALL, 0);  // nothing unsaved: no question
   ptDeleteItemAndObject(modflow, false);

@@ -1,13 +1,15 @@
 // The zone-budget ids: one dataset of the simulation with its node under "MODFLOW", carried through
-// the grid's edits.
+// the grid's edits; a click on the node shows them as the grid's active dataset.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ModflowTreeFixture.h"
 #include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridInterfaceMerge.h"
 #include "geom/grid/GridQueries.h"
@@ -18,7 +20,32 @@
 
 namespace {
 
-class ZoneBudgetTest : public ModflowTreeFixture {};
+class ZoneBudgetTest : public ModflowTreeFixture {
+ protected:
+  ETreeItemDataSetMF* idsNode() const {
+    return dynamic_cast<ETreeItemDataSetMF*>(ptFindDescendantOfKind(modflowNode(), TI_FUNCMF, true));
+  }
+  static std::vector<float> valuesOf(functionrec* dataset) {
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    if (dataset) dataset->GetScalarValues(0, values, active);
+    return values;
+  }
+  static int countNamed(functionlisttype& list, const std::string& name) {
+    int n = 0;
+    for (functionrec* d = list.head(); d; d = d->next.get()) n += d->GetName() == name;
+    return n;
+  }
+  static void editIdsTo(int32_t value) {
+    mfSetArrayEditors({[value](ArrayEditRequest& request) {
+                         for (auto& layer : request.integers)
+                           for (auto& row : layer)
+                             for (int32_t& id : row) id = value;
+                         return true;
+                       },
+                       {}});
+  }
+};
 
 TEST_F(ZoneBudgetTest, TheTreeBuildMakesOneDatasetOfOnesAndASecondCallAddsNothing) {
   newSimulation(20, 10, 3);
@@ -89,6 +116,56 @@ TEST_F(ZoneBudgetTest, PropertiesOpenTheIntegerArrayEditorAndTheMenuOffersNoRena
   node->GetMainMenuCommands(hidden, 1);
   for (int id : {38308, 37355, 38306, 38683})
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), id), hidden.end()) << id;
+}
+
+TEST_F(ZoneBudgetTest, ClickingTheNodeShowsTheIdsOnTheGridUntilAnotherDatasetIsClicked) {
+  newSimulation(3, 2, 2);
+  std::vector<int> ids(12);
+  for (size_t c = 0; c < ids.size(); ++c) ids[c] = static_cast<int>(c % 3) + 1;
+  mfSetZoneBudgetIds(ids);
+  EDataSetNodePool pool;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values = {std::vector<float>(12, 50.0f)};
+  functionlisttype& grid = ge3DGrid().scalarData;
+  functionrec* head = grid.NewScalarDataSet(MK_GRID3D, steps, root, pool.Make(false));
+  ASSERT_TRUE(head && grid.GetActive(false) == head);
+  ETreeItemDataSetMF* node = idsNode();
+  ASSERT_TRUE(node);
+
+  node->MakeActive();
+  functionrec* shown = grid.GetActive(false);
+  ASSERT_TRUE(shown && shown != head);
+  EXPECT_EQ(shown, node->GetDataSet());
+  EXPECT_TRUE(ptIsActiveItem(node));
+  EXPECT_EQ(shown->GetName(), "Zone Budget IDs");
+  EXPECT_EQ(valuesOf(shown), std::vector<float>(ids.begin(), ids.end()));
+  EXPECT_EQ(shown->minimum, 1.0f);
+  EXPECT_EQ(shown->maximum, 3.0f);
+  EXPECT_EQ(mfSimulation()->datasets->count(), 1) << "the ids stay where the simulation keeps them";
+
+  // Ids edited while they are shown are shown at once; the copy is replaced, not added to.
+  editIdsTo(7);
+  EXPECT_TRUE(node->ShowProperties());
+  EXPECT_EQ(valuesOf(grid.GetActive(false)), std::vector<float>(12, 7.0f));
+  EXPECT_EQ(grid.GetActive(false), node->GetDataSet());
+
+  dynamic_cast<ETreeItemFunc*>(head->GetTreeItem())->MakeActive();
+  EXPECT_EQ(grid.GetActive(false), head);
+  EXPECT_FALSE(ptIsActiveItem(node));
+
+  // Ids changed while another dataset is shown come with the next click.
+  editIdsTo(4);
+  EXPECT_TRUE(node->ShowProperties());
+  mfSetArrayEditors({});
+  EXPECT_EQ(grid.GetActive(false), head);
+  node->MakeActive();
+  EXPECT_EQ(valuesOf(grid.GetActive(false)), std::vector<float>(12, 4.0f));
+  EXPECT_EQ(countNamed(grid, "Zone Budget IDs"), 1);
+  EXPECT_EQ(grid.count(), 2);
+  std::vector<int> kept;
+  ASSERT_TRUE(mfGetZoneBudgetIds(kept));
+  EXPECT_EQ(kept, std::vector<int>(12, 4));
 }
 
 }  // namespace

@@ -234,6 +234,8 @@ void fdiInstallGridModule() {
         geSet3DNodeScalarsFromActiveDataSet();
       }
       if (moduleKind == kGridModule3D) {
+        // The model symbols stand at the active cells and the dry cells follow the heads' step.
+        gdMarkModelDisplaysDirty();
         xsMapDataSetsToXSections(XSECT_GRID);
         // Iso-surfaces built from the grid follow its new values.
         if (isIsoState.source == kIsoFromGrid) isUpdateIsoSurfaces(0);

@@ -8,20 +8,20 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
-#include "data/tools/items/DataSetItems.h"
 #include "display/DisplayListBuild.h"
 #include "display/SceneSteps.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/NodeActiveValues.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/seep2d/Seep2dSolutionKinds.h"
 
 namespace {
 
-constexpr int kSeep2dFlowLinesMesh2DModule = 3, kFlowLineSlot = 6;
+constexpr int kFlowLineSlot = 6;
 
 seep2dmatrec baseMaterialProperties() {
   const materialrec* material = mlFindMaterialById(spDisplayOptions().baseMaterial);
@@ -69,9 +69,10 @@ void dpDrawSeep2dFlowLines(bool& drawn) {
   const double interval =
       spFlowLineInterval(cnGetContourOptions(k2DMeshContourSlot), spAnalysis().totalFlowRate, base.k1, base.k2,
                          flowLines->maximum - flowLines->minimum);
-  // The flow function takes the mesh's place for the moment, contoured into lists of its own.
+  // The flow function stands in for the heads only while it is contoured into lists of its own: the
+  // nodes take its values and give them back, and the mesh's contours and placed labels stay as they are.
   datasets.SetActive(flowLines);
-  fnRefreshActiveFunction(false, kSeep2dFlowLinesMesh2DModule);
+  noSetNodeScalarsFromActiveFunction(&me2DMesh());
   cnGetContourOptions(kFlowLineSlot).SetLineAttributes(options.flowLines);
   cnMakeContourOptionsCurrent(kFlowLineSlot);
   cnSelectFlowLineContourOptions(interval);
@@ -81,7 +82,7 @@ void dpDrawSeep2dFlowLines(bool& drawn) {
   if (interval > 0.0) mdDrawMeshContours(me2DMesh().elements, contours, nullptr, &aborted);
   cnSelectFlowLineContourOptions(0.0);
   datasets.SetActive(heads);
-  fnRefreshActiveFunction(false, kSeep2dFlowLinesMesh2DModule);
+  noSetNodeScalarsFromActiveFunction(&me2DMesh());
 }
 
 void spInstallSeep2DFlowLines() {

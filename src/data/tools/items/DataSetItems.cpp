@@ -146,8 +146,17 @@ void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh
   };
 }
 
+void fnAddActiveRefreshFollower(void (*follower)(bool vector, int moduleKind)) {
+  std::vector<void (*)(bool, int)>& followers = services().followActive;
+  if (follower && std::find(followers.begin(), followers.end(), follower) == followers.end())
+    followers.push_back(follower);
+}
+
 void fnRefreshActiveFunction(bool vector, int moduleKind) {
   if (services().refreshActive) services().refreshActive(vector, moduleKind);
+  // A copy: a follower may install services of its own.
+  const std::vector<void (*)(bool, int)> followers = services().followActive;
+  for (auto* follow : followers) follow(vector, moduleKind);
   plNotifyChanged(kDataSetChanged, nullptr);  // the plots of the active data set follow it
   // Objects drawn straight from their active dataset (the 1D mesh) have no refresh of their own.
   if (services().requestRedraw) services().requestRedraw();

@@ -37,6 +37,8 @@ inline constexpr const char* DATASET_ITEM_NO_DATASET = "I pity the fool...";
 struct DataSetItemServices {
   // Refreshes the object of a module kind from its active scalar (vector false) or vector dataset.
   std::function<void(bool vector, int moduleKind)> refreshActive;
+  // What follows every refresh once the object took the new values (fnAddActiveRefreshFollower).
+  std::vector<void (*)(bool vector, int moduleKind)> followActive;
   std::function<void()> requestRedraw;
   // The coordinate bar reads the selection's values anew (after an active dataset changed).
   std::function<void()> refreshCoordinateBar;
@@ -69,6 +71,9 @@ const DataSetItemServices& fnGetDataSetItemServices();
 // Puts a module's own refresh in front of the refresh installed so far: it answers true for the
 // module kinds it serves, and the others go on as before.
 void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh);
+// Adds what is to follow every refresh of every module kind, after the kind's own refresh, whichever
+// module was installed first; a follower added twice runs once.
+void fnAddActiveRefreshFollower(void (*follower)(bool vector, int moduleKind));
 // Applies the active scalar (vector false) or vector dataset of a module kind to its objects after
 // their geometry or their active dataset changed; the kind's own service does the work.
 void fnRefreshActiveFunction(bool vector, int moduleKind);

@@ -65,17 +65,16 @@ bool readRunResults(const std::string& headPath, functionrec& heads, double stat
 }
 
 // A solution dataset made active in the 3D grid brings its MODFLOW and transport results along;
-// in every module that holds solutions the coverages' computed columns follow. The module's own
-// refresh goes on after this.
-bool followActiveDataSet(bool vector, int moduleKind) {
-  if (vector || (moduleKind != MK_GRID3D && moduleKind != MK_MESH3D && moduleKind != MK_MESH2D)) return false;
+// in every module that holds solutions the coverages' computed columns follow, once the module's
+// own refresh is done.
+void followActiveDataSet(bool vector, int moduleKind) {
+  if (vector || (moduleKind != MK_GRID3D && moduleKind != MK_MESH3D && moduleKind != MK_MESH2D)) return;
   if (moduleKind == MK_GRID3D) {
     functionrec* active = ge3DGrid().scalarData.GetActive(true);
     obLoadActiveModflowResults(active);
     obLoadActiveTransportResults(active);
   }
   updateComputedColumns();
-  return false;
 }
 
 // The feature properties dialog's results: each point's value in the current solution of the
@@ -110,9 +109,5 @@ void obInstallObservationResults() {
   fcSetObservationValueRoutine(computeDialogValues);
   fcSetCurrentObservationRoutines(currentMeasurement, reReadComputedValues);
   feSetCoverageObservationUpdate(obUpdateComputedColumns);
-  static const bool followed = [] {
-    fnAddActiveRefresh(followActiveDataSet);
-    return true;
-  }();
-  (void)followed;
+  fnAddActiveRefreshFollower(followActiveDataSet);
 }

@@ -99,22 +99,38 @@ TEST_F(ComputedValues, ModflowValuesComeFromTheResultsAtTheTextOfEachTime) {
   EXPECT_EQ(stored, 16.25);
 }
 
+// The grid's own refresh may be installed before or after the observations: the results and the
+// computed columns follow the grid's active dataset either way, after the grid took its values.
 TEST_F(ComputedValues, RefreshingTheGridsActiveDatasetLoadsItsResultsAndTheComputedColumns) {
-  obInstallObservationResults();
-  coveragerec* c = observingCoverage({"Head"});
-  fpointrec* p = pointAt(c, {35.0, 55.0, 15.0});
-  modflowHeads(key(c, p) + " 0.5 16.25 162.5 0.25 2.5\n");
-  obLoadActiveModflowResults(nullptr);
-  ASSERT_TRUE(obModflowResults().empty());
-  heads->SetCurrentTimestep(0);
-  fnRefreshActiveFunction(false, MK_GRID3D);
-  EXPECT_EQ(obModflowResults().size(), 1u);
-  double stored = 0.0;
-  EXPECT_TRUE(atts(c).GetDoubleValue(FK_POINT, p->info->id, "Computed Head", stored));
-  EXPECT_EQ(stored, 16.25);
-  obTargetValues target;
-  EXPECT_TRUE(obGetPointTarget(p, target));
-  EXPECT_EQ(target.computed, 16.25);
+  for (const bool gridRefreshLast : {true, false}) {
+    SCOPED_TRACE(gridRefreshLast ? "grid refresh installed last" : "grid refresh installed first");
+    fnSetDataSetItemServices({});
+    int gridRefreshes = 0;
+    const auto gridRefresh = [&gridRefreshes](bool vector, int moduleKind) {
+      if (vector || moduleKind != MK_GRID3D) return false;
+      ++gridRefreshes;
+      return true;
+    };
+    if (!gridRefreshLast) fnAddActiveRefresh(gridRefresh);
+    obInstallObservationResults();
+    if (gridRefreshLast) fnAddActiveRefresh(gridRefresh);
+    coveragerec* c = observingCoverage({"Head"});
+    fpointrec* p = pointAt(c, {35.0, 55.0, 15.0});
+    modflowHeads(key(c, p) + " 0.5 16.25 162.5 0.25 2.5\n");
+    obLoadActiveModflowResults(nullptr);
+    ASSERT_TRUE(obModflowResults().empty());
+    heads->SetCurrentTimestep(0);
+    fnRefreshActiveFunction(false, MK_GRID3D);
+    EXPECT_EQ(gridRefreshes, 1);
+    EXPECT_EQ(obModflowResults().size(), 1u);
+    double stored = 0.0;
+    EXPECT_TRUE(atts(c).GetDoubleValue(FK_POINT, p->info->id, "Computed Head", stored));
+    EXPECT_EQ(stored, 16.25);
+    obTargetValues target;
+    EXPECT_TRUE(obGetPointTarget(p, target));
+    EXPECT_EQ(target.computed, 16.25);
+    std::remove((heads->GetFilePath() + "._obs").c_str());
+  }
   obSetObservationTargets(nullptr);
   mfSetHeadObservationStatistics(nullptr);
 }

@@ -24,7 +24,15 @@
 #include "data/materials/MaterialRecords.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "display/ContourLabels.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "geom/mesh/display/MeshContours.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
+#include "models/seep2d/Seep2dFlowLines.h"
+#include "models/seep2d/Seep2dSolutionKinds.h"
 #include "display/themes/DisplayTheme.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "models/seep2d/Seep2dSolution.h"
@@ -359,6 +367,45 @@ TEST_F(Seep2dProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheFilesBesideI
   std::vector<std::string> names;
   for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
   EXPECT_EQ(names, (std::vector<std::string>{"total head", "dam.out"}));
+}
+
+// The flow function stands in for the shown heads only while its lines are drawn: the mesh keeps its
+// nodes, its head values and the contour labels placed on the heads by hand.
+TEST_F(Seep2dProgramTest, DrawingTheFlowLinesKeepsTheHeadsAndTheirPlacedLabels) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  ASSERT_TRUE(spNewSimulation());
+  dir.file("dam.sps", "SEEP2DSUP\n");
+  dir.file("dam.ssl", "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 4\nNAME \"total head\"\nTS 0 0\n1\n2\n3\n4\nENDDS\n"
+                      "BEGSEEP\nND 4\nNAME flowline\nTS 0 0\n0\n8\n8\n0\nENDDS\n");
+  spReadSolutionFiles(dir.folder() + "dam.sps");
+  functionlisttype& datasets = me2DMesh().nodes.scalarDataSets;
+  functionrec* heads = nullptr;
+  for (functionrec* d = datasets.head(); d; d = d->next.get())
+    if (d->GetName() == "total head") heads = d;
+  ASSERT_TRUE(heads && spGetFlowLineDataset(1));
+  datasets.SetActive(heads);
+  fnRefreshActiveFunction(false, 3);
+  mlEnsureMaterial(1);
+  materialrec* material = mlFindMaterialById(1);
+  if (!material->seep2d) material->seep2d = std::make_unique<seep2dmatrec>();
+  material->seep2d->k1 = material->seep2d->k2 = 4.0;
+  spDisplayOptions().baseMaterial = 1;
+  spDisplayOptions().flowLines.SetOn(1);
+  spAnalysis().totalFlowRate = 8.0;
+  ASSERT_NE(cniNewLabel(2.5, {1, 1, 0}, {2, 1, 0}, md2DMeshContours().placed), nullptr);
+  std::vector<std::pair<double, float>> before;
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) before.emplace_back(n->z, n->value);
+
+  bool drawn = false;
+  dpDrawSeep2dFlowLines(drawn);
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(datasets.GetActive(false), heads);
+  EXPECT_NE(md2DMeshContours().placed, nullptr) << "the label placed on the heads stays";
+  std::vector<std::pair<double, float>> after;
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) after.emplace_back(n->z, n->value);
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ BoreholeMenuState bhGetBoreholeMenuState() {
   facts.meshingModelInUse = meshingModelInUse();
   const EMfSimulation* simulation = mfSimulation().get();
   facts.hufSimulationExists = simulation && simulation->UsesHUF();
-  facts.tprogsStage = tpGetStage();
-  facts.tprogsAllStages = tpGetAllStagesFlag();
+  facts.tprogsStage = tpGetLastCompletedStep();
+  facts.tprogsAllStages = tpIsSimulationDefined();
   return bhBuildBoreholeMenuState(facts);
 }

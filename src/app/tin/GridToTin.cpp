@@ -124,7 +124,7 @@ bool tnConvertCellCentered2DGridtoTin() {
   functionrec* elevations = tin->vertices.scalars.GetActive(false);
   if (elevations && elevations->GetCurrentTimestep() >= 0 &&
       elevations->GetCurrentTimestep() < elevations->GetNumTimesteps())
-    vrSetValuesFromDataSet(elevations, tin->vertices);
+    vrSetZFromFunction(elevations, tin->vertices);
   tin->vertices.changed = false;
   fnRefreshActiveFunction(false, kTinModuleKind);
   return true;

@@ -59,7 +59,7 @@ scatterrec* scCopyScatterSet(scatterrec* source, int kind) {
   datasets.SetActive(datasets.head());
   if (functionrec* active = datasets.GetActive(true)) {
     vrLoadScalarsFromFunction(copy->points, active);
-    if (kind == SCATTER_KIND_2D) vrSetValuesFromDataSet(active, copy->points);
+    if (kind == SCATTER_KIND_2D) vrSetZFromFunction(active, copy->points);
   }
   copy->points.changed = true;
   scComputeScatterSetCenter(copy);

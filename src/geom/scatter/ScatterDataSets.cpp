@@ -22,7 +22,7 @@ functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarStep
 
 void scApplyActiveDataSets(int kind) {
   for (scatterrec* set = scGetScatterList(kind).head; set; set = set->next) {
-    vrApplyActiveDataSet(set->points);
+    vrLoadActiveScalars(set->points);
     if (kind == SCATTER_KIND_2D) scAddDataSet(set->points.scalars.GetActive(false), set);
     set->rebuildLists = SCATTER_REBUILD_ALL;
   }

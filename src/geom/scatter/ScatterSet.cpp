@@ -190,7 +190,7 @@ void scGetScatterSetNames(int& count, int& activeIndex, int kind, std::vector<st
 void scAddDataSet(functionrec* dataSet, scatterrec* set) {
   if (!set) set = scGetActiveScatterSet(list2D);
   if (!set || !dataSet) return;
-  vrSetValuesFromDataSet(dataSet, set->points);
+  vrSetZFromFunction(dataSet, set->points);
   set->rebuildLists = SCATTER_REBUILD_ALL;
 }
 

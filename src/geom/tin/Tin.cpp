@@ -255,7 +255,7 @@ int tnGetTinNameList(std::vector<std::string>& names) {
 void tnApplyElevationDataset(functionrec* dataset, tinrec* tin) {
   if (!dataset) return;
   if (!tin) tin = tnGetActiveTin();
-  if (tin) vrSetValuesFromDataSet(dataset, tin->vertices);
+  if (tin) vrSetZFromFunction(dataset, tin->vertices);
 }
 
 void tnSetTinVisible(tinrec* tin, bool visible, bool updateTree) {

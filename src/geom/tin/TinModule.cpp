@@ -41,7 +41,7 @@ bool refreshActiveTinDataSet(bool vector, int moduleKind) {
   if (vector) {
     vrLoadActiveVectors(tin->vertices);
   } else {
-    vrApplyActiveDataSet(tin->vertices);
+    vrLoadActiveScalars(tin->vertices);
     tin->contours.reset();
   }
   tin->rebuildFlags = TIN_REBUILD_ALL;

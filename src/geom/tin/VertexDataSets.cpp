@@ -140,7 +140,7 @@ void vrLoadScalarsFromFunction(vertexlistrec& list, functionrec* dataset) {
   }
 }
 
-void vrApplyActiveDataSet(vertexlistrec& list) { vrLoadScalarsFromFunction(list, list.scalars.GetActive(true)); }
+void vrLoadActiveScalars(vertexlistrec& list) { vrLoadScalarsFromFunction(list, list.scalars.GetActive(true)); }
 
 void vrLoadActiveVectors(vertexlistrec& list) {
   functionrec* dataset = list.vectors.head() ? list.vectors.GetActive(true) : nullptr;
@@ -157,7 +157,7 @@ void vrLoadActiveVectors(vertexlistrec& list) {
   }
 }
 
-void vrSetValuesFromDataSet(functionrec* dataset, vertexlistrec& list) {
+void vrSetZFromFunction(functionrec* dataset, vertexlistrec& list) {
   int step = 0;
   if (!currentStep(dataset, step)) return;
   std::vector<float> values;

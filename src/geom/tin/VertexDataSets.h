@@ -19,13 +19,9 @@ functionrec* vrBuildFuncFromScalars(vertexlistrec& list, const std::string& name
 // Each vertex's scalar value (and active bit, when the step has flags) from the dataset's current
 // step; without a dataset every scalar value becomes 0.
 void vrLoadScalarsFromFunction(vertexlistrec& list, functionrec* dataset);
-// The same load under the name the kriging dialogs know it by.
-inline void vrSetVertexValuesFromDataSet(vertexlistrec& list, functionrec* dataset) {
-  vrLoadScalarsFromFunction(list, dataset);
-}
 // vrLoadScalarsFromFunction with the active scalar dataset (one is picked when none is active).
-void vrApplyActiveDataSet(vertexlistrec& list);
+void vrLoadActiveScalars(vertexlistrec& list);
 // Each vertex's vector from the active vector dataset's current step, when the list has one.
 void vrLoadActiveVectors(vertexlistrec& list);
 // The dataset's current values become the vertices' z; nothing without a dataset or current step.
-void vrSetValuesFromDataSet(functionrec* dataset, vertexlistrec& list);
+void vrSetZFromFunction(functionrec* dataset, vertexlistrec& list);

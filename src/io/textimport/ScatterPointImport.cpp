@@ -252,7 +252,7 @@ bool daImportScatterPointFile(const std::string& fileName, const ETextImportMapp
   fnRefreshActiveFunction(false, is3D ? SCATTER_KIND_3D : SCATTER_KIND_2D);
   functionrec* activeDataSet = set->points.scalars.GetActive(false);
   if (!is3D && activeDataSet) scAddDataSet(activeDataSet, set);
-  vrApplyActiveDataSet(set->points);
+  vrLoadActiveScalars(set->points);
   set->rebuildLists = SCATTER_REBUILD_ALL;
   drRequestRedraw(0);
   return true;

@@ -119,6 +119,11 @@ int xyInterpolateToConstant(int id, double constant, const std::string& listName
 // The weighted sum of the curves on the union of their x, "Interp.", added to the list; the id
 // itself when all ids are one, -1 for no ids, unequal counts or an id that is no curve.
 int xyCombineSeries(std::vector<int> ids, std::vector<double> weights, const std::string& listName);
+// From a series of magnitudes and one of directions (degrees, counter-clockwise from +x) at the same
+// points, the curves "Vx" and "Vy" of the vector components at the magnitudes' times, added to the
+// list; idX and idY receive their ids. A component below 1e-6 in size is 0; a direction the direction
+// series lacks reads as 0.
+void gmPolarSeriesToComponents(int& idX, int& idY, int magnitudes, int directions, const std::string& listName);
 // Option bits of xyAddUniqueSeries: a candidate must have the same name, the same point count.
 enum XYUniqueOptions { XY_UNIQUE_SAME_NAME = 1, XY_UNIQUE_SAME_COUNT = 2 };
 // The id of a curve of the list that equals the points within 1e-4 (relative), or of a new curve

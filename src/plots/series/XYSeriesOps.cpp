@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <set>
 
 #include "plots/series/TimeSeriesDatabase.h"
@@ -165,4 +166,20 @@ double xyGetAverage(int id, double t1, double t2, bool& outside) {
     sum += (t2 - x[n - 1]) * y[n - 1];
   }
   return sum / (t2 - t1);
+}
+
+void gmPolarSeriesToComponents(int& idX, int& idY, int magnitudes, int directions, const std::string& listName) {
+  const int n = std::max(xyGetNumPoints(magnitudes), 0);
+  std::vector<double> times(n), vx(n), vy(n);
+  const auto snapped = [](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; };
+  for (int i = 0; i < n; ++i) {
+    double m = 0.0, direction = 0.0, unused = 0.0;
+    xyGetPoint(magnitudes, i, &times[i], &m);
+    xyGetPoint(directions, i, &unused, &direction);
+    const double radians = direction * std::numbers::pi / 180.0;
+    vx[i] = snapped(m * std::cos(radians));
+    vy[i] = snapped(m * std::sin(radians));
+  }
+  idX = xyNewSeries(listName, times, vx, "Vx");
+  idY = xyNewSeries(listName, times, vy, "Vy");
 }

@@ -38,6 +38,7 @@
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/editor/BoreholeEditSession.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
@@ -498,6 +499,33 @@ TEST(BoreholeMenuStateTest, Horizons3DMeshNeedsBoreholesOrTinsAndA2DMeshOrAMeshi
     EXPECT_EQ(bhBuildBoreholeMenuState(facts).horizonsTo3DMesh, c.enabled)
         << c.boreholes << c.tins << c.mesh2D << c.meshingModel;
   }
+}
+
+// The T-PROGS steps open one after the other as the wizard completes them, all at once for a
+// simulation that exists.
+TEST(BoreholeMenuStateTest, TprogsStepsFollowTheCompletedStepOrADefinedSimulation) {
+  struct Case {
+    int completed;
+    bool defined;
+    bool remove, options, vertical, strike, dip, tsim;
+  } cases[] = {
+      {0, false, false, false, false, false, false, false}, {1, false, true, true, false, false, false, false},
+      {2, false, true, true, true, false, false, false},    {3, false, true, true, true, true, false, false},
+      {4, false, true, true, true, true, true, false},      {5, false, true, true, true, true, true, true},
+      {0, true, true, true, true, true, true, true},
+  };
+  tprogsrec& tp = tpGetTprogs();
+  for (const Case& c : cases) {
+    tp.wizardStage = c.completed;
+    tp.exists = c.defined ? 1 : 0;
+    const BoreholeMenuState state = bhGetBoreholeMenuState();
+    const bool got[] = {state.tprogsDeleteSimulation, state.tprogsOptions, state.tprogsVertical,
+                        state.tprogsStrike,           state.tprogsDip,     state.tprogsRunTsim};
+    const bool expected[] = {c.remove, c.options, c.vertical, c.strike, c.dip, c.tsim};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i], expected[i]) << "completed " << c.completed << " command " << i;
+    EXPECT_TRUE(state.tprogsNewSimulation);
+  }
+  tpDeleteSimulation();
 }
 
 TEST_F(BoreholeCreationTest, AMeshingModelWithACoverageOffersHorizons3DMeshWithoutA2DMesh) {

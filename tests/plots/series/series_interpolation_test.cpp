@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "plots/series/XYSeries.h"
 
 namespace {
@@ -54,6 +56,31 @@ TEST_F(SeriesInterpolationTest, LongNamesEnterShortened) {
   const int b = xyNewSeries(XY_NO_LIST, {0.0}, {1.0}, "exactly twenty chars");
   EXPECT_EQ(xyGetSeriesName(xyInterpolateSeries(a, b, XY_NO_LIST, 1.0)),
             "Interp--abcdefghijklmnopq...(0.00%),exactly twenty chars(100.00%)");
+}
+
+TEST_F(SeriesInterpolationTest, MagnitudesAndDirectionsBecomeComponentCurves) {
+  const int magnitudes = xyNewSeries("wind", {0.0, 1.0, 2.0, 3.0}, {2.0, 2.0, 1.0, 3.0}, "speed");
+  const int directions = xyNewSeries("wind", {0.0, 1.0, 2.0}, {0.0, 90.0, 225.0}, "heading");
+  int vx = -1, vy = -1;
+  gmPolarSeriesToComponents(vx, vy, magnitudes, directions, "wind");
+  EXPECT_EQ(xyGetSeriesName(vx), "Vx");
+  EXPECT_EQ(xyGetSeriesName(vy), "Vy");
+  std::vector<int> inList;
+  xyGetSeriesInList("wind", inList);
+  EXPECT_EQ(inList.size(), 4U);
+  EXPECT_EQ(xs(vx), (std::vector<double>{0.0, 1.0, 2.0, 3.0}));
+  EXPECT_EQ(xs(vy), xs(vx));
+  // Degrees counter-clockwise from +x; a cosine of 90 degrees is exactly 0, and the fourth point has
+  // no direction, so it points along +x.
+  const double half = -std::sqrt(0.5);
+  const std::vector<double> x = ys(vx), y = ys(vy);
+  const double expectedX[] = {2.0, 0.0, half, 3.0}, expectedY[] = {0.0, 2.0, half, 0.0};
+  ASSERT_EQ(x.size(), 4U);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(x[i], expectedX[i], 1e-12) << i;
+    EXPECT_NEAR(y[i], expectedY[i], 1e-12) << i;
+  }
+  EXPECT_EQ(x[1], 0.0);
 }
 
 }  // namespace

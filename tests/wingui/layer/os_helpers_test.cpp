@@ -144,6 +144,26 @@ TEST(GuiThreadCallTest, AGuardedCallRefusesToNest) {
   EXPECT_EQ(ouCallInGuiThreadGuarded([] { return 8; }), 8) << "the guard is released afterwards";
 }
 
+TEST(GuiThreadCallTest, TheUiThreadRunsDirectlyAndAGoneFrameAnswersZero) {
+  struct CountingCaller : GuiThreadCaller {
+    int calls = 0;
+    int callBlocking(const std::function<int()>& routine) override {
+      ++calls;
+      return routine();
+    }
+  } caller;
+  ouSetGuiThreadCaller(&caller);
+  EXPECT_EQ(ouCallInGuiThread([] { return 3; }), 3);
+  EXPECT_EQ(caller.calls, 0) << "on the UI thread the routine runs without the caller";
+  EXPECT_EQ(std::async(std::launch::async, [] { return ouCallInGuiThread([] { return 4; }); }).get(), 4);
+  EXPECT_EQ(caller.calls, 1);
+  ouSetGuiThreadCaller(nullptr);
+  bool ran = false;
+  EXPECT_EQ(std::async(std::launch::async, [&ran] { return ouCallInGuiThread([&ran] { return ran = true, 5; }); }).get(),
+            0);
+  EXPECT_FALSE(ran) << "once the frame is gone nothing runs";
+}
+
 class FolderTest : public ::testing::Test {
  protected:
   void TearDown() override {

@@ -119,5 +119,3 @@ bool tpIsSimulationDefined() { return tpGetTprogs().exists != 0; }
 int tpGetLastCompletedStep() { return tpGetTprogs().wizardStage; }
 void tpSetRunContinues(bool on) { tpGetTprogs().runOk = on ? 1 : 0; }
 void tpResetTsimOutput() { tpGetTprogs().tsimOption = 0; }
-int tpGetStage() { return tpGetLastCompletedStep(); }
-bool tpGetAllStagesFlag() { return tpIsSimulationDefined(); }

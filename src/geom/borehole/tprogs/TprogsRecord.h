@@ -108,6 +108,3 @@ bool tpIsSimulationDefined();
 int tpGetLastCompletedStep();
 void tpSetRunContinues(bool on);
 void tpResetTsimOutput();
-// What the menu state reads: the wizard stage, and whether a finished simulation opens every step.
-int tpGetStage();
-bool tpGetAllStagesFlag();

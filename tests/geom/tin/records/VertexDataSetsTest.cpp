@@ -73,8 +73,8 @@ TEST_F(VertexDataSetsTest, DatasetValuesGoBackIntoTheVertices) {
   vrBuildVertexElevationFunction(tin->vertices, nullptr);
   functionrec* d = tin->vertices.scalars.secondActive();
   for (vertexrec* v = tin->vertices.head; v; v = v->next) v->z = 0, v->scalarValue = 0;
-  vrSetValuesFromDataSet(d, tin->vertices);
-  vrApplyActiveDataSet(tin->vertices);
+  vrSetZFromFunction(d, tin->vertices);
+  vrLoadActiveScalars(tin->vertices);
   EXPECT_EQ(tin->vertices.head->z, 1.5);
   EXPECT_EQ(tin->vertices.head->next->scalarValue, -2.0f);
   vrLoadScalarsFromFunction(tin->vertices, nullptr);

@@ -111,7 +111,7 @@ void krRunKrigingOptionsDialog(bool is2D, functionrec* dataSet, int step, scatte
   if (set && dataSet) {
     const int current = dataSet->GetCurrentTimestep();
     if (step >= 0) dataSet->SetCurrentTimestep(step);
-    vrSetVertexValuesFromDataSet(set->points, dataSet);
+    vrLoadScalarsFromFunction(set->points, dataSet);
     dataSet->SetCurrentTimestep(current);
   }
   if (set) krComputeExtents(is2D, set->points);
@@ -123,5 +123,5 @@ void krRunKrigingOptionsDialog(bool is2D, functionrec* dataSet, int step, scatte
       if (k.method != 0) std::fill(std::begin(k.drift), std::end(k.drift), 0);
     }
   }
-  if (set && remembered) vrSetVertexValuesFromDataSet(set->points, remembered);
+  if (set && remembered) vrLoadScalarsFromFunction(set->points, remembered);
 }

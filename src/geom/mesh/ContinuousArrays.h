@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 // rows x columns (x layers) as a count of values, or -1 when the product leaves the int32 range.
 inline int64_t caCheckedCount(int64_t a, int64_t b, int64_t c = 1) {
@@ -129,6 +130,14 @@ class EContinuousArray3D {
   EContinuousArray2D<double>& Plane(int i) {
     m_plane.Borrow(m_items + static_cast<int64_t>(i) * m_nj * m_nk, m_nj, m_nk);
     return m_plane;
+  }
+
+  // Element (i, j, k); an index outside the extents, or a block never allocated, raises
+  // std::out_of_range "Index is out of range.", which the readers of stored blocks catch.
+  double& at(int i, int j, int k) {
+    if (!m_items || i < 0 || i >= m_ni || j < 0 || j >= m_nj || k < 0 || k >= m_nk)
+      throw std::out_of_range("Index is out of range.");
+    return m_items[(static_cast<int64_t>(i) * m_nj + j) * m_nk + k];
   }
 
   double* Items() const { return m_items; }

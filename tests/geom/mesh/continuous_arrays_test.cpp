@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "geom/mesh/ContinuousArrays.h"
@@ -48,6 +50,27 @@ TEST(ContinuousArrays, APlaneIsABorrowedViewOfOneSlice) {
     view.SetSize(1, 1, 0.0);  // a borrowed block survives a resize and the destructor
   }
   EXPECT_EQ(outside[3], 4.0);
+}
+
+TEST(ContinuousArrays, ElementAccessChecksEveryIndex) {
+  EContinuousArray3D cube;
+  ASSERT_TRUE(cube.SetSize(2, 3, 4, 0.0));
+  for (int n = 0; n < 24; ++n) cube.Items()[n] = n;
+  EXPECT_EQ(cube.at(1, 2, 3), 23.0) << "the third index runs fastest";
+  EXPECT_EQ(cube.at(1, 0, 2), 14.0);
+  cube.at(0, 1, 0) = -5.0;
+  EXPECT_EQ(cube.Items()[4], -5.0);
+  const int outside[][3] = {{-1, 0, 0}, {2, 0, 0}, {0, -1, 0}, {0, 3, 0}, {0, 0, -1}, {0, 0, 4}};
+  for (const auto& ijk : outside) {
+    try {
+      cube.at(ijk[0], ijk[1], ijk[2]);
+      ADD_FAILURE() << ijk[0] << " " << ijk[1] << " " << ijk[2] << " was taken";
+    } catch (const std::out_of_range& error) {
+      EXPECT_EQ(std::string(error.what()), "Index is out of range.");
+    }
+  }
+  EContinuousArray3D empty;
+  EXPECT_THROW(empty.at(0, 0, 0), std::out_of_range) << "no block has no element";
 }
 
 }  // namespace

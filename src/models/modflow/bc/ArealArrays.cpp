@@ -260,7 +260,7 @@ bool EMfBcAreal::AddZoneSeries(int kind, const std::vector<std::vector<int>>& zo
         for (int cell : zoneCells[z])
           for (int p = 0; p < periods; ++p) {
             if (start + p >= static_cast<int>(zoneSeries[z].size())) bcThrowOutOfRange();
-            bcAt(block, 0, cell, p) += zoneSeries[z][start + p];
+            block.at(0, cell, p) += zoneSeries[z][start + p];
           }
     } catch (const std::out_of_range&) {
       return false;
@@ -295,7 +295,7 @@ bool EMfBcAreal::AddToCells(int kind, const std::vector<int>& cellIndices, doubl
   EContinuousArray3D block;
   if (row < 0 || !bcReadValueBlock(fileId, SetPath(kBcProperty), offset, count, &block)) return false;
   try {
-    for (int cell : cellIndices) bcAt(block, 0, cell, 0) += amount;
+    for (int cell : cellIndices) block.at(0, cell, 0) += amount;
   } catch (const std::out_of_range&) {
     return false;
   }

@@ -111,7 +111,7 @@ bool EMfBcAreal::ApplyUseLast() {
     for (int r = 0; r < numValues; ++r)
       for (int p = std::max(start, 1); p < end; ++p) {
         if (!flagged(r, p)) continue;
-        for (int c = 0; c < numCells; ++c) bcAt(chunk, r, c, p - from) = bcAt(chunk, r, c, p - 1 - from);
+        for (int c = 0; c < numCells; ++c) chunk.at(r, c, p - from) = chunk.at(r, c, p - 1 - from);
       }
     if (!bcWriteValueBlock(fileId, SetPath(kBcProperty), offset, chunk)) return false;
   }

@@ -192,9 +192,3 @@ long bcStoreFailures() { return storeFailures(); }
 long bcReadBackFailures() { return readBackFailures(); }
 
 void bcThrowOutOfRange() { throw std::out_of_range("Index is out of range."); }
-
-double& bcAt(EContinuousArray3D& block, int i, int j, int k) {
-  if (i < 0 || i >= block.Ni() || j < 0 || j >= block.Nj() || k < 0 || k >= block.Nk() || !block.Items())
-    bcThrowOutOfRange();
-  return block.Items()[(static_cast<int64_t>(i) * block.Nj() + j) * block.Nk() + k];
-}

@@ -62,5 +62,3 @@ long bcReadBackFailures();
 
 // The out-of-range error that the in-memory blocks raise, "Index is out of range.".
 [[noreturn]] void bcThrowOutOfRange();
-// Element (i, j, k) of a value block with the bounds checked.
-double& bcAt(EContinuousArray3D& block, int i, int j, int k);

@@ -85,7 +85,7 @@ bool EMfBcStore::SortStreamSegments() {
       for (int v = 0; v < values.Ni(); ++v)
         for (size_t k = 0; k < order.size(); ++k)
           for (int p = 0; p < values.Nk(); ++p)
-            bcAt(moved, v, static_cast<int>(k), p) = bcAt(values, v, order[k], p);
+            moved.at(v, static_cast<int>(k), p) = values.at(v, order[k], p);
       const std::string group = stream.Name() + "/";
       const int origin[3] = {0, 0, 0};
       sorted = bcWriteInts(fileId, group + kBcCellIds, 0, reordered(ids, order)) &&

@@ -101,7 +101,7 @@ bool EMfBcSourceSink::CopyRemappedValues(const std::vector<int>& sources, const 
   try {
     for (int i = 0; i < periods; ++i)
       for (int v = 0; v < numValues; ++v)
-        for (int c = 0; c < numCells; ++c) bcAt(block, v, c, i) = bcAt(from, v, c, sources[i]);
+        for (int c = 0; c < numCells; ++c) block.at(v, c, i) = from.at(v, c, sources[i]);
   } catch (const std::out_of_range&) {
     return false;
   }
@@ -206,9 +206,9 @@ bool EMfBcChd::SetTwoValues(const BcCellSeries& startHeads, const BcCellSeries& 
   if (!block.SetSize(2, cells, dims[2], 0.0)) return false;
   for (int c = 0; c < cells; ++c)
     for (int p = 0; p < dims[2]; ++p) {
-      if (p < static_cast<int>(startHeads[c].size())) bcAt(block, 0, c, p) = startHeads[c][p];
+      if (p < static_cast<int>(startHeads[c].size())) block.at(0, c, p) = startHeads[c][p];
       if (c < static_cast<int>(endHeads.size()) && p < static_cast<int>(endHeads[c].size()))
-        bcAt(block, 1, c, p) = endHeads[c][p];
+        block.at(1, c, p) = endHeads[c][p];
     }
   const int origin[3] = {0, 0, 0};
   return bcWriteValueBlock(fileId, SetPath(kBcProperty), origin, block);

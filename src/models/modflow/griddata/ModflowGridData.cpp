@@ -76,6 +76,12 @@ bool& mfHufChanged() { return hufChanged; }
 
 mfhufrec* mfGetHUFData() { return gridData ? gridData->huf.get() : nullptr; }
 
+arrayrec* mfGetHufLayerArray(int layer) {
+  mfhufrec* huf = mfGetHUFData();
+  if (!huf || layer < 0 || static_cast<std::size_t>(layer) >= huf->wetDryArrays.size()) return nullptr;
+  return &huf->wetDryArrays[static_cast<std::size_t>(layer)];
+}
+
 bool mfHasHUFData() { return mfGetHUFData() != nullptr; }
 
 mfhufrec* mfNewHUFData(int numLayers) {

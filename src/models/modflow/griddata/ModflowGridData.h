@@ -74,6 +74,9 @@ void mfDeleteGridData();
 
 // The simulation's HUF data; null when there is none.
 mfhufrec* mfGetHUFData();
+// The wet/dry array record of the grid layer (0-based) in the HUF data; null without HUF data or for
+// a layer it does not have.
+arrayrec* mfGetHufLayerArray(int layer);
 bool mfHasHUFData();
 // Empty HUF data for the grid's number of layers, replacing any; null without grid data.
 mfhufrec* mfNewHUFData(int numLayers);

@@ -10,6 +10,7 @@
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
 #include "models/modflow/import/ReadErrors.h"
+#include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 
 namespace {
@@ -26,12 +27,7 @@ class SolverReader {
   SolverReader(const std::string& path, std::FILE* file, bool freeFormat)
       : path_(path), file_(file), free_(freeFormat) {}
 
-  // The next line that does not begin with "#" in its first or second character.
-  bool nonCommentLine() {
-    while (ioReadLine(line_, file_))
-      if (!(line_.size() > 0 && line_[0] == '#') && !(line_.size() > 1 && line_[1] == '#')) return true;
-    return false;
-  }
+  bool nonCommentLine() { return mf2kReadDataLine(line_, file_); }
   bool plainLine() { return ioReadLine(line_, file_); }
 
   // The fields of record line number, in order; false after the message of the first that fails.

@@ -22,16 +22,6 @@ bool mf2kReadDataLine(std::string& line, std::FILE* file) {
   return false;
 }
 
-bool mf2kReadDataLineBuf(char* buffer, std::size_t size, std::FILE* file) {
-  std::string line;
-  if (!mf2kReadDataLine(line, file)) return false;
-  if (size == 0) return true;
-  const std::size_t n = std::min(line.size(), size - 1);
-  line.copy(buffer, n);
-  buffer[n] = '\0';
-  return true;
-}
-
 bool mfReadHeaderComments(std::string& line, std::FILE* file, bool& writtenByUs) {
   while (ioReadLine(line, file)) {
     if (line.empty() || line[0] != '#') return true;

@@ -5,9 +5,3 @@ int mfFindHufUnitByName(const std::vector<mfhufunitrec>& units, const std::strin
     if (units[i].name == name) return static_cast<int>(i);
   return -1;
 }
-
-arrayrec* mfGetHufLayerArray(int layer) {
-  mfhufrec* huf = mfGetHUFData();
-  if (!huf || layer < 0 || static_cast<std::size_t>(layer) >= huf->wetDryArrays.size()) return nullptr;
-  return &huf->wetDryArrays[static_cast<std::size_t>(layer)];
-}

@@ -1,5 +1,5 @@
 #pragma once
-// Lookups in the HUF data that the HUF file reader and the imported arrays share.
+// The lookup of a hydrogeologic unit by name that the HUF file reader uses.
 #include <string>
 #include <vector>
 
@@ -7,6 +7,3 @@
 
 // The index of the first unit of exactly that name; -1 when none.
 int mfFindHufUnitByName(const std::vector<mfhufunitrec>& units, const std::string& name);
-// The wet/dry array record of the grid layer (0-based) in the current HUF data; null without HUF
-// data or for a layer it does not have.
-arrayrec* mfGetHufLayerArray(int layer);

@@ -33,12 +33,6 @@ bool firstIntegerToken(std::string text, int& value) {
 
 }  // namespace
 
-int mfParamTypeFromName(const std::string& name) {
-  for (int type = 0; type < kParamTypeCount; ++type)
-    if (name == mfGetParamTypeName(type)) return type;
-  return 0;
-}
-
 int GetKeyForParamName(const mfparameterlist& parameters, const std::string& name) {
   for (const EMf2kParam& p : parameters)
     if (p.name == name) return p.key;

@@ -5,9 +5,6 @@
 
 #include "models/modflow/simulation/Parameters.h"
 
-// The index of a parameter type name (HK 0 ... GHB 12, compared with case); 0 when unknown.
-int mfParamTypeFromName(const std::string& name);
-
 // The key of the listed parameter of that name; otherwise the first integer of the name (underscores
 // read as blanks) gives -n for n > 0, the name without one -10, lowered by 10 while taken. -999 is
 // the catch-all parameters' zone and is never given: the step from -989 goes to -1000.

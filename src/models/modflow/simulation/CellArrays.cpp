@@ -453,10 +453,7 @@ arrayrec* mfGetLayerArrayRec(int kind, int species, int layer) {
   mfpackages& p = mfPackages();
   if (kind == kArrayIbound) return p.basic ? layerOf(p.basic->ibound, layer) : nullptr;
   if (kind == kArrayStartingHeads) return p.basic ? layerOf(p.basic->startingHeads, layer) : nullptr;
-  if (kind == kArrayWetDry && mfSimulation() && mfSimulation()->UsesHUF()) {
-    mfhufrec* huf = mfGetHUFData();
-    return huf ? layerOf(huf->wetDryArrays, layer) : nullptr;
-  }
+  if (kind == kArrayWetDry && mfSimulation() && mfSimulation()->UsesHUF()) return mfGetHufLayerArray(layer);
   if (const int index = flowArrayIndex(kind); index >= 0) {
     mfbcfrec* bcf = mfBcfRecord().get();
     if (!bcf || layer < 0 || layer >= static_cast<int>(bcf->layers.size())) return nullptr;

@@ -16,6 +16,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridModels.h"
 #include "geom/scatter/interp/InterpOptions.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -111,9 +112,7 @@ bool readKeyword(const std::string& keyword, std::string& line, std::FILE* file,
   if (keyword == "type") {
     std::string name;
     if (!ioReadToken(line, name)) return false;
-    f.type = 0;
-    for (int t = 0; t < kParamTypeCount; ++t)
-      if (name == mfGetParamTypeName(t)) f.type = t;
+    f.type = mfGetParameterType(name);
     return true;
   }
   if (keyword == "key") return ioReadInt(line, f.key);

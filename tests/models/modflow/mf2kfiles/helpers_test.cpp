@@ -12,6 +12,7 @@
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
 #include "models/modflow/mf2kfiles/ParamKeys.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ TEST_F(Mf2kHelpers, DataLinesSkipCommentsInTheFirstTwoColumns) {
   ASSERT_TRUE(mf2kReadDataLine(line, f));
   EXPECT_EQ(line, "A 1");  // bytes above 127 dropped
   EXPECT_FALSE(mf2kReadDataLine(line, f));
-  std::fclose(f);
-}
-
-TEST_F(Mf2kHelpers, DataLineIntoABufferIsCutToFit) {
-  std::FILE* f = textFile("#c\nabcdefgh\n");
-  char buffer[5];
-  ASSERT_TRUE(mf2kReadDataLineBuf(buffer, sizeof buffer, f));
-  EXPECT_STREQ(buffer, "abcd");
-  EXPECT_FALSE(mf2kReadDataLineBuf(buffer, sizeof buffer, f));
   std::fclose(f);
 }
 
@@ -124,10 +116,10 @@ TEST_F(Mf2kHelpers, KeysForParameterNames) {
 }
 
 TEST_F(Mf2kHelpers, ParameterTypeNamesAreCaseSensitive) {
-  EXPECT_EQ(mfParamTypeFromName("GHB"), 12);
-  EXPECT_EQ(mfParamTypeFromName("RIV"), 7);
-  EXPECT_EQ(mfParamTypeFromName("riv"), 0);
-  EXPECT_EQ(mfParamTypeFromName("XYZ"), 0);
+  EXPECT_EQ(mfGetParameterType("GHB"), 12);
+  EXPECT_EQ(mfGetParameterType("RIV"), 7);
+  EXPECT_EQ(mfGetParameterType("riv"), 0);
+  EXPECT_EQ(mfGetParameterType("XYZ"), 0);
 }
 
 TEST_F(Mf2kHelpers, MapIdBlockRoundTrips) {

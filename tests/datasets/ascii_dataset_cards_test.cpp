@@ -125,6 +125,15 @@ TEST_F(AsciiDataSetCardsTest, AnActiveTimeAheadOfADatasetIsThatDatasetsOwn) {
   }
 }
 
+// VECTYPE given ahead of BEGVEC is that dataset's vector type; the next dataset starts from type 0.
+TEST_F(AsciiDataSetCardsTest, AVectorTypeAheadOfADatasetIsThatDatasetsOwn) {
+  const std::string vectors = "BEGVEC\nND 2\nNC 2\nTS 0 1\n1 0 0\n0 1 0\nENDDS\n";
+  ASSERT_TRUE(read("DATASET\nOBJTYPE \"mesh2d\"\nVECTYPE 1\n" + vectors + vectors));
+  std::vector<int> types;
+  for (const functionrec* d = owner.vectors.head(); d; d = d->next.get()) types.push_back(d->headerTag);
+  EXPECT_EQ(types, (std::vector<int>{1, 0}));
+}
+
 // The steps come back in time order, each with its own values; the active time names a step by its time.
 TEST_F(AsciiDataSetCardsTest, StepsAreSortedByTime) {
   ASSERT_TRUE(read(kHead + "ACTTS 2\nTS 0 3\n5\n6\nTS 0 1\n1\n2\nTS 0 2\n3\n4\nENDDS\n"));

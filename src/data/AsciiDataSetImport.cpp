@@ -232,7 +232,12 @@ class AsciiImport {
       utMessage(MSG_WARNING, "No end to dataset" + onLine());
       built = endDataSet();
     }
-    current_ = ImportedDataSet{};
+    // VECTYPE, ACTTS and MAPTS given between datasets belong to the dataset that follows.
+    ImportedDataSet next;
+    next.headerTag = current_.headerTag;
+    next.activeTime = current_.activeTime;
+    next.mappedTime = current_.mappedTime;
+    current_ = std::move(next);
     current_.timeTolerance = STEP_TIME_TOLERANCE;
     current_.vector = vector;
     current_.refTime = refTime_;
@@ -379,6 +384,9 @@ class AsciiImport {
       fniFollowBuiltDataSet(chosen_, kind_ ? kind_->objectType : fnGetBinaryObjectType(target_.moduleKind));
     // The next dataset's object card names its own TIN or scatter set.
     if (findTarget_ && kind_ && kind_->named) known_ = false;
+    current_.headerTag = 0;
+    current_.activeTime.reset();
+    current_.mappedTime.reset();
     return built;
   }
 

@@ -104,6 +104,36 @@ TEST_F(AsciiDataSetCardsTest, TheActiveTimeMatchesOnlyItsStep) {
   }
 }
 
+// ACTTS given between datasets names a step of the dataset that follows; a dataset's own ACTTS ends with it.
+TEST_F(AsciiDataSetCardsTest, AnActiveTimeAheadOfADatasetIsThatDatasetsOwn) {
+  const std::string steps = "ND 2\nNC 2\nTS 0 5\n1\n2\nTS 0 10\n3\n4\nENDDS\n";
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<int> current;  // each dataset's current step, in file order
+  } cases[] = {
+      {"ahead of the first", "DATASET\nOBJTYPE \"mesh2d\"\nACTTS 10\nBEGSCL\n" + steps, {1}},
+      {"after the first, ahead of the second", kHead + "TS 0 5\n1\n2\nTS 0 10\n3\n4\nENDDS\nACTTS 10\nBEGSCL\n" + steps,
+       {0, 1}},
+      {"in the first only", kHead + "ACTTS 10\nTS 0 5\n1\n2\nTS 0 10\n3\n4\nENDDS\nBEGSCL\n" + steps, {1, 0}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(read(c.text)) << c.name;
+    std::vector<int> current;
+    for (functionrec* d = owner.scalars.head(); d; d = d->next.get()) current.push_back(d->GetCurrentTimestep());
+    EXPECT_EQ(current, c.current) << c.name;
+  }
+}
+
+// VECTYPE given ahead of BEGVEC is that dataset's vector type; the next dataset starts from type 0.
+TEST_F(AsciiDataSetCardsTest, AVectorTypeAheadOfADatasetIsThatDatasetsOwn) {
+  const std::string vectors = "BEGVEC\nND 2\nNC 2\nTS 0 1\n1 0 0\n0 1 0\nENDDS\n";
+  ASSERT_TRUE(read("DATASET\nOBJTYPE \"mesh2d\"\nVECTYPE 1\n" + vectors + vectors));
+  std::vector<int> types;
+  for (const functionrec* d = owner.vectors.head(); d; d = d->next.get()) types.push_back(d->headerTag);
+  EXPECT_EQ(types, (std::vector<int>{1, 0}));
+}
+
 // The steps come back in time order, each with its own values; the active time names a step by its time.
 TEST_F(AsciiDataSetCardsTest, StepsAreSortedByTime) {
   ASSERT_TRUE(read(kHead + "ACTTS 2\nTS 0 3\n5\n6\nTS 0 1\n1\n2\nTS 0 2\n3\n4\nENDDS\n"));

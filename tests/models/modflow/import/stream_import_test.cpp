@@ -5,6 +5,7 @@
 
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/StreamImport.h"
+#include "models/modflow/simulation/StressPeriods.h"
 #include "ImportFixture.h"
 
 class StreamImport : public ImportFixture {
@@ -56,4 +57,22 @@ TEST_F(StreamImport, OrderAndFreeFlowFailures) {
     EXPECT_EQ(import(c.text, true), 0) << c.text;
     EXPECT_EQ(messages(), std::string(c.message) + "\n") << c.text;
   }
+}
+
+// The first period's tributaries are the ones kept, later periods' lines are read past, and a period
+// that repeats the previous one reads no channel, tributary or diversion lines.
+TEST_F(StreamImport, TributariesOfTheFirstPeriodAndARepeatedPeriod) {
+  mfSimulation()->steadyState = 0;
+  mfSetNumStressPeriods(3);
+  const std::string reaches = "2\n1 1 1 1 1 10 5 1 4 4.5\n1 1 2 2 1 20 5 1 4 4.5\n1.0 0.01 0.03\n2.0 0.02 0.03\n";
+  const std::string text = "3 2 1 1 1 1.0 0 0\n" + reaches + "0\n1\n0\n1\n" + reaches + "2\n2\n0\n1\n-1\n";
+  ASSERT_EQ(import(text, true), 1) << messages();
+  EXPECT_EQ(messages(), "");
+  std::vector<int> segments, upstream;
+  std::vector<std::vector<double>> flows;
+  std::vector<std::vector<int>> tributaries;
+  ASSERT_TRUE(mfModelData()->GetStreamSegments(&segments, &flows, &tributaries, &upstream));
+  EXPECT_EQ(tributaries, (std::vector<std::vector<int>>{{}, {1}}));
+  EXPECT_EQ(upstream, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(mfModelData()->GetBcUseLast(2, 4));
 }

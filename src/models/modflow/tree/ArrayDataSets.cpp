@@ -77,6 +77,18 @@ mfintarray3d activityOf(int arrayId) {
   return activity;
 }
 
+// The one step of an array held by layer, row and column (integers or reals), at time 0.
+template <class Array>
+void addLayeredArrayStep(EDataSetList::ScalarSteps& steps, int id, const KeyValueMap& keys, const Array& values) {
+  addStep(steps,
+          makeStep(activityOf(id), keys, 0,
+                   [&](const gridcellrec& c) {
+                     return values[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
+                                  [static_cast<size_t>(c.i() - 1)];
+                   }),
+          0.0);
+}
+
 // The date of the simulation's reference time; the period end times count from it.
 double simulationRefTime() {
   const reftimerec& reference = mfReferenceTime();
@@ -122,13 +134,7 @@ void EModflowArrayNode::StoreIntegerArray(bool activityFlags) {
   mfFillIntArray3DFromCells(id, ints, false);
   EDataSetList::ScalarSteps steps;
   steps.refTime = DATASET_NONE;
-  addStep(steps,
-          makeStep(activityOf(id), keys, 0,
-                   [&](const gridcellrec& c) {
-                     return ints[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
-                                [static_cast<size_t>(c.i() - 1)];
-                   }),
-          0.0);
+  addLayeredArrayStep(steps, id, keys, ints);
   if (!activityFlags) steps.flags.clear();
   StoreDataSet(steps);
 }
@@ -153,13 +159,7 @@ void ETreeItemArray::BuildDataset() {
   } else {
     mfReadArrayValues(id, 0, reals);
   }
-  addStep(steps,
-          makeStep(activityOf(id), keys, 0,
-                   [&](const gridcellrec& c) {
-                     return reals[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
-                                 [static_cast<size_t>(c.i() - 1)];
-                   }),
-          0.0);
+  addLayeredArrayStep(steps, id, keys, reals);
   StoreDataSet(steps);
 }
 

@@ -49,6 +49,7 @@
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/FeatureAllocation.h"
+#include "map/features/PointInPolygon.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/targets/CoverageTargets.h"
 #include "map/topology/PolygonBuilding.h"
@@ -421,6 +422,47 @@ TEST_F(FeatureSelectionTest, ANodeDroppedOnAPointGoesBackAndAVertexOnAnotherArcs
   EXPECT_NE(arc->labelPoint.y, label.y) << "the arc's label point follows its new shape";
   seClearSelectedFeaturePoints(true);
   EXPECT_EQ(ewDragFeaturePoints(0, &away), 1) << "nothing selected";
+}
+
+// Two squares side by side: the top node of their shared arc ends three arcs, which lie on both
+// polygons. A typed z given to several points lifts each and leaves it where it stands.
+TEST_F(FeatureSelectionTest, AMovedNodeReshapesEveryArcAtItAndBothPolygonsOfEachATypedZLiftsEachPoint) {
+  fpointrec* n[6] = {b.Node(0, 0), b.Node(10, 0), b.Node(20, 0), b.Node(20, 10), b.Node(10, 10), b.Node(0, 10)};
+  for (int i = 0; i < 6; ++i) feCreateArcBetweenNodes(b.coverage, n[i], n[(i + 1) % 6]);
+  feCreateArcBetweenNodes(b.coverage, n[1], n[4]);
+  ASSERT_TRUE(feBuildPolygonsFromArcs(true, b.coverage));
+  std::vector<std::pair<farcrec*, Point3d>> arcs;
+  for (farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next) {
+    feComputeArcLabelPoint(b.coverage, arc);
+    arcs.push_back({arc, arc->labelPoint});
+  }
+  std::vector<std::pair<fpolyrec*, Point3d>> polygons;
+  for (fpolyrec* polygon = b.coverage->polygons.head; polygon; polygon = polygon->next)
+    if (polygon->id > 0) {
+      feComputePolygonCentroid(polygon);
+      polygons.push_back({polygon, polygon->labelPoint});
+    }
+  ASSERT_EQ(polygons.size(), 2u);
+  feToggleFeaturePointMark(b.coverage, n[4]);
+  const Point3d to{12, 16, 0};
+  EXPECT_EQ(ewDragFeaturePoints(0, &to), 0);
+  for (const auto& [arc, before] : arcs) {
+    const bool atNode = arc->startNode == n[4] || arc->endNode == n[4];
+    EXPECT_EQ(arc->labelPoint.x != before.x || arc->labelPoint.y != before.y, atNode)
+        << "arc from (" << arc->startNode->x << ", " << arc->startNode->y << ")";
+  }
+  for (const auto& [polygon, before] : polygons) EXPECT_GT(polygon->labelPoint.y, before.y) << polygon->id;
+
+  seClearSelectedFeaturePoints(true);
+  fpointrec* points[3] = {b.Point('p', 30, 1, 1), b.Point('p', 31, 2, 2), b.Point('p', 32, 3, 3)};
+  for (fpointrec* p : points) feToggleFeaturePointMark(b.coverage, p);
+  const Point3d z{0, 0, 9};
+  EXPECT_EQ(ewDragFeaturePoints(0, &z), 0);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(points[k]->x, 30 + k);
+    EXPECT_EQ(points[k]->y, 1 + k);
+    EXPECT_EQ(points[k]->z, 9);
+  }
 }
 
 TEST_F(FeatureSelectionTest, MovedObservationPointsTakeTheirComputedValuesAndAskBeforeASolutionNoLongerFits) {

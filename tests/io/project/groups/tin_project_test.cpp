@@ -202,6 +202,58 @@ TEST_F(TinProjectTest, DatasetsBackedByTheProjectSurviveSavingOverIt) {
   EXPECT_NE(list[2]->GetFilePath(), project);
 }
 
+// A TIN stores only the parts it has: an empty one its properties and a node count of 0, one
+// without triangles no element ids. Both read back with their properties.
+TEST_F(TinProjectTest, TinsWithoutVerticesOrTrianglesStoreOnlyWhatTheyHave) {
+  const struct {
+    const char* what;
+    int vertices;
+    bool nodeLocs, numElems, types, datasets;
+  } cases[] = {
+      {"empty", 0, false, false, false, false},
+      {"vertices only", 3, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    clearProject();
+    tinrec* tin = tnNewTin(true, nullptr, c.what);
+    for (int k = 0; k < c.vertices; ++k) {
+      vertexrec* vertex = nullptr;
+      vrAddVertex(tin->vertices, vertex, true);
+      vertex->x = k, vertex->y = 2.0 * k, vertex->z = 1.0;
+    }
+    tin->materialId = 5;
+    mlGetMaterialById(5);
+    tnSetTinVisible(tin, false, true);
+    const Guid guid = tin->guid;
+    const std::string project = path("parts.kvj");
+    ASSERT_TRUE(daiWriteHdf5Project(project, 1, PW_PROJECT)) << c.what;
+    {
+      hid_t file = -1;
+      ASSERT_GE(xfOpenFile(project.c_str(), true, &file), 0);
+      const H5Handle owner(file, H5Fclose);
+      const H5Handle mesh = h5OpenGroup(file, "TINModule/TIN1");
+      ASSERT_TRUE(mesh.valid()) << c.what;
+      int stored = -1;
+      EXPECT_GE(zqGetNodeCount(mesh.get(), &stored), 0) << c.what;
+      EXPECT_EQ(stored, c.vertices) << c.what;
+      EXPECT_EQ(H5Lexists(mesh.get(), "Nodes/NodeLocs", H5P_DEFAULT) > 0, c.nodeLocs) << c.what;
+      EXPECT_EQ(H5Aexists_by_name(mesh.get(), "Elements", "NumElems", H5P_DEFAULT) > 0, c.numElems) << c.what;
+      EXPECT_EQ(H5Lexists(mesh.get(), "Elements/Types", H5P_DEFAULT) > 0, c.types) << c.what;
+      EXPECT_FALSE(H5Lexists(mesh.get(), "Elements/Nodeids", H5P_DEFAULT) > 0) << c.what;
+      EXPECT_EQ(H5Lexists(mesh.get(), "Datasets", H5P_DEFAULT) > 0, c.datasets) << c.what;
+    }
+    ASSERT_TRUE(read(project)) << c.what;
+    ASSERT_EQ(tnGetTinCount(), 1) << c.what;
+    const tinrec* back = tnGetFirstTin();
+    EXPECT_EQ(back->name, c.what);
+    EXPECT_EQ(back->vertices.count, c.vertices) << c.what;
+    EXPECT_EQ(back->triangles.count, 0) << c.what;
+    EXPECT_EQ(back->materialId, 5) << c.what;
+    EXPECT_EQ(back->guid, guid) << c.what;
+    EXPECT_FALSE(back->flags & TIN_VISIBLE) << c.what;
+  }
+}
+
 // Damaged TIN groups: counts that disagree with the arrays, and corners outside the vertices.
 TEST_F(TinProjectTest, DamagedTinGroupsAreRefused) {
   const struct {

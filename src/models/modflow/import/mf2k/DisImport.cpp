@@ -1,5 +1,8 @@
 // The discretization file of a MODFLOW-2000 name file: units, the grid and its widths, the layer
 // tops and bottoms, and the stress periods.
+#include <cmath>
+#include <vector>
+
 #include "base/Messages.h"
 #include "base/io/TokenReader.h"
 #include "base/units/Units.h"
@@ -89,12 +92,22 @@ bool matchGrid(const discounts& d) {
   return rows > 0 && columns > 0 && layers > 0;
 }
 
+// A width of 0 counts as 1; a negative or unreadable one, or edges past the largest real, would give
+// the grid edges that do not increase, so the file is refused before any edge moves.
 bool readWidths(mf2kpackagefile& in, int axis, int count, bool reversed) {
   std::vector<double> widths;
   double multiplier = 1.0;
-  if (!in.realValues(widths, count, multiplier)) return false;
-  for (int n = 1; n <= count && n <= static_cast<int>(widths.size()); ++n)
-    mfiAddGridAxisWidth(axis, n, multiplier * widths[static_cast<size_t>(reversed ? count - n : n - 1)]);
+  if (!in.realValues(widths, count, multiplier) || static_cast<int>(widths.size()) < count) return false;
+  double extent = 0.0;
+  for (int i = 0; i < count; ++i) {
+    double& width = widths[static_cast<size_t>(i)];
+    width *= multiplier;
+    if (!(width >= 0.0)) return false;
+    extent += width == 0.0 ? 1.0 : width;
+  }
+  if (!std::isfinite(extent)) return false;
+  for (int i = 1; i <= count; ++i)
+    mfiAddGridAxisWidth(axis, i, widths[static_cast<size_t>(reversed ? count - i : i - 1)]);
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "base/units/Units.h"
 #include "data/materials/Material.h"
@@ -74,6 +75,40 @@ TEST_F(PackageImport, DisCodesAndBedsAsTheFileGivesThem) {
     const std::string shown = importSet();
     EXPECT_EQ(mfSimulation() != nullptr, c.imports) << c.counts << " / " << c.beds << "\n" << shown;
     EXPECT_EQ(gnCurrentUnitsIndex(UNITS_TIME), c.timeUnit < 0 ? 0 : c.timeUnit) << c.counts;
+  }
+}
+
+// Column and row widths become the grid's edges: a width of 0 counts as 1 and the record's multiplier
+// applies; a negative, unreadable or overflowing width fails the import before any edge moves.
+TEST_F(PackageImport, DisWidthsThatCannotBeEdgesFailTheImport) {
+  const struct {
+    const char* delr;
+    const char* delc;
+    std::vector<double> edgesX;  // empty: the import fails
+  } cases[] = {
+      {"CONSTANT 0.0", "CONSTANT 1.0", {0, 1, 2, 3}},
+      {"INTERNAL 2.0 (FREE) 0\n1 0 3", "CONSTANT 1.0", {0, 2, 3, 9}},
+      {"INTERNAL 1.0 (FREE) 0\n1 -2 3", "CONSTANT 1.0", {}},
+      {"CONSTANT 1.0", "CONSTANT -1.0", {}},
+      {"INTERNAL 1.0 (FREE) 0\n1 nan 3", "CONSTANT 1.0", {}},
+      {"INTERNAL 1.0 (FREE) 0\n1 inf 3", "CONSTANT 1.0", {}},
+      {"CONSTANT 1e308", "CONSTANT 1.0", {}},  // the edges would run past the largest real
+  };
+  for (const auto& c : cases) {
+    reset();
+    files["m.dis"] = std::string("3 3 3 1 4 2\n0 0 0\n") + c.delr + "\n" + c.delc +
+                     "\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\nCONSTANT -20.0\n1.0 1 1.0 SS\n";
+    const std::string shown = importSet();
+    const bool imports = !c.edgesX.empty();
+    EXPECT_EQ(mfSimulation() != nullptr, imports) << c.delr << " / " << c.delc << "\n" << shown;
+    EXPECT_EQ(shown.find("Error reading discrete file.") == std::string::npos, imports) << c.delr << shown;
+    const gridrec& grid = ge3DGrid();
+    for (const std::vector<double>* edges : {&grid.edgesX, &grid.edgesY}) {
+      ASSERT_EQ(edges->size(), 4u) << c.delr;
+      for (size_t n = 1; n < edges->size(); ++n)
+        EXPECT_TRUE(std::isfinite((*edges)[n]) && (*edges)[n] > (*edges)[n - 1]) << c.delr << " / " << c.delc;
+    }
+    for (size_t n = 0; n < c.edgesX.size(); ++n) EXPECT_EQ(grid.edgesX[n] - grid.edgesX[0], c.edgesX[n]) << c.delr;
   }
 }
 

@@ -235,6 +235,26 @@ TEST_F(DataSetDialogsGuiTest, ValuesEditedFromTheInformationGoToTheirObject) {
   EXPECT_EQ(applied[0].second, MK_GRID3D);
 }
 
+// A vector step read as scalars would be its interleaved components: they must never become z.
+TEST_F(DataSetDialogsGuiTest, EditedVectorValuesNeverBecomeTheirObjectsElevations) {
+  functionrec* d = vector("velocity", root);
+  functionrec* replacement = vector("edited velocity", root);
+  std::vector<functionrec*> applied;
+  DataSetItemServices services = fnGetDataSetItemServices();
+  services.editValues = [&](functionrec&, int, int, int, bool) { return replacement; };
+  services.applyEditedValues = [&](functionrec& edited, int) { applied.push_back(&edited); };
+  fnSetDataSetItemServices(services);
+  CDlgFnDataSetInfo dialog(d, 2000, 2, 2);
+  whenModal([&](QWidget*) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+      if (b->text() == "Edit Values...") b->click();
+    EXPECT_EQ(dialog.GetDataSet(), replacement);
+    dialog.EndDialog(2);
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(applied.empty());
+}
+
 TEST_F(DataSetDialogsGuiTest, NewActivityFlagsReachTheirObjectEvenWhenTheInformationIsCancelled) {
   functionrec* d = scalar("heads", root, {{1, 2, 3}});
   functionrec* replacement = scalar("heads with flags", root, {{1, 2, 3}});

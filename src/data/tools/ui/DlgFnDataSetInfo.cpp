@@ -249,6 +249,8 @@ void CDlgFnDataSetInfo::EditValues() {
   const auto& edit = fnGetDataSetItemServices().editValues;
   if (!m_dataset || !edit) return;
   if (!TakeEditedDataSet(edit(*m_dataset, m_valueKind, m_numValues, m_numCells, m_valuesEditable))) return;
+  // Only scalar values can be elevations: a vector step read as scalars gives its components.
+  if (m_valueKind == 2000) return;
   const auto& apply = fnGetDataSetItemServices().applyEditedValues;
   const ETreeItemFunc* node = dynamic_cast<const ETreeItemFunc*>(m_dataset->GetTreeItem());
   if (apply && node) apply(*m_dataset, node->GetModuleKind());

@@ -128,7 +128,7 @@ CDlgFnDataSetInfo::~CDlgFnDataSetInfo() = default;
 
 bool CDlgFnDataSetInfo::OnInitDialog() {
   CDialogZELT::OnInitDialog();
-  setWindowTitle(m_valueKind == 2000 ? "Vector Data Set Info" : "Scalar Data Set Info");
+  setWindowTitle(m_valueKind == VALUE_KIND_VECTOR ? "Vector Data Set Info" : "Scalar Data Set Info");
   if (!m_dataset) return true;
   const int steps = m_dataset->GetNumTimesteps();
   setCell(m_properties, 1, 1, QString::fromStdString(m_name), fnInfoNameEditable(*m_dataset));
@@ -156,7 +156,7 @@ void CDlgFnDataSetInfo::FillStatistics() {
   if (!m_dataset) return;
   utWaitCursor(1);
   m_dataset->valueKind = m_valueKind;
-  m_stats = fnComputeStepStatistics(*m_dataset, m_valueKind == 2000);
+  m_stats = fnComputeStepStatistics(*m_dataset, m_valueKind == VALUE_KIND_VECTOR);
   utWaitCursor(0);
   setCell(m_properties, 4, 1, number(m_dataset->minimum));
   setCell(m_properties, 5, 1, number(m_dataset->maximum));
@@ -226,7 +226,7 @@ void CDlgFnDataSetInfo::UpdateHistogram() {
   const int step = std::max(m_dataset->GetCurrentTimestep(), 0);
   std::vector<float> values;
   std::vector<unsigned char> flags;
-  if (m_valueKind == 2000) {
+  if (m_valueKind == VALUE_KIND_VECTOR) {
     std::vector<EVector3f> vectors;
     m_dataset->GetVectorValues(step, vectors, flags);
     for (const EVector3f& v : vectors) values.push_back(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
@@ -250,7 +250,7 @@ void CDlgFnDataSetInfo::EditValues() {
   if (!m_dataset || !edit) return;
   if (!TakeEditedDataSet(edit(*m_dataset, m_valueKind, m_numValues, m_numCells, m_valuesEditable))) return;
   // Only scalar values can be elevations: a vector step read as scalars gives its components.
-  if (m_valueKind == 2000) return;
+  if (m_valueKind == VALUE_KIND_VECTOR) return;
   const auto& apply = fnGetDataSetItemServices().applyEditedValues;
   const ETreeItemFunc* node = dynamic_cast<const ETreeItemFunc*>(m_dataset->GetTreeItem());
   if (apply && node) apply(*m_dataset, node->GetModuleKind());
@@ -285,7 +285,7 @@ void CDlgFnDataSetInfo::OnOK() {
   fnHistogramSettings().intervals = m_intervals->value();
   const DataSetItemServices& services = fnGetDataSetItemServices();
   const ETreeItemFunc* node = dynamic_cast<const ETreeItemFunc*>(m_dataset->GetTreeItem());
-  if (node) fnRefreshActiveFunction(m_valueKind == 2000, node->GetModuleKind());
+  if (node) fnRefreshActiveFunction(m_valueKind == VALUE_KIND_VECTOR, node->GetModuleKind());
   QTableWidgetItem* cell = m_properties->item(1, 1);
   std::string name = cell ? cell->text().toStdString() : std::string();
   std::string message;

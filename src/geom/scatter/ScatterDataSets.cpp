@@ -28,6 +28,21 @@ void scApplyActiveDataSets(int kind) {
   }
 }
 
+bool fnGetScatterDataRange(double& maximum, double& minimum, int kind) {
+  scatterrec* set = kind == SCATTER_KIND_2D || kind == SCATTER_KIND_3D ? scGetActiveScatterSet(scGetScatterList(kind))
+                                                                         : nullptr;
+  functionrec* dataset = set ? set->points.scalars.GetActive(true) : nullptr;
+  const int step = dataset ? dataset->GetCurrentTimestep() : -1;
+  if (step < 0 || step >= dataset->GetNumTimesteps()) {
+    maximum = 1.0;
+    minimum = 0.0;
+    return true;
+  }
+  maximum = dataset->GetTimestepMax(step);
+  minimum = dataset->GetTimestepMin(step);
+  return false;
+}
+
 namespace {
 
 // The active set of one list as the dataset code sees it.

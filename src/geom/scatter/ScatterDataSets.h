@@ -13,5 +13,9 @@ functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarStep
 // a 2D set's points also take them as z. Each set is redrawn from its points.
 void scApplyActiveDataSets(int kind);
 
+// The maximum and minimum of the current step of the active dataset of the active set of the kind
+// (SCATTER_KIND_2D or SCATTER_KIND_3D), and false. True, with 1 and 0, when there is none to read.
+bool fnGetScatterDataRange(double& maximum, double& minimum, int kind);
+
 // Registers the active 2D and 3D sets as the dataset owners of object types 5 and 8.
 void scInstallScatterDataSetOwners();

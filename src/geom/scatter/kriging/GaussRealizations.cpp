@@ -10,6 +10,7 @@
 #include "data/tree/FolderItems.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/GaussOptions.h"
 #include "geom/scatter/kriging/GaussRun.h"
@@ -25,17 +26,6 @@ std::unique_ptr<ETreeItem> newResultFolder(const gridrec& grid, std::string name
   auto folder = std::make_unique<ETreeItemFolder>(0);
   folder->SetItemName(name);
   return folder;
-}
-
-// The range of the active step of the active 2D set's active dataset; false without one.
-bool scatterDataRange(double& minimum, double& maximum) {
-  scatterrec* set = scGetActiveScatterSet(scGet2DScatterList());
-  functionrec* dataset = set ? set->points.scalars.GetActive(true) : nullptr;
-  if (!dataset || dataset->GetNumTimesteps() < 1) return false;
-  const int step = dataset->GetCurrentTimestep();
-  minimum = dataset->GetTimestepMin(step);
-  maximum = dataset->GetTimestepMax(step);
-  return true;
 }
 
 // Every layer takes the values of the first (cells are numbered layer by layer).
@@ -78,7 +68,7 @@ bool EGaussOptions::Run(const std::function<bool()>& runFieldgen) const {
     if (!dataset) break;
     dataset->SetName(RealizationName(i));
     double minimum = truncMin, maximum = truncMax;
-    if (truncate && (truncRange == 1 || scatterDataRange(minimum, maximum))) {
+    if (truncate && (truncRange == 1 || !fnGetScatterDataRange(maximum, minimum, SCATTER_KIND_2D))) {
       dataset->minimum = minimum;
       dataset->maximum = maximum;
       dataset->TruncatetoMinMax();

@@ -14,6 +14,8 @@
 #include "geom/grid/GridFixture.h"
 #include "platform/ChildProcess.h"
 #include "support/DataSetValues.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterModule.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/GaussOptions.h"
 #include "geom/scatter/kriging/GaussRun.h"
@@ -148,6 +150,42 @@ TEST_F(GaussFilesTest, RealizationsBecomeGridDataSetsInAFolderOfTheirOwn) {
   ETreeItem* again = ptFindDescendantOfKindNamed(gridItem, TI_FOLDER, "my_run (3)", true);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(stepValues(folderDataSets(again).front()), first);
+}
+
+// Without a range of its own the run cuts the fields to the current step of the active 2D set's
+// active dataset, and leaves them whole when that set has none.
+TEST_F(GaussFilesTest, TheActiveScatterDataSetBoundsTheFieldsByDefault) {
+  build3D(4, 3, 1);
+  options.numRealizations = 1;
+  options.truncRange = 0;
+  scInstallScatterModule();
+  for (const bool withDataSet : {true, false}) {
+    SCOPED_TRACE(withDataSet ? "with a dataset" : "without one");
+    scResetScatterModule();
+    scatterrec* points = scCreateScatterSet(scGet2DScatterList(), false);
+    vertexrec* v = nullptr;
+    vrAddVertex(points->points, v, true);
+    vrAddVertex(points->points, v, true);
+    if (withDataSet) {
+      EDataSetList::ScalarSteps steps;
+      steps.name = "d", steps.values = {{0.0f, 1.0f}, {548.0f, 549.0f}}, steps.times = {0.0, 1.0};
+      functionrec* d = scNewScatterDataSet(*points, steps);
+      ASSERT_NE(d, nullptr);
+      d->SetCurrentTimestep(1);
+    }
+    ASSERT_TRUE(options.Run([this] { return runGenerator(); }));
+    ETreeItem* results = nullptr;
+    for (ETreeItem* c = ptGetFirstChildItem(ge3DGrid().treeItem); c; c = ptGetNextSiblingItem(c))
+      if (c->GetKind() == TI_FOLDER) results = c;  // the newest folder is the last
+    const std::vector<functionrec*> sets = folderDataSets(results);
+    ASSERT_EQ(sets.size(), 1u);
+    const std::vector<float> field = stepValues(sets.front());  // 546 + row + column / 10
+    ASSERT_EQ(field.size(), 12u);
+    EXPECT_FLOAT_EQ(field[0], withDataSet ? 548.0f : 547.1f);
+    EXPECT_FLOAT_EQ(field[4], 548.1f);
+    EXPECT_FLOAT_EQ(field[11], withDataSet ? 549.0f : 549.4f);
+  }
+  scResetScatterModule();
 }
 
 TEST_F(GaussFilesTest, AFailedOrShortRunLeavesWhatWasRead) {

@@ -145,3 +145,49 @@ TEST_F(ScatterCopyTest, ChoosingAnotherDatasetGivesThePointsItsValuesAndA2DSetIt
 }
 
 }  // namespace
+
+namespace {
+
+// The range of the current step of the active set's active dataset, of the 2D or the 3D list; 1 and 0
+// with true when there is none to read.
+TEST_F(ScatterCopyTest, TheActiveSetsCurrentStepGivesTheScatterDataRange) {
+  const struct Case {
+    const char* what;
+    int setKind;  // 0: no set
+    bool dataset;
+    int step;  // made current
+    int askedKind;
+    bool none;
+    double maximum, minimum;
+  } cases[] = {
+      {"no set", 0, false, 0, SCATTER_KIND_2D, true, 1.0, 0.0},
+      {"set without a dataset", SCATTER_KIND_2D, false, 0, SCATTER_KIND_2D, true, 1.0, 0.0},
+      {"first step of a 2D set", SCATTER_KIND_2D, true, 0, SCATTER_KIND_2D, false, 5.0, -2.0},
+      {"second step of a 3D set", SCATTER_KIND_3D, true, 1, SCATTER_KIND_3D, false, 30.0, 10.0},
+      {"no current step", SCATTER_KIND_2D, true, -1, SCATTER_KIND_2D, true, 1.0, 0.0},
+      {"the other list", SCATTER_KIND_2D, true, 0, SCATTER_KIND_3D, true, 1.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scResetScatterModule();
+    ptResetTree();
+    scInstallScatterModule();
+    if (c.setKind) {
+      scatterrec* set = scCreateScatterSet(scGetScatterList(c.setKind), false);
+      addPoints(*set, {{0, 0, 0}, {1, 0, 0}});
+      if (c.dataset) {
+        EDataSetList::ScalarSteps steps;
+        steps.name = "d", steps.values = {{-2.0f, 5.0f}, {10.0f, 30.0f}}, steps.times = {0.0, 1.0};
+        functionrec* d = scNewScatterDataSet(*set, steps);
+        ASSERT_NE(d, nullptr);
+        d->SetCurrentTimestep(c.step);
+      }
+    }
+    double maximum = -7.0, minimum = -7.0;
+    EXPECT_EQ(fnGetScatterDataRange(maximum, minimum, c.askedKind), c.none);
+    EXPECT_EQ(maximum, c.maximum);
+    EXPECT_EQ(minimum, c.minimum);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// What the Gaussian simulation options dialog enables for the choices it shows, with and without an
+// active step of the active 2D scatter set's dataset.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <string>
+
+#include "data/tree/ProjectTree.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterModule.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/kriging/ui/GaussianSimulation.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+enum {
+  IDC_CALC_MEAN = 21, IDC_CONDITION = 22, IDC_TRUNC_MIN = 25, IDC_MAX_COND = 26, IDC_TRUNC_MAX = 2127,
+  IDC_COPY_VARIOGRAM = 2155, IDC_TRUNC_DATA = 2900, IDC_TRUNC_RANGE = 2901, IDC_SEED = 2906, IDC_MEAN = 2908,
+};
+
+// An active 2D set with an active dataset whose current step runs from 2 to 9, or none at all.
+void makeActiveStep(bool withStep) {
+  ptResetTree();
+  scResetScatterModule();
+  if (!withStep) return;
+  scInstallScatterModule();
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
+  for (int i = 0; i < 2; ++i) {
+    vertexrec* v = nullptr;
+    vrAddVertex(set->points, v, true);
+    v->x = i;
+  }
+  EDataSetList::ScalarSteps steps;
+  steps.name = "conc", steps.values = {{2.0f, 9.0f}}, steps.times = {0.0};
+  ASSERT_NE(scNewScatterDataSet(*set, steps), nullptr);
+}
+
+TEST(GaussOptionsGuiTest, TheChoicesEnableTheirControls) {
+  ensureApplication();
+  const struct Case {
+    const char* what;
+    bool activeStep;
+    unsigned char condition, truncate;
+    int userSetsSeed;
+    int click;  // 0: none
+    // enabled: seed, data's min/max, specified range, min and max, calculate mean, max points, mean,
+    // condition, copy variogram
+    bool seed, truncData, truncRange, minMax, calcMean, maxCond, mean, conditionBox, copy;
+  } cases[] = {
+      {"conditioned", true, 1, 1, 0, 0, false, true, true, false, true, true, false, true, true},
+      {"conditioned, own mean", true, 1, 1, 0, IDC_CALC_MEAN, false, true, true, false, true, true, true, true, true},
+      {"conditioned, specified range", true, 1, 1, 0, IDC_TRUNC_RANGE, false, true, true, true, true, true, false,
+       true, true},
+      {"not truncated", true, 1, 0, 1, 0, true, false, false, false, true, true, false, true, true},
+      {"not conditioned", true, 0, 1, 1, 0, true, false, true, true, false, false, true, true, true},
+      {"no active step", false, 1, 1, 0, 0, false, false, true, true, false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeActiveStep(c.activeStep);
+    EGaussOptions options;
+    options.condition = c.condition;
+    options.truncate = c.truncate;
+    options.userSetsSeed = c.userSetsSeed;
+    options.truncMin = -1, options.truncMax = -1;
+    CDlgGaussto3DGrid dialog(options);
+    dialog.show();
+    if (c.click) qobject_cast<QAbstractButton*>(kitDialogItem(&dialog, c.click))->click();
+    const auto enabled = [&dialog](int id) { return kitDialogItem(&dialog, id)->isEnabled(); };
+    EXPECT_EQ(enabled(IDC_SEED), c.seed);
+    EXPECT_EQ(enabled(IDC_TRUNC_DATA), c.truncData);
+    EXPECT_EQ(enabled(IDC_TRUNC_RANGE), c.truncRange);
+    EXPECT_EQ(enabled(IDC_TRUNC_MIN), c.minMax);
+    EXPECT_EQ(enabled(IDC_TRUNC_MAX), c.minMax);
+    EXPECT_EQ(enabled(IDC_CALC_MEAN), c.calcMean);
+    EXPECT_EQ(enabled(IDC_MAX_COND), c.maxCond);
+    EXPECT_EQ(enabled(IDC_MEAN), c.mean);
+    EXPECT_EQ(enabled(IDC_CONDITION), c.conditionBox);
+    EXPECT_EQ(enabled(IDC_COPY_VARIOGRAM), c.copy);
+    if (c.click == IDC_TRUNC_RANGE) {  // the step's own range is offered
+      EXPECT_EQ(qobject_cast<QLineEdit*>(kitDialogItem(&dialog, IDC_TRUNC_MIN))->text().toDouble(), 2.0);
+      EXPECT_EQ(qobject_cast<QLineEdit*>(kitDialogItem(&dialog, IDC_TRUNC_MAX))->text().toDouble(), 9.0);
+    }
+    dialog.hide();
+  }
+  scResetScatterModule();
+  ptResetTree();
+}
+
+}  // namespace

@@ -14,15 +14,18 @@
 #include "data/DataSetList.h"
 #include "data/DataSetNode.h"
 #include "data/FileBackedDataSets.h"
+#include "data/ZopaDataSetGroup.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tools/SolutionQueries.h"
 #include "data/tools/items/DataSetItems.h"
+#include "io/project/GroupItems.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/DatasetsChangedFlags.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedDatasets.h"
 #include "zopa/ZQGroupLists.h"
+#include "zopa/ZQGuids.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaArrays.h"
@@ -234,9 +237,15 @@ functionrec* daiReadHdf5ScalarDataset(hid_t container, const std::string& group,
                                       const DataSetImportTarget& target, const std::string& path) {
   functionrec* read = fnReadZopaDataSetGroup(path, groupPath, false, target, true);
   if (!read) return nullptr;
-  if (extras().read) {
-    const H5Handle opened = h5OpenGroup(container, group.c_str());
-    if (opened.valid()) extras().read(opened.get(), *read);
+  const H5Handle opened = h5OpenGroup(container, group.c_str());
+  if (opened.valid()) {
+    // Links to the dataset go by its GUID: a stored one stands, else the one made with the record.
+    try {
+      if (daiHasItem(opened.get(), "GUID")) zqReadGuid(opened.get(), &read->guid);
+    } catch (const ZQexception&) {
+      fniDropZopaErrors();
+    }
+    if (extras().read) extras().read(opened.get(), *read);
   }
   // The 3D grid takes its elevations from the dataset named so, not from the active one.
   if (target.moduleKind == 7 && read->GetName() == "elevation") target.scalars->setSecondActive(read);

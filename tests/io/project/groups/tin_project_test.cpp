@@ -19,6 +19,7 @@
 #include "wingui/draw/Colors.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
+#include "zopa/ZQGuids.h"
 #include "zopa/ZQCheckedMeshes.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZopaFile.h"
@@ -200,6 +201,34 @@ TEST_F(TinProjectTest, DatasetsBackedByTheProjectSurviveSavingOverIt) {
   for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(values(list[i]), before[i]) << i;
   EXPECT_EQ(list[0]->GetFilePath(), project);
   EXPECT_NE(list[2]->GetFilePath(), project);
+}
+
+// A dataset group that holds a "GUID" gives the dataset that GUID; the groups without one (as this
+// writer stores them) give datasets that keep the GUIDs made with their records.
+TEST_F(TinProjectTest, ADatasetGroupsGuidIsTakenWhenItHasOne) {
+  ptSetDuplicateNameOverride(1);
+  makeTin("one", 0, true);
+  ptSetDuplicateNameOverride(-1);
+  const std::string project = path("p.kvj");
+  ASSERT_TRUE(save(project));
+  Guid stored = newGuid();
+  {
+    hid_t file = -1;
+    ASSERT_GE(xfOpenFile(project.c_str(), false, &file), 0);
+    const H5Handle owner(file, H5Fclose);
+    const H5Handle group = h5OpenGroup(file, "TINModule/TIN1/Datasets/head1");
+    ASSERT_TRUE(group.valid());
+    EXPECT_FALSE(H5Lexists(group.get(), "GUID", H5P_DEFAULT) > 0);
+    zqWriteGuid(group.get(), stored);
+  }
+  ASSERT_TRUE(read(project));
+  const std::vector<functionrec*> list = datasets(tnGetFirstTin());
+  ASSERT_EQ(list.size(), 4u);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(list[i]->guid == stored, i == 2) << i;
+    EXPECT_FALSE(list[i]->guid == Guid{}) << i;
+  }
+  EXPECT_EQ(values(list[2]).size(), 4u);
 }
 
 // A TIN stores only the parts it has: an empty one its properties and a node count of 0, one

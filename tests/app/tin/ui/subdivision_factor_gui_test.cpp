@@ -7,8 +7,12 @@
 #include <QTest>
 
 #include "app/tin/ui/DlgTriSubdiv.h"
+#include "geom/tin/Tin.h"
 #include "geom/tin/TinSubdivision.h"
+#include "geom/tin/VertexDataSets.h"
+#include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
+#include "support/SmallTins.h"
 
 namespace {
 
@@ -52,6 +56,37 @@ TEST_F(SubdivisionFactorTest, TypedFactorMovesTheSliderAndIsAccepted) {
     EXPECT_EQ(factor, c.expected) << c.typed;
     EXPECT_EQ(tnGetSubdivisionFactor(), c.expected) << c.typed;
     tnSetSubdivisionFactor(4);
+  }
+}
+
+// A TIN with more than one dataset is subdivided only after the warning is accepted; Cancel asks
+// for no factor and leaves the TIN as it was.
+TEST_F(SubdivisionFactorTest, SeveralDatasetsAreWarnedOfBeforeTheFactorIsAsked) {
+  const struct {
+    int answer;
+    int triangles;
+  } cases[] = {{IDCANCEL, 1}, {IDOK, 4}};
+  for (const auto& c : cases) {
+    RecordingUserInterface ui;
+    tinrec* tin = makeSmallTin("t", {{0, 0, 0}, {10, 0, 0}, {0, 10, 5}}, {{1, 2, 3}});
+    tnSetActiveTin(tin);
+    vrBuildVertexElevationFunction(tin->vertices, nullptr);
+    vrBuildFuncFromScalars(tin->vertices, "extra", 0, nullptr);
+    ASSERT_EQ(tin->vertices.scalars.count(), 2);
+    ui.queueAnswer(c.answer);
+    bool asked = false;
+    if (c.answer == IDOK)
+      whenModal([&asked](QWidget* dialog) {
+        asked = true;
+        dialog->findChild<QSlider*>()->setValue(2);
+        clickOk(dialog);
+      });
+    tnSubdivideCommand();
+    ASSERT_EQ(ui.messageTexts(), std::vector<std::string>{"Subdividing the TIN(s) will delete all data sets."});
+    EXPECT_EQ(asked, c.answer == IDOK);
+    EXPECT_EQ(tin->triangles.count, c.triangles) << c.answer;
+    EXPECT_EQ(tin->vertices.scalars.count(), c.answer == IDOK ? 1 : 2) << c.answer;
+    tnDeleteAllTins();
   }
 }
 

@@ -5,5 +5,6 @@
 
 void drSetDrawingReady();
 int drIsDrawingReady();
-// Draws list 1 of the current context from the eye towards the target (up +z) and shows it.
+// Draws list 1 of the current context from the eye towards the target (up +z) and shows it; from
+// another thread it runs on the UI thread and returns once shown.
 void drDrawFromEyePoint(int eyeX, int eyeY, int eyeZ, double targetX, double targetY, double targetZ);

@@ -9,6 +9,7 @@
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Primitive.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -115,7 +116,10 @@ int drApplyLighting(const drLighting& state) {
 void drResetLighting() { stored = drLighting{}; }
 
 void drSetLightModel(unsigned char reset) {
-  glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
-  glEnable(GL_COLOR_MATERIAL);
-  if (reset) drSetLighting(0, 0, 0, 0, 0.0, 100.0f, 100.0f);
+  // The light model belongs to the context, which lives on the UI thread.
+  ouRunInGuiThread([reset] {
+    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
+    glEnable(GL_COLOR_MATERIAL);
+    if (reset) drSetLighting(0, 0, 0, 0, 0.0, 100.0f, 100.0f);
+  });
 }

@@ -26,5 +26,5 @@ double drDiffuseLevel(const drLighting& state);
 void drResetLighting();
 
 // Two-sided light model and colour material in the current context; with reset, the light is
-// switched off with ambient 0.
+// switched off with ambient 0. A call from another thread runs on the UI thread.
 void drSetLightModel(unsigned char reset);

@@ -1,4 +1,5 @@
-// "Merge Cells" of the 3D grid: the solutions go only with a merge that happens.
+// "Merge Cells": the 3D grid's solutions go only with a merge that happens; the 2D grid asks before
+// a merge would take more than one dataset.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/tree/TreeServices.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/tools/GridInterfaceTools.h"
+#include "geom/grid/GridElevationDataSet.h"
 #include "geom/grid/GridFixture.h"
 
 namespace {
@@ -20,8 +22,8 @@ class GridMergeCommandTest : public GridFixture {
     tnSetCurrentTool(0);
     GridFixture::TearDown();
   }
-  static void selectRow(int i) {
-    for (gridcellrec* c : ge3DGrid().cells)
+  static void selectRow(int i, gridrec& g = ge3DGrid()) {
+    for (gridcellrec* c : g.cells)
       if (c->i() == i) c->gridFlags |= GRID_CELL_SELECTED;
   }
   static int solutions() {
@@ -45,6 +47,33 @@ TEST_F(GridMergeCommandTest, ARefusedMergeKeepsTheSolutionsAndAMergeDeletesThem)
   geMerge3DGridCells();
   EXPECT_EQ(ge3DGrid().countX, 4);
   EXPECT_EQ(solutions(), 0);
+}
+
+// One dataset goes without a question; with two, Cancel keeps the grid and OK merges.
+TEST_F(GridMergeCommandTest, The2DGridAsksOnlyWhenMoreThanOneDatasetWouldGo) {
+  const struct {
+    int datasets;
+    int answer;
+    bool asked;
+    int rowsAfter;  // the 2D grid's rows i run along y
+  } cases[] = {{1, 0, false, 2}, {2, IDCANCEL, true, 3}, {2, IDOK, true, 2}};
+  for (const auto& c : cases) {
+    build2D(2, 3);
+    for (int n = ge2DGrid().scalarData.count(); n < c.datasets; ++n) ASSERT_TRUE(geBuild2DGridElevationDataset());
+    ASSERT_EQ(ge2DGrid().scalarData.count() + ge2DGrid().vectorData.count(), c.datasets);
+    tnSetCurrentTool(kToolSelect2DGridI);
+    selectRow(1, ge2DGrid());
+    selectRow(2, ge2DGrid());
+    ui.messages.clear();
+    if (c.answer) ui.queueAnswer(c.answer);
+    geMerge2DGridCells();
+    ASSERT_EQ(ui.messages.size(), c.asked ? 1u : 0u) << c.datasets << " datasets, answer " << c.answer;
+    if (c.asked) {
+      EXPECT_EQ(ui.messages[0].text, "Merging cells (if successful) will delete all data sets.");
+    }
+    EXPECT_EQ(ge2DGrid().countY, c.rowsAfter) << c.datasets << " datasets, answer " << c.answer;
+    daDelete2DGridData();
+  }
 }
 
 }  // namespace

@@ -43,13 +43,16 @@ CDlgTriSubdiv::CDlgTriSubdiv(int factor, QWidget* parent)
   layout->addWidget(m_slider);
   layout->addLayout(kitHelpOkCancelRow(this));
   connect(m_slider, &QSlider::valueChanged, this, [this] { takeFactorFromSlider(); });
-  connect(m_factor, &QLineEdit::textEdited, this, [this] { takeFactorFromSlider(); });
+  // After the edit's own handler has moved the slider: typing comes as an edit before it is a change.
+  connect(m_factor, &QLineEdit::textChanged, this, [this] { takeFactorFromSlider(); });
 }
 
 bool CDlgTriSubdiv::OnInitDialog() {
   CDialogZELT::OnInitDialog();
+  // Setting the range moves the slider from 0 to 2, which would take the factor with it.
+  const int factor = m_nFactor;
   m_slider->setRange(TN_MIN_SUBDIVISION_FACTOR, TN_MAX_SUBDIVISION_FACTOR);
-  m_slider->setValue(m_nFactor);
+  m_slider->setValue(factor);
   m_factor->SetIntRange(TN_MIN_SUBDIVISION_FACTOR, TN_MAX_SUBDIVISION_FACTOR);
   dlgPairControls(this, IDC_FACTOR, IDC_SLIDER);
   takeFactorFromSlider();

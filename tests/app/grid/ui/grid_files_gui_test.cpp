@@ -29,6 +29,7 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/matsets/MaterialSetItems.h"
 #include "geom/grid/matsets/MaterialSets.h"
 #include "geom/grid/matsets/ui/CDlgMatSetInfo.h"
 #include "platform/process/FakeProgram.h"
@@ -227,6 +228,48 @@ TEST_F(GridFilesWindowTest, PropertiesOfAMaterialSetShowsItsTable) {
   EXPECT_EQ(tableTitle, "Edit Data Set Values");
   for (const char* text : {"Object:", "Materials", "Data set:", "default", "Time step:"})
     EXPECT_TRUE(tableLabels.contains(text)) << text << " in " << tableLabels.join('|').toStdString();
+}
+
+// An id changed in the cell table and accepted becomes the set's own and shows in the counts; the
+// project counts as changed even when the information is then cancelled.
+TEST_F(GridFilesWindowTest, AnIdEditedInTheCellTableIsCountedAndKept) {
+  start({"zelt", "-dm", "3dgrid"});
+  createGrid();
+  mlEnsureActiveMaterialSet();
+  auto* set = dynamic_cast<ETreeItemMatSet*>(ptGetActiveMaterialSetItem());
+  ASSERT_NE(set, nullptr);
+  ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
+  tree->SelectByClick(app->frame()->explorerTree()->EntryOf(set), Qt::NoModifier);
+  ASSERT_TRUE(enabled(kProperties));
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  setProjectModifiedFlags(PM_ALL, 0);
+  std::vector<std::string> counts;
+  bool shown = false;
+  whenModal([&](QWidget* modal) {
+    auto* info = dynamic_cast<CDlgMatSetInfo*>(modal);
+    ASSERT_NE(info, nullptr);
+    whenModal([](QWidget* table) {
+      auto* cells = table->findChild<QTableWidget*>();
+      ASSERT_NE(cells, nullptr);
+      ASSERT_EQ(cells->horizontalHeaderItem(4)->text(), "Mat. ID");
+      cells->item(0, 4)->setText("5");
+      gridFilesGuiPress(table, "OK");
+    });
+    gridFilesGuiPress(modal, "Edit Materials...");
+    for (int row = 0; row < info->Table()->rowCount(); ++row)
+      counts.push_back(info->Table()->item(row, 1)->text().toStdString() + ":" +
+                       info->Table()->item(row, 2)->text().toStdString());
+    shown = true;
+    gridFilesGuiPress(modal, "Cancel");
+  });
+  triggerWhenAccepted(kProperties);
+  ASSERT_TRUE(processUntil([&shown] { return shown && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(counts, (std::vector<std::string>{"1:98", "2:1", "5:1"}));
+  const std::vector<int> ids = mlGetMaterialSetIds(*set->GetDataSet());
+  ASSERT_EQ(ids.size(), 100u);
+  EXPECT_EQ(ids[0], 5) << "the first row is the first cell of the first layer";
+  EXPECT_EQ(ids[3], 2);
+  EXPECT_TRUE(testProjectModifiedFlags(1));
 }
 
 }  // namespace

@@ -48,3 +48,7 @@ void drCloseFilmPlayer() {
     if (g_player && g_player->isOpen()) g_player->close();
   });
 }
+
+int wnSeekAviWindow(int frame) {
+  return ouCallInGuiThread([frame] { return g_player && g_player->isOpen() && g_player->seek(frame) ? 1 : -1; });
+}

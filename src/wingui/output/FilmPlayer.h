@@ -13,6 +13,9 @@ class FilmPlayerWindow {
   // Shows the opened loop in a new player window; false when no window can be made.
   virtual bool open(std::unique_ptr<AviReader> film) = 0;
   virtual void close() = 0;
+  // Shows frame `frame` (0 up to the loop's frame count) and holds there; false without an open
+  // window or such a frame.
+  virtual bool seek(int frame) = 0;
 };
 
 // Installs the player window (not owned); null: no player can be made.
@@ -26,3 +29,6 @@ int drPlayFilmLoop(const std::string& name, bool fromChart, int chartId);
 int drPlayFilmLoopFile(const std::string& name, bool fromChart);
 // Closes the open player window, if any, so that its file is free for a new loop.
 void drCloseFilmPlayer();
+// Moves the open player to the frame, on the UI thread: 1, or -1 when no player is open or the
+// loop has no such frame.
+int wnSeekAviWindow(int frame);

@@ -305,6 +305,7 @@ class FakePlayer final : public FilmPlayerWindow {
     return true;
   }
   void close() override { film.reset(); }
+  bool seek(int) override { return false; }
   std::unique_ptr<AviReader> film;
   int opens = 0;
 };

@@ -65,6 +65,14 @@ class FilmPlayerView : public QWidget {
     timer_.start();
   }
 
+  // Shows the frame and holds the loop there, as moving the slider does.
+  bool seek(int frame) {
+    if (frame < 0 || frame >= film_->frameCount()) return false;
+    pause_->setChecked(true);
+    showFrame(frame);
+    return true;
+  }
+
  private:
   // Frames are read in order, so each costs one decode; after the last the loop starts over.
   void showFrame(int frame) {
@@ -97,7 +105,8 @@ class QtFilmPlayerWindow : public FilmPlayerWindow {
     auto* window = new QMdiSubWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("Film Loop"));
-    window->setWidget(new FilmPlayerView(std::move(film)));
+    view_ = new FilmPlayerView(std::move(film));
+    window->setWidget(view_);
     area_->addSubWindow(window);
     window->move(0, 0);
     window->show();
@@ -107,11 +116,13 @@ class QtFilmPlayerWindow : public FilmPlayerWindow {
   void close() override {
     if (window_) window_->close();
   }
+  bool seek(int frame) override { return view_ && view_->seek(frame); }
   QMdiSubWindow* window() const { return window_; }
 
  private:
   QPointer<QMdiArea> area_;
   QPointer<QMdiSubWindow> window_;
+  QPointer<FilmPlayerView> view_;
 };
 
 std::unique_ptr<QtFilmPlayerWindow>& installed() {

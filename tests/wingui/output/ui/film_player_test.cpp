@@ -99,4 +99,49 @@ TEST(FilmPlayerWindow, ALoopFromTheAviWriterPlaysInAChildWindowOfTheClientArea) 
   drInstallFilmPlayer(nullptr);
 }
 
+TEST(FilmPlayerWindow, SeekingShowsTheFrameAndHoldsThereWithinTheLoopOnly) {
+  ensureGraphicsApplication();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string file = folder.filePath("seek.avi").toStdString();
+  AviWriter writer;
+  ASSERT_TRUE(writer.create(file, {24, 16, 1, 20, 10000, "test"}));
+  const uint32_t colours[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
+  for (uint32_t colour : colours) ASSERT_TRUE(writer.writeFrame({24, 16, std::vector<uint32_t>(24 * 16, colour)}));
+  ASSERT_TRUE(writer.close());
+
+  QMdiArea area;
+  area.resize(300, 200);
+  area.show();
+  drInstallFilmPlayer(&area);
+  EXPECT_EQ(wnSeekAviWindow(1), -1) << "no player window is open";
+  ASSERT_EQ(drPlayFilmLoopFile(file, true), 3);
+  QMdiSubWindow* player = drFilmPlayerSubWindow();
+  ASSERT_NE(player, nullptr);
+  auto* view = player->widget()->findChild<QLabel*>("filmFrame");
+  auto* slider = player->widget()->findChild<QSlider*>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(slider, nullptr);
+  const auto shownColour = [view] { return view->pixmap().toImage().pixel(5, 5) & 0xFFFFFF; };
+
+  const struct {
+    int frame, result;
+  } cases[] = {{2, 1}, {0, 1}, {1, 1}, {3, -1}, {-1, -1}};
+  for (const auto& c : cases) {
+    const int before = slider->value();
+    EXPECT_EQ(wnSeekAviWindow(c.frame), c.result) << c.frame;
+    const int expected = c.result == 1 ? c.frame : before;
+    EXPECT_EQ(slider->value(), expected) << c.frame;
+    EXPECT_EQ(shownColour(), colours[expected] & 0xFFFFFF) << c.frame;
+  }
+  // The loop stays on the frame it was moved to.
+  QApplication::processEvents(QEventLoop::AllEvents, 300);
+  EXPECT_EQ(shownColour(), colours[1] & 0xFFFFFF);
+
+  player->close();
+  ASSERT_TRUE(waitUntil([] { return drFilmPlayerSubWindow() == nullptr; }));
+  EXPECT_EQ(wnSeekAviWindow(0), -1) << "the player was closed";
+  drInstallFilmPlayer(nullptr);
+}
+
 }  // namespace

@@ -363,6 +363,7 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     mfPackages().basic->iunit[mfIunitSlots().str1] = 14;
     mfPackages().basic->iunit[mfIunitSlots().rch1] = 15;
     mfPackages().basic->iunit[mfIunitSlots().evt1] = 16;
+    mfPackages().basic->iunit[mfIunitSlots().lak3] = 17;
     ASSERT_TRUE(mfInitializeRecharge() && mfInitializeET());
     mfLakeRecord() = std::make_unique<mflakrec>(periods);
     xsNewXSection(1, XSECT_GRID);

@@ -18,6 +18,8 @@
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinFromPoints.h"
 #include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/simulation/BiodegradationPackage.h"
 #include "models/mt3d/simulation/CometNaplPackages.h"
@@ -142,6 +144,41 @@ TEST_F(Mt3dMenuProgramTest, NewSimulationEnablesTheMenuAndDeleteAsksToSave) {
   EXPECT_FALSE(mtSimulation().basic);
   EXPECT_EQ(testProjectModifiedFlags(PM_TRANSPORT), 0);
   EXPECT_EQ(enabledItems(), (std::vector<int>{kNewTransport}));
+}
+
+// Yes to Delete Simulation's question brings the elevations up to date before the project is saved
+// (here a TIN's, edited since); a save given up in its file dialog keeps the simulation, whose
+// changes were never written.
+TEST_F(Mt3dMenuProgramTest, DeleteAnsweredYesSavesFirstAndAGivenUpSaveKeepsTheSimulation) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({2, 2, 1, 20.0, 20.0, 5.0}));
+  ASSERT_NO_FATAL_FAILURE(newTransportFromMenu());
+  ASSERT_NE(testProjectModifiedFlags(PM_TRANSPORT), 0);
+  tinrec* tin = tnNewTin(true, nullptr, "edited");
+  ASSERT_NE(tin, nullptr);
+  tnBuildTinFromPoints({{0, 0, 1}, {10, 0, 2}, {0, 10, 3}}, *tin);
+  QString question, saveDialog;
+  int elevationsOutdatedAtSave = -1;
+  whenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    tin->vertices.changed = true;
+    whenModal([&](QWidget* save) {
+      saveDialog = save->metaObject()->className();
+      elevationsOutdatedAtSave = tin->vertices.changed ? 1 : 0;
+      static_cast<QDialog*>(save)->reject();
+    });
+    box->button(QMessageBox::Yes)->click();
+  });
+  QAction* item = findMenuItem(mt3dMenu(), kDeleteTransport);
+  ASSERT_TRUE(item);
+  item->trigger();
+  ASSERT_TRUE(processUntil([&] { return !saveDialog.isEmpty() && commandsAccepted(); }));
+  EXPECT_EQ(question, kSaveQuestion);
+  EXPECT_EQ(elevationsOutdatedAtSave, 0) << "the elevations are rebuilt before the save";
+  EXPECT_TRUE(mtSimulation().exists) << "the save was given up: nothing is deleted";
+  EXPECT_NE(testProjectModifiedFlags(PM_TRANSPORT), 0);
 }
 
 // The run item names the simulation's transport model; with its program's path empty, the run says which

@@ -11,6 +11,7 @@
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "data/tools/ElevationUpdates.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridModels.h"
@@ -92,7 +93,11 @@ void deleteSimulation() {
     const int answer =
         utMessageYesNoCancel(MSG_WARNING, "Do you want to save the changes you made to your simulation?");
     if (answer == -1) return;
-    if (answer == 1) daSaveProject(true);
+    // The save writes the elevations as they now are; a save given up keeps the unsaved simulation.
+    if (answer == 1) {
+      fnUpdateElevationFunctions();
+      if (!daSaveProject(true)) return;
+    }
   }
   mcCloseModelChecker(kCheckerTransport);
   mtDeleteSimulation();

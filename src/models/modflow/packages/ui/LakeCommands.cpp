@@ -8,7 +8,10 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/packages/ui/CDlgMFLakePack.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "uikit/ControlHints.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -33,5 +36,8 @@ void mfEditLakePackage() {
 
 void mfInstallLakeCommands() {
   cmSetCommandHandler(kLakePackage, [] { mfEditLakePackage(); });
-  cmSetEnableRule(kLakePackage, [] { return mfLakeRecord() != nullptr; });
+  // As the other package items, for a simulation whose package is on; the dialog edits existing lake data.
+  cmSetEnableRule(kLakePackage, [] {
+    return mfSimulation() && mfIsPackageOn(mfIunitSlots().lak3) && mfLakeRecord() != nullptr;
+  });
 }

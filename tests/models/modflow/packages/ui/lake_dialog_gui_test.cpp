@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include "PackageFixture.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/packages/ui/CDlgMFLakePack.h"
 #include "models/modflow/packages/ui/LakeCommands.h"
@@ -79,6 +82,36 @@ TEST_F(LakeDialogTest, WithoutALakeRecordTheCommandShowsNothing) {
   transient(3, 2, 1, 2);
   mfEditLakePackage();  // a dialog would stop the test here
   EXPECT_FALSE(mfLakeRecord());
+}
+
+// Like the other package items, Lake Package... serves a simulation whose package is on, and only
+// once there are lake data to edit.
+TEST_F(LakeDialogTest, TheLakeItemIsEnabledWithThePackageOnAndLakeData) {
+  constexpr int kLakePackage = 38193;
+  transient(3, 2, 1, 2);
+  mfInstallLakeCommands();
+  int& unit = mfPackages().basic->iunit[mfIunitSlots().lak3];
+  const struct {
+    const char* name;
+    int unit;
+    bool record, enabled;
+  } cases[] = {
+      {"package on with lake data", 30, true, true},
+      {"package off with lake data", 0, true, false},
+      {"package on without lake data", 30, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    unit = c.unit;
+    if (c.record)
+      ASSERT_TRUE(mfNewLakeData());
+    else
+      mfDeleteLakeData();
+    EXPECT_EQ(cmUpdateCommand(kLakePackage).enabled.value_or(false), c.enabled);
+  }
+  mfDeleteLakeData();
+  cmRemoveCommandHandler(kLakePackage);
+  cmRemoveCommandRules(kLakePackage);
 }
 
 TEST_F(LakeDialogTest, WithoutLakesThePeriodTableResetAndUsePreviousAreDisabledAndNewLakesStartAtZero) {

@@ -140,10 +140,4 @@ void scInstallScatterTreeItems() {
     if (auto* node = dynamic_cast<ETreeItemScat*>(item)) node->SetSet(nullptr);
   };
   scSetTreeItemLink(std::move(link));
-  auto isActiveSet = [](ETreeItem* owner) {
-    const scatterrec* set = scGetItemScatterSet(owner);
-    return set && scGetActiveScatterSet(scGetScatterList(set->kind)) == set;
-  };
-  ptSetCurrentObjectTest(TI_SCAT2D, isActiveSet);
-  ptSetCurrentObjectTest(TI_SCAT3D, isActiveSet);
 }

@@ -142,7 +142,7 @@ void myiRemoveNodesNearPolygons(meshrec& scratch) {
 }
 
 std::vector<MeshNodeString> myiForcePolygonsIntoMesh(std::vector<MeshingPolygon>& polygons, meshrec& scratch,
-                                                     bool& abort, bool& retriangulate) {
+                                                     bool& abort, bool& retriangulate, const char* progressText) {
   std::vector<MeshNodeString> strings;
   // Every node already in the scratch mesh can be reused: paving made the boundary points nodes.
   double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
@@ -167,8 +167,8 @@ std::vector<MeshNodeString> myiForcePolygonsIntoMesh(std::vector<MeshingPolygon>
   EProgress progress;
   size_t total = 0, done = 0;
   for (const MeshingPolygon& p : polygons) total += p.points.size();
-  const bool shown = meiShowPolygonSteps() && total > 10;
-  if (shown) progress.Begin("Forcing boundary points into mesh...", 0.025);
+  const bool shown = progressText && meiShowPolygonSteps() && total > 10;
+  if (shown) progress.Begin(progressText, 0.025);
   for (MeshingPolygon& polygon : polygons) {
     if (abort) break;
     MeshNodeString string;

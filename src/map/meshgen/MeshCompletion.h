@@ -40,9 +40,10 @@ void myiRemoveNodesNearPolygons(meshrec& scratch);
 
 // A node string per meshing polygon, each point a node: a node already at the place (within the
 // merge tolerance) is reused, else one is made and retriangulate is set. A closed polygon's string
-// ends on its first node.
+// ends on its first node. With a progress text the steps of the run show their progress under it.
 std::vector<MeshNodeString> myiForcePolygonsIntoMesh(std::vector<MeshingPolygon>& polygons, meshrec& scratch,
-                                                     bool& abort, bool& retriangulate);
+                                                     bool& abort, bool& retriangulate,
+                                                     const char* progressText = nullptr);
 // Deletes the elements that the boundary strings do not enclose.
 void myiDeleteOutsideElements(const std::vector<MeshNodeString>& boundary, meshrec& scratch);
 // Swap sweeps restoring the Delaunay property on every edge that no string holds.

@@ -103,8 +103,10 @@ bool meiTessellatePolygon(fpolyrec* polygon, double bias, int typeOverride, mesh
   bool escape = false, added = false;
   std::vector<MeshNodeString> boundary, interior;
   if (ok) {
-    if (!paved(type)) step("Forcing boundary points into mesh...");
-    boundary = myiForcePolygonsIntoMesh(state.boundary, scratch, escape, added);
+    // Paving lays its rows from the boundary points, so it shows no step of its own for them.
+    const char* forcing = paved(type) ? nullptr : "Forcing boundary points into mesh...";
+    if (forcing) step(forcing);
+    boundary = myiForcePolygonsIntoMesh(state.boundary, scratch, escape, added, forcing);
     if (!escape) interior = myiForcePolygonsIntoMesh(state.interior, scratch, escape, added);
     ok = !escape;
   }

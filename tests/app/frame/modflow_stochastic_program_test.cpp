@@ -73,4 +73,28 @@ TEST_F(StochasticOptionsProgramTest, ALostMaterialSetPathSelectsAndStoresTheFirs
   EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
 }
 
+// A super file's STO card may carry any number as the method: the dialog opens on parameter
+// randomization and OK stores that.
+TEST_F(StochasticOptionsProgramTest, AnUnknownStoredMethodOpensOnParameterRandomization) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({3, 3, 1, 30.0, 30.0, 10.0}));
+  mfSimulation()->SetRunMode(3);
+  for (int stored : {7, -1}) {
+    SCOPED_TRACE(stored);
+    mfSimulation()->sto1 = stored;
+    QAction* item = enabledModflowItem(kStochasticOptions);
+    ASSERT_TRUE(item);
+    bool parameters = false, done = false;
+    whenModal([&](QWidget* dialog) {
+      parameters = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1792))->isChecked();
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+      done = true;
+    });
+    item->trigger();
+    ASSERT_TRUE(processUntil([&] { return done && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(parameters);
+    EXPECT_EQ(mfSimulation()->sto1, 0);
+  }
+}
+
 }  // namespace

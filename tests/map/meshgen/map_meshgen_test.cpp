@@ -299,6 +299,29 @@ TEST_F(MeshGenTest, StepTextsBelowFivePolygonsAndACountFromFive) {
   utSetProgressWindow(nullptr);
 }
 
+// Only adaptive tessellation shows the forcing of the boundary points as a step of its own.
+TEST_F(MeshGenTest, StepTextsFollowTheMeshingType) {
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
+  const struct {
+    int type;
+    bool forcing;
+  } cases[] = {{MESH_PAVE, false}, {MESH_TESSELLATE, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    Fresh();
+    ui.statusTexts.clear();
+    MeshingCase square{"square", {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}}, {}, false};
+    ASSERT_DOUBLE_EQ(buildCase(b, square, c.type, 1, 1.0), 36.0);
+    ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    EXPECT_TRUE(shown(ui, "Preparing for meshing..."));
+    EXPECT_EQ(shown(ui, "Forcing boundary points into mesh..."), c.forcing);
+    EXPECT_TRUE(shown(ui, "Relaxing mesh..."));
+    expectValidMesh(me2DMesh(), b.coverage, 36.0);
+  }
+  utSetProgressWindow(nullptr);
+}
+
 TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
   refines = {{5, 5, 1.0}, {5.5, 5, 1.0}};
   buildCase(b, meshingCases()[0], MESH_PAVE, 5, 1.0);

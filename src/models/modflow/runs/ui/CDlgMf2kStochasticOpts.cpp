@@ -78,6 +78,9 @@ void CDlgMf2kStochasticOpts::fillList(int listId, int radioId, int methodOfList,
 
 bool CDlgMf2kStochasticOpts::OnInitDialog() {
   const bool result = CDialogZELT::OnInitDialog();
+  // A super file may carry any number as the method; one the dialog does not know is taken as the first.
+  if (m_options.method < kStochasticParameters || m_options.method > kStochasticHufSets)
+    m_options.method = kStochasticParameters;
   m_materialFolders = mfGetStochasticSetFolders(TI_3DGRIDMATSIM);
   fillList(IDC_MATERIAL_LIST, IDC_MATERIAL_SETS, kStochasticMaterialSets, m_materialFolders, m_options.materialSetPath);
   m_hufFolders.clear();

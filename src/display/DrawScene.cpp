@@ -28,11 +28,12 @@ namespace {
 constexpr unsigned kModifiedBits[] = {PM_DATA,     PM_MODFLOW,   PM_TRANSPORT, PM_MODPATH, PM_SEEP2D,
                                       PM_FEMWATER, PM_REACTIONS, PM_UTCHEM,    PM_ADH};
 
-constexpr std::array<const char*, 13> kLegendLists{
-    "Legend_Material",      "Legend_Femwater",      "Legend_Modflow",      "Legend_Mt3d",
-    "Legend_Utchem",        "Legend_Scatter",       "Legend_BHSample",     "Legend_3DScatterData",
-    "Legend_2DScatterData", "Legend_ContourOrIso",  "Legend_VectorArrows", "Legend_Particles",
-    "Legend_FillCell"};
+// Both legend columns, the map legend with the model legends, so that every legend lies above the overlays.
+constexpr std::array<const char*, 14> kLegendLists{
+    "Legend_Material",      "Legend_Femwater",     "Legend_Modflow",       "Legend_Mt3d",
+    "Legend_Utchem",        "Legend_Scatter",      "Legend_Map",           "Legend_BHSample",
+    "Legend_3DScatterData", "Legend_2DScatterData", "Legend_ContourOrIso", "Legend_VectorArrows",
+    "Legend_Particles",     "Legend_FillCell"};
 
 // The force flag of the pass in progress; the overlay pass builds the contour labels with it.
 unsigned char passForce = 0;

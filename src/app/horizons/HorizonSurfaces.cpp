@@ -49,7 +49,9 @@ bool interpolate(scatterrec& set, const std::vector<Point3d>& points, EInterpOpt
   for (const Point3d& p : points) targets.insert(targets.end(), {p.x, p.y, p.z});
   sciInterpRequest request;
   request.targets = &targets;
-  request.targetKind = MK_TIN;
+  // No object of the project is interpolated to: the natural-neighbour window is the data's and the
+  // points' own, whichever TIN happens to be active.
+  request.targetKind = MK_SCAT2D;
   request.message = message;
   sciInterpResults results;
   bool abort = false;

@@ -153,6 +153,14 @@ void dpDrawTextRotated(const std::string& text, const Point3d& point, const drCo
   table().text(text.c_str(), &point, fill, angle, font, dx, dy);
 }
 
+void dpDrawText3D(const std::string& text, const Point3d& point, FontHandle font, int dx, int dy) {
+  if (state.table == &kWindowLayer) {
+    drText3D(text, point, dx, dy);
+    return;
+  }
+  table().text(text.c_str(), &point, nullptr, nullptr, font, dx, -dy);
+}
+
 void dpDrawAttSymbol(double x, double y, double z, const EDispAttSymbol& att) {
   const drColor color = att.GetColor();
   table().setColor(&color);

@@ -74,6 +74,10 @@ void dpDrawScreenSymbol(double x, double y, int kind, int size);
 void dpDrawPoint(double x, double y, double z, int marker);
 void dpDrawTextRotated(const std::string& text, const Point3d& point, const drColor* fill, const double* angle,
                        FontHandle font, int dx, int dy);
+// A label at a world point moved by a pixel offset (dy up the screen), in the current font. On the
+// window its list keeps the world point, so the label follows the view without a rebuild; any other
+// table (the CAD recorder) gets it through its text entry, whose offset counts down the screen.
+void dpDrawText3D(const std::string& text, const Point3d& point, FontHandle font, int dx, int dy);
 void dpDrawAttSymbol(double x, double y, double z, const EDispAttSymbol& att);
 void dpDrawAttSymbol(double x, double y, const EDispAttSymbol& att);
 

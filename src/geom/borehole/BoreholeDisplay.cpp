@@ -158,7 +158,7 @@ void bhiDrawHoleName(const boreholerec* borehole) {
   // Anchored at the world point when the list is replayed, so the name follows every later change of
   // the view without a rebuild; the offset is upward in pixels.
   const int up = static_cast<int>(std::lround(5 * drGetOutputScaleY()));
-  drText3D(borehole->name.substr(0, kLongestLabel), borehole->top, 0, up);
+  dpDrawText3D(borehole->name.substr(0, kLongestLabel), borehole->top, bhGetDisplayOptions().holeName.font, 0, up);
 }
 
 void bhiDrawHorizonIds(boreholerec* borehole) {

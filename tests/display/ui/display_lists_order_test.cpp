@@ -11,10 +11,14 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "display/DisplayListBuild.h"
 #include "display/DrawScene.h"
+#include "display/LegendLists.h"
 #include "display/SceneSteps.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/Projection.h"
+#include "wingui/draw/WindowImage.h"
 
 namespace {
 
@@ -60,6 +64,19 @@ class DisplayListOrderTest : public ::testing::Test {
     return names;
   }
 
+  // A screen-space fill over the whole window.
+  static void fillWindow(const drColor& color) {
+    dpSetColor(color);
+    const Point3d corners[] = {{0, 0, 0}, {64, 0, 0}, {64, 48, 0}, {0, 48, 0}};
+    dpDrawFacet(4, corners, nullptr, 0, nullptr, 0, 1);
+  }
+
+  uint32_t centrePixel() {
+    int w = 0, h = 0;
+    const std::vector<uint32_t> rows = drGetWindowImage(&w, &h);
+    return rows.empty() ? 0 : rows[static_cast<size_t>(h / 2) * w + w / 2];
+  }
+
   bool shown(const std::string& name) {
     const drDisplayList* list = window.record().lists.find(name);
     return list && list->shown;
@@ -90,6 +107,35 @@ TEST_F(DisplayListOrderTest, EscapeLeavesTheListBeingCompiledHiddenAndTheOthersS
   EXPECT_FALSE(shown("B"));
   EXPECT_EQ(window.record().lists.find("C"), nullptr) << "builders after the abort do not run";
   EXPECT_EQ(replayed(), (std::vector<std::string>{"A"}));
+}
+
+// Every legend of either column lies above what the overlay pass draws (here a drawing object
+// filling the window), the map legend as much as the model legends.
+TEST_F(DisplayListOrderTest, LegendsLieAboveTheOverlays) {
+  std::string legend;
+  dpAddSceneStep(dpSceneStep::Legends, [&legend](unsigned char force) {
+    dpListBuild b;
+    b.name = legend;
+    b.needsRebuild = b.optionOn = b.objectShown = true;
+    b.body = [] {
+      fillWindow({255, 0, 0, 0});
+      return false;
+    };
+    dpBuildLegendList(b, 0, force);
+  });
+  dpAddSceneStep(dpSceneStep::DrawingObjects, [](unsigned char) {
+    drSetProjectionMode(kProjectScreen);
+    fillWindow({0, 0, 255, 0});
+    drSetProjectionMode(kProjectWorld);
+  });
+  for (const char* name : {"Legend_Modflow", "Legend_Scatter", "Legend_Map", "Legend_ContourOrIso"}) {
+    SCOPED_TRACE(name);
+    legend = name;
+    EXPECT_EQ(dpDisplayAll(), 0);
+    EXPECT_TRUE(shown(name));
+    EXPECT_EQ(centrePixel(), 0x0000FFu) << "the legend's red, not the drawing object's blue";
+    drDeleteDisplayList(name);
+  }
 }
 
 }  // namespace

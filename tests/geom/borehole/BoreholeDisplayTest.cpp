@@ -65,6 +65,21 @@ TEST_F(BoreholeDisplayTest, RunsOfEqualIdsMakeOneCylinderEach) {
   EXPECT_EQ(callsStartingWith("cylinder").size(), 3u);
 }
 
+// A drawing recorded for CAD holds the hole's name at its top, its offset counted down the screen
+// as the table's text entry counts it.
+TEST_F(BoreholeDisplayTest, TheNameReachesTheCadRecorderThroughTheTable) {
+  boreholerec* b = addBorehole("A", 2, 3, {30, 20});
+  dpDrawingCallbacks table = recordingCallbacks();
+  table.text = [](const char* text, const Point3d* p, const drColor*, const double*, FontHandle, int dx, int dy) {
+    recordedCalls().push_back(std::string("text ") + text + " " + std::to_string(int(p->x)) + " " +
+                              std::to_string(int(p->y)) + " " + std::to_string(int(p->z)) + " " +
+                              std::to_string(dx) + " " + std::to_string(dy));
+  };
+  dpSetDrawingCallbacks(&table);
+  bhiDrawHoleName(b);
+  EXPECT_EQ(callsStartingWith("text"), (std::vector<std::string>{"text A 2 3 30 0 -5"}));
+}
+
 TEST_F(BoreholeDisplayTest, EdgeColourFollowsTheModeAndTheFaces) {
   boreholerec* b = addBorehole("A", 0, 0, {10, 0});
   mlGetMaterialById(1)->color = drColor{200, 210, 220};

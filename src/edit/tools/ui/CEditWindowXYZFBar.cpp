@@ -76,6 +76,9 @@ void CEditWindowXYZFBar::OnRefresh(const XYZFInfo& info) {
     e->setEnabled(enabled);
     labels_[i]->setEnabled(enabled);
     e->setReadOnly(!none && (flags[i] & XYZF_READ_ONLY));
+    // A refresh (the end of every redraw) must not take away what the user is typing into a field
+    // that still takes it; the text is applied when the field loses the focus.
+    if (focused_[i] && e->text() != focusTexts_[i] && e->isEnabled() && !e->isReadOnly()) continue;
     if (none || (flags[i] & XYZF_MIXED))
       e->clear();
     else
@@ -86,8 +89,14 @@ void CEditWindowXYZFBar::OnRefresh(const XYZFInfo& info) {
 bool CEditWindowXYZFBar::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 4; ++i) {
     if (watched != edits_[i]) continue;
-    if (event->type() == QEvent::FocusIn) focusTexts_[i] = edits_[i]->text();
-    if (event->type() == QEvent::FocusOut) applyField(i);
+    if (event->type() == QEvent::FocusIn) {
+      focusTexts_[i] = edits_[i]->text();
+      focused_[i] = true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+      focused_[i] = false;
+      applyField(i);
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -30,4 +30,5 @@ class CEditWindowXYZFBar final : public QWidget {
   std::array<QLabel*, 4> labels_{};
   std::array<QLineEdit*, 4> edits_{};
   std::array<QString, 4> focusTexts_;
+  std::array<bool, 4> focused_{};
 };

@@ -118,10 +118,11 @@ std::vector<Mesh1DLabel> riverJunctionNumberLabels(const E1DMeshWASH& mesh) {
 }
 
 void drawLabels(E1DMeshPart part) {
-  drSetFont(md1DMeshLabelFont(part));
+  const FontHandle font = md1DMeshLabelFont(part);
+  drSetFont(font);
   for (const Mesh1DLabel& label : md1DMeshLabels(part))
-    drText3D(label.text, label.at, static_cast<int>(std::round(label.dx * drGetOutputScaleX())),
-             static_cast<int>(std::round(label.dy * drGetOutputScaleY())));
+    dpDrawText3D(label.text, label.at, font, static_cast<int>(std::round(label.dx * drGetOutputScaleX())),
+                 static_cast<int>(std::round(label.dy * drGetOutputScaleY())));
 }
 
 void drawSegments(const E1DMesh& mesh) {

@@ -12,6 +12,7 @@
 #include "geom/scatter/interp/InterpEngine.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/interp/WeightRecording.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
 
 bool scJackknifeActive = false;
 
@@ -36,6 +37,24 @@ void leaveOneOut(vertexlistrec& list, int excludedPointId) {
   }
   vrNumberVertices(list);
 }
+
+// For the run's length the natural-neighbour window sees the targets as the run does: the target
+// object through the options' anisotropy, and the targets themselves, transformed already.
+class RunTargetsScope {
+ public:
+  RunTargetsScope(const EInterpOptions& options, const double* xyz, int count) {
+    nbRunTargets run;
+    run.transform = [&options](double* points, int n) { options.TransformPoints(points, n); };
+    nbWindow box;
+    for (int i = 0; i < count; ++i) box.include(Point3d{xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]});
+    run.box = {box.min, box.max};
+    run.hasBox = !box.empty;
+    nbSetRunTargets(std::move(run));
+  }
+  ~RunTargetsScope() { nbClearRunTargets(); }
+  RunTargetsScope(const RunTargetsScope&) = delete;
+  RunTargetsScope& operator=(const RunTargetsScope&) = delete;
+};
 
 }  // namespace
 
@@ -132,6 +151,7 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
     return false;
   }
   if (targetCount > 0) options.TransformPoints(request.targets->data(), targetCount);
+  const RunTargetsScope runTargets(options, request.targets ? request.targets->data() : nullptr, targetCount);
   const bool hasErrors = !results.errors.empty();
   for (int s = step, k = 0; s < dataSet->GetNumTimesteps() && !abort; ++k) {
     if (request.showProgress) {

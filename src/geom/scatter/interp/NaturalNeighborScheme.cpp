@@ -68,11 +68,6 @@ bool setUp3D(vertexlistrec& vertices, tetralistrec* tetrahedra, int targetKind) 
   nbSetOutsideHullValue(inGetDefaultExtrapolation(), inGet3DVariables().useLog, inGetMinimumLogValue());
   nbTargetExtents target;
   const bool hasTarget = nbGetTargetExtents(targetKind, target);
-  // The run divides the data's z by the z scale (as the targets'); the target's extents follow.
-  if (hasTarget && inGetZScale() != 0.0) {
-    target.min.z /= inGetZScale();
-    target.max.z /= inGetZScale();
-  }
   return nbSetUp3DNaturalNeighborInterpolation(vertices, tetraListOr(tetrahedra), hasTarget ? &target : nullptr,
                                                [&vertices](double x, double y, double z) {
                                                  bool failed = false;

@@ -14,13 +14,43 @@ nbTargetExtentsSource& targetExtentsSource() {
   return source;
 }
 
+nbRunTargets& runTargets() {
+  static nbRunTargets run;
+  return run;
+}
+
+// The box of the extents' eight corners after the transform (which may turn the box).
+void transformExtents(const std::function<void(double*, int)>& transform, nbTargetExtents& extents) {
+  double corners[24];
+  for (int k = 0; k < 8; ++k) {
+    corners[3 * k] = k & 1 ? extents.max.x : extents.min.x;
+    corners[3 * k + 1] = k & 2 ? extents.max.y : extents.min.y;
+    corners[3 * k + 2] = k & 4 ? extents.max.z : extents.min.z;
+  }
+  transform(corners, 8);
+  nbWindow box;
+  for (int k = 0; k < 8; ++k) box.include(Point3d{corners[3 * k], corners[3 * k + 1], corners[3 * k + 2]});
+  extents = {box.min, box.max};
+}
+
 }  // namespace
 
 void nbSetTargetExtentsSource(nbTargetExtentsSource source) { targetExtentsSource() = std::move(source); }
 
 bool nbGetTargetExtents(int targetKind, nbTargetExtents& extents) {
-  return targetExtentsSource() && targetExtentsSource()(targetKind, extents);
+  const nbRunTargets& run = runTargets();
+  const bool found = targetExtentsSource() && targetExtentsSource()(targetKind, extents);
+  if (found && run.transform) transformExtents(run.transform, extents);
+  if (!run.hasBox) return found;
+  nbWindow box;
+  if (found) box.include(&extents);
+  box.include(&run.box);
+  extents = {box.min, box.max};
+  return true;
 }
+
+void nbSetRunTargets(nbRunTargets run) { runTargets() = std::move(run); }
+void nbClearRunTargets() { runTargets() = {}; }
 
 void nbWindow::include(const Point3d& p) {
   if (empty) {

@@ -14,7 +14,19 @@ struct nbTargetExtents {
 // false when it has none. The program installs the objects' answer; until then no kind adds any.
 using nbTargetExtentsSource = std::function<bool(int targetKind, nbTargetExtents& extents)>;
 void nbSetTargetExtentsSource(nbTargetExtentsSource source);
+// The object's extents in the space the run sees its targets in, grown to hold the run's own targets.
 bool nbGetTargetExtents(int targetKind, nbTargetExtents& extents);
+
+// What a run over scatter data knows of its targets: the transform it sees them through (its
+// anisotropy and z scale; empty for none) and their box after it. The driver hands them over for
+// the run's length, so that the window holds the targets as the run sees them.
+struct nbRunTargets {
+  std::function<void(double* xyz, int count)> transform;
+  nbTargetExtents box;
+  bool hasBox = false;
+};
+void nbSetRunTargets(nbRunTargets run);
+void nbClearRunTargets();
 
 struct nbWindow {
   Point3d min, max;  // before widening: the union box

@@ -6,6 +6,11 @@
 #include "app/horizons/HorizonsToSolids.h"
 #include "core/geometry/TriList.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/scatter/interp/InterpEngine.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/interp/NaturalNeighborScheme.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
+#include "geom/tin/VertexList.h"
 
 namespace {
 
@@ -58,6 +63,52 @@ TEST_F(HorizonsToSolidsTest, HorizonTinsGiveOneClosedSolidPerLayerInANewFolder) 
     EXPECT_TRUE(closed(s)) << s->name;
     EXPECT_EQ(ptGetParentItem(s->treeItem)->GetName(), "solids");
   }
+}
+
+// Natural neighbours reach the primary TIN's corners beyond the boreholes whichever TIN is active:
+// the surfaces, and so the solids, are those of the boreholes and the primary TIN alone.
+TEST_F(HorizonsToSolidsTest, NaturalNeighbourSurfacesDoNotHangOnTheActiveTin) {
+  // The program's schemes and its answer for the TIN target: the active TIN's extents.
+  struct Schemes {
+    Schemes() {
+      inInstallNaturalNeighborScheme();
+      nbSetTargetExtentsSource([](int kind, nbTargetExtents& extents) {
+        const tinrec* tin = tnGetActiveTin();
+        if (kind != MK_TIN || !tin) return false;
+        vrGetXYZExtents(tin->vertices, extents.min, extents.max);
+        return true;
+      });
+    }
+    ~Schemes() {
+      nbSetTargetExtentsSource(nullptr);
+      inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
+    }
+  } schemes;
+  options.useHorizonTins = false;
+  options.putInNewFolder = false;
+  options.interpolationMethod = HOR_NATURAL_NEIGHBOR;
+  std::map<std::string, double> volumes[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "the primary TIN active" : "a TIN far away active");
+    if (run > 0) {  // the same project again
+      TearDown();
+      SetUp();
+    }
+    const struct {
+      double x, y, z;
+    } holes[] = {{2.7, 3.1, 3}, {7.3, 2.6, 4}, {6.8, 7.4, 5}, {3.4, 6.9, 2}, {5.2, 4.7, 6}};
+    for (const auto& h : holes) borehole("b", h.x, h.y, {{8, 2, 4}, {h.z, 1, 3}, {0, 0, 3}});
+    tinrec* primary = tnGetTins().front();
+    tinrec* elsewhere = squareTin("elsewhere", 0);
+    for (vertexrec* v = elsewhere->vertices.head; v; v = v->next) v->x += 1000, v->y += 1000;
+    tnSetActiveTin(run == 0 ? primary : elsewhere);
+    ASSERT_TRUE(this->run()) << (ui.messages.empty() ? "" : ui.messages.back().text);
+    EXPECT_FALSE(told(ui, "outside convex hull"));
+    volumes[run] = solidVolumes();
+  }
+  ASSERT_EQ(volumes[0].size(), 2u);
+  ASSERT_EQ(volumes[1].size(), 2u);
+  for (const auto& [name, volume] : volumes[0]) EXPECT_NEAR(volumes[1].at(name), volume, 1e-6) << name;
 }
 
 TEST_F(HorizonsToSolidsTest, BoreholeHorizonsBecomeSolidsAndTheUsersMeshesStay) {

@@ -309,6 +309,33 @@ TEST_F(SelectToolsProgramTest, TheBarShowsTheSelectionAndTypedValuesGoToIt) {
   EXPECT_EQ(zWhenRun, 30);
 }
 
+// A refresh that comes while a field is being typed in (a redraw finishing, say) refills the other
+// fields and leaves the typed text, which is applied when the field loses the focus.
+TEST_F(SelectToolsProgramTest, ARefreshLeavesTheTextBeingTyped) {
+  unlockVertices();
+  auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
+  ASSERT_NE(bar, nullptr);
+  chooseTool(kSelectVertices);
+  vertexrec* a = tnGetActiveTin()->vertices.head->next;
+  seInsertVertexIntoSelectedVertices(a, SE_NO_DRAW);
+  settledPicture();
+  ewUpdateXYZFBar();
+  QLineEdit* x = bar->edit(CEditWindowXYZFBar::FieldX);
+  QLineEdit* z = bar->edit(CEditWindowXYZFBar::FieldZ);
+  ASSERT_EQ(x->text().toDouble(), a->x);
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(z, &in);
+  z->setText("4");
+  a->x = 20;  // moved meanwhile: the refresh shows it
+  ewUpdateXYZFBar();
+  EXPECT_EQ(z->text(), "4");
+  EXPECT_EQ(x->text().toDouble(), 20);
+  z->setText("42");
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(z, &out);
+  EXPECT_EQ(a->z, 42);
+}
+
 // F shows six decimals, in exponent form where fixed decimals would hide the value; X, Y and Z show
 // the digits their value needs; a field of differing values stays empty.
 TEST_F(SelectToolsProgramTest, TheBarShowsFWithSixDecimals) {

@@ -4,10 +4,14 @@
 // arrow at every point with a vector. Its contours are coloured over its own data range.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/ProjectTree.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "display/RecordingBackEnd.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/mesh/display/MeshArrows.h"
 #include "geom/mesh/display/Mesh1DDrawing.h"
@@ -48,6 +52,28 @@ TEST_F(OneDMeshDrawingTest, NumbersOfPointsAtOnePlaceStackDownwards) {
   }
   EXPECT_TRUE(md1DMeshLabels(E1DMeshPart::StorageJunctionNumbers).empty()) << "not the river model's mesh";
   EXPECT_TRUE(md1DMeshLabels(E1DMeshPart::StructureNumbers).empty());
+}
+
+// A drawing recorded for CAD holds the numbers as texts at their points, their offsets counted down
+// the screen as the table's text entry counts them.
+TEST_F(OneDMeshDrawingTest, NumbersReachTheCadRecorderThroughTheTable) {
+  auto mesh = std::make_unique<E1DMesh>();
+  mesh->AddPoint(5, 5, 1);
+  mesh->AddPoint(9, 5, 1);
+  meSet1DMesh(std::move(mesh));
+  dpDrawingCallbacks table = recordingCallbacks();
+  table.text = [](const char* text, const Point3d* p, const drColor*, const double*, FontHandle, int dx, int dy) {
+    recordedCalls().push_back(std::string("text ") + text + " " + std::to_string(int(p->x)) + " " +
+                              std::to_string(int(p->y)) + " " + std::to_string(dx) + " " + std::to_string(dy));
+  };
+  dpSetDrawingCallbacks(&table);
+  recordedCalls().clear();
+  mdDraw1DMeshNodeNumbers();
+  dpSetDrawingCallbacks(nullptr);
+  std::vector<std::string> texts;
+  for (const std::string& call : recordedCalls())
+    if (call.rfind("text", 0) == 0) texts.push_back(call);
+  EXPECT_EQ(texts, (std::vector<std::string>{"text 1 5 5 3 -3", "text 2 9 5 3 -3"}));
 }
 
 TEST_F(OneDMeshDrawingTest, JunctionsWithStorageAreNumberedBeforeRiverJunctions) {

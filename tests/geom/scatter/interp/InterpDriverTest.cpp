@@ -15,6 +15,7 @@
 #include "geom/scatter/interp/NaturalNeighborScheme.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
 #include "io/datafiles/scatter/ScatterFilesFixture.h"
 #include "support/SilentProgressBar.h"
 
@@ -200,6 +201,51 @@ TEST_F(InterpDriverTest, EveryStepShowsItsTextAndTheProgressDisplayEndsWithTheRu
                                              "Initializing natural neighbor interpolation...",
                                              "Interpolating timestep : 0.00"}));
   EXPECT_FALSE(utShowProgress(0.5, "after", 1));
+}
+
+// Under anisotropy the natural-neighbour window takes the target object as the run sees its
+// targets: every target of the object lies inside the window's corners, so none is reported outside
+// the hull, and gradient nodal functions carry the data's plane out to the object's edges.
+TEST_F(InterpDriverTest, AnisotropicNaturalNeighboursCoverTheWholeTargetObject) {
+  struct Restore {
+    ~Restore() {
+      nbSetTargetExtentsSource(nullptr);
+      inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
+    }
+  } restore;
+  inInstallNaturalNeighborScheme();
+  const int grid2D = 4;
+  nbSetTargetExtentsSource([grid2D](int kind, nbTargetExtents& extents) {
+    if (kind != grid2D) return false;
+    extents = {{-2, -2, 0}, {4, 4, 0}};  // the data lie over [0, 2]^2
+    return true;
+  });
+  const struct {
+    double ratio, azimuth;
+  } cases[] = {{1, 0}, {3, 0}, {0.25, 0}, {3, 30}, {5, 120}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ratio << " at " << c.azimuth);
+    EInterpOptions nn{true, false};
+    nn.method = IN_NATURAL_NEIGHBOR;
+    nn.scatterSetName = "grid";
+    nn.dataSetName = "head";
+    nn.anisotropyRatio = c.ratio;
+    nn.anisotropyAzimuth = c.azimuth;
+    const std::vector<double> corners = {4, 4, 0, -2, -2, 0, 4, -2, 0, -2, 4, 0, 1, 1, 0};
+    std::vector<double> targets = corners;
+    sciInterpRequest request;
+    request.targets = &targets;
+    request.targetKind = grid2D;
+    request.showProgress = false;
+    sciInterpResults results;
+    bool abort = true;
+    ui.messages.clear();
+    ASSERT_TRUE(sciInterpolateToPoints(request, nn, results, abort));
+    ASSERT_FALSE(abort);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    for (size_t t = 0; t < corners.size() / 3; ++t)
+      EXPECT_NEAR(results.values[0][t], corners[3 * t] + 2 * corners[3 * t + 1] + 1, 1e-4) << "target " << t;
+  }
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ TEST_F(CcfTest, ANewRecordHasItsInitialState) {
   EXPECT_EQ(mfGetCCFTermName(16), "");
 }
 
+TEST_F(CcfTest, RenamingCleansTheNameOfTheRecordAndItsNode) {
+  CcfFileWriter w(false, false);
+  plainSteps(w, 1);
+  w.Save(path("run.ccf"));
+  ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, path("run.ccf"), solution));
+  ECcfFunction* record = currentCcf();
+  ASSERT_NE(record->treeItem, nullptr);
+  mfiRenameCCFFunction(*record, "flow/<run>?");
+  EXPECT_EQ(record->name, "flowrun");
+  EXPECT_EQ(record->treeItem->GetItemName(), "flowrun");
+}
+
 TEST_F(CcfTest, EveryLayoutIndexesTheStepsAndReadsTheFaces) {
   for (const auto& [markers, bigEndian] : {std::pair{false, false}, {true, true}, {true, false}}) {
     CcfFileWriter w(markers, bigEndian);

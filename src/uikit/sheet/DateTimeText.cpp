@@ -108,19 +108,30 @@ std::optional<double> parseGridDateTime(std::string_view text, DateOrder order) 
   std::size_t pos = 0;
   skipBlanks(text, pos);
   long parts[3] = {0, 0, 0};
-  if (!readNumber(text, pos, parts[0]) || pos >= text.size()) return std::nullopt;
+  std::size_t digits[3] = {0, 0, 0};
+  const auto part = [&](int n) {
+    const std::size_t start = pos;
+    if (!readNumber(text, pos, parts[n])) return false;
+    digits[n] = pos - start;
+    return true;
+  };
+  if (!part(0) || pos >= text.size()) return std::nullopt;
   const char separator = text[pos];
   if (separator != '/' && separator != '-' && separator != '.') return std::nullopt;
-  if (!expect(text, pos, separator) || !readNumber(text, pos, parts[1]) || !expect(text, pos, separator) ||
-      !readNumber(text, pos, parts[2]))
-    return std::nullopt;
+  if (!expect(text, pos, separator) || !part(1) || !expect(text, pos, separator) || !part(2)) return std::nullopt;
   long m = parts[0], d = parts[1], y = parts[2];
+  std::size_t yearDigits = digits[2];
   if (order == DateOrder::DayMonthYear) std::swap(m, d);
   if (order == DateOrder::YearMonthDay) {
     y = parts[0];
     m = parts[1];
     d = parts[2];
+    yearDigits = digits[0];
   }
+  // Two-digit years as the platform's date parser reads them: 00 to 29 in this century, 30 to 99
+  // in the last. Automation dates run from the year 100 to 9999.
+  if (yearDigits <= 2) y += y < 30 ? 2000 : 1900;
+  if (y < 100 || y > 9999) return std::nullopt;
   if (m < 1 || m > 12 || d < 1 || d > long(daysInMonth(y, unsigned(m)))) return std::nullopt;
   long seconds = 0;
   skipBlanks(text, pos);

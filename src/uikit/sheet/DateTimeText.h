@@ -20,8 +20,8 @@ DateOrder dateOrderOfPattern(std::string_view pattern);
 // The date with its time of day when withTime is set, else the date alone.
 std::string formatGridDateTime(double date, bool withTime);
 // "M/d/yyyy" (or the order given, the parts separated by "/", "-" or "."), optionally followed by
-// "h:mm", "h:mm:ss" and "AM"/"PM" (24-hour clock without them). Nothing for a text that is no
-// valid date.
+// "h:mm", "h:mm:ss" and "AM"/"PM" (24-hour clock without them); a year of one or two digits is
+// one of 1930 to 2029. Nothing for a text that is no valid date of the years 100 to 9999.
 std::optional<double> parseGridDateTime(std::string_view text, DateOrder order = DateOrder::MonthDayYear);
 // A time of day alone ("h:mm[:ss] [AM|PM]") as the fraction of a day.
 std::optional<double> parseGridTimeOfDay(std::string_view text);

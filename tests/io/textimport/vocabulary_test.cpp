@@ -182,6 +182,10 @@ TEST(RowDates, JoinedDateAndTimeInTheUsersOrder) {
       {"dd.MM.yyyy", "03/04/2004", "", 38080.0},  // 3 April 2004
       {"dd.MM.yyyy", "15.03.2004", "", 38061.0},
       {"yyyy-MM-dd", "2004-03-15", "12:00", 38061.5},
+      // Two-digit years as the platform reads them: to 29 in this century, from 30 in the last.
+      {"M/d/yy", "3/15/04", "", 38061.0},
+      {"M/d/yy", "12/31/29", "", 47483.0},
+      {"dd.MM.yy", "01.01.30", "", 10959.0},
   };
   for (const Case& c : cases) {
     utSetUserDateFormats(c.pattern, "");
@@ -197,12 +201,14 @@ TEST(RowDates, UnreadableDatesGiveZeroAndOneWarning) {
   ImportRowDates dates;
   EXPECT_EQ(dates.Read("", ""), 0.0);
   EXPECT_EQ(dates.Read("13/45/2004", "10:00"), 0.0);
+  // Automation dates end with the year 9999.
+  EXPECT_EQ(dates.Read("1/1/10000", ""), 0.0);
   EXPECT_NEAR(dates.Read("1/1/2000", ""), 36526.0, 1e-9);
-  EXPECT_EQ(dates.Unreadable(), 2);
+  EXPECT_EQ(dates.Unreadable(), 3);
   dates.WarnUnreadable();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
-            "2 rows had a date that could not be read; their values were given the date 12/30/1899.");
+            "3 rows had a date that could not be read; their values were given the date 12/30/1899.");
   ImportRowDates none;
   none.WarnUnreadable();
   EXPECT_EQ(ui.messages.size(), 1u);

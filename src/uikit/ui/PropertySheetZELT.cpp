@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QTabBar>
 #include <QThread>
 #include <QVBoxLayout>
@@ -129,6 +130,16 @@ void CPropertySheetZELT::showEvent(QShowEvent* event) {
   }
   kitFitDialogToScreen(this);
   QDialog::showEvent(event);
+}
+
+void CPropertySheetZELT::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // Controls a page lays out as it shows appear on the event loop's next pass, after the fit above, and
+  // grow the sheet by its layout: it is fitted again once that layout is done, so that no button ends up
+  // off the screen. A resize by the user (a spontaneous one) is left as it is.
+  const bool grew = event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height();
+  if (grew && isVisible() && !event->spontaneous())
+    QMetaObject::invokeMethod(this, [this] { kitFitDialogToScreen(this); }, Qt::QueuedConnection);
 }
 
 void CPropertySheetZELT::controlHovered(int controlId) {

@@ -43,6 +43,7 @@ class CPropertySheetZELT : public QDialog, public KitHintHost {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void accept() override;
   void reject() override;

@@ -28,6 +28,7 @@
 #include "uikit/ui/FileDialogZELTTemplate.h"
 #include "uikit/ui/PropertyPageZELT.h"
 #include "uikit/ui/PropertySheetZELT.h"
+#include "uikit/ui/ScreenFit.h"
 #include "uikit/ui/TabDialogZELT.h"
 #include "uikit/ui/TreeCtrlZELT.h"
 #include "uikit/ui/TreeCtrlZELTM.h"
@@ -220,30 +221,39 @@ TEST_F(KitGuiTest, ADialogTallerThanTheScreenOpensWithinItAndScrolls) {
 }
 
 // A sheet whose page fills as it is shown (a list of rows) is placed by its filled size: it opens
-// within the screen, its buttons too.
+// within the screen, its buttons too. The rows a page lays out as it is shown appear only on the event
+// loop's next pass, after the sheet was first placed: the sheet is fitted again once they have come,
+// scrolling when they need more than the screen.
 TEST_F(KitGuiTest, APropertySheetWhosePageFillsOnShowOpensWithinTheScreen) {
   class FillingPage : public CPropertyPageZELT {
    public:
-    FillingPage() : CPropertyPageZELT(-1) { new QVBoxLayout(this); }
+    explicit FillingPage(int height) : CPropertyPageZELT(-1), m_height(height) { new QVBoxLayout(this); }
     bool OnSetActive() override {
       auto* rows = new QWidget(this);
-      rows->setMinimumHeight(QGuiApplication::primaryScreen()->availableGeometry().height() * 3 / 4);
+      rows->setMinimumHeight(m_height);
       layout()->addWidget(rows);
       return CPropertyPageZELT::OnSetActive();
     }
+
+   private:
+    int m_height;
   };
-  CPropertySheetZELT sheet("Filling", 0);
-  sheet.AddPage(new FillingPage);
-  sheet.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
-  ASSERT_TRUE(QTest::qWaitFor([&sheet] { return sheet.height() >= sheet.minimumSizeHint().height(); }));
-  // The sheet is fitted to the screen once its page has filled; on a busy machine that comes a moment
-  // after the page's growth, so the check waits for it.
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return free.contains(sheet.frameGeometry()); }))
-      << sheet.frameGeometry().top() << " + " << sheet.height();
-  QWidget* ok = kitDialogItem(&sheet, IDC_KIT_OK);
-  EXPECT_TRUE(free.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+  for (const int height : {free.height() * 3 / 4, free.height() + 100}) {
+    CPropertySheetZELT sheet("Filling", 0);
+    auto* page = new FillingPage(height);
+    sheet.AddPage(page);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet)) << height;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->height() >= height; })) << height;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return free.contains(sheet.frameGeometry()); }))
+        << height << ": " << sheet.frameGeometry().top() << " + " << sheet.height();
+    EXPECT_EQ(kitDialogScrolls(&sheet), height > free.height()) << height;
+    QWidget* ok = kitDialogItem(&sheet, IDC_KIT_OK);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return ok->isVisible() && free.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+    })) << height;
+  }
 }
 
 TEST_F(KitGuiTest, OkCommitsOnlyWhenEveryTabPageAccepts) {

@@ -13,3 +13,11 @@ int ouSetWindowCursor(int number, int item, int cursorNumber) {
   });
   return previous;
 }
+
+void ouSetGraphicsWindowCursor(int number, int cursorNumber) {
+  windowrec* record = wnGetWindowRecord(number, false, false);
+  if (!record) return;
+  ouRunInGuiThread([record, cursorNumber] {
+    if (record->window) record->window->keepToolCursor(cursorNumber);
+  });
+}

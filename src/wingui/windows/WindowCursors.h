@@ -24,3 +24,7 @@ enum wnCursorNumber {
 // window; created when absent) and shows it over the window at once. Returns the cursor it
 // replaces, or -1 when there is no such window and none can be made.
 int ouSetWindowCursor(int number, int item, int cursorNumber);
+
+// Hands the cursor to the cursor handler of graphics window number, which keeps it (-1: none). The
+// record's cursor stays as it is; without such a window nothing happens and none is made.
+void ouSetGraphicsWindowCursor(int number, int cursorNumber);

@@ -30,6 +30,9 @@ class LegacyWindow {
   virtual void destroy() = 0;
   // Shows the cursor of that number (wnCursorNumber) over the window from now on.
   virtual void showCursor(int cursorNumber) = 0;
+  // A graphics window's own cursor handler keeps this cursor (-1: none) over its client area; the
+  // other windows have no such handler and ignore it.
+  virtual void keepToolCursor(int) {}
 
   // The window with its frame, and its client area, in screen pixels.
   virtual WindowRect frameRect() const = 0;

@@ -19,6 +19,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "wingui/draw/AxisTriad.h"
 #include "wingui/draw/Colors.h"
+#include "wingui/windows/WindowCursors.h"
 
 namespace {
 
@@ -197,6 +198,15 @@ TEST_F(GraphicsWindowUseTest, TheCursorFollowsTheToolAndTheViewKeys) {
   drag(graphics, Qt::LeftButton, {100, 100}, {100, 100 + graphics.height() / 4}, 1);
   key(graphics, QEvent::KeyRelease, Qt::Key_F3);
   EXPECT_NEAR(maGetView().width[kCurrentView], oldWidth * 1.5, oldWidth * 0.02);
+}
+
+TEST_F(GraphicsWindowUseTest, TheWindowKeepsTheCursorHandedToItsHandlerUntilItIsTakenAway) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  constexpr int kMainGraphics = 0;
+  ouSetGraphicsWindowCursor(kMainGraphics, CURSOR_CROSS_HAIR);
+  EXPECT_TRUE(processUntil([&] { return graphics.cursor().shape() == Qt::CrossCursor; }));
+  ouSetGraphicsWindowCursor(kMainGraphics, -1);
+  EXPECT_TRUE(processUntil([&] { return !graphics.testAttribute(Qt::WA_SetCursor); }));
 }
 
 TEST_F(GraphicsWindowUseTest, ClosingTheGraphicsChildAsksToQuitAndCascadeKeepsItsDrawingArea) {

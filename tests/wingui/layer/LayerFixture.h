@@ -19,6 +19,7 @@ struct FakeWindow : LegacyWindow {
   void validate() override { ++validations; }
   void destroy() override { ++destroys; }
   void showCursor(int cursorNumber) override { cursor = cursorNumber; }
+  void keepToolCursor(int cursorNumber) override { toolCursors.push_back(cursorNumber); }
   WindowRect frameRect() const override { return frame; }
   WindowRect clientRect() const override { return client; }
   bool itemRect(int item, WindowRect& rect) const override {
@@ -40,6 +41,7 @@ struct FakeWindow : LegacyWindow {
   }
   int shows = 0, activations = 0, validations = 0, destroys = 0;
   int cursor = -1;  // the cursor shown; -1 none asked for
+  std::vector<int> toolCursors;  // handed to the window's own cursor handler, in order
   std::vector<int> posted;
   WindowRect frame, client;
   std::map<int, WindowRect> items;  // screen rectangles of the dialog items

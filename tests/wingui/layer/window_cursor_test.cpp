@@ -29,6 +29,20 @@ TEST_F(WindowCursorTest, TheCursorIsKeptInTheRecordAndShownAtOnce) {
   EXPECT_EQ(ouSetWindowCursor(999, -1, CURSOR_WAIT), -1) << "no window, nothing to replace";
 }
 
+TEST_F(WindowCursorTest, TheGraphicsWindowsOwnHandlerKeepsTheCursorHandedToIt) {
+  windowrec* graphics = wnGetWindowRecord(3, false, true);
+  ASSERT_NE(graphics, nullptr);
+  ouSetGraphicsWindowCursor(3, CURSOR_KNIFE);
+  ouSetGraphicsWindowCursor(1003, -1);  // the same window by another number; -1 takes the cursor away
+  EXPECT_EQ(factory.windows[3]->toolCursors, (std::vector<int>{CURSOR_KNIFE, -1}));
+  EXPECT_EQ(graphics->cursor, CURSOR_ARROW) << "the record's cursor is not the window's tool cursor";
+  EXPECT_EQ(factory.windows[3]->cursor, -1) << "nothing else was shown";
+
+  ouSetGraphicsWindowCursor(4, CURSOR_PAN);
+  EXPECT_EQ(wnGetWindowRecord(4, false, false), nullptr) << "no window is made for the cursor";
+  EXPECT_EQ(factory.windows.count(4), 0u);
+}
+
 TEST_F(WindowCursorTest, ANewGraphicsWindowIsTitledByItsResource) {
   std::vector<std::uint8_t> bytes(26, 0xFF);
   for (char c : std::string("Cross section")) bytes.push_back(std::uint8_t(c));

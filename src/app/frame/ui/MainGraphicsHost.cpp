@@ -1,6 +1,7 @@
 #include "app/frame/ui/MainGraphicsHost.h"
 
 #include <QMdiSubWindow>
+#include <optional>
 
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "platform/ui/PostedWork.h"
@@ -57,6 +58,13 @@ void MainGraphicsHost::destroy() {
 
 void MainGraphicsHost::showCursor(int cursorNumber) {
   if (window_) window_->graphics().setCursor(ouLoadCursor(cursorNumber));
+}
+
+void MainGraphicsHost::keepToolCursor(int cursorNumber) {
+  if (!window_) return;
+  std::optional<QCursor> cursor;
+  if (cursorNumber >= 0) cursor = ouLoadCursor(cursorNumber);
+  window_->graphics().SetToolCursor(cursor);
 }
 
 QWidget* MainGraphicsHost::frameWidget() const { return child_; }

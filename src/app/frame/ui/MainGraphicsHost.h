@@ -20,6 +20,7 @@ class MainGraphicsHost final : public QtLegacyWindow {
   void validate() override;
   void destroy() override;
   void showCursor(int cursorNumber) override;
+  void keepToolCursor(int cursorNumber) override;
 
  protected:
   QWidget* frameWidget() const override;

@@ -69,6 +69,13 @@ void LegacyGraphicsWindow::destroy() {
 
 void LegacyGraphicsWindow::showCursor(int cursorNumber) { setCursor(ouLoadCursor(cursorNumber)); }
 
+void LegacyGraphicsWindow::keepToolCursor(int cursorNumber) {
+  if (cursorNumber < 0)
+    unsetCursor();
+  else
+    setCursor(ouLoadCursor(cursorNumber));
+}
+
 void LegacyGraphicsWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (m_surface)

@@ -27,6 +27,7 @@ class LegacyGraphicsWindow : public QWidget, public QtLegacyWindow {
   void validate() override {}
   void destroy() override;
   void showCursor(int cursorNumber) override;
+  void keepToolCursor(int cursorNumber) override;
 
  protected:
   QWidget* frameWidget() const override;

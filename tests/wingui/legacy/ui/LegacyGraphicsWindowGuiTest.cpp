@@ -129,6 +129,10 @@ TEST_F(LegacyGraphicsWindowGui, WindowsAndTheirCanvasesShowTheCursorOfTheirRecor
   ASSERT_NE(graphics, nullptr);
   EXPECT_EQ(ouSetWindowCursor(kGraphics, -1, CURSOR_CROSS_HAIR), CURSOR_ARROW);
   EXPECT_EQ(dynamic_cast<QWidget*>(graphics->window)->cursor().shape(), Qt::CrossCursor);
+  ouSetGraphicsWindowCursor(kGraphics, CURSOR_PAN);
+  EXPECT_EQ(dynamic_cast<QWidget*>(graphics->window)->cursor().shape(), Qt::OpenHandCursor) << "its handler's cursor";
+  ouSetGraphicsWindowCursor(kGraphics, -1);
+  EXPECT_FALSE(dynamic_cast<QWidget*>(graphics->window)->testAttribute(Qt::WA_SetCursor)) << "none of its own";
 
   LegacyDialogWindow* dialog = makeDialog();
   auto* canvas = new LegacyCanvas(dialog, kLegacyGraphicsWindowGuiCanvas);

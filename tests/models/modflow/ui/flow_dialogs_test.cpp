@@ -12,8 +12,10 @@
 
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ui/DlgMf2kLPF.h"
 #include "models/modflow/simulation/ui/DlgMf2khuf.h"
 #include "models/modflow/simulation/ui/Mf2kBCF.h"
@@ -260,6 +262,49 @@ TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWe
   EXPECT_TRUE(mfHufChanged());
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
   mfHufChanged() = false;
+}
+
+// The wet/dry sheet writes into the simulation while the dialog is open: OK keeps what it gave the
+// cells and the layer's record, Cancel gives both back as they were.
+TEST_F(FlowDialogsTest, HufWetDryEditsLastOnlyThroughOk) {
+  const struct {
+    bool accept;
+    double cellValue;
+  } cases[] = {{false, 0.5}, {true, 7.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.accept ? "OK" : "Cancel");
+    newSimulation(3, 2, 2);
+    mfSimulation()->usesHuf = true;
+    mfhufrec* huf = mfNewHUFData(2);
+    huf->wetDryArrays[0].value = 0.25;
+    for (const gridcellrec* cell : ge3DGrid().cells) mfSetCellWetDry(*mfCellRecord(cell), 0.5);
+    ArrayEditors editors;
+    editors.editArray = [](ArrayEditRequest& r) {
+      for (auto& row : r.reals[0])
+        for (double& v : row) v = 7.0;
+      r.constants[0] = 1.0;
+      return true;
+    };
+    mfSetArrayEditors(editors);
+    whenModal([accept = c.accept](QWidget* dialog) {
+      static_cast<CDlgMf2khuf*>(dialog)->OnEditWetDry();
+      if (accept)
+        static_cast<QDialog*>(dialog)->accept();
+      else
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    mfEditHUFPackage(1);
+    for (const gridcellrec* cell : ge3DGrid().cells)
+      EXPECT_EQ(mfCellWetDry(*mfCellRecord(cell)), cell->k() == 1 ? c.cellValue : 0.5) << "cell " << cell->id();
+    const arrayrec& first = mfGetHUFData()->wetDryArrays[0];
+    if (!c.accept) {
+      EXPECT_EQ(first.kind, kArrayConstant);
+      EXPECT_EQ(first.value, 0.25);
+    }
+    mfSetArrayEditors({});
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
 }
 
 // Each name goes through the list's own label editor; the rename arrives once the editor is closed.

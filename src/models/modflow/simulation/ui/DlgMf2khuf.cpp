@@ -8,20 +8,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/solids/SolidsToHuf.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/HufSurfaces.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/ui/FlowDialogParts.h"
 #include "models/modflow/tree/HufSets.h"
@@ -303,14 +308,44 @@ void CDlgMf2khuf::OnEditWetDry() {
 
 namespace {
 
+// The wet/dry sheet writes into the simulation while the dialog is open: the cells' values and the
+// layers' records. Cancel puts back what they held before, unless the grid itself changed meanwhile
+// (the elevations adjusted from solids).
+struct WetDrySnapshot {
+  std::vector<std::pair<int, arrayrec>> layers;  // by layer from 0
+  std::vector<double> cells;
+};
+
+WetDrySnapshot takeWetDry() {
+  WetDrySnapshot saved;
+  for (int k = 0; k < mfGridLayerCount(); ++k)
+    if (const arrayrec* rec = mfGetLayerArrayRec(kArrayWetDry, 0, k)) saved.layers.emplace_back(k, *rec);
+  for (const gridcellrec* cell : ge3DGrid().cells)
+    saved.cells.push_back(mfCellRecord(cell) ? mfCellWetDry(*mfCellRecord(cell)) : 0.0);
+  return saved;
+}
+
+void restoreWetDry(const WetDrySnapshot& saved) {
+  const GridCellArray& cells = ge3DGrid().cells;
+  if (cells.size() != saved.cells.size()) return;
+  for (const auto& [k, value] : saved.layers)
+    if (arrayrec* rec = mfGetLayerArrayRec(kArrayWetDry, 0, k)) *rec = value;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (mfcellrec* record = mfCellRecord(cells[i])) mfSetCellWetDry(*record, saved.cells[i]);
+}
+
 bool runHufDialog(int layer) {
   if (!mfHasHUFData()) {
     utMessage(MSG_WARNING, "HUF is not initialized");
     return false;
   }
   mfhufrec* huf = mfGetHUFData();
+  const WetDrySnapshot wetDry = takeWetDry();
   CDlgMf2khuf dialog(*huf, layer, QApplication::activeWindow());
-  if (dialog.DoModal() != 1) return false;
+  if (dialog.DoModal() != 1) {
+    restoreWetDry(wetDry);
+    return false;
+  }
   *huf = dialog.m_huf;
   mfHufChanged() = true;
   if (mfDefaultHufSetActive()) mfBuildHufUnitDatasets();

@@ -18,12 +18,9 @@
 #include "wingui/events/EventWait.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/startup/LayerStartup.h"
+#include "support/DirectGuiThreadCaller.h"
 
 namespace {
-
-struct DirectCaller : GuiThreadCaller {
-  int callBlocking(const std::function<int()>& routine) override { return routine(); }
-};
 
 // Counts the boxes for the test thread, which waits on the count while the application thread asks.
 struct CountingUserInterface : RecordingUserInterface {
@@ -82,7 +79,7 @@ class ApplicationMainTest : public ::testing::Test {
   }
 
   CountingUserInterface ui;
-  DirectCaller caller;
+  DirectGuiThreadCaller caller;
   CountingHost host;
 };
 

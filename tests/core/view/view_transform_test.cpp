@@ -14,6 +14,7 @@
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/ViewLink.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "support/DirectGuiThreadCaller.h"
 
 namespace {
 
@@ -261,13 +262,7 @@ TEST_F(ViewTest, SettingsReadWithOnlyBearingKeepsTheRest) {
 
 // The view's OpenGL set-up called from the application thread runs on the UI thread, which it waits for.
 TEST_F(ViewTest, OpenGLSetUpRunsOnTheUiThread) {
-  struct RecordingCaller : GuiThreadCaller {
-    int calls = 0;
-    int callBlocking(const std::function<int()>& routine) override {
-      ++calls;
-      return routine();
-    }
-  } caller;
+  DirectGuiThreadCaller caller;
   ouSetGuiThreadCaller(&caller);
   maSetOrthoProjection(100.0, 50.0, 10.0);
   maLookAt({0, 0, 10}, {0, 0, 0}, {0, 1, 0});

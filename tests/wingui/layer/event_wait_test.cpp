@@ -5,13 +5,11 @@
 #include "platform/RecordingUserInterface.h"
 #include "wingui/events/WaitForUser.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "support/DirectGuiThreadCaller.h"
 
 namespace {
 
 // Runs UI-thread steps on the calling thread; enough for waits whose windows are fakes.
-struct DirectCaller : GuiThreadCaller {
-  int callBlocking(const std::function<int()>& routine) override { return routine(); }
-};
 
 class EventWaitTest : public LayerTest {
  protected:
@@ -34,7 +32,7 @@ class EventWaitTest : public LayerTest {
   }
   wnWaitResult result() { return pending.get(); }
 
-  DirectCaller caller;
+  DirectGuiThreadCaller caller;
   std::future<wnWaitResult> pending;
 };
 

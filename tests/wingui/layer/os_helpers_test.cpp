@@ -23,6 +23,7 @@
 #include "wingui/os/TextHelpers.h"
 #include "wingui/os/TextTables.h"
 #include "wingui/os/WindowPlacement.h"
+#include "support/DirectGuiThreadCaller.h"
 
 namespace fs = std::filesystem;
 
@@ -145,13 +146,7 @@ TEST(GuiThreadCallTest, AGuardedCallRefusesToNest) {
 }
 
 TEST(GuiThreadCallTest, TheUiThreadRunsDirectlyAndAGoneFrameAnswersZero) {
-  struct CountingCaller : GuiThreadCaller {
-    int calls = 0;
-    int callBlocking(const std::function<int()>& routine) override {
-      ++calls;
-      return routine();
-    }
-  } caller;
+  DirectGuiThreadCaller caller;
   ouSetGuiThreadCaller(&caller);
   EXPECT_EQ(ouCallInGuiThread([] { return 3; }), 3);
   EXPECT_EQ(caller.calls, 0) << "on the UI thread the routine runs without the caller";
@@ -273,7 +268,6 @@ TEST_F(ChildProgramTest, ANoWaitChildIsPolledUntilItEnds) {
   EXPECT_EQ(ouPollChildProcess(nullptr), -1);
 }
 
-
 TEST(DesktopTest, ClipboardLinesEndInLineFeedThenCarriageReturn) {
   FakeDesktop desktop;
   EXPECT_FALSE(ouReadClipboardText().has_value());
@@ -313,9 +307,7 @@ TEST(DesktopTest, ClickOrDragAndClicksOnlyOnTheUiThread) {
   for (const auto& c : cases) EXPECT_EQ(ouIsClick(c.x1, c.y1, c.x2, c.y2), c.click);
 
   FakeDesktop desktop;
-  struct DirectCaller : GuiThreadCaller {
-    int callBlocking(const std::function<int()>& routine) override { return routine(); }
-  } caller;
+  DirectGuiThreadCaller caller;
   ouSetGuiThreadCaller(&caller);
   int x = 0, y = 0;
   EXPECT_EQ(ouWaitForClick(x, y), 1);

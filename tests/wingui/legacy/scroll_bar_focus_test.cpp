@@ -9,15 +9,12 @@
 #include "wingui/events/EventWait.h"
 #include "wingui/legacy/BoundValues.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "support/DirectGuiThreadCaller.h"
 
 namespace {
 
 constexpr int kFocusDialog = 8;
 enum { kFocusBar = 40, kFocusValue = 41, kFocusOther = 42 };
-
-struct DirectCaller : GuiThreadCaller {
-  int callBlocking(const std::function<int()>& routine) override { return routine(); }
-};
 
 class ScrollBarFocusTest : public BindingTest {
  protected:
@@ -37,7 +34,7 @@ class ScrollBarFocusTest : public BindingTest {
     return pending.get();
   }
 
-  DirectCaller caller;
+  DirectGuiThreadCaller caller;
 };
 
 TEST_F(ScrollBarFocusTest, OnlyALinkedScrollBarHandsTheKeyboardToItsControl) {

@@ -23,13 +23,18 @@ constexpr double kThirtyDegrees = 0.523598775598299;
 constexpr double kSixtyDegrees = 1.0471975511966;
 constexpr double kHundredTwentyDegrees = 2.0943951023932;
 constexpr double kTwoHundredFortyDegrees = 4.18879020478639;
+// Angles of exact corners come out of acos a few ulps off: a right angle beside a straight point
+// must sum to 270 degrees (no apex) and a right angle must fall into its own class, not below it.
+constexpr double kAngleTolerance = 1e-9;
 
 double regionAngle(const Point3d& e, const Point3d& p, const Point3d& f) {
   return gmAngle2D(e.x - p.x, e.y - p.y, f.x - p.x, f.y - p.y);
 }
 
 // The number of 60 degree sectors in the angle, rounded half up, minus 3.
-int angleClass(double theta) { return -3 - static_cast<int>(7.0 * (theta + kThirtyDegrees) / -7.33038285837618); }
+int angleClass(double theta) {
+  return -3 - static_cast<int>(7.0 * (theta + kAngleTolerance + kThirtyDegrees) / -7.33038285837618);
+}
 
 // P plus (E - P) scaled to the distance and turned counter-clockwise by the angle.
 Point3d turned(const Point3d& p, const Point3d& e, double distance, double angle) {
@@ -155,7 +160,7 @@ Loop meiPaveRow(const Loop& loop) {
     const Point3d& p = loop[i];
     const Point3d& e = loop[before];
     const Point3d& f = loop[(i + 1) % n];
-    if (kind[before] >= -1 && kind[i] >= -1 && theta[i] + theta[before] - kTwoHundredFortyDegrees > kThirtyDegrees)
+    if (kind[before] >= -1 && kind[i] >= -1 && theta[i] + theta[before] - kTwoHundredFortyDegrees > kThirtyDegrees + kAngleTolerance)
       myiAddPointToArc(row,
                        {(p.x + e.x) / 2.0 + (p.y - e.y) * kSin60, (p.y + e.y) / 2.0 + (e.x - p.x) * kSin60,
                         (p.z + e.z) / 2.0},

@@ -96,6 +96,36 @@ TEST(Paving, ReflexCornersGetFanPoints) {
   EXPECT_EQ(fan(270.0 * kPi / 180).size(), 2u);
 }
 
+// A clockwise square of side 4 with `perSide` equal segments on each side.
+std::vector<Point3d> clockwiseSquare(int perSide) {
+  const double corners[4][2] = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+  std::vector<Point3d> loop;
+  for (int side = 0; side < 4; ++side) {
+    const double* a = corners[side];
+    const double* b = corners[(side + 1) % 4];
+    for (int k = 0; k < perSide; ++k)
+      loop.push_back({a[0] + (b[0] - a[0]) * k / perSide, a[1] + (b[1] - a[1]) * k / perSide, 0});
+  }
+  return loop;
+}
+
+TEST(Paving, StraightSegmentsGetAnApexInsideAndCornerSegmentsNone) {
+  const struct {
+    int perSide;
+    size_t apexes;  // two corner segments per corner get none
+  } cases[] = {{1, 0}, {2, 0}, {4, 8}, {5, 12}};
+  for (const auto& c : cases) {
+    const std::vector<Point3d> row = meiPaveRow(clockwiseSquare(c.perSide));
+    ASSERT_EQ(row.size(), c.apexes) << c.perSide;
+    const double height = 0.866025403784 * 4.0 / c.perSide;
+    for (const Point3d& p : row) {
+      // Each apex stands on its side at the height of the equilateral triangle, inside the square.
+      const double fromSide = std::min({p.x, p.y, 4.0 - p.x, 4.0 - p.y});
+      EXPECT_NEAR(fromSide, height, 1e-9) << c.perSide;
+    }
+  }
+}
+
 TEST(Paving, ARowDropsThePointOfATurnSharperThan270Degrees) {
   using Points = std::vector<std::pair<double, double>>;
   const struct {

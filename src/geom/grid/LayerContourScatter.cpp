@@ -105,7 +105,9 @@ bool interpolate(scatterrec& set, slicetargets& targets, std::vector<float>& val
   options.dataSetName.clear();
   sciInterpRequest request;
   request.targets = &targets.xyz;
-  request.targetKind = MK_TIN;
+  // The targets are the slice's own points in grid coordinates: the natural-neighbour window is theirs and
+  // the set's, whichever TIN happens to be active.
+  request.targetKind = MK_SCAT2D;
   sciInterpResults results;
   unsigned char abort = 0;
   if (!scInterpolateToPoints(request, options, results, abort) || abort || results.values.empty()) return false;

@@ -51,6 +51,12 @@ void drawPathlines(bool rebuild) {
   arrows.SetDirty(0);
 }
 
+// The heads are written straight to the window, kept in no list: so they go with the overlays, after the
+// replay of the lists has cleared the window, and are written again at every pass.
+void drawNodeValues() {
+  if (aemDisplayFlag(kAemNodeValues)) aemGetBackgroundMesh().DrawHeads();
+}
+
 }  // namespace
 
 void aemDrawResultSymbols(bool rebuild) {
@@ -65,7 +71,6 @@ void aemDrawResultSymbols(bool rebuild) {
   });
   drawPathlines(rebuild);
   aemDrawContours(mesh, rebuild);
-  if (aemDisplayFlag(kAemNodeValues)) mesh.DrawHeads();
 }
 
 void aemDrawContours(EAemBackgroundMesh& mesh, bool rebuild) {
@@ -118,5 +123,8 @@ void aemDrawContourLabels() {
 
 void aemInstallResultDrawing() {
   dpAddSceneStep(dpSceneStep::Modaem, [](unsigned char force) { aemDrawResultSymbols(force != 0); });
-  dpAddSceneStep(dpSceneStep::ModaemLabels, [](unsigned char) { aemDrawContourLabels(); });
+  dpAddSceneStep(dpSceneStep::ModaemLabels, [](unsigned char) {
+    aemDrawContourLabels();
+    drawNodeValues();
+  });
 }

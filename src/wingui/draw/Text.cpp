@@ -11,7 +11,6 @@
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/GlyphBitmap.h"
 #include "wingui/draw/Primitive.h"
-#include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/RotatedText.h"
 #include "wingui/draw/ViewLink.h"
@@ -59,26 +58,67 @@ void drawPicture(const drGlyphBitmap& picture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
-// A text turned by the angle, centred on the pixel, over its turned background box when it has one. A
-// bitmap takes the colour that is current when its raster position is set.
-void drawTurnedText(drGlyphRasterizer& rasterizer, const drFont& font, const std::string& text, double x, double y,
-                    double degrees, const drColor* background) {
-  drClosePrimitive();
+// Where a text's pixels are drawn from. A screen point is the raster position itself; a world point gives its
+// own raster position, moved by the pixel offset, so that a text recorded in a display list stays on its point
+// when the list replays under a panned, zoomed or turned view. Like a screen text, it lies over the scene.
+class TextAnchor {
+ public:
+  explicit TextAnchor(const Point3d& point) : point_(point), world_(drGetProjectionMode() != kProjectScreen) {
+    drClosePrimitive();
+    if (!world_) return;
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+  }
+  ~TextAnchor() {
+    if (world_) glPopAttrib();
+  }
+  TextAnchor(const TextAnchor&) = delete;
+  TextAnchor& operator=(const TextAnchor&) = delete;
+
+  // The raster position at the point moved by (x, y) pixels, y down the screen; a screen position is cut to
+  // whole pixels when asked.
+  void place(double x, double y, bool wholePixels) const {
+    if (!world_) {
+      x += point_.x;
+      y += point_.y;
+      if (wholePixels) x = static_cast<int>(x), y = static_cast<int>(y);
+      glRasterPos2d(x, y);
+      return;
+    }
+    const Point3d p = rasterPoint(point_.x, point_.y, point_.z);
+    glRasterPos3d(p.x, p.y, p.z);
+    glBitmap(0, 0, 0.0f, 0.0f, static_cast<float>(x), static_cast<float>(-y), nullptr);
+  }
+
+ private:
+  Point3d point_;
+  bool world_;
+};
+
+// Draws the picture at the anchor's offset in the background colour, then puts the text colour back.
+void drawInBackground(const TextAnchor& anchor, double x, double y, bool wholePixels, const drGlyphBitmap& box,
+                      const drColor& background) {
+  const uint32_t textColor = drState().color;
+  drSetColor(background);
+  anchor.place(x, y, wholePixels);
+  drawPicture(box);
+  drColor restore;
+  drSetColorFromRGB(&restore, textColor);
+  drSetColor(restore);
+}
+
+// A text turned by the angle, centred on the anchor's offset, over its turned background box when it has
+// one. A bitmap takes the colour that is current when its raster position is set.
+void drawTurnedText(drGlyphRasterizer& rasterizer, const drFont& font, const std::string& text,
+                    const TextAnchor& anchor, double x, double y, double degrees, const drColor* background) {
   int ascent = 0, descent = 0;
   rasterizer.metrics(font, drGetFontScale(), &ascent, &descent);
   std::vector<drGlyphBitmap> glyphs;
   for (unsigned char c : text) glyphs.push_back(rasterizer.glyph(font, drGetFontScale(), c < kFirstChar ? ' ' : c));
   const drGlyphBitmap line = drTextLineBitmap(glyphs, ascent, descent);
-  if (background) {
-    const uint32_t textColor = drState().color;
-    drSetColor(*background);
-    glRasterPos2d(x, y);
-    drawPicture(drTurnedBitmap(drFilledBitmap(line), degrees));
-    drColor restore;
-    drSetColorFromRGB(&restore, textColor);
-    drSetColor(restore);
-  }
-  glRasterPos2d(x, y);
+  if (background) drawInBackground(anchor, x, y, false, drTurnedBitmap(drFilledBitmap(line), degrees), *background);
+  anchor.place(x, y, false);
   drawPicture(drTurnedBitmap(line, degrees));
 }
 
@@ -158,47 +198,39 @@ int drTextAtPoint(const std::string& text, const Point3d& point, const drColor* 
                   const double* angleDegrees, FontHandle font, int dx, int dy) {
   if (text.empty()) return 0;
   if (!drCurrentGLRecord()) return 1;
-  double x = point.x, y = point.y;
-  if (drGetProjectionMode() != kProjectScreen) drViewWorldToScreen(point.x, point.y, point.z, &x, &y);
-  x += dx;
-  y += dy;
+  const TextAnchor anchor(point);
+  double x = dx, y = dy;
   drGlyphRasterizer* rasterizer = drGetGlyphRasterizer();
   const drFont& record = fontRecord(font);
   // A text in a font of its own turns with its angle; upright ones are drawn from the font's lists.
   if (const double turn = angleDegrees ? std::fmod(*angleDegrees, 360.0) : 0.0;
       rasterizer && font != 0 && std::isfinite(turn) && turn != 0.0) {
-    drPixelModeScope pixels;
-    drawTurnedText(*rasterizer, record, text, x, y, turn, background);
+    drawTurnedText(*rasterizer, record, text, anchor, x, y, turn, background);
     return 1;
   }
   const int width = rasterizer ? rasterizer->textWidth(record, drGetFontScale(), text) : 0;
   int ascent = 0, descent = 0;
   if (rasterizer) rasterizer->metrics(record, drGetFontScale(), &ascent, &descent);
-  double left = x, baseline = y;
   if (angleDegrees) {
     // Bottom-centre aligned, then moved half the cell height down: centred on the point.
     double angle = std::fmod(*angleDegrees, 360.0);
     if (angle < 0.0) angle += 360.0;
     const double a = static_cast<int>(angle) * M_PI / 180.0;
     const int cell = ascent + descent;
-    x += cell * std::sin(a) / 2.0;
-    y += cell * std::cos(a) / 2.0;
-    left = x - width / 2.0;
-    baseline = y - descent;
+    x += cell * std::sin(a) / 2.0 - width / 2.0;
+    y += cell * std::cos(a) / 2.0 - descent;
   }
-  drPixelModeScope pixels;
   if (background) {
-    const uint32_t textColor = drState().color;
-    drSetColor(*background);
-    drFillRectangle(static_cast<int>(left), static_cast<int>(baseline) - ascent, width, ascent + descent);
-    drClosePrimitive();
-    drColor restore;
-    drSetColorFromRGB(&restore, textColor);
-    drSetColor(restore);
+    drGlyphBitmap box;
+    box.width = width;
+    box.height = ascent + descent;
+    box.originY = static_cast<float>(descent);
+    box.bits.resize(static_cast<size_t>(box.bytesPerRow() * box.height));
+    drawInBackground(anchor, x, y, true, drFilledBitmap(box), *background);
   }
   drSetFont(font);
   glPushAttrib(GL_LIST_BIT);
-  glRasterPos2d(static_cast<int>(left), static_cast<int>(baseline));
+  anchor.place(x, y, true);
   callTextLists(text);
   glPopAttrib();
   return 1;

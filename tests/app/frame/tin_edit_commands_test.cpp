@@ -10,6 +10,9 @@
 #include "RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/view/ViewTransform.h"
+#include "wingui/redraw/RedrawRequests.h"
+#include "core/view/ViewNavigate.h"
+#include "core/drawing/DispAtt.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
@@ -194,6 +197,34 @@ TEST_F(TinIntersectCommandTest, TheCrossingLineIsDrawnAtOnceAndTheNextRedrawRemo
   graphics.redrawNow();
   EXPECT_TRUE(processUntil([&] { return !differingPixels(graphics.grabPicture(), withLine).isEmpty(); }))
       << "the next redraw removes it";
+}
+
+// A pan replays the drawn lists under the new view without building them again: the vertex numbers
+// move with it, as the vertices would.
+TEST_F(TinEditCommandsTest, VertexNumbersMoveWithAPan) {
+  tinDisplayOptions& options = tnGetDisplayOptions();
+  const tinDisplayOptions saved = options;
+  options.vertices.SetOn(0);
+  options.vertexNumbers.SetOn(1);
+  ASSERT_TRUE(processUntil([this] { return graphics().record().isOpenGL() && graphics().record().width > 100; }));
+  // The top half of the picture: the axis triad in its corner stays where it is.
+  const auto inkBox = [](const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height() / 2; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) != (image.pixel(0, 0) & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  dpSetRebuildAll(1);
+  drRequestRedraw(0);
+  const QRect before = inkBox(settledPicture());
+  maPan(20, 0, 1);
+  drRequestRedraw(0);
+  const QRect after = inkBox(settledPicture());
+  options = saved;
+  ASSERT_FALSE(before.isEmpty());
+  EXPECT_NEAR(std::abs(after.left() - before.left()), 20, 2) << "the numbers moved with the view";
+  EXPECT_NEAR(after.width(), before.width(), 2);
 }
 
 }  // namespace

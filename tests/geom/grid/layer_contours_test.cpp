@@ -11,6 +11,7 @@
 #include "base/Messages.h"
 #include "core/view/ViewRecord.h"
 #include "data/DataSet.h"
+#include "data/tree/TreeKinds.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
@@ -27,6 +28,10 @@
 #include "geom/grid/WaterTableSnap.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/InterpEngine.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/interp/NaturalNeighborScheme.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
@@ -276,6 +281,33 @@ TEST_F(LayerContoursTest, ScatterInterpolationFillsTheSliceInItsOwnPlaneAndLeave
       for (int e = 0; e < 4; ++e) EXPECT_NE(midside(i, k, 2, e), kMidsideUnset);
   EXPECT_EQ(scGet2DScatterList().count, 1) << "the temporary set is gone";
   EXPECT_EQ(scGet2DScatterList().active, own);
+}
+
+// Natural neighbours give the slice the values of its own cells whichever TIN is active: the estimation
+// window is the slice's, not widened to the active TIN's extents.
+TEST_F(LayerContoursTest, NaturalNeighbourValuesDoNotHangOnTheActiveTin) {
+  inInstallNaturalNeighborScheme();
+  buildWithCellValues([](const Point3d& c) { return static_cast<float>(c.x * c.x + 3.0 * c.z); }, 1, 2, 3);
+  gdLayerContourOpts.autoInterpolate = 0;
+  gdLayerContourOpts.interpolation.SetMethod(IN_NATURAL_NEIGHBOR);
+  std::vector<float> corners[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "no TIN" : "a TIN in map coordinates active");
+    // The program's answer for the TIN target: the active TIN's extents.
+    if (run > 0)
+      nbSetTargetExtentsSource([](int kind, nbTargetExtents& extents) {
+        if (kind != MK_TIN) return false;
+        extents = {{500000.0, 4000000.0, 0.0}, {510000.0, 4010000.0, 0.0}};
+        return true;
+      });
+    showSlice(kOrthoColumn, 2);
+    ASSERT_TRUE(gdiComputeLayerContourInfo(true));
+    corners[run] = gdLayerContours.corners;
+  }
+  nbSetTargetExtentsSource(nullptr);
+  inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
+  ASSERT_EQ(corners[1].size(), corners[0].size());
+  for (size_t n = 0; n < corners[0].size(); ++n) EXPECT_NEAR(corners[1][n], corners[0][n], 1e-4) << "corner " << n;
 }
 
 TEST_F(LayerContoursTest, ElevationsGiveTheHeightsOfThePlanePoints) {

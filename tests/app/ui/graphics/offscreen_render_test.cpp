@@ -146,6 +146,41 @@ TEST_F(OffscreenRenderTest, DisplayListsReplayInRecordingOrderWithSelectionsLast
 
 // Faces of a mesh or grid share one batch while their colours change between them (a 3D grid's cells
 // coloured by value): every face keeps its own colour when the list replays.
+// A label recorded in a list of world geometry (a TIN's vertex numbers) keeps to its point when the list
+// replays under a panned view, upright, centred on its point or on its background box.
+TEST_F(OffscreenRenderTest, TextInAListFollowsThePanWithoutARebuild) {
+  struct Case {
+    const char* what;
+    const double* angle;
+    const drColor* background;
+  };
+  const double upright = 0.0;
+  const drColor red{255, 0, 0, 0};
+  const Case cases[] = {{"plain", nullptr, nullptr}, {"centred", &upright, nullptr}, {"on a box", nullptr, &red}};
+  for (const Case& c : cases) {
+    // Without a linked view world coordinates are pixels: the matrices make them so.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, 199.0, 149.0, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    drSetFont(0);  // its glyph lists are made before the list, as the builders do
+    drBeginDisplayList("labels", 1);
+    drSetColor({0, 0, 0, 0});
+    drTextAtPoint("HHHH", {30, 80, 0}, c.background, c.angle, 0, 0, 0);
+    drEndDisplayList();
+    glTranslated(100.0, 0.0, 0.0);  // the pan
+    drClearCurrentWindow();
+    drDrawDisplayLists();
+    drFlush();
+    const QImage image = window.grabPicture();
+    const QRgb ink = c.background ? qRgb(255, 0, 0) : qRgb(0, 0, 0);
+    EXPECT_TRUE(boxHas(image, QRect(120, 55, 70, 40), ink)) << c.what << ": at the panned point";
+    EXPECT_FALSE(boxHas(image, QRect(0, 0, 110, 150), ink)) << c.what << ": left where it was built";
+    EXPECT_EQ(drDeleteDisplayList("labels"), 1);
+  }
+}
+
 TEST_F(OffscreenRenderTest, QuadsOfChangingColoursInOneListKeepTheirColours) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();

@@ -36,6 +36,7 @@
 #include "support/KeptModelExecutables.h"
 #include "support/Simulators.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/redraw/RedrawRequests.h"
 #include "wingui/os/TempFolder.h"
 
 namespace {
@@ -200,6 +201,26 @@ TEST_F(ModaemSolveProgram, ASolveThatCannotRunSaysWhy) {
         [&] { return !shown.empty() && FrameAcceptsCommands() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(shown, c.message);
   }
+}
+
+// "Display values" writes the heads of the background mesh at its points on the picture.
+TEST_F(ModaemSolveProgram, TheMeshHeadsShowOnThePicture) {
+  startAndShowGraphics();
+  buildModel();
+  aemDisplayFlag(kAemBackgroundMesh) = 0;
+  EAemBackgroundMesh& mesh = aemGetBackgroundMesh();
+  mesh.SetMinCorner({-200.0, -200.0, 0.0});
+  mesh.SetMaxCorner({400.0, 200.0, 0.0});
+  mesh.SetNumRows(3);
+  mesh.SetNumCols(3);
+  mesh.SetHeads(std::vector<double>(9, 88.0));
+  drRequestRedraw(0);
+  const QImage without = settledPicture();
+  aemDisplayFlag(kAemNodeValues) = 1;
+  drRequestRedraw(0);
+  const QImage with = settledPicture();
+  aemDisplayFlag(kAemNodeValues) = 0;
+  EXPECT_TRUE(with != without) << "the heads are written";
 }
 
 TEST_F(ModaemSolveProgram, DisplayOptionsOpensOnTheModaemPage) {

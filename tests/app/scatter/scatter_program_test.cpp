@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <tuple>
@@ -25,6 +28,7 @@
 #include "core/prefs/ui/CDlgPreferences.h"
 #include "core/prefs/ui/CDlgPrefsScat.h"
 #include "core/shell/CurrentModule.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
@@ -481,6 +485,91 @@ TEST_F(ScatterProgramTest, FindPointSelectsThePointWithTheLabel) {
   ASSERT_TRUE(processUntil([] { return seSelectedVertices().size() == 1; }));
   EXPECT_EQ(title, "Select Scatter Point");
   EXPECT_EQ(seSelectedVertices().front()->name, "s2");
+}
+
+// The export of one scatter set from the explorer: it is offered as a table, a card file or a
+// shapefile, and the chosen type decides what is written.
+TEST_F(ScatterProgramTest, TheSetExportOffersThreeTypesAndWritesTheChosenOne) {
+  auto setNamed = [](const std::string& name) {
+    for (scatterrec* s = scGet2DScatterList().head; s; s = s->next)
+      if (s->name == name) return s;
+    return static_cast<scatterrec*>(nullptr);
+  };
+  scatterrec* heads = setNamed("heads");
+  ASSERT_TRUE(heads && heads->treeItem && setNamed("wells"));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("zelt-scatter-export-" + std::to_string(QCoreApplication::applicationPid()));
+  std::filesystem::create_directories(folder);
+  auto text = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Case {
+    const char* name;
+    int type;
+    const char* fileName;
+    const char* title;
+    const char* initialName;
+    int types;
+    std::function<void(const std::string&)> check;
+  } cases[] = {
+      {"one set as a table", 0, "table.txt", "Export 2D Scatter Set", "heads.txt", 3,
+       [](const std::string& written) { EXPECT_EQ(written.rfind("X\tY\thead\t\n", 0), 0u) << written; }},
+      {"one set as a card file", 1, "cards.xy", "Export 2D Scatter Set", "heads.txt", 3,
+       [](const std::string& written) {
+         EXPECT_EQ(written.rfind("SCAT2D", 0), 0u) << written;
+         EXPECT_NE(written.find("heads"), std::string::npos);
+         EXPECT_EQ(written.find("wells"), std::string::npos);
+       }},
+      {"one set as a shapefile", 2, "points.shp", "Export 2D Scatter Set", "heads.txt", 3,
+       [](const std::string& written) { EXPECT_FALSE(written.empty()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path target = folder / c.fileName;
+    QString title, initialName, notice;
+    qsizetype types = 0;
+    whenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      title = dialog->windowTitle();
+      types = dialog->nameFilters().size();
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      initialName = name->text();
+      const QString type = dialog->nameFilters().value(c.type);
+      dialog->selectNameFilter(type);
+      emit dialog->filterSelected(type);
+      name->setText(QString::fromStdString(target.string()));
+      static_cast<QDialog*>(dialog)->accept();
+      // The shapefile writer says when it is done.
+      if (c.type == 2)
+        whenModal([&notice](QWidget* box) {
+          for (const QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) notice = label->text();
+          qobject_cast<QDialog*>(box)->accept();
+        });
+    });
+    // The explorer's Export... of the set's node, which takes every dataset below it.
+    ETreeItem* node = heads->treeItem;
+    ptTree().SetSelection({node});
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+    const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
+    const auto exportEntry = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                          [](const MenuEntry& e) { return e.text == "Export..."; });
+    ASSERT_NE(exportEntry, menu.entries.end());
+    ptRunContextCommand(menu, exportEntry->id);
+    ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && std::filesystem::exists(target); }));
+    EXPECT_EQ(title.toStdString(), c.title);
+    EXPECT_EQ(types, c.types);
+    EXPECT_EQ(initialName.toStdString(), c.initialName);
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+    c.check(text(target));
+    if (c.type == 2) {
+      EXPECT_EQ(notice.toStdString(), "Shapefile exported.");
+    }
+  }
+  ptTree().SetSelection({});
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -30,16 +30,24 @@ bool waitUntil(const std::function<bool()>& condition) {
   return true;
 }
 
+// The frames of the loops below: red, green and blue, exact in 5 bits a channel.
+constexpr uint32_t colours[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
+
+// A loop of three 24 x 16 frames, one in each colour.
+bool writeColourLoop(const std::string& file) {
+  AviWriter writer;
+  if (!writer.create(file, {24, 16, 1, 20, 10000, "test"})) return false;
+  for (uint32_t colour : colours)
+    if (!writer.writeFrame({24, 16, std::vector<uint32_t>(24 * 16, colour)})) return false;
+  return writer.close();
+}
+
 TEST(FilmPlayerWindow, ALoopFromTheAviWriterPlaysInAChildWindowOfTheClientArea) {
   ensureGraphicsApplication();
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string file = folder.filePath("loop.avi").toStdString();
-  AviWriter writer;
-  ASSERT_TRUE(writer.create(file, {24, 16, 1, 20, 10000, "test"}));
-  const uint32_t colours[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};  // exact in 5 bits a channel
-  for (uint32_t colour : colours) ASSERT_TRUE(writer.writeFrame({24, 16, std::vector<uint32_t>(24 * 16, colour)}));
-  ASSERT_TRUE(writer.close());
+  ASSERT_TRUE(writeColourLoop(file));
 
   QMdiArea area;
   area.resize(300, 200);
@@ -104,11 +112,7 @@ TEST(FilmPlayerWindow, SeekingShowsTheFrameAndHoldsThereWithinTheLoopOnly) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string file = folder.filePath("seek.avi").toStdString();
-  AviWriter writer;
-  ASSERT_TRUE(writer.create(file, {24, 16, 1, 20, 10000, "test"}));
-  const uint32_t colours[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
-  for (uint32_t colour : colours) ASSERT_TRUE(writer.writeFrame({24, 16, std::vector<uint32_t>(24 * 16, colour)}));
-  ASSERT_TRUE(writer.close());
+  ASSERT_TRUE(writeColourLoop(file));
 
   QMdiArea area;
   area.resize(300, 200);

@@ -36,9 +36,8 @@ int maEditWindowBounds() {
   dialog.m_dBottom = bounds.bottom;
   dialog.m_dTop = bounds.top;
   dialog.m_nChoice = maGetWindowBoundsChoice();
-  const int result = dialog.DoModal();
+  if (dialog.DoModal() != 1) return 0;
   maSetWindowBoundsChoice(dialog.m_nChoice);
-  if (result != 1) return 0;
   maApplyWindowBounds(mode, dialog.m_nChoice, {dialog.m_dLeft, dialog.m_dRight, dialog.m_dBottom, dialog.m_dTop});
   return 1;
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 
 #include "core/view/ViewRecord.h"
+#include "core/view/WindowBounds.h"
 #include "core/view/ui/DlgWindbounds.h"
+#include "core/view/ui/ViewDialogs.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
 
@@ -45,6 +48,24 @@ TEST(WindowBoundsDialog, LabelsFollowTheViewAndTheChoiceEnablesEdges) {
   EXPECT_FALSE(kitDialogItem(&dialog, 8)->isEnabled()) << "the right follows from the y range";
   EXPECT_EQ(dialog.m_nChoice, 1);
   dialog.hide();
+}
+
+// The range choice outlives the dialog only when the user confirms it; Cancel changes nothing.
+TEST(WindowBoundsDialog, OnlyOkKeepsTheClickedRangeChoice) {
+  ensureApplication();
+  struct Case {
+    int button, stored, result;
+  } cases[] = {{2, 2, 0}, {1, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    maSetWindowBoundsChoice(2);
+    whenModal([button = c.button](QWidget* dialog) {
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 12))->click();
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, button))->click();
+    });
+    EXPECT_EQ(maEditWindowBounds(), c.result);
+    EXPECT_EQ(maGetWindowBoundsChoice(), c.stored);
+  }
 }
 
 }  // namespace

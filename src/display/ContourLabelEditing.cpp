@@ -72,6 +72,7 @@ bool cniPlaceLabel(const Point3d& point, double valueThere, const EContourOption
   label->midpoint = point;
   label->endPoint = {point.x + kEndPointOffset, point.y, point.z};
   label->value = value;
+  label->view = cniLabelView();
   return cniAddLabel(label, head);
 }
 

@@ -1,5 +1,6 @@
 #include "display/ContourLabels.h"
 
+#include <array>
 #include <cmath>
 
 #include "base/Messages.h"
@@ -16,6 +17,19 @@
 namespace {
 
 bool anglesValid = false;
+
+// What a chord's angle on the screen depends on: the rows of the view rotation that give screen x
+// and y, the z magnification and the ratio of the screen scales.
+using ViewShape = std::array<double, 8>;
+ViewShape labelledView{};
+unsigned labelledViewNumber = 0;
+
+ViewShape currentViewShape() {
+  const viewrec& v = maGetView();
+  const double* m = v.matrix;
+  const double aspect = v.screenScaleX != 0.0 ? v.screenScaleY / v.screenScaleX : 0.0;
+  return {m[0], m[4], m[8], m[1], m[5], m[9], maGetZMagnification(), aspect};
+}
 
 constexpr double kContourLabelsDegrees = 57.29577951308232;
 
@@ -63,6 +77,7 @@ contourlabelrec* cniNewLabel(double value, const Point3d& a, const Point3d& b, c
   label->endPoint = b;
   label->angle = cniLabelAngle(a, b);
   label->value = value;
+  label->view = cniLabelView();
   label->next = head;
   head = label;
   return label;
@@ -130,7 +145,11 @@ void cniDrawContourLabel(contourlabelrec& label, const EDispAttFontKVX& attribut
   }
   const std::string text = labelText(label.value, attribute);
   if (!cnGetLabelOptions().parallel) return dpDrawTextRotated(text, label.midpoint, box, nullptr, attribute.font, 0, 0);
-  if (!anglesValid) label.angle = screenAngle(label.midpoint, label.endPoint);
+  const unsigned view = cniLabelView();
+  if (label.view != view) {
+    label.angle = screenAngle(label.midpoint, label.endPoint);
+    label.view = view;
+  }
   dpDrawTextRotated(text, label.midpoint, box, &label.angle, attribute.font, 0, 0);
 }
 
@@ -146,4 +165,14 @@ void cnCopyLabelAttributes(EDispAttFontKVX& attribute) { attribute = cnGetLabelO
 
 void cnSetLabelAnglesValid(bool valid) { anglesValid = valid; }
 
-bool cnGetLabelAnglesValid() { return anglesValid; }
+bool cnGetLabelAnglesValid() { return anglesValid && labelledView == currentViewShape(); }
+
+unsigned cniLabelView() {
+  const ViewShape shape = currentViewShape();
+  if (!anglesValid || shape != labelledView) {
+    labelledView = shape;
+    ++labelledViewNumber;
+    anglesValid = true;
+  }
+  return labelledViewNumber;
+}

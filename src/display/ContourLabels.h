@@ -16,6 +16,7 @@ struct contourlabelrec {
   Point3d endPoint;    // a second point on the contour: with the midpoint, its direction
   double angle = 0.0;  // degrees, in 0..90 or 270..360
   double value = 0.0;
+  unsigned view = 0;   // the view the angle holds for (cniLabelView)
 };
 
 // Frees every node of a singly linked list and clears the head.
@@ -69,3 +70,7 @@ void cnCopyLabelAttributes(EDispAttFontKVX& attribute);
 // The flag that says the stored angles match the view; the view clears it when it changes.
 void cnSetLabelAnglesValid(bool valid);
 bool cnGetLabelAnglesValid();
+// The number of the view as labels are drawn now: it changes with anything that turns a chord on
+// the screen, and when the flag above is cleared. A parallel label whose stored number differs takes
+// its angle again when drawn, whichever list it is in.
+unsigned cniLabelView();

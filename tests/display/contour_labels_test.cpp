@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/drawing/DrawCallbacks.h"
 #include "core/view/DataExtents.h"
@@ -161,6 +162,55 @@ TEST_F(ContourLabelsTest, LabelsAreDrawnAlongTheContourOrHorizontally) {
   EXPECT_FALSE(drawnTexts[0].turned);
   EXPECT_FALSE(drawnTexts[0].filled);
   drawnTexts.clear();
+  dpSetDrawingCallbacks(nullptr);
+  cnExchangeLabelOptions(2);
+}
+
+// Parallel labels follow the view whichever way it changed (a standard view, new angles, a new z
+// magnification, not only a turn with the mouse), in every label list drawn after the change.
+TEST_F(ContourLabelsTest, ParallelLabelsTakeTheirScreenAngleAfterEveryViewChange) {
+  dpDrawingCallbacks table = recordingCallbacks();
+  table.text = [](const char* text, const Point3d*, const drColor* fill, const double* angle, FontHandle, int, int) {
+    drawnTexts.push_back({text, fill != nullptr, angle != nullptr, angle ? *angle : 0.0});
+  };
+  dpSetDrawingCallbacks(&table);
+  cnExchangeLabelOptions(2);
+  ASSERT_TRUE(cnGetLabelOptions().parallel);
+  maSetStandardView(0);
+  contourlabelrec* other = nullptr;
+  cniNewLabel(1, {0, 0, 0}, {10, 4, 2}, labels);
+  cniNewLabel(2, {0, 0, 0}, {10, 4, 2}, other);
+  const struct Change {
+    const char* name;
+    std::function<void()> apply;
+  } changes[] = {
+      {"side view", [] { maSetStandardView(1); }},
+      {"new angles", [] { maSetViewAngles(30, 40); }},
+      {"z magnification", [] { maSetZMagnification(5); }},
+  };
+  bool stop = false;
+  cnDrawContourLabels(labels, stop);
+  cnDrawContourLabels(other, stop);
+  for (const Change& change : changes) {
+    const double before = labels->angle;
+    change.apply();
+    const double expected = cniLabelAngle(labels->midpoint, labels->endPoint);
+    ASSERT_GT(std::fabs(expected - before), 1) << change.name << ": the change must turn the label";
+    drawnTexts.clear();
+    cnDrawContourLabels(labels, stop);
+    cnDrawContourLabels(other, stop);
+    ASSERT_EQ(drawnTexts.size(), 2u);
+    EXPECT_NEAR(drawnTexts[0].angle, expected, 1e-9) << change.name;
+    EXPECT_NEAR(drawnTexts[1].angle, expected, 1e-9) << change.name << ", the list drawn second";
+  }
+  // An unchanged view keeps the stored angle.
+  labels->angle = 123;
+  drawnTexts.clear();
+  cnDrawContourLabels(labels, stop);
+  EXPECT_EQ(drawnTexts[0].angle, 123);
+  drawnTexts.clear();
+  cnFreeLinkedList(other);
+  maSetZMagnification(1);
   dpSetDrawingCallbacks(nullptr);
   cnExchangeLabelOptions(2);
 }

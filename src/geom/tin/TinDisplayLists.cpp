@@ -50,6 +50,8 @@ constexpr int kTinDisplayListsTinContourSlot = 0;
 constexpr int kProgressTriangles = 1000;
 
 TinMaterialLookup materialLookup = nullptr;
+// Whether the last pass drew in plan view: the circumcircles and Thiessen polygons exist only there.
+bool lastPassInPlan = false;
 
 // The contour lines of a TIN's scalar values, kept between drawings.
 struct TinContourCache : ETinDisplayCache {
@@ -367,7 +369,12 @@ void tnDisplayTinLists(tinrec& tin, unsigned char force) {
 }
 
 void dpDisplayTins(unsigned char force) {
+  // A turn into or out of plan view, by whatever command or drag, compiles the plan-view lists again.
+  const bool inPlan = inPlanView();
+  const unsigned planLists = inPlan != lastPassInPlan ? TIN_REBUILD_CIRCUMCIRCLES | TIN_REBUILD_POLYGONS : 0;
+  lastPassInPlan = inPlan;
   for (tinrec* tin : tnGetTins()) {
+    tin->rebuildFlags |= planLists;
     if (tin->vertices.changed) {
       vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
       tin->vertices.changed = false;

@@ -12,6 +12,7 @@
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
+#include "core/view/ViewNavigate.h"
 #include "core/view/ViewRecord.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/ProjectTree.h"
@@ -136,6 +137,60 @@ TEST_F(TinDisplayTest, WithEveryOptionOnTheListsAreBuiltInTheirDrawingOrder) {
   for (const char* list : {"faces", "tri", "vert", "lcontour", "bound", "circs", "polyg", "vect_aro", "vert_num", "scal"})
     expected.push_back("TIN_" + guid + "_" + list);
   EXPECT_EQ(opaque, expected);
+}
+
+// Circumcircles and Thiessen polygons belong to the plan view: turning the view away empties their
+// lists and turning it back fills them again, however the view was turned.
+TEST_F(TinDisplayTest, PlanViewListsFollowTheViewInAndOutOfPlan) {
+  tinrec* tin = makeTin("square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  tinDisplayOptions& o = tnGetDisplayOptions();
+  o.circumcircles.SetOn(1);
+  o.thiessen.SetOn(1);
+  const std::string circles = "TIN_" + utGuidToText(tin->guid) + "_circs";
+  const std::string polygons = "TIN_" + utGuidToText(tin->guid) + "_polyg";
+  // The plan-view lists compiled in the last pass, and the polygon edges drawn into them (the
+  // circles go to the window layer directly).
+  auto compiled = [&] {
+    std::vector<std::string> names;
+    int edges = 0;
+    std::string inside;
+    for (const std::string& call : recordedCalls()) {
+      if (call.rfind("begin ", 0) == 0) {
+        inside = call.substr(6, call.rfind(' ') - 6);
+        if (inside == circles || inside == polygons) names.push_back(inside);
+      } else if (call == "end") {
+        inside.clear();
+      } else if (inside == polygons && call.rfind("draw ", 0) == 0) {
+        ++edges;
+      }
+    }
+    return std::make_pair(names, edges);
+  };
+  const std::vector<std::string> both{circles, polygons};
+  maSetViewAngles(0, 90);
+  dpDisplayAll();
+  EXPECT_EQ(compiled().first, both);
+  EXPECT_GT(compiled().second, 0);
+
+  const struct {
+    const char* name;
+    void (*turn)();
+    bool plan;
+  } turns[] = {
+      {"view angles away from plan", [] { maSetViewAngles(30, 40); }, false},
+      {"view angles back to plan", [] { maSetViewAngles(0, 90); }, true},
+      {"dragged away from plan", [] { maRotateByDrag(1, 0, 1); }, false},
+  };
+  for (const auto& turn : turns) {
+    turn.turn();
+    recordedCalls().clear();
+    dpDisplayAll();
+    EXPECT_EQ(compiled().first, both) << turn.name;
+    EXPECT_EQ(compiled().second > 0, turn.plan) << turn.name;
+  }
+  recordedCalls().clear();
+  dpDisplayAll();
+  EXPECT_TRUE(compiled().first.empty()) << "an unchanged view compiles nothing";
 }
 
 TEST_F(TinDisplayTest, FreeingATinEmptiesItsLists) {

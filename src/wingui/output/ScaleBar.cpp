@@ -84,16 +84,3 @@ void drDrawScaleBar(const drScaleBarJob& job) {
   drSetColorIndex(1);
   drSetProjectionMode(kProjectWorld);
 }
-
-std::string drFontToText(FontHandle font) {
-  if (font == 0 || font == 1) return "1";
-  if (font == 2) return "2";
-  const drFont* f = drGetFont(font);
-  if (!f) return "1";
-  std::string text;
-  for (int v : {f->height, f->width, f->escapement, f->orientation, f->weight, int{f->italic}, int{f->underline},
-                int{f->strikeOut}, int{f->charSet}, int{f->outPrecision}, int{f->clipPrecision}, int{f->quality},
-                int{f->pitchAndFamily}})
-    text += std::to_string(v) + " ";
-  return text + "\"" + f->faceName + "\"";
-}

@@ -49,6 +49,3 @@ drScaleBarLayout drLayoutScaleBar(const drScaleBarJob& job);
 // Draws the bar and text on the current window in screen pixels with standard colour 1.
 void drDrawScaleBar(const drScaleBarJob& job);
 
-// The text form of a font that settings and project files store ("Font String"): "1" for the
-// stock fonts 0 and 1, "2" for 2, else the record's thirteen numbers and its quoted face name.
-std::string drFontToText(FontHandle font);

@@ -175,17 +175,4 @@ TEST(ScaleBar, BoxesSitAtTheBottomCentreOfTheOutput) {
   EXPECT_EQ(bar.textY, 570);
 }
 
-TEST(ScaleBar, FontTexts) {
-  EXPECT_EQ(drFontToText(0), "1");
-  EXPECT_EQ(drFontToText(1), "1");
-  EXPECT_EQ(drFontToText(2), "2");
-  drFont font;
-  font.height = -13;
-  font.weight = 700;
-  font.italic = 1;
-  font.faceName = "Courier New";
-  EXPECT_EQ(drFontToText(drNewFont(font)), "-13 0 0 0 700 1 0 0 0 0 0 0 0 \"Courier New\"");
-  drFreeFonts();
-}
-
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <array>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "base/Messages.h"
+#include "core/settings/SettingsExchange.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "io/project/GroupItems.h"
-#include "wingui/output/ScaleBar.h"
+#include "wingui/draw/Fonts.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQStrings.h"
@@ -125,7 +125,7 @@ void writeTexts(hid_t parent, int compression) {
   std::vector<int> colors, fillColors, fillStyles;
   for (const auto& t : texts) {
     names.push_back(t->text);
-    fonts.push_back(daiFontText(t->font));
+    fonts.push_back(stFormatFontValue(t->font));
     locations.insert(locations.end(), {t->anchor.x, t->anchor.y, t->anchor.z});
     colors.push_back(static_cast<int>(t->line.GetColorRef()));
     fillColors.push_back(colorRef(t->textFillColor));
@@ -290,26 +290,11 @@ void addAll(std::vector<DrawingObject>& objects) {
 
 }  // namespace
 
-std::string daiFontText(int font) { return drFontToText(font); }
-
 int daiFontFromText(const std::string& text) {
-  std::istringstream in(text);
-  int values[13] = {};
-  if (!(in >> values[0])) return kStockFallback;
-  int count = 1;
-  while (count < 13 && in >> values[count]) ++count;
-  if (count == 1) return values[0] >= 0 && values[0] < kStockFontCount ? values[0] : kStockFallback;
-  std::string face;
-  in >> std::ws;
-  if (count < 13 || in.get() != '"' || !std::getline(in, face, '"')) return kStockFallback;
-  drFont font;
-  font.height = values[0], font.width = values[1], font.escapement = values[2], font.orientation = values[3];
-  font.weight = values[4];
-  unsigned char* bytes[8] = {&font.italic, &font.underline, &font.strikeOut, &font.charSet,
-                             &font.outPrecision, &font.clipPrecision, &font.quality, &font.pitchAndFamily};
-  for (int k = 0; k < 8; ++k) *bytes[k] = static_cast<unsigned char>(values[5 + k]);
-  font.faceName = face;
-  return drNewFont(font);
+  FontHandle font = kStockFallback;
+  if (!stParseFontValue(text, &font)) return kStockFallback;
+  // A bare number names a stock font only within their range; a record read is a font of its own.
+  return font >= 0 && (font < kStockFontCount || drGetFont(font)) ? font : kStockFallback;
 }
 
 bool daiWriteHdf5DrawingObjects(hid_t group, int compression) {

@@ -13,7 +13,7 @@ bool daiWriteHdf5DrawingObjects(hid_t group, int compression);
 // stay as they were; false then.
 bool daiReadHdf5DrawingObjects(hid_t group);
 
-// A font as its text: a stock font as its code (0 and 1 as 1), any other as its thirteen values and
-// quoted face name. Reading a text that breaks off after the second number gives stock font 2.
-std::string daiFontText(int font);
+// The font of a stored font text (written as the settings write a font): a stock font by its code,
+// else a font made from the thirteen values and quoted face name. A text that breaks off after the
+// second number, or a code that names no font, gives stock font 2.
 int daiFontFromText(const std::string& text);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "base/Messages.h"
 #include "core/files/CardFiles.h"
 #include "models/modpath/particles/ParticleSet.h"
 
@@ -45,5 +46,8 @@ bool daWriteParticleFile(const std::string& path, const std::vector<const EParti
     std::fprintf(out, "%d\t%s\t%s\t%s\t%s\t\n", p.id, daFormatCardReal(point.x).c_str(), daFormatCardReal(point.y).c_str(),
                  daFormatCardReal(point.z).c_str(), daFormatCardReal(point.t).c_str());
   });
-  return daCloseCardFile(file);
+  // A full disk shows only when the buffered lines reach it: the export is not taken as written.
+  if (daCloseCardFile(file)) return true;
+  utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
+  return false;
 }

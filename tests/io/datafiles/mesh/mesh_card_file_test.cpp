@@ -172,6 +172,19 @@ TEST_F(MeshCardFileTest, NodesAndElementsAreWrittenInIdOrder) {
   std::filesystem::remove(out);
 }
 
+// A full disk shows only when the buffered cards reach it: the export must not pass for written.
+TEST_F(MeshCardFileTest, AnExportThatCannotBeWrittenToTheEndIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_TRUE(Read2D(Write("MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\n")));
+  ASSERT_TRUE(Read3D(Write("MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\nND 4 0 0 1\n")));
+  ui_.messages.clear();
+  for (bool (*write)(const std::string&) : {daWrite2DMeshFile, daWrite3DMeshFile}) {
+    EXPECT_FALSE(write("/dev/full"));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: the file /dev/full could not be written."});
+    ui_.messages.clear();
+  }
+}
+
 TEST_F(MeshCardFileTest, VisibilityFlagCountsThatDoNotMatch) {
   const std::string elements = "MESH2D\nE3T 1 1 2 3 1\nE3T 2 1 2 3 1\nE3T 3 1 2 3 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\n";
   // Five flags for three elements: the last two are ignored.

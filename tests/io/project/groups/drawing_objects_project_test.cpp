@@ -104,7 +104,6 @@ TEST_F(DrawingObjectsProjectTest, FontTextsThatBreakOffGiveStockFontTwo) {
     int font;
   } cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"12 7", 2}, {"", 2}, {"-1", 2}};
   for (const Case& c : cases) EXPECT_EQ(daiFontFromText(c.text), c.font) << c.text;
-  EXPECT_EQ(daiFontText(0), "1");
 }
 
 TEST_F(DrawingObjectsProjectTest, ATextWithoutFontStringTakesStockFontTwo) {

@@ -250,6 +250,15 @@ TEST_F(ParticleSetsDialogTest, TheExportAsksForATabDelimitedPathlineFileAndWrite
   fs::remove_all(scratch);
 }
 
+TEST_F(ParticleSetsDialogTest, AnExportThatCannotBeWrittenToTheEndIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  EParticleSet set(false, kSetNoOwner);
+  set.particles = {EParticle()};
+  set.particles[0].AddPathPoint(1, 2, 3, 0);
+  EXPECT_FALSE(daWriteParticleFile("/dev/full", {&set}));
+  EXPECT_EQ(ui.takeMessageTexts(), (std::vector<std::string>{"Error: the file /dev/full could not be written."}));
+}
+
 // The row headers hold the set numbers alone; the marker beside one follows the current set.
 TEST_F(ParticleSetsDialogTest, TheCurrentRowIsMarkedBesideItsPlainNumber) {
   EParticles container(kContainerFemwater);

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/geom/Polygons.h"
@@ -23,6 +24,7 @@
 #include "map/meshgen/MeshingCases.h"
 #include "map/meshgen/ArcSampling.h"
 #include "map/meshgen/MapToMesh.h"
+#include "map/meshgen/MeshCompletion.h"
 #include "map/meshgen/MeshingPolygons.h"
 #include "map/meshgen/Paving.h"
 #include "map/meshgen/SizeRedistribution.h"
@@ -190,6 +192,22 @@ TEST(Paving, RowLoopsKeepWhatTheRowsStillBound) {
     EXPECT_EQ(holes, c.holes);
     EXPECT_NEAR(area, c.area, 1e-9);
   }
+}
+
+TEST(MeshCompletion, NodesWithinHalfTheMinimumSizeOfAnEarlierOneGoAndTheOthersAreNumberedInOrder) {
+  MeshingState& state = myiState();
+  state.xmin = 0, state.xmax = 10, state.ymin = 0, state.ymax = 10;
+  state.minSize = 1.0, state.maxSize = 2.0;
+  meshrec scratch(3);
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.3, 0.0}, {0.0, 0.6}, {5.0, 5.0}, {5.2, 5.2}, {9.0, 9.0}}) {
+    noderec* n = noNewNode(&scratch.nodes, true, false);
+    n->x = x, n->y = y;
+  }
+  ASSERT_TRUE(myiDuplicateNodeCheck(scratch));
+  std::vector<std::tuple<int, double, double>> kept;
+  for (const noderec* n = scratch.nodes.first.get(); n; n = n->next.get()) kept.emplace_back(n->id, n->x, n->y);
+  EXPECT_EQ(kept, (std::vector<std::tuple<int, double, double>>{{1, 0, 0}, {2, 0, 0.6}, {3, 5, 5}, {4, 9, 9}}));
+  myiResetMeshingState();
 }
 
 class MeshGenTest : public ::testing::Test {

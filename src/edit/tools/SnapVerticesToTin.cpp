@@ -37,7 +37,8 @@ tinrec* waitForTargetTin(drTrackWindow& window, const tinrec* source) {
     if (input.kind != kTrackLeftDown && input.kind != kTrackLeftDouble) continue;
     tinrec* tin = nullptr;
     bool found = false;
-    seiFindClosestTin(input.x, input.y, tin, found, false);
+    // TINs over the same ground share their marker: the user is asked which one is meant.
+    seiFindClosestTin(input.x, input.y, tin, found, true);
     window.release();
     if (!found || !tin) {
       utMessage(MSG_WARNING, "You must select a TIN.");

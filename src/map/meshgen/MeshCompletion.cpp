@@ -121,6 +121,36 @@ bool myiMakeForegroundMesh(meshrec& scratch) {
   return true;
 }
 
+bool myiDuplicateNodeCheck(meshrec& scratch) {
+  if (!myiHashTable(true)) {
+    utOutOfMemory("myiDuplicateNodeCheck");
+    return false;
+  }
+  EProgress progress;
+  const bool shown = meiShowPolygonSteps();
+  if (shown) progress.Begin("Checking for Duplicates", 0.02);
+  const int total = std::max(1, scratch.nodes.numNodes);
+  int done = 0, id = 0;
+  bool ok = true;
+  for (noderec* n = scratch.nodes.first.get(); n;) {
+    noderec* next = n->next.get();
+    bool found = false;
+    if (binFindOrAddPoint(hash, n->x, n->y, n->z, found) < 0) {
+      utOutOfMemory("myiDuplicateNodeCheck");
+      ok = false;
+      break;
+    }
+    if (found)
+      noDeleteNode(&scratch.nodes, &n);
+    else
+      n->id = ++id;
+    if (shown) progress.Update(static_cast<double>(++done) / total);
+    n = next;
+  }
+  myiHashTable(false);
+  return ok;
+}
+
 void myiRemoveNodesNearPolygons(meshrec& scratch) {
   const MeshingState& s = myiState();
   for (noderec* n = scratch.nodes.first.get(); n;) {

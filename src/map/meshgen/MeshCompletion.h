@@ -34,6 +34,9 @@ noderec* myiAddHashedNode(meshrec& scratch, double x, double y);
 // Every grid cell refined once where the size function asks for it; false when Escape stopped it.
 bool myiMakeForegroundMesh(meshrec& scratch);
 void myiRefineForegroundCell(meshrec& scratch, double x0, double x1, double y0, double y1);
+// Deletes every scratch node within half the minimum size of an earlier one and numbers the others
+// 1, 2, 3 ... in list order; false when out of memory.
+bool myiDuplicateNodeCheck(meshrec& scratch);
 // Deletes the grid or paving nodes nearer than half the local size to a segment of a meshing polygon:
 // such a node would make slivers along the boundary that no swap may remove.
 void myiRemoveNodesNearPolygons(meshrec& scratch);

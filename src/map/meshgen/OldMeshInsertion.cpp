@@ -68,8 +68,34 @@ elementrec* triangle(meshrec& mesh, int material, noderec* a, noderec* b, nodere
   return e;
 }
 
+// The triangle's corner i becomes the node.
+void setCorner(elementrec* e, int i, noderec* node) {
+  unlink(e);
+  e->nodes[i] = node;
+  noAddElementToNodes(e);
+  elComputeCentroid(e);
+}
+
+// The side of the triangle that the point lies on within the merge tolerance; -1 when none does.
+int sideHolding(const elementrec* t, double x, double y) {
+  for (int s = 0; s < 3; ++s) {
+    const noderec *a = t->nodes[s], *b = t->nodes[(s + 1) % 3];
+    if (distanceToSegment(x, y, {a->x, a->y, a->z}, {b->x, b->y, b->z}) <= noGetMergeTolerance()) return s;
+  }
+  return -1;
+}
+
+// The triangle split in two at a node on its side s: the part beyond the node gets a triangle of its own.
+void splitAtSide(meshrec& mesh, elementrec* t, int s, noderec* made) {
+  noderec *to = t->nodes[(s + 1) % 3], *opposite = t->nodes[(s + 2) % 3];
+  setCorner(t, (s + 1) % 3, made);
+  triangle(mesh, t->material, made, to, opposite);
+}
+
 // The node at the point, else with add a new one: the triangle holding the point is split into three
-// about it (z interpolated there), and a point in no triangle becomes a free node with its own z.
+// about it (z interpolated there), or, for a point on a side, it and its neighbour across that side in
+// two each, so that no element keeps the node hanging on its side. A point in no triangle becomes a
+// free node with its own z.
 noderec* nodeAtOrInserted(meshrec& mesh, double x, double y, double z, bool add) {
   noderec* nearest = nullptr;
   const double tolerance = noGetMergeTolerance();
@@ -86,10 +112,14 @@ noderec* nodeAtOrInserted(meshrec& mesh, double x, double y, double z, bool add)
   const double wb = ((x - a->x) * (c->y - a->y) - (c->x - a->x) * (y - a->y)) / area;
   const double wc = ((b->x - a->x) * (y - a->y) - (x - a->x) * (b->y - a->y)) / area;
   made->z = (1 - wb - wc) * a->z + wb * b->z + wc * c->z;
-  unlink(holder);
-  holder->nodes[2] = made;
-  noAddElementToNodes(holder);
-  elComputeCentroid(holder);
+  if (const int side = sideHolding(holder, x, y); side >= 0) {
+    elementrec* across = elGetEdgeNeighbor(holder, side);
+    const int back = across && across->numNodes == 3 ? elGetEdgeToNeighbor(across, holder) : -1;
+    splitAtSide(mesh, holder, side, made);
+    if (back >= 0) splitAtSide(mesh, across, back, made);
+    return made;
+  }
+  setCorner(holder, 2, made);
   triangle(mesh, holder->material, b, c, made);
   triangle(mesh, holder->material, c, a, made);
   return made;

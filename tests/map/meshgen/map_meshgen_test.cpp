@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/geom/Polygons.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/MeshRenumbering.h"
 #include "geom/mesh/edit/NodeRelaxation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/features/ArcPolygonMeasures.h"
@@ -20,6 +24,7 @@
 #include "map/meshgen/MeshingCases.h"
 #include "map/meshgen/ArcSampling.h"
 #include "map/meshgen/MapToMesh.h"
+#include "map/meshgen/MeshCompletion.h"
 #include "map/meshgen/MeshingPolygons.h"
 #include "map/meshgen/Paving.h"
 #include "map/meshgen/SizeRedistribution.h"
@@ -187,6 +192,22 @@ TEST(Paving, RowLoopsKeepWhatTheRowsStillBound) {
     EXPECT_EQ(holes, c.holes);
     EXPECT_NEAR(area, c.area, 1e-9);
   }
+}
+
+TEST(MeshCompletion, NodesWithinHalfTheMinimumSizeOfAnEarlierOneGoAndTheOthersAreNumberedInOrder) {
+  MeshingState& state = myiState();
+  state.xmin = 0, state.xmax = 10, state.ymin = 0, state.ymax = 10;
+  state.minSize = 1.0, state.maxSize = 2.0;
+  meshrec scratch(3);
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.3, 0.0}, {0.0, 0.6}, {5.0, 5.0}, {5.2, 5.2}, {9.0, 9.0}}) {
+    noderec* n = noNewNode(&scratch.nodes, true, false);
+    n->x = x, n->y = y;
+  }
+  ASSERT_TRUE(myiDuplicateNodeCheck(scratch));
+  std::vector<std::tuple<int, double, double>> kept;
+  for (const noderec* n = scratch.nodes.first.get(); n; n = n->next.get()) kept.emplace_back(n->id, n->x, n->y);
+  EXPECT_EQ(kept, (std::vector<std::tuple<int, double, double>>{{1, 0, 0}, {2, 0, 0.6}, {3, 5, 5}, {4, 9, 9}}));
+  myiResetMeshingState();
 }
 
 class MeshGenTest : public ::testing::Test {
@@ -500,6 +521,82 @@ TEST_F(MeshGenTest, ArcPointCountsKeepEveryLoopAPolygon) {
     myiSetArcPointCounts();
     for (std::size_t n = 0; n < arcs.size(); ++n) EXPECT_EQ(arcs[n]->props.values[0], c.counts[n]) << "arc " << n;
   }
+}
+
+// The old 2D mesh: unit squares over [0, n] x [0, n], each cut into two counter-clockwise triangles.
+void makeGridMesh(meshrec& mesh, int n) {
+  std::vector<noderec*> nodes;
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) {
+      noderec* node = noNewListNode(&mesh.nodes, true, true);
+      node->x = i, node->y = j;
+      nodes.push_back(node);
+    }
+  const auto at = [&](int i, int j) { return nodes[static_cast<size_t>(j * (n + 1) + i)]; };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i)
+      for (const std::array<noderec*, 3>& corners : {std::array{at(i, j), at(i + 1, j), at(i + 1, j + 1)},
+                                                     std::array{at(i, j), at(i + 1, j + 1), at(i, j + 1)}}) {
+        elementrec* e = nullptr;
+        elNewElement(&mesh.elements, &e, 1, 3, -1);
+        for (int k = 0; k < 3; ++k) e->nodes[k] = corners[static_cast<size_t>(k)];
+        noAddElementToNodes(e);
+        elComputeCentroid(e);
+      }
+  meRenumberMesh(&mesh);
+}
+
+TEST_F(MeshGenTest, PolygonMeshesReplaceTheOldElementsTheyCoverAndShareTheirBoundaryNodes) {
+  struct Case {
+    const char* name;
+    Ring ring;
+    double spacing;
+  };
+  // Boundary points on old nodes, and points on the sides of old triangles (the corners on their
+  // diagonals), which must split both triangles of the side.
+  const Case cases[] = {{"on old nodes", {{2, 2}, {6, 2}, {6, 6}, {2, 6}}, 1.0},
+                        {"on old sides", {{2.5, 2.5}, {6.5, 2.5}, {6.5, 5.5}, {2.5, 5.5}}, 0.75}};
+  for (const Case& c : cases)
+    for (int type : {MESH_TESSELLATE, MESH_PAVE}) {
+      SCOPED_TRACE(std::string(c.name) + (type == MESH_PAVE ? " paved" : " tessellated"));
+      Fresh();
+      meshrec& mesh = me2DMesh();
+      makeGridMesh(mesh, 10);
+      buildCase(b, {c.name, {c.ring}, {}, false}, type, 7, c.spacing);
+      meiSetInsertionMode(MESH_INSERT_REPLACE);
+      const bool meshed = meiMapPolygonsToMesh(false, true, true, true, mesh);
+      meiSetInsertionMode(MESH_INSERT_ADD);
+      ASSERT_TRUE(meshed);
+      const Ring& r = c.ring;
+      const auto inPolygon = [&r](const Point3d& p) {
+        return p.x > r[0].first && p.x < r[2].first && p.y > r[0].second && p.y < r[2].second;
+      };
+      double area = 0.0, newArea = 0.0;
+      for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+        EXPECT_FALSE(elIsIllFormed(e)) << "element " << e->id;
+        EXPECT_FALSE(elOverlapsNeighbors(e)) << "element " << e->id;
+        area += elComputeArea2D(e);
+        const bool inside = inPolygon(e->centroid);
+        EXPECT_EQ(e->material, inside ? 7 : 1) << "element " << e->id << " at " << e->centroid.x << " " << e->centroid.y;
+        if (inside) newArea += elComputeArea2D(e);
+        for (int k = 0; k < 3; ++k)
+          if (!elGetEdgeNeighbor(e, k)) {
+            const noderec *a = e->nodes[k], *d = e->nodes[(k + 1) % 3];
+            const auto onRim = [](double u, double v) { return (u == 0 && v == 0) || (u == 10 && v == 10); };
+            EXPECT_TRUE(onRim(a->x, d->x) || onRim(a->y, d->y))
+                << "a crack between old and new elements at " << a->x << " " << a->y << " - " << d->x << " " << d->y;
+          }
+      }
+      EXPECT_NEAR(area, 100.0, 1e-9);
+      const double polygonArea = (r[2].first - r[0].first) * (r[2].second - r[0].second);
+      EXPECT_NEAR(newArea, polygonArea, 1e-9);
+      std::set<std::pair<long long, long long>> places;
+      for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+        EXPECT_NE(n->elementUses, nullptr) << "unused node at " << n->x << " " << n->y;
+        EXPECT_TRUE(places.insert({std::llround(n->x * 1e6), std::llround(n->y * 1e6)}).second)
+            << "two nodes at " << n->x << " " << n->y;
+      }
+    }
 }
 
 TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {

@@ -5,6 +5,8 @@
 // where the layer used device-context drawing, the pixel primitives draw on the same surface
 // through a temporary screen projection.
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -77,6 +79,9 @@ struct drDrawingRecord {
   drDisplayListChain lists;
   std::vector<drFontLists> fontLists;
   drLayerFontGlyphSet layerFont;
+  // The pattern fills' textures, by pattern number (high byte) and packed colour. They go with the
+  // context: a print job's record shares the window's, whose display lists may still bind them.
+  std::map<uint32_t, unsigned> patternTextures;
   std::unique_ptr<drViewBlock> view;
 
   bool isOpenGL() const { return (flags & kRecordOpenGL) != 0; }

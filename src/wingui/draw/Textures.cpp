@@ -243,11 +243,13 @@ std::vector<unsigned char> drPatternTexels(int pattern, const drColor& color) {
 
 void drDrawBitmap(int pattern, const drColor& color, int repeatSize) {
   const std::vector<unsigned char> texels = drPatternTexels(pattern, color);
-  if (texels.empty() || !drCurrentGLRecord()) return;
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (texels.empty() || !record) return;
   drSetColor(color);
-  // Each call makes its own texture name; the pattern fills are few and live with the context.
-  GLuint name = 0;
-  glGenTextures(1, &name);
+  // One texture per pattern and colour in each window, made on first use: redraws ask again and
+  // again. The texels are loaded every time, so a display list that binds it also fills it.
+  unsigned& name = record->patternTextures[static_cast<uint32_t>(pattern) << 24 | drColorToRGB(color)];
+  if (name == 0) glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, 3, kPatternSide, kPatternSide, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());

@@ -1,3 +1,5 @@
+#include <GL/gl.h>
+
 #include <cmath>
 
 #include "PixelWindowFixture.h"
@@ -41,6 +43,27 @@ TEST_F(PatternPixelsTest, PatternedFillShowsThePatternAndPatternsOffFillSolid) {
   EXPECT_EQ(std::count(inkColumns.begin(), inkColumns.end(), 0), 3) << "all ink in one column phase";
   for (int y = 25; y < 55; ++y)
     for (int x = 104; x < 136; ++x) ASSERT_EQ(at(x, y), kBlack) << "patterns off: solid at " << x << "," << y;
+}
+
+// Every redraw of a patterned fill asks for its texture again; the window must not gather a new
+// texture for each one.
+TEST_F(PatternPixelsTest, RepeatedPatternFillReusesItsTexture) {
+  auto boundAfterFill = [](int pattern, const drColor& color) {
+    drDrawBitmap(pattern, color, 1);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    drEndTexture2D();
+    return bound;
+  };
+  const drColor red{255, 0, 0, 0}, blue{0, 0, 255, 0};
+  const GLint first = boundAfterFill(2, red);
+  ASSERT_NE(first, 0);
+  for (int redraw = 0; redraw < 3; ++redraw) EXPECT_EQ(boundAfterFill(2, red), first);
+  const GLint otherPattern = boundAfterFill(3, red), otherColour = boundAfterFill(2, blue);
+  EXPECT_NE(otherPattern, first);
+  EXPECT_NE(otherColour, first);
+  EXPECT_NE(otherColour, otherPattern);
+  EXPECT_EQ(boundAfterFill(3, red), otherPattern);
 }
 
 // A material's pattern laid over a world polygon, whether its corners carry values or not.

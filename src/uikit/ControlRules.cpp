@@ -9,7 +9,14 @@ double scaleOf(int decimals) { return std::pow(10.0, decimals); }
 
 }  // namespace
 
-int sliderPosition(double value, int decimals) { return static_cast<int>(std::trunc(value * scaleOf(decimals))); }
+int sliderPosition(double value, int decimals) {
+  const double scaled = value * scaleOf(decimals);
+  // 0.29 * 100 is 28.999999999999996: a product within rounding error of a whole position is that
+  // position, or a value shown with the slider's decimals would come back one step lower.
+  const double nearest = std::round(scaled);
+  if (std::abs(scaled - nearest) <= 1e-9 * std::max(1.0, std::abs(nearest))) return static_cast<int>(nearest);
+  return static_cast<int>(std::trunc(scaled));
+}
 
 double sliderValue(int position, int decimals) { return position / scaleOf(decimals); }
 

@@ -2,7 +2,8 @@
 // Rules of the kit's plain controls that need no window: the real slider's scale, the scroll bar's
 // step for a scroll code and the width of a combo box's drop-down list.
 
-// A real slider keeps integer positions: the real value times 10^decimals, truncated toward zero.
+// A real slider keeps integer positions: the real value times 10^decimals, truncated toward zero
+// (a product within rounding error of an integer counts as that integer).
 int sliderPosition(double value, int decimals);
 double sliderValue(int position, int decimals);
 

@@ -75,6 +75,13 @@ TEST(ControlRules, RealSliderTruncatesToItsScale) {
   EXPECT_EQ(sliderPosition(0.257, 2), 25);
   EXPECT_EQ(sliderPosition(-0.257, 2), -25);
   EXPECT_DOUBLE_EQ(sliderValue(25, 2), 0.25);
+  // A value that is a whole position of the scale keeps it, though its product with the scale
+  // falls a hair short of the integer (0.29 * 100 is 28.999999999999996).
+  const struct {
+    double value;
+    int decimals, position;
+  } exact[] = {{0.29, 2, 29}, {0.57, 2, 57}, {0.58, 2, 58}, {-0.29, 2, -29}, {4.35, 2, 435}, {0.001, 3, 1}};
+  for (const auto& c : exact) EXPECT_EQ(sliderPosition(c.value, c.decimals), c.position) << c.value;
 }
 
 TEST(ControlRules, ScrollCodesStayInTheRange) {

@@ -76,6 +76,23 @@ TEST_F(LightingAndSliderTest, SliderAndEditFollowEachOtherWithoutEcho) {
   EXPECT_EQ(edit.text(), "0.76") << "a slider step shows in the edit";
 }
 
+TEST_F(LightingAndSliderTest, PairingLeavesTheEditsValueAsItWas) {
+  // Pairing pushes the slider's position back into the edit: a dialog opened on 0.29 and closed
+  // with OK must still read 0.29 from its edit.
+  for (const double start : {0.29, 0.57, 0.58, 0.4}) {
+    QWidget dialog;
+    CSliderCtrlZELTFloat slider(6, &dialog);
+    CEditZELTFloat edit(7, &dialog);
+    slider.SetRange(0.0, 1.0);
+    slider.SetDecimals(2);
+    edit.SetDoubleRange(0.0, 1.0);
+    edit.SetDouble(start, -1);
+    ASSERT_TRUE(dlgPairControls(&dialog, 7, 6));
+    EXPECT_DOUBLE_EQ(edit.GetDouble(), start);
+    EXPECT_DOUBLE_EQ(slider.GetPos(), start);
+  }
+}
+
 TEST_F(LightingAndSliderTest, LightingDialogPlacesTheLightAndFollowsTheLightSourceCheck) {
   kitInstallLightingDialog();
   drLighting start;

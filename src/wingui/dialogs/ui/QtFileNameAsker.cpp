@@ -6,6 +6,17 @@
 #include "wingui/dialogs/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
 
+namespace {
+
+// Callers give the extension bare, with its dot or as their filter's pattern ("*.fws"); the dialog
+// appends what it is given to a typed name, so only the bare extension may reach it.
+QString bareExtension(const std::string& extension) {
+  const std::size_t start = extension.find_first_not_of("*.");
+  return start == std::string::npos ? QString() : QString::fromStdString(extension.substr(start));
+}
+
+}  // namespace
+
 bool QtFileNameAsker::askFileNames(const FileNameRequest& request, std::string& folder,
                                    std::vector<std::string>& names) {
   return ouCallInGuiThread([&] {
@@ -17,8 +28,8 @@ bool QtFileNameAsker::askFileNames(const FileNameRequest& request, std::string& 
                                           &start, &chosen, request.overwritePrompt, QApplication::activeWindow());
            // A save dialog takes its extension from the file type; an open dialog completes a bare
            // typed name with the caller's extension.
-           if (request.open && !request.defaultExtension.empty())
-             dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+           if (request.open && !bareExtension(request.defaultExtension).isEmpty())
+             dialog.setDefaultSuffix(bareExtension(request.defaultExtension));
            BusyLift idle;
            if (dialog.DoModal() != 1) return 0;
            folder = start;

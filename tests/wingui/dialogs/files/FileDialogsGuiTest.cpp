@@ -112,15 +112,18 @@ TEST_F(FileDialogsTest, SaveStartsWithTheListsNameAndGivesFolderAndName) {
 
 TEST_F(FileDialogsTest, OpenCompletesABareNameWithTheDefaultExtensionAndCancelKeepsBuffers) {
   const std::string filter("All files (*.*)\0*.*\0\0", 22);
-  answer([](QFileDialog* dialog) { typeAndAccept(dialog, "c"); });
-  std::string path = dir.string() + "/";
-  std::string list;
-  ASSERT_EQ(ouGetOpenFileName("Open", path, list, filter, 0, "dat", false, false), 1);
-  EXPECT_EQ(list, "c.dat");
+  // Callers name the extension bare or as their filter's pattern ("*.fws").
+  for (const char* extension : {"dat", ".dat", "*.dat"}) {
+    answer([](QFileDialog* dialog) { typeAndAccept(dialog, "c"); });
+    std::string folder = dir.string() + "/";
+    std::string chosen;
+    ASSERT_EQ(ouGetOpenFileName("Open", folder, chosen, filter, 0, extension, false, false), 1) << extension;
+    EXPECT_EQ(chosen, "c.dat") << extension;
+  }
 
   answer([](QFileDialog* dialog) { dialog->reject(); });
-  path = "/keep/";
-  list = "keep.txt";
+  std::string path = "/keep/";
+  std::string list = "keep.txt";
   EXPECT_EQ(ouGetOpenFileName("Open", path, list, filter, 0, "", false, false), 0);
   EXPECT_EQ(path, "/keep/");
   EXPECT_EQ(list, "keep.txt");

@@ -74,16 +74,18 @@ ETreeItem* realisationsFolder(int model, const std::string& realisationPath) {
 
 bool contains(const std::string& card, const char* word) { return card.find(word) != std::string::npos; }
 
-// The material-set path of a SIM line: names from the top down.
-std::string materialPath(std::string line) {
-  std::vector<std::string> names;
-  std::string name;
-  while (ioReadToken(line, name)) names.push_back(name);
+// The material-set path of a SIM line: the rest of the line is one tree path, its names joined by
+// backslashes and holding blanks ("3D Grid Data"); a path from the set up is turned round.
+std::string materialPath(const std::string& rest) {
+  constexpr const char* kBlanks = " \t\r\n";
+  const std::size_t begin = rest.find_first_not_of(kBlanks);
+  if (begin == std::string::npos) return {};
+  std::string text = rest.substr(begin, rest.find_last_not_of(kBlanks) - begin + 1);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  std::vector<std::string> names = ptSplitItemPath(text);
   if (names.empty()) return {};
   if (!ptFindRootByName(names.front()) && ptFindRootByName(names.back())) std::reverse(names.begin(), names.end());
-  std::string path;
-  for (const std::string& n : names) path += (path.empty() ? "" : "\\") + n;
-  return path;
+  return ptJoinItemPath(names);
 }
 
 }  // namespace

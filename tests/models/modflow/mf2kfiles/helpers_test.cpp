@@ -158,6 +158,26 @@ TEST_F(Mf2kHelpers, MapIdBlockRoundTrips) {
   std::fclose(empty);
 }
 
+TEST_F(Mf2kHelpers, MapIdBlockReadsOnlyItsFirstRunOfKeywordLines) {
+  const struct {
+    const char* text;
+    std::vector<std::string> ids;
+  } cases[] = {
+      // A keyword line after the data has begun belongs to no block.
+      {"#KVXCOMMENT {a} POINT 1 0.0 0.0\n3 0\n#KVXCOMMENT {b} ARC 2 1.0 1.0\n", {"{a} POINT 1 0.0 0.0"}},
+      {"# x\n#           CoverageGUID ObjectType ID X Y\n#KVXCOMMENT {a},POINT,1,\"2 5\",3\n",
+       {"{a} POINT 1 2 5 3"}},
+      {"#KVXCOMMENT {a} POLY\n#KVXCOMMENT\n", {"{a} POLY   ", "    "}},
+  };
+  for (const auto& c : cases) {
+    std::FILE* f = textFile(c.text);
+    std::vector<std::string> ids;
+    mfReadMapIdComments(f, ids);
+    EXPECT_EQ(ids, c.ids) << c.text;
+    std::fclose(f);
+  }
+}
+
 TEST_F(Mf2kHelpers, RealFields) {
   const struct {
     double value;

@@ -12,10 +12,12 @@
 #include "data/RefTime.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/FolderItems.h"
 #include "geom/grid/GridDeletion.h"
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/solution/ResultSuperFile.h"
 #include "models/modflow/solution/SolutionReader.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "support/RecordingFileNameAsker.h"
 
 namespace {
@@ -141,6 +143,41 @@ TEST_F(SolutionReaderTest, ResultFilesGatherRealisationsInOneFolder) {
   const std::vector<unsigned char> selection = {1, 0, 1};
   EXPECT_TRUE(mfReadResultSuperFile(0, path("run.mfr"), nullptr, &selection));
   EXPECT_EQ(childNames(sto), (std::vector<std::string>{"run001 (MODFLOW)", "run003 (MODFLOW)", "run.out"}));
+}
+
+// The SIM line names the material set the run used by its tree path, whose names hold blanks.
+TEST_F(SolutionReaderTest, TheSimLineGivesTheSolutionTheMaterialSetsPath) {
+  ASSERT_TRUE(mfNewSimulation());
+  auto folderNamed = [](ETreeItem* parent, const char* name) {
+    auto folder = std::make_unique<ETreeItemFolder>(0);
+    folder->SetItemName(name);
+    return ptInsertItem(parent, std::move(folder), false, nullptr);
+  };
+  ETreeItem* set = folderNamed(folderNamed(ptGetModuleRoot(MK_GRID3D), "Material Sets"), "Set 1");
+  const std::string setPath = ptGetItemNamePath(set);
+  writeHeads("site.hed", {1.0f}, 2, 3, 2);
+  const struct {
+    std::string sim;
+    std::string path;
+  } cases[] = {
+      {"SIM " + setPath + "\n", setPath},
+      {"SIM Set 1\\Material Sets\\3D Grid Data \r\n", setPath},  // from the set up: turned round
+      {"SIM \"" + setPath + "\"\n", setPath},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    write(path("site.mfr"), "KVX RESULT FILE\nHED site.hed\n" + c.sim);
+    ASSERT_TRUE(mfReadResultSuperFile(0, path("site.mfr"), nullptr, nullptr)) << c.sim;
+    const std::vector<ETreeItem*> read = solutions();
+    ASSERT_EQ(read.size(), 1u) << c.sim;
+    const auto* solution = dynamic_cast<const ETreeItemSolution*>(read[0]);
+    ASSERT_NE(solution, nullptr);
+    EXPECT_EQ(solution->materialPath, c.path) << c.sim;
+    if (!c.path.empty()) {
+      EXPECT_EQ(ptFindItemByPath(nullptr, solution->materialPath), set) << c.sim;
+    }
+  }
+  mfDeleteSimulation(true);
 }
 
 TEST_F(SolutionReaderTest, BrokenResultFilesFailAndKeepWhatWasAdded) {

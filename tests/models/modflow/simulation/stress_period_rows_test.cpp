@@ -207,8 +207,11 @@ TEST_F(StressPeriodRowsTest, OkStoresTheStartDateOrMinusOneForAnInvalidOne) {
   EXPECT_EQ(mfReferenceTime().minute, -1);
   EXPECT_EQ(mfReferenceTime().seconds, -1.0);
 
+  // Without a start date there is no end of period 1 to keep: the typed date leaves its length.
+  const double length = rows.rows[0].length;
   rows.useDates = true;
   rows.OnEndEdit(1, StressPeriodRows::kStartDate, "3/4/2005 6:30:00");
+  EXPECT_EQ(rows.rows[0].length, length);
   rows.StorePeriods();
   EXPECT_EQ(mfReferenceTime().year, 2005);
   EXPECT_EQ(mfReferenceTime().month, 3);

@@ -149,6 +149,9 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
         startDate = *date;
         startDateFailed = false;
         if (n > 0 && hadStart) fnTimeBetweenDates(startDate, end, rows[0].length, timeUnit);
+      } else if (startDateFailed) {
+        utMessage(MSG_WARNING, std::string("The simulation has no start date yet: type it into the Start of ") +
+                                   "period 1 first. The stress periods are left as they were.");
       } else {
         double t = 0.0;
         fnTimeBetweenDates(startDate, *date, t, timeUnit);

@@ -143,10 +143,15 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
         break;
       }
       if (p == 0) {
+        // Without a start date before there is no end of period 1 to keep: its length stays.
+        const bool hadStart = !startDateFailed;
         const EDate end = StartDate(1);
         startDate = *date;
         startDateFailed = false;
-        if (n > 0) fnTimeBetweenDates(startDate, end, rows[0].length, timeUnit);
+        if (n > 0 && hadStart) fnTimeBetweenDates(startDate, end, rows[0].length, timeUnit);
+      } else if (startDateFailed) {
+        utMessage(MSG_WARNING, std::string("The simulation has no start date yet: type it into the Start of ") +
+                                   "period 1 first. The stress periods are left as they were.");
       } else {
         double t = 0.0;
         fnTimeBetweenDates(startDate, *date, t, timeUnit);

@@ -207,8 +207,20 @@ TEST_F(StressPeriodRowsTest, OkStoresTheStartDateOrMinusOneForAnInvalidOne) {
   EXPECT_EQ(mfReferenceTime().minute, -1);
   EXPECT_EQ(mfReferenceTime().seconds, -1.0);
 
+  // Without a start date a date typed below period 1 has nothing to count from, and a date typed
+  // into period 1 has no end of the period to keep: the lengths stay.
+  const double length = rows.rows[0].length;
   rows.useDates = true;
+  ui.messages.clear();
+  rows.OnEndEdit(2, StressPeriodRows::kStartDate, "3/9/2005 6:30:00");
+  EXPECT_EQ(rows.rows[0].length, length);
+  EXPECT_TRUE(rows.startDateFailed);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The simulation has no start date yet: type it into the Start of period 1 first. The stress periods "
+            "are left as they were.");
   rows.OnEndEdit(1, StressPeriodRows::kStartDate, "3/4/2005 6:30:00");
+  EXPECT_EQ(rows.rows[0].length, length);
   rows.StorePeriods();
   EXPECT_EQ(mfReferenceTime().year, 2005);
   EXPECT_EQ(mfReferenceTime().month, 3);

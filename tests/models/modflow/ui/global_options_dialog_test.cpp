@@ -96,4 +96,21 @@ TEST_F(GlobalOptionsDialogTest, OkStoresTheMethodShownAndRebuildsTreeAndDrawing)
   mfSetTreeItemsBuilder({});
 }
 
+// The radios set the process flags as they are clicked, so that "Packages..." sees them; Cancel
+// must take them back, or the next model would be written with the processes of the run method
+// the user turned down.
+TEST_F(GlobalOptionsDialogTest, CancelKeepsTheRunMethodAndItsProcessFlags) {
+  newSimulation(3, 2, 2);
+  CDlgMf2kGlobalOptions dialog(*mfSimulation(), *mfPackages().basic);
+  dialog.show();
+  button(&dialog, kEstimation)->click();
+  ASSERT_TRUE(mfSimulation()->runFlags[1]);
+  button(&dialog, IDC_KIT_CANCEL)->click();
+  const EMfSimulation& s = *mfSimulation();
+  EXPECT_EQ(s.runMethod, 0);
+  EXPECT_FALSE(s.runFlags[0]);
+  EXPECT_FALSE(s.runFlags[1]);
+  EXPECT_FALSE(s.runFlags[2]);
+}
+
 }  // namespace

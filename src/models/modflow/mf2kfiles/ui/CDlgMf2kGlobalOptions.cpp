@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
@@ -109,6 +111,7 @@ CDlgMf2kGlobalOptions::CDlgMf2kGlobalOptions(EMfSimulation& simulation, mfbasicr
       m_heading1(basic.title1),
       m_heading2(basic.title2),
       m_noFlowHead(basic.noFlowHead) {
+  keepStoredRunMethod();
   setWindowTitle("MODFLOW Global/Basic Package");
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(labelled(this, "Heading:", new CEditZELT(IDC_HEADING1, this)));
@@ -183,6 +186,8 @@ void CDlgMf2kGlobalOptions::OnModelType() { dlgEnableItem(this, IDC_PERIODS, dlg
 void CDlgMf2kGlobalOptions::OnPackages() {
   mfrunmoderadios radios;
   mfGlobalOptionsPackages(radios);
+  // The packages command stored the run method the flags give; Cancel keeps what it stored.
+  keepStoredRunMethod();
   showRunMethod(radios.checked, radios.sensitivityEnabled);
 }
 
@@ -218,6 +223,19 @@ void CDlgMf2kGlobalOptions::OnOK() {
   ptBuildModflowItems();
   drRequestRedraw(0);
   CDialogZELT::OnOK();
+}
+
+void CDlgMf2kGlobalOptions::keepStoredRunMethod() {
+  m_storedRunMethod = m_simulation.runMethod;
+  m_storedStochasticMethod = m_simulation.sto1;
+  std::copy(std::begin(m_simulation.runFlags), std::end(m_simulation.runFlags), std::begin(m_storedRunFlags));
+}
+
+void CDlgMf2kGlobalOptions::OnCancel() {
+  m_simulation.runMethod = m_storedRunMethod;
+  m_simulation.sto1 = m_storedStochasticMethod;
+  std::copy(std::begin(m_storedRunFlags), std::end(m_storedRunFlags), std::begin(m_simulation.runFlags));
+  CDialogZELT::OnCancel();
 }
 
 bool mfEditGlobalOptions() {

@@ -19,6 +19,9 @@ class CDlgMf2kGlobalOptions : public CDialogZELT {
   // An accepted edit marks the project's data modified; IBOUND also the grid's drawing, and an
   // elevation without BCF the neighbouring layers' elevations and the grid nodes.
   void OnArrayButton(int id);
+  // The radios set the process flags as they are clicked: Cancel puts back the run method and flags
+  // the dialog opened on, or those "Packages..." stored since.
+  void OnCancel() override;
 
  protected:
   bool OnInitDialog() override;
@@ -27,11 +30,15 @@ class CDlgMf2kGlobalOptions : public CDialogZELT {
 
  private:
   void showRunMethod(int method, bool sensitivityEnabled);
+  void keepStoredRunMethod();
 
   EMfSimulation& m_simulation;
   mfbasicrec& m_basic;
   std::string m_heading1, m_heading2;
   double m_noFlowHead;
+  // The run method, process flags and stochastic method as stored outside the radios.
+  int m_storedRunMethod = 0, m_storedStochasticMethod = 0;
+  bool m_storedRunFlags[3] = {false, false, false};
 };
 
 // The Global Options... command: nothing without a simulation; OK marks the project modified and

@@ -134,6 +134,7 @@ void CDlgMFLakePack::LoadFromRecord(const mflakrec& record) {
   if (const EMfModelData* data = mfModelData().get())
     for (int p = 0; p < data->GetNumStressPeriods(); ++p) m_periodLengths.push_back(data->GetPeriodLength(p));
   m_timeReference = mfReferenceTime();
+  m_recordPeriods = record.GetNumPeriods();
   m_theta = record.theta;
   m_criterion = record.newtonCriterion;
   m_iterations = record.newtonIterations;
@@ -167,7 +168,8 @@ void CDlgMFLakePack::DoDataExchange(CDataExchange& dx) {
 bool CDlgMFLakePack::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   m_numPeriods = std::max(1, mfGetNumStressPeriods());
-  m_usePrevious.resize(m_numPeriods, false);
+  m_recordPeriods = std::max(m_recordPeriods, m_numPeriods);
+  m_usePrevious.resize(static_cast<size_t>(m_recordPeriods), false);
   dlgPairControls(this, IDC_PERIOD, IDC_PERIOD_SPIN);
   m_periodEdit->SetIntRange(1, m_numPeriods);
   m_periodSpin->SetRange(1, m_numPeriods);
@@ -289,7 +291,7 @@ void CDlgMFLakePack::OnLakeCountChange() {
     for (auto* list : {&l.initialStage, &l.minimumStage, &l.maximumStage, &l.leakance, &l.sillElevation})
       list->push_back(0.0);
     for (auto* lists : {&f.precipitation, &f.evaporation, &f.runoff, &f.withdrawal})
-      lists->emplace_back(static_cast<size_t>(m_numPeriods), 0.0);
+      lists->emplace_back(static_cast<size_t>(m_recordPeriods), 0.0);
   }
   l.names.resize(n);
   l.parents.resize(n);
@@ -302,7 +304,7 @@ void CDlgMFLakePack::OnLakeCountChange() {
 
 void CDlgMFLakePack::OnReset() {
   m_lakes = {};
-  m_usePrevious.assign(static_cast<size_t>(m_numPeriods), false);
+  m_usePrevious.assign(static_cast<size_t>(m_recordPeriods), false);
   m_usePreviousOn = false;
   m_usePreviousBox->setChecked(false);
   m_ready = false;  // the edits below are the reset's own, not the user's

@@ -57,7 +57,10 @@ class CDlgMFLakePack : public CDialogZELT, public GridNotifyHandler {
   std::vector<bool> m_usePrevious;
   double m_theta = 0.0, m_criterion = 0.0;
   int m_iterations = 0;
-  int m_numPeriods = 1;
+  int m_numPeriods = 1;  // the periods shown: one while the simulation is steady
+  // The periods the record keeps, for every flux list and the flags: a steady simulation still
+  // keeps the periods of its transient set-up.
+  int m_recordPeriods = 1;
   int m_period = 1;
   bool m_usePreviousOn = false;
   std::vector<double> m_periodLengths;

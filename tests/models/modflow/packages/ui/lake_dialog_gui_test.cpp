@@ -136,6 +136,23 @@ TEST_F(LakeDialogTest, WithoutLakesThePeriodTableResetAndUsePreviousAreDisabledA
   EXPECT_EQ(r.GetFluxes().runoff, std::vector<std::vector<double>>(5, std::vector<double>(2, 0.0)));
 }
 
+// A steady simulation shows one period, while the table it keeps for a later transient run has
+// more: lakes added there still get one flux per kept period, and OK stores them.
+TEST_F(LakeDialogTest, LakesAddedInASteadySimulationWithSeveralPeriodsAreStored) {
+  transient(3, 2, 1, 3);
+  mfSimulation()->steadyState = 1;
+  ASSERT_TRUE(mfNewLakeData());
+  whenModal([](QWidget* w) {
+    enterLakeCount(w, "2");
+    click(w, "OK");
+  });
+  mfEditLakePackage();
+  const mflakrec& r = *mfLakeRecord();
+  EXPECT_EQ(r.GetNames(), (std::vector<std::string>{"Lake 1", "Lake 2"}));
+  EXPECT_EQ(r.GetFluxes().precipitation, std::vector<std::vector<double>>(2, std::vector<double>(3, 0.0)));
+  EXPECT_EQ(r.GetUsePrevious().size(), 3u);
+}
+
 // Typing 12 over 2 lakes passes through 1: the second lake must still be there afterwards. An arrow
 // of the spin button applies its step at once, down as well as up.
 TEST_F(LakeDialogTest, ACountTypedOverTheLakesKeepsThemAndTheSpinStepsAtOnce) {

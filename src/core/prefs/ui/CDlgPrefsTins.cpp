@@ -1,5 +1,6 @@
 #include "core/prefs/ui/CDlgPrefsTins.h"
 
+#include <QLabel>
 #include <limits>
 
 CDlgPrefsTins::CDlgPrefsTins(PreferencesRecord& record, QWidget* parent) : CPrefsPage(record, parent) {
@@ -14,8 +15,8 @@ CDlgPrefsTins::CDlgPrefsTins(PreferencesRecord& record, QWidget* parent) : CPref
   retriangulate_ = AddCheck("Retriangulate after deleting");
   supplementary_ = new QRadioButton("Add supplementary points", this);
   swapEdges_ = new QRadioButton("Swap edges", this);
-  form_->addRow(supplementary_);
-  form_->addRow(swapEdges_);
+  form_->addRow(supplementary_, new QLabel("(Maintains Delaunay criterion)", this));
+  form_->addRow(swapEdges_, new QLabel("(Does not maintain Delaunay criterion)", this));
 }
 
 void CDlgPrefsTins::Load() {
@@ -39,6 +40,9 @@ bool CDlgPrefsTins::Store() {
   t.interpolateZOnInterior = interpolate_->isChecked();
   t.extrapolateZOnExterior = extrapolate_->isChecked();
   t.retriangulateWhenDeleting = retriangulate_->isChecked();
-  t.breaklineMethod = swapEdges_->isChecked() ? 1 : 0;
+  // Inserting at the crossings (2) can only be chosen in the settings store; the page shows it as adding
+  // points and keeps it until the user picks a method.
+  const int picked = swapEdges_->isChecked() ? 1 : 0;
+  if (!(picked == 0 && t.breaklineMethod == 2)) t.breaklineMethod = picked;
   return true;
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/Messages.h"
-#include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/LowerCase.h"
 #include "base/text/PathParts.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/PackageFileReader.h"
+#include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/ImportHooks.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -19,8 +19,7 @@ namespace {
 // The word form up to its PERIOD line; -1 when the first word is no keyword (read the numeric form).
 int readWordForm(std::FILE* file, mfoutputrec& record, bool* compactBudget) {
   std::string line, word, second, third;
-  while (ioReadLine(line, file)) {
-    if ((!line.empty() && line[0] == '#') || (line.size() > 1 && line[1] == '#')) continue;
+  while (mf2kReadDataLine(line, file)) {
     line.erase(0, std::min(line.size(), line.find_first_not_of(" \t")));
     if (line.empty()) continue;
     if (!ioReadToken(line, word)) return 0;

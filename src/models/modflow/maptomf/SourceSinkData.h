@@ -21,8 +21,6 @@ class EMFSSData {
   virtual void Read(int featureKind, int id, ECovAtts& attributes) = 0;
   // The series id of a named " TS" attribute at the position (-1 when constant); false for a name
   // the class does not know, which leaves the id alone.
-  // The series id of a named " TS" attribute at the position (-1 when constant); false for a name
-  // the class does not know, which leaves the id alone.
   virtual bool GetTimeSeries(const std::string& name, int& seriesId, double position);
   // The named value at the position; false for a name the class does not answer.
   virtual bool GetValue(const std::string& name, double& value, double position);

@@ -264,6 +264,8 @@ TEST_F(ModpathFiles, AnswersOutOfRangeFail) {
   } cases[] = {
       {"@RESPONSE: HELP LABEL = 4.2.1\nmp.nam\n", "@RESPONSE: HELP LABEL = 4.2.1\n\"mp.nam\"\n", nullptr},
       {kStarts, kSubregions, nullptr, kZones, "n\n1\n1 10 1 10 1 1\n1\n2 2 1\nn\n@RESPONSE: HELP LABEL = 2.1.54\nn\n"},
+      // A minimum K of 0 takes only the uppermost active cell of each column, whatever the maximum.
+      {kStarts, kSubregions, nullptr, kZones, "n\n1\n1 10 1 10 0 2\n1\n2 2 1\nn\n@RESPONSE: HELP LABEL = 2.1.54\nn\n"},
       {kStarts, kSubregions, "3-D particle array component: NZ is out of range (2.1.16)", kZones,
        "n\n1\n1 10 1 10 1 1\n1\n2 2 101\nn\n@RESPONSE: HELP LABEL = 2.1.54\nn\n"},
       {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n0\n", "Zone number is out of range (2.1.12)"},

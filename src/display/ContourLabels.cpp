@@ -163,7 +163,11 @@ void cnDrawContourLabels(contourlabelrec* head, bool& stop) {
 
 void cnCopyLabelAttributes(EDispAttFontKVX& attribute) { attribute = cnGetLabelOptions().attributes; }
 
-void cnSetLabelAnglesValid(bool valid) { anglesValid = valid; }
+void cnSetLabelAnglesValid(bool valid) {
+  anglesValid = valid;
+  // Valid says the stored angles hold for the view as it is now.
+  if (valid) labelledView = currentViewShape();
+}
 
 bool cnGetLabelAnglesValid() { return anglesValid && labelledView == currentViewShape(); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/text/FormatReal.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -105,7 +106,7 @@ int mpWriteMainDataFile(const std::string& path) {
     const int n = periods ? periods->GetNumStressPeriods() : 1;
     std::fprintf(file.get(), "0.0\n%d %d %d %d\n", 1, 1, n, periods ? periods->GetNumTimeSteps(n - 1) : 1);
   }
-  return 1;
+  return ioCloseWrittenFileOrReport(file.release(), path) ? 1 : 0;
 }
 
 int mpWriteNameFile(const std::string& path) {
@@ -146,5 +147,5 @@ int mpWriteNameFile(const std::string& path) {
     flow->fileUnit = std::abs(flow->fileUnit);
     line("budget", flow->fileUnit, kMpCellFlows, 1);
   }
-  return 1;
+  return ioCloseWrittenFileOrReport(file.release(), path) ? 1 : 0;
 }

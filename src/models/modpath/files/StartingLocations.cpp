@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "base/geom/Point3d.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
@@ -63,7 +64,7 @@ int mpWriteStartingLocationsFile(const std::string& path) {
     return 0;
   }
   particles.WriteStartingLocations(file.get(), false, -1);
-  return 1;
+  return ioCloseWrittenFileOrReport(file.release(), path) ? 1 : 0;
 }
 
 int mpiImportStartingLocationsFile(const std::string& path) {

@@ -4,7 +4,8 @@
 // given in grid coordinates turned into fractions of their cell.
 #include <string>
 
-// 1 when written; 0 when no set holds a particle (nothing made) or the file cannot be created.
+// 1 when written; 0 when no set holds a particle (nothing made) or the file cannot be created or
+// written.
 int mpWriteStartingLocationsFile(const std::string& path);
 // Adds the file's particles to the active MODFLOW set; lines that cannot be placed are skipped
 // after an information message. 0 after an unreadable record: every MODFLOW set is then removed.

@@ -433,6 +433,27 @@ TEST_F(ModpathFiles, StartingLocationsPlacedDiscardedOrRefused) {
   EXPECT_EQ(mpModflowParticles().GetNumSets(), 0);
 }
 
+// A disk that cannot take an input file: its writer says so and fails, so that MODPATH is not left a
+// truncated file in silence. /dev/full opens and refuses every write.
+TEST_F(ModpathFiles, InputFilesADiskCannotTakeAreReportedAndFail) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  model(false);
+  particlesIn(2, 2, 1, 1);
+  mpBaseFileName() = (folder / "x.rsp").string();
+  const struct {
+    const char* name;
+    int (*write)(const std::string&);
+  } writers[] = {{"name file", mpWriteNameFile},
+                 {"main data file", mpWriteMainDataFile},
+                 {"starting locations file", mpWriteStartingLocationsFile}};
+  for (const auto& w : writers) {
+    ui.messages.clear();
+    EXPECT_EQ(w.write("/dev/full"), 0) << w.name;
+    EXPECT_TRUE(errorShown("Error: the file /dev/full could not be written.")) << w.name;
+    EXPECT_EQ(ui.messages.size(), 1u) << w.name;
+  }
+}
+
 TEST_F(ModpathFiles, TimeDataFile) {
   model(false);
   const std::string tim = (folder / "t.tim").string();

@@ -67,13 +67,17 @@ std::string daiMatchMeshGroupKind(const std::string& kindName) {
   return {};
 }
 
+void daiListHdf5MeshGroups(hid_t group, std::vector<std::string>& paths) {
+  paths.clear();
+  int count = 0, longest = 0;
+  zqGetNumMeshGroups(group, &count, &longest);
+  if (count > 0) zqGetMeshGroupPaths(group, count, longest, &paths);
+}
+
 void daiReadHdf5MeshGroups(ProjectReadContext& context) {
   if (meshGroupReaders().empty()) return;
-  int count = 0, longest = 0;
-  zqGetNumMeshGroups(context.file, &count, &longest);
-  if (count <= 0) return;
   std::vector<std::string> paths;
-  zqGetMeshGroupPaths(context.file, count, longest, &paths);
+  daiListHdf5MeshGroups(context.file, paths);
   for (const std::string& path : paths) {
     const H5Handle group = h5OpenGroup(context.file, path.c_str());
     if (!group.valid()) continue;

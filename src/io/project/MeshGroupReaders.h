@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct ProjectReadContext;
 
@@ -26,5 +27,7 @@ std::string daiReadMeshGroupReadAs(hid_t group);
 std::string daiGetMeshGroupKindName(hid_t group);
 // The first of kMeshGroupKinds contained in the kind name; "" when none is.
 std::string daiMatchMeshGroupKind(const std::string& kindName);
+// The paths of every group of type "MESH" below the group; empty when there are none.
+void daiListHdf5MeshGroups(hid_t group, std::vector<std::string>& paths);
 // Reads every mesh group of the file in list order with the reader of its kind. Throws ZQFileError.
 void daiReadHdf5MeshGroups(ProjectReadContext& context);

@@ -303,13 +303,6 @@ bool daiReadHdf5MeshElements(hid_t mesh, MeshGroupElements& elements) {
   return true;
 }
 
-void daiListHdf5MeshGroups(hid_t group, std::vector<std::string>& paths) {
-  paths.clear();
-  int count = 0, longest = 0;
-  zqGetNumMeshGroups(group, &count, &longest);
-  if (count > 0) zqGetMeshGroupPaths(group, count, longest, &paths);
-}
-
 hid_t daiFindHdf53DMeshGroup(hid_t group) {
   std::vector<std::string> paths;
   try {

@@ -48,8 +48,6 @@ bool daiReadHdf5MeshElements(hid_t mesh, MeshGroupElements& elements);
 void daiWriteHdf5MeshNodes(hid_t mesh, const MeshGroupNodes& nodes, int compression);
 void daiWriteHdf5MeshElements(hid_t mesh, const MeshGroupElements& elements, int compression);
 
-// The paths of every group of type "MESH" below the group; empty when there are none.
-void daiListHdf5MeshGroups(hid_t group, std::vector<std::string>& paths);
 // The first of those groups whose "ReadAs" is "Mesh3D", opened (the caller closes it); -1 when none.
 hid_t daiFindHdf53DMeshGroup(hid_t group);
 

@@ -11,14 +11,19 @@
 #include <QListWidget>
 
 #include "data/materials/MaterialList.h"
+#include "data/tree/TreeLookups.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ui/DlgMf2kLPF.h"
 #include "models/modflow/simulation/ui/DlgMf2khuf.h"
 #include "models/modflow/simulation/ui/Mf2kBCF.h"
+#include "models/modflow/tree/HufRealizationSets.h"
+#include "models/modflow/tree/HufSets.h"
+#include "models/modflow/tree/ModflowTreeFixture.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/KitControl.h"
@@ -423,6 +428,60 @@ TEST_F(FlowDialogsTest, UnitCommandsAreEnabledOnlyWithAUnitSelected) {
     if (c.clearSelection) qobject_cast<QListWidget*>(item(&dialog, 1041))->clearSelection();
     for (int id : {17, 53, 54, 1015, 55, 1953}) EXPECT_EQ(enabled(&dialog, id), c.unitCommands) << c.state << ", " << id;
     EXPECT_TRUE(enabled(&dialog, 124)) << c.state;
+    dialog.OnCancel();
+  }
+}
+
+// With a stored HUF set active the units are only shown: 124 new, 17 delete, 1015 material, 55 edit
+// materials and 1953 adjust elevations are off, and 53 top opens a sheet that cannot be changed.
+class HufStoredSetDialogTest : public ModflowTreeFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void TearDown() override {
+    mfSetArrayEditors({});
+    mlDeleteAllMaterials();
+    ModflowTreeFixture::TearDown();
+  }
+};
+
+TEST_F(HufStoredSetDialogTest, AStoredSetsUnitsCanBeViewedButNotEdited) {
+  newSimulation(3, 2, 2);
+  mfSimulation()->usesLpf = false;
+  mfSimulation()->usesHuf = true;
+  mfhufrec* huf = mfNewHUFData(2);
+  for (int material : {4, 9}) {
+    mfhufunitrec& u = mfAppendHufUnit(*huf, material);
+    u.arrays[kHufTop] = {3, 2, std::vector<double>(6, 10.0 * material)};
+    u.arrays[kHufThickness] = {3, 2, std::vector<double>(6, 1.0)};
+  }
+  mfBuildHufUnitDatasets();
+  ETreeItem* run = mfNewHufSimItem("Run", ptGetHufDataFolder());
+  ASSERT_TRUE(mfBuildHufSetFromRealization(1, run));
+  bool viewOnly = false;
+  ArrayEditors editors;
+  editors.editArray = [&viewOnly](ArrayEditRequest& r) {
+    viewOnly = r.viewOnly;
+    return true;
+  };
+  mfSetArrayEditors(editors);
+  const struct {
+    const char* state;
+    ETreeItem* active;
+    bool editable;
+  } cases[] = {
+      {"default set", ptGetDefaultHufData(), true},
+      {"stored set", ptGetFirstChildItem(run), false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.active, nullptr) << c.state;
+    c.active->MakeActive();
+    CDlgMf2khuf dialog(*mfGetHUFData(), 1, nullptr);
+    dialog.show();
+    for (int id : {124, 17, 1015, 55, 1953})
+      EXPECT_EQ(kitDialogItem(&dialog, id)->isEnabled(), c.editable) << c.state << ", " << id;
+    for (int id : {53, 54}) EXPECT_TRUE(kitDialogItem(&dialog, id)->isEnabled()) << c.state << ", " << id;
+    dialog.OnEditTop();
+    EXPECT_EQ(viewOnly, !c.editable) << c.state;
     dialog.OnCancel();
   }
 }

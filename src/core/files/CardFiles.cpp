@@ -12,4 +12,8 @@ CardFile daOpenCardFileForWriting(const std::string& path) {
 
 bool daCloseCardFile(CardFile& file) { return ioCloseWrittenFile(file.release()); }
 
+bool daCloseCardFileOrReport(CardFile& file, const std::string& path) {
+  return ioCloseWrittenFileOrReport(file.release(), path);
+}
+
 std::string daFormatCardReal(double value) { return ouFormatReal(value, -1, 15, 0); }

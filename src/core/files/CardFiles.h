@@ -15,6 +15,8 @@ using CardFile = std::unique_ptr<std::FILE, CardFileCloser>;
 CardFile daOpenCardFileForWriting(const std::string& path);
 // Flushes and closes the written file; false (errno set) when a write or the close failed.
 bool daCloseCardFile(CardFile& file);
+// daCloseCardFile that tells the user of a lost file: "Error: the file <path> could not be written."
+bool daCloseCardFileOrReport(CardFile& file, const std::string& path);
 
 // A real coordinate or value of a card: 15 significant digits, trailing zeros trimmed.
 std::string daFormatCardReal(double value);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/Messages.h"
 #include "base/text/PathParts.h"
 #include "core/files/CardFiles.h"
 #include "data/materials/ConductivityType.h"
@@ -198,7 +197,5 @@ bool fwWriteBCDataFile(const std::string& path) {
   if (!file) return false;
   const XYIndexedScope indexed;
   writeBody(file.get(), me3DMesh());
-  const bool written = daCloseCardFile(file);
-  if (!written) utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
-  return written;
+  return daCloseCardFileOrReport(file, path);
 }

@@ -232,11 +232,7 @@ bool fwWriteSuperFile() {
   if (o.saveConcentration && r.simulationType != 0) writeNameCard(out, "CSOL", r.concentrationFileName);
   if (o.saveFlux && r.simulationType != 1) writeNameCard(out, "BFXF", r.fluxFileName);
   gnWriteUnitsCard(out);
-  const bool written = daCloseCardFile(file);
-  if (!written) {
-    utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
-    return false;
-  }
+  if (!daCloseCardFileOrReport(file, path)) return false;
   if (!inputsWritten || refused) return false;
   setProjectModifiedFlags(PM_FEMWATER, 0);
   return true;

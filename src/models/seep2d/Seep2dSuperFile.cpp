@@ -118,10 +118,7 @@ bool spWriteSuperFile(bool* inputWritten) {
     std::fprintf(file.get(), "OGEO\t\"%s\"\n", f.geometry.c_str());
   std::fprintf(file.get(), "DSET\t\"%s\"\n", f.dataset.c_str());
   std::fprintf(file.get(), "BSMT  %d\n", spBaseMaterial());
-  if (!ioCloseWrittenFile(file.release())) {
-    utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
-    return false;
-  }
+  if (!ioCloseWrittenFileOrReport(file.release(), path)) return false;
   setProjectModifiedFlags(PM_SEEP2D, 0);
   return true;
 }

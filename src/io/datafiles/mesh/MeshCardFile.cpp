@@ -281,9 +281,7 @@ bool writeMesh(meshrec& mesh, const std::string& path, const char* header, const
   std::fprintf(file.get(), "%s\n", header);
   const bool written = mesh.WriteCards(file.get(), names, true);
   // A full disk shows only when the buffered cards reach it: the export is not taken as written.
-  const bool closed = daCloseCardFile(file);
-  if (!closed) utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
-  return closed && written;
+  return daCloseCardFileOrReport(file, path) && written;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "base/Messages.h"
 #include "core/files/CardFiles.h"
 #include "geom/scatter/ScatterSet.h"
 
@@ -50,7 +49,7 @@ void writeFile(const std::string& path, const char* firstCard, const std::vector
   int position = 0;
   for (scatterrec* set : sets) writeSet(file.get(), *set, ++position);
   // A full disk shows only when the buffered cards reach it: the export is not taken as written.
-  if (!daCloseCardFile(file)) utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
+  daCloseCardFileOrReport(file, path);
 }
 
 }  // namespace

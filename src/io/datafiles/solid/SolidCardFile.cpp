@@ -248,11 +248,7 @@ int daWriteSolidFile(const std::string& path, const std::vector<solidrec*>& soli
     std::fprintf(out, "ENDS\n");
   }
   // A full disk shows only when the buffered cards reach it: the file is not taken as written.
-  if (!daCloseCardFile(file)) {
-    utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
-    return 1;
-  }
-  return 0;
+  return daCloseCardFileOrReport(file, path) ? 0 : 1;
 }
 
 int daiReadSolidData(std::FILE* file, const std::string& path) { return SolidCardReader(file, path).Read(); }

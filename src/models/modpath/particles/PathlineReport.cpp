@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <functional>
 
-#include "base/Messages.h"
 #include "core/files/CardFiles.h"
 #include "models/modpath/particles/ParticleSet.h"
 
@@ -47,7 +46,5 @@ bool daWriteParticleFile(const std::string& path, const std::vector<const EParti
                  daFormatCardReal(point.z).c_str(), daFormatCardReal(point.t).c_str());
   });
   // A full disk shows only when the buffered lines reach it: the export is not taken as written.
-  if (daCloseCardFile(file)) return true;
-  utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
-  return false;
+  return daCloseCardFileOrReport(file, path);
 }

@@ -655,8 +655,8 @@ bool seSelectInScreenPolyByTool(int tool, const IntPoint2d* points, int count) {
 void seSelectWithPolyByTool() {
   std::vector<IntPoint2d> points;
   drSetCurrentGraphicsWindow(0, -1);
-  drTrackRubberPolyline(&points, 1);
-  if (points.empty()) return;
+  // Escape hands back the vertices clicked so far: only a polygon ended by the user selects.
+  if (drTrackRubberPolyline(&points, 1) != 1 || points.empty()) return;
   if (!seSelectInScreenPolyByTool(tnGetCurrentTool(), points.data(), static_cast<int>(points.size()))) {
     utMessage(MSG_WARNING, "Polygon selection for this tool is not available.");
     return;

@@ -2,13 +2,16 @@
 // kinds that are not drawn take nothing.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/TinSelections.h"
+#include "core/shell/CurrentModule.h"
 #include "edit/tools/EditCommands.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
@@ -16,6 +19,8 @@
 #include "geom/tin/records/TinFixture.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
+#include "support/ScriptedDrag.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 
 namespace {
@@ -39,6 +44,35 @@ TEST(PolySelection, TheKindRoutineRunsUnderTheWaitCursorWhichIsDownAfter) {
 
   EXPECT_FALSE(seSelectInScreenPolyByTool(kPolySelectionNoTool, square, 4)) << "no routine for that tool";
   EXPECT_FALSE(ui.waitCursorShown);
+}
+
+// The command selects with the polygon drawn and ended with Return; Escape while drawing drops it.
+TEST(PolySelection, APolygonEndedWithEscapeSelectsNothing) {
+  RecordingUserInterface ui;
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  int seen = 0;
+  seSetPolySelection(kPolySelectionTestTool, [&](const IntPoint2d*, int count) { seen = count; });
+  tnSetCurrentTool(kPolySelectionTestTool);
+  for (const drTrackKey ending : {kTrackReturn, kTrackEscape}) {
+    std::deque<drTrackInput> script;
+    for (const auto& [x, y] : {std::pair{10, 10}, {40, 10}, {40, 40}}) {
+      drTrackInput click;
+      click.kind = kTrackLeftDown, click.x = x, click.y = y;
+      script.push_back(click);
+    }
+    drTrackInput key;
+    key.kind = kTrackKeyDown, key.key = ending;
+    script.push_back(key);
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(script); });
+    seen = 0;
+    seSelectWithPolyByTool();
+    EXPECT_EQ(seen > 0, ending == kTrackReturn) << "ended with " << (ending == kTrackReturn ? "Return" : "Escape");
+  }
+  drSetTrackWindowFactory(nullptr);
+  tnSetCurrentTool(0);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 // Triangles, boundary nodes and boundary faces are taken by a polygon only where they are drawn:

@@ -46,11 +46,13 @@ void clampInPlace(ControlBinding& b) {
     **d = std::clamp(**d, b.minimum, b.maximum);
 }
 
-int showBinding(ControlBinding& b);
+int showBinding(ControlBinding& b, bool showLinked = true);
 
+// The linked control is shown without its own link: two controls linked both ways (an edit and the
+// bar that follows it) would otherwise show each other without end.
 int showLinkedOf(ControlBinding& b) {
   ControlBinding* linked = (b.binding & BIND_LINKED) ? wnControlBinding(b.linked) : nullptr;
-  return linked ? showBinding(*linked) : 0;
+  return linked ? showBinding(*linked, false) : 0;
 }
 
 int showInText(ControlBinding& b) {
@@ -71,7 +73,7 @@ int showInText(ControlBinding& b) {
 // Spreadsheets bind their cells, not the control.
 bool hasValue(const ControlBinding& b) { return b.control && (isBound(b) || b.control->sheet()); }
 
-int showBinding(ControlBinding& b) {
+int showBinding(ControlBinding& b, bool showLinked) {
   if (!hasValue(b)) return 0;
   const QuietQueue quiet;
   LegacyControl& control = *b.control;
@@ -122,7 +124,7 @@ int showBinding(ControlBinding& b) {
       break;
   }
   control.redraw();
-  showLinkedOf(b);
+  if (showLinked) showLinkedOf(b);
   return shown;
 }
 
@@ -322,13 +324,7 @@ int wnReadItemValue(controlrec* control, bool refreshLinked) {
 
 int wnShowBoundValue(controlrec* control, bool showLinked) {
   ControlBinding* b = wnControlBinding(control);
-  if (!b) return 0;
-  if (showLinked) return showBinding(*b);
-  const unsigned links = b->binding & BIND_LINKED;
-  b->binding &= ~BIND_LINKED;
-  const int shown = showBinding(*b);
-  b->binding |= links;
-  return shown;
+  return b ? showBinding(*b, showLinked) : 0;
 }
 
 int wnShowBoundValues(windowrec* window, int* focusItem) {

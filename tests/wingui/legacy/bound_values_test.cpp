@@ -127,6 +127,34 @@ TEST_F(BoundValuesTest, ASecondLinkIsRefused) {
   EXPECT_EQ(ui.messages[0].text, "Multiple Binding");
 }
 
+// Showing a control shows its linked control, but not the control linked to that one: a two-way
+// link (an edit and the bar that follows it) must not show the pair over and over.
+TEST_F(BoundValuesTest, ShowingALinkedControlStopsAtTheFirstLink) {
+  FakeControl& first = add(5, 10, LegacyClass::Edit);
+  FakeControl& second = add(5, 11, LegacyClass::Edit);
+  FakeControl& third = add(5, 12, LegacyClass::Edit);
+  int a = 1, b = 2, c = 3;
+  wnBindInt(5, 10, &a);
+  wnBindInt(5, 11, &b);
+  wnBindInt(5, 12, &c);
+  wnLinkItems(5, 10, 11);
+  wnLinkItems(5, 11, 12);
+  a = 4, b = 5, c = 6;
+  EXPECT_EQ(wnShowBoundValue(wnDialogControl(5, 10), true), 1);
+  EXPECT_EQ(first.content, "4");
+  EXPECT_EQ(second.content, "5");
+  EXPECT_EQ(third.content, "3");
+
+  wnLinkItems(5, 12, 10);
+  c = 7;
+  EXPECT_EQ(wnShowBoundValue(wnDialogControl(5, 12), true), 1);
+  EXPECT_EQ(third.content, "7");
+  first.content = "9";
+  EXPECT_EQ(wnReadItemValue(wnDialogControl(5, 10), true), 1);
+  EXPECT_EQ(a, 9);
+  EXPECT_EQ(second.content, "5");
+}
+
 TEST_F(BoundValuesTest, EditsCommitWhenTheyLoseTheFocus) {
   FakeControl& edit = add(5, 10, LegacyClass::Edit);
   int value = 1;

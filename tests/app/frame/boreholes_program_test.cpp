@@ -477,4 +477,39 @@ TEST_F(BoreholesProgramTest, ADoubleClickOnARegionOpensTheRegionAttributes) {
   EXPECT_EQ(south->contacts->soilId, 2);
 }
 
+
+// Auto Select starts from what the current tool selects: a region with the segments tool, a contact
+// with the contacts tool. The other kind selected alone enables the command, which then says what to
+// select and selects nothing more.
+TEST_F(BoreholesProgramTest, AutoSelectAsksForTheSelectionOfTheCurrentTool) {
+  struct Case {
+    int tool;
+    bool selectRegion;
+    const char* message;
+  };
+  for (const Case& c : {Case{kSelectSegments, false, "You must select a region first."},
+                        Case{kSelectContacts, true, "You must select a contact first."}}) {
+    SCOPED_TRACE(c.message);
+    triggerWhenAccepted(c.tool);
+    ASSERT_TRUE(processUntil([&c] { return tnGetCurrentTool() == c.tool; }));
+    contactrec* top = bhGetBoreholeList()->contacts;
+    if (c.selectRegion)
+      seInsertBhRegionIntoSelectedRegions(top, false);
+    else
+      seInsertInterfaceIntoSelectedInterfaces(top, false);
+    ASSERT_TRUE(processUntil([this] { return command(kAutoSelect)->isEnabled(); }));
+    std::string shown;
+    whenModal([&shown](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) shown = box->text().toStdString();
+      qobject_cast<QDialog*>(modal)->accept();
+    });
+    triggerWhenAccepted(kAutoSelect);
+    ASSERT_TRUE(processUntil([&shown] { return !shown.empty(); }));
+    EXPECT_EQ(shown, c.message);
+    EXPECT_EQ(seSelectedInterfaces().size() + seSelectedBhRegions().size(), 1u);
+    seClearSelectedInterfaces(true);
+    seClearSelectedBhRegions(true);
+  }
+}
+
 }  // namespace

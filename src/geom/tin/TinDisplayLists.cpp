@@ -27,6 +27,7 @@
 #include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "display/contour/DataSetContourSource.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinArrows.h"
 #include "geom/tin/TinContourLabels.h"
@@ -206,17 +207,20 @@ bool drawScalarLabels(tinrec& tin) {
 
 bool inPlanView() { return maGetViewMode() == kPlanView; }
 
-// The contour options of TINs contour the active TIN's current scalar values.
+// The contour options of TINs span the active TIN's active dataset; a TIN without one is contoured
+// by its vertices' current values, under the TIN's name.
 bool activeTinContourData(ContourDataInfo& info) {
-  const tinrec* tin = tnGetActiveTin();
+  tinrec* tin = tnGetActiveTin();
   if (!tin || !hasVertices(*tin)) return false;
+  const bool contoursOn = tnGetDisplayOptions().contours.IsOn() != 0;
+  if (cnFillDataSetContourInfo(tin->vertices.scalars.GetActive(true), contoursOn, info)) return true;
   double lo = tin->vertices.head->scalarValue, hi = lo;
   for (const vertexrec* v = tin->vertices.head; v; v = v->next) {
     lo = std::min<double>(lo, v->scalarValue);
     hi = std::max<double>(hi, v->scalarValue);
   }
   info.name = tin->name;
-  info.contoursOn = tnGetDisplayOptions().contours.IsOn() != 0;
+  info.contoursOn = contoursOn;
   info.dataMin = info.stepMin = lo;
   info.dataMax = info.stepMax = hi;
   return true;

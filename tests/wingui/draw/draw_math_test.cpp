@@ -5,6 +5,7 @@
 #include "wingui/draw/DisplayListChain.h"
 #include "wingui/draw/DrawMath.h"
 #include "wingui/draw/LayerFont.h"
+#include "wingui/draw/Lighting.h"
 #include "wingui/draw/PensAndPatterns.h"
 #include "wingui/draw/ShadingOptions.h"
 #include "wingui/draw/Textures.h"
@@ -138,6 +139,20 @@ TEST(LayerFont, SizeIndexClampsAndGlyphsDiffer) {
 }  // namespace
 
 namespace {
+
+TEST(Lighting, DiffuseIsWhatTheAmbientLeavesWhileTheLightSourceIsOn) {
+  const struct {
+    int lightSource;
+    double ambient;
+    double diffuse;
+  } cases[] = {{1, 0.25, 0.675}, {1, 0.0, 0.9}, {1, 1.0, 0.0}, {0, 0.25, 0.0}, {0, 0.0, 0.0}};
+  for (const auto& c : cases) {
+    drLighting state;
+    state.lightSource = c.lightSource;
+    state.ambient = c.ambient;
+    EXPECT_DOUBLE_EQ(drDiffuseLevel(state), c.diffuse) << c.lightSource << " " << c.ambient;
+  }
+}
 
 TEST(ShadingOptions, UseLightDrivesTheControlsAndTheState) {
   drShadingOptions options(drLighting{1, 0, 0, 0, 0.25, 0.5f, 0.5f});

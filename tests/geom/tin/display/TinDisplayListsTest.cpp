@@ -14,8 +14,11 @@
 #include "core/geometry/TriList.h"
 #include "core/view/ViewNavigate.h"
 #include "core/view/ViewRecord.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
 #include "display/CadData.h"
 #include "display/ConvertToCad.h"
 #include "display/DrawScene.h"
@@ -32,6 +35,7 @@
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinDrawing.h"
 #include "geom/tin/TinTriangulation.h"
+#include "geom/tin/VertexDataSets.h"
 #include "gis/images/DrapedSurfaces.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/Attributes.h"
@@ -250,6 +254,46 @@ TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
   EXPECT_GT(contourPoints, 0);
   EXPECT_EQ(levels, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   ASSERT_NE(tin->contours, nullptr) << "the segments are cached with the TIN";
+}
+
+// With a dataset on the TIN its contours span the dataset: all its steps, or the step on show when
+// the options ask for that, and the options name the dataset.
+TEST_F(TinDisplayTest, ContoursSpanTheActiveDataSetOfTheTin) {
+  tinrec* tin = makeContouredPlane();
+  EDataSetList::ScalarSteps steps;
+  steps.name = "heads";
+  steps.values.resize(2);
+  steps.times = {0.0, 1.0};
+  for (const vertexrec* v = tin->vertices.head; v; v = v->next) {
+    steps.values[0].push_back(static_cast<float>(v->x / 10.0));
+    steps.values[1].push_back(static_cast<float>(v->x));
+  }
+  functionrec* heads = tin->vertices.scalars.NewScalarDataSet(MK_TIN, steps, nullptr, nullptr);
+  ASSERT_NE(heads, nullptr);
+  tin->vertices.scalars.SetActive(heads);
+  heads->SetCurrentTimestep(0);
+  vrLoadActiveScalars(tin->vertices);
+
+  const struct {
+    bool stepRange;
+    double first, last;
+  } cases[] = {{false, 10.0, 90.0}, {true, 1.0, 9.0}};
+  for (const auto& c : cases) {
+    EContourOptions& slot = cnGetContourOptions(0);
+    slot.intervalOption = kContourByCount;
+    slot.numContours = 9;
+    slot.useTimeStepRange = c.stepRange;
+    cnSelectContourOptions(0);
+    const EContourOptions& shown = cnGetCurrentContourOptions();
+    ASSERT_EQ(shown.GetNumValues(kValuesInUse), 9) << c.stepRange;
+    EXPECT_NEAR(shown.GetValue(0, kValuesInUse), c.first, 1e-9) << c.stepRange;
+    EXPECT_NEAR(shown.GetValue(8, kValuesInUse), c.last, 1e-9) << c.stepRange;
+  }
+  std::string text;
+  bool hasData = false;
+  cnGetContourOptions(0).GetDataSetInfo(0, text, 1, hasData);
+  EXPECT_TRUE(hasData);
+  EXPECT_EQ(text, "heads");
 }
 
 TEST_F(TinDisplayTest, FilledContoursComeAfterTheOpaqueListsOfLaterObjects) {

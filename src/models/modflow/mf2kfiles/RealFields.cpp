@@ -51,8 +51,15 @@ std::string printed(const char* format, int width, int decimals, double value) {
 std::string chosenDecimals(double x, int w) {
   if (x == 0.0) return printed("%*.*f", w, 1, x);
   const bool fits = (x >= 1e-5 && x < std::pow(10.0, w - 1)) || (x > -std::pow(10.0, w - 2) && x <= -1e-5);
-  if (fits) return printed("%*.*f", w, std::max(0, w - digitsBeforePoint(x) - 1), x);
-  return printed("%*.*e", w, std::max(0, x > 0 ? w - 7 : w - 8), x);
+  const std::string exponent = printed("%*.*e", w, std::max(0, x > 0 ? w - 7 : w - 8), x);
+  if (!fits) return exponent;
+  // Rounding may carry into one more digit before the point: one decimal fewer keeps the width;
+  // with none left the exponent form does, where the point added later would push out the first
+  // digit.
+  const int decimals = std::max(0, w - digitsBeforePoint(x) - 1);
+  const std::string fixed = printed("%*.*f", w, decimals, x);
+  if (static_cast<int>(fixed.size()) < w + (decimals > 0 ? 1 : 0)) return fixed;
+  return decimals > 0 ? printed("%*.*f", w, decimals - 1, x) : exponent;
 }
 
 std::string givenDecimals(double x, int w, int d) {

@@ -190,6 +190,9 @@ TEST_F(Mf2kHelpers, RealFields) {
       {5.0, 10, 0, "        5."},       {0.0, 10, -1, "       0.0"},        {-3e-20, 12, 4, "  -3.000e-20"},
       {0.000123, 10, 3, "   1.2e-04"},    {2.5, 10, -1, "2.50000000"},         {1e300, 20, -1, "1.0000000000000e+300"},
       {-1e300, 20, 2, "          -1.00e+300"},
+      // Rounding that carries into one more digit still fits the width, sign and value kept.
+      {99999999.7, 9, -1, " 1.00e+08"},        {-9999999.7, 9, -1, " -1.0e+07"},
+      {9999.99999, 9, -1, "10000.000"},        {9999999.96, 9, -1, "10000000."},
   };
   for (const auto& c : cases)
     EXPECT_EQ(mfFormatReal(c.value, c.width, c.decimals), c.text) << c.value;

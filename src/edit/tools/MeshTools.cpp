@@ -60,11 +60,10 @@ SelectKind nodeKind(bool is2D) {
       utMessage(MSG_WARNING, "Nodes must be unlocked before adjusting their location.");
       return;
     }
+    // The dragging routine takes every selected node to the cursor: the node under the press moves alone.
     auto* node = static_cast<noderec*>(object);
-    if (!(node->flags & NODE_SELECTED)) {
-      seClearSelectedNodes(mesh, false);
-      seInsertNodeIntoSelected(mesh, node, false);
-    }
+    seClearSelectedNodes(mesh, false);
+    seInsertNodeIntoSelected(mesh, node, false);
     if (is2D && (node->flags & NODE_MARKED_FOR_REMOVAL)) return;
     ewDragMeshNodes(event.control, nullptr, is2D);
     if (is2D)

@@ -2,17 +2,23 @@
 // "Select Thin Triangles", the wells of "Select Wells", the node drag's refusals and the Find commands.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/prefs/Preferences.h"
 #include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/MeshPicking.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/WellPicking.h"
 #include "edit/selection/WellSelections.h"
@@ -21,13 +27,17 @@
 #include "edit/tools/MeshCommands.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/FemwaterMeshValues.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
+#include "support/ScriptedDrag.h"
 #include "wingui/dialogs/Questions.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
@@ -226,6 +236,47 @@ TEST_F(MeshPickingTest, DraggedNodesKeepTheirElementsValidAndApart) {
   EXPECT_EQ(ewDragMeshNodes(0, &typed, true), 1);
   EXPECT_EQ(ui.messages.back().text, "The node must be unlocked before moving it.");
   EXPECT_EQ(loose->z, 0);
+}
+
+// A drag that starts on one of several selected nodes moves that node alone: the dragging routine
+// puts every selected node where the cursor goes, so the others would land on it.
+TEST_F(MeshPickingTest, ADragOnOneOfSeveralSelectedNodesMovesThatNodeAlone) {
+  drDrawingRecord window;
+  window.width = window.height = 200;
+  drRegisterGraphicsWindow(0, -1, &window);
+  GlobalMesh mesh3D(me3DMesh());
+  const struct {
+    const char* mesh;
+    int tool;
+    GlobalMesh& global;
+  } cases[] = {{"2D", kToolSelect2DMeshNodes, mesh2D}, {"3D", kToolSelect3DMeshNodes, mesh3D}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mesh);
+    const std::vector<noderec*> n = c.global.nodes({{10, 10, 0}, {40, 10, 0}});
+    for (noderec* node : n) node->flags |= NODE_EXTERIOR;  // the 3D mesh's display shows its shell's nodes
+    seInsertNodeIntoSelected(*c.global, n[0], false);
+    seInsertNodeIntoSelected(*c.global, n[1], false);
+    const IntPoint2d press = screen(n[0]), release = seiScreenPoint({20, 30, 0});
+    drTrackInput leave, end, up;
+    leave.x = press.x + 10, leave.y = press.y, leave.buttons = kTrackLeftButton;
+    end.x = release.x, end.y = release.y, end.buttons = kTrackLeftButton;
+    up.kind = kTrackLeftUp, up.x = end.x, up.y = end.y;
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{leave, end, up}); });
+    tnSetCurrentTool(c.tool);
+    MouseToolEvent event;
+    event.button = 1;
+    edDispatchToolEvent(event, 0, press.x, press.y);
+    inReleaseDragWindow();
+    EXPECT_EQ(seSelectedMeshNodes(*c.global), std::vector<noderec*>{n[0]});
+    EXPECT_DOUBLE_EQ(n[0]->x, 20);
+    EXPECT_DOUBLE_EQ(n[0]->y, 30);
+    EXPECT_DOUBLE_EQ(n[1]->x, 40) << "the other selected node stays";
+    EXPECT_DOUBLE_EQ(n[1]->y, 10);
+    seClearSelectedNodes(*c.global, false);
+  }
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 // The midside nodes beside a dragged corner go to the middle of their edges, their values (the

@@ -227,6 +227,55 @@ TEST_F(ProjectFilesTest, SaveAsBrowseChoosesASimulationsFileWhileTheProjectFolde
   EXPECT_FALSE(request.saveModelsInProjectFolder);
 }
 
+// The rows carry the names the save list gives the simulations; each row's "Browse..." offers the
+// file types of its own model.
+TEST_F(ProjectFilesTest, SaveAsBrowseOffersTheFileTypesOfEachRowsModel) {
+  start({"zelt"});
+  FakeProgramFolder dir;
+  struct Case {
+    const char* model;
+    const char* file;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"MODFLOW", "flow.mfs", "(*.mfs)"}, {"MT3DMS", "tran.mts", "(*.mts)"}, {"WASH123", "site.wss", "(*.wss)"}};
+  EFileDialogRequest request;
+  request.openMode = false;
+  request.title = "Save As";
+  request.dialogKind = FI_PROJECT_SAVE;
+  request.folder = dir.folder();
+  for (const Case& c : cases) {
+    request.modelNames.push_back(c.model);
+    request.modelPaths.push_back(dir.folder() + c.file);
+  }
+  std::vector<QString> offered;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* box = qobject_cast<QCheckBox*>(kitDialogItem(dialog, kInProjectFolderBox));
+    auto* list = qobject_cast<QTableWidget*>(kitDialogItem(dialog, kModelList));
+    ASSERT_TRUE(box && list);
+    chooseType(dialog, 0);
+    box->setChecked(false);
+    for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+      whenModal([&](QWidget* inner) {
+        auto* save = qobject_cast<QFileDialog*>(inner);
+        ASSERT_NE(save, nullptr);
+        offered.push_back(save->nameFilters().join(", "));
+        static_cast<QDialog*>(save)->reject();
+      });
+      auto* browse = qobject_cast<QPushButton*>(list->cellWidget(row, 2));
+      ASSERT_NE(browse, nullptr);
+      browse->click();
+    }
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  EXPECT_FALSE(request.DoModal());
+  ASSERT_EQ(offered.size(), std::size(cases));
+  for (std::size_t i = 0; i < offered.size(); ++i)
+    EXPECT_TRUE(offered[i].contains(cases[i].type)) << cases[i].model << ": " << offered[i].toStdString();
+}
+
 TEST_F(ProjectFilesTest, TinFileAfterDashFOpensThroughTheDispatcherAndNamesTheProject) {
   FakeProgramFolder dir;
   const std::string path = dir.folder() + "hills.tin";

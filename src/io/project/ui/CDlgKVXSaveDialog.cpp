@@ -28,11 +28,12 @@ bool isImageExtension(const std::string& extension) {
 
 bool isZopaExtension(const std::string& extension) { return extension == "h5" || extension == "kvj"; }
 
-// The dialog kind whose file types a model's Browse offers, by the model's exact name.
+// The dialog kind whose file types a model's Browse offers, by the model's exact name as the save
+// list gives it (the WASH123D simulation is listed as "WASH123").
 int modelFileDialogKind(const std::string& model) {
   static const std::map<std::string, int> kinds = {
-      {"MODFLOW", 26}, {"MT3DMS", 28},  {"SEAM3D", 32},   {"RT3D", 30},     {"UTCHEM", 37},
-      {"ART3D", 43},   {"SEEP2D", 23},  {"FEMWATER", 19}, {"WASH123D", 52}, {"ADH", 54}};
+      {"MODFLOW", 26}, {"MT3DMS", 28},  {"SEAM3D", 32},   {"RT3D", 30},    {"UTCHEM", 37},
+      {"ART3D", 43},   {"SEEP2D", 23},  {"FEMWATER", 19}, {"WASH123", 52}, {"ADH", 54}};
   const auto kind = kinds.find(model);
   return kind == kinds.end() ? 26 : kind->second;
 }

@@ -29,6 +29,14 @@ void forEachBarrier(Visit&& visit) {
     for (const mfbarrierrec* b = layer->first.get(); b; b = b->next.get()) visit(*b);
 }
 
+// MODFLOW-2000 refuses a parameter definition without cells, so a parameter no barrier carries is
+// left out of the file.
+bool holdsBarrier(const EMf2kParam& p) {
+  bool holds = false;
+  forEachBarrier([&](const mfbarrierrec& b) { holds = holds || mfMatchesKeyValue(b.hydraulicCharacteristic, p.key); });
+  return holds;
+}
+
 // "Layer IROW1 ICOL1 IROW2 ICOL2".
 void writeCells(std::FILE* f, const mfbarrierrec& b) {
   std::fprintf(f, "%d %d %d %d %d", b.cell1->k(), b.cell1->i(), b.cell1->j(), b.cell2->i(), b.cell2->j());
@@ -110,6 +118,7 @@ void EMf2kParam::WriteHfbLines(mfparameterlist& list, std::FILE* file, std::vect
       lines += text;
       ++count;
     });
+    if (count == 0) continue;
     std::fprintf(file, "%s HFB %s %d\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str(), count);
     std::fputs(lines.c_str(), file);
     if (keys.size() <= names.size()) keys.resize(names.size() + 1);
@@ -138,7 +147,7 @@ bool WriteHfbFile(EMfSimulation& simulation, const std::string& basePath) {
   std::vector<std::string> names;
   if (!list.empty() && mxfb > 0) {
     const int nphfb = static_cast<int>(std::count_if(list.begin(), list.end(), [](const EMf2kParam& p) {
-      return p.type == kParamHFB;
+      return p.type == kParamHFB && holdsBarrier(p);
     }));
     std::fprintf(f, "%d %d %d\n", nphfb, mxfb, total - mxfb);
     keys.resize(static_cast<size_t>(nphfb));

@@ -15,11 +15,15 @@ bool failed(const std::string& path, const char* later, std::string& failedFile)
 
 }  // namespace
 
-bool mfExportEstimationFiles(EMfSimulation& s, const std::string& base, std::string& failedFile) {
-  failedFile.clear();
+void mfNumberPilotPointSets(EMfSimulation& s) {
   // The pilot-point sets are numbered once: their points keep their names ("sc3v1") from run to run.
   for (EMf2kParam& p : s.parameters)
     if (p.usesPilotPoints && p.scatterIndex < 0) p.scatterIndex = EMf2kParam::GetNextScatterIndex(s.parameters);
+}
+
+bool mfExportEstimationFiles(EMfSimulation& s, const std::string& base, std::string& failedFile) {
+  failedFile.clear();
+  mfNumberPilotPointSets(s);
   const bool estimation = s.runFlags[kPesFlag] && !s.WritesForwardRunForLackOfObservations();
   if (estimation && !s.WritePesFile(base + ".pes"))
     return failed(base + ".pes", "nor the PEST, SEN and parameter files", failedFile);

@@ -7,5 +7,8 @@
 
 class EMfSimulation;
 
-// False when a file could not be written; failedFile then names it and the files left unwritten.
+// Gives each pilot-point parameter without one the next set number, which names its points in the
+// package files and the estimation files alike.
+void mfNumberPilotPointSets(EMfSimulation& simulation);
+// Numbers the pilot-point sets first. False when a file could not be written; failedFile then names it and the files left unwritten.
 bool mfExportEstimationFiles(EMfSimulation& simulation, const std::string& basePath, std::string& failedFile);

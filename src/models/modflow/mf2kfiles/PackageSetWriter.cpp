@@ -308,7 +308,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
     for (EMf2kParam& p : s.parameters) p.used = false;
     report.Check(mfOpenZoneAndMultiplierFiles(zoneMult, base), base + ".zon, " + base + ".mlt");
     set.zoneMult = &zoneMult;
-    runSlot(kSlotEstimation, -1);
+    mfNumberPilotPointSets(s);
   }
   runSlot(kSlotAsp, -1);
   report.Check(mfExportBAS6(s, base), base + ".ba6");
@@ -332,7 +332,12 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
       {unit.chd1, kSlotChd}};
   for (const auto& [entry, slot] : packages)
     if (packageOn(basic, entry)) runSlot(slot, slot == kSlotRch ? r.index : -1);
-  if (parameters) CloseArrayFiles(zoneMult);
+  // After the packages: the sensitivity file lists only the list parameters they defined, as
+  // MODFLOW-2000 stops at a sensitivity parameter that no package defines.
+  if (parameters) {
+    runSlot(kSlotEstimation, -1);
+    CloseArrayFiles(zoneMult);
+  }
   s.keyArrayFiles = std::move(zoneMult.scratchFiles);
   if (s.HasObservations(0)) runSlot(kSlotObservations, -1);
   if (linkFile) report.Check(mfWriteLinkFile(base, -1, s.standardLinkHeader), base + ".lmt");

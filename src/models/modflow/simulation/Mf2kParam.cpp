@@ -340,7 +340,8 @@ void EMf2kParam::WriteSenLineAs(std::FILE* file, const std::string& lineName, bo
 
 void EMfSimulation::WriteSenLinesForType(std::FILE* file, int type, int& count) const {
   for (const EMf2kParam& p : parameters) {
-    if (p.type != type || p.usesPilotPoints) continue;
+    // A parameter the last package write left out (no condition holds it) is not defined there.
+    if (p.type != type || p.usesPilotPoints || !p.used) continue;
     p.WriteSenLine(file, runMethod);
     ++count;
   }

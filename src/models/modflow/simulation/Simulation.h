@@ -183,7 +183,8 @@ class EMfSimulation {
   // Reads the open parameter file into the list; false on an unknown keyword or an unreadable number,
   // the parameters stored so far staying in the list.
   bool ReadParamFile(std::FILE* file);
-  // The sensitivity-process lines of the parameters of the type; count grows by their number.
+  // The sensitivity-process lines of the parameters of the type that the last package write defined
+  // (used); count grows by their number.
   void WriteSenLinesForType(std::FILE* file, int type, int& count) const;
   // The estimation files (SenPesFiles.cpp in the package files); false when the file cannot be
   // made. The SEN file's ISENALL is -1 with noSensitivities (a realisation's run).

@@ -213,12 +213,15 @@ TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
 }
 
 // The same model under sensitivity analysis: the SEN file lists the river parameter and the name
-// file names it; MODFLOW-2000 runs the sensitivity process on them to its normal end.
+// file names it; MODFLOW-2000 runs the sensitivity process on them to its normal end. A river
+// parameter no river holds is defined nowhere, so the SEN file leaves it out too.
 TEST_F(BcPackagesRun, TheSensitivityFilesRun) {
   buildModel();
+  mfSimulation()->parameters.push_back({"RIV_3", kParamRIV, -3, 5.0});
   mfSimulation()->runMethod = kRunSensitivity;
   mfSimulation()->SetRunMode(kRunSensitivity);
   EMf2kParam::FindByName(mfSimulation()->parameters, "RIV_1")->analyze = true;
+  EMf2kParam::FindByName(mfSimulation()->parameters, "RIV_3")->analyze = true;
   ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
   ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
   ASSERT_TRUE(mfWriteChdFile(base()));
@@ -230,6 +233,7 @@ TEST_F(BcPackagesRun, TheSensitivityFilesRun) {
   ASSERT_TRUE(mfExportEstimationFiles(*mfSimulation(), base(), failed)) << failed;
   EXPECT_NE(read("model.mfn").find("SEN          56 model.snn"), std::string::npos) << read("model.mfn");
   EXPECT_NE(read("model.snn").find("\nRIV_1 1 0 "), std::string::npos) << read("model.snn");
+  EXPECT_EQ(read("model.snn").find("RIV_3"), std::string::npos) << read("model.snn");
   const std::string mf2k = testModflow2000Path();
   if (mf2k.empty()) GTEST_SKIP() << "the files are checked; MODFLOW-2000 is not here to run them: set ZELT_MF2K";
   const std::string command = "cd '" + folder.string() + "' && echo model.mfn | '" + mf2k + "' > console.txt 2>&1";

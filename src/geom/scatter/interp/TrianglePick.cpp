@@ -5,7 +5,6 @@
 #include "geom/scatter/interp/ClosestPoints.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
-#include "wingui/draw/RubberBands.h"
 
 namespace {
 
@@ -38,8 +37,4 @@ void inFindTriangleAtPoint(vertexlistrec& vertices, trianglelistrec& triangles, 
       return;
     }
   }
-}
-
-int inTrackRubberLine(IntPoint2d start, drTrackWindow& window, IntPoint2d& end) {
-  return drTrackRubberLineOn(window, &start, &end, 1);
 }

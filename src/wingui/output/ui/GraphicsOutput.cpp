@@ -17,6 +17,7 @@
 #include "platform/UserInterface.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "wingui/output/ScaleBar.h"
 #include "wingui/output/ui/OffscreenJob.h"
 
@@ -52,6 +53,8 @@ QImage drRenderGraphics(const drDrawRoutine& draw, double scaleX, double scaleY,
 }
 
 void drCopyGraphicsToClipboard(const drDrawRoutine& draw, double scale, bool scaleLines) {
+  // The window's context and the clipboard are the UI thread's.
+  if (!ouIsGuiThread()) return;
   if (!drCurrentGLRecord()) {
     userInterface().beep();
     return;
@@ -96,7 +99,7 @@ bool ouSaveBitmapImage(int transparentColour, const std::string& fileName, const
 bool drSaveGraphicsImage(const drDrawRoutine& draw, const std::string& fileName, double scale, bool scaleLines,
                          int format, int quality, int transparentColour) {
   const char* mime = mimeOfFormat(format);
-  if (!mime || fileName.empty()) return false;
+  if (!mime || fileName.empty() || !ouIsGuiThread()) return false;
   if (!drCurrentGLRecord()) {
     userInterface().beep();
     return false;

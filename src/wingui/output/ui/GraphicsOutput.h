@@ -24,9 +24,10 @@ QImage drRenderGraphics(const drDrawRoutine& draw, double scaleX, double scaleY,
                         const std::function<void()>& overlay = {});
 
 // Copies the scene at scale x the window's size to the clipboard; beeps without a current window.
+// Both outputs run on the UI thread only: called from another thread they do nothing.
 void drCopyGraphicsToClipboard(const drDrawRoutine& draw, double scale, bool scaleLines);
-// Saves the scene; format 0 BMP, 1 JPEG, 2 PNG, 3 TIFF. False for another format, an empty name or
-// no current window (which beeps); "Could not write file." when the file cannot be written
+// Saves the scene; format 0 BMP, 1 JPEG, 2 PNG, 3 TIFF. False for another format, an empty name, a
+// call off the UI thread or no current window (which beeps); "Could not write file." when the file cannot be written
 // (the job still counts as run).
 bool drSaveGraphicsImage(const drDrawRoutine& draw, const std::string& fileName, double scale, bool scaleLines,
                          int format, int quality, int transparentColour);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <thread>
 
 #include "app/ui/graphics/GuiFixture.h"
 #include "app/ui/graphics/QtGlyphRasterizer.h"
@@ -16,6 +17,7 @@
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/WindowTargets.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "wingui/output/AviReader.h"
 #include "wingui/output/FilmLoop.h"
 #include "wingui/output/FrameFile.h"
@@ -114,6 +116,28 @@ TEST_F(GraphicsOutputTest, RefusedJobsWriteNothing) {
   drSetCurrentGraphicsWindow(-1, -1);
   EXPECT_FALSE(drSaveGraphicsImage(drawScene, path("y.png"), 1.0, false, 2, 100, -1));
   EXPECT_EQ(ui.beeps, 1);
+}
+
+// The window's context belongs to the UI thread: asked from another thread, neither the clipboard
+// nor an image file is touched.
+TEST_F(GraphicsOutputTest, OffTheUiThreadNothingIsCopiedOrWritten) {
+  struct UnusedCaller : GuiThreadCaller {
+    int callBlocking(const std::function<int()>&) override { return 0; }
+  } caller;
+  ouSetGuiThreadCaller(&caller);
+  QGuiApplication::clipboard()->setText("kept");
+  const std::string file = path("elsewhere.png");
+  bool saved = true;
+  std::thread([&] {
+    saved = drSaveGraphicsImage(drawScene, file, 1.0, false, 2, 100, -1);
+    drCopyGraphicsToClipboard(drawScene, 1.0, false);
+  }).join();
+  ouSetGuiThreadCaller(nullptr);
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.beeps, 0);
 }
 
 TEST_F(GraphicsOutputTest, PngTransparentColourGetsAlphaZero) {

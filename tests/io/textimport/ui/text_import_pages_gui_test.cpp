@@ -304,4 +304,36 @@ TEST_F(TextImportPagesTest, FilterDialogLabelsNAndSwapsAReversedArea) {
   EXPECT_EQ(dialog.Options().m_area, 1);
 }
 
+// "nth Point" enables the n edit and its two labels, "Area" the four area edits and their labels,
+// from the stored checks on and as the checks change.
+TEST_F(TextImportPagesTest, FilterDialogChecksEnableTheirControls) {
+  const std::vector<int> nthItems{12, 1008, 1011}, areaItems{3084, 11, 13, 14, 3085, 3086, 3087, 3088};
+  struct Case {
+    bool storedNth, storedArea;  // the options the dialog opens on
+    bool nth, area;              // the checks when the controls are read
+  } cases[] = {
+      {false, false, false, false}, {true, false, true, false}, {false, true, false, true},
+      {true, true, true, true},     {false, false, true, true}, {true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    EFilterOptions options;
+    options.m_everyNth = c.storedNth;
+    options.m_area = c.storedArea;
+    CDlgFileImportFilterOpts dialog(options);
+    std::vector<bool> nthEnabled, areaEnabled;
+    whenModal([&](QWidget*) {
+      qobject_cast<QCheckBox*>(kitDialogItem(&dialog, 3078))->setChecked(c.nth);
+      qobject_cast<QCheckBox*>(kitDialogItem(&dialog, 3079))->setChecked(c.area);
+      for (int id : nthItems) nthEnabled.push_back(kitDialogItem(&dialog, id)->isEnabled());
+      for (int id : areaItems) areaEnabled.push_back(kitDialogItem(&dialog, id)->isEnabled());
+      static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+    const std::string state = std::to_string(c.storedNth) + std::to_string(c.storedArea) + " -> " +
+                              std::to_string(c.nth) + std::to_string(c.area);
+    EXPECT_EQ(nthEnabled, std::vector<bool>(nthItems.size(), c.nth)) << state;
+    EXPECT_EQ(areaEnabled, std::vector<bool>(areaItems.size(), c.area)) << state;
+  }
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/TextImportRun.h"
@@ -77,10 +79,16 @@ TEST_F(TextImportPagesTest, PumpingDataTurnsTheNoDataFlagOffAndHeadersNameTheDat
   ETextImportMapping mapping;
   bool noDataEnabled = true, noDataChecked = true;
   double areaXMin = 0, areaXMax = 0;
+  std::map<std::string, bool> filterShown;  // "Filter Options..." by data kind
   const bool finished = runToStep2(
       "x y conc|1.5 conc|2.5\n1 2 3 4\n5 6 7 8\n",
       [&](CTextImportWiz& wizard) {
         CDlgTextImportWiz2* step2 = wizard.Step2();
+        // Kinds that ask no question on being chosen.
+        for (const char* kind : {kTiScatter3D, kTiBorehole, kTiWell, kTiScatter2D}) {
+          step2->SelectKind(step2->KindList()->findText(kind));
+          filterShown[kind] = !kitDialogItem(step2, 26)->isHidden();
+        }
         auto* noData = qobject_cast<QCheckBox*>(kitDialogItem(step2, kNoData));
         noData->setChecked(true);
         step2->SelectKind(step2->KindList()->findText(kTiPumping));
@@ -114,6 +122,8 @@ TEST_F(TextImportPagesTest, PumpingDataTurnsTheNoDataFlagOffAndHeadersNameTheDat
   EXPECT_EQ(mapping.m_parseOptions.m_headingRow, 1);
   EXPECT_DOUBLE_EQ(areaXMin, 1) << "the file's X range starts the area";
   EXPECT_DOUBLE_EQ(areaXMax, 5);
+  ASSERT_EQ(filterShown.size(), 4u);
+  for (const auto& [kind, shown] : filterShown) EXPECT_EQ(shown, kind == kTiScatter2D) << kind;
 }
 
 TEST_F(TextImportPagesTest, GridRowsFollowThePreviewAndTheHeadingRow) {

@@ -3,6 +3,7 @@
 // redistribution of an arc.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -515,3 +516,22 @@ TEST_F(PatchTest, ASplitArcRunsOnALineOfThePatchChosenByTheNode) {
 }
 
 }  // namespace
+
+// Sides of 3 and 5 points facing each other: the parity rule gives the middle column 5 points, so
+// the two cells where the first column gains points are triangles and the interior points lie on
+// even steps of the middle line.
+TEST_F(PatchTest, AColumnThatGainsPointsMeetsItsNeighbourInTriangles) {
+  const Point3d A{0, 0, 0}, B{0, 10, 0}, D{10, 0, 0}, E{10, 10, 0};
+  PatchSides sides{line(A, B, 3), line(B, E, 3), line(D, E, 5), line(A, D, 3)};
+  meshrec mesh(3);
+  ASSERT_TRUE(paBuildRectPatchElements(sides, &mesh.nodes, &mesh.elements, PATCH_MODE_MESSAGES | PATCH_MODE_LINEAR));
+  EXPECT_EQ(triangleCount(mesh), 2);
+  EXPECT_EQ(mesh.elements.count, 8);
+  EXPECT_EQ(mesh.nodes.numNodes, 13);
+  std::vector<double> middle;
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if (std::fabs(n->x - 5.0) < 1e-9) middle.push_back(n->y);
+  std::sort(middle.begin(), middle.end());
+  ASSERT_EQ(middle.size(), 5u);
+  for (size_t k = 0; k < middle.size(); ++k) EXPECT_NEAR(middle[k], 2.5 * static_cast<double>(k), 1e-9);
+}

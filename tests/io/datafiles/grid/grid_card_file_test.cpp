@@ -12,6 +12,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "data/DataSetRange.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridFixture.h"
@@ -156,6 +157,38 @@ TEST_F(GridCardFileTest, OptionalSectionsAppearOnlyWhenNeeded) {
     EXPECT_EQ(text.find("\nDMAT 1\n") != std::string::npos, !c.mat) << c.name;
     daDelete3DGridData(0);
   }
+}
+
+// A layer boundary is written node by node only on a cell-centred grid and only when a node leaves
+// the vertical tolerance; a mesh-centred grid carries no materials.
+TEST_F(GridCardFileTest, WarpedLayersAndMaterialsFollowTheGridKindAndTheTolerance) {
+  struct Case {
+    const char* name;
+    int gridType;
+    double lift;  // of one node of boundary 1, in tolerances
+    bool layer, materials;
+  };
+  const Case cases[] = {
+      {"cell-centred, lifted within the tolerance", kCellCentred, 0.5, false, true},
+      {"cell-centred, lifted beyond the tolerance", kCellCentred, 2.0, true, true},
+      {"mesh-centred, lifted beyond the tolerance", kMeshCentred, 2.0, false, false},
+  };
+  constexpr double kTolerance = 0.01;
+  fnSetDataTolerance(kTolerance);
+  for (const Case& c : cases) {
+    build3D(2, 2, 2, 1, 2, 3);
+    ge3DGrid().gridType = c.gridType;
+    gridnoderec* node = geGet3DNodeAtPositions(1, 2, 1);
+    node->setZ(node->z() + c.lift * kTolerance);
+    const std::string file = Path(".layers");
+    ASSERT_TRUE(daWrite3DGridFile(file));
+    const std::string text = Contents(file);
+    EXPECT_EQ(text.find("\nLAY 1\n") != std::string::npos, c.layer) << c.name;
+    EXPECT_EQ(text.find("\nLAY ") == std::string::npos, !c.layer) << c.name;
+    EXPECT_EQ(text.find("MAT") != std::string::npos, c.materials) << c.name;
+    daDelete3DGridData(0);
+  }
+  fnResetDataTolerance();
 }
 
 TEST_F(GridCardFileTest, LinesAreSortedAndMadeRelative) {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/TextImportRun.h"
@@ -77,10 +79,16 @@ TEST_F(TextImportPagesTest, PumpingDataTurnsTheNoDataFlagOffAndHeadersNameTheDat
   ETextImportMapping mapping;
   bool noDataEnabled = true, noDataChecked = true;
   double areaXMin = 0, areaXMax = 0;
+  std::map<std::string, bool> filterShown;  // "Filter Options..." by data kind
   const bool finished = runToStep2(
       "x y conc|1.5 conc|2.5\n1 2 3 4\n5 6 7 8\n",
       [&](CTextImportWiz& wizard) {
         CDlgTextImportWiz2* step2 = wizard.Step2();
+        // Kinds that ask no question on being chosen.
+        for (const char* kind : {kTiScatter3D, kTiBorehole, kTiWell, kTiScatter2D}) {
+          step2->SelectKind(step2->KindList()->findText(kind));
+          filterShown[kind] = !kitDialogItem(step2, 26)->isHidden();
+        }
         auto* noData = qobject_cast<QCheckBox*>(kitDialogItem(step2, kNoData));
         noData->setChecked(true);
         step2->SelectKind(step2->KindList()->findText(kTiPumping));
@@ -114,6 +122,8 @@ TEST_F(TextImportPagesTest, PumpingDataTurnsTheNoDataFlagOffAndHeadersNameTheDat
   EXPECT_EQ(mapping.m_parseOptions.m_headingRow, 1);
   EXPECT_DOUBLE_EQ(areaXMin, 1) << "the file's X range starts the area";
   EXPECT_DOUBLE_EQ(areaXMax, 5);
+  ASSERT_EQ(filterShown.size(), 4u);
+  for (const auto& [kind, shown] : filterShown) EXPECT_EQ(shown, kind == kTiScatter2D) << kind;
 }
 
 TEST_F(TextImportPagesTest, GridRowsFollowThePreviewAndTheHeadingRow) {
@@ -302,6 +312,38 @@ TEST_F(TextImportPagesTest, FilterDialogLabelsNAndSwapsAReversedArea) {
   EXPECT_DOUBLE_EQ(xMax, 50);
   EXPECT_EQ(dialog.Options().m_n, 1) << "an unchecked nth Point stores 1";
   EXPECT_EQ(dialog.Options().m_area, 1);
+}
+
+// "nth Point" enables the n edit and its two labels, "Area" the four area edits and their labels,
+// from the stored checks on and as the checks change.
+TEST_F(TextImportPagesTest, FilterDialogChecksEnableTheirControls) {
+  const std::vector<int> nthItems{12, 1008, 1011}, areaItems{3084, 11, 13, 14, 3085, 3086, 3087, 3088};
+  struct Case {
+    bool storedNth, storedArea;  // the options the dialog opens on
+    bool nth, area;              // the checks when the controls are read
+  } cases[] = {
+      {false, false, false, false}, {true, false, true, false}, {false, true, false, true},
+      {true, true, true, true},     {false, false, true, true}, {true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    EFilterOptions options;
+    options.m_everyNth = c.storedNth;
+    options.m_area = c.storedArea;
+    CDlgFileImportFilterOpts dialog(options);
+    std::vector<bool> nthEnabled, areaEnabled;
+    whenModal([&](QWidget*) {
+      qobject_cast<QCheckBox*>(kitDialogItem(&dialog, 3078))->setChecked(c.nth);
+      qobject_cast<QCheckBox*>(kitDialogItem(&dialog, 3079))->setChecked(c.area);
+      for (int id : nthItems) nthEnabled.push_back(kitDialogItem(&dialog, id)->isEnabled());
+      for (int id : areaItems) areaEnabled.push_back(kitDialogItem(&dialog, id)->isEnabled());
+      static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+    const std::string state = std::to_string(c.storedNth) + std::to_string(c.storedArea) + " -> " +
+                              std::to_string(c.nth) + std::to_string(c.area);
+    EXPECT_EQ(nthEnabled, std::vector<bool>(nthItems.size(), c.nth)) << state;
+    EXPECT_EQ(areaEnabled, std::vector<bool>(areaItems.size(), c.area)) << state;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "base/units/Units.h"
@@ -57,6 +59,32 @@ TEST_F(CurveGeneratorTest, PresetSandInMetresGivesSixtyPointCurvesThatOkHandsOve
   EXPECT_EQ(xyGetSeriesName(ids[0]), "sand mc Sand");
   EXPECT_EQ(mlCurveGeneratorParams().curveType, CURVE_VAN_GENUCHTEN);
   EXPECT_EQ(mlCurveGeneratorParams().soilTexture, 8);
+}
+
+// A height typed before the user turns to the parameter source is the one the curves span.
+TEST_F(CurveGeneratorTest, ATypedHeightSurvivesAChangeOfParameterSource) {
+  int ids[3] = {-1, -1, -1};
+  QString shown;
+  whenModal([&](QWidget* dialog) {
+    click(dialog, IDC_CURVE_VAN_GENUCHTEN);
+    auto* height = qobject_cast<QLineEdit*>(kitDialogItem(dialog, IDC_CURVE_HEIGHT));
+    // Typed, then the edit loses the focus to the source button.
+    QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+    QApplication::sendEvent(height, &in);
+    height->setText("25");
+    QApplication::sendEvent(height, &out);
+    click(dialog, IDC_CURVE_PRESET);
+    shown = height->text();
+    click(dialog, IDC_CURVE_COMPUTE);
+    click(dialog, 1);
+  });
+  ASSERT_TRUE(mlGenerateCurves("clay", ids[0], ids[1], ids[2]));
+  EXPECT_EQ(shown, "25.0");
+  std::vector<double> x;
+  xyGetXValues(ids[0], x);
+  ASSERT_FALSE(x.empty());
+  EXPECT_EQ(x.front(), -25.0);
+  EXPECT_EQ(mlCurveGeneratorParams().maxHeight, 25.0);
 }
 
 TEST_F(CurveGeneratorTest, CancelAfterComputeKeepsTheMaterialsCurvesAndDeletesTheNewSeries) {

@@ -124,12 +124,12 @@ CDlgCurveGenerator::CDlgCurveGenerator(const std::string& materialName, QWidget*
     connect(button, &QRadioButton::toggled, this, [this](bool on) {
       if (!on) return;
       UpdateControlStates();
-      ShowHeight();
+      ReshowTypedHeight();
     });
   connect(m_soil, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
     m_session.params.soilTexture = std::max(index, 0);
   });
-  connect(m_height, &CEditZELTFloat::editingFinished, this, [this] { m_height->SetDouble(m_height->GetDouble(), 1); });
+  connect(m_height, &CEditZELTFloat::editingFinished, this, [this] { ReshowTypedHeight(); });
 }
 
 bool CDlgCurveGenerator::OnInitDialog() {
@@ -176,6 +176,9 @@ void CDlgCurveGenerator::ShowHeight() {
     m_height->SetDoubleRange(-DBL_MAX, -0.00001);
   m_height->SetDouble(vg ? m_session.params.maxHeight : m_session.params.minHead, 1);
 }
+
+// The typed height is the user's until it is stored: only its format changes, never its value.
+void CDlgCurveGenerator::ReshowTypedHeight() { m_height->SetDouble(m_height->GetDouble(), 1); }
 
 void CDlgCurveGenerator::UpdateControlStates() {
   const int type = m_vanGenuchten->isChecked() ? CURVE_VAN_GENUCHTEN : CURVE_LINEAR_FRONT;

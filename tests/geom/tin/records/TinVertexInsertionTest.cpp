@@ -129,13 +129,29 @@ TEST_F(TinVertexInsertionTest, ExteriorVerticesMakeTheFirstTriangleOrJoinTheHull
   expectCounterClockwise(*clockwise);
   expectLinksExact(*clockwise);
 
-  tinrec* tin = square();
-  vertexrec* p = addVertices(*tin, {{2.0, 0.5, 0}})[0];
-  trInsertExteriorVertex(tin->vertices, tin->triangles, p, false);
-  EXPECT_EQ(tin->triangles.count, 3);
-  EXPECT_EQ(trianglesAround(p), 1);
-  expectCounterClockwise(*tin);
-  expectLinksExact(*tin);
+  // Beside one hull edge the vertex joins that edge. Over the blunt top of a flat triangle it sees
+  // both upper edges and, the second being the nearest, joins both of them.
+  struct Case {
+    bool flat;
+    Point3d p;
+    int around;
+  } cases[] = {{false, {2.0, 0.5, 0}, 1}, {true, {4.0, 2.0, 0}, 2}};
+  for (const Case& c : cases) {
+    tnResetTinModule();
+    tinrec* tin = square();
+    if (c.flat) {
+      tin = tnNewTin(false, nullptr, "flat");
+      v = addVertices(*tin, {{0, 0, 0}, {10, 0, 0}, {5, 1, 0}});
+      addTriangle(tin->triangles, v[0], v[1], v[2]);
+    }
+    const int before = tin->triangles.count;
+    vertexrec* p = addVertices(*tin, {c.p})[0];
+    trInsertExteriorVertex(tin->vertices, tin->triangles, p, false);
+    EXPECT_EQ(tin->triangles.count, before + c.around) << c.p.x << ", " << c.p.y;
+    EXPECT_EQ(trianglesAround(p), c.around) << c.p.x << ", " << c.p.y;
+    expectCounterClockwise(*tin);
+    expectLinksExact(*tin);
+  }
 }
 
 }  // namespace

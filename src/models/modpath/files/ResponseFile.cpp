@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/text/FormatReal.h"
 #include "core/project/ProjectState.h"
 #include "models/modflow/simulation/PeriodStepFromTime.h"
@@ -50,8 +51,10 @@ int mpWriteModpathFiles() {
   mpBaseFileName() = base;
   utWaitCursor(1);
   std::string response;
-  mpWriteResponseFile(mpGetFileName(response, kMpResponse, 1, base));
+  const bool written = mpWriteResponseFile(mpGetFileName(response, kMpResponse, 1, base)) == 1;
   utWaitCursor(0);
+  // A set whose files did not all reach the disk is not marked written, and MODPATH is not run on it.
+  if (!written) return 0;
   modpathFilesWritten() = true;
   setProjectModifiedFlags(PM_MODPATH, 0);
   return 1;
@@ -64,7 +67,8 @@ int mpWriteResponseFile(const std::string& path) {
     return 0;
   }
   std::string nameFile;
-  mpWriteNameFile(mpGetFileName(nameFile, kMpNameFile, 1, ""));
+  // The response file is written even when the name file fails, and the set counts as not written.
+  const bool nameWritten = mpWriteNameFile(mpGetFileName(nameFile, kMpNameFile, 1, "")) == 1;
   const mpFileData* fileData = mpGetFileData();
   const mpGeneralOptions* general = mpGetGeneralOptions();
   const mpOutputOptions* output = mpGetOutputOptions();
@@ -158,5 +162,5 @@ int mpWriteResponseFile(const std::string& path) {
     w.block("3.1.1", {"* SPECIFY AN ERROR TOLERANCE (IN PERCENT):"}, responseFileReal(general->budgetTolerance));
   w.block("3.1.2", {"*  DO YOU WANT TO CHECK DATA CELL BY CELL ?"}, "n");
   w.block("3.1.3", {"* SUMMARIZE FINAL STATUS OF PARTICLES IN SUMMARY.PTH FILE ?"}, "n");
-  return 1;
+  return ioCloseWrittenFileOrReport(file.release(), path) && nameWritten ? 1 : 0;
 }

@@ -4,7 +4,9 @@
 // before every run, with the name file and all it pulls in.
 #include <string>
 
-// Writes the active set's input set under its base name (which becomes mpBaseFileName); 1.
+// Writes the active set's input set under its base name (which becomes mpBaseFileName); 1, or 0
+// (nothing marked written) when a file of the set could not be written.
 int mpWriteModpathFiles();
-// The name file first, then the response file at path; 1, or 0 when path cannot be created.
+// The name file first, then the response file at path; 1, or 0 when path cannot be created or
+// written, or the name file failed.
 int mpWriteResponseFile(const std::string& path);

@@ -445,7 +445,8 @@ TEST_F(ModpathFiles, InputFilesADiskCannotTakeAreReportedAndFail) {
     int (*write)(const std::string&);
   } writers[] = {{"name file", mpWriteNameFile},
                  {"main data file", mpWriteMainDataFile},
-                 {"starting locations file", mpWriteStartingLocationsFile}};
+                 {"starting locations file", mpWriteStartingLocationsFile},
+                 {"response file", mpWriteResponseFile}};
   for (const auto& w : writers) {
     ui.messages.clear();
     EXPECT_EQ(w.write("/dev/full"), 0) << w.name;

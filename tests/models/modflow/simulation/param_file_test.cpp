@@ -217,12 +217,16 @@ TEST_F(ParamFileTest, RunCountsAndRunValues) {
 
 TEST_F(ParamFileTest, SensitivityLinesFlagThePartOfTheRunMethod) {
   EMfSimulation& s = sim();
-  EMf2kParam a("A", kParamRIV, -1, 2.5), b("B", kParamRIV, -2, 1.0), c("C", kParamRIV, -3, 1.0), d("D", kParamHK, -4, 1.0);
+  EMf2kParam a("A", kParamRIV, -1, 2.5), b("B", kParamRIV, -2, 1.0), c("C", kParamRIV, -3, 1.0), d("D", kParamHK, -4, 1.0),
+      e("E", kParamRIV, -5, 1.0);
   a.analyze = true;
   a.logTransform = true;
   b.solve = true;
   c.usesPilotPoints = true;
-  s.parameters = {a, b, c, d};
+  // The package files defined A, B and C; E, which no condition holds, is defined nowhere.
+  a.used = b.used = c.used = true;
+  e.analyze = true;
+  s.parameters = {a, b, c, d, e};
   const struct {
     int runMethod;
     const char* text;

@@ -8,6 +8,7 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
 #include "display/ArrowListBuild.h"
+#include "display/ColorFill.h"
 #include "display/NumberFormat.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/display/MeshArrows.h"
@@ -231,12 +232,20 @@ void mdDraw1DMeshContours() {
   cnSelectContourOptions(k1DMeshContourSlot);
   const std::vector<float> values = activeNodeValues(*mesh);
   if (values.empty()) return;
+  // On the screen each segment is coloured along its length through the fill's colour texture; a
+  // drawing recorded for CAD takes the segments as lines through the drawing table.
+  cnBeginColorFill();
+  const bool textured = cnIsColorFillPrepared() && !dpIsDrawingToCad();
   for (const E1DMesh::Segment& s : mesh->segments) {
     const Point3d& a = mesh->points[at(s.first)];
     const Point3d& b = mesh->points[at(s.second)];
     const double corners[8] = {a.x, a.y, a.z, values[at(s.first)], b.x, b.y, b.z, values[at(s.second)]};
-    dpDrawPolygon(2, corners, nullptr, 0, nullptr, 0, 0);
+    if (textured)
+      cnAddFillPolygon(2, corners, nullptr, 0);
+    else
+      dpDrawPolygon(2, corners, nullptr, 0, nullptr, 0, 0);
   }
+  cnEndColorFill(false);
 }
 
 void mdDraw1DMeshElements() {

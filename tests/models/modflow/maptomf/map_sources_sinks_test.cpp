@@ -168,6 +168,23 @@ TEST_F(MapSourcesSinks, WellsTakeTheirScreensAndNameTheScreensOutsideTheGrid) {
             1);
 }
 
+// A source/sink feature makes the cells it reaches variable-head, a specified-head cell too, before
+// its entries are made; an inactive cell stays inactive.
+TEST_F(MapSourcesSinks, AWellOverASpecifiedHeadCellMakesItVariableHead) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"Wells"});
+  feature(c, 35.0, 35.0, 5.0, "well", {{"Flow rate", -100.0}});
+  feature(c, 55.0, 55.0, 5.0, "well", {{"Flow rate", -50.0}});
+  mfCellRecord(mfCellAt(1, 7, 4))->ibound = -1;
+  mfCellRecord(mfCellAt(1, 5, 6))->ibound = 0;
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  EXPECT_EQ(ibound(1, 7, 4), 1);
+  EXPECT_EQ(ibound(1, 5, 6), 0);
+  std::map<int, double> rates;
+  for (const Entry& e : entries(kWell)) rates[e.cell] = e.values[0];
+  EXPECT_EQ(rates, (std::map<int, double>{{cellId(1, 7, 4), -100.0}}));
+}
+
 // A well's rate is its total: shared by the active cells of its layer range, never repeated in each.
 TEST_F(MapSourcesSinks, AWellsRateIsSharedByTheActiveLayersOfItsRange) {
   const struct Case {

@@ -35,10 +35,18 @@ int readChecked(hid_t loc, const char* name, H5T_class_t wanted, hid_t memType, 
 
 int xfiWriteIntAttribute(hid_t loc, const char* name, int n, const int* values) {
   // An integer attribute is the one kind that callers update, so an existing one is overwritten.
+  // One of another length is made anew: writing through its own dataspace would read past the
+  // caller's values or keep only some of them.
   if (H5Aexists(loc, name) > 0) {
     H5Handle attr = h5OpenAttribute(loc, name);
     if (!attr.valid()) return static_cast<int>(attr.get());
-    return H5Awrite(attr.get(), H5T_NATIVE_INT, values);
+    H5Handle space(H5Aget_space(attr.get()), H5Sclose);
+    if (!space.valid()) return static_cast<int>(space.get());
+    if (H5Sget_simple_extent_npoints(space.get()) == n) return H5Awrite(attr.get(), H5T_NATIVE_INT, values);
+    space.close();
+    attr.close();
+    const herr_t removed = H5Adelete(loc, name);
+    if (removed < 0) return removed;
   }
   return createAndWrite(loc, name, H5T_NATIVE_INT, H5T_NATIVE_INT, n, values);
 }

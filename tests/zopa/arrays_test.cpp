@@ -14,6 +14,7 @@
 
 #include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,26 @@ TEST_F(ArraysTest, AttributesOverwriteOnlyIntegers) {
   int pair[2];
   EXPECT_EQ(xfiReadIntAttribute(file, "Count", 2, pair), XF_BAD_COUNT);
   EXPECT_EQ(xfiReadIntAttribute(file, "Origin", 1, pair), XF_BAD_CLASS);
+}
+
+// Writing over an integer attribute of another length stores exactly the values given: none are
+// left out and none are read past the end of the caller's array.
+TEST_F(ArraysTest, AnIntegerAttributeOfAnotherLengthTakesTheNewLength) {
+  const struct {
+    int before, after;
+  } cases[] = {{3, 1}, {1, 3}, {2, 2}};
+  const hid_t file = newFile();
+  for (const auto& c : cases) {
+    const std::string name = "Count" + std::to_string(c.before) + std::to_string(c.after);
+    const std::vector<int> old(c.before, 7);
+    std::vector<int> values(c.after);
+    std::iota(values.begin(), values.end(), 1);
+    ASSERT_GE(xfiWriteIntAttribute(file, name.c_str(), c.before, old.data()), 0);
+    EXPECT_GE(xfiWriteIntAttribute(file, name.c_str(), c.after, values.data()), 0) << name;
+    std::vector<int> read(c.after, 0);
+    EXPECT_GE(xfiReadIntAttribute(file, name.c_str(), c.after, read.data()), 0) << name;
+    EXPECT_EQ(read, values) << name;
+  }
 }
 
 TEST_F(ArraysTest, AppendsGrowWithinTheMaximumOnly) {

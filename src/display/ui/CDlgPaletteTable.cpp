@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -27,10 +28,11 @@ constexpr GridColor kWhite = 0xFFFFFF;
 
 std::string fourDecimals(double value) { return ouFormatReal(value, 4, 15, 0); }
 
-// The cell's first token as a number; false when it holds none.
+// The cell's first token as a number; false when it holds none. "nan" reads as a real but has no
+// place on the palette's scale, so it counts as text.
 bool cellNumber(const std::string& text, double& value) {
   std::string line = text;
-  return ioReadDouble(line, value);
+  return ioReadDouble(line, value) && !std::isnan(value);
 }
 
 }  // namespace

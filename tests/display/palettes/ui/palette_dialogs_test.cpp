@@ -68,7 +68,7 @@ TEST_F(PaletteDialogsTest, TypedValuesAreKeptOnTheScaleAndOkSortsTheRows) {
     const struct {
       const char* typed;
       const char* shown;
-    } edits[] = {{"1.5", "1.0000"}, {"-3", "0.0000"}, {"0.8", "0.8000"}, {"lots", "lots"}};
+    } edits[] = {{"1.5", "1.0000"}, {"-3", "0.0000"}, {"0.8", "0.8000"}, {"lots", "lots"}, {"nan", "nan"}};
     for (const auto& e : edits) {
       grid->SetItemText(1, 2, e.typed);
       dialog.OnGridNotify(grid, GRID_END_EDIT, 1, 2);
@@ -78,6 +78,7 @@ TEST_F(PaletteDialogsTest, TypedValuesAreKeptOnTheScaleAndOkSortsTheRows) {
     grid->SetItemText(2, 2, "0.2");
     dynamic_cast<CGridCellColorCtrl*>(grid->GetCell(2, 1))->SetData(0x0000FF);
     grid->SetItemText(3, 2, "");  // a colour without a value is dropped
+    grid->SetItemText(4, 2, "nan");  // no value either: it has no place on the scale
     button(&dialog, "OK")->click();
   });
   ASSERT_EQ(dialog.DoModal(), 1);

@@ -33,12 +33,16 @@ const std::map<std::string, int>& cardTable() {
 
 }  // namespace
 
+int mfiCardTypeOfWord(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const auto found = cardTable().find(word);
+  return found == cardTable().end() ? MF_CARD_NONE : found->second;
+}
+
 int mfiGetCardType(std::string& line) {
   std::string rest = line, word;
   if (!ioReadToken(rest, word)) return MF_CARD_NONE;
-  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const auto found = cardTable().find(word);
-  if (found == cardTable().end()) return MF_CARD_NONE;
-  line = rest;
-  return found->second;
+  const int type = mfiCardTypeOfWord(word);
+  if (type != MF_CARD_NONE) line = rest;
+  return type;
 }

@@ -78,20 +78,11 @@ int readOption(std::string& line, const char* card) {
 
 }  // namespace
 
-bool mfiReadSuperFileOptionCard(int type, std::string& line, std::FILE* file) {
+bool mfiReadCommonSuperFileCard(int type, std::string& line) {
   mfConvergenceOptions& convergence = mfConvergence();
   mfbcfrec* bcf = mfBcfRecord().get();
   int value = 0;
   switch (type) {
-    case kCardTransport:
-      if (EMfSimulation* s = mfSimulation().get(); s && ioReadInt(line, value) && ioReadToken(line, s->transportLinkFile))
-        s->transportLinkUnit = -value;
-      return true;
-    case kCardDefaultMaterial:
-      if (ioReadInt(line, value))
-        for (gridcellrec* cell : ge3DGrid().cells) setMaterial(*cell, value);
-      return true;
-    case kCardMaterials: readCellMaterials(file); return true;
     case kCardRefTime: fnReadRefTime(line, mfReferenceTime()); return true;
     case kCardUnits: gnReadUnitsCard(line); return true;
     case kCardUsesHead:
@@ -111,13 +102,30 @@ bool mfiReadSuperFileOptionCard(int type, std::string& line, std::FILE* file) {
       convergence.minimumSaturatedThickness = thickness;
       return true;
     }
-    case kCardNoConvergenceStop:
-      convergence.noStopOnNonConvergence = readOption(line, "NOCONVSTP") != 0;
-      return true;
     case kCardDryToBottom: convergence.dryCellsToBottom = readOption(line, "HDRYBOT") != 0; return true;
     default:
       if (type < kCardFirstProperty || type > kCardLastProperty) return false;
       readProperty(kPropertyCards[type - kCardFirstProperty], line);
       return true;
+  }
+}
+
+bool mfiReadSuperFileOptionCard(int type, std::string& line, std::FILE* file) {
+  if (mfiReadCommonSuperFileCard(type, line)) return true;
+  int value = 0;
+  switch (type) {
+    case kCardTransport:
+      if (EMfSimulation* s = mfSimulation().get(); s && ioReadInt(line, value) && ioReadToken(line, s->transportLinkFile))
+        s->transportLinkUnit = -value;
+      return true;
+    case kCardDefaultMaterial:
+      if (ioReadInt(line, value))
+        for (gridcellrec* cell : ge3DGrid().cells) setMaterial(*cell, value);
+      return true;
+    case kCardMaterials: readCellMaterials(file); return true;
+    case kCardNoConvergenceStop:
+      mfConvergence().noStopOnNonConvergence = readOption(line, "NOCONVSTP") != 0;
+      return true;
+    default: return false;
   }
 }

@@ -11,8 +11,6 @@
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
-#include "base/units/Units.h"
-#include "data/RefTime.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
@@ -21,12 +19,13 @@
 #include "geom/grid/GridRenumber.h"
 #include "geom/grid/TrueLayers.h"
 #include "geom/grid/matsets/MaterialSets.h"
-#include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/CardPaths.h"
+#include "models/modflow/import/CardTypes.h"
 #include "models/modflow/import/ExternalArrays.h"
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/import/SuperFileOptionCards.h"
 #include "models/modflow/import/mf2k/ImportedGrid.h"
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -37,7 +36,7 @@ namespace {
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-// Material cards with a flag: the property and its flag byte in the MODFLOW record.
+// The material cards of this format alone: the property and its flag byte in the MODFLOW record.
 struct materialcard {
   double modflowmatrec::*value;
   int flag;  // -1: no flag on the card
@@ -45,10 +44,6 @@ struct materialcard {
 };
 const std::map<std::string, materialcard>& materialCards() {
   static const std::map<std::string, materialcard> cards = {
-      {"MPSC", {&modflowmatrec::specificStorage, 3, true}}, {"MTRN", {&modflowmatrec::transmissivity, 4, true}},
-      {"MHC", {&modflowmatrec::horizK, 5, true}},           {"MBE", {&modflowmatrec::bottomElevation, 6, true}},
-      {"MLK", {&modflowmatrec::vertK, 7, true}},            {"MSSC", {&modflowmatrec::specificYield, 9, true}},
-      {"MTE", {&modflowmatrec::topElevation, 8, true}},     {"MWDF", {&modflowmatrec::wetDryFlag, 10, true}},
       {"MLD", {&modflowmatrec::longDispersivity, 2, false}}, {"MHANI", {&modflowmatrec::horizAnisotropy, -1, true}},
       {"MVANI", {&modflowmatrec::vertAnisotropy, -1, true}}, {"MPOR", {&modflowmatrec::porosity, -1, true}},
   };
@@ -56,7 +51,8 @@ const std::map<std::string, materialcard>& materialCards() {
 }
 
 void setMaterialValue(materialrec& material, const materialcard& card, int flag, double value) {
-  if (!material.modflow) material.modflow = std::make_unique<modflowmatrec>();
+  if (!material.modflow) mlNewModflowMatRec(material.modflow);
+  if (!material.modflow) return;
   (*material.modflow).*card.value = value;
   if (card.flag >= 0) material.modflow->flags[card.flag] = flag != 0 ? 1 : 0;
 }
@@ -224,28 +220,12 @@ const std::map<std::string, settingcard>& settingCards() {
   return cards;
 }
 
-void readSolverOption(std::string& card, std::string& line) {
-  mfConvergenceOptions& options = mfConvergence();
-  if (card == "NODRY") {
-    double value = 0.0;
-    options.preventCellDrying = ioReadDouble(line, value);
-    options.minimumSaturatedThickness = options.preventCellDrying ? value : 10.0;
-    if (!options.preventCellDrying) utMessage(MSG_WARNING, "Error reading NODRY from modflow super file");
-    return;
-  }
+// The option keeps the low byte of the value, as the writer's flag.
+void readNoConvergenceStop(std::string& line) {
   int value = 0;
   const bool read = ioReadInt(line, value);
-  if (!read) utMessage(MSG_WARNING, "Error reading " + card + " from modflow super file");
-  if (card == "NOCONVSTP") options.noStopOnNonConvergence = read && (value & 0xff) != 0;
-  if (card == "HDRYBOT") options.dryCellsToBottom = read && value != 0;
-}
-
-void readBcfCard(const std::string& card, std::string& line) {
-  mfbcfrec* bcf = mfBcfRecord().get();
-  int value = 0;
-  if (!bcf || !ioReadInt(line, value)) return;
-  if (card == "USESHEAD") bcf->startingHeadsForLeakance = value != 0;
-  if (card == "USESARRAYS") bcf->dataArraysOrMaterials = value == 0 ? 1 : 0;
+  if (!read) utMessage(MSG_WARNING, "Error reading NOCONVSTP from modflow super file");
+  mfConvergence().noStopOnNonConvergence = read && (value & 0xff) != 0;
 }
 
 void readParameterFile(std::string& line, std::FILE* file, const std::string& folder) {
@@ -282,6 +262,7 @@ bool mfImportMF2KSuperFile(const std::string& path) {
   while (ioReadLine(line, file.get())) {
     if (!ioReadToken(line, card)) continue;
     for (char& c : card) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (mfiReadCommonSuperFileCard(mfiCardTypeOfWord(card), line)) continue;
     gridrec& grid = ge3DGrid();
     if (const auto material = materialCards().find(card); material != materialCards().end()) {
       readMaterialCard(material->second, line);
@@ -303,14 +284,8 @@ bool mfImportMF2KSuperFile(const std::string& path) {
         for (gridcellrec* cell : grid.cells) cell->material = id;
     } else if (card == "MAT") {
       readMaterialIds(file.get());
-    } else if (card == "REFTIME") {
-      fnReadRefTime(line, mfReferenceTime());
-    } else if (card == "UNITS") {
-      gnReadUnitsCard(line);
-    } else if (card == "USESHEAD" || card == "USESARRAYS") {
-      readBcfCard(card, line);
-    } else if (card == "NODRY" || card == "NOCONVSTP" || card == "HDRYBOT") {
-      readSolverOption(card, line);
+    } else if (card == "NOCONVSTP") {
+      readNoConvergenceStop(line);
     } else if (card == "MPARAM") {
       if (mfSimulation()) readParameterFile(line, file.get(), folder);
     } else if (card == "NAME") {

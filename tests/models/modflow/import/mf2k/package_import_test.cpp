@@ -16,6 +16,7 @@
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
+#include "models/modflow/solvers/ConvergenceOptions.h"
 #include "Mf2kImportFixture.h"
 
 namespace {
@@ -238,7 +239,9 @@ TEST_F(PackageImport, LpfClustersChaniAndParameterRecords) {
 
 TEST_F(PackageImport, SuperFileCards) {
   writeAll();
-  write("s.mfs", "MF2KSUP\nNAME 99 m.mfn\nLAYER 0 5.0\nMHC 7 1 2.5\nMLD 8 1 3.0\nAUI AUI\nMAT\n 2\n 3\n");
+  write("s.mfs",
+        "MF2KSUP\nNAME 99 m.mfn\nLAYER 0 5.0\nMHC 7 1 2.5\nMTE 7 1 55.0\nMLD 8 1 3.0\nNODRY 2.5\nHDRYBOT 1\n"
+        "NOCONVSTP 256\nAUI AUI\nMAT\n 2\n 3\n");
   mfImportModflowFile(path("s.mfs"));
   ASSERT_NE(mfSimulation(), nullptr) << messages();
   const gridrec& grid = ge3DGrid();
@@ -247,14 +250,26 @@ TEST_F(PackageImport, SuperFileCards) {
   EXPECT_EQ(grid.edgesZ[1] - grid.edgesZ[0], 5.0);
   ASSERT_NE(mlFindMaterialById(7), nullptr) << "MHC creates its material";
   EXPECT_EQ(mlFindMaterialById(7)->modflow->horizK, 2.5);
+  EXPECT_EQ(mlFindMaterialById(7)->modflow->topElevation, 55.0);
+  EXPECT_EQ(mlFindMaterialById(7)->modflow->flags[8], 1) << "MTE's flag";
   EXPECT_EQ(mlFindMaterialById(8), nullptr) << "MLD does not";
+  EXPECT_TRUE(mfConvergence().preventCellDrying);
+  EXPECT_EQ(mfConvergence().minimumSaturatedThickness, 2.5);
+  EXPECT_TRUE(mfConvergence().dryCellsToBottom);
+  EXPECT_FALSE(mfConvergence().noStopOnNonConvergence) << "NOCONVSTP keeps the low byte";
   EXPECT_FALSE(mfSimulation()->estimation.aui) << "the AUI switch counts letter case";
   EXPECT_EQ(messages(), "Premature  file- all material ids not defined.\n");
   EXPECT_EQ(grid.cells[0]->material, 2);
 
   reset();  // no grid, and a file without a NAME card makes none
-  write("t.mfs", "MF2KSUP\nLAYER 1\n2 0 3\n");
+  write("t.mfs", "MF2KSUP\nNODRY x\nHDRYBOT\nLAYER 1\n2 0 3\n");
   mfImportModflowFile(path("t.mfs"));
+  EXPECT_FALSE(mfConvergence().preventCellDrying);
+  EXPECT_EQ(mfConvergence().minimumSaturatedThickness, 10.0);
+  EXPECT_FALSE(mfConvergence().dryCellsToBottom);
+  EXPECT_NE(messages().find("Error reading NODRY from modflow super file\nError reading HDRYBOT from modflow super file"),
+            std::string::npos)
+      << messages();
   EXPECT_NE(messages().find("3D grid was not created.  Reading MODFLOW file was aborted"), std::string::npos)
       << messages();
 }

@@ -445,13 +445,19 @@ TEST_F(ModpathFiles, InputFilesADiskCannotTakeAreReportedAndFail) {
     int (*write)(const std::string&);
   } writers[] = {{"name file", mpWriteNameFile},
                  {"main data file", mpWriteMainDataFile},
-                 {"starting locations file", mpWriteStartingLocationsFile}};
+                 {"starting locations file", mpWriteStartingLocationsFile},
+                 {"time data file", mpWriteTimeDataFile}};
   for (const auto& w : writers) {
     ui.messages.clear();
     EXPECT_EQ(w.write("/dev/full"), 0) << w.name;
     EXPECT_TRUE(errorShown("Error: the file /dev/full could not be written.")) << w.name;
     EXPECT_EQ(ui.messages.size(), 1u) << w.name;
   }
+  // The particle file says nothing back, so the lost file is told.
+  ui.messages.clear();
+  mpWriteParticleFile("/dev/full");
+  EXPECT_TRUE(errorShown("Error: the file /dev/full could not be written."));
+  EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(ModpathFiles, TimeDataFile) {

@@ -45,6 +45,7 @@ void writeTable(const std::string& fileName, scatterrec& set, const std::vector<
     }
     std::fputc('\n', out);
   }
+  daCloseCardFileOrReport(file, fileName);
 }
 
 }  // namespace

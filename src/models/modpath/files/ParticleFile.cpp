@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
@@ -45,11 +46,14 @@ void mpWriteParticleFile(const std::string& path) {
   std::fprintf(file.get(), "PARTTRACK\n");
   mpModflowParticles().WriteCards(file.get());
   mpFemwaterParticles().WriteCards(file.get());
-  if (!mpGetLayerData()) return;
-  std::fprintf(file.get(), "POROSITY\n");
-  const bool binary = mfSimulation() && mfSimulation()->useBinary;
-  const mfarraytarget target{name};
-  mpWritePorosityArrays(file.get(), binary, "mdp", target);
+  if (mpGetLayerData()) {
+    std::fprintf(file.get(), "POROSITY\n");
+    const bool binary = mfSimulation() && mfSimulation()->useBinary;
+    const mfarraytarget target{name};
+    mpWritePorosityArrays(file.get(), binary, "mdp", target);
+  }
+  // The sets would be lost without a word.
+  ioCloseWrittenFileOrReport(file.release(), name);
 }
 
 bool mpReadParticleFile(const std::string& path) {

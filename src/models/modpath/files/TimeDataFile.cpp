@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
@@ -32,7 +33,8 @@ int mpWriteTimeDataFile(const std::string& path) {
   std::fprintf(file.get(), "%d %d\n", count, 1);
   for (int i = 0; i < count && i < static_cast<int>(options->timePoints.size()); ++i)
     std::fprintf(file.get(), "%s\n", ouFormatReal(options->timePoints[static_cast<size_t>(i)], -1, 15, 0).c_str());
-  return 1;
+  // MODPATH would read a cut file as fewer time points.
+  return ioCloseWrittenFileOrReport(file.release(), path) ? 1 : 0;
 }
 
 int mpiImportTimeDataFile(const std::string& path) {

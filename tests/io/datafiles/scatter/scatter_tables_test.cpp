@@ -1,5 +1,6 @@
 // Tables of scatter points: the tabular import's two forms and non-detect values, and the two
 // tab-delimited exports.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,17 @@ TEST_F(ScatterTablesTest, TheSetTableHasAColumnPerStep) {
   EXPECT_EQ(contents(path("t.txt")), "X\tY\th|0.0\th|10.0\t\n0.0\t2.0\t1.5\t3.0\t\n1.5\t2.0\t2.0\t4.25\t\n");
   daWriteScatterText2D(path("plain.txt"), *set, {});
   EXPECT_EQ(contents(path("plain.txt")), "X\tY\t\n0.0\t2.0\t\n1.5\t2.0\t\n");
+}
+
+TEST_F(ScatterTablesTest, ATableTheDiskCannotTakeIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
+  vertexrec* v = nullptr;
+  vrAddVertex(set->points, v, true);
+  for (auto write : {daWriteScatterText2D, daWriteScatterText3D}) {
+    write("/dev/full", *set, {});
+    EXPECT_EQ(ui.takeMessageTexts(), (std::vector<std::string>{"Error: the file /dev/full could not be written."}));
+  }
 }
 
 }  // namespace

@@ -446,6 +446,7 @@ TEST_F(ModpathFiles, InputFilesADiskCannotTakeAreReportedAndFail) {
   } writers[] = {{"name file", mpWriteNameFile},
                  {"main data file", mpWriteMainDataFile},
                  {"starting locations file", mpWriteStartingLocationsFile},
+                 {"time data file", mpWriteTimeDataFile},
                  {"response file", mpWriteResponseFile}};
   for (const auto& w : writers) {
     ui.messages.clear();
@@ -453,6 +454,11 @@ TEST_F(ModpathFiles, InputFilesADiskCannotTakeAreReportedAndFail) {
     EXPECT_TRUE(errorShown("Error: the file /dev/full could not be written.")) << w.name;
     EXPECT_EQ(ui.messages.size(), 1u) << w.name;
   }
+  // The particle file says nothing back, so the lost file is told.
+  ui.messages.clear();
+  mpWriteParticleFile("/dev/full");
+  EXPECT_TRUE(errorShown("Error: the file /dev/full could not be written."));
+  EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(ModpathFiles, TimeDataFile) {

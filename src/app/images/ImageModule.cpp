@@ -7,6 +7,7 @@
 #include "core/prefs/Preferences.h"
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
 #include "data/tree/ImageServices.h"
 #include "data/tree/LayerItems.h"
 #include "data/tree/TreeItem.h"
@@ -151,6 +152,9 @@ void imInstallImages() {
   maRegisterExtentsProvider(
       "images", kImageExtentsRank,
       [](maExtentsScan& scan) {
+        // Images are drawn in plan view only; elsewhere Frame leaves them out, but Zoom To Image
+        // Extents and a count of every object still take them.
+        if (maGetViewMode() != kViewPlan && !scan.everyObject() && scan.part() != kExtentsImagesOnly) return;
         maExtentsBox box;
         if (!imagesBox(box, scan.everyObject())) return;
         scan.add(box.min);

@@ -11,31 +11,22 @@
 #include "edit/selection/TinSelections.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
+#include "geom/scatter/records/ScatterFixture.h"
 #include "geom/tin/VertexList.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
 
-class ScatterTreeItemTest : public ::testing::Test {
+class ScatterTreeItemTest : public ScatterTest {
  protected:
   void SetUp() override {
-    ptResetTree();
-    scResetScatterModule();
+    ScatterTest::SetUp();
     scInstallScatterTreeItems();
   }
   void TearDown() override {
     seClearSelectedVertices(true);
-    scResetScatterModule();
-    ptResetTree();
+    ScatterTest::TearDown();
   }
-  static void addPoints(scatterrec& set, std::initializer_list<Point3d> points) {
-    for (const Point3d& p : points) {
-      vertexrec* v = nullptr;
-      vrAddVertex(set.points, v, true);
-      v->x = p.x, v->y = p.y, v->z = p.z;
-    }
-  }
-  RecordingUserInterface ui;
 };
 
 TEST_F(ScatterTreeItemTest, TheCheckBoxShowsOrHidesTheSetAndMarksTheProjectOnlyOnAChange) {

@@ -16,6 +16,7 @@
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
+#include "support/StagedOneDMesh.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
@@ -54,21 +55,7 @@ class MeshContourRenderTest : public ::testing::Test {
 
 TEST_F(MeshContourRenderTest, OneDMeshContoursRunThroughTheRampColours) {
   mdInstallMeshDisplay();
-  auto owned = std::make_unique<E1DMesh>();
-  E1DMesh& mesh = *owned;
-  for (int i = 0; i < 3; ++i) mesh.AddPoint(10 + 90 * i, 75, 0);
-  mesh.AddSegment(0, 1);
-  mesh.AddSegment(1, 2);
-  meSet1DMesh(std::move(owned));
-  EDataSetList::ScalarSteps steps;
-  steps.name = "Stage";
-  steps.values = {{2.0f, 5.0f, 8.0f}};
-  steps.times = {0.0};
-  steps.minima = {2.0f};
-  steps.maxima = {8.0f};
-  functionrec* stage = fnNewFunctionToScalarList(&mesh.nodeDataSets, 11, steps, nullptr, nullptr, nullptr);
-  ASSERT_NE(stage, nullptr);
-  mesh.nodeDataSets.SetActive(stage);
+  ASSERT_NE(makeStagedOneDMesh(10, 90, 75), nullptr);
 
   drSetColor({0, 0, 0, 0});
   drSetLineAttributes(0, 5);

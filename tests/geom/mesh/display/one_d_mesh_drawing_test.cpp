@@ -19,6 +19,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
+#include "support/StagedOneDMesh.h"
 
 namespace {
 
@@ -130,21 +131,7 @@ TEST_F(OneDMeshDrawingTest, EveryPointWithAVectorGetsAnArrow) {
 
 TEST_F(OneDMeshDrawingTest, ContoursSpanTheMeshsOwnDataRange) {
   mdInstallMeshDisplay();
-  auto owned = std::make_unique<E1DMesh>();
-  E1DMesh& mesh = *owned;
-  for (int i = 0; i < 3; ++i) mesh.AddPoint(10 * i, 0, 0);
-  mesh.AddSegment(0, 1);
-  mesh.AddSegment(1, 2);
-  meSet1DMesh(std::move(owned));
-  EDataSetList::ScalarSteps steps;
-  steps.name = "Stage";
-  steps.values = {{2.0f, 5.0f, 8.0f}};
-  steps.times = {0.0};
-  steps.minima = {2.0f};
-  steps.maxima = {8.0f};
-  functionrec* stage = fnNewFunctionToScalarList(&mesh.nodeDataSets, 11, steps, nullptr, nullptr, nullptr);
-  ASSERT_NE(stage, nullptr);
-  mesh.nodeDataSets.SetActive(stage);
+  ASSERT_NE(makeStagedOneDMesh(0, 10, 0), nullptr);
 
   cnSelectContourOptions(3);  // the 3D mesh drew last and has no data
   mdDraw1DMeshContours();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
+#include "data/ui/QtDates.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/ui/TreeNodeIcons.h"
@@ -132,6 +134,30 @@ TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
   ptTree().SetTimeStepWindow(nullptr);
   EXPECT_EQ(ui.messages.back().text.find("These characters will be removed.") != std::string::npos, true);
   EXPECT_EQ(d->GetRefTime(), DATASET_NONE);
+}
+
+// With dates, "First time step time:" shows the first step's date (reference date plus its time);
+// OK with that date untouched keeps the reference time, and a new date moves it by the same amount.
+TEST_F(DataSetDialogsGuiTest, FirstStepDateShowsAndSetsTheReferenceTime) {
+  const double reference = 40000.0;  // 6 July 2009, 00:00
+  struct Case {
+    double firstTime;  // days, the default time unit
+    double daysMoved;  // the date typed over the shown one, in days
+  } cases[] = {{2.0, 0.0}, {2.0, 3.0}, {0.0, 1.0}};
+  for (const Case& c : cases) {
+    functionrec* d = scalar("head", root, {{1, 2}, {3, 4}}, nullptr, {c.firstTime, c.firstTime + 5.0}, reference);
+    CDlgFnDataSetInfo dialog(d, 1000, 2, 2);
+    whenModal([&](QWidget*) {
+      auto* first = qobject_cast<QDateTimeEdit*>(dialog.Properties()->cellWidget(6, 1));
+      ASSERT_TRUE(first);
+      EXPECT_EQ(first->dateTime().toString(Qt::ISODate),
+                fnQtDateTime(EDate{reference + c.firstTime, true}).toString(Qt::ISODate));
+      first->setDateTime(first->dateTime().addDays(static_cast<qint64>(c.daysMoved)));
+      static_cast<CDialogZELT&>(dialog).OnOK();
+    });
+    EXPECT_EQ(dialog.DoModal(), 1);
+    EXPECT_DOUBLE_EQ(d->GetRefTime(), reference + c.daysMoved) << c.firstTime << " " << c.daysMoved;
+  }
 }
 
 // A step whose values are all inactive has no mean, median or deviation; the steps after it keep

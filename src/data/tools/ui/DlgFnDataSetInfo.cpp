@@ -202,7 +202,7 @@ void CDlgFnDataSetInfo::ApplyDates() {
   m_properties->removeCellWidget(6, 1);
   m_refDate = nullptr;
   if (dates) {
-    m_refDate = new QDateTimeEdit(fnQtDateTime(start), m_properties);
+    m_refDate = new QDateTimeEdit(fnQtDateTime(EDate{start.days + FirstStepSpan(), true}), m_properties);
     m_refDate->setEnabled(m_valuesEditable);
     m_properties->setCellWidget(6, 1, m_refDate);
   } else {
@@ -219,6 +219,10 @@ void CDlgFnDataSetInfo::ApplyDates() {
     const QTableWidgetItem* step = m_statistics->item(1, c);
     if (step) setStatisticsCell(m_statistics, 2, c, stepText(step->text().toInt()));
   }
+}
+
+double CDlgFnDataSetInfo::FirstStepSpan() const {
+  return m_dataset->GetNumTimesteps() > 0 ? fnTimeSpanFromCurrentUnits(m_dataset->GetTime(0)) : 0.0;
 }
 
 void CDlgFnDataSetInfo::UpdateHistogram() {
@@ -305,7 +309,10 @@ void CDlgFnDataSetInfo::OnOK() {
     case NAME_OK:
       break;
   }
-  m_dataset->SetRefTime(m_useDates->isChecked() && m_refDate ? fnDateFromQt(m_refDate->dateTime()).days : DATASET_NONE);
+  // The date shown is the first step's: the reference time lies that step's time before it.
+  m_dataset->SetRefTime(m_useDates->isChecked() && m_refDate
+                            ? fnDateFromQt(m_refDate->dateTime()).days - FirstStepSpan()
+                            : DATASET_NONE);
   m_dataset->SetName(name);
   m_name = m_dataset->GetName();
   ptRefillTimeStepWindow();

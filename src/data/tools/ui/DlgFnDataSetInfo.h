@@ -37,6 +37,8 @@ class CDlgFnDataSetInfo : public CDialogZELT {
   void FillStatistics();
   void UpdateHistogram();
   void ApplyDates();
+  // Days from the reference time to the first step, the step the reference date cell shows.
+  double FirstStepSpan() const;
   void EditValues();
   void EditActivity();
   // False when the editor kept the dataset (Cancel, or nothing written).

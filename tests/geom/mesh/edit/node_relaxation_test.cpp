@@ -71,6 +71,38 @@ TEST_F(NodeRelaxationTest, NoIterationStillRecomputesTheCentroids) {
   EXPECT_DOUBLE_EQ(e->centroid.x, (e->nodes[0]->x + e->nodes[1]->x + e->nodes[2]->x) / 3.0);
 }
 
+// Which elements take part decides whether the one interior node may move.
+TEST_F(NodeRelaxationTest, OnlyNodesWhollyInsideTheChosenElementsOfOneMaterialMove) {
+  const struct {
+    const char* name;
+    int selected;   // elements selected, in list order
+    int answer;     // to the question asked when none is selected; 0: not asked
+    int materials;  // elements around the middle node with a second material
+    bool preserve;
+    bool moves;
+  } cases[] = {
+      {"two selected elements", 2, 0, 0, false, false},
+      {"every element selected", 8, 0, 0, false, true},
+      {"the whole mesh refused", 0, IDNO, 0, false, false},
+      {"two materials preserved", 0, IDYES, 4, true, false},
+      {"one material preserved", 0, IDYES, 0, true, true},
+      {"two materials not preserved", 0, IDYES, 4, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mesh_->Reset();
+    Square square(mesh_, 1.3, 0.8);
+    int k = 0;
+    for (elementrec* e = mesh_->elements.head; e; e = e->next, ++k) {
+      if (k < c.selected) e->flags |= ELEMENT_SELECTED;
+      if (k < c.materials) e->material = 2;
+    }
+    if (c.answer) ui.queueAnswer(c.answer);
+    paRelaxElements(false, 0, mesh_->elements, *mesh_, 3, c.preserve);
+    EXPECT_EQ(square.middle()->x != 1.3 || square.middle()->y != 0.8, c.moves);
+  }
+}
+
 TEST_F(NodeRelaxationTest, AMoveThatFoldsAnElementIsUndone) {
   // The centroids are stale: the rule sends the node far outside, folding its elements.
   Square square(mesh_, 1.0, 1.0);

@@ -25,6 +25,18 @@ TEST_F(EditingTest, TextMenuNumbersEntriesAndBuildsSubmenus) {
   EXPECT_EQ(menu[3].id, 6);
 }
 
+TEST_F(EditingTest, TextMenuSubmenuWithoutCountOrTitle) {
+  // Texts made only of the marker's own letters hold neither a count nor a title: empty submenus.
+  for (const std::string marker : {"SUB_MENU", "SUB_MENU ", " SUB_MENU"}) {
+    const auto menu = ptBuildTextMenu({marker, "Two"});
+    ASSERT_EQ(menu.size(), 2u) << marker;
+    EXPECT_EQ(menu[0].kind, MenuEntry::Submenu) << marker;
+    EXPECT_TRUE(menu[0].text.empty()) << marker;
+    EXPECT_TRUE(menu[0].children.empty()) << marker;
+    EXPECT_EQ(menu[1].id, 2) << marker;
+  }
+}
+
 TEST_F(EditingTest, UserRenameRules) {
   ETreeItem* root = ptGetOrCreateRootItem(1);
   ETreeItem* folder = ptNewFolder(root, false);

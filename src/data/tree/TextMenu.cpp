@@ -14,7 +14,9 @@ std::vector<MenuEntry> buildEntries(const std::vector<std::string>& texts, size_
     if (text == "SEPARATOR") {
       entry.kind = MenuEntry::Separator;
     } else if (text.find("SUB_MENU") != std::string::npos) {
-      const std::string rest = text.substr(text.find_first_not_of("SUBMEN_ "));
+      // A text of the marker's letters alone has neither count nor title.
+      const size_t start = text.find_first_not_of("SUBMEN_ ");
+      const std::string rest = start == std::string::npos ? std::string() : text.substr(start);
       const size_t end = rest.find_first_of(" ,\t\r\n");
       long long n = 0;
       scanInteger(rest.substr(0, end), n);

@@ -100,11 +100,12 @@ bool CMainGraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void CMainGraphicsWindow::UpdateCoordinatePanes(int x, int y) {
   const GraphicsPointInfo info = x < 0 || y < 0 ? GraphicsPointInfo{} : pointInfo_(x, y);
-  panes_[0]->setText(info.x ? "X: " + number(*info.x) : "?  ");
-  panes_[1]->setText(info.y ? "Y: " + number(*info.y) : "?  ");
-  panes_[2]->setText(info.z ? "Z: " + number(*info.z) : "?  ");
-  panes_[3]->setText(info.function ? "F: " + number(*info.function) : "?");
-  panes_[4]->setText(info.id ? QString("ID: %1").arg(*info.id) : "?");
+  // A pane keeps its label when its value is unknown.
+  panes_[0]->setText("X: " + (info.x ? number(*info.x) : "?  "));
+  panes_[1]->setText("Y: " + (info.y ? number(*info.y) : "?  "));
+  panes_[2]->setText("Z: " + (info.z ? number(*info.z) : "?  "));
+  panes_[3]->setText("F: " + (info.function ? number(*info.function) : "?"));
+  panes_[4]->setText("ID: " + (info.id ? QString::number(*info.id) : "?"));
   QString indices;
   if (info.i) indices += QString("I: %1 ").arg(*info.i);
   if (info.j) indices += QString(" J: %1 ").arg(*info.j);

@@ -99,10 +99,13 @@ TEST_F(GraphicsWindowTest, MainWindowRedrawsAtOnceAndShowsCoordinates) {
   EXPECT_EQ(main.paneText(0), "X: 2.5");
   EXPECT_EQ(main.paneText(1), "Y: 5.0");
   EXPECT_EQ(main.paneText(2), "Z: 0.0");
-  EXPECT_EQ(main.paneText(3), "?");
+  // An unknown value keeps its label.
+  EXPECT_EQ(main.paneText(3), "F: ?");
+  EXPECT_EQ(main.paneText(4), "ID: ?");
   maSetViewAngles(30, 45);  // an oblique view has no point under the cursor
   sendMouse(main.graphics(), QEvent::MouseMove, {25, 50}, Qt::NoButton, Qt::NoButton);
-  EXPECT_EQ(main.paneText(0), "?  ");
+  EXPECT_EQ(main.paneText(0), "X: ?  ");
+  EXPECT_EQ(main.paneText(2), "Z: ?  ");
   drSetCurrentGraphicsWindow(-1, -1);
 }
 

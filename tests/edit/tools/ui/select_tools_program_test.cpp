@@ -551,7 +551,7 @@ TEST_F(SelectToolsProgramTest, TheStatusBarReadsTheTinUnderTheCursor) {
   EXPECT_TRUE(processUntil([window] { return window->paneText(2).startsWith("Z: 30"); })) << "z = x on the lattice";
   EXPECT_TRUE(window->paneText(3).startsWith("F: "));
   post(QEvent::MouseMove, onScreen(150, 150, 0), Qt::NoButton);
-  EXPECT_TRUE(processUntil([window] { return window->paneText(2) == "?  "; })) << "no triangle there";
+  EXPECT_TRUE(processUntil([window] { return window->paneText(2) == "Z: ?  "; })) << "no triangle there";
   EXPECT_TRUE(window->paneText(0).startsWith("X: "));
 }
 

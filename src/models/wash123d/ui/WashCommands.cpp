@@ -31,13 +31,21 @@
 
 namespace {
 
-// The WASH123D display options are kept with the 1D mesh's, the mesh only that model uses.
+// A display theme restores the WASH123D conditions with the 3D mesh's options and the conveyance
+// pipes with every mesh's; the pipes are written once, with the 1D mesh's.
 void wsInstallDisplay() {
   mdInstallMeshDisplay();
   dpSetDisplaySettingsExchange(DisplayCategory::Mesh1D, [](int mode) {
     mdExchange1DMeshDispOpts(mode);
-    wsExchangeBcDisplayOptions(mode);
     wsExchangePipeDisplayOptions(mode);
+  });
+  const auto readPipes = [](int mode) {
+    if (mode != 1) wsExchangePipeDisplayOptions(mode);
+  };
+  dpAddDisplaySettingsExchange(DisplayCategory::Mesh2D, readPipes);
+  dpAddDisplaySettingsExchange(DisplayCategory::Mesh3D, [readPipes](int mode) {
+    wsExchangeBcDisplayOptions(mode);
+    readPipes(mode);
   });
   wsInstallBcDrawing();
   wsInstallDisplayOptionsPages();

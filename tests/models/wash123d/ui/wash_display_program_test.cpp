@@ -10,17 +10,23 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "RunningProgramFixture.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/project/ProjectState.h"
+#include "core/settings/SettingsStore.h"
 #include "core/shell/CurrentModule.h"
+#include "display/DisplaySettingsExchange.h"
+#include "display/DisplayThemeData.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "map/features/CoverageBuilder.h"
 #include "models/femwater/meshlookups/MeshMappingShapes.h"
 #include "models/wash123d/WashBcDisplayOptions.h"
 #include "models/wash123d/WashConveyancePipes.h"
+#include "models/wash123d/WashPipeDisplay.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/ui/CDlgDispOptsWash.h"
 #include "models/wash123d/ui/CDlgMagicPipeLinkages.h"
@@ -239,6 +245,46 @@ TEST_F(WashDisplayProgramTest, MappedConditionsShowTheirSymbolsValuesPipesAndRep
   ASSERT_TRUE(processUntil([&] { return shown && !QApplication::activeModalWidget(); }));
   EXPECT_TRUE(report.startsWith("WASH 2D Flow BCs")) << report.toStdString();
   EXPECT_TRUE(report.contains("WASH 2D specified stage")) << report.toStdString();
+}
+
+// A display theme restores the WASH123D conditions with the 3D mesh's options and the conveyance
+// pipes with each mesh's options (1D, 2D and 3D), as the program installs them at start-up.
+TEST_F(WashDisplayProgramTest, AThemeRestoresConditionsWithThe3DMeshAndPipesWithEveryMesh) {
+  constexpr int kMesh2D = 3, kMesh3D = 6, kMesh1D = 11;
+  start({"zelt"});
+  const std::string path = ::testing::TempDir() + "/wash-display-theme.txt";
+  wsBcDisplayOptions().d3.wellRadius = 9.0;
+  wsConveyancePipes().display3D.radius = 13;
+  ASSERT_TRUE(stOpenTextExport(path));
+  dpExchangeDisplaySettings(1, nullptr);
+  stCloseSettings();
+  // The pipes are written once, however many meshes restore them.
+  std::ifstream stored(path);
+  int pipeSections = 0;
+  for (std::string line; std::getline(stored, line);)
+    pipeSections += line.find("Conveyance Pipe Display Options") != std::string::npos;
+  EXPECT_EQ(pipeSections, 1);
+  const struct {
+    int module;
+    bool conditions, pipes;
+  } cases[] = {{kMesh3D, true, true}, {kMesh2D, false, true}, {kMesh1D, false, true}, {-1, false, false}};
+  for (const auto& c : cases) {
+    EDisplayThemeData choice;
+    choice.generalFlags.fill(0);
+    choice.moduleFlags.fill(0);
+    choice.datasetFlags.fill(0);
+    if (c.module >= 0) choice.moduleFlags[c.module] = 1;
+    wsExchangeBcDisplayOptions(2);
+    wsExchangePipeDisplayOptions(2);
+    ASSERT_TRUE(stReadSettingsFile(path));
+    dpExchangeDisplaySettings(0, &choice);
+    stCloseSettings();
+    EXPECT_EQ(wsBcDisplayOptions().d3.wellRadius == 9.0, c.conditions) << c.module;
+    EXPECT_EQ(wsConveyancePipes().display3D.radius == 13, c.pipes) << c.module;
+  }
+  wsExchangePipeDisplayOptions(2);
+  stClearSettings();
+  std::filesystem::remove(path);
 }
 
 }  // namespace

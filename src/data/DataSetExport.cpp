@@ -111,40 +111,37 @@ bool fnWriteAsciiDataset(const std::string& path, functionrec* dataset, int obje
   return ok;
 }
 
-bool fnWriteBinaryDataset(const std::string& path, functionrec* dataset, int objectCode, int valueKind) {
-  if (!checkDataset(dataset)) return false;
-  const ExportSizes sizes = exportSizes(*dataset, objectCode);
-  FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, objectCode, path, 4);
-  if (!file) return false;
-  EWaitCursor busy;
-  busy.Begin();
+namespace {
+
+// The headers, the steps and the end card into an opened binary file; false at the first failure.
+bool writeBinaryBody(std::FILE* out, functionrec* dataset, const ExportSizes& sizes, int valueKind) {
   const std::string name = fnExportName(dataset->GetName());
   std::vector<float> scalars;
   std::vector<EVector3f> vectors;
   std::vector<unsigned char> flags;
   if (valueKind == VALUE_KIND_VECTOR) {
-    if (!fnWriteBinaryVectorHeader(sizes.nd, sizes.nc, 0, dataset->headerTag, name, dataset->GetRefTime(), file.get(),
+    if (!fnWriteBinaryVectorHeader(sizes.nd, sizes.nc, 0, dataset->headerTag, name, dataset->GetRefTime(), out,
                                    sizes.owner)) {
       return false;
     }
     for (int step = 0; step < dataset->NumTimestepRecords(); ++step) {
       if (!dataset->GetVectorValues(step, vectors, flags) ||
-          !fnWriteBinaryVectorTimestep(sizes.nd, sizes.nc, flags, vectors, dataset->GetTime(step), file.get())) {
+          !fnWriteBinaryVectorTimestep(sizes.nd, sizes.nc, flags, vectors, dataset->GetTime(step), out)) {
         return false;
       }
     }
   } else {
-    if (!fnWriteBinaryScalarHeader(sizes.nd, sizes.nc, 0, name, dataset->GetRefTime(), dataset->guid, file.get(),
+    if (!fnWriteBinaryScalarHeader(sizes.nd, sizes.nc, 0, name, dataset->GetRefTime(), dataset->guid, out,
                                    sizes.owner)) {
       return false;
     }
     const auto& writeKriging = fnGetDatasetFileKrigingHooks().writeBinary;
     for (int step = 0; step < dataset->NumTimestepRecords(); ++step) {
       if (!dataset->GetScalarValues(step, scalars, flags) ||
-          !fnWriteBinaryScalarTimestep(sizes.nd, sizes.nc, flags, scalars, dataset->GetTime(step), file.get())) {
+          !fnWriteBinaryScalarTimestep(sizes.nd, sizes.nc, flags, scalars, dataset->GetTime(step), out)) {
         return false;
       }
-      if (writeKriging && !writeKriging(file.get(), *dataset, step)) {
+      if (writeKriging && !writeKriging(out, *dataset, step)) {
         ouBeep();
         utMessage(MSG_ERROR,
                   "Error writing to binary data set file. Scalar info not stored! (Check permissions or disk space on "
@@ -153,5 +150,24 @@ bool fnWriteBinaryDataset(const std::string& path, functionrec* dataset, int obj
       }
     }
   }
-  return fnWriteBinaryDatasetEnd(file.get());
+  return fnWriteBinaryDatasetEnd(out);
+}
+
+}  // namespace
+
+bool fnWriteBinaryDataset(const std::string& path, functionrec* dataset, int objectCode, int valueKind) {
+  if (!checkDataset(dataset)) return false;
+  const ExportSizes sizes = exportSizes(*dataset, objectCode);
+  FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, objectCode, path, 4);
+  if (!file) return false;
+  EWaitCursor busy;
+  busy.Begin();
+  const bool ok = writeBinaryBody(file.get(), dataset, sizes, valueKind);
+  file.reset();
+  // A file cut short would read as a dataset with fewer steps than the one exported.
+  if (!ok) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+  return ok;
 }

@@ -116,6 +116,15 @@ TEST_P(ExportImportTest, VectorDataSetRoundTripsWithItsMagnitude) {
   EXPECT_EQ(mesh.scalars.head()->GetTimestepMax(1), 5.0);
 }
 
+// A step that can no longer be read fails the export and leaves no partial file behind.
+TEST_P(ExportImportTest, AnUnreadableStepLeavesNoFile) {
+  functionrec* original = source.NewScalarDataSet(3, scalarSteps(), nullptr, nullptr);
+  ASSERT_NE(original, nullptr);
+  std::filesystem::remove(original->GetFilePath());
+  EXPECT_FALSE(GetParam().write(path, original, OBJECT_MESH2D, VALUE_KIND_SCALAR));
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_P(ExportImportTest, FileOfAnotherSizeIsRefused) {
   functionrec* original = source.NewScalarDataSet(3, scalarSteps(), nullptr, nullptr);
   ASSERT_TRUE(GetParam().write(path, original, OBJECT_MESH2D, VALUE_KIND_SCALAR));

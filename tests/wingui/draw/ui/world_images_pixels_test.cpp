@@ -103,4 +103,17 @@ TEST_F(WorldImagesPixelsTest, SpriteDrawsWhereItIsAndStaysInsideTheWindow) {
   EXPECT_TRUE(sprite.pixels.empty());
 }
 
+// A window left drawing outlines must still show a textured image as a filled face.
+TEST_F(WorldImagesPixelsTest, TexturedPolygonFillsEvenWhenOutlinesAreOn) {
+  const std::vector<unsigned char> red{255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0};
+  drBeginTexture2D(2, 2, red.data());
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+  const Point3d square[4] = {{20, 20, 0}, {60, 20, 0}, {60, 60, 0}, {20, 60, 0}};
+  const double coords[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+  const int counts[1] = {4};
+  EXPECT_EQ(drTexturedPolygon3D(1, square, nullptr, coords, counts), 0);
+  capture();
+  EXPECT_EQ(countRed(25, 25, 55, 55), 30 * 30) << "the inside is textured, not just the outline";
+}
+
 }  // namespace

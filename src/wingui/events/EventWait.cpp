@@ -97,6 +97,10 @@ wnWaitResult wnWaitForEvent(int flags, const std::vector<int>& dialogs, const st
   result.keys = event.keys;
   if (event.code == WN_MENU_COMMAND) {
     lastMenuCommand.store(event.control);
+    // The command acts on the model, not on whatever dialog had the keyboard when it was chosen.
+    ouRunInGuiThread([] {
+      if (LegacyDesktop* desktop = wnDesktop()) desktop->focusFrame();
+    });
   } else if (windowrec* record = wnGetWindowRecord(event.window, false, false)) {
     if (record->flags & WN_DIALOG) {
       result.dialog = wnWindowNumber(record->id);

@@ -59,6 +59,13 @@ TEST_F(EventWaitTest, ADialogEventNamesTheDialog) {
 }
 
 TEST_F(EventWaitTest, MenuCommandsEndTheWaitOnlyWhenCommandsAreAllowed) {
+  struct FrameFocusCount : LegacyDesktop {
+    void cursorPosition(int& x, int& y) const override { x = y = 0; }
+    void frameClientOrigin(int& x, int& y) const override { x = y = 0; }
+    void focusFrame() override { ++focused; }
+    int focused = 0;
+  } desktop;
+  wnSetDesktop(&desktop);
   startWait(0, {}, {4});
   wnPostMenuSelection(0, 17);
   post(WN_RETURN, 4);
@@ -68,6 +75,8 @@ TEST_F(EventWaitTest, MenuCommandsEndTheWaitOnlyWhenCommandsAreAllowed) {
   EXPECT_EQ(wnWaitFlags(), WN_WAIT_COMMANDS);
   wnPostMenuSelection(2, 17);
   EXPECT_EQ(result().code, WN_MENU_COMMAND);
+  wnSetDesktop(nullptr);
+  EXPECT_EQ(desktop.focused, 1) << "the command hands the keyboard to the main frame";
   EXPECT_EQ(wnWaitFlags(), 0);
   int popup = 0, item = 0;
   EXPECT_EQ(wnGetMenuSelection(&popup, &item), 0);

@@ -18,13 +18,13 @@
 #include "data/DataSetList.h"
 #include "data/tools/ElevationDataSetFile.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterConversions.h"
-#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 #include "models/modflow/ModflowArrays.h"
@@ -194,7 +194,7 @@ void makeLayersSet(const std::string& name, int s) {
     set->points.scalars.SetActive(dataset);
   }
   scFinishConvertedSet(*set, last);
-  scApplyActiveDataSets(SCATTER_KIND_2D);
+  fnRefreshActiveFunction(false, MK_SCAT2D);
   drRequestRedraw(0);
 }
 

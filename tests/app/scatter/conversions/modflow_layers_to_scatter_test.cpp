@@ -3,13 +3,16 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scatter/ModflowLayersToScatter.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
@@ -223,6 +226,21 @@ TEST_F(ModflowLayersFixture, TheChosenCountIsProposedAgainAndTheNameIsLayersEach
   EXPECT_EQ(proposedCounts[2], 2);
   EXPECT_EQ(proposedNames, (std::vector<std::string>{"Layers", "Layers", "Layers"}));
   EXPECT_EQ(scGet2DScatterList().count, 1);
+}
+
+std::vector<std::pair<bool, int>> refreshedKinds;
+
+// The plots and the calibration values follow a new set's active dataset through the refresh's followers.
+TEST_F(ModflowLayersFixture, TheNewSetsActiveDataSetGoesThroughTheActiveRefresh) {
+  static const bool followed = [] {
+    fnAddActiveRefreshFollower([](bool vector, int moduleKind) { refreshedKinds.emplace_back(vector, moduleKind); });
+    return true;
+  }();
+  (void)followed;
+  installModel(true);
+  refreshedKinds.clear();
+  scConvertLayersToData();
+  EXPECT_EQ(refreshedKinds, (std::vector<std::pair<bool, int>>{{false, MK_SCAT2D}}));
 }
 
 TEST_F(ModflowLayersFixture, AColumnTestEndsAtACellTheIboundListDoesNotReach) {

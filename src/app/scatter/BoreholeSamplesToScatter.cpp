@@ -12,11 +12,11 @@
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/SampleScatterDataSets.h"
 #include "geom/scatter/ScatterConversions.h"
-#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 #include "platform/MessageBoxes.h"
@@ -94,7 +94,7 @@ bool scConvertBoreholeSamplesToData(const bhfilteroptsrec& filterOptions, int da
                 "Error copying scalar data set(s) to new scatter point group. (Scatter point group created without "
                 "data sets)");
     }
-    scApplyActiveDataSets(SCATTER_KIND_3D);
+    fnRefreshActiveFunction(false, SCATTER_KIND_3D);
   }
   scFinishConvertedSet(*set, nullptr);
   return true;

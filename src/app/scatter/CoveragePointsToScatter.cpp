@@ -13,7 +13,6 @@
 #include "data/FileBackedDataSets.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterConversions.h"
-#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 
@@ -73,7 +72,7 @@ bool scConvertMapToData(CoveragePoints& coverage) {
   EDataSetNodePool pool;
   functionrec* elevation = fnNewFunctionToScalarList(&set->points.scalars, set->kind, steps, set->treeItem,
                                                       set->treeItem ? pool.Make(false) : nullptr, nullptr);
-  scApplyActiveDataSets(SCATTER_KIND_2D);
+  fnRefreshActiveFunction(false, SCATTER_KIND_2D);
   scComputeScatterSetCenter(set);
   scAddDataSet(elevation, scGetActiveScatterSet(scGet2DScatterList()));
   return true;

@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterConversions.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
@@ -80,7 +81,7 @@ void GisScatterSetBuilder::AddDataSet(const std::string& name, std::vector<float
 }
 
 void GisScatterSetBuilder::Finish() {
-  scApplyActiveDataSets(SCATTER_KIND_2D);
+  fnRefreshActiveFunction(false, SCATTER_KIND_2D);
   scFinishConvertedSet(*set_, set_->points.scalars.GetActive(true));
   drRequestRedraw(0);
 }

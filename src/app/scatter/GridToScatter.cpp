@@ -11,13 +11,13 @@
 #include "data/GridNodes.h"
 #include "data/materials/MaterialList.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterConversions.h"
-#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -57,7 +57,7 @@ bool scConvert2DGridToData() {
   vrReverseVertexList(set->points);
   scCopyConvertedDataSets(*set, grid.scalarData, n, grid.NumCells(), OBJECT_GRID2D, true);
   set->points.scalars.SetActive(set->points.scalars.head());
-  scApplyActiveDataSets(SCATTER_KIND_2D);
+  fnRefreshActiveFunction(false, SCATTER_KIND_2D);
   scFinishConvertedSet(*set, set->points.scalars.GetActive(true));
   return true;
 }

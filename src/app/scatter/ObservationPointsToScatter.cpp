@@ -14,7 +14,6 @@
 #include "data/RefTime.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterConversions.h"
-#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 #include "plots/series/XYSeries.h"
@@ -130,7 +129,7 @@ bool scConvertObservationsToData(CoveragePoints& coverage, ObservationConversion
     observed = fnNewFunctionToScalarList(&set->points.scalars, set->kind, steps, set->treeItem,
                                          set->treeItem ? pool.Make(false) : nullptr, nullptr);
   }
-  scApplyActiveDataSets(SCATTER_KIND_2D);
+  fnRefreshActiveFunction(false, SCATTER_KIND_2D);
   if (observed) set->points.scalars.SetActive(observed);
   scFinishConvertedSet(*set, observed);
   return true;

@@ -10,7 +10,6 @@
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/items/DataSetItems.h"
-#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexList.h"
@@ -61,7 +60,7 @@ void scCopyConvertedDataSets(scatterrec& set, functionlisttype& source, int numV
                                        "group created without ") +
                                (sayScalar ? "scalar data sets)" : "data sets)"));
   }
-  scApplyActiveDataSets(set.kind);
+  fnRefreshActiveFunction(false, set.kind);
 }
 
 void scFinishConvertedSet(scatterrec& set, functionrec* displayed) {

@@ -2,6 +2,7 @@
 
 #include "SetNameAnswer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/DataSetList.h"
 #include "data/DataSetOwner.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
@@ -20,6 +22,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterSet.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/ActiveRefreshRecorder.h"
 #include "wingui/dialogs/Questions.h"
 
 namespace {
@@ -84,6 +87,16 @@ TEST_F(GridToScatterTest, A2DGridGivesOnePointPerCellOrPerNodeInItsOwnNumbering)
   ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
   EXPECT_FALSE(scConvert2DGridToData());
   EXPECT_EQ(scGet2DScatterList().count, 2);
+}
+
+// Open plots and the calibration values follow the new set's active dataset through the refresh.
+TEST_F(GridToScatterTest, TheNewSetsActiveDataSetGoesThroughTheActiveRefresh) {
+  gridcreaterec p = cells(2, 2, 0);
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  refreshedScalarModuleKinds().clear();
+  ASSERT_TRUE(scConvert2DGridToData());
+  const std::vector<int>& refreshed = refreshedScalarModuleKinds();
+  EXPECT_NE(std::find(refreshed.begin(), refreshed.end(), MK_SCAT2D), refreshed.end());
 }
 
 TEST_F(GridToScatterTest, A3DGridsPointsCarryTheirNumberMaterialAndActivity) {

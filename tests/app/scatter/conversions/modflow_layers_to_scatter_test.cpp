@@ -3,14 +3,12 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/scatter/ModflowLayersToScatter.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
-#include "data/tools/items/DataSetItems.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/grid/GridBuild.h"
@@ -25,6 +23,7 @@
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/ActiveRefreshRecorder.h"
 
 namespace {
 
@@ -228,19 +227,12 @@ TEST_F(ModflowLayersFixture, TheChosenCountIsProposedAgainAndTheNameIsLayersEach
   EXPECT_EQ(scGet2DScatterList().count, 1);
 }
 
-std::vector<std::pair<bool, int>> refreshedKinds;
-
-// The plots and the calibration values follow a new set's active dataset through the refresh's followers.
+// The plots and the calibration values follow a new set's active dataset through the refresh.
 TEST_F(ModflowLayersFixture, TheNewSetsActiveDataSetGoesThroughTheActiveRefresh) {
-  static const bool followed = [] {
-    fnAddActiveRefreshFollower([](bool vector, int moduleKind) { refreshedKinds.emplace_back(vector, moduleKind); });
-    return true;
-  }();
-  (void)followed;
   installModel(true);
-  refreshedKinds.clear();
+  refreshedScalarModuleKinds().clear();
   scConvertLayersToData();
-  EXPECT_EQ(refreshedKinds, (std::vector<std::pair<bool, int>>{{false, MK_SCAT2D}}));
+  EXPECT_EQ(refreshedScalarModuleKinds(), std::vector<int>{MK_SCAT2D});
 }
 
 TEST_F(ModflowLayersFixture, AColumnTestEndsAtACellTheIboundListDoesNotReach) {

@@ -8,7 +8,6 @@
 #include "data/FileBackedDataSets.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterConversions.h"
-#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 #include "io/datafiles/dem/import/DemFiles.h"
@@ -46,7 +45,7 @@ scatterrec* dmDEMToScatterSet(const std::string& name) {
   EDataSetNodePool pool;
   functionrec* dataset = fnNewFunctionToScalarList(&set->points.scalars, set->kind, steps, set->treeItem,
                                                    set->treeItem ? pool.Make(false) : nullptr, nullptr);
-  scApplyActiveDataSets(SCATTER_KIND_2D);
+  fnRefreshActiveFunction(false, SCATTER_KIND_2D);
   scAddDataSet(dataset, set);
   dmClearDEMData();
   return set;

@@ -32,7 +32,8 @@ bool drPrinterChosen() { return state().printerChosen; }
 void drResetPrintLayout() { state() = LayoutState{}; }
 
 bool drPrinterMetricsOfLayout(drPrinterMetrics* metrics) {
-  return g_printers && g_printers->metrics(drPrintLayout().printerName, metrics) && metrics->resolution > 0;
+  const drPrintSettings& s = drPrintLayout();
+  return g_printers && g_printers->metrics(s.printerName, s.paperCode, s.landscape, metrics) && metrics->resolution > 0;
 }
 
 double drCurrentViewWorldWidth() {

@@ -21,9 +21,9 @@ struct drPaperSource {
 class drPrinterAccess {
  public:
   virtual ~drPrinterAccess() = default;
-  // The named printer's measurements (empty name: the default printer); false when there is no
-  // such printer.
-  virtual bool metrics(const std::string& printerName, drPrinterMetrics* metrics) = 0;
+  // The named printer's measurements (empty name: the default printer) for a paper code of the
+  // list (0: the printer's default paper) in an orientation; false when there is no such printer.
+  virtual bool metrics(const std::string& printerName, int paperCode, bool landscape, drPrinterMetrics* metrics) = 0;
   // The default printer's name; false when the system has none.
   virtual bool defaultPrinter(std::string* name) = 0;
   virtual std::vector<drPaper> papers(const std::string& printerName) = 0;
@@ -44,7 +44,7 @@ bool drPrinterChosen();
 // A new project: the initial layout and no printer chosen.
 void drResetPrintLayout();
 
-// The measurements of the layout's printer; false when it cannot be reached.
+// The measurements of the layout's printer for its paper and orientation; false when it cannot be reached.
 bool drPrinterMetricsOfLayout(drPrinterMetrics* metrics);
 // The world width across the current window's view.
 double drCurrentViewWorldWidth();

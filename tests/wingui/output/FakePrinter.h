@@ -1,12 +1,18 @@
 #pragma once
-// A printer for tests: 100 pixels per inch, letter paper with a quarter inch it cannot print on.
+// A printer for tests: 100 pixels per inch, letter paper by default, a quarter inch it cannot print on.
+#include <utility>
+
 #include "wingui/output/PrintWindow.h"
 
 class FakePrinter : public drPrinterAccess {
  public:
-  bool metrics(const std::string& name, drPrinterMetrics* m) override {
+  bool metrics(const std::string& name, int paperCode, bool landscape, drPrinterMetrics* m) override {
     if (!present || (!name.empty() && name != "Test Printer")) return false;
-    *m = {100, 850.0, 1100.0, 25.0, 25.0};
+    double width = 8.5, height = 11.0;
+    for (const drPaper& paper : papers(name))
+      if (paper.code == paperCode) width = paper.width, height = paper.height;
+    if (landscape) std::swap(width, height);
+    *m = {100, width * 100, height * 100, 25.0, 25.0};
     return true;
   }
   bool defaultPrinter(std::string* name) override {

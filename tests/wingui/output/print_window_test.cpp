@@ -44,6 +44,17 @@ TEST_F(PrintWindowTest, ChoosingThePrinterFitsTheWindowOnItsPaper) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(PrintWindowTest, RecomputingKeepsThePaperAndOrientationChosenInPageSetup) {
+  ASSERT_TRUE(drChoosePrinter(5, -1));
+  drPrintSettings& s = drPrintLayout();
+  s.paperCode = 3;  // Tabloid, 11 by 17 inches
+  s.landscape = true;
+  ASSERT_EQ(drComputePrintLayout(5, -1), 1);
+  EXPECT_DOUBLE_EQ(s.paperWidth, 17.0);
+  EXPECT_DOUBLE_EQ(s.paperHeight, 11.0);
+  EXPECT_DOUBLE_EQ(s.scaleX, 15.0 / 200) << "fitted to the wide page within its one-inch margins";
+}
+
 TEST_F(PrintWindowTest, CheckingNeedsTheWindowAndAPrinter) {
   struct Case {
     int number;

@@ -48,9 +48,11 @@ bool choosePdfFile(QPrinter& printer) {
 // The paper sizes and sources of the system's printers, through Qt's print support.
 class QtPrinterAccess final : public drPrinterAccess {
  public:
-  bool metrics(const std::string& name, drPrinterMetrics* metrics) override {
+  bool metrics(const std::string& name, int paperCode, bool landscape, drPrinterMetrics* metrics) override {
     if (!isPdfPrinter(name) && printerNamed(name).isNull()) return false;
     const std::unique_ptr<QPrinter> printer = makePrinter(name);
+    if (paperCode > 0) printer->setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paperCode - 1)));
+    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const int resolution = printer->resolution();
     if (resolution <= 0) return false;
     // Both sizes in pixels of the horizontal resolution, so either divides back to inches.

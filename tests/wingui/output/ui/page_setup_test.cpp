@@ -286,6 +286,18 @@ TEST_F(PageSetupTest, PaperListSelectsThePrintersDefaultAndSetsThePaper) {
   EXPECT_EQ(drPrintLayout().paperSource, 4);
   EXPECT_DOUBLE_EQ(drPrintLayout().paperWidth, 17.0);
   EXPECT_DOUBLE_EQ(drPrintLayout().paperHeight, 11.0);
+
+  // Opened again, the sheet shows the paper and orientation chosen the first time.
+  CPshPrint again("Page Setup", 3, -1);
+  whenShown(
+      [](QDialog* s) {
+        tabsOf(s)->setCurrentIndex(1);
+        EXPECT_EQ(item<QComboBox>(s, IDC_PAPER_SIZE)->currentText(), "Tabloid");
+        EXPECT_TRUE(item<QAbstractButton>(s, IDC_LANDSCAPE)->isChecked());
+        EXPECT_EQ(item<QLabel>(s, IDC_PAPER_WIDTH)->text().trimmed().toStdString(), "17.000\"");
+      },
+      IDC_KIT_CANCEL);
+  EXPECT_NE(again.DoModal(), 1);
 }
 
 TEST_F(PageSetupTest, NoPrinterNoSheet) {

@@ -3,6 +3,8 @@
 // every layer with its thin cells, shows a picture beside each method and repairs the selected one.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QImage>
 #include <QListWidget>
 
@@ -127,6 +129,52 @@ TEST_F(ModflowChecksProgramTest, TheRepairListsEveryLayerAndFixesTheSelectedOne)
   EXPECT_TRUE(mcNoLayerErrors());
   EXPECT_NEAR(thin.top - thin.bottom, 0.1, 1e-9) << "averaged to the minimum";
   EXPECT_EQ(thin.ibound, 1) << "a repaired cell stays active after OK";
+}
+
+// The fix button: enabled while a thin cell is left and either a layer is picked or the method
+// works on the whole grid, its caption saying which.
+TEST_F(ModflowChecksProgramTest, TheFixButtonFollowsTheErrorsTheSelectedLayerAndTheMethod) {
+  start({"zelt", "-dm", "3dgrid"});
+  simulation(2);
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    mfCellRecord(cell)->top = 30.0 - 10.0 * cell->k();
+    mfCellRecord(cell)->bottom = 20.0 - 10.0 * cell->k();
+  }
+  mfcellrec& thin = *mfCellRecord(geGet3DCell(1, 1, 2));
+  thin.bottom = thin.top - 0.05;
+  constexpr int kAverage = 2864, kTruncate = 2867, kFix = 1798;
+  struct Step {
+    const char* what;
+    std::function<void(QWidget*)> act;
+    bool enabled;
+    QString caption;
+  };
+  const QString selected = "Fix Selected Layer", affected = "Fix Affected Layers";
+  auto row = [](int n) { return [n](QWidget* d) { item<QListWidget>(d, 2871)->setCurrentRow(n); }; };
+  auto click = [](int id) { return [id](QWidget* d) { press(d, id); }; };
+  const std::vector<Step> steps = {
+      {"opened, no layer picked", [](QWidget*) {}, false, selected},
+      {"Truncate to bedrock", click(kTruncate), true, affected},
+      {"back to Average", click(kAverage), false, selected},
+      {"a layer without thin cells picked", row(0), true, selected},
+      {"the thin layer picked and fixed", [&](QWidget* d) { row(1)(d), press(d, kFix); }, false, selected},
+      {"Truncate with no thin cell left", click(kTruncate), false, affected},
+  };
+  std::vector<std::pair<bool, QString>> seen;
+  whenModal([&](QWidget* dialog) {
+    for (const Step& step : steps) {
+      step.act(dialog);
+      const QWidget* fix = kitDialogItem(dialog, kFix);
+      seen.emplace_back(fix->isEnabled(), qobject_cast<const QAbstractButton*>(fix)->text());
+    }
+    press(dialog, IDC_KIT_OK);
+  });
+  mfEditFixLayerErrors();
+  ASSERT_EQ(seen.size(), steps.size());
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    EXPECT_EQ(seen[n].first, steps[n].enabled) << steps[n].what;
+    EXPECT_EQ(seen[n].second, steps[n].caption) << steps[n].what;
+  }
 }
 
 }  // namespace

@@ -70,4 +70,32 @@ TEST_F(NodeStringToolTest, ClicksBuildTheNewestStringAndKeysEndBackUpAndClear) {
   EXPECT_FALSE(edToolKey(SE_STRING_END)) << "other tools take no string keys";
 }
 
+// A Control click on a boundary node, with the open string ending on another, walks the boundary
+// between them; a Control click on an inner node, or from an inner end, adds the one node.
+TEST_F(NodeStringToolTest, AControlClickFollowsTheMeshBoundaryBetweenBoundaryNodes) {
+  // Three by three nodes at x 100..120, y -10..-30 (n[3r + c], r down, c right), four quads given
+  // counter-clockwise: the centre node is the only inner one.
+  std::vector<Point3d> points;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) points.push_back({100.0 + 10 * c, -10.0 - 10 * r, 0.0});
+  const std::vector<noderec*> n = mesh_.nodes(points);
+  auto at = [&n](int r, int c) { return n[static_cast<std::size_t>(3 * r + c)]; };
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c) mesh_.element({at(r + 1, c), at(r + 1, c + 1), at(r, c + 1), at(r, c)}, 1);
+  auto controlClick = [](const noderec* node) {
+    edToolMouseEvent(MK_LBUTTON_FLAG | MK_CONTROL_FLAG, static_cast<int>(node->x), static_cast<int>(-node->y));
+  };
+
+  click(at(0, 0));
+  controlClick(at(2, 2));
+  ASSERT_EQ(meGet2DNodeStrings().size(), 1u);
+  EXPECT_EQ(meGet2DNodeStrings().front(), (MeshNodeString{at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2)}))
+      << "the walk runs down the left side and along the bottom to the clicked corner";
+  controlClick(at(1, 1));
+  controlClick(at(0, 1));
+  EXPECT_EQ(meGet2DNodeStrings().front(),
+            (MeshNodeString{at(0, 0), at(1, 0), at(2, 0), at(2, 1), at(2, 2), at(1, 1), at(0, 1)}));
+  EXPECT_TRUE(seIsNodeStringOpen());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/StreamSegments.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
@@ -135,6 +136,39 @@ TEST_F(MapStreams, ReachesTakeTheArcsValuesAndSegmentsTheirInflowsAndTributaries
   EXPECT_DOUBLE_EQ(mfPackages().stream->stageConstant, 1.0);
   ASSERT_TRUE(mfModelData()->GetBcCellIds(kStream, &ids));
   EXPECT_EQ(ids.size(), 6u) << "a second run replaces the reaches";
+}
+
+// A stream period repeats the one before only when every reach's stage and conductance and every
+// segment's inflow do; the other reach values do not decide.
+TEST_F(MapStreams, AStreamPeriodRepeatsByItsStagesConductancesAndInflows) {
+  simulation(10, 10, 1, {{1.0, 1}, {1.0, 1}, {1.0, 1}, {1.0, 1}});
+  // Stage, conductance, bottom, top, width, slope, roughness of two reaches, per period: the first
+  // reach's width changes in period 1, the second reach's stage in period 2; the inflow changes in 3.
+  const std::vector<std::vector<double>> first = {{9, 2, 6, 8, 5, 0.05, 0.03},
+                                                  {9, 2, 6, 8, 7, 0.05, 0.03},
+                                                  {9, 2, 6, 8, 7, 0.05, 0.03},
+                                                  {9, 2, 6, 8, 7, 0.05, 0.03}};
+  const std::vector<std::vector<double>> second = {{8, 2, 5, 7, 5, 0.05, 0.03},
+                                                   {8, 2, 5, 7, 5, 0.05, 0.03},
+                                                   {8.5, 2, 5, 7, 5, 0.05, 0.03},
+                                                   {8.5, 2, 5, 7, 5, 0.05, 0.03}};
+  const std::vector<double> inflow = {4, 4, 4, 7};
+  mfModelData()->BeginBcAccess();
+  {
+    EMfBcCacheSet caches;
+    caches.stream.AddSegment(1, inflow[0], {}, 0);
+    for (const auto* reach : {&first, &second}) {
+      const int cell = mfCellAt(1, 1, reach == &first ? 1 : 2)->id();
+      caches.stream.AddReach(cell, 10.0, "reach", 1, (*reach)[0].data());
+      for (std::size_t p = 1; p < reach->size(); ++p) caches.stream.AppendValues((*reach)[p].data());
+    }
+    for (std::size_t p = 1; p < inflow.size(); ++p) caches.stream.AppendInflow(1, inflow[p]);
+    caches.FlushAll();
+  }
+  mfModelData()->EndBcAccess();
+  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kStream)) << "a width alone does not stop the mark";
+  EXPECT_FALSE(mfModelData()->GetBcUseLast(2, kStream)) << "a stage changed";
+  EXPECT_FALSE(mfModelData()->GetBcUseLast(3, kStream)) << "the inflow changed";
 }
 
 TEST_F(MapStreams, AStreamOnSeveralLayersIsNamedUnlessItsLayerIsAssigned) {

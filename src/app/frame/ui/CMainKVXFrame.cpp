@@ -192,12 +192,9 @@ void CMainKVXFrame::createGraphicsWindow() {
   graphicsHost_ = std::make_unique<MainGraphicsHost>(graphicsChild_, graphics_);
   auto& surface = graphics_->graphics();
   surface.setContextMenuPolicy(Qt::CustomContextMenu);
-  // A right click goes to the current tool, which opens the pop-up of what lies under the cursor.
-  connect(&surface, &QWidget::customContextMenuRequested, this, [this, &surface](const QPoint& point) {
-    if (!edDispatchesTool(tnGetCurrentTool())) {
-      trackPopupMenu(kPopupNothingSelected, surface.mapToGlobal(point), false);
-      return;
-    }
+  // A right click goes to the current tool, which opens the pop-up of what lies under the cursor; the
+  // view tools and a tool no module claims open none.
+  connect(&surface, &QWidget::customContextMenuRequested, this, [&surface](const QPoint& point) {
     const Qt::KeyboardModifiers keys = QApplication::keyboardModifiers();
     const int flags = MK_RBUTTON_FLAG | ((keys & Qt::ShiftModifier) ? MK_SHIFT_FLAG : 0) |
                       ((keys & Qt::ControlModifier) ? MK_CONTROL_FLAG : 0);

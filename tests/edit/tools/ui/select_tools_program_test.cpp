@@ -453,6 +453,26 @@ TEST_F(SelectToolsProgramTest, ARightClickOpensThePopUpOfWhatIsUnderTheCursor) {
   EXPECT_EQ(secondItemOfPopupAfter([&] { rightClick(rightCentre); }), "Duplicate ....") << "546: two TINs";
 }
 
+// Pan and Rotate take a right click themselves, and it does nothing: no pop-up comes up.
+TEST_F(SelectToolsProgramTest, ARightClickWithPanOrRotateOpensNoPopUp) {
+  const QPoint at = onScreen(25, 25, 25);
+  for (int tool : {kToolPan, kToolRotate}) {
+    chooseTool(tool);
+    rightClick(at);
+    // Queued behind the click: a pop-up it opened is up by then, shown or running its own loop.
+    bool handled = false, popup = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+          handled = true;
+          if (QWidget* menu = QApplication::activePopupWidget()) popup = true, menu->close();
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(processUntil([&handled] { return handled; }));
+    EXPECT_FALSE(popup) << "tool " << tool;
+  }
+}
+
 TEST_F(SelectToolsProgramTest, ANewVertexLeavesNoDataSetShorterThanTheVertices) {
   tinrec* tin = tinNamed("lattice");
   tnSetActiveTin(tin);

@@ -541,4 +541,43 @@ TEST_F(EditToolsTest, DuplicateVerticesAreRemovedOrSelectedAndBadTinsRefused) {
   }
 }
 
+// The warning says the datasets go when duplicates are removed: a search that finds none, or only
+// selects them, keeps every dataset; Cancel changes nothing.
+TEST_F(EditToolsTest, TheDuplicateSearchDropsTheDataSetsOnlyWhenItRemovesVertices) {
+  etSetDuplicateOptionsDialog([] { return true; });
+  const struct {
+    const char* name;
+    double secondX;
+    int action;
+    int answer;
+    int vertexCount;
+    bool dataSetsKept;
+  } cases[] = {
+      {"cancelled", 0.001, 1, IDCANCEL, 2, true},
+      {"none found", 5.0, 1, IDOK, 2, true},
+      {"selected", 0.001, 0, IDOK, 2, true},
+      {"removed", 0.001, 1, IDOK, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gnDuplicateOptions() = {0.01, c.action};
+    tinrec* tin = activeTin({{0, 0, 1}, {c.secondX, 0, 2}});
+    functionrec* kept = nullptr;
+    for (int i = 0; i < 2; ++i) {
+      kept = tin->vertices.scalars.Append(std::make_unique<functionrec>());
+      kept->SetName("values " + std::to_string(i));
+    }
+    tin->vertices.dataSetsCurrent = true;
+    ui.messages.clear();
+    ui.queueAnswer(c.answer);
+    etFindDuplicateVertices();
+    EXPECT_EQ(tin->vertices.count, c.vertexCount);
+    bool found = false;
+    for (const functionrec* f = tin->vertices.scalars.head(); f; f = f->next.get()) found = found || f == kept;
+    EXPECT_EQ(found, c.dataSetsKept);
+    seUnselectAll(true);
+  }
+  etSetDuplicateOptionsDialog(nullptr);
+}
+
 }  // namespace

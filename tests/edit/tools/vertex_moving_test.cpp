@@ -434,6 +434,27 @@ TEST_F(EditToolsTest, DeletingTinVerticesAsksBeforeTheDataSetsGo) {
   prefsrec().general.confirmDeletions = confirm;
 }
 
+// Triangles picked in one TIN stay selected when another becomes active; Delete must not take them
+// out of the active TIN's list.
+TEST_F(EditToolsTest, DeleteTakesOnlyTheActiveTinsSelectedTriangles) {
+  tinrec* first = activeTin({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  tintrianglerec* elsewhere = addTriangle(first->triangles, vertices[0], vertices[1], vertices[2]);
+  seInsertTriangleIntoSelectedTriangles(elsewhere, SE_NO_DRAW);
+  tinrec* second = activeTin({{5, 0, 0}, {6, 0, 0}, {5, 1, 0}, {6, 1, 0}});
+  tintrianglerec* gone = addTriangle(second->triangles, vertices[0], vertices[1], vertices[2]);
+  addTriangle(second->triangles, vertices[1], vertices[3], vertices[2]);
+  seInsertTriangleIntoSelectedTriangles(gone, SE_NO_DRAW);
+  const bool confirm = prefsrec().general.confirmDeletions;
+  prefsrec().general.confirmDeletions = false;
+  tnSetCurrentTool(kToolSelectTriangles);
+  gnDeleteSelection();
+  prefsrec().general.confirmDeletions = confirm;
+  EXPECT_EQ(second->triangles.count, 1);
+  ASSERT_EQ(first->triangles.count, 1);
+  EXPECT_EQ(first->triangles.head, elsewhere);
+  EXPECT_EQ(vertices[0]->triangleLinks, nullptr) << "the deleted triangle left its corners";
+}
+
 // Twice the signed plan area of each triangle, and whether a vertex of the TIN lies strictly inside one.
 double totalArea(const tinrec& tin, bool& allCounterClockwise, bool& vertexInside) {
   double total = 0;

@@ -24,6 +24,7 @@
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/TinDuplicateVertices.h"
 #include "edit/tools/TinTriangleEditing.h"
+#include "edit/tools/TinTriangleTools.h"
 #include "edit/tools/TypedValues.h"
 #include "edit/tools/VertexDragging.h"
 #include "geom/scatter/ScatterDataSets.h"
@@ -31,6 +32,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/TinContourLabels.h"
 #include "geom/tin/TinLinks.h"
+#include "geom/tin/TriangleRecords.h"
 #include "geom/tin/records/TinFixture.h"
 #include "support/PlanView.h"
 #include "support/ScriptedDrag.h"
@@ -288,6 +290,33 @@ TEST_F(EditToolsTest, ATriangleIsMadeCounterClockwiseUnlessFlatOrOverlapping) {
   EXPECT_EQ(std::count_if(recordedCalls().begin(), recordedCalls().end(),
                           [](const std::string& call) { return call.rfind("facet 3", 0) == 0; }),
             1);
+}
+
+// Two triangles of a square share the diagonal from (100, 0) to (0, 100); one pixel is one unit.
+TEST_F(EditToolsTest, SwapEdgesTurnsTheDiagonalWithinEightPixelsAndBeepsElsewhere) {
+  usePlanViewOnePixelPerUnit();
+  const struct {
+    const char* name;
+    int x, y;
+    bool swapped;
+  } cases[] = {
+      {"on the diagonal", 50, 50, true},
+      {"8.49 pixels away rounds to 8", 44, 44, true},
+      {"9.9 pixels away", 43, 43, false},
+      {"nearest a hull edge", 50, 3, false},
+      {"outside the TIN", 150, 50, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tinrec* tin = activeTin({{0, 0, 0}, {100, 0, 0}, {0, 100, 0}, {100, 100, 0}});
+    addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
+    addTriangle(tin->triangles, vertices[1], vertices[3], vertices[2]);
+    ui.beeps = 0;
+    EXPECT_EQ(etSwapEdgeAtPoint(c.x, -c.y), c.swapped);
+    EXPECT_EQ(ui.beeps, c.swapped ? 0 : 1);
+    EXPECT_EQ(trTriangleWithEdge(vertices[0], vertices[3]) != nullptr, c.swapped);
+    EXPECT_EQ(tin->triangles.count, 2);
+  }
 }
 
 TEST_F(EditToolsTest, OnlyAVertexWithTrianglesHasTheTriangleListsRebuilt) {

@@ -178,13 +178,23 @@ void seClearSelectedVertices(bool noDraw) {
 
 const std::vector<vertexrec*>& seSelectedVertices() { return selectedVertices; }
 
-std::vector<vertexrec*> seSelectedVerticesOf(const vertexlistrec& list) {
-  std::unordered_set<const vertexrec*> members;
-  for (const vertexrec* v = list.head; v; v = v->next) members.insert(v);
-  std::vector<vertexrec*> own;
-  for (vertexrec* v : selectedVertices)
-    if (members.count(v)) own.push_back(v);
+namespace {
+
+// The members of the selection that are records of the list, in selection order.
+template <class Record, class List>
+std::vector<Record*> selectedMembersOf(const std::vector<Record*>& selected, const List& list) {
+  std::unordered_set<const Record*> members;
+  for (const Record* r = list.head; r; r = r->next) members.insert(r);
+  std::vector<Record*> own;
+  for (Record* r : selected)
+    if (members.count(r)) own.push_back(r);
   return own;
+}
+
+}  // namespace
+
+std::vector<vertexrec*> seSelectedVerticesOf(const vertexlistrec& list) {
+  return selectedMembersOf(selectedVertices, list);
 }
 
 bool seInsertTriangleIntoSelectedTriangles(tintrianglerec* triangle, int flags) {
@@ -210,6 +220,10 @@ void seSelectAllTriangles() {
 }
 
 const std::vector<tintrianglerec*>& seSelectedTriangles() { return selectedTriangles; }
+
+std::vector<tintrianglerec*> seSelectedTrianglesOf(const trianglelistrec& list) {
+  return selectedMembersOf(selectedTriangles, list);
+}
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 struct tinrec;
 struct tintrianglerec;
+struct trianglelistrec;
 struct vertexrec;
 struct vertexlistrec;
 
@@ -48,6 +49,8 @@ void seClearSelectedTriangles();
 // Adds every triangle of the active TIN; sets the all-triangles flag.
 void seSelectAllTriangles();
 const std::vector<tintrianglerec*>& seSelectedTriangles();
+// The selected triangles of the list: a TIN made active keeps the triangles picked in another.
+std::vector<tintrianglerec*> seSelectedTrianglesOf(const trianglelistrec& list);
 
 // Clears every selection (those of the grids and meshes too) and the all-selected flags; without
 // noRedraw a redraw is requested.

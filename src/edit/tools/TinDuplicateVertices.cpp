@@ -98,9 +98,11 @@ void etFindDuplicateVertices() {
     utMessageOkCancel(MSG_WARNING, "If duplicate vertices are found, removing them will delete all data sets.", &ok);
     if (!ok) return;
   }
+  const int before = tin->vertices.count;
   if (!etiCheckDuplicateVertices(*tin, true)) return;
-  // As the question said, removing vertices takes the datasets with it; the elevations come back.
-  if (severalDataSets && gnDuplicateOptions().action == kRemoveDuplicates) {
+  // As the question said, removing vertices takes the datasets with it; a search that removed none
+  // keeps them. The elevations come back either way.
+  if (severalDataSets && tin->vertices.count < before) {
     fnDeleteFunctionList(tin->vertices.scalars);
     fnDeleteFunctionList(tin->vertices.vectors);
   }

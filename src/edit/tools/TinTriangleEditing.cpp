@@ -83,7 +83,7 @@ void etiDeleteTriangleList(tinrec& tin, std::vector<tintrianglerec*>& triangles)
 }
 
 void etDeleteSelectedTriangles(tinrec& tin) {
-  std::vector<tintrianglerec*> selected = seSelectedTriangles();
+  std::vector<tintrianglerec*> selected = seSelectedTrianglesOf(tin.triangles);
   etiDeleteTriangleList(tin, selected);
   markEdited(tin);
 }

@@ -24,6 +24,7 @@
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/TinDuplicateVertices.h"
 #include "edit/tools/TinTriangleEditing.h"
+#include "edit/tools/TinTriangleTools.h"
 #include "edit/tools/TypedValues.h"
 #include "edit/tools/VertexDragging.h"
 #include "geom/scatter/ScatterDataSets.h"
@@ -31,6 +32,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/TinContourLabels.h"
 #include "geom/tin/TinLinks.h"
+#include "geom/tin/TriangleRecords.h"
 #include "geom/tin/records/TinFixture.h"
 #include "support/PlanView.h"
 #include "support/ScriptedDrag.h"
@@ -290,6 +292,33 @@ TEST_F(EditToolsTest, ATriangleIsMadeCounterClockwiseUnlessFlatOrOverlapping) {
             1);
 }
 
+// Two triangles of a square share the diagonal from (100, 0) to (0, 100); one pixel is one unit.
+TEST_F(EditToolsTest, SwapEdgesTurnsTheDiagonalWithinEightPixelsAndBeepsElsewhere) {
+  usePlanViewOnePixelPerUnit();
+  const struct {
+    const char* name;
+    int x, y;
+    bool swapped;
+  } cases[] = {
+      {"on the diagonal", 50, 50, true},
+      {"8.49 pixels away rounds to 8", 44, 44, true},
+      {"9.9 pixels away", 43, 43, false},
+      {"nearest a hull edge", 50, 3, false},
+      {"outside the TIN", 150, 50, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tinrec* tin = activeTin({{0, 0, 0}, {100, 0, 0}, {0, 100, 0}, {100, 100, 0}});
+    addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
+    addTriangle(tin->triangles, vertices[1], vertices[3], vertices[2]);
+    ui.beeps = 0;
+    EXPECT_EQ(etSwapEdgeAtPoint(c.x, -c.y), c.swapped);
+    EXPECT_EQ(ui.beeps, c.swapped ? 0 : 1);
+    EXPECT_EQ(trTriangleWithEdge(vertices[0], vertices[3]) != nullptr, c.swapped);
+    EXPECT_EQ(tin->triangles.count, 2);
+  }
+}
+
 TEST_F(EditToolsTest, OnlyAVertexWithTrianglesHasTheTriangleListsRebuilt) {
   tinrec* tin = activeTin({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {5, 5, 0}});
   ASSERT_TRUE(etAddTriangleFromVertices(*tin, vertices[0], vertices[1], vertices[2]));
@@ -434,6 +463,27 @@ TEST_F(EditToolsTest, DeletingTinVerticesAsksBeforeTheDataSetsGo) {
   prefsrec().general.confirmDeletions = confirm;
 }
 
+// Triangles picked in one TIN stay selected when another becomes active; Delete must not take them
+// out of the active TIN's list.
+TEST_F(EditToolsTest, DeleteTakesOnlyTheActiveTinsSelectedTriangles) {
+  tinrec* first = activeTin({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  tintrianglerec* elsewhere = addTriangle(first->triangles, vertices[0], vertices[1], vertices[2]);
+  seInsertTriangleIntoSelectedTriangles(elsewhere, SE_NO_DRAW);
+  tinrec* second = activeTin({{5, 0, 0}, {6, 0, 0}, {5, 1, 0}, {6, 1, 0}});
+  tintrianglerec* gone = addTriangle(second->triangles, vertices[0], vertices[1], vertices[2]);
+  addTriangle(second->triangles, vertices[1], vertices[3], vertices[2]);
+  seInsertTriangleIntoSelectedTriangles(gone, SE_NO_DRAW);
+  const bool confirm = prefsrec().general.confirmDeletions;
+  prefsrec().general.confirmDeletions = false;
+  tnSetCurrentTool(kToolSelectTriangles);
+  gnDeleteSelection();
+  prefsrec().general.confirmDeletions = confirm;
+  EXPECT_EQ(second->triangles.count, 1);
+  ASSERT_EQ(first->triangles.count, 1);
+  EXPECT_EQ(first->triangles.head, elsewhere);
+  EXPECT_EQ(vertices[0]->triangleLinks, nullptr) << "the deleted triangle left its corners";
+}
+
 // Twice the signed plan area of each triangle, and whether a vertex of the TIN lies strictly inside one.
 double totalArea(const tinrec& tin, bool& allCounterClockwise, bool& vertexInside) {
   double total = 0;
@@ -539,6 +589,45 @@ TEST_F(EditToolsTest, DuplicateVerticesAreRemovedOrSelectedAndBadTinsRefused) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, r.message);
   }
+}
+
+// The warning says the datasets go when duplicates are removed: a search that finds none, or only
+// selects them, keeps every dataset; Cancel changes nothing.
+TEST_F(EditToolsTest, TheDuplicateSearchDropsTheDataSetsOnlyWhenItRemovesVertices) {
+  etSetDuplicateOptionsDialog([] { return true; });
+  const struct {
+    const char* name;
+    double secondX;
+    int action;
+    int answer;
+    int vertexCount;
+    bool dataSetsKept;
+  } cases[] = {
+      {"cancelled", 0.001, 1, IDCANCEL, 2, true},
+      {"none found", 5.0, 1, IDOK, 2, true},
+      {"selected", 0.001, 0, IDOK, 2, true},
+      {"removed", 0.001, 1, IDOK, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gnDuplicateOptions() = {0.01, c.action};
+    tinrec* tin = activeTin({{0, 0, 1}, {c.secondX, 0, 2}});
+    functionrec* kept = nullptr;
+    for (int i = 0; i < 2; ++i) {
+      kept = tin->vertices.scalars.Append(std::make_unique<functionrec>());
+      kept->SetName("values " + std::to_string(i));
+    }
+    tin->vertices.dataSetsCurrent = true;
+    ui.messages.clear();
+    ui.queueAnswer(c.answer);
+    etFindDuplicateVertices();
+    EXPECT_EQ(tin->vertices.count, c.vertexCount);
+    bool found = false;
+    for (const functionrec* f = tin->vertices.scalars.head(); f; f = f->next.get()) found = found || f == kept;
+    EXPECT_EQ(found, c.dataSetsKept);
+    seUnselectAll(true);
+  }
+  etSetDuplicateOptionsDialog(nullptr);
 }
 
 }  // namespace

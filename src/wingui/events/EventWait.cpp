@@ -7,6 +7,7 @@
 #include "wingui/events/EventQueue.h"
 #include "wingui/legacy/ControlBindings.h"
 #include "wingui/legacy/LegacyControl.h"
+#include "wingui/legacy/PropertySheets.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "wingui/windows/WindowRecords.h"
@@ -141,6 +142,8 @@ void wnActivateWantedWindow() {
   const Wanted w = wanted();
   const bool menuBar = (w.flags & WN_WAIT_MENU_BAR) != 0;
   if (w.dialogs.size() == 1 && w.windows.empty() && !menuBar) {
+    // A page lives inside its sheet, which the user activates: it is no modal wait window.
+    if (wnIsOpenPropertyPage(w.dialogs.front())) return;
     windowrec* dialog = wnGetWindowRecord(w.dialogs.front(), true, false);
     modalWaitWindow.store(dialog);
     activate(dialog);

@@ -99,6 +99,12 @@ void wnForgetPropertySheet(PropertySheetWindow* sheet) {
 
 PropertySheetWindow* wnCurrentPropertySheet() { return openSheets.empty() ? nullptr : openSheets.front().window; }
 
+bool wnIsOpenPropertyPage(int number) {
+  return std::any_of(openSheets.begin(), openSheets.end(), [number](const OpenSheet& open) {
+    return std::find(open.pages.begin(), open.pages.end(), number % 1000) != open.pages.end();
+  });
+}
+
 void wnResetPropertySheets() { openSheets.clear(); }
 
 void wnOpenPropertyPage(int number, LegacyWindow* page) {

@@ -46,6 +46,8 @@ int wnDestroyPropertySheet(PropertySheetWindow* sheet);
 void wnForgetPropertySheet(PropertySheetWindow* sheet);
 // The newest open sheet, or null.
 PropertySheetWindow* wnCurrentPropertySheet();
+// True when an open sheet holds the page of this window number. UI thread.
+bool wnIsOpenPropertyPage(int number);
 // Forgets every open sheet without touching windows; for a new project and between tests.
 void wnResetPropertySheets();
 

@@ -3,6 +3,7 @@
 
 #include "LayerFixture.h"
 #include "platform/RecordingUserInterface.h"
+#include "wingui/legacy/PropertySheets.h"
 #include "wingui/events/WaitForUser.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "support/DirectGuiThreadCaller.h"
@@ -56,6 +57,36 @@ TEST_F(EventWaitTest, ADialogEventNamesTheDialog) {
   EXPECT_EQ(got.dialog, 5);
   EXPECT_EQ(got.window, -1);
   EXPECT_EQ(wnGetModalWaitWindow(), wnGetWindowRecord(5, true, false));
+}
+
+// A page of an open sheet lives inside the sheet: the wait for it leaves the sheet's activation to the
+// user and takes no modal window of its own.
+TEST_F(EventWaitTest, AWaitForAPageOfAnOpenSheetLeavesItsActivationAlone) {
+  struct OneSheet : PropertySheetFactory, PropertySheetWindow {
+    PropertySheetWindow* createPropertySheet(const std::string&, const std::vector<int>&, int, int) override {
+      return this;
+    }
+    void destroy() override {}
+  } sheets;
+  wnSetPropertySheetFactory(&sheets);
+  PropertySheetWindow* sheet = wnPropertySheet({5, 6}, "Sheet", 0, 0);
+  ASSERT_EQ(sheet, &sheets);
+  FakeWindow page;
+  wnOpenPropertyPage(5, &page);
+  wnDiscardQueuedEvents([](const wnEvent&) { return true; });
+
+  startWait(0, {5}, {});
+  post(WN_RETURN, 5);
+  EXPECT_EQ(result().dialog, 5);
+  EXPECT_EQ(page.activations, 0);
+  EXPECT_EQ(wnGetModalWaitWindow(), nullptr);
+
+  wnDestroyPropertySheet(sheet);
+  wnSetPropertySheetFactory(nullptr);
+  startWait(0, {7}, {});
+  post(WN_RETURN, 7);
+  EXPECT_EQ(result().dialog, 7);
+  EXPECT_EQ(wnGetModalWaitWindow(), wnGetWindowRecord(7, true, false)) << "a lone dialog is the modal wait window";
 }
 
 TEST_F(EventWaitTest, MenuCommandsEndTheWaitOnlyWhenCommandsAreAllowed) {

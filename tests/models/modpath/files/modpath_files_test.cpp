@@ -489,6 +489,75 @@ TEST_F(ModpathFiles, TimeDataFile) {
   EXPECT_EQ(read(tim), "0 1\n");
 }
 
+// Each keyword of a name file reaches its record, whatever its case; the unit comes before the name.
+TEST_F(ModpathFiles, NameFileKeywordsReachTheirRecords) {
+  model(true);
+  std::ofstream(folder / "run.tim") << "3 2.0\n1\n5\n10\n";
+  const std::string nam = (folder / "x.nam").string();
+  std::ofstream(nam) << "TIME 72 run.tim\nbudget -53 site.ccf\nHEAD(BINARY) -31 site.hed\nstr 44 site.str\n"
+                        "list 97 x.lst\n";
+  EXPECT_EQ(mpImportNameFile(nam), 1);
+  EXPECT_EQ(mpGetOutputOptions()->timePoints, (std::vector<double>{2, 10, 20}));
+  EXPECT_EQ(mfBcfRecord()->fileUnit, 53);
+  EXPECT_EQ(mfPackages().output->headUnit, 31);
+  EXPECT_EQ(mfPackages().output->headFileName, "site.hed");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Stream package not supported for MODPATH in KVX.");
+
+  std::ofstream(nam) << "time 72 missing.tim\nbudget 60\n";
+  ui.messages.clear();
+  EXPECT_EQ(mpImportNameFile(nam), 0);
+  EXPECT_TRUE(errorShown("Error reading the specified time data file.  Aborting prematurely."));
+  EXPECT_EQ(mfBcfRecord()->fileUnit, 53);  // the lines after the failure are not read
+}
+
+// An array on another unit: a MODPATH unit is refused, a known unit reuses its file, and an unknown
+// one asks for the file (headless, the dialog is cancelled).
+TEST_F(ModpathFiles, ExternalArrayUnits) {
+  model(false);
+  const std::string known = (folder / "k.dat").string();
+  std::ofstream(known) << "1\n";
+  mpExternalFiles().push_back({known, nullptr, 40});
+  const struct {
+    int unit, index;
+    const char* message;
+  } cases[] = {
+      {10, -1, "Error: LOCAT value inconsistent with unit numbers."},
+      {97, -1, "Error: LOCAT value inconsistent with unit numbers."},
+      {40, 0, nullptr},
+      {40, 0, nullptr},
+      {41, -1, "Select the external file for unit number 41."},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    EXPECT_EQ(mpiGetExternalFile(c.unit), c.index) << c.unit;
+    if (c.message) {
+      ASSERT_EQ(ui.messages.size(), 1u) << c.unit;
+      EXPECT_EQ(ui.messages[0].text, c.message);
+    } else {
+      EXPECT_TRUE(ui.messages.empty()) << c.unit;
+    }
+  }
+  ASSERT_EQ(mpExternalFiles().size(), 1u);
+  EXPECT_NE(mpExternalFiles()[0].file, nullptr);
+}
+
+// A starting-locations file of the old layout names the version on its first line.
+TEST_F(ModpathFiles, StartingLocationFileTypes) {
+  model(false);
+  const std::string loc = (folder / "s.loc").string();
+  for (const auto& [text, type] : std::vector<std::pair<std::string, int>>{
+           {"@ MODPATH Version 3.0 locations\n1 1 1 0.5 0.5 0.5\n", 0},
+           {"MODPATH Version 4.00\n", 1},
+           {"", 1}}) {
+    std::ofstream(loc) << text;
+    EXPECT_EQ(mpiStartingLocationFileType(loc), type) << text;
+  }
+  ui.messages.clear();
+  EXPECT_EQ(mpiStartingLocationFileType((folder / "none.loc").string()), 0);
+  EXPECT_TRUE(errorShown("Error opening file: "));
+}
+
 // MODPATH gets the porosity the cells hold, whoever set it (cell properties, Map -> MODFLOW, the
 // porosity sheet), and reading a main data file puts it back into them.
 TEST_F(ModpathFiles, MainDataFileCarriesTheCellsPorosity) {

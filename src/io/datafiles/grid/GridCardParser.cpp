@@ -168,14 +168,16 @@ class GridCardParser {
     return true;
   }
 
-  // Reads one integer per cell over as many lines as it takes; a line that starts with no integer
-  // ends the section early and is handed back as the next card. Values past the cells are dropped.
+  // Reads one integer per cell over as many lines as it takes; a blank line is passed over, a line
+  // that starts with no integer ends the section early and is handed back as the next card. Values
+  // past the cells are dropped.
   template <typename Store>
   bool ValueSection(const char* name, std::string& line, bool& pending, Store store) {
     if (!sawDim_) return Fail(std::string("\"") + name + "\" comes before \"DIM\".");
     Allocate(name);
     long long n = 0;
     while (n < cells_ && ioReadLine(line, file_)) {
+      if (line.find_first_not_of(" \t,\r") == std::string::npos) continue;
       int v = 0;
       std::string rest = line;
       if (!ioReadInt(rest, v)) {

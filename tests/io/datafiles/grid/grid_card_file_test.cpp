@@ -240,6 +240,16 @@ TEST_F(GridCardFileTest, ValueSectionsNeverGrowPastTheCells) {
   EXPECT_EQ(d.visibility, (std::vector<unsigned char>{2, 2}));  // cut short by the end: shown
 }
 
+TEST_F(GridCardFileTest, BlankLinesInsideAValueSectionAreSkipped) {
+  const std::string file = Write(
+      "GRID3D\nIJK +x +y +z\nDIM 3 2 2\n0\n1\n2\n0\n1\n0\n1\nMAT\n 4\n\n 5\nACTIVE\n\n 0\n 1\nHIDDEN\n 2\n \t\n 0\n");
+  GridCardDefinition d;
+  ASSERT_TRUE(Parse(file, false, d));
+  EXPECT_EQ(d.materials, (std::vector<int>{4, 5}));
+  EXPECT_EQ(d.active, (std::vector<unsigned char>{0, 1}));
+  EXPECT_EQ(d.visibility, (std::vector<unsigned char>{2, 0}));
+}
+
 TEST_F(GridCardFileTest, MutatedFilesNeverCrashAndKeepTheGridWhenRefused) {
   const int materials[12] = {1, 2, 1, 2, 3, 3, 1, 1, 2, 2, 3, 1};
   build3D(2, 3, 2, 1, 2, 3, 0, 0.0, materials);

@@ -137,8 +137,9 @@ bool ptDropsInto(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeI
 
 bool ptAskReplace(ETreeItem* node, ETreeItem* newParent) {
   if (!node || !newParent || node->AllowsDuplicateNames()) return true;
-  ETreeItem* existing = sameNamedSibling(node, newParent);
-  if (!existing || ptGetParentItem(node) == newParent) return true;
+  // Also within the node's own folder: names can repeat there (a read file keeps its names), and the
+  // moved node replaces its namesakes.
+  if (!sameNamedSibling(node, newParent)) return true;
   bool yes = false;
   utAskYesNo(MSG_WARNING, ptNameConflictText(node->GetName()) + " Would you like to replace the existing item?",
              &yes, nullptr);

@@ -90,6 +90,22 @@ TEST_F(EditingTest, ADropIntoItsOwnFolderAsksBeforeReplacingASameNamedSibling) {
   EXPECT_EQ(TestObjectNode::objectsDeleted, 1);
 }
 
+TEST_F(EditingTest, SameNamedNodesDroppedTogetherAllArrive) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* folder = ptNewFolder(root, false);
+  auto* first = add<TestObjectNode>(root, TI_TIN, "tin");
+  auto* second = add<TestObjectNode>(root, TI_TIN, "tin");
+  ASSERT_TRUE(ptDropSelection(folder, first, {first, second}));
+  EXPECT_EQ(ptGetParentItem(first), folder);
+  EXPECT_EQ(ptGetParentItem(second), folder);
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 0);
+  // Dropped back into their own folder together, neither stands for the other's namesake.
+  ASSERT_TRUE(ptDropSelection(folder, second, {first, second}));
+  EXPECT_EQ(childNames(folder), (std::vector<std::string>{"tin", "tin"}));
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 0);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(EditingTest, DeletingASelectionWithAFolderAndItsChildDeletesEachOnce) {
   ETreeItem* root = ptGetOrCreateRootItem(1);
   ETreeItem* folder = ptNewFolder(root, false);

@@ -68,6 +68,44 @@ TEST_F(EditingTest, DropPlacesByKindAndRules) {
   EXPECT_EQ(ptGetParentItem(cover), model);
 }
 
+// Names can repeat among siblings (a TIN file keeps its names as they stand), so a drop back into the
+// same folder asks before the other same-named node goes.
+TEST_F(EditingTest, ADropIntoItsOwnFolderAsksBeforeReplacingASameNamedSibling) {
+  ETreeItem* folder = ptNewFolder(ptGetOrCreateRootItem(1), false);
+  add<TestObjectNode>(folder, TI_TIN, "tin");
+  auto* moving = add<TestObjectNode>(folder, TI_TIN, "tin");
+
+  ui.queueAnswer(IDNO);
+  EXPECT_FALSE(ptDropSelection(folder, moving, {moving}));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text,
+            "This folder already contains an item  named \"tin.\" Would you like to replace the existing item?");
+  EXPECT_EQ(childNames(folder), (std::vector<std::string>{"tin", "tin"}));
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 0);
+
+  ui.queueAnswer(IDYES);
+  EXPECT_TRUE(ptDropSelection(folder, moving, {moving}));
+  EXPECT_EQ(ptGetFirstChildItem(folder), moving);
+  EXPECT_EQ(childNames(folder), std::vector<std::string>{"tin"});
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 1);
+}
+
+TEST_F(EditingTest, SameNamedNodesDroppedTogetherAllArrive) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* folder = ptNewFolder(root, false);
+  auto* first = add<TestObjectNode>(root, TI_TIN, "tin");
+  auto* second = add<TestObjectNode>(root, TI_TIN, "tin");
+  ASSERT_TRUE(ptDropSelection(folder, first, {first, second}));
+  EXPECT_EQ(ptGetParentItem(first), folder);
+  EXPECT_EQ(ptGetParentItem(second), folder);
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 0);
+  // Dropped back into their own folder together, neither stands for the other's namesake.
+  ASSERT_TRUE(ptDropSelection(folder, second, {first, second}));
+  EXPECT_EQ(childNames(folder), (std::vector<std::string>{"tin", "tin"}));
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 0);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(EditingTest, DeletingASelectionWithAFolderAndItsChildDeletesEachOnce) {
   ETreeItem* root = ptGetOrCreateRootItem(1);
   ETreeItem* folder = ptNewFolder(root, false);

@@ -33,26 +33,29 @@ std::vector<ETreeItem*> topmostOf(const std::vector<ETreeItem*>& selection) {
   return top;
 }
 
-ETreeItem* sameNamedSibling(const ETreeItem* node, const ETreeItem* parent) {
+// A same-named sibling of the same kind under parent, other than node and the nodes kept.
+ETreeItem* sameNamedSibling(const ETreeItem* node, const ETreeItem* parent, const std::vector<ETreeItem*>& kept = {}) {
   for (ETreeItem* c = ptGetFirstChildItem(parent); c; c = ptGetNextSiblingItem(c))
-    if (c != node && c->GetKind() == node->GetKind() && c->GetName() == node->GetName()) return c;
+    if (c != node && !contains(kept, c) && c->GetKind() == node->GetKind() && c->GetName() == node->GetName())
+      return c;
   return nullptr;
 }
 
-// The replacement the user agreed to: the old same-named node goes, with its object.
-void removeSameNamedSiblings(ETreeItem* node) {
+// The replacement the user agreed to: the old same-named node goes, with its object. Nodes moved
+// by the same drop are no old ones: they all arrive.
+void removeSameNamedSiblings(ETreeItem* node, const std::vector<ETreeItem*>& moving) {
   if (node->AllowsDuplicateNames()) return;
-  while (ETreeItem* old = sameNamedSibling(node, ptGetParentItem(node))) ptDeleteItemAndObject(old, true);
+  while (ETreeItem* old = sameNamedSibling(node, ptGetParentItem(node), moving)) ptDeleteItemAndObject(old, true);
 }
 
-void moveOne(ETreeItem* node, ETreeItem* newParent, ETreeItem* after) {
+void moveOne(ETreeItem* node, ETreeItem* newParent, ETreeItem* after, const std::vector<ETreeItem*>& moving) {
   ETreeItem* oldParent = ptGetParentItem(node);
   // The old parent re-picks its active child while the node still stands among its siblings.
   if (oldParent && oldParent != newParent && oldParent->GetActiveChild() == node) oldParent->OnChildRemoved(node);
   ptMoveItem(node, newParent, after);
   newParent->SetActiveChild(node);
   node->OnMoved(newParent, oldParent);
-  removeSameNamedSiblings(node);
+  removeSameNamedSiblings(node, moving);
   node->OnOrderChanged();
 }
 }  // namespace
@@ -135,10 +138,11 @@ bool ptDropsInto(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeI
   return false;
 }
 
-bool ptAskReplace(ETreeItem* node, ETreeItem* newParent) {
+bool ptAskReplace(ETreeItem* node, ETreeItem* newParent, const std::vector<ETreeItem*>& moving) {
   if (!node || !newParent || node->AllowsDuplicateNames()) return true;
-  ETreeItem* existing = sameNamedSibling(node, newParent);
-  if (!existing || ptGetParentItem(node) == newParent) return true;
+  // Also within the node's own folder: names can repeat there (a read file keeps its names), and the
+  // moved node replaces its namesakes.
+  if (!sameNamedSibling(node, newParent, moving)) return true;
   bool yes = false;
   utAskYesNo(MSG_WARNING, ptNameConflictText(node->GetName()) + " Would you like to replace the existing item?",
              &yes, nullptr);
@@ -152,12 +156,12 @@ bool ptDropSelection(ETreeItem* target, ETreeItem* dragged, const std::vector<ET
   if (!newParent) return false;
   const std::vector<ETreeItem*> moving = topmostOf(selection);
   for (ETreeItem* node : moving)
-    if (!ptAskReplace(node, newParent)) return false;
+    if (!ptAskReplace(node, newParent, moving)) return false;
   TimeStepWindow* timeSteps = ptTree().GetTimeStepWindow();
   ETreeItem* after = into ? nullptr : target;
   for (ETreeItem* node : moving) {
     if (timeSteps) timeSteps->Hold(true);
-    moveOne(node, newParent, after);
+    moveOne(node, newParent, after, moving);
     after = node;
     if (timeSteps) timeSteps->Hold(false);
   }

@@ -25,9 +25,9 @@ bool ptCanDrop(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeIte
 bool ptConfirmDrop(ETreeItem* target, const std::vector<ETreeItem*>& selection);
 // True: the nodes go into target as its first children; false: after target under its parent.
 bool ptDropsInto(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeItem*>& selection);
-// A same-named sibling of the same kind under the new parent asks the replace question; false
-// when the user declined.
-bool ptAskReplace(ETreeItem* node, ETreeItem* newParent);
+// A same-named sibling of the same kind under the new parent, other than the nodes moving with node,
+// asks the replace question; false when the user declined.
+bool ptAskReplace(ETreeItem* node, ETreeItem* newParent, const std::vector<ETreeItem*>& moving);
 // The whole drop: checks, questions, the moves and what each moved node is told. False when the
 // drop was refused or cancelled (the tree is then unchanged).
 bool ptDropSelection(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeItem*>& selection);

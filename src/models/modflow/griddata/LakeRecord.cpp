@@ -40,8 +40,6 @@ void mflakrec::CutPeriods(int n) {
   numPeriods_ = n;
 }
 
-// A failure half-way would leave lists of unequal lengths; cutting back to the old count keeps every
-// list at one entry per period.
 void mflakrec::lakResizeTables() {
   const size_t lakes = names_.size(), periods = static_cast<size_t>(numPeriods_);
   usePrevious_.assign(periods, false);
@@ -52,6 +50,8 @@ void mflakrec::lakResizeTables() {
     lists->assign(lakes, std::vector<double>(periods, 0.0));
 }
 
+// A failure half-way would leave lists of unequal lengths; cutting back to the old count keeps every
+// list at one entry per period.
 void mflakrec::Resize(int n) {
   if (n < 0) return;
   if (n < numPeriods_) {

@@ -190,6 +190,26 @@ TEST_F(SuperFileImport, BasicPackageFieldsPeriodsAndNoFlowValues) {
   EXPECT_EQ(messages(), "Error: LOCAT value inconsistent with IUNIT array.\n");
 }
 
+// FREE on the options line: the record keeps the IUNIT entries it had, and a trailing "ss" (any case)
+// marks its period steady while the simulation stays transient.
+TEST_F(SuperFileImport, AFreeBasicFileKeepsTheIunitEntriesAndReadsSteadyPeriods) {
+  write("model.bas", basicFile());
+  ASSERT_TRUE(mfiImportBasicPackage(path("model.bas"), mfPackages().basic, 1)) << messages();
+  mfPackages().basic->iunit[13] = 19;
+  write("free.bas",
+        "h1\nh2\n2 3 4 3 4\nFREE\n0 0\nCONSTANT 1\nCONSTANT 1\n-999\nCONSTANT 10.0\nCONSTANT 10.0\n"
+        "1.0 1 1.0 ss\n2.0 5 1.2\n3.0 1 1.0 SS\n");
+  ASSERT_TRUE(mfiImportBasicPackage(path("free.bas"), mfPackages().basic, 3)) << messages();
+  EXPECT_EQ(mfPackages().basic->iunit[13], 19);
+  EXPECT_EQ(mfPackages().basic->iunit[0], 3);
+  ASSERT_EQ(mfGetNumStressPeriods(), 3);
+  const bool steady[] = {true, false, true};
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(mfModelData()->Period(p)->steadyState, steady[p]) << p;
+  EXPECT_EQ(mfModelData()->Period(1)->numTimeSteps, 5);
+  EXPECT_DOUBLE_EQ(mfModelData()->Period(1)->multiplier, 1.2);
+  EXPECT_EQ(mfSimulation()->steadyState, 0);
+}
+
 // A transport simulation that no longer matches the flow periods goes when the user agrees; No
 // keeps it and ends the import.
 TEST_F(SuperFileImport, AnotherPeriodCountAsksBeforeTheTransportSimulationGoes) {

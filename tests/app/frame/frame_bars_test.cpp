@@ -120,3 +120,28 @@ TEST_F(FrameBarsTest, TheCoordinateBarIsShownFromTheStartDocksTopOrBottomAndEdit
   app->frame()->actions().updateCommands();
   EXPECT_FALSE(command(37835)->isChecked());
 }
+
+TEST_F(FrameBarsTest, ShowingADockedBarThatWasFloatedDocksItAgainInItsPlace) {
+  start({"zelt"});
+  const struct {
+    int command;
+    const char* bar;
+    Qt::ToolBarArea area;
+  } cases[] = {
+      {38240, "TB_MODULES", Qt::LeftToolBarArea},    {37835, "EditXYZF", Qt::TopToolBarArea},
+      {38262, "TB_DYNTOOLS0", Qt::LeftToolBarArea},  {38409, "TB_STATICTOOLS", Qt::LeftToolBarArea},
+      {37838, "TB_MACROS", Qt::TopToolBarArea},      {37837, "TB_DYNTOOLS_DRW", Qt::BottomToolBarArea},
+  };
+  for (const auto& c : cases) {
+    auto* bar = app->frame()->findChild<QToolBar*>(c.bar);
+    ASSERT_NE(bar, nullptr) << c.bar;
+    // Floated off its dock bar, as the user's drag does, then hidden.
+    bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    bar->hide();
+    ASSERT_TRUE(bar->isFloating()) << c.bar;
+    triggerWhenAccepted(c.command);
+    EXPECT_TRUE(processUntil([bar] { return !bar->isHidden(); })) << c.bar;
+    EXPECT_FALSE(bar->isFloating()) << c.bar;
+    EXPECT_EQ(app->frame()->toolBarArea(bar), c.area) << c.bar;
+  }
+}

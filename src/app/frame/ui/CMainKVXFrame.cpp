@@ -217,7 +217,7 @@ void CMainKVXFrame::createToolBars() {
     addToolBar(areaOf(def.place), bar);
     bar->setVisible(def.shownAtStart);
     bars_[def.name] = bar;
-    registerBarToggle(def.viewCommand, bar, def.place == ToolBarPlace::Floating);
+    registerBarToggle(def.viewCommand, bar, def.place == ToolBarPlace::Floating, areaOf(def.place));
     if (def.name == "TB_MACROS") {
       // The coordinate bar's place is next to the macros; it is shown from the start and docks
       // only at the top or the bottom.
@@ -226,7 +226,7 @@ void CMainKVXFrame::createToolBars() {
       coordinateBar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
       coordinateBar_->addWidget(new CEditWindowXYZFBar(coordinateBar_));
       addToolBar(Qt::TopToolBarArea, coordinateBar_);
-      registerBarToggle(kEditXyzfBar, coordinateBar_, false);
+      registerBarToggle(kEditXyzfBar, coordinateBar_, false, Qt::TopToolBarArea);
     }
   }
   addDropDown(kSelectObjects, kPopupSelectObjects);
@@ -279,13 +279,16 @@ void CMainKVXFrame::showPane(bool show, int which) {
   (which == kTimeStepPane ? timeSteps_ : miniGrid_)->setVisible(show);
 }
 
-void CMainKVXFrame::registerBarToggle(int id, QWidget* bar, bool floatWhenShown) {
+void CMainKVXFrame::registerBarToggle(int id, QToolBar* bar, bool floatWhenShown, Qt::ToolBarArea home) {
   if (id == 0) return;
-  cmSetCommandHandler(id, [this, bar, floatWhenShown] {
+  cmSetCommandHandler(id, [this, bar, floatWhenShown, home] {
     const bool show = bar->isHidden();
-    // A module tool bar comes up floating near the frame's upper left corner.
-    if (auto* toolBar = qobject_cast<QToolBar*>(bar); show && floatWhenShown && toolBar)
-      floatToolBar(toolBar, kModuleBarFloatPoint);
+    // A module tool bar comes up floating near the frame's upper left corner; any other bar the
+    // user floated comes back docked on its own side.
+    if (show && floatWhenShown)
+      floatToolBar(bar, kModuleBarFloatPoint);
+    else if (show && bar->isFloating())
+      addToolBar(home, bar);
     bar->setVisible(show);
   });
   cmSetEnableRule(id, [] { return true; });

@@ -85,7 +85,7 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   void createToolBars();
   void createPanes();
   void registerFrameCommands();
-  void registerBarToggle(int id, QWidget* bar, bool floatWhenShown);
+  void registerBarToggle(int id, QToolBar* bar, bool floatWhenShown, Qt::ToolBarArea home);
   // Floats the tool bar with its top left corner at the point of the frame.
   void floatToolBar(QToolBar* bar, QPoint clientPoint);
   void fillToolBar(QToolBar* bar, const ToolBarDef& def);

@@ -13,6 +13,7 @@
 #include "wingui/draw/Primitive.h"
 #include "wingui/draw/Primitives3D.h"
 #include "wingui/draw/ViewLink.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ drIntervalRamp interval;
 bool intervalInUse = false;
 
 void whiteWithAlpha() { glColor4ub(255, 255, 255, drState().alpha); }
+
+// The OpenGL context lives on the UI thread: a fan or strip asked for elsewhere is not drawn.
+bool valuedShapesDrawable() { return drState().texture1D && ouIsGuiThread() && drCurrentGLRecord(); }
 
 void valuedVertex(const drValuedPoint& p) {
   glTexCoord1d(drValueToRampCoordinate(p.value));
@@ -352,7 +356,7 @@ int drPolygon3DSmooth(int n, const drValuedPoint* points, const Point3d* normals
 }
 
 int drTriangleFanValues(int n, const drValuedPoint* points, const Point3d* normals, int reverse) {
-  if (!drState().texture1D || !drCurrentGLRecord()) return 1;
+  if (!valuedShapesDrawable()) return 1;
   drClosePrimitive();
   if (reverse) {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -372,7 +376,7 @@ int drTriangleFanValues(int n, const drValuedPoint* points, const Point3d* norma
 }
 
 int drTriangleStripValues(int n, const drValuedPoint* points, const Point3d* normals, int fill) {
-  if (!drState().texture1D || !drCurrentGLRecord()) return 1;
+  if (!valuedShapesDrawable()) return 1;
   drClosePrimitive();
   if (fill) {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/SettingsExchange.h"
 #include "core/settings/SettingsStore.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
@@ -244,6 +245,29 @@ TEST_F(ContourOptionsTest, SettingsTravelThroughTheStore) {
   EXPECT_EQ(20.0, cnGetLabelOptions().spacing);
   cnExchangeLabelOptions(0);
   EXPECT_EQ(7.5, cnGetLabelOptions().spacing);
+}
+
+TEST_F(ContourOptionsTest, AnOverstatedCountOfSpecifiedValuesReadsOnlyTheValuesThere) {
+  const std::string path = ::testing::TempDir() + "/contour-count.txt";
+  const std::string section = "Contour Options - 3";
+  ASSERT_TRUE(stOpenTextExport(path));
+  stBeginSection(section);
+  int option = kContourBySpecified, count = 1000000;
+  double values[] = {2.0, 4.0};
+  stExchangeInt(section, "Contour Interval Option", &option, 1, 0);
+  stExchangeInt(section, "Number Of Specified Contours", &count, 1, 0);
+  stExchangeDouble(section, "Specified Contour Value #0", &values[0], 1, 0);
+  stExchangeDouble(section, "Specified Contour Value #1", &values[1], 1, 0);
+  stCloseSettings();
+
+  ASSERT_TRUE(stReadSettingsFile(path));
+  EContourOptions read(0);
+  read.Exchange(0, 3);
+  EXPECT_EQ((std::vector<double>{2.0, 4.0}), read.specifiedValues);
+  EXPECT_EQ((std::vector<uint32_t>{0, 0}), read.specifiedColors);
+  // A section without the count keeps the slot's own default values.
+  read.Exchange(0, 7);
+  EXPECT_EQ(std::vector<double>{0.0}, read.specifiedValues);
 }
 
 }  // namespace

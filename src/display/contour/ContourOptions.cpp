@@ -105,18 +105,26 @@ void EContourOptions::Exchange(int mode, int slotNumber) {
   stExchangeDouble(section, "Log Max Value", &logMax, write, 0);
   stExchangeDouble(section, "transparency", &transparency, write, 0);
   int specifiedCount = static_cast<int>(specifiedValues.size());
-  stExchangeInt(section, "Number Of Specified Contours", &specifiedCount, write, 0);
-  if (intervalOption == kContourBySpecified) {
-    if (!write) {
-      specifiedValues.assign(static_cast<std::size_t>(std::max(specifiedCount, 0)), 0.0);
-      specifiedColors.clear();
-    }
-    for (int i = 0; i < static_cast<int>(specifiedValues.size()); ++i) {
+  const bool countRead = stExchangeInt(section, "Number Of Specified Contours", &specifiedCount, write, 0) != 0;
+  if (intervalOption == kContourBySpecified && write) {
+    for (int i = 0; i < specifiedCount; ++i) {
       stExchangeDouble(section, numbered("Specified Contour Value #", i), &specifiedValues[i], write, 0);
-      if (write && !specifyColors) continue;
-      uint32_t color = write && i < static_cast<int>(specifiedColors.size()) ? specifiedColors[i] : 0;
+      if (!specifyColors) continue;
+      uint32_t color = i < static_cast<int>(specifiedColors.size()) ? specifiedColors[i] : 0;
       exchangeColor(section, numbered("Specified Contour Color #", i), color, write);
-      if (!write) specifiedColors.push_back(color);
+    }
+  } else if (intervalOption == kContourBySpecified && countRead) {
+    // The values end at the first one missing, so that a count a damaged file overstates does not
+    // make the read allocate and look up millions of entries.
+    specifiedValues.clear();
+    specifiedColors.clear();
+    double value = 0.0;
+    for (int i = 0; i < specifiedCount; ++i) {
+      if (!stExchangeDouble(section, numbered("Specified Contour Value #", i), &value, 0, 0)) break;
+      uint32_t color = 0;
+      exchangeColor(section, numbered("Specified Contour Color #", i), color, 0);
+      specifiedValues.push_back(value);
+      specifiedColors.push_back(color);
     }
   }
   stExchangeDouble(section, "Minimum Contour Value", &rangeMin, write, 0);

@@ -1,0 +1,135 @@
+// The dialog item helpers by control id: enabling and showing (single, inverse and over ranges with
+// gaps), the numeric exchange through the kit's edits or plain text, check boxes, radio groups and
+// moving a control.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "support/ModalDialogs.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+class DialogItems : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+};
+
+template <class Control>
+Control* control(QWidget* dialog, int id) {
+  auto* made = new Control(dialog);
+  setKitControlId(made, id);
+  return made;
+}
+
+TEST_F(DialogItems, EnableAndShowAnswerWhetherTheControlExistsAndRangesCountOnlyTheFound) {
+  QWidget dialog;
+  QLineEdit* first = control<QLineEdit>(&dialog, 10);
+  QLineEdit* third = control<QLineEdit>(&dialog, 12);  // no control 11
+  EXPECT_TRUE(dlgEnableItem(&dialog, 10, false));
+  EXPECT_FALSE(first->isEnabled());
+  EXPECT_FALSE(dlgEnableItem(&dialog, 11, false));
+  EXPECT_TRUE(dlgDisableItem(&dialog, 10, 0));
+  EXPECT_TRUE(first->isEnabled()) << "a zero flag enables";
+  EXPECT_TRUE(dlgSetItemEnabled(&dialog, 12, 0));
+  EXPECT_FALSE(third->isEnabled());
+  EXPECT_TRUE(dlgEnableItemOn(&dialog, 12));
+  EXPECT_TRUE(third->isEnabled());
+
+  EXPECT_EQ(dlgEnableItemRange(&dialog, 10, 12, 0), 2);
+  EXPECT_FALSE(first->isEnabled() || third->isEnabled());
+  EXPECT_EQ(dlgDisableItemRange(&dialog, 9, 13, 0), 2);
+  EXPECT_TRUE(first->isEnabled() && third->isEnabled());
+  EXPECT_EQ(dlgEnableItemRange(&dialog, 20, 30, 1), 0);
+
+  EXPECT_EQ(dlgShowItemRange(&dialog, 10, 12, 0), 2);
+  EXPECT_TRUE(first->isHidden() && third->isHidden());
+  EXPECT_TRUE(dlgShowItemOn(&dialog, 12));
+  EXPECT_FALSE(third->isHidden());
+  EXPECT_FALSE(dlgShowItem(&dialog, 11, 1));
+}
+
+TEST_F(DialogItems, NumbersGoThroughTheKitEditsAndOtherwiseThroughText) {
+  QWidget dialog;
+  auto* real = new CEditZELTFloat(20, &dialog);
+  auto* whole = new CEditZELTInt(21, &dialog);
+  QLineEdit* plain = control<QLineEdit>(&dialog, 22);
+  CDataExchange save{&dialog, true};
+  CDataExchange load{&dialog, false};
+
+  // A real edit saved into an int truncates toward zero.
+  for (auto [shown, saved] : {std::pair{-2.7, -2}, std::pair{2.7, 2}, std::pair{-0.5, 0}}) {
+    real->SetDouble(shown, 1);
+    int value = 99;
+    dlgDDXInt(save, 20, value);
+    EXPECT_EQ(value, saved) << shown;
+  }
+  whole->SetInt(7);
+  double fromWhole = 0.0;
+  dlgDDXDouble(save, 21, fromWhole, 3);
+  EXPECT_EQ(fromWhole, 7.0);
+
+  double value = 3.25;
+  dlgDDXDouble(load, 20, value, 2);
+  EXPECT_DOUBLE_EQ(real->GetDouble(), 3.25);
+  dlgDDXDouble(load, 22, value, 2);
+  EXPECT_EQ(plain->text().trimmed(), "3.25");
+  plain->setText("42");
+  int fromText = 0;
+  dlgDDXInt(save, 22, fromText);
+  EXPECT_EQ(fromText, 42);
+  EXPECT_FALSE(save.failed);
+
+  int untouched = 5;
+  dlgDDXInt(save, 23, untouched);
+  EXPECT_EQ(untouched, 5) << "no control, no exchange";
+}
+
+TEST_F(DialogItems, ChecksRadiosAndMoves) {
+  QWidget dialog;
+  QCheckBox* box = control<QCheckBox>(&dialog, 30);
+  box->setTristate(true);
+  CDataExchange save{&dialog, true};
+  CDataExchange load{&dialog, false};
+  const std::pair<Qt::CheckState, std::pair<int, int>> checks[]{
+      {Qt::Unchecked, {0, 0}}, {Qt::Checked, {1, 1}}, {Qt::PartiallyChecked, {2, 1}}};
+  for (const auto& [state, saved] : checks) {
+    box->setCheckState(state);
+    unsigned char plain = 9, byte = 9;
+    dlgDDXBoolCheck(save, 30, plain);
+    dlgDDXCheckByte(save, 30, byte);
+    EXPECT_EQ(plain, saved.first) << state;
+    EXPECT_EQ(byte, saved.second) << state;
+  }
+  unsigned char indeterminate = 2;
+  dlgDDXBoolCheck(load, 30, indeterminate);
+  EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
+
+  QRadioButton* radios[] = {control<QRadioButton>(&dialog, 40), control<QRadioButton>(&dialog, 41),
+                            control<QRadioButton>(&dialog, 42)};
+  control<QCheckBox>(&dialog, 43);  // ends the group
+  int choice = 1;
+  dlgDDXRadio(load, 40, choice);
+  EXPECT_TRUE(radios[1]->isChecked());
+  radios[2]->setChecked(true);
+  dlgDDXRadio(save, 40, choice);
+  EXPECT_EQ(choice, 2);
+
+  QLineEdit* edit = control<QLineEdit>(&dialog, 50);
+  edit->setGeometry(5, 6, 20, 10);
+  dlgMoveItem(&dialog, 50, 0, 0, 0, 0);
+  EXPECT_EQ(edit->geometry(), QRect(5, 6, 20, 10));
+  dlgMoveItem(&dialog, 50, 3, -2, 10, 4);  // right and bottom move by (dx + dw, dy + dh)
+  EXPECT_EQ(edit->geometry(), QRect(8, 4, 30, 14));
+  dlgMoveItem(&dialog, 51, 3, 3, 3, 3);
+  EXPECT_FALSE(dlgMoveControl(nullptr, edit, 1, 1, 0, 0));
+  EXPECT_EQ(edit->geometry(), QRect(8, 4, 30, 14));
+}
+
+}  // namespace

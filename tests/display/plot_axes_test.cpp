@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/geometry/TriList.h"
 #include "core/settings/SettingsStore.h"
 #include "core/view/DataExtents.h"
+#include "core/view/GridCoordinates.h"
 #include "core/view/ViewFit.h"
 #include "core/view/ViewRecord.h"
 #include "display/PlotAxes.h"
@@ -55,6 +57,8 @@ class PlotAxesTest : public ::testing::Test {
   void TearDown() override {
     dpResetPlotAxes();
     axiSetTextSource(nullptr);
+    axiSetGridLengthsSource({});
+    maSetGridFrameSource({});
     maUnregisterExtentsProvider("test data");
     drResetDrawState();
   }
@@ -212,6 +216,44 @@ TEST_F(PlotAxesTest, NumbersAndLabelReadUprightInPlanViewBelowTheXAxis) {
   for (const trilistrec* n = axis.numberLists; n; n = n->next) EXPECT_LT(n->max.y, tickLow);
   for (const trilistrec* n = axis.numberLists; n; n = n->next) EXPECT_LT(axis.labelLists->max.y, n->min.y);
   EXPECT_NEAR((axis.labelLists->min.x + axis.labelLists->max.x) / 2, 50, 1e-9) << "label centred on the axis";
+}
+
+// A 2D grid at (10, 20) turned a quarter turn, 30 long along its x and 40 along its y.
+TEST_F(PlotAxesTest, AGridOriginBoxesTheGridAndLocalCoordinatesFollowItsRotation) {
+  maSetGridFrameSource([](int which) -> std::optional<maGridFrame> {
+    if (which != kGrid2d) return std::nullopt;
+    return maGridFrame{{10, 20, 0}, 90};
+  });
+  axiSetGridLengthsSource([](int which) -> std::optional<Point3d> {
+    if (which != kGrid2d) return std::nullopt;
+    return Point3d{30, 40, 0};
+  });
+  maSetStandardView(2);
+  axes().origin = kAxes2dGridOrigin;
+  const struct {
+    int coordinates;
+    Point3d xEnd, yEnd;  // the far ends of axes 0 and 4; both start at the grid's origin
+  } cases[] = {{0, {40, 20, 0}, {10, 60, 0}}, {1, {10, 50, 0}, {-30, 20, 0}}};
+  for (const auto& c : cases) {
+    axes().coordinateSystem = c.coordinates;
+    axes().Invalidate();
+    axes().Build();
+    for (const auto& [axis, end] : {std::pair{0, c.xEnd}, std::pair{4, c.yEnd}}) {
+      const plotaxisrec& a = axes().axes[axis];
+      ASSERT_NE(a.lineLists, nullptr);
+      const Point3d s = a.lineLists->points[0], e = a.lineLists->points[1];
+      EXPECT_NEAR(s.x, 10, 1e-9) << c.coordinates << " axis " << axis;
+      EXPECT_NEAR(s.y, 20, 1e-9) << c.coordinates << " axis " << axis;
+      EXPECT_NEAR(e.x, end.x, 1e-9) << c.coordinates << " axis " << axis;
+      EXPECT_NEAR(e.y, end.y, 1e-9) << c.coordinates << " axis " << axis;
+      // Cross ticks are centred on their axis: each tick's middle lies on the axis's line.
+      const double dx = e.x - s.x, dy = e.y - s.y;
+      for (const trilistrec* t = a.tickLists; t; t = t->next) {
+        const double mx = (t->points[0].x + t->points[1].x) / 2 - s.x, my = (t->points[0].y + t->points[1].y) / 2 - s.y;
+        EXPECT_NEAR(dx * my - dy * mx, 0, 1e-6) << c.coordinates << " axis " << axis;
+      }
+    }
+  }
 }
 
 TEST_F(PlotAxesTest, ExtentsCoverTheBuiltGeometryOnlyWhileTheAxesAreOn) {

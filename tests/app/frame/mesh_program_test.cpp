@@ -15,6 +15,8 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
@@ -188,6 +190,37 @@ TEST_F(MeshProgramTest, RelaxElementsReopensWithTheLastCountButAlwaysAngle) {
     button(dialog, IDC_KIT_CANCEL)->click();
   });
   meExchangeRelaxSettings(2);
+}
+
+// The 2D mesh's nodes stand on its active dataset: values edited from Data Set Info move them only
+// when they are that dataset's.
+TEST_F(MeshProgramTest, OnlyEditedValuesOfTheActiveDatasetMoveTheNodes) {
+  functionlisttype& list = me2DMesh().nodes.scalarDataSets;
+  auto make = [&list](const char* name, float first) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = name;
+    steps.values.emplace_back();
+    for (int i = 0; i < 16; ++i) steps.values[0].push_back(first + static_cast<float>(i));
+    return list.NewScalarDataSet(MK_MESH2D, steps, nullptr, nullptr);
+  };
+  functionrec* surface = make("surface", 1);
+  functionrec* head = make("head", 100);
+  ASSERT_NE(surface, nullptr);
+  ASSERT_NE(head, nullptr);
+  list.SetActive(surface);
+  const auto& apply = fnGetDataSetItemServices().applyEditedValues;
+  ASSERT_TRUE(apply);
+  auto heights = [] {
+    std::vector<double> z;
+    for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) z.push_back(n->z);
+    return z;
+  };
+  const std::vector<double> before = heights();
+
+  apply(*head, MK_MESH2D);
+  EXPECT_EQ(heights(), before);
+  apply(*surface, MK_MESH2D);
+  for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) EXPECT_EQ(n->z, n->id) << n->id;
 }
 
 TEST_F(MeshProgramTest, TheMeshSurvivesAProjectSaveAndReopen) {

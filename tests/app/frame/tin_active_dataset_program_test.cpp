@@ -10,6 +10,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/VertexDataSets.h"
 #include "io/datafiles/tin/TinCardFile.h"
 #include "io/project/OpenFile.h"
 #include "support/ActiveRefreshRecorder.h"
@@ -37,6 +38,39 @@ TEST_F(TinActiveDataSetProgramTest, TheActiveDataSetBecomesTheVertexValues) {
   for (const vertexrec* v = tin->vertices.head; v; v = v->next) values.push_back(v->scalarValue);
   EXPECT_EQ(values, (std::vector<float>{7.0f, 8.0f, 9.0f}));
   EXPECT_NE(tin->rebuildFlags & TIN_REBUILD_CONTOUR_LINES, 0u) << "contours traced from the old values";
+}
+
+// Values edited from Data Set Info move a TIN only when they are its own elevations: a head is no
+// height, and the active TIN does not take another TIN's elevations.
+TEST_F(TinActiveDataSetProgramTest, OnlyATinsOwnEditedElevationsMoveIt) {
+  start({"zelt"});
+  tinrec* hill = makeSmallTin("hill", {{0, 0, 1}, {10, 0, 2}, {0, 10, 3}}, {{1, 2, 3}});
+  tinrec* vale = makeSmallTin("vale", {{0, 0, -1}, {10, 0, -2}, {0, 10, -3}}, {{1, 2, 3}});
+  for (tinrec* tin : {hill, vale}) vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
+  tnSetActiveTin(hill);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values = {{7.0f, 8.0f, 9.0f}};
+  functionrec* head = hill->vertices.scalars.NewScalarDataSet(MK_TIN, steps, nullptr, nullptr);
+  ASSERT_NE(head, nullptr);
+  const auto& apply = fnGetDataSetItemServices().applyEditedValues;
+  ASSERT_TRUE(apply);
+  auto heights = [](const tinrec* tin) {
+    std::vector<double> z;
+    for (const vertexrec* v = tin->vertices.head; v; v = v->next) z.push_back(v->z);
+    return z;
+  };
+
+  apply(*head, MK_TIN);
+  EXPECT_EQ(heights(hill), (std::vector<double>{1, 2, 3}));
+
+  // The vale's elevation dataset holds where its vertices stood before they were moved.
+  functionrec* valeElevations = vale->vertices.scalars.secondActive();
+  ASSERT_NE(valeElevations, nullptr);
+  for (vertexrec* v = vale->vertices.head; v; v = v->next) v->z = 0;
+  apply(*valeElevations, MK_TIN);
+  EXPECT_EQ(heights(vale), (std::vector<double>{-1, -2, -3}));
+  EXPECT_EQ(heights(hill), (std::vector<double>{1, 2, 3}));
 }
 
 // Each module kind's active scalar dataset reaches its objects after a file was opened, in the

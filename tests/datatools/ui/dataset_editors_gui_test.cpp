@@ -11,11 +11,13 @@
 
 #include "DialogFixture.h"
 #include "DataSetEditingFixture.h"
+#include "core/project/ProjectState.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/ui/DataSetEditors.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgFnEditDataSet.h"
 #include "data/tools/ui/DlgFnInactiveFlags.h"
+#include "support/ModifiedFlagsFrame.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 
@@ -196,6 +198,7 @@ TEST_F(DataSetEditorsGuiTest, ActivityEditorListsInactiveValuesAndRebuildsTheFla
 
 TEST_F(DataSetEditorsGuiTest, TheInformationDialogGoesOnWithTheEditedDataset) {
   functionrec* d = scalar("head", root, {{1, 2, 3}});
+  ModifiedFlagsFrame frame;
   CDlgFnDataSetInfo info(d, 1000, 3, 3);
   whenModal([&](QWidget*) {
     whenModal([&](QWidget* w) {
@@ -210,6 +213,8 @@ TEST_F(DataSetEditorsGuiTest, TheInformationDialogGoesOnWithTheEditedDataset) {
     info.EndDialog(2);
   });
   info.DoModal();
+  // Edited values are project data: the bit of data changes, not the one of the MODFLOW simulation.
+  EXPECT_EQ(frame.modified, static_cast<unsigned>(PM_DATA));
   ASSERT_NE(grid.scalars.head(), nullptr);
   EXPECT_EQ(valuesOf(grid.scalars.head(), 0), (std::vector<float>{1, 2, 42}));
 }

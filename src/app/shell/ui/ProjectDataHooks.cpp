@@ -89,12 +89,15 @@ void installDataSetCommands() {
   services.discardContourLabels = cnFreeAllContourLabels;
   // A selected node's or cell's value shown in the coordinate bar is the new active dataset's.
   services.refreshCoordinateBar = ewRefreshXYZFBarValues;
-  // Edited values of a TIN's or a 2D mesh's dataset become its vertices' or nodes' elevations.
+  // Edited values move points only where the points stand on them: a TIN's elevation dataset moves
+  // the TIN that owns it, the 2D mesh's active dataset its nodes; any other dataset's are only values.
   services.applyEditedValues = [](functionrec& dataset, int moduleKind) {
-    if (moduleKind == MK_TIN)
-      tnApplyElevationDataset(&dataset, nullptr);
-    else if (moduleKind == MK_MESH2D)
+    if (moduleKind == MK_TIN) {
+      for (tinrec* tin : tnGetTins())
+        if (tin->vertices.scalars.secondActive() == &dataset) tnApplyElevationDataset(&dataset, tin);
+    } else if (moduleKind == MK_MESH2D && me2DMesh().nodes.scalarDataSets.GetActive(false) == &dataset) {
       noApplyMeshElevations(&me2DMesh(), &dataset);
+    }
   };
   fnSetDataSetItemServices(std::move(services));
   ptSetExplorerAction("Preferences...", [](const std::vector<ETreeItem*>&) {

@@ -74,6 +74,7 @@ std::optional<QCursor> CGraphicsWindow::SetToolCursor(std::optional<QCursor> cur
 }
 
 CGraphicsWindow::~CGraphicsWindow() {
+  --g_graphicsWindowCount;
   drUnregisterGraphicsWindow(windowId_, -1);
   if (record_.isOpenGL()) drReleaseDrawingRecord(&record_);
   QOpenGLWidget::makeCurrent();

@@ -46,7 +46,7 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
   // Makes the cursor (none: the arrow) the current tool's cursor over the window, at once; returns
   // the cursor it replaces.
   std::optional<QCursor> SetToolCursor(std::optional<QCursor> cursor);
-  // How many graphics windows the process has made so far.
+  // How many graphics windows are open.
   static int GraphicsWindowCount();
 
   // drSurface

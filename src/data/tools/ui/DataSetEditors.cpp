@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/project/ProjectState.h"
 #include "core/properties/PropertyItem.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
@@ -9,11 +10,6 @@
 #include "data/tools/ui/DlgFnInactiveFlags.h"
 #include "uikit/KitFrame.h"
 #include "wingui/redraw/RedrawRequests.h"
-
-namespace {
-// The project-modified bit of edited data.
-constexpr unsigned PROJECT_DATA_MODIFIED = 0x2;
-}  // namespace
 
 void fnInstallDataSetEditors() {
   fnInstallDataSetInfoDialog();
@@ -33,7 +29,7 @@ void fnInstallDataSetEditors() {
     return seShowProperties(sheet, title);
   };
   if (!services.setProjectModified) {
-    services.setProjectModified = [] { kitFrame().setProjectModifiedFlags(PROJECT_DATA_MODIFIED); };
+    services.setProjectModified = [] { kitFrame().setProjectModifiedFlags(PM_DATA); };
   }
   if (!services.requestRedraw) services.requestRedraw = [] { drRequestRedraw(0); };
   fnSetDataSetItemServices(std::move(services));

@@ -32,6 +32,11 @@ void drop(QWidget& target, const QList<QUrl>& urls) {
 
 TEST_F(ToolCursorAndDropTest, EachWindowCountsOnceAndSwapsItsToolCursor) {
   const int before = CGraphicsWindow::GraphicsWindowCount();
+  {
+    CGraphicsWindow closed(5);
+    EXPECT_EQ(CGraphicsWindow::GraphicsWindowCount(), before + 1);
+  }
+  EXPECT_EQ(CGraphicsWindow::GraphicsWindowCount(), before) << "a window gone is no longer counted";
   CGraphicsWindow window(6);
   CGraphicsWindow other(7);
   EXPECT_EQ(CGraphicsWindow::GraphicsWindowCount(), before + 2);

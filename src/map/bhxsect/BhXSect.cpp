@@ -101,6 +101,12 @@ void bxNewXSect(bhxsectrec& record, boreholerec* left, boreholerec* right) {
   bxInitXSect(record);
   record.leftHole = left;
   record.rightHole = right;
+  bxNameAfterBoreholes(record);
+}
+
+void bxNameAfterBoreholes(bhxsectrec& record) {
+  const boreholerec* left = record.leftHole;
+  const boreholerec* right = record.rightHole;
   char text[1024];
   std::snprintf(text, sizeof text, "%s-%s", left ? left->name.c_str() : "", right ? right->name.c_str() : "");
   bxSetXSectName(record, text);

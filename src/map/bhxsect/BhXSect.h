@@ -59,6 +59,8 @@ void bxResetXSects();
 void bxInitXSect(bhxsectrec& record);
 // The fresh state with the two boreholes and the name "left-right".
 void bxNewXSect(bhxsectrec& record, boreholerec* left, boreholerec* right);
+// The name "left-right" from the names the record's boreholes carry now.
+void bxNameAfterBoreholes(bhxsectrec& record);
 void bxSetXSectName(bhxsectrec& record, const std::string& text);
 std::string bxGetXSectName(const bhxsectrec& record);
 // Makes, names and inserts the explorer node when the record has none.

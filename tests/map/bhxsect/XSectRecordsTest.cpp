@@ -107,6 +107,31 @@ TEST_F(XSectRecordsTest, CardSectionWithUnknownOrSameBoreholesIsDropped) {
   }
 }
 
+// A section is named after its boreholes as the read leaves them: the file's names made unique, the
+// default names among them.
+TEST_F(XSectRecordsTest, CardSectionTakesTheNamesItsBoreholesEndWith) {
+  const struct {
+    const char* bnam;  // null: no BNAM card
+    const char* name;
+  } cases[] = {{"\"BH\"", "BH-BH (2)"}, {nullptr, "borehole (1)-borehole (2)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bxResetXSects();
+    bhDeleteAllBoreholes();
+    ui.messages.clear();
+    const std::string a = "11111111-2222-3333-4444-555555555555", b = "99999999-2222-3333-4444-555555555555";
+    const std::string bnam = c.bnam ? std::string("BNAM ") + c.bnam + "\n" : "";
+    const auto path = scratch("names.bor");
+    std::ofstream(path) << "BHOLE\nBEGH\n" << bnam << "GUID " << a << "\nCONT 2\n0 0 10 1\n0 0 0 2\nENDH\n"
+                        << "BEGH\n" << bnam << "GUID " << b << "\nCONT 2\n10 0 10 1\n10 0 0 2\nENDH\n"
+                        << "XSECT\nBEGX\nHOLEIDS2 " << a << " " << b << "\nBEGCOV\nCOVNAME \"p\"\nENDCOV\nENDX\n";
+    ASSERT_EQ(readCardFile(path), 0);
+    ASSERT_EQ(bxGetXSectList().size(), 1u);
+    EXPECT_EQ(bxGetXSectList().front().name, c.name);
+    std::filesystem::remove(path);
+  }
+}
+
 TEST_F(XSectRecordsTest, DamagedCardBlockIsNamedAndTheProjectKeepsItsSections) {
   boreholerec* a = plainHole("A", 0, 0);
   boreholerec* b = plainHole("B", 100, 0);

@@ -492,6 +492,7 @@ void BoreholeCardReader::Finish() {
   if (current_) current_ = nullptr;
   sections_.Finish();
   MakeNamesUnique();
+  sections_.NameAfterBoreholes();
   AskAboutSharedLocations();
   boreholerec*& head = bhGetBoreholeList();
   if (head) BuildSampleDataSets();

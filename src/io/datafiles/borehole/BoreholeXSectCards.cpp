@@ -137,6 +137,13 @@ void EXSectCardReader::Finish() {
   if (m_current) DropCurrent();
 }
 
+void EXSectCardReader::NameAfterBoreholes() {
+  if (!m_started) return;
+  bhxsectlist& list = bxGetXSectList();
+  for (auto it = std::next(list.begin(), static_cast<std::ptrdiff_t>(m_before)); it != list.end(); ++it)
+    if (it->leftHole && it->rightHole) bxNameAfterBoreholes(*it);
+}
+
 void EXSectCardReader::Undo() {
   if (!m_started) return;
   bhxsectlist& list = bxGetXSectList();

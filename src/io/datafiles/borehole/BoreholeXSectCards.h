@@ -25,6 +25,9 @@ class EXSectCardReader {
   void Coverage(std::FILE* file, int& line);
   void End(int line);
   void Finish();
+  // The sections of this read take the names their boreholes end the read with: a borehole's name
+  // is made unique only once every borehole is read.
+  void NameAfterBoreholes();
   void Undo();
 
  private:

@@ -1,13 +1,19 @@
 // The MODPATH General Options, ITOP and IFACE dialogs: the controls each choice enables, the refused
-// empty output file, the ITOP flags of the packages there are, and the face of each IFACE row.
+// empty output file, what the commands keep on OK and Cancel, the ITOP flags of the packages there
+// are, and the face of each IFACE row.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <QAbstractButton>
 
+#include "core/project/ProjectState.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ui/CDlgMPGeneralOptions.h"
 #include "models/modpath/data/ui/CDlgModpathIFACE.h"
 #include "models/modpath/data/ui/CDlgModpathITOP.h"
+#include "models/modpath/particles/Particles.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
@@ -72,6 +78,44 @@ TEST_F(ModpathOptionDialogsTest, GeneralOptionsEnableByChoiceAndRefuseAnEmptyFil
   EXPECT_TRUE(dialog.record.specifiedFileName.empty());
 }
 
+// OK stores the options and drops every MODFLOW set's pathlines even when nothing was changed;
+// Cancel leaves both alone.
+TEST_F(ModpathOptionDialogsTest, GeneralOptionsCommandStoresOnOkAndOutdatesThePathlines) {
+  ASSERT_EQ(mpiInitializeParticleOptions(), 1);
+  EParticles& sets = mpModflowParticles();
+  sets.Clear();
+  for (int s = 0; s < 2; ++s) {
+    sets.NewSet(false, true);
+    sets.AddParticle(EParticle(), -1);
+    sets.ReserveParticlePath(0, -1);
+    sets.AddParticlePathPoint(0, 0, 0, 0, 1.0, -1);
+    sets.AddParticlePathPoint(0, 1, 0, 0, 2.0, -1);
+  }
+  ASSERT_TRUE(sets.HasPathlines());
+  setProjectModifiedFlags(PM_DATA, 0);
+  whenModal([&](QWidget* d) {
+    click(d, kStopWeak);
+    click(d, IDC_KIT_CANCEL);
+  });
+  mpGeneralOptionsCommand();
+  EXPECT_EQ(mpGetParticleOptions()->weakSink, 0);
+  EXPECT_TRUE(sets.HasPathlines());
+  EXPECT_FALSE(testProjectModifiedFlags(PM_DATA));
+
+  whenModal([&](QWidget* d) { click(d, IDC_KIT_OK); });
+  mpGeneralOptionsCommand();
+  EXPECT_FALSE(sets.HasPathlines());
+  EXPECT_TRUE(testProjectModifiedFlags(PM_DATA));
+  whenModal([&](QWidget* d) {
+    click(d, kStopInZone);
+    click(d, IDC_KIT_OK);
+  });
+  mpGeneralOptionsCommand();
+  EXPECT_EQ(mpGetParticleOptions()->stopInZone, 1);
+  sets.Clear();
+  mpiDeleteParticleOptions();
+}
+
 TEST_F(ModpathOptionDialogsTest, ItopChangesOnlyThePackagesThereAre) {
   mfevtrec et;
   et.itop = 1;
@@ -87,6 +131,16 @@ TEST_F(ModpathOptionDialogsTest, ItopChangesOnlyThePackagesThereAre) {
   EXPECT_TRUE(rechargeOff);
   EXPECT_TRUE(etOn);
   EXPECT_EQ(et.itop, 0);
+
+  mfPackages().evapotranspiration = std::make_unique<mfevtrec>();
+  setProjectModifiedFlags(PM_MODPATH, 0);
+  whenModal([&](QWidget* d) {
+    click(d, kEtTop);
+    click(d, IDC_KIT_OK);
+  });
+  mpItopCommand();
+  EXPECT_EQ(mfPackages().evapotranspiration->itop, 1);
+  EXPECT_TRUE(testProjectModifiedFlags(PM_MODPATH));
 
   mfPackages().recharge.reset();
   mfPackages().evapotranspiration.reset();

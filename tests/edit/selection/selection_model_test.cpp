@@ -146,6 +146,66 @@ TEST_F(SelectionModelTest, AVertexClickTakesTheNearerWithinEightPixels) {
   EXPECT_FALSE(v[0]->flags & VERTEX_SELECTED) << "a second click unselects";
 }
 
+TEST_F(SelectionModelTest, TrianglesArePickedFirstInListAndTakenByAPolygonUnlessACornerIsOutside) {
+  tinrec* tin = tnNewTin(false, nullptr, "a");
+  tnSetActiveTin(tin);
+  // Two triangles sharing the diagonal of the square (0,0)-(10,10), and one far to the right.
+  const auto v = addVertices(*tin, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {30, 0, 0}, {30, 10, 0}});
+  tintrianglerec* lower = addTriangle(tin->triangles, v[0], v[1], v[2]);
+  tintrianglerec* upper = addTriangle(tin->triangles, v[0], v[2], v[3]);
+  tintrianglerec* right = addTriangle(tin->triangles, v[1], v[4], v[5]);
+  const tintrianglerec* first = tin->triangles.head;
+  while (first != lower && first != upper) first = first->next;
+
+  tintrianglerec* found = nullptr;
+  const IntPoint2d onDiagonal = screenOf({5, 5, 0});
+  EXPECT_EQ(seFindTriangle(tin->triangles, onDiagonal.x, onDiagonal.y, found), 0);
+  EXPECT_EQ(found, first) << "a click on a shared edge answers the first triangle of the list";
+  const IntPoint2d outside = screenOf({20, 12, 0});
+  EXPECT_EQ(seFindTriangle(tin->triangles, outside.x, outside.y, found), 1);
+
+  // The polygon's left edge runs through the square's left corners; the right triangle's far
+  // corners lie outside it.
+  const Point3d polygon[] = {{0, -1, 0}, {20, -1, 0}, {20, 11, 0}, {0, 11, 0}};
+  seSelectTrianglesInPoly(polygon, nullptr, 4);
+  EXPECT_TRUE(lower->flags & TRIANGLE_SELECTED);
+  EXPECT_TRUE(upper->flags & TRIANGLE_SELECTED) << "corners on the outline count as inside";
+  EXPECT_FALSE(right->flags & TRIANGLE_SELECTED);
+  EXPECT_EQ(seSelectedTriangles().size(), 2u);
+}
+
+TEST_F(SelectionModelTest, APolygonAddsWhatIsInsideAndTheLastNewTinBecomesActive) {
+  tinrec* a = tinAt("a", 10, 10);
+  tinrec* b = tinAt("b", 20, 10);
+  tinrec* c = tinAt("c", 30, 10);
+  tinrec* away = tinAt("away", 90, 10);
+  seInsertTinIntoSelectedTins(c, false, true);
+  tnSetActiveTin(away);
+  const Point3d polygon[] = {{0, 0, 0}, {40, 0, 0}, {40, 20, 0}, {0, 20, 0}};
+  seSelectTinsInPoly(polygon, nullptr, 4);
+  EXPECT_TRUE(a->flags & TIN_SELECTED);
+  EXPECT_TRUE(b->flags & TIN_SELECTED);
+  EXPECT_TRUE(c->flags & TIN_SELECTED) << "an already selected TIN stays selected";
+  EXPECT_FALSE(away->flags & TIN_SELECTED);
+  // The TINs are walked in list order: the last of a and b met is the last newly selected.
+  tinrec* lastNew = nullptr;
+  for (tinrec* tin : tnGetTins())
+    if (tin == a || tin == b) lastNew = tin;
+  EXPECT_EQ(tnGetActiveTin(), lastNew) << "the last newly selected TIN is active, not the one passed over";
+
+  // The vertices: a polygon over selected and unselected ones adds every unselected one inside.
+  tinrec* tin = tnNewTin(false, nullptr, "v");
+  const auto v = addVertices(*tin, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {9, 9, 0}});
+  tnSetActiveTin(tin);
+  tnSetCurrentTool(kToolSelectVertices);
+  seInsertVertexIntoSelectedVertices(v[1], SE_NO_DRAW);
+  const Point3d small[] = {{0, 0, 0}, {5, 0, 0}, {5, 5, 0}, {0, 5, 0}};
+  seSelectVerticesInPoly(tin->vertices, small, nullptr, 4);
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(v[k]->flags & VERTEX_SELECTED) << k;
+  EXPECT_FALSE(v[3]->flags & VERTEX_SELECTED);
+  EXPECT_EQ(seSelectedVertices().size(), 3u) << "the vertex selected before is not added twice";
+}
+
 TEST_F(SelectionModelTest, BoundaryTrianglesArePeeledWhileTheirBoundaryEdgeIsLong) {
   tinrec* tin = tnNewTin(false, nullptr, "a");
   // A square with a vertex just above the middle of its bottom edge: the sliver below it is thin.

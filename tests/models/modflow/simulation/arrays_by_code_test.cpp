@@ -59,7 +59,7 @@ TEST_F(ArraysByCodeTest, CodesThatShareAStoredValueGiveTheSameValuesAndFactors) 
   mfbcfrec& bcf = *mfBcfRecord();
   for (size_t k = 0; k < bcf.layers.size(); ++k)
     for (int a = 0; a < 9; ++a) bcf.layers[k].arrays[a].value = 10.0 * (k + 1) + a;
-  const int pairs[][2] = {{21, 27}, {14, 20}, {12, 22}, {17, 23}};
+  const int pairs[][2] = {{16, 21}, {21, 27}, {14, 20}, {12, 22}, {17, 23}};
   for (const auto& pair : pairs) {
     std::vector<double> f1, f2;
     const mfrealarray3d a = fetch(pair[0], f1), b = fetch(pair[1], f2);

@@ -216,4 +216,21 @@ TEST_F(SourceSinkDialogsTest, StreamsLockStageAndFlowsWhileTheStageIsCalculated)
   EXPECT_FALSE(mfEditStreams());
 }
 
+TEST_F(SourceSinkDialogsTest, DeleteAllEmptiesTheSegmentSheetAndOkLeavesNoStreamCells) {
+  transient(3, 2, 2, 2);
+  addStream({1, 1, 2}, {{}, {1}});
+  whenModal([&](QWidget* w) {
+    auto* dialog = dynamic_cast<CDlgMFStreams*>(w);
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->SegmentSheet()->GetRowCount(), 3);
+    click(dialog, "Delete All");
+    EXPECT_EQ(dialog->Sheet()->GetRowCount(), 1);
+    EXPECT_EQ(dialog->SegmentSheet()->GetRowCount(), 1);
+    click(dialog, "OK");
+  });
+  EXPECT_TRUE(mfEditStreams());
+  EXPECT_EQ(mfModelData()->GetNumBcs(4), 0);
+  EXPECT_FALSE(mfEditStreams()) << "without cells the dialog is no longer offered";
+}
+
 }  // namespace

@@ -235,6 +235,8 @@ TEST_F(PlotWizardProgramTest, ADragZoomsThePlotAndFramePlotShowsItWhole) {
   auto* chart = dynamic_cast<CPlotWidget*>(plot->ChartWindow());
   ASSERT_NE(chart, nullptr);
   ASSERT_TRUE(processUntil([chart] { return chart->isVisible() && chart->width() > 200 && chart->height() > 150; }));
+  // The axes' ticks follow the chart's height: a window still settling must not change the whole view.
+  chart->setFixedSize(chart->size());
   const plChartLayout whole = chart->Layout();
   const QPoint from(whole.plot.x + whole.plot.width / 4, whole.plot.y + whole.plot.height / 4);
   const QPoint to(whole.plot.x + whole.plot.width / 2, whole.plot.y + whole.plot.height / 2);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "data/materials/MaterialList.h"
+#include "data/tree/ObjectGuidRegister.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/solid/records/SolidFixture.h"
 #include "io/datafiles/solid/SolidCardFile.h"
 
@@ -58,6 +60,9 @@ TEST_F(SolidCardFileTest, WrittenSolidsReadBackAlike) {
     EXPECT_EQ(list->triangles[t].type, written.triangles[t].type);
   }
   EXPECT_NEAR(first->volume, 2.5 * 2.5 * 2.5, 1e-9) << "measures are computed at ENDS";
+  // Tree cards of older projects name a solid by its position in the file.
+  EXPECT_EQ(ptLookupObjectGuid(TI_SOLID, 1), first->guid);
+  EXPECT_EQ(ptLookupObjectGuid(TI_SOLID, 2), second->guid);
 }
 
 TEST_F(SolidCardFileTest, AFileThatCannotBeWrittenWholeIsReported) {

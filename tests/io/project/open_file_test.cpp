@@ -272,12 +272,19 @@ TEST_F(OpenFileTest, PastedTextIsReadByTheTextImportFromATemporaryFileThatIsThen
     options = request.options;
     return true;
   });
-  daPasteText();
-  EXPECT_EQ(pasted, desktop.clipboard) << "written unchanged, line ends included";
-  EXPECT_EQ(options, OPEN_NO_RECENT_FILE);
-  EXPECT_TRUE(recent.empty());
-  EXPECT_EQ(daGetProjectFileName(), "untitled.kvj") << "the temporary file names no project";
-  EXPECT_FALSE(std::filesystem::exists(pastedPath));
+  // Line ends and per cent signs go over unchanged; a clipboard without text gives an empty file.
+  for (const std::string text : {"x\ty\r\n1\t2\r\n", "100%\t%d%s%n\n", ""}) {
+    desktop.clipboard = text;
+    pasted = "not read";
+    pastedPath.clear();
+    daPasteText();
+    EXPECT_EQ(pasted, text);
+    EXPECT_EQ(options, OPEN_NO_RECENT_FILE);
+    EXPECT_TRUE(recent.empty());
+    EXPECT_EQ(daGetProjectFileName(), "untitled.kvj") << "the temporary file names no project";
+    EXPECT_FALSE(pastedPath.empty()) << "the import runs on every paste";
+    EXPECT_FALSE(std::filesystem::exists(pastedPath));
+  }
 }
 
 }  // namespace

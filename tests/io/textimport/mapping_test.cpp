@@ -13,6 +13,7 @@
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
 #include "io/textimport/ColumnMapping.h"
 #include "io/textimport/DataExtents.h"
 #include "io/textimport/TextFileScan.h"
@@ -153,6 +154,17 @@ TEST_F(TextFileTest, RunStartsFromTheExtensionsDelimitersAndRefusesBadFiles) {
   }
   EXPECT_FALSE(daImportTextFile("/nonexistent/zelt/file.txt"));
   EXPECT_EQ(lastMessage(), "Unable to read the file.");
+}
+
+TEST_F(TextFileTest, ACancelledWizardImportsNothingAndStillFitsTheView) {
+  tiSetTextImportSheet([](const ETextImportRun&, ETextImportMapping&) { return false; });
+  int scans = 0;
+  maRegisterExtentsProvider("cancel probe", 15, [&scans](maExtentsScan&) { ++scans; });
+  const int module = tnGetCurrentModule();
+  EXPECT_FALSE(daImportTextFile(write("cancel.txt", "1 2\n")));
+  maUnregisterExtentsProvider("cancel probe");
+  EXPECT_GT(scans, 0) << "the view is fitted to the data";
+  EXPECT_EQ(tnGetCurrentModule(), module);
 }
 
 TEST_F(TextFileTest, RunLiftsTheBusyStateWhileTheWizardIsUpAndPutsItBack) {

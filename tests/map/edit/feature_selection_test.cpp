@@ -135,6 +135,59 @@ TEST_F(FeatureSelectionTest, APointANodeAndAVertexAtOnePlaceAreFoundByMode) {
   EXPECT_EQ(record, nullptr);
 }
 
+// A plot that records the points it is told to make current.
+class CurrentPointPlot : public EPlot {
+ public:
+  CurrentPointPlot() : EPlot(PLOT_KIND_XY, "", 1, nullptr, -1) {}
+  void SelectPoint(int index) override { told.push_back(index); }
+  std::vector<int> told;
+};
+
+TEST_F(FeatureSelectionTest, APickFlipsThePointAndTheFirstOfACoverageWithObservationsBecomesThePlotsPoint) {
+  fpointrec* first = b.Point('p', 1, 1);
+  fpointrec* second = b.Point('p', 5, 5);
+  int place = 0;  // the second point's place in the coverage's point list
+  for (const fpointrec* p = b.coverage->points.head; p != second; p = p->next) ++place;
+  struct Case {
+    bool observations;
+    std::vector<int> told;
+  } cases[] = {{false, {}}, {true, {place}}};
+  for (const Case& c : cases) {
+    if (c.observations) {
+      fcNewCoverageAtts(b.coverage);
+      fcGetCoverageAtts(b.coverage)->SetObsTypes({"Head"});
+    }
+    CurrentPointPlot plot;
+    EXPECT_EQ(sePickFeaturePoint(5, -5, kFeatureModePointsNodes, false), second) << c.observations;
+    EXPECT_TRUE(Marked(second)) << c.observations;
+    EXPECT_EQ(sePickFeaturePoint(1, -1, kFeatureModePointsNodes, false), first) << c.observations;
+    EXPECT_EQ(plot.told, c.told) << "only a pick with nothing selected before tells the plots";
+    sePickFeaturePoint(5, -5, kFeatureModePointsNodes, false);
+    EXPECT_FALSE(Marked(second)) << "a second pick unselects";
+    EXPECT_EQ(sePickFeaturePoint(30, -30, kFeatureModePointsNodes, false), nullptr) << "nothing there";
+    seClearSelectedFeatures(true);
+  }
+  fcDeleteCoverageAtts(b.coverage);
+}
+
+TEST_F(FeatureSelectionTest, PickingArcPointsFlipsTheEndsAndVerticesOfTheArcAtTheClick) {
+  farcrec* picked = b.Arc(b.Node(0, 0), b.Node(20, 0), {{5, 0}, {10, 0}});
+  farcrec* other = b.Arc(b.Node(0, 10), b.Node(20, 10), {{10, 10}});
+  fpointrec* free = b.Point('p', 30, 30);
+  const std::vector<fpointrec*> points = feGetArcFpoints(picked);
+  ASSERT_EQ(points.size(), 4u);
+  auto marked = [](const std::vector<fpointrec*>& all) {
+    return static_cast<int>(std::count_if(all.begin(), all.end(), Marked));
+  };
+  sePickArcPoints(10, 0);  // on a vertex
+  EXPECT_EQ(marked(points), 4);
+  EXPECT_EQ(marked(feGetArcFpoints(other)), 0);
+  sePickArcPoints(0, 0);  // on the start node: each flips back
+  EXPECT_EQ(marked(points), 0);
+  sePickArcPoints(30, -30);
+  EXPECT_FALSE(Marked(free)) << "a free point belongs to no arc";
+}
+
 TEST_F(FeatureSelectionTest, ObservationsAreTheMeasuredTypesOfTheSet) {
   EXPECT_EQ(fcCountObservations(nullptr), 0);
   ECovAtts atts("{0}");

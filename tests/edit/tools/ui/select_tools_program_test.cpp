@@ -18,6 +18,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "ToolGestureFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
@@ -573,6 +574,24 @@ TEST_F(SelectToolsProgramTest, TheStatusBarReadsTheTinUnderTheCursor) {
   post(QEvent::MouseMove, onScreen(150, 150, 0), Qt::NoButton);
   EXPECT_TRUE(processUntil([window] { return window->paneText(2) == "Z: ?  "; })) << "no triangle there";
   EXPECT_TRUE(window->paneText(0).startsWith("X: "));
+
+  // The same pixel again reads nothing; the view tools read nothing at all.
+  const QPoint over = onScreen(30, 10, 0);
+  post(QEvent::MouseMove, over, Qt::NoButton);
+  ASSERT_TRUE(processUntil([window] { return window->paneText(2).startsWith("Z: 30"); }));
+  post(QEvent::MouseMove, over, Qt::NoButton);
+  EXPECT_TRUE(processUntil([window] { return window->paneText(2) == "Z: ?  "; })) << "a repeated pixel";
+  EXPECT_EQ(window->paneText(0), "X: ?  ");
+  EXPECT_EQ(window->paneText(3), "F: ?");
+  for (const auto& [tool, x] : {std::pair{kToolPan, 20}, std::pair{kToolRotate, 40}}) {
+    post(QEvent::MouseMove, onScreen(x, 10, 0), Qt::NoButton);
+    ASSERT_TRUE(processUntil([window] { return window->paneText(0) != "X: ?  "; })) << tool;
+    chooseTool(tool);
+    post(QEvent::MouseMove, over, Qt::NoButton);
+    EXPECT_TRUE(processUntil([window] { return window->paneText(0) == "X: ?  "; })) << tool;
+    EXPECT_EQ(window->paneText(2), "Z: ?  ") << tool;
+    chooseTool(kSelectVertices);
+  }
 }
 
 TEST_F(SelectToolsProgramTest, PropertiesEditsTheLabelAndFixedFlagOfOneScatterPoint) {

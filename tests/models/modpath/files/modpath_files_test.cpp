@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "core/prefs/ModelExecutables.h"
@@ -652,6 +653,36 @@ TEST_F(FakeModpathRun, SuccessAndMissingExecutable) {
   EXPECT_EQ(runResult->setIndex, 0);
   EXPECT_EQ(runResult->baseFileName, rsp());
   EXPECT_EQ(mpRunModpath(1), 0);  // no further set
+}
+
+// A run takes the first set from the start that has particles, no current pathlines and is shown,
+// and clears that set's listing and pathlines of an earlier run first.
+TEST_F(FakeModpathRun, TheRunTakesTheNextSetThatNeedsOne) {
+  model(false);
+  EParticles& p = mpModflowParticles();
+  const int cell = geGet3DCellId(5, 5, 1, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
+  for (int set = 0; set < 5; ++set) {
+    p.NewSet(false, false);
+    if (set != 1) p.AddParticle(EParticle(0.5, 0.5, 0.5, cell, -1, -1, kParticleModflow), set);
+  }
+  p.SetPathlinesCurrent(0);
+  std::next(p.sets.begin(), 2)->visible = false;
+  const fs::path fake = folder / "fakempath";
+  std::ofstream(fake) << "#!/bin/sh\necho 'run successfully'\n";
+  fs::permissions(fake, fs::perms::owner_all);
+  SetModelExecutablePath(MODEL_MODPATH, fake.string());
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+  const fs::path listing = fs::path(rsp()).replace_extension(".sum"), pathlines = fs::path(rsp()).replace_extension(".pth");
+  std::ofstream(listing) << "earlier\n";
+  std::ofstream(pathlines) << "earlier\n";
+  ASSERT_TRUE(runModpathAndWait(0, std::chrono::seconds(30)));
+  EXPECT_EQ(runResult->setIndex, 3) << "current, empty and hidden sets need no run";
+  EXPECT_FALSE(fs::exists(listing));
+  EXPECT_FALSE(fs::exists(pathlines));
+  ASSERT_TRUE(runModpathAndWait(4, std::chrono::seconds(30)));
+  EXPECT_EQ(runResult->setIndex, 4);
+  p.SetPathlinesCurrent(4);
+  EXPECT_EQ(mpRunModpath(4), 0) << "none left from there";
 }
 
 TEST_F(ModpathFiles, RealModpathTracksOnRealModflowHeads) {

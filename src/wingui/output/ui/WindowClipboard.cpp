@@ -57,8 +57,10 @@ int drBeginMetafile(int number, int item, bool) {
     drColor current;
     drGetColor(&current);
     if (!job->begin(1.0, 1.0, 1.0, kOutputClipboard)) return 1;
-    // The caller draws on in the colour it had set; the job's fresh context starts in another.
+    // The caller draws on in the colour it had set (the job's fresh context starts in another), and a
+    // picture is drawn in copy mode.
     drSetColor(current);
+    drSetDrawMode(0);
     g_recording = std::move(job);
     drState().recordingPicture = true;
     return 0;

@@ -293,8 +293,10 @@ TEST_F(GraphicsOutputTest, WindowPicturesAreCopiedOrRecordedToTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->image().text("Description"), "TORB Product");
   EXPECT_EQ(drEndMetafile(3, 0, true), 1) << "no recording";
 
-  // A recording starts in the colour that was current, so a caller drawing straight away gets it.
+  // A recording starts in the colour that was current, so a caller drawing straight away gets it,
+  // and in copy mode whatever mode the window was left in.
   drSetColor({0, 0, 255, 0});
+  drSetDrawMode(1);
   ASSERT_EQ(drBeginMetafile(3, -1, false), 0);
   drSetProjectionMode(kProjectWorld);
   drFillRectangle(20, 20, 60, 40);

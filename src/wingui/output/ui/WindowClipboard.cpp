@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "wingui/draw/Attributes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/WindowTargets.h"
@@ -53,7 +54,13 @@ int drBeginMetafile(int number, int item, bool) {
   return ouCallInGuiThread([number, item] {
     if (g_recording || drSetCurrentGraphicsWindow(number, item) != 0) return 1;
     auto job = std::make_unique<drOffscreenJob>();
+    drColor current;
+    drGetColor(&current);
     if (!job->begin(1.0, 1.0, 1.0, kOutputClipboard)) return 1;
+    // The caller draws on in the colour it had set (the job's fresh context starts in another), and a
+    // picture is drawn in copy mode.
+    drSetColor(current);
+    drSetDrawMode(0);
     g_recording = std::move(job);
     drState().recordingPicture = true;
     return 0;

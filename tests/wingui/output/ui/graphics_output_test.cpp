@@ -292,6 +292,16 @@ TEST_F(GraphicsOutputTest, WindowPicturesAreCopiedOrRecordedToTheClipboard) {
   ASSERT_EQ(drEndMetafile(3, 0, true), 0);
   EXPECT_EQ(QGuiApplication::clipboard()->image().text("Description"), "TORB Product");
   EXPECT_EQ(drEndMetafile(3, 0, true), 1) << "no recording";
+
+  // A recording starts in the colour that was current, so a caller drawing straight away gets it,
+  // and in copy mode whatever mode the window was left in.
+  drSetColor({0, 0, 255, 0});
+  drSetDrawMode(1);
+  ASSERT_EQ(drBeginMetafile(3, -1, false), 0);
+  drSetProjectionMode(kProjectWorld);
+  drFillRectangle(20, 20, 60, 40);
+  ASSERT_EQ(drEndMetafile(3, 0, false), 0);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(50, 35), QColor(0, 0, 255));
   EXPECT_EQ(drBeginMetafile(77, -1, false), 1);
   EXPECT_FALSE(drIsRecordingMetafile());
   EXPECT_EQ(drMetafilePictureExtents(400, 300), std::make_pair(6000, 4500));

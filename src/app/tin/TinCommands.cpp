@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/DataPresence.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "data/tools/SolutionFolder.h"
@@ -198,8 +199,10 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
     tnEditTinProperties(selected.front());
     return true;
   });
+  // The selection's properties are offered only while the project holds data.
   for (int id : {CMD_PROPERTIES, CMD_PROPERTIES_BUTTON})
-    cmSetEnableRule(id, [] { return tnPropertiesNode() != nullptr || seHasSelectionProperties(); });
+    cmSetEnableRule(id,
+                    [] { return tnPropertiesNode() != nullptr || (daAnyDataExists() && seHasSelectionProperties()); });
   cmSetEnableRule(CMD_NEW_TIN, [] { return tnGetTinMenuState().newTin; });
   cmSetEnableRule(CMD_MAKE_TIN_ACTIVE, [] { return tnGetTinMenuState().makeActive; });
   cmSetEnableRule(CMD_DUPLICATE_TIN, [] { return tnGetTinMenuState().duplicate; });

@@ -11,6 +11,7 @@
 #include "app/tin/TinVisibility.h"
 #include "core/commands/CommandRouter.h"
 #include "core/prefs/Preferences.h"
+#include "core/project/DataPresence.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
@@ -353,6 +354,25 @@ TEST_F(TinVisibilityTest, HideIsolateAndShowRunUnderTheWaitCursor) {
 }  // namespace
 
 namespace {
+
+// Edit > Properties... and its tool-bar button are greyed in a project without data, even under a tool
+// whose selection has properties; the first data object offers them.
+TEST_F(TinCommandsTest, PropertiesIsGreyedWhileTheProjectHoldsNoData) {
+  tnInstallTinCommands({});
+  static bool dataPresent = false;
+  daRegisterDataPresence([] { return dataPresent; });
+  tnSetCurrentTool(kToolSelectScatterPoints2D);
+  for (const bool present : {false, true}) {
+    dataPresent = present;
+    for (const int id : {int(CMD_PROPERTIES), int(CMD_PROPERTIES_BUTTON)}) {
+      SCOPED_TRACE(std::to_string(id) + (present ? " with data" : " without data"));
+      EXPECT_EQ(cmUpdateCommand(id).enabled, std::optional<bool>(present));
+    }
+  }
+  dataPresent = false;
+  tnSetCurrentTool(0);
+  cmResetCommandRules();
+}
 
 // Edit > Properties... on one solution folder in the explorer: a MODFLOW folder shows its residual
 // statistics; a folder of another model has none, and neither has a pair of folders.

@@ -88,7 +88,7 @@ using Candidates = std::vector<std::pair<vertexrec*, double>>;
 
 // The (vertex, squared distance) pairs a nodal function of v is fitted from, by the source option:
 // v's natural neighbours (the vertices of the tetrahedra whose circumspheres hold v), its closest
-// vertices, or every vertex.
+// vertices (v itself the first of them, as in 2D), or every vertex. v weighs nothing in the fit.
 Candidates nodalCandidates(vertexrec* v, vertexlistrec& list, int closest) {
   auto d2 = [&](const vertexrec* w) {
     return (w->x - v->x) * (w->x - v->x) + (w->y - v->y) * (w->y - v->y) + (w->z - v->z) * (w->z - v->z);
@@ -107,8 +107,7 @@ Candidates nodalCandidates(vertexrec* v, vertexlistrec& list, int closest) {
       for (vertexrec* w : t->vertex)
         if (w->mark != flag) w->mark = flag, candidates.push_back({w, d2(w)});
   } else {
-    for (vertexrec* w = list.head; w; w = w->next)
-      if (w != v) candidates.push_back({w, d2(w)});
+    for (vertexrec* w = list.head; w; w = w->next) candidates.push_back({w, d2(w)});
     if (source == NB_FROM_CLOSEST) {
       std::size_t n = std::min(candidates.size(), std::size_t(std::max(closest, 0)));
       std::partial_sort(candidates.begin(), candidates.begin() + n, candidates.end(),

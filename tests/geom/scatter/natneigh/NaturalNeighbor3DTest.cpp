@@ -195,15 +195,30 @@ TEST_F(NaturalNeighbor3DTest, FewerPointsThanTheClosestCountLowerItForThisRunOnl
   EXPECT_EQ(nbGetNumClosestPoints(), 500);
 }
 
-TEST_F(NaturalNeighbor3DTest, ASingularGradientSystemFailsTheSetUp) {
-  latticeWithJitter(0.3);
-  nbSetNodalFunction(NB_GRADIENT);
-  nbSetNodalFunctionSource(NB_FROM_CLOSEST);
-  nbSetNumClosestPoints(3);  // the point and two others span no volume
-  EXPECT_FALSE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
-  ASSERT_FALSE(ui.messages.empty());
-  EXPECT_EQ(ui.messages.back().text,
-            "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.");
+// The closest points counted include the point itself, and the farthest of them weighs nothing: the
+// origin's three nearest lie on the axes, so four closest leave it two weighted neighbours in the
+// plane z = 0 and no gradient, five give it all three. Every other point's fit is sound either way.
+TEST_F(NaturalNeighbor3DTest, TheClosestPointsOfAGradientCountThePointItself) {
+  const struct {
+    int closest;
+    bool fitted;
+  } cases[] = {{4, false}, {5, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.closest);
+    add(0, 0, 0), add(1, 0, 0), add(0, 1.1, 0), add(0, 0, 1.2), add(1.3, 1.3, 1.3), add(3, -1, 2);
+    nbSetNodalFunction(NB_GRADIENT);
+    nbSetNodalFunctionSource(NB_FROM_CLOSEST);
+    nbSetNumClosestPoints(c.closest);
+    ui.messages.clear();
+    EXPECT_EQ(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr), c.fitted);
+    if (!c.fitted) {
+      ASSERT_FALSE(ui.messages.empty());
+      EXPECT_EQ(ui.messages.back().text,
+                "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.");
+    }
+    nbFreeNaturalNeighborInterpolation3D(tetras, vertices);
+    vrFreeVertexList(vertices);
+  }
 }
 
 TEST_F(NaturalNeighbor3DTest, QuadraticNodalFunctionsReproduceAQuadraticField) {

@@ -10,9 +10,11 @@
 #include "wingui/legacy/FakeControls.h"
 #include "wingui/legacy/IconButtons.h"
 #include "wingui/legacy/LegacyResources.h"
+#include "wingui/legacy/ui/ControlKind.h"
 #include "wingui/legacy/ui/GuiTestSupport.h"
 #include "wingui/legacy/ui/LegacyCanvas.h"
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
+#include "wingui/legacy/ui/LegacyFrame.h"
 #include "wingui/legacy/ui/LegacyDialogControls.h"
 #include "wingui/legacy/ui/LegacyIconButton.h"
 #include "wingui/legacy/ui/LegacyListControls.h"
@@ -319,4 +321,28 @@ TEST_F(LegacyControlsGui, AScrollBarBoundToATextShowsItInTheControlBeforeItInIts
   std::string caption = "Depth";
   ASSERT_EQ(wnBindText(kDialog, kBar, &caption), 1);
   EXPECT_EQ(before->QLineEdit::text(), "Depth");
+}
+
+TEST_F(LegacyControlsGui, TheControlKindFollowsTheWindowClassWhateverItsCase) {
+  struct Case {
+    const char* windowClass;
+    bool editAsSeven;
+    int kind;
+  };
+  const Case cases[] = {{"Button", false, 0},    {"BUTTON", false, 0},   {"Edit", false, 1},
+                        {"edit", true, 7},       {"Static", true, 2},    {"ListBox", false, 3},
+                        {"combobox", false, 4},  {"ComboLBox", false, 5}, {"ScrollBar", false, 6},
+                        {"SuperEditCls", true, -1}, {"SpreadSheetCls", false, -1}, {"", false, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.windowClass);
+    QWidget window;
+    window.setObjectName(c.windowClass);
+    EXPECT_EQ(wnControlKind(&window, c.editAsSeven), c.kind);
+  }
+  EXPECT_EQ(wnControlKind(nullptr, false), -1);
+  // The layer's own controls carry their classes.
+  EXPECT_EQ(wnControlKind(new LegacyPushButton(dialog.get(), kIcon, "OK", false), false), 0);
+  EXPECT_EQ(wnControlKind(new LegacyEdit(dialog.get(), kCanvas, false), true), 7);
+  EXPECT_EQ(wnControlKind(new LegacyFrame(dialog.get(), kBar), false), 2);
+  EXPECT_EQ(wnControlKind(new LegacyScrollBar(dialog.get(), kLevel, false, false), false), 6);
 }

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
 #include "CalculatorFixture.h"
+#include "base/Messages.h"
 #include "base/io/UniqueFileName.h"
 #include "data/tools/RunStatistics.h"
 #include "data/tools/RunWeights.h"
 #include "data/tools/ThresholdProbability.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -133,6 +136,23 @@ TEST_F(StochasticTest, ARunThatCannotBeReadDoesNotMeetTheThreshold) {
     input.useAnd = useAnd;
     EXPECT_EQ(fnComputeThresholdProbability(input, "t").values[0], (std::vector<float>{0.5f, 0.5f}));
   }
+}
+
+// A long run of many datasets moves the progress while it is read, not only once it is done.
+TEST_F(StochasticTest, ThresholdProgressMovesWithinARun) {
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
+  ThresholdInput input;
+  input.conditions = {{"head", true, 10.0}};
+  input.times = {0.0};
+  input.numValues = 2;
+  input.runs = {{add({20, 20}), add({5, 5})}};
+  fnComputeThresholdProbability(input, "t");
+  utSetProgressWindow(nullptr);
+  std::vector<std::string> shown;
+  for (const auto& status : ui.statusTexts) shown.push_back(status.text);
+  EXPECT_TRUE(std::find(shown.begin(), shown.end(), "Computing Threshold (50%)") != shown.end())
+      << ::testing::PrintToString(shown);
 }
 
 TEST(ThresholdTest, AValueAtTheThresholdPassesNeitherWay) {

@@ -59,20 +59,25 @@ EDataSetList::ScalarSteps fnComputeThresholdProbability(const ThresholdInput& in
   progress.Begin("Computing Threshold", 0.01);
   for (std::size_t r = 0; r < runCount; ++r) {
     const std::vector<EDataSet*>& datasets = input.runs[r];
+    const double steps = static_cast<double>(input.times.size());
     for (std::size_t t = 0; t < input.times.size(); ++t) {
       RunOutcome outcome(n);
-      for (EDataSet* dataset : datasets) {
+      for (std::size_t d = 0; d < datasets.size(); ++d) {
+        EDataSet* dataset = datasets[d];
         std::vector<const thresholdrec*> applying;
         for (const thresholdrec& condition : input.conditions) {
           if (!input.matches || input.matches(*dataset, condition)) applying.push_back(&condition);
         }
         if (!applying.empty()) testDataSet(*dataset, static_cast<int>(t), applying, input.numValues, outcome);
+        // Every dataset read moves the display, so a run of many datasets does not look stalled.
+        const double inStep = static_cast<double>(d + 1) / static_cast<double>(datasets.size());
+        progress.Update((static_cast<double>(r) + (static_cast<double>(t) + inStep) / steps) /
+                        static_cast<double>(runCount));
       }
       for (std::size_t i = 0; i < n; ++i) {
         if (outcome.meets(i, input.useAnd)) counts[t][i] += 1.0f;
       }
     }
-    progress.Update(static_cast<double>(r + 1) / static_cast<double>(runCount));
   }
   for (std::size_t t = 0; t < counts.size(); ++t) {
     std::vector<float>& prob = counts[t];

@@ -1,6 +1,7 @@
 // The grid tools' rows, the 3D cell under the cursor and the grid node drag's neighbour box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -8,15 +9,20 @@
 #include <vector>
 
 #include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/GridIdSearch.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/GridNodeDragging.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridFixture.h"
@@ -62,6 +68,43 @@ TEST_F(GridRowPickingTest, SelectIReversesEachCellOfTheRow) {
   seToggle2DGridRow(*first);
   for (int j = 1; j <= nj; ++j) EXPECT_EQ(selected(geGet2DCell(2, j)), j != 2 && j != 3) << "j = " << j;
   EXPECT_FALSE(selected(geGet2DCell(1, 1))) << "other rows stay";
+}
+
+// The box holds the centres of two cells of one row, so a row toggled per centre would end as it
+// began; a hidden inactive cell of the row is passed over.
+TEST_F(GridRowPickingTest, ABoxTogglesEachRowItTouchesOnceAndPassesOverHiddenInactiveCells) {
+  build2D(3, 4);
+  int ni = 0, nj = 0;
+  geGet2DGridDimensions(&ni, &nj);
+  ASSERT_GE(nj, 3);
+  gridcellrec* inactive = geGet2DCell(2, 2);
+  ge2DGrid().SetCellActive(static_cast<int>(inactive->id()), false);
+  gd2DGridDisp.inactiveCell.SetOn(0);
+  Point3d first, second;
+  geGet2DCellCentroid(&first, static_cast<int>(geGet2DCell(2, 1)->id()));
+  geGet2DCellCentroid(&second, static_cast<int>(inactive->id()));
+  const IntPoint2d a = seiScreenPoint(first), b = seiScreenPoint(second);
+  const IntPoint2d press{std::min(a.x, b.x) - 3, std::min(a.y, b.y) - 3};
+  drTrackInput leave, end, up;
+  leave.x = press.x + 6, leave.y = press.y + 6, leave.buttons = kTrackLeftButton;
+  end.x = std::max(a.x, b.x) + 3, end.y = std::max(a.y, b.y) + 3, end.buttons = kTrackLeftButton;
+  up.kind = kTrackLeftUp, up.x = end.x, up.y = end.y;
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{leave, end, up}); });
+  tnSetCurrentTool(kToolSelect2DGridI);
+  MouseToolEvent left;
+  left.button = 1;
+  edDispatchToolEvent(left, 0, press.x, press.y);
+  inReleaseDragWindow();
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+  gd2DGridDisp.SetDefaults();
+  for (int i = 1; i <= ni; ++i)
+    for (int j = 1; j <= nj; ++j)
+      EXPECT_EQ(selected(geGet2DCell(i, j)), i == 2 && j != 2) << "i = " << i << ", j = " << j;
 }
 
 TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHoldsIt) {

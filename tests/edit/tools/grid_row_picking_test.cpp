@@ -136,6 +136,10 @@ TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHolds
   Point3d at;
   geGet3DNodeLocation(&at, node->id());
   EXPECT_DOUBLE_EQ(at.z, 20) << "a corner on the top interface, not the one below it";
+  // The pick radius beside the grid: a corner 12 pixels away is found, one 13 pixels away is not.
+  const IntPoint2d outer = seiScreenPoint({20, 10, 20});
+  for (const auto& [offset, found] : {std::pair{12, true}, {13, false}})
+    EXPECT_EQ(seFind3DGridNode(outer.x + offset, outer.y, &node), found) << offset << " pixels";
   // Beside the grid the ray meets nothing: the nearest cell's interface the viewer sees gives the
   // corner, not another node of the same column behind it.
   for (const double dip : {90.0, -90.0}) {

@@ -1,6 +1,7 @@
 // The grid tools' rows, the 3D cell under the cursor and the grid node drag's neighbour box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -8,15 +9,20 @@
 #include <vector>
 
 #include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/GridIdSearch.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/GridNodeDragging.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridFixture.h"
@@ -64,6 +70,43 @@ TEST_F(GridRowPickingTest, SelectIReversesEachCellOfTheRow) {
   EXPECT_FALSE(selected(geGet2DCell(1, 1))) << "other rows stay";
 }
 
+// The box holds the centres of two cells of one row, so a row toggled per centre would end as it
+// began; a hidden inactive cell of the row is passed over.
+TEST_F(GridRowPickingTest, ABoxTogglesEachRowItTouchesOnceAndPassesOverHiddenInactiveCells) {
+  build2D(3, 4);
+  int ni = 0, nj = 0;
+  geGet2DGridDimensions(&ni, &nj);
+  ASSERT_GE(nj, 3);
+  gridcellrec* inactive = geGet2DCell(2, 2);
+  ge2DGrid().SetCellActive(static_cast<int>(inactive->id()), false);
+  gd2DGridDisp.inactiveCell.SetOn(0);
+  Point3d first, second;
+  geGet2DCellCentroid(&first, static_cast<int>(geGet2DCell(2, 1)->id()));
+  geGet2DCellCentroid(&second, static_cast<int>(inactive->id()));
+  const IntPoint2d a = seiScreenPoint(first), b = seiScreenPoint(second);
+  const IntPoint2d press{std::min(a.x, b.x) - 3, std::min(a.y, b.y) - 3};
+  drTrackInput leave, end, up;
+  leave.x = press.x + 6, leave.y = press.y + 6, leave.buttons = kTrackLeftButton;
+  end.x = std::max(a.x, b.x) + 3, end.y = std::max(a.y, b.y) + 3, end.buttons = kTrackLeftButton;
+  up.kind = kTrackLeftUp, up.x = end.x, up.y = end.y;
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{leave, end, up}); });
+  tnSetCurrentTool(kToolSelect2DGridI);
+  MouseToolEvent left;
+  left.button = 1;
+  edDispatchToolEvent(left, 0, press.x, press.y);
+  inReleaseDragWindow();
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+  gd2DGridDisp.SetDefaults();
+  for (int i = 1; i <= ni; ++i)
+    for (int j = 1; j <= nj; ++j)
+      EXPECT_EQ(selected(geGet2DCell(i, j)), i == 2 && j != 2) << "i = " << i << ", j = " << j;
+}
+
 TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHoldsIt) {
   build3D(2, 2, 2);
   const IntPoint2d click = seiScreenPoint({5, 5, 0});
@@ -93,6 +136,10 @@ TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHolds
   Point3d at;
   geGet3DNodeLocation(&at, node->id());
   EXPECT_DOUBLE_EQ(at.z, 20) << "a corner on the top interface, not the one below it";
+  // The pick radius beside the grid: a corner 12 pixels away is found, one 13 pixels away is not.
+  const IntPoint2d outer = seiScreenPoint({20, 10, 20});
+  for (const auto& [offset, found] : {std::pair{12, true}, {13, false}})
+    EXPECT_EQ(seFind3DGridNode(outer.x + offset, outer.y, &node), found) << offset << " pixels";
   // Beside the grid the ray meets nothing: the nearest cell's interface the viewer sees gives the
   // corner, not another node of the same column behind it.
   for (const double dip : {90.0, -90.0}) {

@@ -46,8 +46,9 @@ class HufUnitsDrawingTest : public ModflowFixture {
 TEST_F(HufUnitsDrawingTest, LayersTakeTheUnitAtTheirTopAndSectionsEveryUnitBand) {
   newSimulation(2, 2, 2);
   tlSetLayerElevationsFromEdges({0.0, 10.0, 20.0}, 0.0);
-  mlEnsureMaterial(1), mlEnsureMaterial(2);
-  mfNewHUFData(2)->units = {unit(1, 20.0, 5.0), unit(2, 15.0, 15.0)};
+  mlEnsureMaterial(1), mlEnsureMaterial(2), mlEnsureMaterial(3);
+  // The third unit has no thickness: no layer takes it and no section draws it.
+  mfNewHUFData(2)->units = {unit(1, 20.0, 5.0), unit(2, 15.0, 15.0), unit(3, 5.0, 0.0)};
   mfDrawHufUnits();
   EXPECT_TRUE(quadColors().empty()) << "outside ortho view";
 
@@ -68,7 +69,7 @@ TEST_F(HufUnitsDrawingTest, LayersTakeTheUnitAtTheirTopAndSectionsEveryUnitBand)
   orSetCurrentSlice(1);
   mfDrawHufUnits();
   const std::vector<std::string> section = quadColors();
-  ASSERT_EQ(section.size(), 8u) << "two units across each of the row's four cells";
+  ASSERT_EQ(section.size(), 8u) << "two units across each of the row's four cells, none of no thickness";
   EXPECT_EQ(section[0], upper[0]);
   EXPECT_EQ(section[4], lower[0]);
 

@@ -488,6 +488,37 @@ TEST_F(HufStoredSetDialogTest, AStoredSetsUnitsCanBeViewedButNotEdited) {
 
 // Controls: 1925/40 confined or convertible, 1853 layer, 1923 wetting, 23 wetting factor, 18 HDRY,
 // 1924 wetting equation, 1015 material, 1027 Kv, 53/54 top and thickness, 1953 adjust elevations.
+// "Delete..." on the last unit selects the one before it; on the only unit it leaves none selected
+// and the unit's controls disabled, "New..." still enabled.
+TEST_F(FlowDialogsTest, HufDeletingTheLastUnitSelectsThePreviousAndTheOnlyOneLeavesNone) {
+  newSimulation(4, 3, 2);
+  mfhufrec huf(2);
+  huf.units = {unit("a"), unit("b"), unit("c")};
+  CDlgMf2khuf dialog(huf, 1, nullptr);
+  dialog.show();
+  auto* list = qobject_cast<QListWidget*>(item(&dialog, 1041));
+  auto selectedNames = [list] {
+    QStringList names;
+    for (const QListWidgetItem* entry : list->selectedItems()) names << entry->text();
+    return names;
+  };
+  list->setCurrentRow(2);
+  const struct {
+    QStringList left, selected;
+  } steps[] = {{{"a", "b"}, {"b"}}, {{"a"}, {"a"}}, {{}, {}}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.left.join(",").toStdString());
+    qobject_cast<QAbstractButton*>(item(&dialog, 17))->click();
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
+    EXPECT_EQ(names.join(",").toStdString(), step.left.join(",").toStdString());
+    EXPECT_EQ(selectedNames().join(",").toStdString(), step.selected.join(",").toStdString());
+  }
+  EXPECT_TRUE(dialog.m_huf.units.empty());
+  for (int id : {17, 53, 54, 1015, 55, 1953}) EXPECT_FALSE(enabled(&dialog, id)) << id;
+  EXPECT_TRUE(enabled(&dialog, 124));
+}
+
 TEST_F(FlowDialogsTest, HufKeepsLayerTypesUnitChoicesAndWettingOnOk) {
   newSimulation(4, 3, 2);
   mlEnsureMaterial(3);

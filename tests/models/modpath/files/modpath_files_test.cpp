@@ -141,6 +141,44 @@ TEST_F(ModpathFiles, ResponseRowsFollowTheSimulationAndModes) {
   }
 }
 
+// The name file's optional lines follow the output mode and the time option; the time data file
+// comes with its line, and an old starting-locations file is named but left as it is.
+TEST_F(ModpathFiles, NameFileLinesFollowTheModeAndTheTimesAndKeepAnOldLocationsFile) {
+  struct Case {
+    int mode;
+    unsigned char atTimes;
+    int timeOption;
+    bool pathline, timeSeries, time;
+  } cases[] = {
+      {0, 1, 1, false, false, false}, {1, 0, 1, true, false, false}, {1, 1, 1, true, false, true},
+      {1, 1, 0, true, false, false},  {2, 0, 1, false, true, true},
+  };
+  model(false);
+  particlesIn(5, 5, 1, 2);
+  mpGetOutputOptions()->timePoints = {1.0, 2.0};
+  mpGetOutputOptions()->numTimePoints = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", at times " << int(c.atTimes) << ", time option "
+                                    << c.timeOption);
+    mpGetOutputOptions()->mode = c.mode;
+    mpGetOutputOptions()->atTimes = c.atTimes;
+    mpGetOutputOptions()->timeOption = c.timeOption;
+    fs::remove(folder / "mp.tim");
+    ASSERT_EQ(mpWriteModpathFiles(), 1);
+    const std::string names = read(folder / "mp.nam");
+    EXPECT_EQ(has(names, "\npathline "), c.pathline) << names;
+    EXPECT_EQ(has(names, "\ntime-series "), c.timeSeries) << names;
+    EXPECT_EQ(has(names, "\ntime "), c.time) << names;
+    EXPECT_EQ(fs::exists(folder / "mp.tim"), c.time);
+    EXPECT_TRUE(has(names, "\nendpoint ")) << names;
+  }
+  mpGetParticleOptions()->oldLocationsFile = 1;
+  std::ofstream(folder / "mp.loc") << "kept\n";
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+  EXPECT_TRUE(has(read(folder / "mp.nam"), "\nlocations ")) << read(folder / "mp.nam");
+  EXPECT_EQ(read(folder / "mp.loc"), "kept\n");
+}
+
 TEST_F(ModpathFiles, LayerTypeLinesAndHeadUnit) {
   for (int layers : {19, 20}) {
     build3D(2, 2, layers);

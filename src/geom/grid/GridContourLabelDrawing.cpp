@@ -5,6 +5,8 @@
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
+#include "wingui/draw/Projection.h"
 #include "wingui/draw/Text.h"
 
 namespace {
@@ -13,8 +15,12 @@ void drawGridLabels(const gridrec& grid, bool contoursShown) {
   const EDispAttFontKVX& attribute = cnGetLabelOptions().attributes;
   if (!attribute.IsOn() || !contoursShown || !grid.visible || !grid.contourLabels) return;
   drSetFont(attribute.font);
+  // Over the 3D grid's slice while one is shown, like the grid's other lists.
+  const bool slice = orGetOrthoMode() != 0;
+  if (slice) drSetProjectionMode(kProjectOnTop);
   bool stop = false;
   cnDrawContourLabels(grid.contourLabels, stop);
+  if (slice) drSetProjectionMode(kProjectWorld);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -110,6 +111,19 @@ dpListBuild arrowList(gridrec& grid, const char* name, const EDispAtt& vectors, 
   return b;
 }
 
+// While a slice is shown, the 3D grid's lists are drawn over its faces: what sits at the cell
+// centres (arrows, numbers, layer contours) would otherwise hide under the faces of the slice.
+void drawOnTopInSlice(std::vector<dpListBuild>& lists) {
+  if (!orGetOrthoMode()) return;
+  for (dpListBuild& b : lists)
+    b.body = [body = std::move(b.body)] {
+      drSetProjectionMode(kProjectOnTop);
+      const bool stopped = body();
+      drSetProjectionMode(kProjectWorld);
+      return stopped;
+    };
+}
+
 // The 3D grid's colour fills, in their drawing order: made with the grid's lists while a slice is
 // shown, else in the translucent pass after every opaque list.
 std::vector<dpListBuild> filled3DGridBuilds() {
@@ -176,6 +190,7 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
   lists.push_back(labelList(g, "3dGrid_IJKIndices", kGridListIjkIndices, o.ijkIndicesFill, gdDisplayAll3DOrientationIndices));
   lists.push_back(triadList(g, "3dGrid_IJKTriad", gd3DGridDisp.ijkOrientation, o.ijkFont, gdDraw3DGridTriad));
   lists.push_back(labelList(g, "3dGrid_ScalarValues", kGridListScalarValues, o.scalarValue, gdDisplayAll3DScalarValues));
+  drawOnTopInSlice(lists);
   return lists;
 }
 

@@ -8,14 +8,18 @@
 
 #include "GridFixture.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "display/ContourLabels.h"
 #include "display/RecordingBackEnd.h"
+#include "display/SceneSteps.h"
 #include "geom/grid/GridTextureMaps.h"
 #include "geom/grid/GridRecord.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/CurrentParticleSets.h"
 #include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridContourLabelDrawing.h"
 #include "geom/grid/OrthoView.h"
+#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -218,6 +222,54 @@ TEST_F(GridDisplayListTest, TheSliceViewStillDecidesTheTextureListBeforeTheCells
   const auto cells = std::find(slice.begin(), slice.end(), "3dGrid_Cells");
   ASSERT_NE(texture, slice.end());
   EXPECT_LT(texture - slice.begin(), cells - slice.begin());
+}
+
+std::vector<int>& sliceDrawModes() {
+  static std::vector<int> modes;
+  return modes;
+}
+
+// In a slice view the grid's own lists are drawn over the slice's faces, like the models drawn on
+// the grid: arrows, numbers and contours at the cell centres would otherwise hide under the faces.
+TEST_F(GridDisplayListTest, InASliceViewTheGridListsAreDrawnOnTop) {
+  build3D(2, 2, 2);
+  activateCellVectors(ge3DGrid());
+  gd3DGridDisp.faces.SetOn(1);
+  gd3DGridDisp.cells.SetOn(1);
+  gd3DGridDisp.vectors.SetOn(1);
+  gd3DGridDisp.cellNumber.SetOn(1);
+  dpDrawingCallbacks noting = recordingCallbacks();
+  noting.drawTo = [](double, double, double) { sliceDrawModes().push_back(drGetProjectionMode()); };
+  noting.line = [](const Point3d*, const Point3d*) { sliceDrawModes().push_back(drGetProjectionMode()); };
+  noting.facet = [](int, const Point3d*, const Point3d*, int, const drColor*, int, int) {
+    sliceDrawModes().push_back(drGetProjectionMode());
+  };
+  noting.text = [](const char*, const Point3d*, const drColor*, const double*, FontHandle, int, int) {
+    sliceDrawModes().push_back(drGetProjectionMode());
+  };
+  dpSetDrawingCallbacks(&noting);
+  // The contour labels come in the overlay pass, over the slice as well.
+  gd3DGridDisp.gridContours.SetOn(1);
+  const unsigned char labelsWereOn = cnGetLabelOptions().attributes.IsOn();
+  cnGetLabelOptions().attributes.SetOn(1);
+  ge3DGrid().contourLabels = new contourlabelrec{nullptr, {5, 5, 5}, {6, 5, 5}, 0.0, 1.5};
+  dpResetSceneSteps();
+  gdInstallGridContourLabels();
+  for (const int slice : {1, 0}) {
+    orSetOrthoMode(slice);
+    sliceDrawModes().clear();
+    ge3DGrid().displayDirty = ~0u;
+    dpDisplay3DGridLists(1);
+    const std::size_t listed = sliceDrawModes().size();
+    dpRunSceneSteps(dpSceneStep::Grid3DLabels, dpSceneStep::Grid3DLabels, 1, false);
+    EXPECT_GT(listed, 0u);
+    EXPECT_GT(sliceDrawModes().size(), listed) << "the label is drawn";
+    for (const int mode : sliceDrawModes()) EXPECT_EQ(mode, slice ? kProjectOnTop : kProjectWorld) << slice;
+    EXPECT_EQ(drGetProjectionMode(), kProjectWorld) << "the lists leave world drawing behind them";
+  }
+  dpResetSceneSteps();
+  cnGetLabelOptions().attributes.SetOn(labelsWereOn);
+  dpSetDrawingCallbacks(nullptr);
 }
 
 // The 2D grid's lists in their drawing order.

@@ -20,13 +20,17 @@
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/KeyValueMap.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 #include "platform/process/FakeProgram.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -179,6 +183,37 @@ TEST_F(ModflowTreeProgramTest, TheArrayAndPackageMenusReachTheirHandlers) {
                      {}});
   chooseFromMenu(ibound, 38309);  // Properties... of the array
   ASSERT_TRUE(processUntil([&] { return title == "Ibound Array" && commandsAccepted(); }));
+}
+
+// Properties... of an array opens the real sheet (dialogs refuse to run off the window thread); only
+// OK stores what it holds, and it reads back the shown layer, the first.
+TEST_F(ModflowTreeProgramTest, PropertiesOfAnArrayOpenItsSheetAndOnlyOkStoresTheValues) {
+  start({"zelt"});
+  buildGrid();
+  newSimulationFromTheMenu();
+  ASSERT_TRUE(processUntil([this] { return modflowNode() && !entryText(modflowNode()).isEmpty(); }));
+  ETreeItem* global = ptFindDescendantOfKindNamed(modflowNode(), TI_PACK, "Global", true);
+  ETreeItem* heads = ptFindDescendantOfKindNamed(global, TI_ARRAY, "Starting Heads", true);
+  ASSERT_TRUE(heads);
+  const auto topHeadsAre = [](double value) {
+    return std::all_of(ge3DGrid().cells.begin(), ge3DGrid().cells.end(), [value](const gridcellrec* c) {
+      return c->k() != 1 || mfCellRecord(c)->startingHead == value;
+    });
+  };
+  ASSERT_FALSE(topHeadsAre(7.5));
+  for (const int button : {2, 1}) {  // Cancel, then OK
+    QString title;
+    whenModal([&title, button](QWidget* sheet) {
+      title = sheet->windowTitle();
+      auto* grid = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(sheet, 1783));
+      for (int r = 1; grid && r < grid->GetRowCount(); ++r)
+        for (int c = 1; c < grid->GetColumnCount(); ++c) grid->SetItemText(r, c, "7.5");
+      qobject_cast<QAbstractButton*>(kitDialogItem(sheet, button))->click();
+    });
+    chooseFromMenu(heads, 38309);  // Properties... of the array
+    ASSERT_TRUE(processUntil([&] { return title == "Starting Heads" && commandsAccepted(); })) << button;
+    EXPECT_EQ(button == 1, topHeadsAre(7.5)) << button;
+  }
 }
 
 // Display Final Array Values and Display Key Values serve an array that parameters of the simulation

@@ -175,6 +175,7 @@ void mfReadSolution(const std::string& superFile) {
   std::string base = path;
   ioRemoveExtension(base);
   if (solutionReaderCanOpen(base + ".mfr")) {
+    bool offered = false;
     if (stochasticSolutionChooser()) {
       std::vector<std::string> realisations;
       std::vector<int> flags;
@@ -183,11 +184,12 @@ void mfReadSolution(const std::string& superFile) {
         utMessage(MSG_ERROR, "Error Reading MODFLOW stochastic results.");
         return;
       }
-      if (!realisations.empty() && mfOfferStochasticSolutions(0, realisations, flags, base + ".mfr")) return;
+      offered = !realisations.empty() && mfOfferStochasticSolutions(0, realisations, flags, base + ".mfr");
     }
-    mfReadResultSuperFile(0, base + ".mfr", nullptr, nullptr);
+    if (!offered) mfReadResultSuperFile(0, base + ".mfr", nullptr, nullptr);
+    // The realisations chosen from the list are read as stored solutions, which leave the refresh to us.
     fnRefreshActiveFunction(false, kGridModule3D);
-    tellSolutionRead();
+    if (!offered) tellSolutionRead();
     return;
   }
   mfsolutionfiles files;

@@ -236,6 +236,31 @@ TEST_F(SolutionReaderTest, AnUnreadableRealisationListEndsTheReadWithItsError) {
   mfSetStochasticSolutionChooser({});
 }
 
+int gridRefreshes = 0;
+void countGridRefreshes(bool, int moduleKind) { gridRefreshes += moduleKind == MK_GRID3D ? 1 : 0; }
+
+// The realisations chosen in the offered list reach the 3D grid's display as a single solution does.
+TEST_F(SolutionReaderTest, ChosenRealisationsRefreshTheGridsActiveDataset) {
+  const DataSetItemServices before = fnGetDataSetItemServices();
+  DataSetItemServices counting = before;
+  counting.followActive.push_back(countGridRefreshes);
+  fnSetDataSetItemServices(counting);
+  mfSetStochasticSolutionChooser([](int model, const std::vector<std::string>& files, const std::vector<int>&,
+                                    const std::string& path) {
+    mfReadResultSolutions(model, std::vector<unsigned char>(files.size(), 1), path);
+  });
+  writeHeads("run001.hed", {1.0f}, 2, 3, 2);
+  write(path("run001.mfr"), "KVX RESULT FILE\nHED run001.hed\n");
+  write(path("run.mfr"), "KVX RESULT FILE\nRSL run001.mfr\nMFO run.mfo\n");
+  write(path("run.mfo"), "KVX STOCHASTIC RESULTS\nNUMSIMS 1\nElapsed\nRUN\nRun0 converged 1.0\n");
+  gridRefreshes = 0;
+  mfReadSolution(path("run.mfs"));
+  EXPECT_NE(ptFindDescendantByName(ptGetModuleRoot(MK_GRID3D), "run001 (MODFLOW)"), nullptr);
+  EXPECT_GE(gridRefreshes, 1);
+  mfSetStochasticSolutionChooser({});
+  fnSetDataSetItemServices(before);
+}
+
 TEST_F(SolutionReaderTest, DamagedHeadAndResultFilesLeaveNothingHalfMade) {
   EDataSetNodePool pool;
   functionrec* other = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), ge3DGrid().treeItem);

@@ -13,6 +13,7 @@
 #include "data/DatasetFileKriging.h"
 #include "data/DataSetImportBuild.h"
 #include "data/DataSetOwner.h"
+#include "data/ObjectSizes.h"
 #include "data/OpenFile.h"
 #include "data/WrittenSolutionFiles.h"
 #include "platform/MessageBoxes.h"
@@ -377,6 +378,15 @@ bool readCards(std::FILE* file, const std::string& fileName, const BinaryDataset
   return import.finish();
 }
 
+// A folder of the 3D grid keeps the grid's datasets in its own list and shows them itself: no nodes and
+// no vector list. A HUF dataset holds one value per row and column of the grid.
+void intoFolder(int objectType, DataSetImportTarget& target) {
+  target.scalars = target.folderList;
+  target.vectors = nullptr;
+  target.makeNode = {};
+  if (objectType == OBJECT_GRID3D_LAYER) fnGetObjectSizes(objectType, target.nd, target.nc);
+}
+
 }  // namespace
 
 void fnSetSeepBinarySectionReader(SeepBinarySectionReader reader) { seepBinaryReader() = std::move(reader); }
@@ -402,11 +412,17 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
       reportError("Unknown object type given in " + fileName + ".");
       return false;
     }
-    if (!fniFindImportTarget(header.objectType, named)) {
+    const bool huf = header.objectType == OBJECT_GRID3D_LAYER;
+    if (!fniFindImportTarget(huf ? OBJECT_GRID3D : header.objectType, named)) {
       reportError(std::string(kind->kind) + " datasets in file may not be imported because " + kind->missing +
                   " in KVX at this time.");
       return false;
     }
+    if (huf && !named.folderList) {
+      reportError("HUF datasets in file may only be imported into the HUF data folder.");
+      return false;
+    }
+    if (named.folderList && (huf || header.objectType == OBJECT_GRID3D)) intoFolder(header.objectType, named);
   }
   // The file's object cards choose among the TINs or scatter sets only when the caller named no object;
   // the one current before the read is current again after it.

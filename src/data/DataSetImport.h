@@ -30,6 +30,9 @@ struct DataSetImportTarget {
   // With fill: the fill's own file is the file read, by a second name, whose step ranges were noted when
   // the program wrote it (WrittenSolutionFiles.h), so its scalar steps are taken where they are.
   const WrittenSolutionFile* written = nullptr;
+  // The own list of a 3D grid folder named as the parent (the HUF data folder, which sorts its datasets
+  // into its sets itself): it takes the file's 3D grid and HUF datasets, which get no nodes of their own.
+  functionlisttype* folderList = nullptr;
 };
 
 // A target without lists is the object the file names: the registered object of the binary file's object

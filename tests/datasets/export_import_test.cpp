@@ -401,3 +401,60 @@ TEST_F(DataSetTest, RefusedHeadersSayWhy) {
   }
   std::filesystem::remove(path);
 }
+
+// A folder of the 3D grid keeps the grid's datasets in its own list, without nodes of their own; a HUF
+// file (one value per row and column) needs such a folder.
+TEST_F(DataSetTest, GridFilesGiveAFolderTheirDatasetsInTheFoldersOwnList) {
+  FakeOwner grid;
+  grid.shape = {0, 0, true, true, 2, 3, 4};
+  fnSetDataSetOwner(OBJECT_GRID3D, &grid);
+  const std::string path = ioUniqueFileName(".dat");
+  int nodesMade = 0;
+  const DataSetNodeMaker maker = [&](bool) -> EDataSetNode* {
+    ++nodesMade;
+    return nullptr;
+  };
+  const struct {
+    int objectType;
+    int values;
+    bool toFolder;
+    bool read;
+  } cases[] = {{OBJECT_GRID3D_LAYER, 6, true, true},
+               {OBJECT_GRID3D, 24, true, true},
+               {OBJECT_GRID3D, 24, false, true},
+               {OBJECT_GRID3D_LAYER, 6, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.objectType) + (c.toFolder ? " to the folder" : " alone"));
+    {
+      FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, c.objectType, path, 4);
+      ASSERT_TRUE(file);
+      ASSERT_TRUE(fnWriteBinaryScalarHeader(c.values, c.values, 0, "Top", DATASET_NONE, newGuid(), file.get(), Guid{}));
+      ASSERT_TRUE(fnWriteBinaryScalarTimestep(c.values, c.values, {}, std::vector<float>(c.values, 5.0f), 1.0,
+                                              file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+    functionlisttype folder;
+    nodesMade = 0;
+    ui.messages.clear();
+    DataSetImportTarget target;
+    target.makeNode = maker;
+    if (c.toFolder) target.folderList = &folder;
+    EXPECT_EQ(fnReadBinaryDataSetFile(path, target), c.read);
+    functionlisttype& kept = c.toFolder ? folder : grid.scalars;
+    EXPECT_EQ(kept.count(), c.read ? 1 : 0);
+    if (c.toFolder) {
+      EXPECT_EQ(grid.scalars.count(), 0);
+    }
+    if (c.read) {
+      ASSERT_NE(kept.head(), nullptr);
+      EXPECT_EQ(kept.head()->GetName(), "Top");
+      EXPECT_EQ(nodesMade, c.toFolder ? 0 : 1);
+    } else {
+      ASSERT_FALSE(ui.messages.empty());
+      EXPECT_EQ(ui.messages.back().text, "HUF datasets in file may only be imported into the HUF data folder.");
+    }
+    fnDeleteFunctionList(folder);
+    fnDeleteFunctionList(grid.scalars);
+  }
+  std::filesystem::remove(path);
+}

@@ -8,10 +8,13 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "ModflowProgramFixture.h"
+#include "data/BinaryDatasetWriter.h"
 #include "data/DataSetList.h"
+#include "data/DataSetOwner.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
@@ -159,6 +162,55 @@ TEST_F(HufSetsProgramTest, AProjectReadSortsTheFlatHufDatasetsIntoTheirSets) {
     sets.push_back(set->GetName());
   EXPECT_EQ(sets, (std::vector<std::string>{"model 2", "model 3"}));
   EXPECT_EQ(dynamic_cast<const ETreeItemHufSet*>(ptGetFirstChildItem(model))->GetDataSets().count(), 2);
+}
+
+// A text project's "hufset" card reads a HUF file (one value per row and column of the 3D grid) into the
+// folder itself, so that the read's end sorts its datasets into their sets.
+TEST_F(HufSetsProgramTest, AHufSetFileOfATextProjectFillsItsFoldersSets) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({3, 2, 1, 30.0, 20.0, 10.0}));
+  QTemporaryDir dir;
+  const std::string data = dir.filePath("units.dat").toStdString();
+  {
+    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_GRID3D_LAYER, data, 4);
+    ASSERT_TRUE(file);
+    for (const char* name : {"model 2 0 17", "model 2 1 18"}) {
+      ASSERT_TRUE(fnWriteBinaryScalarHeader(6, 6, 0, name, DATASET_NONE, Guid{}, file.get(), Guid{}));
+      for (float value : {10.0f, 5.0f})
+        ASSERT_TRUE(fnWriteBinaryScalarTimestep(6, 6, {}, std::vector<float>(6, value), value, file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+  }
+  const std::string path = dir.filePath("units.kvp").toStdString();
+  std::FILE* project = std::fopen(path.c_str(), "w+");
+  ASSERT_NE(project, nullptr);
+  std::fputs(("project\nhufset " + data + "\n").c_str(), project);
+  std::rewind(project);
+  // A refusal would come up as a message box: it is answered and kept.
+  std::vector<std::string> shown;
+  QTimer messagePoll;
+  QObject::connect(&messagePoll, &QTimer::timeout, [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+      shown.push_back(box->text().toStdString());
+      box->accept();
+    }
+  });
+  messagePoll.start(10);
+  daReadProject(project, dir.path().toStdString(), path, false);
+  messagePoll.stop();
+  std::fclose(project);
+
+  EXPECT_EQ(shown, std::vector<std::string>{});
+
+  const ETreeItem* folder = ptGetHufDataFolder();
+  ASSERT_NE(folder, nullptr);
+  const ETreeItem* model = ptGetFirstChildItem(folder);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetName(), "model");
+  const auto* set = dynamic_cast<const ETreeItemHufSet*>(ptGetFirstChildItem(model));
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->GetName(), "model 2");
+  EXPECT_EQ(set->GetDataSets().count(), 2);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "data/DataSetImport.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/MaterialSetScatterFile.h"
 #include "io/datafiles/FileReadingHelpers.h"
@@ -40,6 +42,14 @@ int datasetFileKind(const std::string& path, bool& opened) {
   return kind != 0 ? kind : daGetFileKind(path);
 }
 
+// The own list of the HUF data folder, which the end of a project read sorts into the folder's sets. The
+// material-set folder shows only sets that have nodes of their own, so its datasets keep theirs.
+functionlisttype* gridFolderList(const ETreeItem* item) {
+  if (!item || item->GetKind() != TI_HUFDATAFOLDER) return nullptr;
+  const auto* folder = dynamic_cast<const ETreeItemKVX*>(item);
+  return folder ? static_cast<functionlisttype*>(folder->GetObject()) : nullptr;
+}
+
 // A target that the file names, its new nodes made here and shown under the item or their module's root.
 bool readNamedTarget(bool (*reader)(const std::string&, const DataSetImportTarget&), const std::string& path,
                      ETreeItem* item, functionrec* fill = nullptr) {
@@ -49,6 +59,7 @@ bool readNamedTarget(bool (*reader)(const std::string&, const DataSetImportTarge
   target.fill = fill;
   target.makeNode = pool.Maker();
   target.moduleItem = ptGetModuleRoot;
+  target.folderList = gridFolderList(item);
   return reader(path, target);
 }
 

@@ -13,9 +13,9 @@ char charAt(const std::string& s, std::size_t i) { return i < s.size() ? s[i] : 
 
 }  // namespace
 
-int dsiIsOperand(int signAllowed, int position, const std::string& expression) {
+int dsiIsOperandStart(int signAllowed, int position, const std::string& expression) {
   if (position < 0 || static_cast<std::size_t>(position) >= expression.size())
-    throw std::invalid_argument("dsiIsOperand: position outside the expression");
+    throw std::invalid_argument("dsiIsOperandStart: position outside the expression");
   std::size_t p = static_cast<std::size_t>(position);
   char c = expression[p], n = charAt(expression, p + 1);
   if (isLetter(c)) return isLetter(n) && n != c ? 0 : 1;  // a run of different letters is a function

@@ -7,4 +7,4 @@
 // 1 when an operand begins at the position, else 0. signAllowed is nonzero where a minus sign may be
 // the next operand's sign (at the start, after an operator, comma, opening parenthesis, function name
 // or blank). A position outside the text throws std::invalid_argument.
-int dsiIsOperand(int signAllowed, int position, const std::string& expression);
+int dsiIsOperandStart(int signAllowed, int position, const std::string& expression);

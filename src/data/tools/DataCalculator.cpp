@@ -110,7 +110,7 @@ class Evaluation {
 
 functionrec* Evaluation::run() {
   while (pos_ < text_.size()) {
-    const bool ok = dsiIsOperand(expectOperand_ ? 1 : 0, static_cast<int>(pos_), text_) ? readOperand()
+    const bool ok = dsiIsOperandStart(expectOperand_ ? 1 : 0, static_cast<int>(pos_), text_) ? readOperand()
                                                                                            : readOperator();
     if (!ok) return nullptr;
   }

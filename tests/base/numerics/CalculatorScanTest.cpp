@@ -17,10 +17,10 @@ TEST(CalculatorScan, OperandStarts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " @" + std::to_string(c.position));
-    EXPECT_EQ(dsiIsOperand(c.signAllowed, c.position, c.text), c.expected);
+    EXPECT_EQ(dsiIsOperandStart(c.signAllowed, c.position, c.text), c.expected);
   }
-  EXPECT_THROW(dsiIsOperand(1, 3, "a-b"), std::invalid_argument);
-  EXPECT_THROW(dsiIsOperand(1, -1, "a-b"), std::invalid_argument);
+  EXPECT_THROW(dsiIsOperandStart(1, 3, "a-b"), std::invalid_argument);
+  EXPECT_THROW(dsiIsOperandStart(1, -1, "a-b"), std::invalid_argument);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/items/DataSetItems.h"
 #include "edit/selection/GridSelections.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/griddata/ModflowGridData.h"
@@ -187,6 +188,58 @@ TEST_F(CcfTest, CompactFilesSumListsFilterSignsAndPlaceLayerArrays) {
     EXPECT_EQ(term(*record, 7), (std::vector<float>{0.25f, 0, 0, 0, 0, 0.5f}));  // layer 0 means layer 1
     mfDeleteAllCCFFunctions();
   }
+}
+
+// The same rows and columns in two layers, layer 1 on top.
+class CcfLayersTest : public CcfTest {
+ protected:
+  static constexpr int kTwoLayers = 2;
+  void SetUp() override {
+    SolutionFixture::SetUp();
+    build3D(kColumns, kRows, kTwoLayers);
+    solution = fnNewSolution(nullptr, MK_GRID3D, path("run.hed"), 1);
+  }
+  static std::vector<float> layersTerm(const ECcfFunction& record, int term) {
+    std::vector<std::vector<float>> arrays;
+    EXPECT_EQ(record.mfReadCCFTimestep(arrays, CCF_FILTER_ALL, 0), kRows * kColumns * kTwoLayers);
+    return arrays.size() > std::size_t(term) ? arrays[std::size_t(term)] : std::vector<float>{};
+  }
+  static std::size_t at(int row, int column, int layer) { return geGet3DCell(row, column, layer)->id() - 1; }
+};
+
+TEST_F(CcfLayersTest, UpperFacesComeFromTheLayerAboveAndRechargeFindsItsLayer) {
+  CcfFileWriter w(false, false);
+  const std::vector<float> lower = {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0};  // file order: layer 1, then 2
+  w.Full(1, 1, "FLOW LOWER FACE ", kColumns, kRows, kTwoLayers, lower);
+  w.Full(1, 1, "           WELLS", kColumns, kRows, kTwoLayers, std::vector<float>(12, 1.0f));
+  w.Full(2, 1, "FLOW LOWER FACE ", kColumns, kRows, kTwoLayers, lower);  // no wells in step 2
+  w.Save(path("run.ccf"));
+  ECcfFunction* record = index("run.ccf");
+  ASSERT_NE(record, nullptr);
+  const std::vector<float> upper = layersTerm(*record, 10);
+  ASSERT_EQ(upper.size(), lower.size());
+  for (int i = 1; i <= kRows; ++i)
+    for (int j = 1; j <= kColumns; ++j) {
+      EXPECT_EQ(upper[at(i, j, 1)], 0.0f) << i << j;  // nothing lies above layer 1
+      EXPECT_EQ(upper[at(i, j, 2)], -lower[at(i, j, 1)]) << i << j;
+    }
+  std::vector<std::vector<float>> all;
+  EXPECT_EQ(record->mfReadCCFTerm(all, 6), 0);  // step 1's wells do not make up for step 2's
+  mfDeleteAllCCFFunctions();
+
+  // Layer codes outside 1..2 put the value into layer 1.
+  CcfFileWriter c(false, false);
+  c.CompactHeader(1, 1, "        RECHARGE", kColumns, kRows, kTwoLayers, 3);
+  c.IntArray({2, 0, 3, 1, 2, -1});
+  c.Array({1, 2, 3, 4, 5, 6});
+  c.Save(path("compact.ccf"));
+  record = index("compact.ccf");
+  ASSERT_NE(record, nullptr);
+  std::vector<float> expected(12, 0.0f);
+  const int layers[] = {2, 1, 1, 1, 2, 1};
+  for (int n = 0; n < kRows * kColumns; ++n) expected[at(n / kColumns + 1, n % kColumns + 1, layers[n])] = float(n + 1);
+  EXPECT_EQ(layersTerm(*record, 7), expected);
+  mfDeleteAllCCFFunctions();
 }
 
 TEST_F(CcfTest, BudgetsSignTheirOutflowsAndSkipInnerFaces) {

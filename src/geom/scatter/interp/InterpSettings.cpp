@@ -117,10 +117,10 @@ void inExchange3DInterpolationSettings(int mode) {
   if (write) {
     stExchangeDouble(options, "Z Scale", &zScale, write, 0);
   } else if (!stExchangeDouble(options, "Z Scale", &zScale, 0, 0)) {
-    // Older settings kept the reciprocal under another key.
+    // Older settings kept the reciprocal under another key; a value without one leaves the default.
     double anisotropy = 1.0;
     stExchangeDouble(options, "Vertical Anisotropy", &anisotropy, 0, 0);
-    zScale = 1.0 / anisotropy;
+    if (anisotropy > 0.0) zScale = 1.0 / anisotropy;
   }
   inSetZScale(zScale);
   exchangeTruncation(options, v, write);

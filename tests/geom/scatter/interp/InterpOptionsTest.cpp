@@ -164,6 +164,13 @@ TEST_F(InterpSettingsTest, OlderVerticalAnisotropyLoadsAsItsReciprocal) {
   inExchange3DInterpolationSettings(0);
   EXPECT_EQ(gInterpOptions3D().method, IN_KRIGING);
   EXPECT_DOUBLE_EQ(gInterpOptions3D().zScale, 1.0);  // kriging keeps its own anisotropy
+
+  // A zero or negative anisotropy has no usable reciprocal: the z scale keeps its default.
+  for (const char* anisotropy : {"0", "-2"}) {
+    load(std::string("[3D Interpolation Options]\nVertical Anisotropy=") + anisotropy + "\nInterpolation Method=0\n");
+    inExchange3DInterpolationSettings(0);
+    EXPECT_DOUBLE_EQ(gInterpOptions3D().zScale, 1.0) << anisotropy;
+  }
 }
 
 TEST_F(InterpSettingsTest, WeightsSubsetKeysKeepTheirStoredMeaningAndHiddenSurvivesReset) {

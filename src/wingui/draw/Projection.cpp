@@ -81,7 +81,6 @@ int drSetProjectionMode(int mode) {
 
 int drSetScreenMode(int flag) { return drSetProjectionMode(flag ? kProjectScreen : kProjectWorld); }
 int drGetProjectionMode() { return drState().projectionMode; }
-void drResetProjectionState() { saved = SavedScreenState{}; }
 
 drPixelModeScope::drPixelModeScope() : previous_(drGetProjectionMode()) {
   if (previous_ != kProjectScreen) drSetProjectionMode(kProjectScreen);

@@ -10,7 +10,6 @@ enum drProjectionMode { kProjectWorld = 0, kProjectScreen = 1, kProjectOnTop = 2
 int drSetProjectionMode(int mode);
 int drSetScreenMode(int flag);
 int drGetProjectionMode();
-void drResetProjectionState();
 
 // Draws pixel primitives on an OpenGL window whatever the mode: switches to the screen mode for
 // the scope's life when another mode is in force.

@@ -7,6 +7,7 @@
 #include "wingui/draw/Lighting.h"
 #include "wingui/draw/PensAndPatterns.h"
 #include "wingui/draw/Primitive.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -21,13 +22,38 @@ drDisplayList* recordedList() {
   return recording.record ? recording.record->lists.find(recording.name) : nullptr;
 }
 
-}  // namespace
+int endList() {
+  if (!recording.record) return 0;
+  drClosePrimitive();
+  drDrawState& s = drState();
+  if (s.listDefersOffset) {
+    drApplyPolygonOffset(s.polygonOffset);
+    s.listDefersOffset = false;
+  }
+  glEndList();
+  recording = {};
+  return 0;
+}
 
-int drBeginDisplayList(const std::string& name, unsigned char shown) {
+int setDepthWriteOff(unsigned char on) {
+  if (!drCurrentGLRecord()) return 0;
+  drClosePrimitive();
+  GLboolean mask = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+  const int wasOff = mask ? 0 : 1;
+  if (drDisplayList* list = recordedList()) {
+    if (on) list->noDepthWrite = true;
+    return wasOff;
+  }
+  glDepthMask(on ? GL_FALSE : GL_TRUE);
+  return wasOff;
+}
+
+int beginList(const std::string& name, unsigned char shown) {
   drDrawingRecord* record = drCurrentGLRecord();
   if (!record) return 0;
   if (recording.record)
-    drEndDisplayList();
+    endList();
   else
     drClosePrimitive();
   drDisplayList* list = record->lists.moveToEnd(name);
@@ -47,33 +73,16 @@ int drBeginDisplayList(const std::string& name, unsigned char shown) {
   return 1;
 }
 
-int drBeginDisplayList(const std::string& name) { return drBeginDisplayList(name, 0); }
-
-int drEndDisplayList() {
-  if (!recording.record) return 0;
-  drClosePrimitive();
-  drDrawState& s = drState();
-  if (s.listDefersOffset) {
-    drApplyPolygonOffset(s.polygonOffset);
-    s.listDefersOffset = false;
-  }
-  glEndList();
-  recording = {};
-  return 0;
-}
-
-bool drIsRecordingDisplayList() { return recording.record != nullptr; }
-
-void drDrawDisplayLists() {
+void drawLists() {
   drDrawingRecord* record = drCurrentGLRecord();
   if (!record) return;
   drClosePrimitive();
   if (drGetLightingState().lighting) drApplyLighting(drGetLightingState());
   for (const drDisplayList* list : record->lists.replayOrder()) {
     if (list->noDepthWrite) {
-      const int wasOff = drSetDepthWriteOff(1);
+      const int wasOff = setDepthWriteOff(1);
       glCallList(list->number);
-      drSetDepthWriteOff(static_cast<unsigned char>(wasOff));
+      setDepthWriteOff(static_cast<unsigned char>(wasOff));
     } else {
       glCallList(list->number);
     }
@@ -81,12 +90,44 @@ void drDrawDisplayLists() {
   glFlush();
 }
 
-void drCallDisplayList(const std::string& name) {
+void callList(const std::string& name) {
   drDrawingRecord* record = drCurrentGLRecord();
   if (!record) return;
   drClosePrimitive();
   for (const drDisplayList& list : record->lists.lists())
     if (list.shown && list.name == name) glCallList(list.number);
+}
+
+int deleteList(const std::string& name) {
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (!record) return 0;
+  // Deleting the list under recording would leave glNewList without its list: refused.
+  if (recording.record == record && recording.name == name) return 0;
+  drClosePrimitive();
+  const unsigned number = record->lists.remove(name);
+  if (number == 0) return 0;
+  glDeleteLists(number, 1);
+  return 1;
+}
+
+}  // namespace
+
+// Only the UI thread holds the OpenGL context and touches the chains: calls from the application
+// thread are carried over to it.
+int drBeginDisplayList(const std::string& name, unsigned char shown) {
+  return ouCallInGuiThread([&] { return beginList(name, shown); });
+}
+
+int drBeginDisplayList(const std::string& name) { return drBeginDisplayList(name, 0); }
+
+int drEndDisplayList() { return ouCallInGuiThread(endList); }
+
+bool drIsRecordingDisplayList() { return recording.record != nullptr; }
+
+void drDrawDisplayLists() { ouRunInGuiThread(drawLists); }
+
+void drCallDisplayList(const std::string& name) {
+  ouRunInGuiThread([&] { callList(name); });
 }
 
 int drShowDisplayList(const std::string& name, unsigned char moveToEnd) {
@@ -108,29 +149,11 @@ int drHideDisplayList(const std::string& name) {
 }
 
 int drDeleteDisplayList(const std::string& name) {
-  drDrawingRecord* record = drCurrentGLRecord();
-  if (!record) return 0;
-  // Deleting the list under recording would leave glNewList without its list: refused.
-  if (recording.record == record && recording.name == name) return 0;
-  drClosePrimitive();
-  const unsigned number = record->lists.remove(name);
-  if (number == 0) return 0;
-  glDeleteLists(number, 1);
-  return 1;
+  return ouCallInGuiThread([&] { return deleteList(name); });
 }
 
 int drSetDepthWriteOff(unsigned char on) {
-  if (!drCurrentGLRecord()) return 0;
-  drClosePrimitive();
-  GLboolean mask = GL_TRUE;
-  glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
-  const int wasOff = mask ? 0 : 1;
-  if (drDisplayList* list = recordedList()) {
-    if (on) list->noDepthWrite = true;
-    return wasOff;
-  }
-  glDepthMask(on ? GL_FALSE : GL_TRUE);
-  return wasOff;
+  return ouCallInGuiThread([on] { return setDepthWriteOff(on); });
 }
 
 void drResetDisplayListState() { recording = {}; }

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ui/graphics/GraphicsWindow.h"
@@ -19,6 +21,7 @@
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/WindowImage.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -96,6 +99,42 @@ TEST_F(DisplayListOrderTest, ListsAreDrawnInTheOrderLastShownWithSelectionsLast)
   EXPECT_EQ(dpDisplayAll(), 0);
   EXPECT_EQ(replayed(), (std::vector<std::string>{"A", "B", "selections"}))
       << "A existed before B was created, yet is drawn first once shown first";
+}
+
+// Stands for the main frame: answers every call carried over from another thread without running it.
+struct AnsweringCaller : GuiThreadCaller {
+  int calls = 0;
+  int callBlocking(const std::function<int()>&) override {
+    ++calls;
+    return 7;
+  }
+};
+
+// Called from the application thread, each list operation that issues OpenGL commands is carried
+// over to the UI thread, returns the UI thread's answer and leaves the chain to the UI thread.
+TEST_F(DisplayListOrderTest, ListOperationsFromAnotherThreadGoThroughTheUiThread) {
+  ASSERT_EQ(drBeginDisplayList("A", 1), 1);
+  drEndDisplayList();
+  AnsweringCaller caller;
+  ouSetGuiThreadCaller(&caller);
+  int begun = 0, deleted = 0, depth = 0;
+  std::thread application([&] {
+    begun = drBeginDisplayList("B", 1);
+    drEndDisplayList();
+    drDrawDisplayLists();
+    drCallDisplayList("A");
+    deleted = drDeleteDisplayList("A");
+    depth = drSetDepthWriteOff(1);
+  });
+  application.join();
+  ouSetGuiThreadCaller(nullptr);
+  EXPECT_EQ(caller.calls, 6);
+  EXPECT_EQ(begun, 7);
+  EXPECT_EQ(deleted, 7);
+  EXPECT_EQ(depth, 7);
+  EXPECT_TRUE(shown("A")) << "the application thread did not delete it itself";
+  EXPECT_EQ(window.record().lists.find("B"), nullptr);
+  EXPECT_FALSE(drIsRecordingDisplayList());
 }
 
 TEST_F(DisplayListOrderTest, EscapeLeavesTheListBeingCompiledHiddenAndTheOthersShown) {

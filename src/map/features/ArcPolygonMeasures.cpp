@@ -71,6 +71,7 @@ fpolyrec* feGetArcSidePolygon(const farcrec* arc, int which) {
 }
 
 double feGetPolygonNetArea(const fpolyrec* polygon) {
+  if (!polygon || !polygon->outside) return 0.0;
   const std::unique_ptr<fpolyloopsrec> loops = feGetPolygonMpointArrays(polygon);
   if (!loops) return 0.0;
   double area = absoluteArea(loops->outside);

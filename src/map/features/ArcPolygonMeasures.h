@@ -26,7 +26,7 @@ void feComputeArcLabelPoint(const coveragerec* coverage, farcrec* arc);
 // The polygon on the arc's right (which 0) or left (otherwise) looking from start to end, told from
 // the orientation of the first non-universal side polygon's outside loop; null when none.
 fpolyrec* feGetArcSidePolygon(const farcrec* arc, int which);
-// |outside loop area| less |area| of every hole.
+// |outside loop area| less |area| of every hole; 0 for the universal polygon (and for none).
 double feGetPolygonNetArea(const fpolyrec* polygon);
 // The box of the outside loop; left empty (DBL_MAX, -DBL_MAX) without one.
 void feGetPolygonOutsideBounds(const fpolyrec* polygon, Point3d& min, Point3d& max);

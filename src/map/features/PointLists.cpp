@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/Messages.h"
-#include "base/geom/Polygons.h"
 #include "base/progress/Progress.h"
 #include "map/features/FeatureRecords.h"
 
@@ -185,12 +184,3 @@ farcrec* feFindPolygonArcAtNode(const farcrec* arc, const fpointrec* node, const
   return nullptr;
 }
 
-double feGetPolygonArea(const fpolyrec* polygon) {
-  if (!polygon || !polygon->outside) return 0.0;
-  const std::unique_ptr<fpolyloopsrec> loops = feGetPolygonMpointArrays(polygon);
-  if (!loops) return 0.0;
-  double area = std::fabs(gmPolygonArea(loops->outside.data(), static_cast<int>(loops->outside.size())));
-  for (const std::vector<Point3d>& hole : loops->inside)
-    area -= std::fabs(gmPolygonArea(hole.data(), static_cast<int>(hole.size())));
-  return area;
-}

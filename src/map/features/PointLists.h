@@ -34,8 +34,6 @@ double feGetArcLength(const farcrec* arc);
 // Null after an out-of-memory report.
 std::unique_ptr<fpolyloopsrec> feGetPolygonMpointArrays(const fpolyrec* polygon);
 std::unique_ptr<fpolyloopfptsrec> feGetPolygonFpointArrays(const fpolyrec* polygon);
-// The plan area of the outside loop less its holes' (each taken positive); 0 for the universal polygon.
-double feGetPolygonArea(const fpolyrec* polygon);
 // Releases the loops and nulls the reference; a null one is left alone.
 void feFreePolygonMpointArrays(std::unique_ptr<fpolyloopsrec>& loops);
 // One ring with every hole spliced in at its globally closest vertex pair (ties: the lower loop,

@@ -7,9 +7,9 @@
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
 #include "map/conmod/CovAtts.h"
+#include "map/features/ArcPolygonMeasures.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointInPolygon.h"
-#include "map/features/PointLists.h"
 #include "models/wash123d/maptowash/WashFeatureValues.h"
 #include "models/wash123d/maptowash/WashIdWarning.h"
 #include "models/wash123d/maptowash/WashKindMappers.h"
@@ -54,7 +54,7 @@ void fmiWashMapLakes(const coveragerec* coverage, const ECovAtts& atts, const st
     entry.int1 = number;
     entry.int5 = 1;
     entry.curveIdList = {xyCopySeries(storage), rain, evapotranspiration, xyCopySeries(sources)};
-    entry.value2 = feGetPolygonArea(polygon);
+    entry.value2 = feGetPolygonNetArea(polygon);
     entry.value3 = fmiDoubleValue(atts, FK_POLYGON, polygon->id, "Bottom");
     entry.x = centre.x, entry.y = centre.y, entry.z = centre.z;
     lists.Append(WS1D_LAKES, entry);

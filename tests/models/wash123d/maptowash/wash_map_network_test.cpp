@@ -2,7 +2,7 @@
 // kind, bank arcs, lakes with their outlines and 1D nodes, and 1D neighbours.
 #include <gtest/gtest.h>
 
-#include "map/features/PointLists.h"
+#include "map/features/ArcPolygonMeasures.h"
 #include "models/wash123d/WashMeshes.h"
 #include "models/wash123d/maptowash/WashMapFixture.h"
 #include "models/wash123d/maptowash/WashMeshNodes.h"
@@ -73,8 +73,8 @@ TEST_F(WashNetwork, LakesTheirOutlinesAndTheNodesOfLakePoints) {
   EXPECT_EQ(points[0].x, 1.0);
   ASSERT_EQ(outlines.size(), 1u);
   EXPECT_EQ(outlines[0].size(), 4u);
-  EXPECT_DOUBLE_EQ(feGetPolygonArea(lake), 1.0);
-  EXPECT_DOUBLE_EQ(feGetPolygonArea(c->polygons.head), 0.0) << "the universal polygon";
+  EXPECT_DOUBLE_EQ(feGetPolygonNetArea(lake), 1.0);
+  EXPECT_DOUBLE_EQ(feGetPolygonNetArea(c->polygons.head), 0.0) << "the universal polygon";
 
   EXPECT_EQ(fmWash1DNodeNeighbour(1), 2);
   EXPECT_EQ(fmWash1DNodeNeighbour(2), 1) << "the first element that uses it";

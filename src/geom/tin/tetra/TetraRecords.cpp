@@ -251,7 +251,9 @@ tetrarec* taTetraFromFace(const vertexrec* a, const vertexrec* b, const vertexre
   static std::vector<tetrarec*> around;  // kept from call to call
   taTetrasAroundVertex(a, around);
   for (tetrarec* t : around) {
-    const int i = indexOf(t, a);
+    // A stale link of a's could name a tetrahedron without a: warned, and no face there.
+    const int i = taTetraIndex(t, a);
+    if (i == 4) continue;
     const int j = indexOf(t, b);
     if (j == 4 || j == i) continue;
     // a, b, c clockwise from outside is face f with a -> b -> c, f being the fourth index.

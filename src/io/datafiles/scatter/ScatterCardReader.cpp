@@ -30,7 +30,6 @@ enum class Card { None, Begset, Endset, Activeset, Hidden, Name, Id, SymbolId, C
 // What differs between the two dimensions: keywords, point fields and message texts.
 struct Dimension {
   int kind;
-  const char* routine;
   const char* progressTitle;
   const char* plainCard;   // "xy" / "xyz"
   const char* dataCard;    // "xyd" / "xyzd"
@@ -49,7 +48,7 @@ struct Dimension {
 };
 
 const Dimension kDimension2D{
-    SCATTER_KIND_2D, "scRead2DScatterPointFile", "Reading 2D Scatter Point File (%s)", "xy", "xyd", "ixy", true, 2,
+    SCATTER_KIND_2D, "Reading 2D Scatter Point File (%s)", "xy", "xyd", "ixy", true, 2,
     "XY card on line %d requires number of points and name",
     "IXY card on line %d requires number of points and name",
     "XYD card on line %d requires number of points, a name, and number of data values for each point.",
@@ -62,7 +61,7 @@ const Dimension kDimension2D{
 };
 
 const Dimension kDimension3D{
-    SCATTER_KIND_3D, "scRead3DScatterPointFile", "Reading 3D Scatter Point File (%s)", "xyz", "xyzd", "ixyz", false, 3,
+    SCATTER_KIND_3D, "Reading 3D Scatter Point File (%s)", "xyz", "xyzd", "ixyz", false, 3,
     "XYZ card on line %d requires number of points and name",
     "IXYZ card on line %d requires number of points and name",
     "XYZD card on line %d requires number of points, a name, and number of data values for each point.",

@@ -101,10 +101,15 @@ TEST_F(TetraTest, QueriesForMissingAnswersWarnAndReturnTheirMarker) {
   EXPECT_EQ(taGetFaceFromVertices(t, v[1], v[2], v[0]), 3);
   EXPECT_EQ(faGetNextFaceAtEdge(t, v[0], 0), kNoFace);
   EXPECT_EQ(faGetNextFaceAtEdge(t, v[4], 1), kNoFace);
+  // A vertex whose link names a tetrahedron it is not on finds no face there.
+  v[4]->tetraLinks = t;
+  EXPECT_EQ(taTetraFromFace(v[4], v[0], v[1]), nullptr);
+  v[4]->tetraLinks = nullptr;
   EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Error: vertex not found on tetra in taTetraIndex",
                                                       "failure in taGetFaceFromVertices()",
                                                       "failure in faGetNextFaceAtEdge()\n",
-                                                      "failure in faGetNextFaceAtEdge()\n"}));
+                                                      "failure in faGetNextFaceAtEdge()\n",
+                                                      "Error: vertex not found on tetra in taTetraIndex"}));
   tetrarec* hull = nullptr;
   int face = -1;
   EXPECT_FALSE(faWalkToHullFace(t, 0, v[0], hull, face)) << "a corner-face mismatch is no face";

@@ -26,6 +26,7 @@
 #include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshCompletion.h"
 #include "map/meshgen/MeshingPolygons.h"
+#include "map/meshgen/OldMeshInsertion.h"
 #include "map/meshgen/Paving.h"
 #include "map/meshgen/SizeRedistribution.h"
 #include "map/topology/PolygonBuilding.h"
@@ -597,6 +598,26 @@ TEST_F(MeshGenTest, PolygonMeshesReplaceTheOldElementsTheyCoverAndShareTheirBoun
             << "two nodes at " << n->x << " " << n->y;
       }
     }
+}
+
+TEST_F(MeshGenTest, ArcsGainAVertexWhereTheyCrossTheOldMeshBoundary) {
+  // The old mesh's right side x = 10 runs through the polygon: its bottom and top arcs cross it
+  // inside boundary segments, each of which spans several bucket cells.
+  Fresh();
+  meshrec& mesh = me2DMesh();
+  makeGridMesh(mesh, 10);
+  const Ring ring{{8.5, 2.5}, {12.5, 2.5}, {12.5, 6.5}, {8.5, 6.5}};
+  ASSERT_GT(buildCase(b, {"across the rim", {ring}, {}, false}, MESH_PAVE, 7, 100.0), 0.0);
+  fpolyrec* polygon = nullptr;
+  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
+    if (p->outside) polygon = p;
+  ASSERT_NE(polygon, nullptr);
+  meiCheckBoundaries(polygon, mesh);
+  std::set<std::pair<double, double>> vertices;
+  for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next)
+    for (const fvertexlink* v = arc->vertices; v; v = v->next) vertices.insert({v->vertex->x, v->vertex->y});
+  EXPECT_EQ(vertices, (std::set<std::pair<double, double>>{{10.0, 2.5}, {10.0, 6.5}}));
+  EXPECT_EQ(mesh.nodes.numNodes, 121);
 }
 
 TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {

@@ -620,6 +620,36 @@ TEST_F(MeshGenTest, ArcsGainAVertexWhereTheyCrossTheOldMeshBoundary) {
   EXPECT_EQ(mesh.nodes.numNodes, 121);
 }
 
+TEST_F(MeshGenTest, APolygonAcrossTheOldRimReplacesWhatItCoversAndExtendsTheMesh) {
+  const Ring ring{{8.5, 2.5}, {12.5, 2.5}, {12.5, 6.5}, {8.5, 6.5}};
+  for (int type : {MESH_TESSELLATE, MESH_PAVE}) {
+    SCOPED_TRACE(type == MESH_PAVE ? "paved" : "tessellated");
+    Fresh();
+    meshrec& mesh = me2DMesh();
+    makeGridMesh(mesh, 10);
+    buildCase(b, {"across the rim", {ring}, {}, false}, type, 7, 0.5);
+    meiSetInsertionMode(MESH_INSERT_REPLACE);
+    const bool meshed = meiMapPolygonsToMesh(false, true, true, true, mesh);
+    meiSetInsertionMode(MESH_INSERT_ADD);
+    ASSERT_TRUE(meshed);
+    double area = 0.0, newArea = 0.0;
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+      EXPECT_FALSE(elIsIllFormed(e)) << "element " << e->id;
+      EXPECT_FALSE(elOverlapsNeighbors(e)) << "element " << e->id;
+      area += elComputeArea2D(e);
+      if (e->material == 7) newArea += elComputeArea2D(e);
+    }
+    EXPECT_NEAR(area, 100.0 + 2.5 * 4.0, 1e-9);
+    EXPECT_NEAR(newArea, 4.0 * 4.0, 1e-9);
+    std::set<std::pair<long long, long long>> places;
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+      EXPECT_NE(n->elementUses, nullptr) << "unused node at " << n->x << " " << n->y;
+      EXPECT_TRUE(places.insert({std::llround(n->x * 1e6), std::llround(n->y * 1e6)}).second)
+          << "two nodes at " << n->x << " " << n->y;
+    }
+  }
+}
+
 TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
   for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
     SCOPED_TRACE(type);

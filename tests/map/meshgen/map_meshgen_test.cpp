@@ -26,6 +26,7 @@
 #include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshCompletion.h"
 #include "map/meshgen/MeshingPolygons.h"
+#include "map/meshgen/OldMeshInsertion.h"
 #include "map/meshgen/Paving.h"
 #include "map/meshgen/SizeRedistribution.h"
 #include "map/topology/PolygonBuilding.h"
@@ -597,6 +598,56 @@ TEST_F(MeshGenTest, PolygonMeshesReplaceTheOldElementsTheyCoverAndShareTheirBoun
             << "two nodes at " << n->x << " " << n->y;
       }
     }
+}
+
+TEST_F(MeshGenTest, ArcsGainAVertexWhereTheyCrossTheOldMeshBoundary) {
+  // The old mesh's right side x = 10 runs through the polygon: its bottom and top arcs cross it
+  // inside boundary segments, each of which spans several bucket cells.
+  Fresh();
+  meshrec& mesh = me2DMesh();
+  makeGridMesh(mesh, 10);
+  const Ring ring{{8.5, 2.5}, {12.5, 2.5}, {12.5, 6.5}, {8.5, 6.5}};
+  ASSERT_GT(buildCase(b, {"across the rim", {ring}, {}, false}, MESH_PAVE, 7, 100.0), 0.0);
+  fpolyrec* polygon = nullptr;
+  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
+    if (p->outside) polygon = p;
+  ASSERT_NE(polygon, nullptr);
+  meiCheckBoundaries(polygon, mesh);
+  std::set<std::pair<double, double>> vertices;
+  for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next)
+    for (const fvertexlink* v = arc->vertices; v; v = v->next) vertices.insert({v->vertex->x, v->vertex->y});
+  EXPECT_EQ(vertices, (std::set<std::pair<double, double>>{{10.0, 2.5}, {10.0, 6.5}}));
+  EXPECT_EQ(mesh.nodes.numNodes, 121);
+}
+
+TEST_F(MeshGenTest, APolygonAcrossTheOldRimReplacesWhatItCoversAndExtendsTheMesh) {
+  const Ring ring{{8.5, 2.5}, {12.5, 2.5}, {12.5, 6.5}, {8.5, 6.5}};
+  for (int type : {MESH_TESSELLATE, MESH_PAVE}) {
+    SCOPED_TRACE(type == MESH_PAVE ? "paved" : "tessellated");
+    Fresh();
+    meshrec& mesh = me2DMesh();
+    makeGridMesh(mesh, 10);
+    buildCase(b, {"across the rim", {ring}, {}, false}, type, 7, 0.5);
+    meiSetInsertionMode(MESH_INSERT_REPLACE);
+    const bool meshed = meiMapPolygonsToMesh(false, true, true, true, mesh);
+    meiSetInsertionMode(MESH_INSERT_ADD);
+    ASSERT_TRUE(meshed);
+    double area = 0.0, newArea = 0.0;
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+      EXPECT_FALSE(elIsIllFormed(e)) << "element " << e->id;
+      EXPECT_FALSE(elOverlapsNeighbors(e)) << "element " << e->id;
+      area += elComputeArea2D(e);
+      if (e->material == 7) newArea += elComputeArea2D(e);
+    }
+    EXPECT_NEAR(area, 100.0 + 2.5 * 4.0, 1e-9);
+    EXPECT_NEAR(newArea, 4.0 * 4.0, 1e-9);
+    std::set<std::pair<long long, long long>> places;
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+      EXPECT_NE(n->elementUses, nullptr) << "unused node at " << n->x << " " << n->y;
+      EXPECT_TRUE(places.insert({std::llround(n->x * 1e6), std::llround(n->y * 1e6)}).second)
+          << "two nodes at " << n->x << " " << n->y;
+    }
+  }
 }
 
 TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {

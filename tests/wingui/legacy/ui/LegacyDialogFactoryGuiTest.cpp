@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/RecordingUserInterface.h"
 #include "wingui/legacy/BoundValues.h"
@@ -21,6 +23,7 @@
 #include "wingui/legacy/ui/LegacyDialogFactory.h"
 #include "wingui/legacy/ui/LegacyMdiDialogWindow.h"
 #include "wingui/legacy/ui/LegacyPropertySheetWindow.h"
+#include "wingui/output/FrameFile.h"
 
 namespace {
 
@@ -211,6 +214,33 @@ TEST_F(LegacyDialogFactoryGui, FirstTitleAndHelpFileComeFromTheProgramInformatio
   wnSetApplicationTitle(&frame);
   EXPECT_EQ(frame.windowTitle(), "KVX");
   EXPECT_EQ(ouGetHelpFile(), "kvx60.chm");
+}
+
+// The tag of the first frame written to a fresh frame file.
+uint32_t firstFrameTag() {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "zelt-start-mode-frames.frm";
+  std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+  EXPECT_EQ(drOpenFrameFile(path.string()), 0);
+  EXPECT_EQ(drWriteFrameImage(1, 1, {0x00112233u}), 0);
+  drCloseFrameFile();
+  unsigned char bytes[4] = {};
+  std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(bytes), 4);
+  std::filesystem::remove(path);
+  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+TEST_F(LegacyDialogFactoryGui, StartModeOneOfTheProgramInformationRunLengthCodesNewFrames) {
+  for (const auto& [mode, tag] : {std::pair{0, kFramePaletteCode}, {1, kFrameRunLengthCode}}) {
+    SCOPED_TRACE(mode);
+    drSetFrameFormatCode(kFramePaletteCode);
+    std::vector<std::uint8_t> information(26);
+    put16(information, 24, mode);
+    for (const char* text : {"KVX", "kvx60.chm"}) information.insert(information.end(), text, text + strlen(text) + 1);
+    wnAddResource("MAINPROGRAMINFORMATION", 1, information);
+    wnSetApplicationTitle(&frame);
+    EXPECT_EQ(firstFrameTag(), tag);
+  }
+  drSetFrameFormatCode(kFramePaletteCode);
 }
 
 }  // namespace

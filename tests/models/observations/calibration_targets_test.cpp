@@ -29,12 +29,14 @@ TEST(CalibrationTargets, ConfidencesWithoutAFiniteQuantileGiveDefinedAnswers) {
   EXPECT_DOUBLE_EQ(TargetIntervalFromStdDev(0, 3.0), 0.0);
   int confidence = 0;
   EXPECT_DOUBLE_EQ(TargetStdDevFromInterval(confidence, 2.0), 0.0) << "z is 0: no division by it";
-  for (int given : {100, 150}) {
+  // Both directions take a level the table would not keep as 95, so the pair stays each other's inverse.
+  for (int given : {100, 150, -5}) {
     SCOPED_TRACE(given);
     confidence = given;
     const double deviation = TargetStdDevFromInterval(confidence, 1.0);
     EXPECT_EQ(confidence, 95) << "written back as the table does";
     EXPECT_NEAR(deviation, 0.51021, 5e-6);
+    EXPECT_NEAR(TargetIntervalFromStdDev(given, 0.5), 0.97998, 5e-6);
   }
 }
 

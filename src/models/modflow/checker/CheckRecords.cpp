@@ -103,15 +103,21 @@ int mcBuildCheckLines(const mcErrorRecord* records, int count, mcReportLines& li
     return 0;
   }
   if (count <= 0) return 0;
+  // The cap falls on the record after the maximum, so a negative maximum (which no run reaches)
+  // lists every record.
+  const int64_t cap = static_cast<int64_t>(options.maxMessages) + 1;
   int run = 0;
+  bool capped = false;
   for (int r = 0; r < count; ++r) {
     const mcErrorRecord& record = records[r];
     run = r > 0 && record.code == records[r - 1].code ? run + 1 : 1;
-    if (!options.displayAllErrors && run > options.maxMessages) {
-      if (run != options.maxMessages + 1) continue;
+    if (run == 1) capped = false;
+    if (capped) continue;
+    if (!options.displayAllErrors && run == cap) {
       if (!mcManageWarnings(lines)) return 0;
       mcFormatLine(lines.text[lines.count], "Maximum messages of same type exeeded...");
       lines.links[lines.count++] = nullptr;
+      capped = true;
       continue;
     }
     if (!mcManageWarnings(lines)) return 0;

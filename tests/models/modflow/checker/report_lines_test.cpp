@@ -57,6 +57,8 @@ TEST(ReportLines, RunsOfOneCodeAreCutAfterTheMaximum) {
        S{"27", kMaximum, "23", "27", kMaximum}},
       {"all displayed ignores the maximum", codes({27, 27, 27}), 1, 1, S{"27", "27", "27"}},
       {"a maximum of 0 replaces each run", codes({27, 27, 23}), 0, 0, S{kMaximum, kMaximum}},
+      // The window's field takes any integer: a negative maximum is never reached, so nothing is cut.
+      {"a negative maximum lists every record", codes({27, 27, 23}), 0, -1, S{"27", "27", "23"}},
   };
   for (const auto& c : cases) {
     const built b = build(c.records, c.all, c.max);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "wingui/draw/FillPatterns.h"
+#include "wingui/draw/GLSetup.h"
 #include "wingui/draw/Fonts.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
@@ -25,6 +26,8 @@ void runApplicationThread(std::function<void()> applicationMain) {
 int wnStartup(LayerHost* host, std::function<void()> applicationMain) {
   if (applicationThread.joinable()) return 0;
   layerHost = host;
+  // Set before the application thread starts, so every view set-up from then on reaches OpenGL.
+  drSetDrawingReady();
   wnSetClosing(false);
   wnSetRunning(true);
   drInstallRefreshQueue();

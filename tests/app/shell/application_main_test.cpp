@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include "platform/BusyState.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/Fonts.h"
+#include "wingui/draw/GLSetup.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/os/GuiThreadCall.h"
@@ -95,6 +97,15 @@ TEST_F(ApplicationMainTest, ExitWithAnUnmodifiedProjectQuitsWithoutAQuestionAndD
   EXPECT_EQ(deletedWith, -1);
   EXPECT_EQ(host.hides, 1);
   EXPECT_TRUE(SaveAllModified()) << "after the thread ended the frame may close";
+}
+
+// The view loads its matrices only once the layer is ready, so the layer must be ready by the time
+// the application thread (and the frame's own start-up after it) first sets up the view.
+TEST_F(ApplicationMainTest, TheLayerIsReadyToDrawWhenTheApplicationThreadStarts) {
+  std::atomic<int> readyAtStart{-1};
+  wnStartup(&host, [&] { readyAtStart.store(drIsDrawingReady()); });
+  waitForEnd();
+  EXPECT_EQ(readyAtStart.load(), 1);
 }
 
 // The log is closed when the loop starts and again before the data is deleted at its end.

@@ -140,7 +140,6 @@
 #include "wingui/dialogs/ui/QtQuestionAsker.h"
 #include "wingui/dialogs/ui/QuestionUserInterface.h"
 #include "wingui/draw/CurrentWindow.h"
-#include "wingui/draw/GLSetup.h"
 #include "wingui/draw/Lighting.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "wingui/draw/ui/QtScreenSize.h"
@@ -400,7 +399,6 @@ bool CMdiApp::StartUp() {
   maResetView();
   drSetLighting(1, 0, 0, 1, 0.3, 0.7f, 0.1f);
   FrameAllData(0, 0);
-  drSetDrawingReady();
   setProjectModifiedFlags(kStartupClearedFlags, 0);
   ouSetHelpFile(frameHelpFilePath());
   ShowWelcomeDialog(frame_.get());

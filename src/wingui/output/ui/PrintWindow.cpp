@@ -17,6 +17,12 @@ namespace {
 // Codes are Qt's ids plus one, so that 0 keeps meaning "the printer's default".
 int codeOf(int qtId) { return qtId + 1; }
 
+// The layout's paper (a code of the list; 0 keeps the printer's default) and orientation.
+void setPaper(QPrinter& printer, int paperCode, bool landscape) {
+  if (paperCode > 0) printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paperCode - 1)));
+  printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 // A machine without a printer prints into a PDF file through this stand-in printer.
 const char* const kPdfPrinter = "PDF File";
 
@@ -51,8 +57,7 @@ class QtPrinterAccess final : public drPrinterAccess {
   bool metrics(const std::string& name, int paperCode, bool landscape, drPrinterMetrics* metrics) override {
     if (!isPdfPrinter(name) && printerNamed(name).isNull()) return false;
     const std::unique_ptr<QPrinter> printer = makePrinter(name);
-    if (paperCode > 0) printer->setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paperCode - 1)));
-    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    setPaper(*printer, paperCode, landscape);
     const int resolution = printer->resolution();
     if (resolution <= 0) return false;
     // Both sizes in pixels of the horizontal resolution, so either divides back to inches.
@@ -160,9 +165,8 @@ bool drPrintWindow(int number, int item, const drDrawRoutine& draw, bool showPag
     }
     const std::unique_ptr<QPrinter> printer = makePrinter(s.printerName);
     if (toPdf && !choosePdfFile(*printer)) return false;
-    if (s.paperCode > 0) printer->setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(s.paperCode - 1)));
+    setPaper(*printer, s.paperCode, s.landscape);
     if (s.paperSource != 0) printer->setPaperSource(static_cast<QPrinter::PaperSource>(s.paperSource - 1));
-    printer->setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     EWaitCursor wait;
     wait.Begin();
     return drPrintGraphics(*printer, s, draw);

@@ -261,7 +261,9 @@ bool CDlgTextImportWiz2::ReadHeaderRow() {
   HeaderCommitFailure failure;
   if (tiCommitHeaders(m_mapping, m_headers, m_name->text().toStdString(), failure)) return true;
   utMessage(MSG_WARNING, failure.message);
+  // The refused Header cell is selected and takes the keys, so the user types the corrected text at once.
   m_grid->SetFocusCell(kHeaderRow, failure.column + 1);
+  m_grid->setFocus();
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/TextImportRun.h"
@@ -160,6 +162,8 @@ TEST_F(TextImportPagesTest, HeadersAreGuessedAgainOnAKindChangeAndDatedOnFinish)
   std::vector<std::string> opened, asWells, typedBack, reopened;
   bool readOnlyAsDataSet = true, readOnlyAsX = false;
   std::string refusal;
+  std::pair<int, int> refusedCell;
+  bool refusedCellSelected = false, gridTakesKeys = false;
   const bool finished = runToStep2(
       "Name X Y Depth\nA 1 2 3\n",
       [&](CTextImportWiz& wizard) {
@@ -182,6 +186,10 @@ TEST_F(TextImportPagesTest, HeadersAreGuessedAgainOnAKindChangeAndDatedOnFinish)
         step2->SetHeaderText(3, "Head|abc");
         wizard.PressFinish();
         refusal = ui.messages.empty() ? "" : ui.messages.back().text;
+        // The refused column's Header cell is selected and takes the keys, ready for a new text.
+        refusedCell = {step2->Grid()->currentIndex().row(), step2->Grid()->currentIndex().column()};
+        refusedCellSelected = step2->Grid()->selectionModel()->isSelected(step2->Grid()->currentIndex());
+        gridTakesKeys = wizard.focusWidget() == step2->Grid();
         wizard.PressBack();
         wizard.PressNext();
         reopened = typeRow(step2);
@@ -198,6 +206,9 @@ TEST_F(TextImportPagesTest, HeadersAreGuessedAgainOnAKindChangeAndDatedOnFinish)
   EXPECT_FALSE(readOnlyAsDataSet);
   EXPECT_TRUE(readOnlyAsX);
   EXPECT_EQ(refusal.rfind("Enter the name and time in header row of column 4 ", 0), 0u) << refusal;
+  EXPECT_EQ(refusedCell, std::make_pair(2, 4)) << "the Header cell of file column 4";
+  EXPECT_TRUE(refusedCellSelected);
+  EXPECT_TRUE(gridTakesKeys);
   EXPECT_EQ(reopened, (std::vector<std::string>{"Label", "X", "Y", "Data set"})) << "reopened on 2D scatter points";
   ASSERT_TRUE(finished);
   EXPECT_EQ(mapping.m_kind, kTiScatter2D);

@@ -215,9 +215,10 @@ void arcGroupTool(const MouseToolEvent& event, int x, int y) {
   edSelectToolClick(kind, event, x, y);
 }
 
+// Beside the universal polygon, and while the map shows polygons.
 bool polygonsAvailable() {
   const coveragerec* coverage = shownCoverage();
-  return coverage && coverage->polygons.count > 1;
+  return coverage && coverage->polygons.count > 1 && shown().polygons.IsOn();
 }
 
 // "Select Polygons": nested polygons under a click are offered in a list; drags box-select unless

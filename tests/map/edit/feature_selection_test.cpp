@@ -289,6 +289,37 @@ TEST_F(FeatureSelectionTest, AClickInAHoleFindsNoPolygonAndNestedPolygonsAreOffe
   EXPECT_EQ(seCountSelectedFeaturePolys(), 0) << "Cancel changes nothing";
 }
 
+// A click inside a polygon takes it only while the map shows polygons, with "Select Polygons" and
+// with "Select Objects" alike; a hidden coverage offers none.
+TEST_F(FeatureSelectionTest, PolygonsAreTakenByAClickOnlyWhileTheyAndTheirCoverageAreShown) {
+  Square(0, 30);
+  ASSERT_EQ(feBuildPolygonsFromArcs(true, b.coverage), 1);
+  const std::vector<int> ids = PolygonIdsAt(15, -15);
+  ASSERT_EQ(ids.size(), 1u);
+  constexpr int kSelectPolygons = 0x8A07, kSelectObjects = 0x945D;
+  const struct Case {
+    const char* what;
+    int tool;
+    bool polygonsShown, coverageShown, taken;
+  } cases[] = {
+      {"Select Polygons, polygons shown", kSelectPolygons, true, true, true},
+      {"Select Polygons, polygons hidden", kSelectPolygons, false, true, false},
+      {"Select Polygons, coverage hidden", kSelectPolygons, true, false, false},
+      {"Select Objects, polygons shown", kSelectObjects, true, true, true},
+      {"Select Objects, polygons hidden", kSelectObjects, false, true, false},
+  };
+  for (const Case& c : cases) {
+    seClearSelectedFeatures(true);
+    feMapDisplayOptions().polygons.SetOn(c.polygonsShown);
+    b.coverage->visible = c.coverageShown;
+    MouseToolEvent event;
+    event.button = 1;
+    edMapSelectTool(c.tool, event, 15, -15);
+    EXPECT_EQ(seIsFeatureSelected(seFeatureKind::Polygon, ids[0]), c.taken) << c.what;
+  }
+  b.coverage->visible = true;
+}
+
 // Clicks of "Select Objects" (0x945D) and "Select Arc Groups" (0x8A06): an arc or a group taken
 // without a modifier becomes the whole selection, and a click on nothing unselects everything.
 TEST_F(FeatureSelectionTest, AClickTakingAnArcOrAGroupWithoutAModifierLeavesItAloneSelected) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Messages.h"
 #include "geom/mesh/ElementTopology2D.h"
@@ -111,6 +113,53 @@ TEST_F(NodeRelaxationTest, AMoveThatFoldsAnElementIsUndone) {
   EXPECT_FALSE(paRelaxPass(false, 0, mesh_->elements, *mesh_, 1, 1));
   EXPECT_DOUBLE_EQ(square.middle()->x, 1.0);
   EXPECT_DOUBLE_EQ(square.middle()->y, 1.0);
+}
+
+// With the z switch a moved node takes the z of its elements at its new place (here the plane
+// z = x + 2y); without it the node keeps its z.
+TEST_F(NodeRelaxationTest, TheZSwitchInterpolatesTheMovedNodesZFromItsElements) {
+  for (const bool interpolate : {true, false}) {
+    SCOPED_TRACE(interpolate);
+    mesh_->Reset();
+    Square square(mesh_, 1.3, 0.8);
+    for (noderec* n : square.nodes) n->z = n->x + 2.0 * n->y;
+    ui.queueAnswer(IDYES);
+    paRelaxElements(interpolate, 0, mesh_->elements, *mesh_, 3, false);
+    const noderec* m = square.middle();
+    ASSERT_TRUE(m->x != 1.3 || m->y != 0.8);
+    EXPECT_NEAR(m->z, interpolate ? m->x + 2.0 * m->y : 2.9, 1e-9);
+  }
+}
+
+// Escape held from pass 2 of 5 on: the run skips to the last pass, which stops at once as well, and
+// the node stays where the passes before left it.
+TEST_F(NodeRelaxationTest, EscapeDuringASecondPassSkipsToTheLastAndKeepsThePositionsReached) {
+  struct EscapeAtPassTwo : RecordingUserInterface {
+    void setStatusBarMessage(const std::string& text, int kind) override {
+      RecordingUserInterface::setStatusBarMessage(text, kind);
+      if (text.find("(Iteration 2 of 5)") != std::string::npos) escapeHeld = true;
+    }
+  };
+  const auto middleAfter = [this](int passes) {
+    mesh_->Reset();
+    Square square(mesh_, 1.3, 0.8);
+    ui.queueAnswer(IDYES);
+    paRelaxElements(false, 0, mesh_->elements, *mesh_, passes, false);
+    return std::pair{square.middle()->x, square.middle()->y};
+  };
+  const auto one = middleAfter(1), two = middleAfter(2);
+  EscapeAtPassTwo escaping;
+  escaping.queueAnswer(IDYES);
+  mesh_->Reset();
+  Square square(mesh_, 1.3, 0.8);
+  paRelaxElements(false, 0, mesh_->elements, *mesh_, 5, false);
+  const std::pair reached{square.middle()->x, square.middle()->y};
+  EXPECT_TRUE(reached == one || reached == two);
+  std::vector<int> passes;
+  for (const auto& status : escaping.statusTexts)
+    for (int pass = 1; pass <= 5; ++pass)
+      if (status.text.find("(Iteration " + std::to_string(pass) + " of 5)") != std::string::npos) passes.push_back(pass);
+  EXPECT_EQ(passes, (std::vector<int>{1, 2, 5}));
 }
 
 // The progress display of a run of several passes names the pass it counts.

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "platform/UserInterface.h"
+#include "platform/MessageBoxes.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void showBox(const std::string& text, const char* caption) {
   request.text = text;
   request.caption = caption;
   request.icon = MessageIcon::Error;
-  userInterface().messageBox(request);
+  ouMessageBox(request);
 }
 
 struct InputInfo {

@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "platform/BusyState.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/output/AviHeaders.h"
 #include "wingui/output/AviMerge.h"
@@ -258,6 +261,45 @@ TEST_F(AviTest, MergeIntoAnUnwritableFileSaysSo) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Unable to save merged AVI file.");
   EXPECT_EQ(ui.messages[0].caption, "Error");
+}
+
+// Notes whether the program counted as busy while each box was up.
+class BusyNotingRecorder : public RecordingUserInterface {
+ public:
+  int messageBox(const MessageBoxRequest& request) override {
+    busyWhileShown.push_back(ouIsBusy() != 0);
+    return RecordingUserInterface::messageBox(request);
+  }
+  std::vector<bool> busyWhileShown;
+};
+
+TEST_F(AviTest, ItsBoxesLiftTheBusyStateWhileTheyAreUp) {
+  const std::string marked = path("marked.avi"), input = path("in.avi");
+  writeFile(marked, 8, 8, 1, [](int) { return filled(8, 8, 0); });
+  writeFile(input, 8, 8, 1, [](int) { return filled(8, 8, 0); });
+  std::vector<unsigned char> bytes = fileBytes(marked);
+  bytes[32 + 12 + 2] |= 0x02;
+  std::ofstream(marked, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  } cases[] = {
+      {"copyrighted input", [&] {
+         int h, w, n;
+         drGetAviFileInfo(marked, &h, &w, &n);
+       }},
+      {"unwritable output", [&] { drMergeAviFiles(input, input, path("no/such/folder/out.avi"), kMergeStacked); }},
+  };
+  for (const Case& c : cases) {
+    BusyNotingRecorder recorder;
+    ouSetBusy(true);
+    c.run();
+    EXPECT_TRUE(ouIsBusy()) << c.name;
+    ouSetBusy(false);
+    ASSERT_EQ(recorder.busyWhileShown.size(), 1u) << c.name;
+    EXPECT_FALSE(recorder.busyWhileShown[0]) << c.name;
+  }
 }
 
 TEST_F(AviTest, FilmLoopFromAChartWritesEveryFrameAtTheFirstFramesSize) {

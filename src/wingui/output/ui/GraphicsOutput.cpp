@@ -14,6 +14,7 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "platform/MessageBoxes.h"
 #include "platform/UserInterface.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
@@ -38,7 +39,7 @@ void showPrintError(const char* text) {
   request.text = text;
   request.caption = "ZELT";
   request.icon = MessageIcon::Information;
-  userInterface().messageBox(request);
+  ouMessageBox(request);
 }
 
 }  // namespace

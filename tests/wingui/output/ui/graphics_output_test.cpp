@@ -9,6 +9,7 @@
 
 #include "app/ui/graphics/GuiFixture.h"
 #include "app/ui/graphics/QtGlyphRasterizer.h"
+#include "platform/BusyState.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/CurrentWindow.h"
@@ -186,6 +187,29 @@ TEST_F(GraphicsOutputTest, PrintingToPdfGivesAPageWithTheViewAndTheScaleBar) {
     for (int x = layout.textX; x < std::min(image.width(), layout.textX + 150); ++x)
       dark += QColor(image.pixel(x, y)).value() < 100;
   EXPECT_GT(dark, 20) << "the scale text is drawn";
+}
+
+TEST_F(GraphicsOutputTest, APrintJobThatCannotStartSaysSoWithTheWaitCursorLifted) {
+  struct BusyNotingRecorder : RecordingUserInterface {
+    int messageBox(const MessageBoxRequest& request) override {
+      busyWhileShown = ouIsBusy() != 0;
+      return RecordingUserInterface::messageBox(request);
+    }
+    bool busyWhileShown = true;
+  } recorder;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path("no/such/folder/page.pdf")));
+  drPrintSettings settings;
+  drComputePrintLayout(&settings, {printer.resolution(), 8.5 * printer.resolution(), 11.0 * printer.resolution(), 0, 0},
+                       200, 150, 1000.0);
+  ouSetBusy(true);
+  EXPECT_FALSE(drPrintGraphics(printer, settings, drawScene));
+  EXPECT_TRUE(ouIsBusy()) << "the busy state comes back after the box";
+  ouSetBusy(false);
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0].text, "Error creating print job.");
+  EXPECT_FALSE(recorder.busyWhileShown);
 }
 
 TEST_F(GraphicsOutputTest, PixelsGoIntoTheWindowAndTheFilmLoopAndTheWindowCopyShowsThem) {

@@ -27,7 +27,10 @@ int play(const std::string& name, bool fromChart) {
     return 0;
   }
   const int frames = film->frameCount();
-  if (!g_player->open(std::move(film))) return 0;
+  WindowRect anchor;
+  const windowrec* graphics = fromChart ? nullptr : wnGetWindowRecord(0, false, false);
+  if (graphics && graphics->window) anchor = graphics->window->frameRect();
+  if (!g_player->open(std::move(film), graphics && graphics->window ? &anchor : nullptr)) return 0;
   drSetFilmLoopFrameCounter(frames);
   return frames;
 }

@@ -341,7 +341,7 @@ TEST_F(AviTest, FilmLoopFromAChartWritesEveryFrameAtTheFirstFramesSize) {
 class FakePlayer final : public FilmPlayerWindow {
  public:
   bool isOpen() const override { return film != nullptr; }
-  bool open(std::unique_ptr<AviReader> opened) override {
+  bool open(std::unique_ptr<AviReader> opened, const WindowRect*) override {
     ++opens;
     film = std::move(opened);
     return true;

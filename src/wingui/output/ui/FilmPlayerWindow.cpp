@@ -100,7 +100,7 @@ class QtFilmPlayerWindow : public FilmPlayerWindow {
   explicit QtFilmPlayerWindow(QMdiArea* area) : area_(area) {}
   // A closed window is open no longer, even before it is deleted.
   bool isOpen() const override { return !window_.isNull() && !window_->isHidden(); }
-  bool open(std::unique_ptr<AviReader> film) override {
+  bool open(std::unique_ptr<AviReader> film, const WindowRect* anchor) override {
     if (!area_) return false;
     auto* window = new QMdiSubWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -108,7 +108,7 @@ class QtFilmPlayerWindow : public FilmPlayerWindow {
     view_ = new FilmPlayerView(std::move(film));
     window->setWidget(view_);
     area_->addSubWindow(window);
-    window->move(0, 0);
+    window->move(anchor ? window->parentWidget()->mapFromGlobal(QPoint(anchor->x, anchor->y)) : QPoint(0, 0));
     window->show();
     window_ = window;
     return true;

@@ -12,10 +12,13 @@
 #include <set>
 
 #include "app/ui/graphics/GuiFixture.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawingRecord.h"
 #include "wingui/output/AviWriter.h"
 #include "wingui/output/FilmLoop.h"
 #include "wingui/output/FilmPlayer.h"
 #include "wingui/output/ui/FilmPlayerWindow.h"
+#include "wingui/windows/ui/QtLegacyWindow.h"
 
 namespace {
 
@@ -146,6 +149,62 @@ TEST(FilmPlayerWindow, SeekingShowsTheFrameAndHoldsThereWithinTheLoopOnly) {
   ASSERT_TRUE(waitUntil([] { return drFilmPlayerSubWindow() == nullptr; }));
   EXPECT_EQ(wnSeekAviWindow(0), -1) << "the player was closed";
   drInstallFilmPlayer(nullptr);
+}
+
+// Graphics window 0 as an MDI child of the client area, for the player to open over.
+class GraphicsStandIn final : public QtLegacyWindow {
+ public:
+  explicit GraphicsStandIn(QMdiSubWindow* child) : child_(child) {}
+  void show() override {}
+  void activate() override {}
+  void postRedrawMessage(int) override {}
+  void validate() override {}
+  void destroy() override {}
+  void showCursor(int) override {}
+
+ protected:
+  QWidget* frameWidget() const override { return child_; }
+  QWidget* clientWidget() const override { return child_->widget(); }
+
+ private:
+  QMdiSubWindow* child_;
+};
+
+TEST(FilmPlayerWindow, TheLoopOpensOverTheGraphicsWindowAndAChartsLoopAtTheClientsCorner) {
+  ensureGraphicsApplication();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string file = folder.filePath("placed.avi").toStdString();
+  ASSERT_TRUE(writeColourLoop(file));
+
+  QMdiArea area;
+  area.resize(400, 300);
+  area.show();
+  QMdiSubWindow* graphics = area.addSubWindow(new QWidget);
+  graphics->setGeometry(70, 50, 200, 150);
+  graphics->show();
+  GraphicsStandIn standIn(graphics);
+  windowrec* record = wnAttachGraphicsWindow(0, &standIn);
+  drDrawingRecord drawing;
+  drRegisterGraphicsWindow(0, -1, &drawing);
+  drInstallFilmPlayer(&area);
+
+  const struct {
+    bool fromChart;
+    QPoint at;
+  } cases[] = {{false, {70, 50}}, {true, {0, 0}}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(drPlayFilmLoopFile(file, c.fromChart), 3) << c.fromChart;
+    QMdiSubWindow* player = drFilmPlayerSubWindow();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->pos(), c.at) << c.fromChart;
+    player->close();
+    ASSERT_TRUE(waitUntil([] { return drFilmPlayerSubWindow() == nullptr; }));
+  }
+
+  drInstallFilmPlayer(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+  wnDestroyWindowRecord(record);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void AskQuit(bool* quit) {
     return;
   }
   switch (utMessageYesNoCancel(MSG_WARNING, "Do you want to save the changes you made to the project before quitting KVX?")) {
-    case 1: *quit = daSaveProject(false); break;
+    case 1: *quit = daSaveChangesBeforeDiscard(false, PM_ALL); break;
     case 0: *quit = true; break;
     default: break;
   }

@@ -26,8 +26,9 @@ void NewProject(bool ask, bool useTemplate) {
     const int answer = utMessageYesNoCancel(
         MSG_WARNING, "This will delete all data. Do you want to save the changes you made to the project?");
     if (answer < 0) return;
-    // A named project is written to its own file; a save that is cancelled or fails keeps the project.
-    if (answer == 1 && !daSaveProject(false)) return;
+    // A named project is written to its own file; a save cancelled, failed or made to another kind of
+    // file keeps the project.
+    if (answer == 1 && !daSaveChangesBeforeDiscard(false, PM_ALL)) return;
     setProjectModifiedFlags(PM_ALL, 0);
   }
   busy.Begin();

@@ -1,5 +1,7 @@
 #include "core/project/ProjectFileEntries.h"
 
+#include "core/project/ProjectState.h"
+
 namespace {
 
 std::function<bool(bool)> projectSaver;
@@ -8,6 +10,10 @@ std::function<bool(const std::string&)> fileOpener;
 }  // namespace
 
 bool daSaveProject(bool saveAs) { return projectSaver && projectSaver(saveAs); }
+
+bool daSaveChangesBeforeDiscard(bool saveAs, unsigned mask) {
+  return daSaveProject(saveAs) && testProjectModifiedFlags(mask) == 0;
+}
 
 bool daOpenFileByType(const std::string& path) { return fileOpener && fileOpener(path); }
 

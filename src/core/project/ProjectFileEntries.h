@@ -9,6 +9,10 @@
 // Saves the project: to its own file, or through the Save As dialog when saveAs is set or the
 // project has no file yet; true only when it was written.
 bool daSaveProject(bool saveAs);
+// The save a question offers before changes are thrown away: true only when the changes of `mask`
+// were written with the project. A save cancelled or failed, or a Save As that wrote another kind of
+// file (an image, say), leaves them unsaved, and the caller keeps them.
+bool daSaveChangesBeforeDiscard(bool saveAs, unsigned mask);
 // Opens a file by its type into the project; true when it was read.
 bool daOpenFileByType(const std::string& path);
 // Opens the paths in order and stops at the first that is not read; the list is emptied either way

@@ -130,10 +130,11 @@ TEST_F(ApplicationMainTest, LogIsClosedAtTheStartAndTheEndOfTheLoop) {
 
 TEST_F(ApplicationMainTest, QuitQuestionDecidesByTheAnswerAndTheSave) {
   int saves = 0, savesAs = 0;
-  bool saveSucceeds = false;
+  bool saveSucceeds = false, writesTheProject = false;
   daSetProjectSaver([&](bool saveAs) {
     ++saves;
     savesAs += saveAs ? 1 : 0;
+    if (saveSucceeds && writesTheProject) setProjectModifiedFlags(PM_ALL, 0);
     return saveSucceeds;
   });
   setProjectModifiedFlags(PM_MODFLOW, 1);
@@ -150,11 +151,18 @@ TEST_F(ApplicationMainTest, QuitQuestionDecidesByTheAnswerAndTheSave) {
   EXPECT_EQ(ui.messages[0].text, "Do you want to save the changes you made to the project before quitting KVX?");
   EXPECT_EQ(saves, 1);
 
-  saveSucceeds = true;
+  saveSucceeds = true;  // a Save As that wrote another kind of file: the changes are still unsaved
+  ui.queueAnswer(IDYES);
+  wnPostMenuSelection(3, kExitMenuItem);
+  waitForAnswer(3);
+  EXPECT_FALSE(host.ended.load());
+  EXPECT_EQ(saves, 2);
+
+  writesTheProject = true;
   ui.queueAnswer(IDYES);
   wnPostEventFields(WN_CLOSE, -1, -1, 0, 0, 0, 0, 0, 0);
   waitForEnd();
-  EXPECT_EQ(saves, 2);
+  EXPECT_EQ(saves, 3);
   EXPECT_EQ(savesAs, 0) << "the project is saved to its own file; only an unnamed one asks for a name";
 }
 

@@ -37,20 +37,23 @@ TEST_F(NewProjectTest, TheSaveQuestionAndTheSaveDecideWhetherTheProjectIsReplace
     const char* what;
     int answer;
     bool saveWrites;
+    bool projectWritten;  // false: the save wrote another kind of file (Save As to an image, say)
     std::optional<bool> saveAsked;  // the Save As flag of the save; none when no save is made
     bool replaced;
   };
   const newcase cases[] = {
-      {"Yes, saved", IDYES, true, false, true},
-      {"Yes, save cancelled", IDYES, false, false, false},
-      {"No", IDNO, true, std::nullopt, true},
-      {"Cancel", IDCANCEL, true, std::nullopt, false},
+      {"Yes, saved", IDYES, true, true, false, true},
+      {"Yes, save cancelled", IDYES, false, false, false, false},
+      {"Yes, saved as another kind of file", IDYES, true, false, false, false},
+      {"No", IDNO, true, true, std::nullopt, true},
+      {"Cancel", IDCANCEL, true, true, std::nullopt, false},
   };
   for (const newcase& c : cases) {
     SCOPED_TRACE(c.what);
     std::optional<bool> saveAs;
     daSetProjectSaver([&](bool as) {
       saveAs = as;
+      if (c.projectWritten) setProjectModifiedFlags(PM_ALL, 0);
       return c.saveWrites;
     });
     deletions = 0;

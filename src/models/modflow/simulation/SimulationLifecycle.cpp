@@ -223,7 +223,8 @@ bool mfConfirmSimulationDelete() {
     ouBeep();
     const int answer = utMessageYesNoCancel(MSG_WARNING, "Do you want to save your changes?");
     if (answer == -1) return false;
-    if (answer == 1) daSaveProject(false);
+    // A save cancelled or failed keeps the simulation and its changes.
+    if (answer == 1 && !daSaveChangesBeforeDiscard(false, kUnsavedModelBits)) return false;
   }
   setProjectModifiedFlags(kUnsavedModelBits, 0);
   return true;

@@ -96,7 +96,7 @@ void deleteSimulation() {
     // The save writes the elevations as they now are; a save given up keeps the unsaved simulation.
     if (answer == 1) {
       fnUpdateElevationFunctions();
-      if (!daSaveProject(true)) return;
+      if (!daSaveChangesBeforeDiscard(true, PM_TRANSPORT)) return;
     }
   }
   mcCloseModelChecker(kCheckerTransport);

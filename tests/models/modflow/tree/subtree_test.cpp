@@ -263,7 +263,7 @@ TEST_F(SubtreeTest, DeletingTheModflowNodeWithUnsavedChangesKeepsAllOnCancelAndA
   struct Case {
     int answer;
     bool simulationLeft;
-  } cases[] = {{IDCANCEL, true}, {IDNO, false}};
+  } cases[] = {{IDCANCEL, true}, {IDNO, false}, {IDYES, true}};  // no saver here: the save fails
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     newSimulation(2, 2, 1);

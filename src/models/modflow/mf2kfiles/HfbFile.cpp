@@ -174,7 +174,7 @@ bool WriteHfbFile(EMfSimulation& simulation, const std::string& basePath) {
 
 bool ReadHfbFile(const mfnamefile& table, EMfSimulation& simulation) {
   mfnamefileentry entry;
-  if (!mfFindNameFileEntry(table, entry, "HFB6")) return true;
+  if (!mfFindNameFileEntry(table, entry, "HFB6") && !mfFindNameFileEntry(table, entry, "HFB")) return true;
   hfbreader reader(entry.file.get(), simulation);
   return reader.Read();
 }

@@ -13,6 +13,6 @@ bool mfHasBarriers();
 // Writes basePath + ".hfb" when there are barriers (true, writing nothing, without); false when the file
 // cannot be made.
 bool WriteHfbFile(EMfSimulation& simulation, const std::string& basePath);
-// Reads the name file's "HFB6" entry into the barrier record; true without one, false on a format
-// error, a barrier line outside the grid included.
+// Reads the name file's "HFB6" entry (else its "HFB" one) into the barrier record; true without one,
+// false on a format error, a barrier line outside the grid included.
 bool ReadHfbFile(const mfnamefile& table, EMfSimulation& simulation);

@@ -88,6 +88,30 @@ TEST_F(PropertyChecks, TheEtSurfaceBelowBottomsIsReportedForTheFirstColumnOnly) 
   EXPECT_EQ(codes(run(mfiCheckET, true)), (Codes{-7, -2}));
 }
 
+// Each ET array warns of the periods it leaves all zero under its own code. The one layer is the
+// last, which the surface test leaves out, so a surface far below the bottoms is no error.
+TEST_F(PropertyChecks, EachEtArrayAllZeroInAPeriodWarnsUnderItsCode) {
+  const struct {
+    int zeroKind;    // the areal kind left zero in the second period; -1 for none
+    Records warnings;
+  } cases[] = {
+      {0, {{39, -1, 2}}}, {1, {{40, -1, 2}}}, {2, {{41, -1, 2}}}, {-1, {{-1, -1, -1}}},
+  };
+  for (const auto& c : cases) {
+    simulation(1, 2, 1, 2);
+    ASSERT_TRUE(mfInitializeET());
+    for (int kind : {0, 1, 2})
+      for (int period : {0, 1}) {
+        const double value = kind == c.zeroKind && period == 1 ? 0.0 : kind == 0 ? -100.0 : 1.0;
+        ASSERT_TRUE(mfModelData()->SetArealPeriodArray(period, kind, {{value, value}}, 1.0));
+      }
+    Records expected = {{-7, -1, -1}};
+    expected.insert(expected.end(), c.warnings.begin(), c.warnings.end());
+    expected.push_back({-2, -1, -1});
+    EXPECT_EQ(run(mfiCheckET), expected) << c.zeroKind;
+  }
+}
+
 TEST_F(PropertyChecks, ABarrierOfZeroNamesBothCellsAndItsSelectionTakesThem) {
   simulation(1, 3, 1);
   ASSERT_TRUE(mfInitializeBarrier());

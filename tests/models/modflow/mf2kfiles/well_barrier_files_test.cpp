@@ -155,6 +155,30 @@ TEST_F(WellBarrierFiles, ParametersWithoutBarriersAndEmptyBarrierFiles) {
   EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().hfb1], 18);
 }
 
+// Name files list the barrier package as HFB6 or HFB, in any letter case; HFB6 is read first.
+TEST_F(WellBarrierFiles, TheBarrierFileIsFoundUnderEitherFileType) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> entries;  // file type, file name
+    const char* expected;
+  } cases[] = {
+      {{{"HFB6", "a.hfb"}}, "1 1 1 1 2 0.5"},
+      {{{"HFB", "a.hfb"}}, "1 1 1 1 2 0.5"},
+      {{{"hfb", "a.hfb"}}, "1 1 1 1 2 0.5"},
+      {{{"HFB", "b.hfb"}, {"HFB6", "a.hfb"}}, "1 1 1 1 2 0.5"},
+  };
+  for (const auto& c : cases) {
+    simulation(3, 3, 1, 1);
+    write("a.hfb", "0 0 1\n1 1 1 1 2 0.5\n0\n");
+    write("b.hfb", "0 0 1\n1 2 2 2 3 0.25\n0\n");
+    mfnamefile names = table(c.entries[0].first, c.entries[0].second);
+    for (std::size_t n = 1; n < c.entries.size(); ++n)
+      names.entries.push_back(table(c.entries[n].first, c.entries[n].second).entries[0]);
+    ASSERT_TRUE(ReadHfbFile(names, *mfSimulation())) << c.entries[0].first;
+    EXPECT_EQ(barriers(), std::vector<std::string>{c.expected}) << c.entries[0].first;
+    dropSimulation();
+  }
+}
+
 TEST_F(WellBarrierFiles, BarrierLinesOutsideTheGridFailTheRead) {
   const char* const cases[] = {
       "0 0 1\n1 1 4 2 4 0.5\n",

@@ -42,7 +42,8 @@ bool fwNewSimulation() {
                                             "This command will delete all current FEMWATER data.  Do you want to save "
                                             "the changes you made to the current FEMWATER simulation first?");
     if (answer < 0) return false;
-    if (answer == 1) fwWriteSuperFile();
+    // A save that cannot be written keeps the simulation.
+    if (answer == 1 && !fwWriteSuperFile()) return false;
   }
   setProjectModifiedFlags(PM_FEMWATER, 0);
   fwDeleteFemwaterData();
@@ -62,7 +63,8 @@ bool fwDeleteSimulation() {
     const int answer = utMessageYesNoCancel(
         MSG_WARNING, std::string("Do you want to save the changes you made to ") + "the current FEMWATER simulation?");
     if (answer < 0) return false;
-    if (answer == 1) fwWriteSuperFile();
+    // A save that cannot be written keeps the simulation.
+    if (answer == 1 && !fwWriteSuperFile()) return false;
   }
   mcCloseModelChecker(kFemwaterChecker);
   fwDeleteFemwaterData();

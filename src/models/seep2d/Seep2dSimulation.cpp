@@ -20,14 +20,14 @@ constexpr int kSeep2dChecker = 6;
 
 bool exists = false;
 
-// The save question of New and Delete Simulation; false when the user cancelled.
+// The save question of New and Delete Simulation; false when the user cancelled or the save failed.
 bool saveChangesFirst() {
   if (!testProjectModifiedFlags(PM_SEEP2D)) return true;
   const int answer = utMessageYesNoCancel(
       MSG_WARNING, "Do you want to save the changes you made to SEEP2D simulation before deleting?");
   if (answer < 0) return false;
-  if (answer == 1) spWriteSuperFile();
-  return true;
+  // A save that cannot be written keeps the simulation.
+  return answer != 1 || spWriteSuperFile();
 }
 
 void resetFileNamesOfResults() {

@@ -150,6 +150,26 @@ TEST_F(FemwaterSimulationTest, CancelAtEitherQuestionKeepsTheSimulation) {
   EXPECT_EQ(fwRecord().maxNonlinearFlowIter, 7);
 }
 
+TEST_F(FemwaterSimulationTest, ASaveThatCannotBeWrittenKeepsTheSimulation) {
+  GlobalMesh mesh(me3DMesh());
+  buildTetrahedron(mesh);
+  const struct {
+    const char* command;
+    bool (*run)();
+  } cases[] = {{"New Simulation", fwNewSimulation}, {"Delete Simulation", fwDeleteSimulation}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    ASSERT_TRUE(fwSimulationExists() || fwNewSimulation());
+    fwSetSuperFileName("/no/such/folder/site.fws");
+    fwRecord().maxNonlinearFlowIter = 7;
+    setProjectModifiedFlags(PM_FEMWATER, 1);
+    ui.queueAnswer(IDYES);
+    EXPECT_FALSE(c.run());
+    EXPECT_TRUE(fwSimulationExists());
+    EXPECT_EQ(fwRecord().maxNonlinearFlowIter, 7) << "the unsaved settings stay";
+  }
+}
+
 TEST_F(FemwaterSimulationTest, DeleteWithoutUnsavedChangesAsksNothing) {
   GlobalMesh mesh(me3DMesh());
   buildTetrahedron(mesh);

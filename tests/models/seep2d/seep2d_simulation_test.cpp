@@ -61,6 +61,12 @@ TEST_F(Seep2dSimulationTest, UnsavedChangesAreAskedForAndCancelKeepsEverything) 
   ui.queueAnswer(IDCANCEL);
   EXPECT_EQ(spDeleteSimulation(), -1);
   EXPECT_TRUE(spSimulationExists());
+  spFiles().folder = "/no/such/folder/";  // Yes, but the save cannot be written
+  spFiles().superFile = "site.sup";
+  ui.queueAnswer(IDYES);
+  EXPECT_EQ(spDeleteSimulation(), -1);
+  EXPECT_TRUE(spSimulationExists());
+  EXPECT_TRUE(nodeId(2)->seep2dBc);
   ui.queueAnswer(IDNO);
   EXPECT_EQ(spDeleteSimulation(), 0);
   EXPECT_FALSE(spSimulationExists());

@@ -18,9 +18,11 @@
 #include "uikit/ui/CanvasHost.h"
 #include "uikit/ui/CanvasWindowZELT.h"
 #include "uikit/ui/DialogToolBar.h"
+#include "uikit/ui/EditZELT.h"
 #include "uikit/ui/FlyoutToolBar.h"
 #include "uikit/ui/KitBitmaps.h"
 #include "uikit/ui/KitNotices.h"
+#include "uikit/ui/ListBoxZELT.h"
 #include "uikit/ui/ListCtrlZELT.h"
 #include "uikit/ui/SizingControlBarCFZELT.h"
 
@@ -359,6 +361,33 @@ TEST_F(KitControlsGuiTest, CaptionShowsTheFocusAndStandsUpWhenDockedAcross) {
   EXPECT_TRUE(bar->features().testFlag(QDockWidget::DockWidgetVerticalTitleBar));
   bar->SetCaptionMode(false);
   EXPECT_EQ(bar->titleBarWidget(), nullptr);
+}
+
+// Columns of figures line up only when narrow and wide letters take the same room, whatever face the
+// font database matches the fixed font to; switched off, the control has its own font again.
+TEST_F(KitControlsGuiTest, TheFixedFontOfEditsAndListsIsFixedOnAnyDesktopAndSwitchesBack) {
+  QWidget parent;
+  QFont own("Sans Serif");
+  own.setPixelSize(17);
+  auto* edit = new CEditZELT(10, &parent);
+  auto* list = new CListBoxZELT(11, &parent);
+  auto* report = new CListCtrlZELT(12, &parent);
+  const std::vector<std::pair<QWidget*, std::function<void(bool)>>> controls = {
+      {edit, [edit](bool on) { edit->SetFixedFont(on); }},
+      {list, [list](bool on) { list->SetFixedFont(on); }},
+      {report, [report](bool on) { report->SetFixedFont(on); }},
+  };
+  for (const auto& [control, setFixed] : controls) {
+    SCOPED_TRACE(control->metaObject()->className());
+    control->setFont(own);
+    setFixed(true);
+    setFixed(true);  // asking again keeps the control's own font for switching back
+    EXPECT_EQ(control->font().pixelSize(), 12);
+    const QFontMetrics metrics(control->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
+    setFixed(false);
+    EXPECT_EQ(control->font(), own);
+  }
 }
 
 }  // namespace

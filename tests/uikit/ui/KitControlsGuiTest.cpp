@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 #include "platform/RecordingUserInterface.h"
 #include "uikit/ToolBarResources.h"
@@ -105,6 +108,40 @@ TEST_F(KitControlsGuiTest, ADisabledCanvasShowsItsPictureWithTheDisabledPatternO
     // The pattern lightens every other pixel; the enabled canvas is the picture alone.
     EXPECT_EQ(changed, enabled ? 0 : 8 * 6 / 2) << enabled;
   }
+}
+
+// A bitmap shown in place of the dialog's drawing: centred on an axis given -1, at the place given, or
+// stretched; taking it away lets the dialog draw again.
+TEST_F(KitControlsGuiTest, ACanvasShowsItsBitmapWhereAskedInPlaceOfTheDialogsDrawing) {
+  QImage red(40, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  kitAddBitmap(9301, red);
+  BlackCanvasHost dialog;
+  CCanvasWindowZELT canvas(33, &dialog);
+  canvas.resize(100, 30);
+  canvas.SetEdge(CANVAS_EDGE_NONE);
+  canvas.SetBackgroundColor(Qt::white);
+  const QRgb r = QColor(Qt::red).rgb(), w = QColor(Qt::white).rgb(), b = QColor(Qt::black).rgb();
+  struct Case {
+    const char* name;
+    int bitmap;
+    bool stretch;
+    int x, y;
+    std::vector<std::tuple<int, int, QRgb>> pixels;
+  } cases[] = {
+      {"centred", 9301, false, -1, -1, {{29, 15, w}, {30, 15, r}, {69, 15, r}, {70, 15, w}, {30, 9, w}, {30, 10, r}, {30, 19, r}, {30, 20, w}}},
+      {"placed", 9301, false, 5, 0, {{4, 0, w}, {5, 0, r}, {44, 9, r}, {45, 0, w}, {5, 10, w}}},
+      {"stretched", 9301, true, 5, 0, {{0, 0, r}, {99, 29, r}}},
+      {"none", -1, false, -1, -1, {{50, 15, b}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(canvas.SetBitmap(c.bitmap, c.stretch, c.x, c.y), c.bitmap);
+    const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const auto& [x, y, colour] : c.pixels) EXPECT_EQ(shown.pixel(x, y), colour) << x << ", " << y;
+  }
+  EXPECT_EQ(canvas.SetCanvasCursor(QCursor(Qt::CrossCursor)).shape(), Qt::ArrowCursor);
+  EXPECT_EQ(canvas.cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(KitControlsGuiTest, ACanvasFramesItsPictureWithARaisedEdgeUnlessTheEdgeIsNone) {

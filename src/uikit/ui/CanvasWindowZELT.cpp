@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "uikit/ui/CanvasHost.h"
+#include "uikit/ui/KitBitmaps.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/legacy/ui/ControlPictures.h"
 
@@ -60,6 +61,21 @@ int CCanvasWindowZELT::SetEdge(int edge) {
   return old;
 }
 
+int CCanvasWindowZELT::SetBitmap(int bitmapId, bool stretch, int x, int y) {
+  m_bitmap = bitmapId;
+  m_stretch = stretch;
+  m_bitmapX = x;
+  m_bitmapY = y;
+  update();
+  return bitmapId;
+}
+
+QCursor CCanvasWindowZELT::SetCanvasCursor(const QCursor& cursor) {
+  const QCursor old = QWidget::cursor();
+  setCursor(cursor);
+  return old;
+}
+
 // A raised outer line (light at the top and left, dark at the bottom and right) and, inside it, the
 // dialog's own colour up to the picture.
 void CCanvasWindowZELT::DrawFrame(QImage& picture) const {
@@ -85,7 +101,18 @@ void CCanvasWindowZELT::paintEvent(QPaintEvent*) {
   {
     QPainter painter(&picture);
     painter.fillRect(picture.rect(), m_background);
-    if (CanvasHost* h = host()) h->OnCanvasDraw(kitControlId(this), width(), height(), &painter, this);
+    if (m_bitmap != -1) {
+      const QImage bitmap = kitLoadButtonBitmap(m_bitmap, palette());
+      if (m_stretch) {
+        painter.drawImage(picture.rect(), bitmap);
+      } else {
+        const int x = m_bitmapX == -1 ? (width() - bitmap.width()) / 2 : m_bitmapX;
+        const int y = m_bitmapY == -1 ? (height() - bitmap.height()) / 2 : m_bitmapY;
+        painter.drawImage(x, y, bitmap);
+      }
+    } else if (CanvasHost* h = host()) {
+      h->OnCanvasDraw(kitControlId(this), width(), height(), &painter, this);
+    }
   }
   if (!isEnabled()) wnBlendDisableMask(picture, picture.rect());
   DrawFrame(picture);

@@ -155,7 +155,7 @@ void CDialogZELT::resizeEvent(QResizeEvent* event) {
 }
 
 void CDialogZELT::mouseMoveEvent(QMouseEvent* event) {
-  ShowControlHint(-1);
+  if (!kitMoveOverHoveredControl(this, event)) ShowControlHint(-1);
   QDialog::mouseMoveEvent(event);
 }
 

@@ -1,7 +1,8 @@
 #include "uikit/ui/FixedFont.h"
 
-#include <QFontDatabase>
 #include <QWidget>
+
+#include "wingui/legacy/ui/LegacyWidget.h"
 
 void FixedFontSwitch::Set(QWidget* control, bool on) {
   if (on == m_on) return;
@@ -11,8 +12,6 @@ void FixedFontSwitch::Set(QWidget* control, bool on) {
     return;
   }
   m_savedFont = control->font();
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setPixelSize(12);
-  fixed.setWeight(QFont::Light);
-  control->setFont(fixed);
+  // The legacy dialogs' fixed font, so that kit controls stay fixed-pitch wherever theirs does.
+  control->setFont(wnFixedControlFont());
 }

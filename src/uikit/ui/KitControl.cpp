@@ -1,10 +1,14 @@
 #include "uikit/ui/KitControl.h"
 
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 
 const char* const kIdProperty = "zeltControlId";
+
+QPointer<QWidget> hoveredControl;
 
 }  // namespace
 
@@ -34,9 +38,15 @@ QWidget* kitDialogItem(const QWidget* parent, int id) {
 }
 
 void kitNotifyHover(QWidget* control) {
+  hoveredControl = control;
   for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
     if (auto* host = dynamic_cast<KitHintHost*>(w)) {
       host->controlHovered(kitControlId(control));
       return;
     }
+}
+
+bool kitMoveOverHoveredControl(const QWidget* host, const QMouseEvent* event) {
+  const QWidget* under = host->childAt(event->position().toPoint());
+  return under && hoveredControl && (under == hoveredControl || hoveredControl->isAncestorOf(under));
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QMouseEvent;
 
 class KitHintHost {
  public:
@@ -22,3 +23,7 @@ int kitControlId(const QWidget* control);
 QWidget* kitDialogItem(const QWidget* parent, int id);
 // The hover notice: sent to the nearest enclosing KitHintHost.
 void kitNotifyHover(QWidget* control);
+// Whether a mouse move that reaches host is over the control that last sent the hover notice. Qt hands
+// a move that a control leaves unhandled on to its parents; the host must then leave the hint up and
+// clear it only for moves over its background or over controls without hints.
+bool kitMoveOverHoveredControl(const QWidget* host, const QMouseEvent* event);

@@ -57,6 +57,6 @@ void CPropertyPageZELT::SetPageTitle(const std::string& title) {
 }
 
 void CPropertyPageZELT::mouseMoveEvent(QMouseEvent* event) {
-  ShowControlHint(-1);
+  if (!kitMoveOverHoveredControl(this, event)) ShowControlHint(-1);
   QWidget::mouseMoveEvent(event);
 }

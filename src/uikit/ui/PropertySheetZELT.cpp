@@ -147,7 +147,7 @@ void CPropertySheetZELT::controlHovered(int controlId) {
 }
 
 void CPropertySheetZELT::mouseMoveEvent(QMouseEvent* event) {
-  userInterface().setStatusBarPrompt({});
+  if (!kitMoveOverHoveredControl(this, event)) userInterface().setStatusBarPrompt({});
   QDialog::mouseMoveEvent(event);
 }
 

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 #include "platform/RecordingUserInterface.h"
 #include "uikit/ToolBarResources.h"
@@ -18,9 +21,11 @@
 #include "uikit/ui/CanvasHost.h"
 #include "uikit/ui/CanvasWindowZELT.h"
 #include "uikit/ui/DialogToolBar.h"
+#include "uikit/ui/EditZELT.h"
 #include "uikit/ui/FlyoutToolBar.h"
 #include "uikit/ui/KitBitmaps.h"
 #include "uikit/ui/KitNotices.h"
+#include "uikit/ui/ListBoxZELT.h"
 #include "uikit/ui/ListCtrlZELT.h"
 #include "uikit/ui/SizingControlBarCFZELT.h"
 
@@ -103,6 +108,40 @@ TEST_F(KitControlsGuiTest, ADisabledCanvasShowsItsPictureWithTheDisabledPatternO
     // The pattern lightens every other pixel; the enabled canvas is the picture alone.
     EXPECT_EQ(changed, enabled ? 0 : 8 * 6 / 2) << enabled;
   }
+}
+
+// A bitmap shown in place of the dialog's drawing: centred on an axis given -1, at the place given, or
+// stretched; taking it away lets the dialog draw again.
+TEST_F(KitControlsGuiTest, ACanvasShowsItsBitmapWhereAskedInPlaceOfTheDialogsDrawing) {
+  QImage red(40, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  kitAddBitmap(9301, red);
+  BlackCanvasHost dialog;
+  CCanvasWindowZELT canvas(33, &dialog);
+  canvas.resize(100, 30);
+  canvas.SetEdge(CANVAS_EDGE_NONE);
+  canvas.SetBackgroundColor(Qt::white);
+  const QRgb r = QColor(Qt::red).rgb(), w = QColor(Qt::white).rgb(), b = QColor(Qt::black).rgb();
+  struct Case {
+    const char* name;
+    int bitmap;
+    bool stretch;
+    int x, y;
+    std::vector<std::tuple<int, int, QRgb>> pixels;
+  } cases[] = {
+      {"centred", 9301, false, -1, -1, {{29, 15, w}, {30, 15, r}, {69, 15, r}, {70, 15, w}, {30, 9, w}, {30, 10, r}, {30, 19, r}, {30, 20, w}}},
+      {"placed", 9301, false, 5, 0, {{4, 0, w}, {5, 0, r}, {44, 9, r}, {45, 0, w}, {5, 10, w}}},
+      {"stretched", 9301, true, 5, 0, {{0, 0, r}, {99, 29, r}}},
+      {"none", -1, false, -1, -1, {{50, 15, b}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(canvas.SetBitmap(c.bitmap, c.stretch, c.x, c.y), c.bitmap);
+    const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const auto& [x, y, colour] : c.pixels) EXPECT_EQ(shown.pixel(x, y), colour) << x << ", " << y;
+  }
+  EXPECT_EQ(canvas.SetCanvasCursor(QCursor(Qt::CrossCursor)).shape(), Qt::ArrowCursor);
+  EXPECT_EQ(canvas.cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(KitControlsGuiTest, ACanvasFramesItsPictureWithARaisedEdgeUnlessTheEdgeIsNone) {
@@ -359,6 +398,33 @@ TEST_F(KitControlsGuiTest, CaptionShowsTheFocusAndStandsUpWhenDockedAcross) {
   EXPECT_TRUE(bar->features().testFlag(QDockWidget::DockWidgetVerticalTitleBar));
   bar->SetCaptionMode(false);
   EXPECT_EQ(bar->titleBarWidget(), nullptr);
+}
+
+// Columns of figures line up only when narrow and wide letters take the same room, whatever face the
+// font database matches the fixed font to; switched off, the control has its own font again.
+TEST_F(KitControlsGuiTest, TheFixedFontOfEditsAndListsIsFixedOnAnyDesktopAndSwitchesBack) {
+  QWidget parent;
+  QFont own("Sans Serif");
+  own.setPixelSize(17);
+  auto* edit = new CEditZELT(10, &parent);
+  auto* list = new CListBoxZELT(11, &parent);
+  auto* report = new CListCtrlZELT(12, &parent);
+  const std::vector<std::pair<QWidget*, std::function<void(bool)>>> controls = {
+      {edit, [edit](bool on) { edit->SetFixedFont(on); }},
+      {list, [list](bool on) { list->SetFixedFont(on); }},
+      {report, [report](bool on) { report->SetFixedFont(on); }},
+  };
+  for (const auto& [control, setFixed] : controls) {
+    SCOPED_TRACE(control->metaObject()->className());
+    control->setFont(own);
+    setFixed(true);
+    setFixed(true);  // asking again keeps the control's own font for switching back
+    EXPECT_EQ(control->font().pixelSize(), 12);
+    const QFontMetrics metrics(control->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
+    setFixed(false);
+    EXPECT_EQ(control->font(), own);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -19,6 +20,7 @@
 #include <fstream>
 
 #include "platform/Profile.h"
+#include "platform/RecordingUserInterface.h"
 #include "uikit/KitFrame.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/ControlPageZELT.h"
@@ -325,6 +327,8 @@ TEST_F(KitGuiTest, TabKeyEntersTheTabbedPageDirectly) {
   first->setFocus();
   QTest::keyClick(first, Qt::Key_Tab);
   EXPECT_EQ(dialog.focusWidget(), last);
+  QTest::keyClick(last, Qt::Key_Tab);
+  EXPECT_EQ(dialog.focusWidget(), after) << "Tab from the page's last field leaves the tabs";
 }
 
 // However the tab is changed, the page being left is asked first, and a refusal keeps its tab.
@@ -361,6 +365,38 @@ TEST_F(KitGuiTest, APageThatRefusesKeepsItsTabHoweverTheTabIsChanged) {
   }
 }
 
+// A page with one field loaded from its member on the first showing only.
+class FieldPage : public CPropertyPageZELT {
+ public:
+  explicit FieldPage(int key) : CPropertyPageZELT(key), field(new QLineEdit(this)) {}
+  void DoDataExchange(CDataExchange& dx) override {
+    if (!dx.m_bSaveAndValidate) field->setText(member);
+  }
+  QLineEdit* field;
+  QString member = "member";
+};
+
+TEST_F(KitGuiTest, SwitchingTabsTakesTheFocusAlongAndAPageShownAgainKeepsWhatWasTyped) {
+  TestDialog dialog(100);
+  auto* tabs = new CTabDialogZELT(0, &dialog);
+  auto* first = new FieldPage(1);
+  auto* second = new FieldPage(2);
+  tabs->AddItem(first);
+  tabs->AddItem(second);
+  tabs->Attach();
+  tabs->resize(300, 200);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  first->field->setFocus();
+  first->field->setText("typed");
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(QApplication::focusWidget(), second->field);
+  tabs->setCurrentIndex(0);
+  EXPECT_EQ(QApplication::focusWidget(), first->field);
+  EXPECT_EQ(first->field->text(), "typed");
+}
+
 TEST_F(KitGuiTest, HelpOpensTheTopicOfTheKey) {
   RecordingFrame frame;
   setKitFrame(&frame);
@@ -371,6 +407,93 @@ TEST_F(KitGuiTest, HelpOpensTheTopicOfTheKey) {
   frame.helpPath = "zelt.chm";
   QTest::mouseClick(static_cast<QPushButton*>(kitDialogItem(&dialog, IDC_KIT_HELP)), Qt::LeftButton);
   EXPECT_EQ(frame.opened, (std::vector<int>{228, 4228}));
+  setKitFrame(nullptr);
+}
+
+// Apply only when asked (bit 0), Help when asked (bit 1); Help opens the active page's topic, and the
+// sheet's own buttons hint in the status bar.
+TEST_F(KitGuiTest, ASheetHasTheButtonsItsOptionsAskForAndHelpOpensTheActivePagesTopic) {
+  constexpr int kApply = 0x3021;
+  struct Case {
+    unsigned options;
+    bool help, apply;
+  } cases[] = {{0, false, false}, {SHEET_HELP_BUTTON, true, false}, {SHEET_HELP_BUTTON | SHEET_APPLY_BUTTON, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    CPropertySheetZELT sheet("Options", c.options);
+    sheet.AddPage(new TestPage(3100));
+    sheet.AddPage(new TestPage(4228));
+    sheet.show();
+    EXPECT_EQ(kitDialogItem(&sheet, IDC_KIT_HELP) != nullptr, c.help);
+    EXPECT_EQ(kitDialogItem(&sheet, kApply) != nullptr, c.apply);
+    EXPECT_NE(kitDialogItem(&sheet, IDC_KIT_OK), nullptr);
+    EXPECT_NE(kitDialogItem(&sheet, IDC_KIT_CANCEL), nullptr);
+  }
+  RecordingFrame frame;
+  setKitFrame(&frame);
+  RecordingUserInterface ui;
+  CPropertySheetZELT sheet("Options", SHEET_HELP_BUTTON);
+  sheet.AddPage(new TestPage(3100));
+  sheet.AddPage(new TestPage(4228));
+  sheet.show();
+  sheet.SetActivePage(1);
+  auto* help = static_cast<QPushButton*>(kitDialogItem(&sheet, IDC_KIT_HELP));
+  frame.helpPath = "zelt.hlp";
+  QTest::mouseClick(help, Qt::LeftButton);
+  frame.helpPath = "zelt.chm";
+  QTest::mouseClick(help, Qt::LeftButton);
+  EXPECT_EQ(frame.opened, (std::vector<int>{228, 4228}));
+  setKitFrame(nullptr);
+}
+
+void moveOver(QWidget* widget, QPoint at = QPoint(2, 2)) {
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+// The hint of the hovered button stays up while the mouse moves over it and goes when the mouse goes
+// onto the background; in a dialog, in a sheet and on a sheet's page alike.
+TEST_F(KitGuiTest, AHoveredButtonsHintStaysUpUntilTheMouseLeavesIt) {
+  struct HintFrame : RecordingFrame {
+    std::string controlHint(int key, int id) override { return key == 30 && id == 7 ? "Pick a page" : ""; }
+  } frame;
+  setKitFrame(&frame);
+  TestDialog dialog(100);
+  kitDialogItem(&dialog, IDC_KIT_HELP)->move(0, 40);
+  auto* pageButton = new CButtonZELT("Page", 7, nullptr);
+  CPropertySheetZELT sheet("Options", SHEET_HELP_BUTTON);
+  auto* page = new TestPage(30);
+  pageButton->setParent(page);
+  sheet.AddPage(page);
+  struct Case {
+    const char* name;
+    QWidget* window;
+    QWidget* background;
+    std::vector<std::pair<int, std::string>> buttons;
+  } cases[] = {
+      {"dialog", &dialog, &dialog, {{IDC_KIT_OK, "Click to accept all changes."}, {IDC_KIT_HELP, "Click to get help."}}},
+      {"sheet", &sheet, &sheet, {{IDC_KIT_OK, "Click to accept all changes"}, {IDC_KIT_CANCEL, "Click to ignore all changes"}}},
+      {"page", &sheet, page, {{7, "Pick a page"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+    for (const auto& [id, hint] : c.buttons) {
+      RecordingUserInterface ui;
+      moveOver(c.background, QPoint(c.background->width() - 2, c.background->height() - 2));
+      ui.statusPrompts.clear();
+      QWidget* button = kitDialogItem(c.window, id);
+      ASSERT_NE(button, nullptr) << id;
+      moveOver(button);
+      moveOver(button, QPoint(3, 3));
+      ASSERT_FALSE(ui.statusPrompts.empty());
+      for (const std::string& prompt : ui.statusPrompts) EXPECT_EQ(prompt, hint) << id;
+      moveOver(c.background, QPoint(c.background->width() - 2, c.background->height() - 2));
+      ASSERT_FALSE(ui.statusPrompts.empty());
+      EXPECT_EQ(ui.statusPrompts.back(), "") << id;
+    }
+  }
   setKitFrame(nullptr);
 }
 

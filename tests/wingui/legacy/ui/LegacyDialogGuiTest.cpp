@@ -13,6 +13,7 @@
 #include "wingui/legacy/ui/GuiTestSupport.h"
 #include "wingui/legacy/ui/LegacyDialogControls.h"
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
+#include "wingui/legacy/ui/LegacyListControls.h"
 
 namespace {
 
@@ -225,4 +226,30 @@ TEST_F(LegacyDialogGui, ASingleLineEditTakesEnterAsOkEvenWhileNobodyWaits) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].code, kOk);
   EXPECT_EQ(events[0].control, kOk);
+}
+
+TEST_F(LegacyDialogGui, EscapeInAnyControlQueuesOneCancelAndTabLeavesAnEditWithoutATab) {
+  auto* list = new LegacyListBox(dialog.get(), 30);
+  auto* combo = new LegacyComboBox(dialog.get(), 31);
+  list->addChoice("first", 0);
+  combo->addChoice("first", 0);
+  dialog->layout()->addWidget(list);
+  dialog->layout()->addWidget(combo);
+  show();
+  for (QWidget* control : std::vector<QWidget*>{level, radios[0], ok, list, combo}) {
+    SCOPED_TRACE(control->metaObject()->className());
+    wnFreeEventPools();
+    wnSetRunning(true);
+    wnSetAccepting(true);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Escape);
+    int cancels = 0;
+    for (const wnEvent& e : wnQueuedEvents())
+      if (e.code == kCancel && e.control == kCancel && e.window == kLegacyDialogGuiDialog) ++cancels;
+    EXPECT_EQ(cancels, 1);
+  }
+  typeInto(level, "12");
+  QTest::keyClick(level, Qt::Key_Tab);
+  EXPECT_EQ(level->text(), "12");
+  EXPECT_TRUE(other->hasFocus());
 }

@@ -357,6 +357,24 @@ TEST_F(EditToolsTest, DeleteRemovesTheSelectedScatterPointsWithTheirValues) {
   }
 }
 
+// Every point of the active set selected: the set itself goes, and the next set becomes active.
+TEST_F(EditToolsTest, DeletingEveryPointOfASetDeletesTheSet) {
+  scatterrec* kept = activeSet(SCATTER_KIND_2D, {{5, 5, 0}});
+  vertices.clear();
+  scatterrec* emptied = activeSet(SCATTER_KIND_2D, {{0, 0, 1}, {1, 0, 2}});
+  scatterlisttype& list = scGetScatterList(SCATTER_KIND_2D);
+  scSetActiveScatterSet(list, emptied);
+  tnSetCurrentTool(kToolSelectScatterPoints2D);
+  select({0, 1});
+  gnDeleteSelection();
+  EXPECT_EQ(list.count, 1);
+  EXPECT_EQ(list.head, kept);
+  EXPECT_EQ(list.active, kept);
+  EXPECT_TRUE(seSelectedVertices().empty());
+  vertices.clear();
+  scResetScatterModule();
+}
+
 // TIN vertices and scatter points share one selection (it survives a view tool between them):
 // Delete takes only those of the object its tool works on, and the others stay. The contour labels
 // placed on the TIN go only with its vertices.

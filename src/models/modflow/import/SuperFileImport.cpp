@@ -251,6 +251,9 @@ class PackageCards {
   }
 
   Result basic(const std::string& path, int unit) {
+    // One basic package an import: a second would read the grid, IBOUND and the stress periods
+    // again under the packages already read.
+    if (basicRead) return Result::Skipped;
     const int saved = mfPackages().basic ? mfPackages().basic->iunit[mfIunitSlots().bas1] : 0;
     if (!mfiImportBasicPackage(path, mfPackages().basic, unit)) {
       if (mfPackages().basic) mfPackages().basic->iunit[mfIunitSlots().bas1] = saved;
@@ -431,6 +434,40 @@ void finishImport(const std::string& path, bool withMultiNodeWells, bool trueLay
   if (mfSimulation()) mfSimulation()->mapLinkPending = true;
 }
 
+// A name file's package cards; basicRead: the super file that names it has read the basic package.
+bool importNameFile(const std::string& path, const std::string& folder, bool basicRead) {
+  EWaitCursor wait;
+  mfiSuperFileFolder() = folder;
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (!file) {
+    utMessage(MSG_ERROR, "MODFLOW Superfile does not exist");
+    return false;
+  }
+  PackageCards cards;
+  cards.wordForm = true;
+  cards.basicRead = basicRead;
+  cards.bcfRead = basicRead && mfBcfRecord() != nullptr;
+  std::string line;
+  bool ended = false;
+  while (!ended && ioReadLine(line, file)) {
+    const int type = mfiGetCardType(line);
+    int unit = 0;
+    std::string cardPath;
+    if (type < kCardBasic || type > kCardLastPackage || !PackageCards::unitAndPath(line, unit, cardPath)) continue;
+    ended = (type == kCardBasic ? cards.basic(cardPath, unit) : cards.package(type, cardPath, unit, false)) ==
+            PackageCards::Result::EndImport;
+    cards.readDeferredOutput();
+  }
+  std::fclose(file);
+  if (!cards.basicRead) {
+    mfDeleteSimulation(false);
+    mpDeleteSimulation();
+    return false;
+  }
+  checkIunitConsistency(false);
+  return !ended;
+}
+
 }  // namespace
 
 std::string& mfiSuperFileFolder() {
@@ -490,7 +527,8 @@ bool mfiImportSuperFile(const std::string& path) {
     } else if (type == kCardTrueLayers) {
       trueLayers = readTrueLayerCard(line, cards.basicRead) || trueLayers;
     } else if (type == kCardName) {
-      if (!PackageCards::unitAndPath(line, unit, cardPath) || !mfiImportNameFile(cardPath, mfiSuperFileFolder())) {
+      if (!PackageCards::unitAndPath(line, unit, cardPath) ||
+          !importNameFile(cardPath, mfiSuperFileFolder(), cards.basicRead)) {
         utMessage(MSG_ERROR, "Error reading the specified basic package file.");
         std::fclose(file);
         mfCloseExternalArrayFiles();
@@ -527,34 +565,7 @@ bool mfiImportSuperFile(const std::string& path) {
 }
 
 bool mfiImportNameFile(const std::string& path, const std::string& folder) {
-  EWaitCursor wait;
-  mfiSuperFileFolder() = folder;
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) {
-    utMessage(MSG_ERROR, "MODFLOW Superfile does not exist");
-    return false;
-  }
-  PackageCards cards;
-  cards.wordForm = true;
-  std::string line;
-  bool ended = false;
-  while (!ended && ioReadLine(line, file)) {
-    const int type = mfiGetCardType(line);
-    int unit = 0;
-    std::string cardPath;
-    if (type < kCardBasic || type > kCardLastPackage || !PackageCards::unitAndPath(line, unit, cardPath)) continue;
-    ended = (type == kCardBasic ? cards.basic(cardPath, unit) : cards.package(type, cardPath, unit, false)) ==
-            PackageCards::Result::EndImport;
-    cards.readDeferredOutput();
-  }
-  std::fclose(file);
-  if (!cards.basicRead) {
-    mfDeleteSimulation(false);
-    mpDeleteSimulation();
-    return false;
-  }
-  checkIunitConsistency(false);
-  return !ended;
+  return importNameFile(path, folder, false);
 }
 
 void mfiImportBasicPackageFile(const std::string& fileName, const std::string& folder) {

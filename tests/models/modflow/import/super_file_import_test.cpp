@@ -163,6 +163,25 @@ TEST_F(SuperFileImport, PackagesBeforeTheirPrerequisitesWarn) {
   EXPECT_EQ(messages(), "Warning: BCF3 package must follow BASIC package in the super file, (BCF3 not read)\n");
 }
 
+// The basic package is read once: a later basic card, in the super file or after its name file,
+// is passed over without a word, so neither the grid nor what the other cards read is touched.
+TEST_F(SuperFileImport, ALaterBasicCardIsPassedOver) {
+  write("model.bas", basicFile());
+  std::string other = basicFile();
+  other.replace(0, 11, "other basic");
+  write("other.bas", other);
+  write("model.bcf", kBcfFile);
+  write("model.riv", "         1         0\n         1\n         1         2         3       5.0       1.0       4.0\n");
+  write("model.nam", "BAS1 1 other.bas\n");
+  write("model.mfs", "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nRIV1 14 model.riv\nBAS1 1 other.bas\n"
+                     "NAME 2 model.nam\n");
+  ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+  EXPECT_EQ(mfPackages().basic->title1, "heading one");
+  EXPECT_EQ(mfModelData()->GetNumBcs(0), 1);
+  EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().riv1], 14);
+  EXPECT_EQ(messages().find("basic"), std::string::npos) << messages();
+}
+
 TEST_F(SuperFileImport, BasicPackageFieldsPeriodsAndNoFlowValues) {
   struct {
     int steps, iunitFields;

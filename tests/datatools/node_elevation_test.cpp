@@ -24,8 +24,8 @@
 
 namespace {
 
-// A mesh whose nodes are listed in any order; also the registered 1D mesh.
-class FakeMesh : public ENodeElevationMesh, public EDataSetOwner {
+// A mesh whose nodes are listed in any order.
+class FakeMesh : public ENodeElevationMesh {
  public:
   explicit FakeMesh(int moduleKind) : moduleKind(moduleKind) {}
   ~FakeMesh() override {
@@ -40,8 +40,6 @@ class FakeMesh : public ENodeElevationMesh, public EDataSetOwner {
   std::vector<NodeElevation> GetNodeElevations() const override { return nodes; }
   void SetCurrentValues(const std::vector<float>& values) override { currentValues = values; }
   void SetElevationBuilt() override { built = true; }
-  DataSetOwnerShape GetShape() const override { return {int(nodes.size()), elements}; }
-  Guid GetGuid() const override { return Guid{}; }
 
   int moduleKind;
   functionlisttype scalars, vectors;
@@ -243,10 +241,9 @@ TEST_F(NodeElevationTest, AnEarlierDatasetOfThe3DMeshKeepsItsValues) {
 
 TEST_F(NodeElevationTest, The1DMeshValuesFollowNodeOrder) {
   FakeMesh mesh(MK_MESH1D);
-  fnSetDataSetOwner(OBJECT_MESH1D, &mesh);
   mesh.nodes = {{1, 3.0}, {2, -4.0}};
   mesh.vectors.Append(fnNewFunction());
-  noBuild1DMeshNodeElevationFunction();
+  noBuild1DMeshNodeElevationFunction(&mesh);
 
   functionrec* d = mesh.scalars.secondActive();
   ASSERT_NE(d, nullptr);

@@ -8,7 +8,6 @@
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
-#include "data/DataSetOwner.h"
 #include "data/tools/ElevationDataSetFile.h"
 
 namespace {
@@ -64,8 +63,6 @@ void noBuildNodeElevationFunction(ENodeElevationMesh* mesh, const std::string& n
   if (mesh) buildMeshElevation(*mesh, false, &name);
 }
 
-void noBuild1DMeshNodeElevationFunction() {
-  if (auto* mesh = dynamic_cast<ENodeElevationMesh*>(fnGetDataSetOwner(OBJECT_MESH1D))) {
-    buildMeshElevation(*mesh, true);
-  }
+void noBuild1DMeshNodeElevationFunction(ENodeElevationMesh* mesh) {
+  if (mesh) buildMeshElevation(*mesh, true);
 }

@@ -41,6 +41,6 @@ class ENodeElevationMesh {
 void noBuildNodeElevationFunction(ENodeElevationMesh* mesh);
 // The same into a new dataset of the name, which becomes the elevation dataset; the old one stays.
 void noBuildNodeElevationFunction(ENodeElevationMesh* mesh, const std::string& name);
-// The same for the project's 1D mesh (the registered owner of object type 13, when it implements
-// ENodeElevationMesh); no ids are recomputed and the vector list is left alone.
-void noBuild1DMeshNodeElevationFunction();
+// The same for the project's 1D mesh (null: none); no ids are recomputed and the vector list is left
+// alone.
+void noBuild1DMeshNodeElevationFunction(ENodeElevationMesh* mesh);

@@ -55,10 +55,11 @@ bool applyDataSetStep(ETreeItem* node, int n) {
 
 bool applyFlowStep(ETreeItem* node, int n) {
   ECcfRecord* record = flowRecordWithSteps(node);
-  if (!record || n < 0 || n >= record->GetNumTimesteps() || n == record->GetCurrentTimestep()) return false;
-  record->SetCurrentTimestep(n);
+  const int step = fnGetCcfTimestep(record, n);
+  if (step < 0 || step == record->GetCurrentTimestep()) return false;
+  record->SetCurrentTimestep(step);
   node->MakeActive();
-  if (node->HasAncestorOfKind(TI_SOLUTION)) applySolutionStep(node, n, false);
+  if (node->HasAncestorOfKind(TI_SOLUTION)) applySolutionStep(node, step, false);
   return true;
 }
 

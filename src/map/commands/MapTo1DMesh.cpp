@@ -101,6 +101,6 @@ bool feMapTo1DMesh(coveragerec* coverage) {
   }
   E1DMeshWASH& made = *mesh;
   meSet1DMesh(std::move(mesh));
-  me1DMeshBuildElevation(made, "feMapTo1DMesh");
+  me1DMeshBuildElevation(made);
   return true;
 }

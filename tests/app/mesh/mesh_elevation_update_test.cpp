@@ -60,7 +60,8 @@ TEST_F(MeshElevationUpdateTest, ElevationDatasetsAreMadeAndTheEdited3DMeshOnesRe
   }
 }
 
-// The 1D mesh keeps the z its points were made with: it only gets the dataset it lacks.
+// The 1D mesh keeps the z its points were made with: it only gets the dataset it lacks, which is
+// then the dataset the mesh shows.
 TEST_F(MeshElevationUpdateTest, A1DMeshWithoutItsElevationDatasetGetsOne) {
   auto made = std::make_unique<E1DMeshWASH>();
   made->AddPoint(0, 0, 4);
@@ -73,6 +74,7 @@ TEST_F(MeshElevationUpdateTest, A1DMeshWithoutItsElevationDatasetGetsOne) {
   ASSERT_NE(elevation, nullptr);
   EXPECT_EQ(elevation->GetName(), "elevation");
   EXPECT_EQ(valuesOf(elevation), (std::vector<float>{4, 6}));
+  EXPECT_EQ(mesh->nodeDataSets.GetActive(false), elevation);
   const std::string built = elevation->GetFilePath();
   fnUpdateElevationFunctions();
   EXPECT_EQ(mesh->nodeDataSets.count(), 1);

@@ -47,7 +47,7 @@ class E1DMesh {
     int second = 0;
   };
 
-  std::int32_t state = 0;      // kept by the 1D mesh reader and writer
+  std::int32_t state = 0;      // 1 once its elevation data set is built; kept by the reader and writer
   std::int32_t modelKind = 0;  // 0 a plain 1D mesh, 1 the river model's
   std::vector<Point3d> points;
   std::vector<Segment> segments;

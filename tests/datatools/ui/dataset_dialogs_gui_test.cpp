@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -342,6 +343,89 @@ TEST_F(DataSetDialogsGuiTest, CalculatorComputesAndRefusesTheReservedName) {
   std::vector<unsigned char> flags;
   ASSERT_TRUE(sum->GetScalarValues(0, values, flags));
   EXPECT_EQ(values, (std::vector<float>{4, 6}));
+}
+
+// Done asks before leaving an expression that was typed but never computed; a Compute, even one that
+// failed, or an empty box lets the dialog close at once. No keeps it open.
+TEST_F(DataSetDialogsGuiTest, DoneAsksOnlyAboutAnExpressionNeverComputed) {
+  scalar("a", root, {{1, 2}});
+  const std::string question =
+      "You have entered an expression, but you have not computed a new dataset. Do you want to exit the dialog?";
+  struct Case {
+    const char* typed;
+    bool compute;
+    bool emptied;
+    bool asked;
+  } cases[] = {
+      {"a+1", false, false, true},
+      {"a+", true, false, false},  // fails: the calculator reports it, the dialog is done
+      {"a+1", false, true, false},
+      {nullptr, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "(nothing typed)");
+    CDlgDataCalculator dialog(root, &grid.scalars, 2, 2);
+    bool stayedOpen = false;
+    whenModal([&](QWidget*) {
+      if (c.typed) QTest::keyClicks(dialog.Expression(), c.typed);
+      if (c.compute) dialog.Compute();
+      if (c.emptied) {
+        dialog.Expression()->selectAll();
+        QTest::keyClick(dialog.Expression(), Qt::Key_Delete);
+      }
+      ui.takeMessageTexts();
+      QPushButton* done = nullptr;
+      for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == "Done") done = b;
+      ASSERT_NE(done, nullptr);
+      ui.queueAnswer(IDNO);
+      done->click();
+      stayedOpen = dialog.isVisible();
+      if (!stayedOpen) return;
+      ui.queueAnswer(IDYES);
+      done->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), 1);
+    const std::vector<std::string> shown = ui.takeMessageTexts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), question), c.asked ? 2 : 0);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(stayedOpen, c.asked);
+  }
+}
+
+// The step list and "Use all time steps" take part for a transient dataset only, and the reference
+// added to the expression names the listed step or all of them.
+TEST_F(DataSetDialogsGuiTest, CalculatorStepsFollowTheSelectedDataset) {
+  scalar("steady", root, {{1, 2}});
+  scalar("transient", root, {{1, 2}, {3, 4}, {5, 6}});
+  CDlgDataCalculator dialog(root, &grid.scalars, 2, 2);
+  whenModal([&](QWidget*) {
+    QTreeWidgetItem* object = dialog.Tree()->topLevelItem(0);
+    dialog.Tree()->setCurrentItem(object->child(0));
+    EXPECT_EQ(dialog.Steps()->count(), 1);
+    EXPECT_FALSE(dialog.Steps()->isEnabled());
+    EXPECT_FALSE(dialog.AllSteps()->isEnabled());
+    dialog.AddSelectedToExpression();
+    EXPECT_EQ(dialog.Expression()->text(), "a");
+
+    dialog.Tree()->setCurrentItem(object->child(1));
+    EXPECT_EQ(dialog.Steps()->count(), 3);
+    EXPECT_TRUE(dialog.Steps()->isEnabled());
+    EXPECT_TRUE(dialog.AllSteps()->isEnabled());
+    dialog.Steps()->setCurrentRow(2);
+    dialog.Insert("+", 1, 0);
+    dialog.AddSelectedToExpression();
+    EXPECT_EQ(dialog.Expression()->text(), "a+b:3");
+    dialog.AllSteps()->click();
+    EXPECT_FALSE(dialog.Steps()->isEnabled());
+    dialog.Insert("+", 1, 0);
+    dialog.AddSelectedToExpression();
+    EXPECT_EQ(dialog.Expression()->text(), "a+b:3+b:all");
+    dialog.AllSteps()->click();
+    EXPECT_TRUE(dialog.Steps()->isEnabled());
+    dialog.EndDialog(2);
+  });
+  dialog.DoModal();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,42 @@ TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
   step = 7;
   EXPECT_EQ(fnSelectDataset(root, true, &all, &step, 2, 2, steady), nullptr);
   EXPECT_EQ(step, 7);
+}
+
+// A folder clicked where only datasets may be chosen hands the selection to a dataset the dialog
+// shows, even when the first dataset inside it lies in a stochastic folder that the dialog leaves out.
+TEST_F(DataSetDialogsGuiTest, AFolderLeadsToADatasetTheDialogShows) {
+  functionrec* before = scalar("before", root, {{1, 2}});
+  ETreeItem* folder = ptNewFolder(root, false);
+  ETreeItem* runs = ptInsertItem(folder, std::make_unique<ETreeItemSTOFolder>(), false, nullptr);
+  ETreeItemSolution* run = fnNewSolution(runs, MK_GRID3D, "/runs/r1.mfs", SOLUTION_MODFLOW);
+  scalar("hidden", run, {{1, 2}});
+  functionrec* inside = scalar("inside", folder, {{1, 2}, {3, 4}});
+  auto clickTheFolder = [&](QTreeWidget* tree, QListWidget* steps, auto chosen) {
+    QTreeWidgetItem* entry = tree->topLevelItem(0)->child(1);
+    ASSERT_EQ(entry->childCount(), 1);
+    tree->setCurrentItem(entry);
+    ASSERT_TRUE(tree->currentItem());
+    EXPECT_TRUE(tree->currentItem()->text(0).endsWith("inside"));
+    EXPECT_EQ(chosen(), inside);
+    EXPECT_EQ(steps->count(), 2);
+  };
+  whenModal([&](QWidget* widget) {
+    auto* dialog = dynamic_cast<CDlgFnSelectDataset*>(widget);
+    ASSERT_TRUE(dialog);
+    clickTheFolder(dialog->Tree(), dialog->Steps(), [dialog] { return dialog->m_dataset; });
+    dialog->EndDialog(1);
+  });
+  bool all = false;
+  int step = -1;
+  EXPECT_EQ(fnSelectDataset(root, true, &all, &step, 2, 2, before), inside);
+
+  CDlgDataCalculator calculator(root, &grid.scalars, 2, 2);
+  whenModal([&](QWidget*) {
+    clickTheFolder(calculator.Tree(), calculator.Steps(), [&] { return calculator.Selected(); });
+    calculator.EndDialog(1);
+  });
+  calculator.DoModal();
 }
 
 // The arrow keys move the tree's current item without a click: both dialogs follow it.

@@ -16,7 +16,6 @@ TEST_F(DataSetDialogsTest, TheTreeHoldsFoldersWithScalarsAndTheScalarsOnly) {
   vector("velocity", solution);
   vector("loose vector", root);
   functionrec* top = scalar("top", root);
-  (void)empty;
   const std::vector<DataSetTreeEntry> entries = fnBuildDataSetTree(root, fnSelectDialogFolderKinds());
   ASSERT_EQ(entries.size(), 5u);
   EXPECT_EQ(entries[0].item, root);
@@ -27,9 +26,15 @@ TEST_F(DataSetDialogsTest, TheTreeHoldsFoldersWithScalarsAndTheScalarsOnly) {
   EXPECT_EQ(entries[3].parent, 2);
   EXPECT_EQ(entries[4].item, node(top));
   EXPECT_EQ(entries[4].parent, 0);
-  // A folder leads to the dataset inside it; a folder with nothing inside to the next one.
-  EXPECT_EQ(fnDataSetItemFrom(folder), node(head));
-  EXPECT_EQ(fnDataSetItemFrom(empty), node(head));
+  // A folder leads to the first dataset shown inside it, a dataset to itself, a folder whose shown
+  // branch holds none to the next one; a node the tree does not show leads nowhere.
+  EXPECT_EQ(fnDataSetEntryFrom(entries, folder), 3);
+  EXPECT_EQ(fnDataSetEntryFrom(entries, solution), 3);
+  EXPECT_EQ(fnDataSetEntryFrom(entries, node(top)), 4);
+  EXPECT_EQ(fnDataSetEntryFrom(entries, empty), -1);
+  EXPECT_EQ(fnDataSetEntryFrom({entries[0], entries[1], entries[4]}, folder), 2);
+  const std::vector<DataSetTreeEntry> folderOnly = {entries[0], entries[1]};
+  EXPECT_EQ(fnDataSetEntryFrom(folderOnly, folder), -1);
 }
 
 TEST_F(DataSetDialogsTest, TimestepLinesAndControls) {

@@ -63,19 +63,13 @@ const std::vector<int>& fnCalculatorFolderKinds() {
   return kinds;
 }
 
-ETreeItem* fnDataSetItemFrom(ETreeItem* item) {
-  if (!item) return nullptr;
-  if (item->GetKind() == TI_FUNC) return item;
-  for (ETreeIterator it(item); it.Current(); it.Next())
-    if (it.Current()->GetKind() == TI_FUNC) return it.Current();
-  // Nothing inside: the next dataset after the item's branch.
-  for (ETreeItem* at = item; at; at = ptGetParentItem(at)) {
-    for (ETreeItem* s = ptGetNextSiblingItem(at); s; s = ptGetNextSiblingItem(s)) {
-      if (s->GetKind() == TI_FUNC) return s;
-      if (ETreeItem* inside = ptFindDescendantOfKind(s, TI_FUNC, false)) return inside;
-    }
-  }
-  return nullptr;
+int fnDataSetEntryFrom(const std::vector<DataSetTreeEntry>& entries, const ETreeItem* item) {
+  const auto at =
+      std::find_if(entries.begin(), entries.end(), [item](const DataSetTreeEntry& e) { return e.item == item; });
+  // The entries run in tree order, each node's branch right after it.
+  const auto dataset =
+      std::find_if(at, entries.end(), [](const DataSetTreeEntry& e) { return e.item->GetKind() == TI_FUNC; });
+  return dataset == entries.end() ? -1 : static_cast<int>(dataset - entries.begin());
 }
 
 std::vector<std::string> fnTimestepLines(functionrec& dataset, bool showDates) {

@@ -25,9 +25,11 @@ std::vector<DataSetTreeEntry> fnBuildDataSetTree(ETreeItem* root, const std::vec
 // The folder kinds of the select-dataset dialog and of the calculator.
 const std::vector<int>& fnSelectDialogFolderKinds();
 const std::vector<int>& fnCalculatorFolderKinds();
-// The scalar dataset node a folder-like node leads to when only datasets may be chosen: its first
-// descendant dataset, else the first dataset after it in tree order; null when there is none.
-ETreeItem* fnDataSetItemFrom(ETreeItem* item);
+// The entry of the scalar dataset that a node of a dialog's tree leads to when only datasets may be
+// chosen: the node's own, else the first dataset shown below it, else the first shown after it; -1
+// when there is none or the tree does not show the node. Only shown datasets count, so that the
+// selection never rests on a folder while another dataset stays chosen.
+int fnDataSetEntryFrom(const std::vector<DataSetTreeEntry>& entries, const ETreeItem* item);
 
 // --- Time steps
 // "%i.  %s": the 1-based step number and the step time (a date with showDates and a reference time).

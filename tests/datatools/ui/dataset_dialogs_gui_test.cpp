@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,42 @@ TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
   step = 7;
   EXPECT_EQ(fnSelectDataset(root, true, &all, &step, 2, 2, steady), nullptr);
   EXPECT_EQ(step, 7);
+}
+
+// A folder clicked where only datasets may be chosen hands the selection to a dataset the dialog
+// shows, even when the first dataset inside it lies in a stochastic folder that the dialog leaves out.
+TEST_F(DataSetDialogsGuiTest, AFolderLeadsToADatasetTheDialogShows) {
+  functionrec* before = scalar("before", root, {{1, 2}});
+  ETreeItem* folder = ptNewFolder(root, false);
+  ETreeItem* runs = ptInsertItem(folder, std::make_unique<ETreeItemSTOFolder>(), false, nullptr);
+  ETreeItemSolution* run = fnNewSolution(runs, MK_GRID3D, "/runs/r1.mfs", SOLUTION_MODFLOW);
+  scalar("hidden", run, {{1, 2}});
+  functionrec* inside = scalar("inside", folder, {{1, 2}, {3, 4}});
+  auto clickTheFolder = [&](QTreeWidget* tree, QListWidget* steps, auto chosen) {
+    QTreeWidgetItem* entry = tree->topLevelItem(0)->child(1);
+    ASSERT_EQ(entry->childCount(), 1);
+    tree->setCurrentItem(entry);
+    ASSERT_TRUE(tree->currentItem());
+    EXPECT_TRUE(tree->currentItem()->text(0).endsWith("inside"));
+    EXPECT_EQ(chosen(), inside);
+    EXPECT_EQ(steps->count(), 2);
+  };
+  whenModal([&](QWidget* widget) {
+    auto* dialog = dynamic_cast<CDlgFnSelectDataset*>(widget);
+    ASSERT_TRUE(dialog);
+    clickTheFolder(dialog->Tree(), dialog->Steps(), [dialog] { return dialog->m_dataset; });
+    dialog->EndDialog(1);
+  });
+  bool all = false;
+  int step = -1;
+  EXPECT_EQ(fnSelectDataset(root, true, &all, &step, 2, 2, before), inside);
+
+  CDlgDataCalculator calculator(root, &grid.scalars, 2, 2);
+  whenModal([&](QWidget*) {
+    clickTheFolder(calculator.Tree(), calculator.Steps(), [&] { return calculator.Selected(); });
+    calculator.EndDialog(1);
+  });
+  calculator.DoModal();
 }
 
 // The arrow keys move the tree's current item without a click: both dialogs follow it.
@@ -342,6 +380,89 @@ TEST_F(DataSetDialogsGuiTest, CalculatorComputesAndRefusesTheReservedName) {
   std::vector<unsigned char> flags;
   ASSERT_TRUE(sum->GetScalarValues(0, values, flags));
   EXPECT_EQ(values, (std::vector<float>{4, 6}));
+}
+
+// Done asks before leaving an expression that was typed but never computed; a Compute, even one that
+// failed, or an empty box lets the dialog close at once. No keeps it open.
+TEST_F(DataSetDialogsGuiTest, DoneAsksOnlyAboutAnExpressionNeverComputed) {
+  scalar("a", root, {{1, 2}});
+  const std::string question =
+      "You have entered an expression, but you have not computed a new dataset. Do you want to exit the dialog?";
+  struct Case {
+    const char* typed;
+    bool compute;
+    bool emptied;
+    bool asked;
+  } cases[] = {
+      {"a+1", false, false, true},
+      {"a+", true, false, false},  // fails: the calculator reports it, the dialog is done
+      {"a+1", false, true, false},
+      {nullptr, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "(nothing typed)");
+    CDlgDataCalculator dialog(root, &grid.scalars, 2, 2);
+    bool stayedOpen = false;
+    whenModal([&](QWidget*) {
+      if (c.typed) QTest::keyClicks(dialog.Expression(), c.typed);
+      if (c.compute) dialog.Compute();
+      if (c.emptied) {
+        dialog.Expression()->selectAll();
+        QTest::keyClick(dialog.Expression(), Qt::Key_Delete);
+      }
+      ui.takeMessageTexts();
+      QPushButton* done = nullptr;
+      for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == "Done") done = b;
+      ASSERT_NE(done, nullptr);
+      ui.queueAnswer(IDNO);
+      done->click();
+      stayedOpen = dialog.isVisible();
+      if (!stayedOpen) return;
+      ui.queueAnswer(IDYES);
+      done->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), 1);
+    const std::vector<std::string> shown = ui.takeMessageTexts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), question), c.asked ? 2 : 0);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(stayedOpen, c.asked);
+  }
+}
+
+// The step list and "Use all time steps" take part for a transient dataset only, and the reference
+// added to the expression names the listed step or all of them.
+TEST_F(DataSetDialogsGuiTest, CalculatorStepsFollowTheSelectedDataset) {
+  scalar("steady", root, {{1, 2}});
+  scalar("transient", root, {{1, 2}, {3, 4}, {5, 6}});
+  CDlgDataCalculator dialog(root, &grid.scalars, 2, 2);
+  whenModal([&](QWidget*) {
+    QTreeWidgetItem* object = dialog.Tree()->topLevelItem(0);
+    dialog.Tree()->setCurrentItem(object->child(0));
+    EXPECT_EQ(dialog.Steps()->count(), 1);
+    EXPECT_FALSE(dialog.Steps()->isEnabled());
+    EXPECT_FALSE(dialog.AllSteps()->isEnabled());
+    dialog.AddSelectedToExpression();
+    EXPECT_EQ(dialog.Expression()->text(), "a");
+
+    dialog.Tree()->setCurrentItem(object->child(1));
+    EXPECT_EQ(dialog.Steps()->count(), 3);
+    EXPECT_TRUE(dialog.Steps()->isEnabled());
+    EXPECT_TRUE(dialog.AllSteps()->isEnabled());
+    dialog.Steps()->setCurrentRow(2);
+    dialog.Insert("+", 1, 0);
+    dialog.AddSelectedToExpression();
+    EXPECT_EQ(dialog.Expression()->text(), "a+b:3");
+    dialog.AllSteps()->click();
+    EXPECT_FALSE(dialog.Steps()->isEnabled());
+    dialog.Insert("+", 1, 0);
+    dialog.AddSelectedToExpression();
+    EXPECT_EQ(dialog.Expression()->text(), "a+b:3+b:all");
+    dialog.AllSteps()->click();
+    EXPECT_TRUE(dialog.Steps()->isEnabled());
+    dialog.EndDialog(2);
+  });
+  dialog.DoModal();
 }
 
 }  // namespace

@@ -155,15 +155,16 @@ void CDlgDataCalculator::FillTree() {
   ptSetItemCheck(m_object, 1);
   ensureActive(m_list);
   const functionrec* active = m_list ? m_list->GetActive(false) : nullptr;
-  std::vector<QTreeWidgetItem*> entries;
+  m_shown = fnBuildDataSetTree(m_object, fnCalculatorFolderKinds());
+  m_entries.clear();
   QTreeWidgetItem* chosen = nullptr;
-  for (const DataSetTreeEntry& e : fnBuildDataSetTree(m_object, fnCalculatorFolderKinds())) {
-    auto* entry = e.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(entries[e.parent]);
+  for (const DataSetTreeEntry& e : m_shown) {
+    auto* entry = e.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(m_entries[e.parent]);
     const functionrec* d = datasetOf(e.item);
     entry->setText(0, QString::fromStdString(d ? fnCalculatorLabel(*d, PositionOf(d)) : e.item->GetName()));
     entry->setIcon(0, treeNodeIcon(*e.item));
     entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(e.item));
-    entries.push_back(entry);
+    m_entries.push_back(entry);
     if (d && d == active) chosen = entry;
   }
   m_tree->expandAll();
@@ -179,11 +180,9 @@ void CDlgDataCalculator::SelectItem(QTreeWidgetItem* entry) {
     FillSteps();
     return;
   }
-  // A folder or object: the first dataset after it in the tree takes the selection.
-  if (ETreeItem* next = fnDataSetItemFrom(item)) {
-    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
-      if (itemOf(*it) == next) return SelectItem(*it);
-  }
+  // A folder or object: the first dataset shown below it, else after it, takes the selection.
+  const int next = fnDataSetEntryFrom(m_shown, item);
+  if (next >= 0) SelectItem(m_entries[next]);
 }
 
 void CDlgDataCalculator::FillSteps() {

@@ -2,7 +2,9 @@
 // "Data Calculator": the scalar datasets of one object with their letters, time steps and
 // operator buttons; builds an expression and computes new datasets until the user is done.
 #include <string>
+#include <vector>
 
+#include "data/tools/DataSetDialogs.h"
 #include "data/tools/items/DataSetItems.h"
 #include "uikit/ui/DialogZELT.h"
 
@@ -50,6 +52,9 @@ class CDlgDataCalculator : public CDialogZELT {
   functionrec* m_selected = nullptr;
   int m_currentStep = 0;
   EDataSetNodePool m_nodes;
+  // What the tree shows, in tree order, and the tree's item of each.
+  std::vector<DataSetTreeEntry> m_shown;
+  std::vector<QTreeWidgetItem*> m_entries;
   QTreeWidget* m_tree;
   QListWidget* m_steps;
   QCheckBox* m_all;

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "uikit/ui/DialogButtons.h"
 #include "data/DataSet.h"
@@ -89,14 +90,15 @@ CDlgFnSelectDataset::CDlgFnSelectDataset(ETreeItem* root, bool allowAllSteps, bo
 bool CDlgFnSelectDataset::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   m_tree->clear();
-  std::vector<QTreeWidgetItem*> entries;
+  m_shown = fnBuildDataSetTree(m_root, fnSelectDialogFolderKinds());
+  m_entries.clear();
   QTreeWidgetItem* chosen = nullptr;
-  for (const DataSetTreeEntry& e : fnBuildDataSetTree(m_root, fnSelectDialogFolderKinds())) {
-    auto* entry = e.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(entries[e.parent]);
+  for (const DataSetTreeEntry& e : m_shown) {
+    auto* entry = e.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(m_entries[e.parent]);
     entry->setText(0, QString::fromStdString(e.item->GetName()));
     entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(e.item));
     entry->setIcon(0, treeNodeIcon(*e.item));
-    entries.push_back(entry);
+    m_entries.push_back(entry);
     functionrec* d = datasetOf(e.item);
     if (!d) continue;
     const auto* node = dynamic_cast<const ETreeItemFunc*>(e.item);
@@ -112,12 +114,6 @@ bool CDlgFnSelectDataset::OnInitDialog() {
   return true;
 }
 
-QTreeWidgetItem* CDlgFnSelectDataset::EntryOf(const ETreeItem* item) const {
-  for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
-    if (itemOf(*it) == item) return *it;
-  return nullptr;
-}
-
 void CDlgFnSelectDataset::SelectItem(QTreeWidgetItem* entry) {
   ETreeItem* item = itemOf(entry);
   if (!item) return;
@@ -126,8 +122,9 @@ void CDlgFnSelectDataset::SelectItem(QTreeWidgetItem* entry) {
   const bool folderLike = kind == TI_FOLDER || kind == TI_SOLUTION || (kind >= TI_MESH2D && kind <= TI_GRID3D);
   if (kind != TI_FUNC && m_datasetsOnly && folderLike) {
     // Only datasets may be chosen: the selection moves on to the dataset the folder leads to.
-    if (QTreeWidgetItem* target = EntryOf(fnDataSetItemFrom(item))) {
-      SelectItem(target);
+    const int target = fnDataSetEntryFrom(m_shown, item);
+    if (target >= 0) {
+      SelectItem(m_entries[target]);
       return;
     }
   }
@@ -170,8 +167,11 @@ void CDlgFnSelectDataset::ShowInfo() {
   if (info.DoModal() != 1) return;
   m_dataset = info.GetDataSet();
   if (QTreeWidgetItem* entry = m_tree->currentItem()) {
-    entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(dynamic_cast<ETreeItem*>(m_dataset->GetTreeItem())));
+    auto* item = dynamic_cast<ETreeItem*>(m_dataset->GetTreeItem());
+    entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(item));
     entry->setText(0, QString::fromStdString(m_dataset->GetName()));
+    const auto at = std::find(m_entries.begin(), m_entries.end(), entry);
+    if (at != m_entries.end() && item) m_shown[at - m_entries.begin()].item = item;
   }
   markModified();
 }

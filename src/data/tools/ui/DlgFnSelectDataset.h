@@ -2,7 +2,9 @@
 // "Select Data Set": picks one scalar dataset of a branch of the explorer and, for a transient
 // dataset, one of its time steps or all of them. A second use picks any node of the branch.
 #include <string>
+#include <vector>
 
+#include "data/tools/DataSetDialogs.h"
 #include "uikit/ui/DialogZELT.h"
 
 class ETreeItem;
@@ -38,11 +40,13 @@ class CDlgFnSelectDataset : public CDialogZELT {
   void FillSteps();
   void UpdateControls();
   void ShowInfo();
-  QTreeWidgetItem* EntryOf(const ETreeItem* item) const;
 
   ETreeItem* m_root;
   int m_numValues, m_numCells;
   bool m_showDates;
+  // What the tree shows, in tree order, and the tree's item of each.
+  std::vector<DataSetTreeEntry> m_shown;
+  std::vector<QTreeWidgetItem*> m_entries;
   QTreeWidget* m_tree;
   QListWidget* m_steps;
   QCheckBox* m_all;

@@ -198,9 +198,9 @@ void dlgDDXCheckByte(CDataExchange& dx, int id, unsigned char& value) {
   if (dx.m_bSaveAndValidate && value) value = 1;
 }
 
-void dlgDDXRadio(CDataExchange& dx, int firstId, int& value) {
+void dlgDDXRadio(CDataExchange& dx, int firstId, int& value, int count) {
   std::vector<QRadioButton*> group;
-  for (int id = firstId;; ++id) {
+  for (int id = firstId; count <= 0 || id < firstId + count; ++id) {
     auto* radio = qobject_cast<QRadioButton*>(kitDialogItem(dx.dialog, id));
     if (!radio) break;
     group.push_back(radio);

@@ -159,4 +159,46 @@ TEST_F(AxesPageTest, AxesDisplayEnablesEachPartByItsCheckBox) {
   EXPECT_TRUE(dialog.m_axis.displayed);
 }
 
+// The tick-style and label-orientation radios sit side by side in the id range; each keeps its own choice.
+TEST_F(AxesPageTest, AxesDisplayKeepsTheChosenTickStyleBesideTheLabelOrientation) {
+  struct Case {
+    int styleRadio, orientationRadio;
+    EAxisTickStyle style;
+    int orientation;
+  };
+  const Case cases[] = {
+      {2953, 2956, kTicksOutside, 0},
+      {2952, 2955, kTicksInside, 1},
+      {2954, 2956, kTicksCross, 0},
+      {2953, 2955, kTicksOutside, 1},
+  };
+  for (const Case& c : cases) {
+    plotaxisrec axis(0);
+    CDlgAxisDisplay dialog(axis);
+    whenModal([&c](QWidget* w) {
+      EXPECT_TRUE(qobject_cast<QAbstractButton*>(kitDialogItem(w, 2954))->isChecked()) << "cross by default";
+      EXPECT_TRUE(qobject_cast<QAbstractButton*>(kitDialogItem(w, 2956))->isChecked()) << "parallel by default";
+      button(w, c.styleRadio)->click();
+      button(w, c.orientationRadio)->click();
+      static_cast<QDialog*>(w)->accept();
+    });
+    ASSERT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(dialog.m_axis.tickStyle, c.style) << c.styleRadio << " with " << c.orientationRadio;
+    EXPECT_EQ(dialog.m_axis.labelOrientation, c.orientation) << c.styleRadio << " with " << c.orientationRadio;
+  }
+
+  // Opening on a stored style and orientation checks their radios.
+  plotaxisrec axis(0);
+  axis.tickStyle = kTicksInside;
+  axis.labelOrientation = 1;
+  CDlgAxisDisplay dialog(axis);
+  whenModal([](QWidget* w) {
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(kitDialogItem(w, 2952))->isChecked());
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(kitDialogItem(w, 2955))->isChecked());
+    static_cast<QDialog*>(w)->accept();
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(dialog.m_axis.tickStyle, kTicksInside);
+}
+
 }  // namespace

@@ -44,16 +44,22 @@ TEST_F(TinPickerGuiTest, OpensOnThePreselectedTinAndOnlyTinsAreChosen) {
     QTreeWidgetItem* root = tree->topLevelItem(0);
     EXPECT_EQ(root->text(0), "TIN Data");
     ASSERT_EQ(root->childCount(), 2);
-    // Each entry shows its explorer icons: a TIN's normal one, and its selected one while chosen.
+    // Each entry shows its explorer icons: a TIN's normal one, and its selected one while selected.
     int normal = 0, selected = 0;
     b->treeItem->GetIcons(normal, selected);
-    const QIcon icon = root->child(1)->icon(0);
+    const QIcon icon = root->child(0)->icon(0);
     EXPECT_EQ(icon.pixmap(kTreeIconSize, QIcon::Normal).toImage(), treeIconPixmap(normal).toImage());
     EXPECT_EQ(icon.pixmap(kTreeIconSize, QIcon::Selected).toImage(), treeIconPixmap(selected).toImage());
     EXPECT_EQ(dialog.ChosenTin(), b);
     tree->setCurrentItem(root);  // the root is no TIN: the choice stays
     EXPECT_EQ(dialog.ChosenTin(), b);
+    // The chosen TIN keeps its selected icon while the tree's selection is elsewhere, and gives it
+    // back when another TIN is chosen.
+    const auto shown = [](QTreeWidgetItem* entry) { return entry->icon(0).pixmap(kTreeIconSize).toImage(); };
+    EXPECT_EQ(shown(root->child(1)), treeIconPixmap(selected).toImage());
     tree->setCurrentItem(root->child(0));
+    EXPECT_EQ(shown(root->child(1)), treeIconPixmap(normal).toImage());
+    EXPECT_EQ(shown(root->child(0)), treeIconPixmap(selected).toImage());
     okButton(modal)->click();
   });
   EXPECT_EQ(dialog.DoModal(), 1);

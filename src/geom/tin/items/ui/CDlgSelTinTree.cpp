@@ -73,19 +73,18 @@ void CDlgSelTinTree::AddBranch(ETreeItem* node, QTreeWidgetItem* parentEntry) {
   }
 }
 
-// Only a TIN node changes the choice; the chosen one is shown in bold.
+// Only a TIN node changes the choice. The chosen one shows its selected icon even while the tree's
+// selection is elsewhere; the one chosen before gets its own icons back.
 void CDlgSelTinTree::OnItemSelected(QTreeWidgetItem* entry) {
-  tinrec* tin = tnGetItemTin(nodeOf(entry));
+  const ETreeItem* node = nodeOf(entry);
+  tinrec* tin = tnGetItemTin(node);
   if (!tin) return;
-  auto setBold = [](QTreeWidgetItem* item, bool bold) {
-    QFont font = item->font(0);
-    font.setBold(bold);
-    item->setFont(0, font);
-  };
-  if (m_chosenEntry) setBold(m_chosenEntry, false);
+  if (m_chosenEntry) m_chosenEntry->setIcon(0, treeNodeIcon(*nodeOf(m_chosenEntry)));
   m_chosen = tin;
   m_chosenEntry = entry;
-  setBold(entry, true);
+  int normal = 0, selected = 0;
+  node->GetIcons(normal, selected);
+  entry->setIcon(0, treeEntryIcon(selected, selected));
 }
 
 tinrec* tnPickTin(const std::string& preselectedGuid) {

@@ -26,7 +26,7 @@ void edCreateScatterPointTool(int kind, int x, int y) {
   }
   const bool hadDataSet = set && set->points.scalars.head();
   if (!set) {
-    set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreateScatterSet3D(list, true);
+    set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
     if (!set) return;
     scSetActiveScatterSet(list, set);
   }

@@ -412,7 +412,7 @@ bool separates(const noderec* a, const noderec* b, const noderec* p, const noder
 
 }  // namespace
 
-bool bkIsNonConvexQuad(const elementrec* element) {
+bool elQuadNotConvex(const elementrec* element) {
   if (!element || (element->numNodes != 4 && element->numNodes != 8)) return false;
   const int step = element->numNodes / 4;
   const auto corner = [&](int i) { return element->nodes[static_cast<std::size_t>(i * step)]; };

@@ -70,7 +70,7 @@ bool elSegmentsIntersect(const noderec* a, const noderec* b, const noderec* c, c
 bool elElementsOverlap(const elementrec* a, const elementrec* b);
 // A 4- or 8-node element whose diagonals do not each separate the other two corners (in plan);
 // false for triangles.
-bool bkIsNonConvexQuad(const elementrec* element);
+bool elQuadNotConvex(const elementrec* element);
 bool elOverlapsNeighbors(const elementrec* element);
 
 // Swaps the diagonal of two adjacent triangles when the quadrilateral is strictly convex and no new

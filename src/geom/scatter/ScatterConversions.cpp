@@ -33,7 +33,7 @@ bool scAskConvertedSetName(std::string& name) {
 
 scatterrec* scStartConvertedSet(int kind, const std::string& name) {
   scatterlisttype& list = scGetScatterList(kind);
-  scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreateScatterSet3D(list, true);
+  scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
   if (!set) return nullptr;
   scSetActiveScatterSet(list, set);
   if (!name.empty()) scSetScatterSetName(set, name);

@@ -27,7 +27,7 @@ bool isScatterKind(int kind) { return kind == SCATTER_KIND_2D || kind == SCATTER
 
 scatterrec* newSetWithItem(int kind) {
   scatterlisttype& list = scGetScatterList(kind);
-  scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreateScatterSet3D(list, true);
+  scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
   return set;
 }
 

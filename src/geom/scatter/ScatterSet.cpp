@@ -148,7 +148,7 @@ scatterrec* scCreateScatterSet(scatterlisttype& list, bool makeTreeItem) {
   return createSet(list, SCATTER_KIND_2D, makeTreeItem);
 }
 
-scatterrec* scCreateScatterSet3D(scatterlisttype& list, bool makeTreeItem) {
+scatterrec* scCreate3DScatterSet(scatterlisttype& list, bool makeTreeItem) {
   return createSet(list, SCATTER_KIND_3D, makeTreeItem);
 }
 

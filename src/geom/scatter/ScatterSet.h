@@ -93,7 +93,7 @@ scatterrec* scNewScatteredDataSet(scatterlisttype& list, int kind);
 drColor scPickSetColor(const drColor& background, int& counter);
 // scNewScatteredDataSet with kind 5 (8), with its explorer node when asked, made active again.
 scatterrec* scCreateScatterSet(scatterlisttype& list, bool makeTreeItem);
-scatterrec* scCreateScatterSet3D(scatterlisttype& list, bool makeTreeItem);
+scatterrec* scCreate3DScatterSet(scatterlisttype& list, bool makeTreeItem);
 
 // --- The active set
 // Also activates the set's node and its active datasets' nodes.

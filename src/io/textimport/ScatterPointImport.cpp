@@ -159,7 +159,7 @@ class ScatterReader {
 scatterrec* makeSet(const ETextImportMapping& mapping, bool is3D, const std::vector<ImportPoint>& points,
                     const std::vector<unsigned char>& active) {
   scatterlisttype& list = is3D ? scGet3DScatterList() : scGet2DScatterList();
-  scatterrec* set = is3D ? scCreateScatterSet3D(list, true) : scCreateScatterSet(list, true);
+  scatterrec* set = is3D ? scCreate3DScatterSet(list, true) : scCreateScatterSet(list, true);
   if (!set) return nullptr;
   scSetScatterSetName(set, mapping.m_objectName);
   scSetScatterSetVisible(set, true, true);

@@ -67,7 +67,7 @@ class EditToolsTest : public TinTest {
   }
   scatterrec* activeSet(int kind, std::initializer_list<Point3d> points) {
     scatterlisttype& list = scGetScatterList(kind);
-    scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, false) : scCreateScatterSet3D(list, false);
+    scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, false) : scCreate3DScatterSet(list, false);
     set->visible = 1;
     for (const Point3d& p : points) {
       vertexrec* v = nullptr;

@@ -26,7 +26,7 @@ class SampleScatterDataSetsTest : public BoreholeTest {
     b->firstSampleIndex = 4;
     ASSERT_TRUE(bhAddSampleDataSets(a, {{0, 1, 2, 3, 4, 5, 6}, {10, 20, 11, 13, 14, 30, 16}}, {"p", "q"}));
     bhGetSampleDataSets().SetActive(fnGetDataSetAt(&bhGetSampleDataSets(), 1));
-    set = scCreateScatterSet3D(scGet3DScatterList(), false);
+    set = scCreate3DScatterSet(scGet3DScatterList(), false);
   }
   void TearDown() override {
     scResetScatterModule();

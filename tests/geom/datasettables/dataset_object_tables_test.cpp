@@ -79,7 +79,7 @@ class DataSetObjectTablesTest : public ::testing::Test {
   }
   static scatterrec* scatterSet(int kind, const std::vector<Point3d>& points) {
     scatterlisttype& list = scGetScatterList(kind);
-    scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, false) : scCreateScatterSet3D(list, false);
+    scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, false) : scCreate3DScatterSet(list, false);
     addVertices(set->points, points);
     scSetActiveScatterSet(list, set);
     return set;

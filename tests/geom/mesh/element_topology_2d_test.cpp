@@ -91,6 +91,32 @@ TEST(ElementTopology2D, SwapsThatWouldFoldOrMakeSliversAreRefused) {
   }
 }
 
+// Only a strictly convex quadrilateral passes; an 8-node element is judged by its corners alone.
+TEST(ElementTopology2D, QuadrilateralsThatAreNotStrictlyConvexAreFound) {
+  struct Case {
+    const char* name;
+    std::vector<Point3d> nodes;
+    bool notConvex;
+  };
+  const Case cases[] = {
+      {"triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, false},
+      {"quadratic triangle", {{0, 0, 0}, {5, 5, 0}, {1, 0, 0}, {5, -5, 0}, {0, 1, 0}, {-5, 5, 0}}, false},
+      {"square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, false},
+      {"dart", {{0, 0, 0}, {1, 0, 0}, {0.3, 0.3, 0}, {0, 1, 0}}, true},
+      {"corner on the other diagonal", {{0, 0, 0}, {1, 0, 0}, {0.5, 0.5, 0}, {0, 1, 0}}, true},
+      // Midside nodes far off the edges do not count.
+      {"8-node square", {{0, 0, 0}, {0.5, -3, 0}, {1, 0, 0}, {4, 0.5, 0}, {1, 1, 0}, {0.5, 4, 0}, {0, 1, 0}, {-3, 0.5, 0}},
+       false},
+      {"8-node dart",
+       {{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {0.6, 0.2, 0}, {0.3, 0.3, 0}, {0.2, 0.6, 0}, {0, 1, 0}, {0, 0.5, 0}},
+       true},
+  };
+  for (const Case& c : cases) {
+    MeshFixture mesh;
+    EXPECT_EQ(elQuadNotConvex(mesh.elementOf(mesh.nodesAt(c.nodes), false)), c.notConvex) << c.name;
+  }
+}
+
 TEST(ElementTopology2D, SegmentsTouchingAtAnEndIntersectButSharedNodesDoNot) {
   MeshFixture mesh;
   noderec* a = mesh.node(0, 0, 0);

@@ -39,7 +39,7 @@ class ScatterToObservationsTest : public ObservationFixture {
   static scatterrec* scatterSet(int kind, const std::vector<Vertex>& points, std::vector<std::vector<float>> values,
                                 std::vector<std::vector<unsigned char>> flags = {}) {
     scatterlisttype& list = scGetScatterList(kind);
-    scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, false) : scCreateScatterSet3D(list, false);
+    scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, false) : scCreate3DScatterSet(list, false);
     for (const Vertex& p : points) {
       vertexrec* v = nullptr;
       vrAddVertex(set->points, v, true);
@@ -161,7 +161,7 @@ TEST_F(ScatterToObservationsTest, TheCommandActsOnTheSelectedOrMarkedSetElseTheA
   // The explorer nodes of the sets, as far as the selection reads them.
   for (scatterrec* set : {older, newer})
     set->treeItem = ptInsertItem(gridRoot, std::make_unique<ETreeItemKVX>(TI_SCAT2D), false, nullptr);
-  scatterrec* solo3D = scCreateScatterSet3D(scGet3DScatterList(), false);
+  scatterrec* solo3D = scCreate3DScatterSet(scGet3DScatterList(), false);
   EXPECT_EQ(scGetCommandScatterSet(false, true), newer) << "nothing marked: the active set";
   EXPECT_EQ(scGetCommandScatterSet(true, false), solo3D);
   ptTree().Select(older->treeItem);
@@ -169,7 +169,7 @@ TEST_F(ScatterToObservationsTest, TheCommandActsOnTheSelectedOrMarkedSetElseTheA
   EXPECT_EQ(scGetCommandScatterSet(false, true), newer) << "the selection counts only from the explorer";
   older->selected = newer->selected = 1;
   EXPECT_EQ(scGetCommandScatterSet(false, true), newer) << "the first marked 2D set";
-  scatterrec* second3D = scCreateScatterSet3D(scGet3DScatterList(), false);
+  scatterrec* second3D = scCreate3DScatterSet(scGet3DScatterList(), false);
   solo3D->selected = second3D->selected = 1;
   EXPECT_EQ(scGetCommandScatterSet(false, false), solo3D) << "the last marked 3D set";
 }

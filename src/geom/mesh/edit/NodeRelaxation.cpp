@@ -57,7 +57,7 @@ bool zInElement(const elementrec* element, double x, double y, double& z) {
 
 bool moveFoldsAnElement(const noderec* node) {
   for (const elementlinkrec* use = node->elementUses; use; use = use->next)
-    if (elIsIllFormed(use->element) || bkIsNonConvexQuad(use->element)) return true;
+    if (elIsIllFormed(use->element) || elQuadNotConvex(use->element)) return true;
   return false;
 }
 

@@ -547,7 +547,7 @@ bool ESubDomainManager::Show(int index, meshrec* mesh) {
       for (noderec* n : boundaryBefore) {
         if (isBoundaryNode(n, true)) continue;
         for (const elementlinkrec* use = n->elementUses; use; use = use->next)
-          if (bkIsNonConvexQuad(use->element)) faulty.push_back(use->element->id);
+          if (elQuadNotConvex(use->element)) faulty.push_back(use->element->id);
       }
     if (!faulty.empty()) utMessage(MSG_WARNING, mergeWarning(faulty));
     subdomain.visible = true;

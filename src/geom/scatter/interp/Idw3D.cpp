@@ -55,9 +55,11 @@ double interpolate(Idw3DNodalKind kind, const char* routine, double x, double y,
                    bool& failed) {
   failed = false;
   std::vector<closestrec> store;
+  std::vector<double> weights;
   int k = 0;
   try {
     k = select(store, vertices, x, y, z);
+    weights.resize(static_cast<size_t>(std::max(k, 0)));
   } catch (const std::bad_alloc&) {
     utOutOfMemory(routine);
     failed = true;
@@ -68,7 +70,6 @@ double interpolate(Idw3DNodalKind kind, const char* routine, double x, double y,
   double R2 = 0.0;
   for (int i = 0; i < k; ++i) R2 = std::max(R2, store[i].distance2);
   const bool classic = kind == Idw3DNodalKind::Constant && idw.useConstantExponent;
-  std::vector<double> weights(k);
   double sum = 0.0;
   for (int i = 0; i < k; ++i) {
     const double d2 = store[i].distance2;

@@ -244,7 +244,7 @@ bool ScatterCardReader::Handle(Card card, std::string& line) {
 
 bool ScatterCardReader::MakeSet(Card card, std::string& line) {
   scatterlisttype& list = scGetScatterList(d_.kind);
-  scatterrec* set = d_.kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreateScatterSet3D(list, true);
+  scatterrec* set = d_.kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
   if (!set) return false;
   scSetScatterSetVisible(set, !hidden_, true);
   hidden_ = false;

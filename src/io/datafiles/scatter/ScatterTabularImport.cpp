@@ -134,7 +134,7 @@ struct TablePoint {
 // The new set with its points in file order; made only after the whole table was read.
 scatterrec* makeSet(int kind, const std::string& name, const std::vector<TablePoint>& points) {
   scatterlisttype& list = scGetScatterList(kind);
-  scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreateScatterSet3D(list, true);
+  scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
   if (!set) return nullptr;
   scSetScatterSetName(set, name);
   int id = 0;

@@ -125,7 +125,7 @@ bool readPoints(hid_t mesh, StoredSet& stored) {
 
 scatterrec* makeSet(const StoredSet& stored) {
   scatterlisttype& list = scGetScatterList(stored.kind);
-  scatterrec* set = stored.kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreateScatterSet3D(list, true);
+  scatterrec* set = stored.kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
   if (!set) return nullptr;
   scSetScatterSetName(set, stored.name);
   scSetScatterSetVisible(set, stored.visible, true);

@@ -57,7 +57,7 @@ class BoundingGridTest : public ::testing::Test {
   // A set of three points with one dataset, value 10 id.
   static scatterrec* set(bool is2D) {
     scatterrec* s = is2D ? scCreateScatterSet(scGet2DScatterList(), false)
-                         : scCreateScatterSet3D(scGet3DScatterList(), false);
+                         : scCreate3DScatterSet(scGet3DScatterList(), false);
     for (const Point3d& p : {Point3d{0, 0, 1}, Point3d{100, 0, 2}, Point3d{50, 80, 3}}) {
       vertexrec* v = nullptr;
       vrAddVertex(s->points, v, true);

@@ -60,7 +60,7 @@ TEST_F(ScatterTreeItemTest, DeletingTheActiveSetFromTheTreeLeavesNoSelectedPoint
 TEST_F(ScatterTreeItemTest, DropsAreTakenFromTheSameKindAndFromTheSetsOwnDatasets) {
   scatterrec* a = scCreateScatterSet(scGet2DScatterList(), true);
   scatterrec* b = scCreateScatterSet(scGet2DScatterList(), true);
-  scatterrec* solid = scCreateScatterSet3D(scGet3DScatterList(), true);
+  scatterrec* solid = scCreate3DScatterSet(scGet3DScatterList(), true);
   ASSERT_TRUE(a->treeItem && b->treeItem && solid->treeItem);
   ETreeItem* dataSet = ptInsertItem(a->treeItem, std::make_unique<ETreeItemKVX>(TI_FUNC), false, nullptr);
   // Only datasets and folders move between the sets' own items; any other kind stays put.

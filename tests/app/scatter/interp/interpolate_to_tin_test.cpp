@@ -130,7 +130,7 @@ TEST_P(InterpolationSourceTest, MarkedSetOrActiveSetIsTheSource) {
   scatterlisttype& list = scGetScatterList(c.kind);
   EXPECT_EQ(sciGetInterpolationScatterSet(false, c.kind == SCATTER_KIND_2D), nullptr) << "empty list";
   for (int i = 0; i < 3; ++i)
-    c.kind == SCATTER_KIND_2D ? scCreateScatterSet(list, false) : scCreateScatterSet3D(list, false);
+    c.kind == SCATTER_KIND_2D ? scCreateScatterSet(list, false) : scCreate3DScatterSet(list, false);
   const std::vector<scatterrec*> sets = scGetScatterSets(list);
   for (int i : c.marked) sets[i]->selected = 1;
   scSetActiveScatterSet(list, sets[1]);

@@ -1,6 +1,8 @@
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "data/PilotPointCells.h"
 #include "geom/scatter/interp/Idw3D.h"
 #include "geom/scatter/interp/WeightRecording.h"
@@ -75,6 +77,38 @@ TEST_F(EngineTest, Idw3DOctantsAndCoincidentTargets) {
   EXPECT_NEAR(iniIdw3D(2, 2, 2, vertices, failed), 2.0, 1e-8);
   v.idw.useConstantExponent = true;
   EXPECT_NEAR(iniIdw3D(-3, -3, -3, vertices, failed), 3.0, 1e-8);
+}
+
+// Memory running out at any allocation of a target's run is reported with the routine's name and
+// answered with `failed`; it never escapes to the caller.
+TEST_F(EngineTest, Idw3DReportsMemoryRunningOutAtAnyOfItsAllocations) {
+  add({{0, 0, 0, 1}, {1, 0, 0, 2}, {0, 1, 0, 3}, {0, 0, 1, 4}});
+  inGet3DVariables().idw.interpolationWeights = 1;
+  struct Case {
+    const char* routine;
+    double (*interpolate)(double, double, double, vertexlistrec&, bool&);
+  } cases[] = {{"iniIdw3D", iniIdw3D}, {"iniIdwGradient3D", iniIdwGradient3D}, {"iniIdwQuadratic3D", iniIdwQuadratic3D}};
+  for (const Case& c : cases) {
+    bool failed = false;
+    const double expected = c.interpolate(0.2, 0.2, 0.2, vertices, failed);
+    ASSERT_FALSE(failed) << c.routine;
+    for (long n = 1;; ++n) {
+      ui.messages.clear();
+      failAllocationAfter(n);
+      const double value = c.interpolate(0.2, 0.2, 0.2, vertices, failed);
+      const bool ranOut = allocationFailed();
+      failAllocationAfter(0);
+      if (!ranOut) {
+        EXPECT_FALSE(failed) << c.routine;
+        EXPECT_DOUBLE_EQ(value, expected) << c.routine;
+        break;
+      }
+      EXPECT_TRUE(failed) << c.routine << " allocation " << n;
+      EXPECT_EQ(value, 0.0) << c.routine << " allocation " << n;
+      ASSERT_EQ(ui.messages.size(), 1u) << c.routine << " allocation " << n;
+      EXPECT_NE(ui.messages[0].text.find(c.routine), std::string::npos) << ui.messages[0].text;
+    }
+  }
 }
 
 }  // namespace

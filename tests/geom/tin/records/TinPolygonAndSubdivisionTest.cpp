@@ -73,6 +73,28 @@ TEST_F(TinPolygonTest, ARingWithoutAnEarStopsAndRestoresTheList) {
   EXPECT_EQ(polygon.count, 4);
 }
 
+// The ear test's turn predicates: a turn whose sine stays within the angle tolerance counts as
+// straight, and doubling back is neither a left turn nor straight.
+TEST(TinTurnPredicates, SmallTurnsCountAsStraight) {
+  struct Case {
+    Point3d a, b, c;
+    bool left, leftOrStraight;
+  } cases[] = {
+      {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, true, true},
+      {{0, 0, 0}, {1, 0, 0}, {1, -1, 0}, false, false},
+      {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, false, true},
+      {{0, 0, 0}, {1, 0, 0}, {2, 1e-6, 0}, false, true},
+      {{0, 0, 0}, {1, 0, 0}, {2, 1e-5, 0}, true, true},
+      {{0, 0, 0}, {1, 0, 0}, {0.5, 0, 0}, false, false},
+  };
+  for (const Case& c : cases) {
+    vertexrec a, b, v;
+    a.x = c.a.x, a.y = c.a.y, b.x = c.b.x, b.y = c.b.y, v.x = c.c.x, v.y = c.c.y;
+    EXPECT_EQ(trVerticesTurnLeft(&a, &b, &v), c.left) << c.c.x << " " << c.c.y;
+    EXPECT_EQ(trVerticesTurnLeftOrStraight(&a, &b, &v), c.leftOrStraight) << c.c.x << " " << c.c.y;
+  }
+}
+
 class TinSubdivisionTest : public TinTest {
  protected:
   // Vertices on the plane z = x + 2y, triangulated.

@@ -80,7 +80,7 @@ TEST_F(ScatterCardFileTest, A2DRoundTripKeepsEveryFieldAndZBecomesTheDefaultElev
 TEST_F(ScatterCardFileTest, A3DRoundTripKeepsZAndAnEmptyExportIsOneLine) {
   daWrite3DScatterPointFile(path("empty.xyz"));
   EXPECT_EQ(contents(path("empty.xyz")), "SCAT3D\n");
-  scatterrec* set = scCreateScatterSet3D(scGet3DScatterList(), false);
+  scatterrec* set = scCreate3DScatterSet(scGet3DScatterList(), false);
   vertexrec* v = nullptr;
   vrAddVertex(set->points, v, true);
   v->name = "say \"hi\"", v->x = 1, v->y = 2, v->z = -3.5, v->materialId = 4;
@@ -96,7 +96,7 @@ TEST_F(ScatterCardFileTest, A3DRoundTripKeepsZAndAnEmptyExportIsOneLine) {
 
 TEST_F(ScatterCardFileTest, AnExportThatCannotBeWrittenToTheEndIsReported) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  scCreateScatterSet3D(scGet3DScatterList(), false);
+  scCreate3DScatterSet(scGet3DScatterList(), false);
   daWrite3DScatterPointFile("/dev/full");
   EXPECT_EQ(ui.takeMessageTexts(), (std::vector<std::string>{"Error: the file /dev/full could not be written."}));
   daWrite2DScatterPointFile("/dev/full", {});

@@ -113,7 +113,7 @@ TEST_F(ScatterTablesTest, TransientTablesDecideLabelsOnTheFirstLine) {
 }
 
 TEST_F(ScatterTablesTest, TheActiveSetsTextExportWritesOneFilePerKind) {
-  scatterrec* set3D = scCreateScatterSet3D(scGet3DScatterList(), false);
+  scatterrec* set3D = scCreate3DScatterSet(scGet3DScatterList(), false);
   scatterrec* set2D = scCreateScatterSet(scGet2DScatterList(), false);
   for (int i = 1; i <= 3; ++i) {
     vertexrec* v = nullptr;

@@ -103,7 +103,7 @@ class SaveFaultsTest : public ProjectRoundTripTest {
       vrAddVertex(wells->points, v, true);
       v->x = i, v->y = 2.0 * i, v->z = 0.5 * i;
     }
-    scSetScatterSetName(scCreateScatterSet3D(scGet3DScatterList(), true), "deep");
+    scSetScatterSetName(scCreate3DScatterSet(scGet3DScatterList(), true), "deep");
     auto river = std::make_unique<E1DMeshWASH>();
     for (int i = 0; i < 4; ++i) river->AddPoint(10.0 * i, 1, 2 + i);
     for (int i = 0; i < 3; ++i) river->AddSegment(i, i + 1);

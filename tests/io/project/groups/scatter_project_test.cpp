@@ -55,7 +55,7 @@ TEST_F(ScatterProjectTest, SetsPointsAndDatasetsRoundTripAndTheActiveSetStaysAct
   steps.values = {{1, 2, 3}};
   steps.times = {0};
   ASSERT_NE(scNewScatterDataSet(*wells, steps), nullptr);
-  scatterrec* deep = scCreateScatterSet3D(scGet3DScatterList(), true);
+  scatterrec* deep = scCreate3DScatterSet(scGet3DScatterList(), true);
   scSetScatterSetName(deep, "deep");
   // Marked "Active": without the mark the set read last (the empty one) would be active.
   scSetActiveScatterSet(scGet2DScatterList(), wells);

@@ -110,9 +110,10 @@ void gmPlaneThroughPointsTol6(const Point3d& a, const Point3d& b, const Point3d&
 }
 
 double gmDistanceToPlane(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& p) {
+  // The triangle's normal (c - b) x (a - b) turned round: the side of (a - b) x (c - b) is positive.
   Point3d n;
   gmTriangleUnitNormal(n, a, b, c);
-  return n.x * (p.x - b.x) + n.y * (p.y - b.y) + n.z * (p.z - b.z);
+  return -(n.x * (p.x - b.x) + n.y * (p.y - b.y) + n.z * (p.z - b.z));
 }
 
 bool gmQuadIsPlanar(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, double tol) {

@@ -20,7 +20,19 @@ TEST(Planes, NormalsAndVolumes) {
   EXPECT_EQ(n.z, 1);
   EXPECT_DOUBLE_EQ(gmTetrahedronVolume(O, X, Y, Z), 1.0 / 6);
   EXPECT_DOUBLE_EQ(gmTetrahedronVolume(O, X, Y, {0, 0, -1}), -1.0 / 6);
-  EXPECT_DOUBLE_EQ(gmDistanceToPlane(O, X, Y, {5, 5, 3}), 3);
+  // The distance is positive on the side of (a - b) x (c - b): below a triangle turning
+  // counter-clockwise seen from above, above one turning clockwise.
+  struct Case {
+    Point3d a, b, c, p;
+    double distance;
+  } cases[] = {
+      {O, X, Y, {5, 5, 3}, -3},
+      {O, Y, X, {5, 5, 3}, 3},
+      {O, X, Y, {5, 5, -2}, 2},
+      {O, X, Z, {1, 4, 1}, 4},
+      {O, X, {2, 0, 0}, {1, 1, 1}, 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(gmDistanceToPlane(c.a, c.b, c.c, c.p), c.distance);
 }
 
 TEST(Planes, PlaneThroughPointsTol) {

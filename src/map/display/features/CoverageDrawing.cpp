@@ -9,6 +9,7 @@
 #include "core/shell/CurrentModule.h"
 #include "data/attributes/AttTable.h"
 #include "display/DisplayListBuild.h"
+#include "display/DisplaySwitches.h"
 #include "display/SceneSteps.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -26,9 +27,8 @@
 
 namespace {
 
-// The tools under which every arc shows its vertices, and the one that shows them on selected arcs.
-enum { kSelectVertices = 35329, kCreatePoint = 35331, kCreateVertex = 35332, kCreateArc = 35333,
-       kSelectObjects = 37981 };
+// The tool that shows the vertices of selected arcs.
+enum { kSelectObjects = 37981 };
 
 void drawPointList(const coveragerec* coverage, const fpointlist& list, bool screens, bool& stopped) {
   for (const fpointrec* p = list.head; p && !stopped; p = p->next) {
@@ -46,11 +46,9 @@ void drawPoints(const coveragerec* coverage, bool screens, bool& stopped) {
   if (o.points.IsOn() && !stopped) drawPointList(coverage, coverage->points, screens, stopped);
 }
 
-// The tools under which every arc shows its vertices, whatever the vertex switch says.
-bool vertexToolCurrent() {
-  const int tool = tnGetCurrentTool();
-  return tool == kSelectVertices || tool == kCreatePoint || tool == kCreateVertex || tool == kCreateArc;
-}
+// The vertex switch or a tool that works on vertices shows the vertices of every arc; the tool
+// switch asks the same rule when it decides to redraw.
+bool verticesShown() { return dpToolShowsVertices(tnGetCurrentTool()); }
 
 // Stream segment numbers show over the arcs, or over the MODFLOW stream lines with the arcs off.
 bool streamLinesShown() {
@@ -150,7 +148,7 @@ void dpDrawFeatureArc(const farcrec* arc) {
   std::string type;
   if (table) table->GetStringValueById(arc->id, "Type", type);
   const bool markers =
-      o.vertices.IsOn() || vertexToolCurrent() || (tnGetCurrentTool() == kSelectObjects && arc->state == 2);
+      o.vertices.IsOn() || verticesShown() || (tnGetCurrentTool() == kSelectObjects && arc->state == 2);
   dpMoveTo(arc->startNode->x, arc->startNode->y, arc->startNode->z);
   for (const fvertexlink* v = arc->vertices; v; v = v->next) {
     if (o.arcs.IsOn()) dpDrawTo(v->vertex->x, v->vertex->y, v->vertex->z);
@@ -202,7 +200,7 @@ void dpDrawNodeArcs(const fpointrec* node) {
 void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped) {
   const MapDisplayOptions& o = feMapDisplayOptions();
   const bool streamNumbers = o.streamIds.IsOn() && streamLinesShown();
-  if (!o.arcs.IsOn() && !o.vertices.IsOn() && !o.arrows.IsOn() && !vertexToolCurrent() && !streamNumbers) return;
+  if (!o.arcs.IsOn() && !o.vertices.IsOn() && !o.arrows.IsOn() && !verticesShown() && !streamNumbers) return;
   // Each arc finds its row through an index on "ID" for the walk.
   ECovAtts* atts = fcGetCoverageAtts(coverage);
   EAttTable* table = atts ? atts->GetTable(FK_ARC) : nullptr;

@@ -97,14 +97,14 @@ void CDlgAxisDisplay::DoDataExchange(CDataExchange& dx) {
   dlgDDXDouble(dx, IDC_LABEL_SIZE, m_axis.labelSize, -1);
   // The radio buttons run perpendicular (2955) before parallel (2956).
   int orientation = m_axis.labelOrientation == 0 ? 1 : 0;
-  dlgDDXRadio(dx, IDC_PERPENDICULAR, orientation, 2);
+  dlgDDXRadio(dx, IDC_PERPENDICULAR, orientation);
   m_axis.labelOrientation = orientation == 0 ? 1 : 0;
   DDX_DispAttLine(dx, IDC_TICKS_COLOR, IDC_TICKS, m_axis.ticks);
   exchangeCheck(dx, IDC_TICK_LENGTH_GIVEN, m_axis.tickLengthGiven);
   dlgDDXDouble(dx, IDC_TICK_LENGTH, m_axis.tickLength, -1);
-  // Inside (2952), outside (2953), cross (2954); the orientation's radios follow at 2955.
+  // Inside (2952), outside (2953), cross (2954), in a box of their own; the orientation's radios follow at 2955.
   int style = m_axis.tickStyle == kTicksInside ? 0 : m_axis.tickStyle == kTicksOutside ? 1 : 2;
-  dlgDDXRadio(dx, IDC_INSIDE, style, 3);
+  dlgDDXRadio(dx, IDC_INSIDE, style);
   m_axis.tickStyle = style == 0 ? kTicksInside : style == 1 ? kTicksOutside : kTicksCross;
   DDX_DispAtt(dx, IDC_NUMBERS_COLOR, IDC_NUMBERS, m_axis.numbersAtt);
   exchangeCheck(dx, IDC_NUMBER_SIZE_GIVEN, m_axis.numberSizeGiven);

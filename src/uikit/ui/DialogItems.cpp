@@ -1,5 +1,7 @@
 #include "uikit/ui/DialogItems.h"
 
+#include <QButtonGroup>
+
 #include <QCheckBox>
 #include <QRadioButton>
 #include <vector>
@@ -198,11 +200,19 @@ void dlgDDXCheckByte(CDataExchange& dx, int id, unsigned char& value) {
   if (dx.m_bSaveAndValidate && value) value = 1;
 }
 
-void dlgDDXRadio(CDataExchange& dx, int firstId, int& value, int count) {
+namespace {
+// Whether Qt makes the two buttons exclusive of each other: one button group, or without one, one parent.
+bool oneRadioGroup(const QRadioButton* first, const QRadioButton* other) {
+  if (first->group() || other->group()) return first->group() == other->group();
+  return first->parentWidget() == other->parentWidget();
+}
+}  // namespace
+
+void dlgDDXRadio(CDataExchange& dx, int firstId, int& value) {
   std::vector<QRadioButton*> group;
-  for (int id = firstId; count <= 0 || id < firstId + count; ++id) {
+  for (int id = firstId;; ++id) {
     auto* radio = qobject_cast<QRadioButton*>(kitDialogItem(dx.dialog, id));
-    if (!radio) break;
+    if (!radio || (!group.empty() && !oneRadioGroup(group.front(), radio))) break;
     group.push_back(radio);
   }
   if (dx.m_bSaveAndValidate) {

@@ -44,8 +44,8 @@ void dlgDDXText(CDataExchange& dx, int id, std::string& value);
 void dlgDDXBoolCheck(CDataExchange& dx, int id, unsigned char& value);
 void dlgDDXCheckByte(CDataExchange& dx, int id, unsigned char& value);
 // A radio group given by its first button's id: the group is that button and the radio buttons with
-// the ids after it, at most count of them when count is positive (where another group's ids follow on);
-// value is the index of the checked one, -1 when none.
-void dlgDDXRadio(CDataExchange& dx, int firstId, int& value, int count = 0);
+// the ids after it that Qt makes exclusive with it (one button group, or one parent), so that a group
+// whose ids follow on is left alone; value is the index of the checked one, -1 when none.
+void dlgDDXRadio(CDataExchange& dx, int firstId, int& value);
 // A colour button: loading sets red | green << 8 | blue << 16, saving stores its colour's bytes.
 void dlgDDXColor(CDataExchange& dx, int id, unsigned char& red, unsigned char& green, unsigned char& blue);

@@ -3,6 +3,7 @@
 // moving a control.
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -130,6 +131,37 @@ TEST_F(DialogItems, ChecksRadiosAndMoves) {
   dlgMoveItem(&dialog, 51, 3, 3, 3, 3);
   EXPECT_FALSE(dlgMoveControl(nullptr, edit, 1, 1, 0, 0));
   EXPECT_EQ(edit->geometry(), QRect(8, 4, 30, 14));
+}
+
+// Groups whose ids follow on: each takes only the buttons Qt makes exclusive with its first one.
+TEST_F(DialogItems, ARadioGroupEndsWhereTheNextGroupsButtonsBegin) {
+  QWidget dialog;
+  QWidget* firstBox = new QWidget(&dialog);
+  QWidget* secondBox = new QWidget(&dialog);
+  QRadioButton* radios[] = {control<QRadioButton>(firstBox, 60), control<QRadioButton>(firstBox, 61),
+                            control<QRadioButton>(secondBox, 62), control<QRadioButton>(secondBox, 63),
+                            control<QRadioButton>(&dialog, 64), control<QRadioButton>(secondBox, 65)};
+  // A button group makes 64 and 65 one group across two parents.
+  QButtonGroup spanning;
+  spanning.addButton(radios[4]);
+  spanning.addButton(radios[5]);
+  CDataExchange load{&dialog, false};
+  CDataExchange save{&dialog, true};
+  int first = 1, second = 0, third = 1;
+  dlgDDXRadio(load, 60, first);
+  dlgDDXRadio(load, 62, second);
+  dlgDDXRadio(load, 64, third);
+  EXPECT_TRUE(radios[1]->isChecked());
+  EXPECT_TRUE(radios[2]->isChecked());
+  EXPECT_TRUE(radios[5]->isChecked());
+  radios[0]->setChecked(true);
+  first = second = third = 9;
+  dlgDDXRadio(save, 60, first);
+  dlgDDXRadio(save, 62, second);
+  dlgDDXRadio(save, 64, third);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 0) << "loading the first group left the second one's choice alone";
+  EXPECT_EQ(third, 1);
 }
 
 }  // namespace

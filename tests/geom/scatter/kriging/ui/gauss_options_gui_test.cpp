@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <string>
 
@@ -18,7 +19,7 @@ namespace {
 
 enum {
   IDC_CALC_MEAN = 21, IDC_CONDITION = 22, IDC_TRUNC_MIN = 25, IDC_MAX_COND = 26, IDC_TRUNC_MAX = 2127,
-  IDC_COPY_VARIOGRAM = 2155, IDC_TRUNC_DATA = 2900, IDC_TRUNC_RANGE = 2901, IDC_SEED = 2906, IDC_MEAN = 2908,
+  IDC_COPY_VARIOGRAM = 2155, IDC_TRUNC_DATA = 2900, IDC_TRUNC_RANGE = 2901, IDC_SIMPLE = 2902, IDC_ORDINARY = 2903, IDC_SEED = 2906, IDC_MEAN = 2908,
 };
 
 // An active 2D set with an active dataset whose current step runs from 2 to 9, or none at all.
@@ -84,6 +85,29 @@ TEST(GaussOptionsGuiTest, TheChoicesEnableTheirControls) {
       EXPECT_EQ(qobject_cast<QLineEdit*>(kitDialogItem(&dialog, IDC_TRUNC_MIN))->text().toDouble(), 2.0);
       EXPECT_EQ(qobject_cast<QLineEdit*>(kitDialogItem(&dialog, IDC_TRUNC_MAX))->text().toDouble(), 9.0);
     }
+    dialog.hide();
+  }
+  scResetScatterModule();
+  ptResetTree();
+}
+
+// The kriging method's buttons follow the truncation's in id: each group keeps its own choice.
+TEST(GaussOptionsGuiTest, TheKrigingMethodAndTheTruncationRangeKeepTheirChoices) {
+  ensureApplication();
+  makeActiveStep(true);
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method);
+    EGaussOptions options;
+    options.krigingMethod = method;
+    options.truncRange = 1;
+    CDlgGaussto3DGrid dialog(options);
+    dialog.show();
+    const auto checked = [&dialog](int id) {
+      return qobject_cast<QRadioButton*>(kitDialogItem(&dialog, id))->isChecked();
+    };
+    EXPECT_EQ(checked(IDC_SIMPLE), method == 0);
+    EXPECT_EQ(checked(IDC_ORDINARY), method == 1);
+    EXPECT_TRUE(checked(IDC_TRUNC_RANGE));
     dialog.hide();
   }
   scResetScatterModule();

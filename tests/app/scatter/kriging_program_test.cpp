@@ -14,6 +14,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
@@ -137,6 +139,11 @@ TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
   functionrec* made = tin->vertices.scalars.GetActive(false);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetName(), "conc_krig");
+  std::vector<std::string> names;
+  for (functionrec* d = tin->vertices.scalars.head(); d; d = d->next.get()) names.push_back(d->GetName());
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+            (std::vector<std::string>{"conc_krig_err", "conc_krig"}));
   std::vector<float> values;
   std::vector<unsigned char> active;
   ASSERT_TRUE(made->GetScalarValues(0, values, active));

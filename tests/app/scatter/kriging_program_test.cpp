@@ -10,9 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
@@ -42,7 +45,7 @@ namespace {
 
 enum {
   kInterpOptions2D = 37169, kKrigingProgramInterpolateToTin2D = 37177, kJackknife2D = 37168, kSummary2D = 37171,
-  kGaussianOptions = 37902, kRunGaussian = 37952,
+  kGaussianOptions = 37902, kRunGaussian = 37952, kSolutionNameEdit = 125,
 };
 
 // Clicks the enabled button with the text (the option dialog has three "Options...").
@@ -136,6 +139,11 @@ TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
   functionrec* made = tin->vertices.scalars.GetActive(false);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetName(), "conc_krig");
+  std::vector<std::string> names;
+  for (functionrec* d = tin->vertices.scalars.head(); d; d = d->next.get()) names.push_back(d->GetName());
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+            (std::vector<std::string>{"conc_krig_err", "conc_krig"}));
   std::vector<float> values;
   std::vector<unsigned char> active;
   ASSERT_TRUE(made->GetScalarValues(0, values, active));
@@ -263,6 +271,45 @@ TEST_F(KrigingProgramTest, GaussianSimulationNeedsACellCentredGrid) {
   ASSERT_TRUE(processUntil([&information] { return !information.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(information, "Grid must be cell centered to run this simulation.");
   ge3DGrid().gridType = kCellCentred;
+}
+
+// Typing a character a name cannot hold into the solution name warns and drops it; OK with an
+// empty name is refused and the dialog stays open.
+TEST_F(KrigingProgramTest, TheSolutionNameLosesInvalidCharactersAndMustNotBeEmpty) {
+  ASSERT_TRUE(fdiBuildUnit3DGrid(3, 4, 1));
+  const std::string before = gGaussOptions().name;
+  QString warning, refusal, cleaned;
+  bool stayedOpen = false, closed = false;
+  const auto answer = [](QString& text) {
+    whenModal([&text](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      text = message->text();
+      message->accept();
+    });
+  };
+  whenModal([&](QWidget* dialog) {
+    auto* name = qobject_cast<QLineEdit*>(kitDialogItem(dialog, kSolutionNameEdit));
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    answer(warning);
+    QTest::keyClicks(name, "a/b");
+    cleaned = name->text();
+    name->clear();
+    answer(refusal);
+    krigingProgramPress(dialog, "OK");
+    stayedOpen = dialog->isVisible();
+    krigingProgramPress(dialog, "Cancel");
+    closed = true;
+  });
+  trigger(kGaussianOptions);
+  ASSERT_TRUE(processUntil([&closed] { return closed && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(cleaned, "ab");
+  EXPECT_TRUE(warning.startsWith("You have entered one of the following invalid characters:")) << warning.toStdString();
+  EXPECT_TRUE(warning.endsWith("\n\n             It will be removed from the name"));
+  EXPECT_EQ(refusal, "Please enter a name");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(gGaussOptions().name, before);
 }
 
 // Copying the data set's variogram over one already set asks first, as a warning with Yes and No.

@@ -76,4 +76,28 @@ TEST_F(MeshToScatterTest, A3DMeshGivesEveryNodeWithItsZAndItsId) {
   EXPECT_EQ(scGet2DScatterList().count, 0);
 }
 
+// A mesh of linear elements gives every node with its own id and the datasets as they are; the
+// question that follows, shown with the information icon, deletes the mesh only on Yes.
+TEST_F(MeshToScatterTest, TheCommandKeepsEveryLinearNodeAndDeletesTheMeshOnlyOnYes) {
+  for (const int answer : {IDNO, IDYES}) {
+    nodes(me2DMesh(), 3, {});
+    ui.queueAnswer(answer);
+    meMeshToScatterCommand();
+    const scatterrec* set = scGet2DScatterList().active;
+    ASSERT_NE(set, nullptr);
+    std::vector<int> ids;
+    for (const vertexrec* v = set->points.head; v; v = v->next) ids.push_back(v->id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(set->points.scalars.count(), 1);
+    EXPECT_EQ(set->points.scalars.head()->GetNumValues(), 3);
+    EXPECT_EQ(column(*set, &vertexrec::z), (std::vector<double>{100, 200, 300}));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "Delete existing 2D mesh data?");
+    EXPECT_EQ(ui.messages.back().icon, MessageIcon::Information);
+    EXPECT_EQ(me2DMesh().nodes.first != nullptr, answer == IDNO) << answer;
+    daDelete2DMeshData();
+  }
+  EXPECT_EQ(scGet2DScatterList().count, 2);
+}
+
 }  // namespace

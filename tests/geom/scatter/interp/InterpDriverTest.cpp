@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "base/Messages.h"
@@ -32,6 +33,20 @@ class InterpDriverTest : public ScatterFilesTest {
     options.method = IN_LINEAR;
   }
   EInterpOptions options{true, false};
+
+  // Adds a dataset of the nine points with one step at each time to the set read in SetUp.
+  void addTransientDataSet(const std::string& name, const std::vector<const char*>& times) {
+    scatterrec* set = scGet2DScatterList().head;
+    ASSERT_NE(set, nullptr);
+    std::string text = "DATASET\nBEGSCL\nND 9\nNAME \"" + name + "\"\n";
+    for (const char* time : times) text += std::string("TS 0 ") + time + "\n1\n2\n3\n3\n4\n5\n5\n6\n7\n";
+    text += "ENDDS\n";
+    const std::string file = ioUniqueFileName(".dat");
+    std::ofstream(file, std::ios::binary) << text;
+    const DataSetImportTarget target{&set->points.scalars, &set->points.vectors, -1, 9, 0, nullptr, {}};
+    ASSERT_TRUE(daReadAsciiDatasetFile(file, target));
+    std::filesystem::remove(file);
+  }
 };
 
 TEST_F(InterpDriverTest, LinearValuesLogBackTransformAndExclusions) {
@@ -95,6 +110,32 @@ TEST_F(InterpDriverTest, DefaultDatasetNames) {
   EXPECT_EQ(options.scatterSetName, "grid");
 }
 
+// A transient source names its results after the interpolated time, or "_all" for every step.
+TEST_F(InterpDriverTest, TransientDefaultDatasetNames) {
+  addTransientDataSet("conc", {"0", "10"});
+  if (HasFatalFailure()) return;
+  struct Case {
+    int method, nodal;
+    bool allSteps, log;
+    const char* name;
+  };
+  const Case cases[] = {
+      {IN_IDW, 1, false, false, "conc_10.00idw_grad"},   {IN_IDW, 1, true, false, "conc_idw_grad_all"},
+      {IN_NATURAL_NEIGHBOR, 2, false, false, "conc_10.00nn_quad"}, {IN_KRIGING, 1, true, true, "conc_krig_all_log"},
+      {IN_LINEAR, 0, false, true, "conc_10.00linear_log"},
+  };
+  for (const Case& c : cases) {
+    options.dataSetName = "conc";
+    options.time = 10.0;
+    options.method = c.method;
+    options.idw.nodalFunction = c.nodal;
+    options.natNeigh.nodalFunction = c.nodal;
+    options.allTimeSteps = c.allSteps;
+    options.useLog = c.log;
+    EXPECT_EQ(options.GetDefaultDataSetName(), c.name);
+  }
+}
+
 TEST_F(InterpDriverTest, TooFewPointsStopTheRunAndFreeTheResults) {
   read2D(write("two.xy", "SCAT2D\nXYD 2 two 1 head\n0 0 1\n1 0 2\n"));
   options.scatterSetName = "two";
@@ -133,16 +174,8 @@ TEST_F(InterpDriverTest, OutsideCallersGetTheAbortFlagAsZeroOrOne) {
 // Each step of a transient run shows its own "Interpolating timestep" text, and the display closes
 // with the run, however many steps it had.
 TEST_F(InterpDriverTest, EveryStepShowsItsTextAndTheProgressDisplayEndsWithTheRun) {
-  scatterrec* set = scGet2DScatterList().head;
-  ASSERT_NE(set, nullptr);
-  std::string text = "DATASET\nBEGSCL\nND 9\nNAME \"steps\"\n";
-  for (const char* time : {"0", "1", "2"}) text += std::string("TS 0 ") + time + "\n1\n2\n3\n3\n4\n5\n5\n6\n7\n";
-  text += "ENDDS\n";
-  const std::string file = ioUniqueFileName(".dat");
-  std::ofstream(file, std::ios::binary) << text;
-  const DataSetImportTarget target{&set->points.scalars, &set->points.vectors, -1, 9, 0, nullptr, {}};
-  ASSERT_TRUE(daReadAsciiDatasetFile(file, target));
-  std::filesystem::remove(file);
+  addTransientDataSet("steps", {"0", "1", "2"});
+  if (HasFatalFailure()) return;
 
   // A bar for the run's texts, taken away again however the test ends.
   struct InstalledBar {

@@ -19,6 +19,8 @@
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/tree/Questions.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeNames.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/KrigingExtents.h"
@@ -45,8 +47,6 @@ enum {
   IDC_TRUNCATE = 2899, IDC_TRUNC_DATA = 2900, IDC_TRUNC_RANGE = 2901, IDC_SIMPLE = 2902, IDC_ORDINARY = 2903,
   IDC_REALIZATIONS = 2904, IDC_SEED = 2906, IDC_CLOSEST = 2907, IDC_MEAN = 2908, IDC_USER_SEED = 2909,
 };
-
-constexpr const char* kInvalidCharacters = "/\\!*?\"<>|";
 
 // Seconds of the local time of day; each part counts as -1 when the clock cannot be read.
 int secondsOfDay() {
@@ -244,14 +244,10 @@ void CDlgGaussto3DGrid::copyDataSetVariogram() {
 
 void CDlgGaussto3DGrid::nameEdited() {
   auto* edit = static_cast<QLineEdit*>(kitDialogItem(this, IDC_NAME));
-  QString text = edit->text();
-  const QString original = text;
-  for (const char* c = kInvalidCharacters; *c; ++c) text.remove(QChar(*c));
-  if (text == original) return;
-  utMessage(MSG_WARNING,
-            "You have entered one of the following invalid characters:\n\n                     /  \\  !  *  ?  \"  <  "
-            ">  |\n\n             It will be removed from the name");
-  edit->setText(text);
+  std::string text = edit->text().toStdString();
+  if (ptRemoveInvalidNameChars(text) == 0) return;
+  ptWarnRemovedNameCharacter();
+  edit->setText(QString::fromStdString(text));
   edit->setFocus();
 }
 

@@ -22,7 +22,6 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/import/ReadErrors.h"
-#include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"

@@ -529,6 +529,52 @@ TEST_F(ModpathFiles, TimeDataFile) {
 }
 
 // Each keyword of a name file reaches its record, whatever its case; the unit comes before the name.
+// The checks of a version-3 main data file against the MODFLOW model: a period count that differs
+// refuses the file, a count of 0 makes a transient model steady, and a layer type code that differs
+// is only warned of (MODFLOW's stays).
+TEST_F(ModpathFiles, MainDataPeriodCountAndLayerTypeChecks) {
+  const struct {
+    int nper;
+    bool otherLayer2Type;
+    int result;
+    const char* message;  // null: none shown
+    bool steadyAfter;
+  } cases[] = {
+      {2, false, 1, nullptr, false},
+      {3, false, 0, "The number of stress periods in the main data file does not match those of the current MODFLOW "
+                    "model.", false},
+      {0, false, 1, "Number of stress periods in MODPATH model is zero which indicates a steady state simulation. "
+                    "Setting steady state parameter in MODFLOW BCF package.", true},
+      {2, true, 1, "Layer type code (LAYCON) mismatch for layer 2, ignoring MODPATH value.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nper) + (c.otherLayer2Type ? " other layer type" : ""));
+    model(true);
+    mfSetNumStressPeriods(2);
+    const int type1 = mfGetLayerType(1), type2 = mfGetLayerType(2);
+    const int laycon2 = c.otherLayer2Type ? (type2 != 0 ? 0 : 1) : type2;
+    const std::string mdf = (folder / "m.mdf").string();
+    std::ofstream(mdf) << "10 10 2 0 1 " << c.nper << " 0 -999.0 -888.0 0\nCOMPACT BINARY\n"
+                       << type1 << " " << laycon2 << "\n"
+                       << "CONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 1.0\nitem 6C\n"
+                       << "CONSTANT 1\nCONSTANT 1\nCONSTANT 0.3\nCONSTANT 0.3\n0.0\n\n\n";
+    mpGridItemsInMainFile() = true;
+    EXPECT_EQ(mfImportMainDataFile(mdf), c.result);
+    mpGridItemsInMainFile() = false;
+    if (c.message) {
+      EXPECT_EQ(ui.messages.size(), 1u);
+      EXPECT_TRUE(errorShown(c.message));
+    } else {
+      EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    }
+    EXPECT_EQ(mfSimulation()->steadyState != 0, c.steadyAfter);
+    EXPECT_EQ(mfGetLayerType(2), type2);
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
 TEST_F(ModpathFiles, NameFileKeywordsReachTheirRecords) {
   model(true);
   std::ofstream(folder / "run.tim") << "3 2.0\n1\n5\n10\n";

@@ -199,12 +199,16 @@ TEST_F(SourceSinkDialogsTest, StreamsLockStageAndFlowsWhileTheStageIsCalculated)
   EXPECT_FALSE(mfEditStreams());
   EXPECT_FALSE(mfPackages().stream->computeStage);
 
-  // A flow typed in period 2 reaches only period 2 of that segment.
+  // A flow typed in period 2 reaches only period 2 of that segment; a text that is no number
+  // leaves the stored flow.
   whenModal([&](QWidget* w) {
     auto* dialog = dynamic_cast<CDlgMFStreams*>(w);
     ASSERT_TRUE(dialog);
     typePeriod(dialog, "2");
     typeInto(dialog->SegmentSheet(), 2, 1, "42");
+    const std::string stored = dialog->SegmentSheet()->GetItemText(1, 1);
+    typeInto(dialog->SegmentSheet(), 1, 1, "abc");
+    EXPECT_EQ(dialog->SegmentSheet()->GetItemText(1, 1), stored);
     click(dialog, "OK");
   });
   gdModflowDisp.streams.SetDirty(0);

@@ -19,6 +19,8 @@ struct SlabRequest {
 // Reads the union of k boxes; box b of dimension d starts at starts[d][b] with counts[d][b] elements.
 int readBoxes(hid_t loc, const char* name, const SlabRequest& request, int k, const std::vector<const hsize_t*>& starts,
               const std::vector<const hsize_t*>& counts, void* values) {
+  // No box selects nothing; left as it is, the whole dataset would be read.
+  if (k < 1) return XF_BAD_COUNT;
   H5Handle dataset = h5OpenDataset(loc, name);
   if (!dataset.valid()) return XF_BAD_DATASET;
   H5Handle type = h5DatasetType(dataset.get());

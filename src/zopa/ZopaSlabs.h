@@ -24,7 +24,7 @@ int xfReadIntSlab2D(hid_t loc, const char* name, int start1, int count1, int sta
 int xfReadDoubleSlab2D(hid_t loc, const char* name, int start1, int count1, int start2, int count2, double* values);
 int xfReadDoubleSlab3D(hid_t loc, const char* name, const int start[3], const int count[3], double* values);
 
-// Union of k boxes; starts and counts per dimension as arrays of k.
+// Union of k boxes; starts and counts per dimension as arrays of k. Fewer than one box: -4301.
 int xfiReadFloatPoints2D(hid_t loc, const char* name, int k, const hsize_t* starts1, const hsize_t* counts1,
                          const hsize_t* starts2, const hsize_t* counts2, float* values);
 int xfiReadDoublePoints3D(hid_t loc, const char* name, int k, const hsize_t* starts1, const hsize_t* counts1,

@@ -130,6 +130,30 @@ TEST_F(ArraysTest, AppendsGrowWithinTheMaximumOnly) {
   EXPECT_EQ(xfiAppendInts1D(file, "Fixed", 1, fixed), XF_BAD_DATASET);
 }
 
+// A union of no boxes selects nothing: the readers refuse it and leave the caller's buffer alone.
+TEST_F(ArraysTest, AUnionOfNoBoxesIsRefused) {
+  const hid_t file = newFile();
+  XfCreateProps plane;
+  xfiInitCreateProps(&plane, 2, false, -1);
+  xfiSetCreateDim(&plane, 0, 2, 2, 0);
+  xfiSetCreateDim(&plane, 1, 3, 3, 0);
+  const std::vector<float> floats(6, 1.0f);
+  ASSERT_GE(xfiCreateFloatDataset(file, "Plane", plane, floats.data()), 0);
+  XfCreateProps block;
+  xfiInitCreateProps(&block, 3, false, -1);
+  for (int d = 0; d < 3; ++d) xfiSetCreateDim(&block, d, 2, 2, 0);
+  const std::vector<double> doubles(8, 1.0);
+  ASSERT_GE(xfiCreateDoubleDataset(file, "Block", block, doubles.data()), 0);
+
+  float floatOut = -1.0f;
+  double doubleOut = -1.0;
+  EXPECT_EQ(xfiReadFloatPoints2D(file, "Plane", 0, nullptr, nullptr, nullptr, nullptr, &floatOut), XF_BAD_COUNT);
+  EXPECT_EQ(xfiReadDoublePoints3D(file, "Block", 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &doubleOut),
+            XF_BAD_COUNT);
+  EXPECT_EQ(floatOut, -1.0f);
+  EXPECT_EQ(doubleOut, -1.0);
+}
+
 TEST_F(ArraysTest, CreatePropsRejectAnIndexBeyondTheRank) {
   XfCreateProps props;
   xfiInitCreateProps(&props, 2, false, -1);

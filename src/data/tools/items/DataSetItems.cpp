@@ -439,10 +439,6 @@ void ETreeItemFunc::Export() {
   if (m_dataset && services().exportDataSets) services().exportDataSets({m_dataset}, GetModuleKind());
 }
 
-void ETreeItemFunc::ExtractWaterTable() {
-  if (m_dataset && services().extractWaterTable) services().extractWaterTable(*m_dataset);
-}
-
 bool ETreeItemFunc::CreateXYZScalars() {
   if (!m_dataset) return false;
   ETreeItem* parent = ptGetParentItem(this);

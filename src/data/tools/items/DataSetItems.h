@@ -59,7 +59,6 @@ struct DataSetItemServices {
   // The activity editor on a scalar dataset; answers as the value editor does.
   std::function<functionrec*(functionrec& dataset, int numValues, int numCells)> editActivity;
   std::function<void(const std::vector<functionrec*>& datasets, int moduleKind)> exportDataSets;
-  std::function<void(functionrec& dataset)> extractWaterTable;
   // The flow-values dialog on a cell-by-cell flow table.
   std::function<void(const EAttTable& table)> showCcfTable;
   // The Properties sheet over read-only (name, value) rows under a title; true on OK.
@@ -131,7 +130,6 @@ class ETreeItemFunc : public ETreeItemKVX, public EDataSetNode {
   virtual void ViewValues();
   // Three scalar datasets "<name> X", " Y" and " Z" from a vector dataset; false when none was made.
   virtual bool CreateXYZScalars();
-  virtual void ExtractWaterTable();
 
  private:
   friend class EDataSetNodePool;

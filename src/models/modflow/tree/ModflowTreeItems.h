@@ -121,6 +121,8 @@ class ETreeItemDataSetMF : public EModflowArrayNode {
  public:
   explicit ETreeItemDataSetMF(int arrayId) : EModflowArrayNode(arrayId, TI_FUNCMF) {}
   std::string GetTypeTag() const override { return "TIFUNCMF"; }
+  // Its place under "MODFLOW" is the simulation's: nothing is dropped on it.
+  bool CanAccept(const ETreeItem*) const override { return false; }
   // Rename and Delete leave the menu: the simulation cannot do without its dataset.
   void GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const override;
   // The model's array editor on the ids, as the array nodes open theirs; true. Edited ids are shown

@@ -10,6 +10,7 @@
 #include "ModflowTreeFixture.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tree/TreeEditing.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridInterfaceMerge.h"
 #include "geom/grid/GridQueries.h"
@@ -116,6 +117,24 @@ TEST_F(ZoneBudgetTest, PropertiesOpenTheIntegerArrayEditorAndTheMenuOffersNoRena
   node->GetMainMenuCommands(hidden, 1);
   for (int id : {38308, 37355, 38306, 38683})
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), id), hidden.end()) << id;
+}
+
+// The ids node takes no drop, whatever its siblings are; the array nodes take one from their package.
+TEST_F(ZoneBudgetTest, NothingCanBeDroppedOnTheIdsNode) {
+  newSimulation(2, 2, 1);
+  ETreeItem* ids = idsNode();
+  ETreeItem* lpf = package("LPF");
+  ETreeItem* hk = array("LPF", "HK");
+  ETreeItem* hani = array("LPF", "HANI");
+  ASSERT_TRUE(ids && lpf && hk && hani);
+  const struct {
+    ETreeItem* target;
+    ETreeItem* dragged;
+    bool dropped;
+  } cases[] = {{ids, lpf, false}, {ids, package("Global"), false}, {hk, hani, true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ptCanDrop(c.target, c.dragged, {c.dragged}), c.dropped) << c.target->GetName() << " <- "
+                                                                        << c.dragged->GetName();
 }
 
 TEST_F(ZoneBudgetTest, ClickingTheNodeShowsTheIdsOnTheGridUntilAnotherDatasetIsClicked) {

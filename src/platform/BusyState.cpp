@@ -8,15 +8,17 @@ namespace {
 std::atomic<int> busyCount{0};
 }
 
-void ouSetBusy(bool busy) {
+int ouSetBusy(bool busy) {
   if (busy) {
-    if (busyCount.fetch_add(1) == 0) userInterface().setWaitCursor(true);
-  } else {
-    int count = busyCount.load();
-    while (count > 0 && !busyCount.compare_exchange_weak(count, count - 1)) {
-    }
-    if (count == 1) userInterface().setWaitCursor(false);
+    const int before = busyCount.fetch_add(1);
+    if (before == 0) userInterface().setWaitCursor(true);
+    return before;
   }
+  int count = busyCount.load();
+  while (count > 0 && !busyCount.compare_exchange_weak(count, count - 1)) {
+  }
+  if (count == 1) userInterface().setWaitCursor(false);
+  return count;
 }
 
 int ouIsBusy() { return busyCount.load() > 0 ? 1 : 0; }

@@ -2,7 +2,8 @@
 // The window layer's nested busy count: the program is busy while it is above zero. The first raise
 // shows the wait cursor, the last lower restores the cursor it replaced.
 
-void ouSetBusy(bool busy);
+// Raises (busy) or lowers the count, a lower at zero doing nothing; returns the count before the call.
+int ouSetBusy(bool busy);
 // 1 while the busy count is above zero.
 int ouIsBusy();
 int ouBusyCount();

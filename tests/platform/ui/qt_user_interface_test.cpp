@@ -10,6 +10,7 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "platform/BusyState.h"
 #include "platform/ui/QtUserInterface.h"
 #include "support/ModalDialogs.h"
 
@@ -79,6 +80,28 @@ TEST_F(QtUserInterfaceTest, ProgressShowsInTheStatusBar) {
   }
   EXPECT_FALSE(bar->isVisible());
   EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
+}
+
+// The busy count nests under one wait cursor: the cursor shown before the first raise comes back
+// only with the last lower, and a lower at 0 changes nothing. Each step answers the count before it.
+TEST_F(QtUserInterfaceTest, BusyCountNestsUnderOneWaitCursor) {
+  ouResetBusy();
+  QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+  struct Step {
+    bool raise;
+    int before, after;
+    Qt::CursorShape shown;
+  } steps[] = {{false, 0, 0, Qt::CrossCursor}, {true, 0, 1, Qt::WaitCursor}, {true, 1, 2, Qt::WaitCursor},
+               {false, 2, 1, Qt::WaitCursor},  {false, 1, 0, Qt::CrossCursor}, {false, 0, 0, Qt::CrossCursor}};
+  for (const Step& s : steps) {
+    EXPECT_EQ(ouSetBusy(s.raise), s.before) << s.raise << " from " << s.before;
+    EXPECT_EQ(ouBusyCount(), s.after);
+    EXPECT_EQ(ouIsBusy(), s.after > 0 ? 1 : 0);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), s.shown) << s.raise << " from " << s.before;
+  }
+  QGuiApplication::restoreOverrideCursor();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

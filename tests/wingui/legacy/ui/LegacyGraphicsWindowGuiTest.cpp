@@ -6,7 +6,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/Primitives2D.h"
@@ -26,6 +29,8 @@
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
 #include "wingui/legacy/ui/LegacyGraphicsWindow.h"
 #include "wingui/legacy/ui/LegacyListControls.h"
+#include "wingui/os/KeyboardMouse.h"
+#include "wingui/os/ui/QtDesktop.h"
 #include "wingui/windows/PopupMenuTexts.h"
 #include "wingui/windows/WindowCursors.h"
 #include "wingui/windows/WindowGeometry.h"
@@ -296,6 +301,76 @@ TEST_F(LegacyGraphicsWindowGui, ADialogCallsItsPaintCallbackAndTakesDropsWhenAsk
   QTRY_VERIFY(paints > 0);
   ASSERT_EQ(wnCloseDialog(kLegacyGraphicsWindowGuiDialog), 0);
   EXPECT_EQ(wnGetWindowRecord(kLegacyGraphicsWindowGuiDialog, true, false), nullptr);
+}
+
+// Counts the events of some kinds that reach a widget.
+class ArrivalCounter : public QObject {
+ public:
+  explicit ArrivalCounter(QObject* watched) { watched->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    count += t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::KeyRelease;
+    return false;
+  }
+};
+
+TEST_F(LegacyGraphicsWindowGui, AWaitForAClickTakesALeftPressInTheWindowOrEndsWithEscape) {
+  std::vector<std::uint8_t> bytes(26);
+  for (char c : std::string("Plan view")) bytes.push_back(std::uint8_t(c));
+  bytes.push_back(0);
+  wnAddResource("GRAPHWIN", 1000 + kGraphics, bytes);
+  windowrec* record = wnGetWindowRecord(kGraphics, false, true);
+  ASSERT_NE(record, nullptr);
+  auto* window = dynamic_cast<LegacyGraphicsWindow*>(record->window);
+  ASSERT_NE(window, nullptr);
+  area->subWindowList().front()->resize(200, 150);
+  ASSERT_EQ(wnShowWindowRecord(record), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ouInstallQtDesktop(&frame);
+  ASSERT_EQ(drSetCurrentGraphicsWindow(kGraphics, -1), 0);
+
+  using Input = std::function<void()>;
+  const Input rightPress = [window] { QTest::mousePress(window, Qt::RightButton, {}, QPoint(5, 5)); };
+  const Input leftPress = [window] { QTest::mousePress(window, Qt::LeftButton, {}, QPoint(30, 40)); };
+  const Input escapeDown = [window] { QTest::keyPress(window, Qt::Key_Escape); };
+  const Input escapeUp = [window] { QTest::keyRelease(window, Qt::Key_Escape); };
+  const Input otherKey = [window] { QTest::keyClick(window, Qt::Key_A); };
+  struct Case {
+    const char* name;
+    std::vector<Input> inputs;
+    int result;
+  } cases[] = {
+      {"a left press", {leftPress}, 1},
+      {"a right press and a key are ignored, the left press counts", {rightPress, otherKey, leftPress}, 1},
+      {"Escape ends the wait once released", {rightPress, escapeDown, escapeUp}, 0},
+  };
+  for (const Case& c : cases) {
+    ArrivalCounter arrivals(window);
+    // One input a turn of the event loop, so that an input which wrongly ends the wait leaves the
+    // rest to reach the window.
+    size_t fed = 0;
+    std::function<void()> feedNext = [&] {
+      if (fed == c.inputs.size()) return;
+      c.inputs[fed++]();
+      QTimer::singleShot(0, window, feedNext);
+    };
+    QTimer::singleShot(0, window, feedNext);
+    int x = -1, y = -1;
+    EXPECT_EQ(ouWaitForClick(x, y), c.result) << c.name;
+    if (c.result == 1) {
+      EXPECT_EQ(x, 30) << c.name;
+      EXPECT_EQ(y, 40) << c.name;
+    }
+    QDeadlineTimer deadline(5000);
+    while (fed < c.inputs.size() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fed, c.inputs.size()) << c.name;
+    EXPECT_EQ(arrivals.count, 0) << c.name << ": the wait's input never reaches the window";
+  }
+  drSetCurrentGraphicsWindow(-1, -1);
 }
 
 }  // namespace

@@ -150,10 +150,7 @@ void mwCreateRectOval(int tool, int x, int y) {
   ScreenRect box;
   inDragRectangle(x, y, box);
   DrawingObject& shape = mwAddDrawingObject(tool == kDrawingCreationToolCreateOval ? kDrawingOval : kDrawingRectangle);
-  const IntPoint2d corners[4] = {{box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom},
-                                 {box.right, box.top}};
-  double depth = 0;
-  for (int k = 0; k < 4; ++k) mwScreenToDrawingPoint(corners[k].x, corners[k].y, shape.corners[k], depth);
+  placeCorners(shape, box);
   shape.theta = maGetObliqueTheta();
   shape.alpha = maGetObliqueAlpha();
   changed();

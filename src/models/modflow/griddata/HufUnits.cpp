@@ -1,6 +1,7 @@
 #include "models/modflow/griddata/HufUnits.h"
 
 #include "data/tree/TreeLookups.h"
+#include "geom/grid/GridQueries.h"
 
 bool mfDefaultHufSetActive() {
   const ETreeItem* active = ptGetActiveHufData(nullptr);
@@ -13,11 +14,11 @@ mfhufunitrec& mfAppendHufUnit(mfhufrec& huf, int materialId) {
   unit.name = "unit_" + std::to_string(unit.number);
   unit.materialId = materialId;
   unit.verticalChoice = 1;
-  if (!huf.units.empty())
-    for (int s : {kHufTop, kHufThickness}) {
-      const mfcolumnarray& shape = huf.units.front().arrays[s];
-      unit.arrays[s] = {shape.rows, shape.cols, std::vector<double>(shape.values.size(), 0.0)};
-    }
+  // One layer of zeros over the grid, so that a unit whose surfaces were never edited still has them.
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  for (mfcolumnarray& surface : unit.arrays)
+    surface = {nj, ni, std::vector<double>(static_cast<std::size_t>(ni) * nj, 0.0)};
   huf.units.push_back(std::move(unit));
   return huf.units.back();
 }

@@ -7,7 +7,7 @@
 // No HUF set of the project tree is active but the default one: the units may be changed.
 bool mfDefaultHufSetActive();
 // A unit of the material appended: numbered after the last unit (1 when there is none), named
-// "unit_<number>", vertical anisotropy given, its surfaces shaped as the first unit's.
+// "unit_<number>", vertical anisotropy given, its two surfaces one layer of zeros over the 3D grid.
 mfhufunitrec& mfAppendHufUnit(mfhufrec& huf, int materialId);
 // The n-th unit (from 0) of the material; when there is none, a new one appended for it.
 mfhufunitrec& hufFindOrAddUnitForMaterial(mfhufrec& huf, int materialId, int n);

@@ -57,6 +57,25 @@ TEST_F(DrawingSelectToolProgramTest, DragsMoveReshapeAndBoxSelectARectangle) {
       << "Delete left the selected rectangle";
 }
 
+TEST_F(DrawingSelectToolProgramTest, ABoxDrawnBackwardsIsTheSameAndControlKeepsACornerDragSquare) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+  settle();
+  chooseTool(kCreateRectangle);
+  leftGesture({140, 90}, {60, 50});  // dragged from right to left
+  ASSERT_TRUE(processUntil([] { return mwDrawingList(DrawingListKind::Shapes).size() == 1; }));
+  const QPoint corners[4] = {{60, 50}, {60, 90}, {140, 90}, {140, 50}};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(corner(k), corners[k]) << "corner " << k;
+  settle();
+
+  chooseTool(kDrawingSelectToolProgramSelectDrawingObjects);
+  // The bottom right corner pulled in to a box of 30 by 10: with Control held it becomes 10 by 10.
+  leftGesture({140, 90}, {90, 60}, Qt::ControlModifier);
+  ASSERT_TRUE(processUntil([] { return corner(2) != QPoint(140, 90); })) << "the corner did not follow the mouse";
+  EXPECT_EQ(corner(0), QPoint(60, 50)) << "the opposite corner stays";
+  EXPECT_EQ(corner(2), QPoint(70, 60));
+}
+
 TEST_F(DrawingSelectToolProgramTest, AVertexDraggedMovesAloneAndDeleteMayTakeItsLine) {
   start({"zelt"});
   ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));

@@ -82,4 +82,23 @@ TEST_F(HufSetsTest, TheDefaultSetTakesOneDatasetPerUnit) {
   EXPECT_TRUE(ptTree().IsSelected(set));
 }
 
+TEST_F(HufSetsTest, NewUnitsStartWithZeroSurfacesOverTheGrid) {
+  ptDeleteItemAndObject(folder, false);
+  mfhufrec* huf = mfNewHUFData(1);
+  ASSERT_NE(huf, nullptr);
+  // Units made without surfaces of their own, the first of them with no unit to copy a shape from.
+  for (int material : {4, 9}) mfAppendHufUnit(*huf, material);
+  mfBuildHufUnitDatasets();
+  const ETreeItem* set = ptGetDefaultHufData();
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(datasetNames(set), (std::vector<std::string>{"default 1 0 4", "default 1 1 9"}));
+  for (functionrec* d = dynamic_cast<const ETreeItemHufSet*>(set)->GetDataSets().head(); d; d = d->next.get())
+    for (int step : {0, 1}) {
+      std::vector<float> values;
+      std::vector<unsigned char> active;
+      ASSERT_TRUE(d->GetScalarValues(step, values, active));
+      EXPECT_EQ(values, (std::vector<float>{0.0f, 0.0f})) << d->GetName() << " step " << step;
+    }
+}
+
 }  // namespace

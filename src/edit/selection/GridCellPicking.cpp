@@ -43,6 +43,16 @@ bool eligible(const gridcellrec& cell, bool is2D) {
 
 bool selected(const gridcellrec& cell) { return cell.gridFlags & GRID_CELL_SELECTED; }
 
+// Adds the 3D cells not yet selected that pass the test, drawn in one go.
+template <class Test>
+void selectAll3DCellsWhere(Test take, bool flush) {
+  std::vector<gridcellrec*> cells;
+  for (gridcellrec* cell : ge3DGrid().cells)
+    if (cell && !selected(*cell) && take(*cell)) cells.push_back(cell);
+  seSelectGridCells(cells, false);
+  if (flush) drFlush();
+}
+
 // Every eligible cell whose centre passes the test is handed on.
 template <class Test, class Take>
 void forCellsWhose(bool is2D, Test inside, Take take) {
@@ -197,12 +207,10 @@ void seSelectAll2DGridCells() {
   drFlush();
 }
 
-void seSelectAllGridCells(bool flush) {
-  std::vector<gridcellrec*> cells;
-  for (gridcellrec* cell : ge3DGrid().cells)
-    if (cell && !selected(*cell)) cells.push_back(cell);
-  seSelectGridCells(cells, false);
-  if (flush) drFlush();
+void seSelectAllGridCells(bool flush) { selectAll3DCellsWhere([](const gridcellrec&) { return true; }, flush); }
+
+void seSelectAllShownGridCells(bool flush) {
+  selectAll3DCellsWhere([](const gridcellrec& cell) { return eligible(cell, false); }, flush);
 }
 
 void seSelectGridLine(int axis, const gridcellrec& cell) {

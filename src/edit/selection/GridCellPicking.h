@@ -39,6 +39,8 @@ void seSelectGridCellsInPoly(const Point3d* world, const IntPoint2d* screen, int
 void seSelectAll2DGridCells();
 // Every 3D cell; the drawing is shown when asked.
 void seSelectAllGridCells(bool flush);
+// Every 3D cell a user can see (seIsGridCellEligible); the drawing is shown when asked.
+void seSelectAllShownGridCells(bool flush);
 // Marks every eligible cell on the row (axis 0 = i), column (1 = j) or layer (2 = k) through the cell.
 void seSelectGridLine(int axis, const gridcellrec& cell);
 // The line of every eligible 3D cell whose centre lies in the box or the polygon.

@@ -1,7 +1,9 @@
 // Picking grid cells and 2D grid nodes: "Select k" takes a whole layer outside ortho mode and only
-// the shown slice in it, the 2D node pick radius, the cell under a click in plan view, and polygon
-// selection by the cells' centres.
+// the shown slice in it, the 2D node pick radius, the cell under a click in plan view, polygon
+// selection by the cells' centres, and selecting every shown cell.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -25,6 +27,7 @@ class GridCellPickingTest : public GridFixture {
   void TearDown() override {
     orSetOrthoMode(0);
     gd2DGridDisp.SetDefaults();
+    gd3DGridDisp.SetDefaults();
     seUnselectAll(true);
     GridFixture::TearDown();
   }
@@ -101,6 +104,51 @@ TEST_F(GridCellPickingTest, APolygonSelectsTheCellsWhoseCentreLiesInside) {
   build3D(2, 1, 1);
   seSelectGridCellsInPoly(nullptr, screen, 4);
   EXPECT_EQ(seCountSelectedGridCells(), 2);
+}
+
+// Every cell of the grid, against the cells a user can see: hidden cells, inactive cells while they
+// are not drawn, and in ortho mode the cells off the shown slice stay out.
+TEST_F(GridCellPickingTest, SelectingAllShownCellsLeavesOutWhatIsNotShown) {
+  const struct {
+    const char* state;
+    std::function<void()> set;
+    int shown;
+  } cases[] = {
+      {"all shown", [] {}, 4},
+      {"cell (1,1,1) hidden", [] { geGet3DCell(1, 1, 1)->gridFlags &= ~GRID_CELL_VISIBLE; }, 3},
+      {"cell 2 inactive, inactive cells not drawn",
+       [] {
+         ge3DGrid().SetCellActive(2, false);
+         gd3DGridDisp.inactiveCell.SetOn(0);
+       },
+       3},
+      {"cell 2 inactive, inactive cells drawn",
+       [] {
+         ge3DGrid().SetCellActive(2, false);
+         gd3DGridDisp.inactiveCell.SetOn(1);
+       },
+       4},
+      {"ortho view of layer 1",
+       [] {
+         orSetOrthoMode(1);
+         orSetViewDirection(kOrthoLayer);
+         orSetCurrentSlice(1);
+       },
+       2},
+  };
+  for (const auto& c : cases) {
+    build3D(2, 1, 2);
+    for (int id = 1; id <= 4; ++id) ge3DGrid().SetCellActive(id, true);
+    gd3DGridDisp.SetDefaults();
+    orSetOrthoMode(0);
+    c.set();
+    seSelectAllShownGridCells(false);
+    EXPECT_EQ(seCountSelectedGridCells(), c.shown) << c.state;
+    seClearSelectedGridCells(true);
+    seSelectAllGridCells(false);
+    EXPECT_EQ(seCountSelectedGridCells(), 4) << c.state << ": select all takes every cell";
+    seClearSelectedGridCells(true);
+  }
 }
 
 }  // namespace

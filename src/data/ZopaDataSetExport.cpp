@@ -8,9 +8,9 @@
 #include "data/DataSetList.h"
 #include "data/DataSetNode.h"
 #include "data/DataSetOwner.h"
-#include "data/ZopaDataSetGroup.h"
 #include "platform/MessageBoxes.h"
 #include "zopa/ZQCheckedDatasets.h"
+#include "zopa/ZQErrorReports.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQexception.h"
 
@@ -49,12 +49,14 @@ bool fnWriteZopaDatasetFile(const std::string& path, functionrec* dataset, int o
     zqCreateMultiDatasetsGroup(file, "Datasets", guid.c_str(), &datasets);
     written = writeInto(datasets, *dataset, valueKind);
   } catch (const ZQFileError&) {
-    fniDropZopaErrors();
+    // Told before the close, which empties the library's list of messages.
+    zqReportWriteFailure("Could not write the file " + path + ".");
   }
   if (datasets >= 0) H5Gclose(datasets);
   try {
     if (file >= 0) zqCloseFile(file);
   } catch (const ZQFileError&) {
+    if (written) zqReportWriteFailure("Could not write the file " + path + ".");
     written = false;
   }
   if (!written) {

@@ -59,6 +59,22 @@ int zqGetErrorMessageList(std::vector<std::string>* list) {
   return status;
 }
 
+void zqReportFailure(const std::string& fallback, const std::string& title, const std::string& header) {
+  std::string text;
+  try {
+    if (zqGetErrorMessagesText(-1, &text) >= 0 && !text.empty()) {
+      utShowErrorList(text, title, header);
+      return;
+    }
+  } catch (const ZQexception&) {
+  }
+  utMessage(MSG_WARNING, fallback);
+}
+
+void zqReportWriteFailure(const std::string& fallback) {
+  zqReportFailure(fallback, "File Write Errors", "KVX couldn't write the file.  The error message(s) are shown below.");
+}
+
 std::string HdfErrorStack::Text() const {
   if (locations_.empty()) return {};
   std::string text = "ZOPA Errors:\n";

@@ -220,6 +220,20 @@ TEST_F(ZopaDataSetTest, ExportOfAnUnreadableDataSetFails) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// An export the file system refuses says so; the user is not left believing the file was written.
+TEST_F(ZopaDataSetTest, ExportThatCannotMakeItsFileIsReported) {
+  EDataSetList::ScalarSteps steps;
+  steps.name = "Head";
+  steps.values = {{1, 2, 3}};
+  steps.nc = 3;
+  functionrec* d = list.NewScalarDataSet(7, steps, nullptr, nullptr);
+  const std::string refused = (std::filesystem::path(path).parent_path() / "no such folder" / "head.h5").string();
+  ui.messages.clear();
+  EXPECT_FALSE(fnWriteZopaDatasetFile(refused, d, OBJECT_GRID3D, VALUE_KIND_SCALAR));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.back().icon, MessageIcon::Error);
+}
+
 TEST_F(ZopaDataSetTest, IntegerDataSetIsEditedInItsZopaFile) {
   IntegerSteps steps;
   steps.name = "Zones";

@@ -28,12 +28,12 @@
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectCards.h"
-#include "io/project/ZopaFailureReport.h"
 #include "io/project/kinds/FileKinds.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
+#include "zopa/ZQErrorReports.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaFile.h"
@@ -335,7 +335,7 @@ bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
       read = true;
     }
   } catch (const ZQexception& failure) {
-    daiReportZopaFailure(failure.what(), kReadErrorsTitle, kReadErrorsHeader);
+    zqReportFailure(failure.what(), kReadErrorsTitle, kReadErrorsHeader);
   }
   if (context.file >= 0) {
     try {

@@ -15,8 +15,8 @@
 #include "data/LeftOutDataSets.h"
 #include "io/project/SaveTempFiles.h"
 #include "io/project/SaveTransaction.h"
-#include "io/project/ZopaFailureReport.h"
 #include "zopa/WriteFailureDriver.h"
+#include "zopa/ZQErrorReports.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kWriteErrorsTitle = "File Write Errors";
-constexpr const char* kWriteErrorsHeader = "KVX couldn't write the file.  The error message(s) are shown below.";
 constexpr std::size_t kStepCount = static_cast<std::size_t>(ProjectWriteStep::Count);
 
 struct StepRule {
@@ -123,7 +121,7 @@ bool writeFile(ProjectWriteContext& context) {
     // Reported before the close, which empties the library's list of messages.
     systemError = xfiTakeFileFailure(context.writePath);
     if (systemError == 0)
-      daiReportZopaFailure("Could not write the file " + context.path + ".", kWriteErrorsTitle, kWriteErrorsHeader);
+      zqReportWriteFailure("Could not write the file " + context.path + ".");
     reported = true;
   } catch (const std::exception& failure) {
     utMessage(MSG_ERROR, "Could not write the file " + context.path + ": " + failure.what());
@@ -138,7 +136,7 @@ bool writeFile(ProjectWriteContext& context) {
     return false;
   }
   if (!closed && !reported)
-    daiReportZopaFailure("Could not write the file " + context.path + ".", kWriteErrorsTitle, kWriteErrorsHeader);
+    zqReportWriteFailure("Could not write the file " + context.path + ".");
   return written && closed;
 }
 

@@ -5,7 +5,6 @@
 #include "geom/grid/GridRecord.h"
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectWriter.h"
-#include "io/project/ZopaFailureReport.h"
 #include "io/project/grids/GridGroups.h"
 #include "io/project/grids/MaterialSetGroups.h"
 #include "io/project/grids/HufSetGroups.h"
@@ -15,6 +14,7 @@
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedGrids.h"
+#include "zopa/ZQErrorReports.h"
 #include "zopa/ZQGuids.h"
 #include "zopa/ZQexception.h"
 
@@ -88,8 +88,7 @@ bool daiWriteHdf52DGrid(hid_t module, const ProjectWriteContext& context) {
   try {
     return writeGrid(module, true, context);
   } catch (const ZQexception& failure) {
-    daiReportZopaFailure(failure.what(), "File Write Errors",
-                         "KVX couldn't write the file.  The error message(s) are shown below.");
+    zqReportWriteFailure(failure.what());
     return false;
   }
 }

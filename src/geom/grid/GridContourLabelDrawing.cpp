@@ -6,7 +6,6 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
-#include "wingui/draw/Projection.h"
 #include "wingui/draw/Text.h"
 
 namespace {
@@ -15,12 +14,10 @@ void drawGridLabels(const gridrec& grid, bool contoursShown) {
   const EDispAttFontKVX& attribute = cnGetLabelOptions().attributes;
   if (!attribute.IsOn() || !contoursShown || !grid.visible || !grid.contourLabels) return;
   drSetFont(attribute.font);
-  // Over the 3D grid's slice while one is shown, like the grid's other lists.
-  const bool slice = orGetOrthoMode() != 0;
-  if (slice) drSetProjectionMode(kProjectOnTop);
+  dpSetOrthoOverlay(true);
   bool stop = false;
   cnDrawContourLabels(grid.contourLabels, stop);
-  if (slice) drSetProjectionMode(kProjectWorld);
+  dpSetOrthoOverlay(false);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "wingui/draw/Projection.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -65,6 +66,10 @@ EOrthoViewDirection& oriGetViewDirectionObject() {
 }
 
 int orGetOrthoMode() { return orthoMode; }
+
+void dpSetOrthoOverlay(bool on) {
+  if (orthoMode) drSetProjectionMode(on ? kProjectOnTop : kProjectWorld);
+}
 
 void orSetOrthoMode(int mode) {
   if (mode == orthoMode) return;

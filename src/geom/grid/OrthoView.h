@@ -25,6 +25,9 @@ class EOrthoViewDirection {
 EOrthoViewDirection& oriGetViewDirectionObject();
 
 int orGetOrthoMode();
+// In ortho mode, what marks cells is drawn over the slice so its faces do not hide it: on switches
+// the window layer to drawing on top, off back to the world. Outside ortho mode nothing changes.
+void dpSetOrthoOverlay(bool on);
 // Stores the mode when it changes and refreshes the Mini Grid.
 void orSetOrthoMode(int mode);
 int orGetViewDirection();

@@ -15,7 +15,6 @@
 #include "geom/grid/OrthoView.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/utchem/UtchemSimulation.h"
-#include "wingui/draw/Projection.h"
 #include "wingui/draw/Text.h"
 
 namespace {
@@ -135,11 +134,9 @@ void buildList(const char* name, EDispAtt& att, unsigned char force, const std::
   b.optionOn = att.IsOn() != 0;
   b.objectShown = gridExists() && ge3DGrid().visible;
   b.body = [&condition, &content] {
-    // Over the slice in ortho view, so the symbols are not hidden in the cells they mark.
-    const bool ortho = orGetOrthoMode() != 0;
-    if (ortho) drSetProjectionMode(kProjectOnTop);
+    dpSetOrthoOverlay(true);
     if (condition()) content();
-    if (ortho) drSetProjectionMode(kProjectWorld);
+    dpSetOrthoOverlay(false);
     return false;
   };
   b.markBuilt = [&att] { att.SetDirty(0); };

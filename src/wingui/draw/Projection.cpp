@@ -5,6 +5,7 @@
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Lighting.h"
 #include "wingui/draw/Primitive.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ int drSetProjectionMode(int mode) {
     if (mode >= kProjectWorld && mode <= kProjectOnTop) s.projectionMode = mode;
     return mode;
   }
+  // The matrices and the depth test belong to the UI thread's context.
+  if (!ouIsGuiThread()) return ouCallInGuiThread([mode] { return drSetProjectionMode(mode); });
   drClosePrimitive();
   switch (mode) {
     case kProjectScreen: {

@@ -6,7 +6,7 @@ enum drProjectionMode { kProjectWorld = 0, kProjectScreen = 1, kProjectOnTop = 2
 
 // Without a current OpenGL record a mode 0..2 is only stored and returned. On OpenGL: entering 1
 // or 2 returns 0; returning to 0 gives the previous mode; any other value changes nothing and
-// returns mode - 2.
+// returns mode - 2. Called on another thread, it runs on the UI thread and answers its answer.
 int drSetProjectionMode(int mode);
 int drSetScreenMode(int flag);
 int drGetProjectionMode();

@@ -24,6 +24,7 @@
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoSliceNodes.h"
 #include "geom/grid/OrthoView.h"
+#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -132,6 +133,30 @@ TEST_F(OrthoViewTest, OrthoModeSwapsTheGridPaletteOnlyInTheGridModule) {
     EXPECT_EQ(refreshes, 1);
     daDelete3DGridData(0);
   }
+}
+
+// The symbols that mark cells go over the slice only while one is shown; outside ortho mode the
+// bracket leaves whatever mode the caller is in.
+TEST_F(OrthoViewTest, OrthoOverlayDrawsOnTopOnlyInOrthoMode) {
+  build3D(2, 2, 2);
+  const struct {
+    int ortho, before;
+    bool on;
+    int after;
+  } cases[] = {
+      {0, kProjectWorld, true, kProjectWorld},
+      {0, kProjectScreen, false, kProjectScreen},
+      {1, kProjectWorld, true, kProjectOnTop},
+      {1, kProjectOnTop, false, kProjectWorld},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ortho " << c.ortho << ", mode " << c.before << ", on " << c.on);
+    orSetOrthoMode(c.ortho);
+    drSetProjectionMode(c.before);
+    dpSetOrthoOverlay(c.on);
+    EXPECT_EQ(drGetProjectionMode(), c.after);
+  }
+  drSetProjectionMode(kProjectWorld);
 }
 
 TEST_F(OrthoViewTest, SlicesStepAgainstAndAlongThePhysicalAxis) {

@@ -19,7 +19,6 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
-#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -35,13 +34,11 @@ void buildList(const char* name, EDispAtt& att, unsigned char force, const std::
   b.optionOn = att.IsOn() != 0;
   b.objectShown = gdModflowDisp.modflowVisible && ge3DGrid().visible;
   b.body = [&att, &condition, &content, applyWithContent] {
-    // Over the slice in ortho view, so the symbols are not hidden in the cells they mark.
-    const bool ortho = orGetOrthoMode() != 0;
-    if (ortho) drSetProjectionMode(kProjectOnTop);
+    dpSetOrthoOverlay(true);
     const bool holds = condition();
     if (!applyWithContent || holds) dpSetDispAtt(att);
     if (holds) content();
-    if (ortho) drSetProjectionMode(kProjectWorld);
+    dpSetOrthoOverlay(false);
     return false;
   };
   b.markBuilt = [&att] { att.SetDirty(0); };

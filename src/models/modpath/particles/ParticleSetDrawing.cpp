@@ -14,7 +14,6 @@
 #include "geom/grid/OrthoView.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modpath/particles/Particles.h"
-#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -32,16 +31,14 @@ void buildSetList(EParticleSet& set, const char* kind, unsigned char bit, const 
   b.optionOn = att.IsOn() != 0;
   b.objectShown = set.visible && switchOn;
   b.body = [&set, &att, &drawOne] {
-    // Over the slice in ortho view, so the pathlines are not hidden in the cells they cross.
-    const bool ortho = orGetOrthoMode() != 0;
-    if (ortho) drSetProjectionMode(kProjectOnTop);
+    dpSetOrthoOverlay(true);
     dpSetDispAtt(att);
     bool stopped = false;
     for (const EParticle& p : set.particles) {
       drawOne(p);
       if ((stopped = utEscapePressed())) break;
     }
-    if (ortho) drSetProjectionMode(kProjectWorld);
+    dpSetOrthoOverlay(false);
     return stopped;
   };
   b.markBuilt = [&set, bit] { set.dirty &= static_cast<unsigned char>(~bit); };

@@ -17,7 +17,6 @@
 #include "geom/grid/OrthoView.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/display/TransportSymbols.h"
-#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -30,12 +29,10 @@ void buildList(const char* name, EDispAttSymbol& att, unsigned char force, void 
   b.optionOn = att.IsOn() != 0;
   b.objectShown = ge3DGrid().visible;
   b.body = [&att, content] {
-    // Over the slice in ortho view, so the symbols are not hidden in the cells they mark.
-    const bool ortho = orGetOrthoMode() != 0;
-    if (ortho) drSetProjectionMode(kProjectOnTop);
+    dpSetOrthoOverlay(true);
     dpSetDispAtt(att);
     if (transportShown()) content();
-    if (ortho) drSetProjectionMode(kProjectWorld);
+    dpSetOrthoOverlay(false);
     return false;
   };
   b.markBuilt = [&att] { att.SetDirty(0); };

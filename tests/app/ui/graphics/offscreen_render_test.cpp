@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
+#include <thread>
 
 #include "GuiFixture.h"
 #include "app/ui/graphics/QtGlyphRasterizer.h"
@@ -16,6 +18,7 @@
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/Text.h"
 #include "wingui/draw/ui/QtTrackWindow.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -293,6 +296,30 @@ TEST_F(OffscreenRenderTest, ProjectionModesSaveAndRestore) {
   EXPECT_EQ(drSetProjectionMode(kProjectWorld), 0);
   EXPECT_EQ(drSetProjectionMode(3), 1);
   EXPECT_EQ(drGetProjectionMode(), kProjectWorld);
+}
+
+// Stands for the main frame: answers a call carried over from another thread without running it.
+struct AnsweringCaller : GuiThreadCaller {
+  int calls = 0;
+  int callBlocking(const std::function<int()>&) override {
+    ++calls;
+    return 7;
+  }
+};
+
+// The matrices and the depth test belong to the UI thread's context: a switch asked for on another
+// thread is carried over there and answers what the UI thread answered.
+TEST_F(OffscreenRenderTest, ProjectionModeFromAnotherThreadGoesThroughTheUiThread) {
+  AnsweringCaller caller;
+  ouSetGuiThreadCaller(&caller);
+  int entered = -1;
+  std::thread application([&] { entered = drSetProjectionMode(kProjectScreen); });
+  application.join();
+  ouSetGuiThreadCaller(nullptr);
+  EXPECT_EQ(caller.calls, 1);
+  EXPECT_EQ(entered, 7);
+  EXPECT_EQ(drGetProjectionMode(), kProjectWorld);
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
 }
 
 TEST_F(OffscreenRenderTest, AttributeSetters) {

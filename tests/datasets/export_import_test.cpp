@@ -239,6 +239,37 @@ TEST_F(DataSetTest, BinaryActiveStepCardMatchesWithinFloatPrecision) {
   std::filesystem::remove(path);
 }
 
+// The object cards of a scatter-set file choose its set: a dataset of a set that does not exist is read
+// through and dropped with the message, and the datasets after it still go to their set.
+TEST_F(DataSetTest, BinaryScatterDatasetsOfAMissingSetAreDroppedAndTheOthersImported) {
+  FakeOwner set;
+  set.shape.numPoints = set.shape.numCells = 2;
+  set.guid = utParseGuid("0e8f6a43-5b0c-4f4e-9a1e-2b7c8d9e0f11");
+  fnSetDataSetOwner(OBJECT_SCAT2D, &set);
+  const Guid missing = utParseGuid("11111111-2222-3333-4444-555555555555");
+  const std::string path = ioUniqueFileName(".dat");
+  {
+    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_SCAT2D, path, 4);
+    ASSERT_TRUE(file);
+    for (const auto& [name, owner, size] :
+         {std::tuple{"Elsewhere", missing, 5}, {"Here", set.guid, 2}, {"Also here", set.guid, 2}}) {
+      ASSERT_TRUE(fnWriteBinaryScalarHeader(size, size, 0, name, DATASET_NONE, newGuid(), file.get(), owner));
+      ASSERT_TRUE(fnWriteBinaryScalarTimestep(size, size, {}, std::vector<float>(size, 1.0f), 0.0, file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+  }
+  EXPECT_TRUE(fnReadBinaryDataSetFile(path, DataSetImportTarget{}));
+  std::vector<std::string> names;
+  for (functionrec* d = set.scalars.head(); d; d = d->next.get()) names.push_back(d->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"Here", "Also here"}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The ID (0) of a dataset in file does not correspond with current 2D scatter point data.  Other 2D "
+            "scatter point datasets existing in file will continue to be imported.");
+  fnDeleteFunctionList(set.scalars);
+  std::filesystem::remove(path);
+}
+
 // A dataset filled again from its solution file is written a step at a time; it must be the dataset a
 // plain import of the file makes (the file's last dataset when it holds several), with every card's
 // place in the file honoured.

@@ -211,6 +211,38 @@ TEST(MeshCompletion, NodesWithinHalfTheMinimumSizeOfAnEarlierOneGoAndTheOthersAr
   myiResetMeshingState();
 }
 
+// The foreground grid of a 10 x 10 square at maximum size 2 has 6 x 6 cells of area 4 over the grown
+// bounds; a cell is split into quarters only when its area exceeds 2.17 s², and never twice.
+TEST(MeshCompletion, ForegroundCellsAreRefinedOnceWhereTheSizeIsSmall) {
+  const struct {
+    double size;
+    int nodes;
+  } cases[] = {
+      {1.5, 7 * 7},     // 4 < 2.17 x 2.25: the grid points alone
+      {1.35, 13 * 13},  // 4 > 2.17 x 1.8225: every cell gains its edge midpoints and centre
+      {0.1, 13 * 13},   // far smaller still gains no more than those five points a cell
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    MeshingState& state = myiState();
+    state.meshType = MESH_TESSELLATE;
+    state.xmin = 0, state.xmax = 10, state.ymin = 0, state.ymax = 10;
+    state.minSize = c.size, state.maxSize = 2.0;
+    std::vector<MeshingPoint> square;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {10.0, 0.0}, {0.0, 0.0}})
+      square.push_back({x, y, 0.0, c.size});
+    state.boundary.resize(1);
+    state.boundary[0].points = square;
+    meshrec scratch(2);
+    ASSERT_TRUE(myiMakeForegroundGrid(scratch));
+    EXPECT_EQ(scratch.nodes.numNodes, 7 * 7);
+    ASSERT_TRUE(myiMakeForegroundMesh(scratch));
+    EXPECT_EQ(scratch.nodes.numNodes, c.nodes);
+    myiHashTable(false);
+    myiResetMeshingState();
+  }
+}
+
 class MeshGenTest : public ::testing::Test {
  protected:
   void SetUp() override {

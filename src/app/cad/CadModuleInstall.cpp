@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/images/ImageModule.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/files/FileDialogs.h"
@@ -27,8 +28,7 @@ constexpr int kCadExtentsRank = 15;
 
 class CadTreeServices : public TreeDrawingServices {
  public:
-  // The image list keeps no drawing order of its own yet: the window is drawn again in the new order.
-  void ImageOrderChanged() override { drRequestRedraw(0); }
+  void ImageOrderChanged() override { imFollowExplorerOrder(); }
   void RenameCadLayer(int index, const std::string& name) override {
     if (dxRenameCADLayer(index, name)) drRequestRedraw(0);
   }

@@ -138,6 +138,19 @@ int imImageIdOf(const ETreeImageObject* object) {
   return image ? image->id : 0;
 }
 
+void imFollowExplorerOrder() {
+  std::vector<int> ids;
+  if (ETreeItem* root = ptGetRootItem(SLOT_IMAGES)) {
+    std::vector<ETreeItem*> items;
+    ptFindItemsOfKind(root, TI_IMAGE, items);
+    for (const ETreeItem* item : items)
+      if (const auto* image = dynamic_cast<const ETreeItemImage*>(item)) ids.push_back(imImageIdOf(image->GetImage()));
+  }
+  imSetImageOrder(ids);
+  txInvalidateTextures();
+  drRequestRedraw(0);
+}
+
 void imInstallImages() {
   imSetImageServices(&services);
   daRegisterDeletion(DeletionStep::Images, [](int) { deleteAllImages(); });

@@ -8,3 +8,6 @@ void imInstallImages();
 // The id of the image an explorer item shows; 0 for an item of no image.
 class ETreeImageObject;
 int imImageIdOf(const ETreeImageObject* object);
+// The explorer's order of the images becomes the image list's: the order they are drawn in, the first
+// being the one laid on TINs, meshes and grids, whose textures are made again; the window is redrawn.
+void imFollowExplorerOrder();

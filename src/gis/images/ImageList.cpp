@@ -55,6 +55,17 @@ void imRemoveImage(int id) {
   if (images.empty()) lastId() = 0;
 }
 
+void imSetImageOrder(const std::vector<int>& ids) {
+  auto& images = imageList();
+  auto next = images.begin();
+  for (int id : ids) {
+    auto at = std::find_if(next, images.end(), [id](const EImage& image) { return image.id == id; });
+    if (at == images.end()) continue;
+    if (at != next) images.splice(next, images, at);
+    else ++next;
+  }
+}
+
 EImage* imFindImage(int id) {
   for (EImage& image : imageList())
     if (image.id == id) return &image;

@@ -3,6 +3,7 @@
 // with the image transparency, and the process-wide image options.
 #include <list>
 #include <string>
+#include <vector>
 
 #include "gis/images/Image.h"
 
@@ -13,6 +14,8 @@ int imGetImageCount();
 EImage& imAppendImage(const std::string& name);
 // Removes the image; the ids start again from 1 once the list is empty.
 void imRemoveImage(int id);
+// Puts the images of the ids first, in that order; the others follow in the order they had.
+void imSetImageOrder(const std::vector<int>& ids);
 // The first image with the id, null for none.
 EImage* imFindImage(int id);
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kNoDataSetsKind = 12;
 
-// One step with the positions taken out; the extremes over the remaining active values.
+// One step with the positions taken out.
 void dropPositions(std::vector<float>& values, std::vector<unsigned char>& flags, const std::set<int>& positions) {
   for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
     if (*p < static_cast<int>(values.size())) values.erase(values.begin() + *p);
@@ -34,10 +34,19 @@ void extremes(const std::vector<float>& values, const std::vector<unsigned char>
   }
 }
 
-using StepEdit = std::function<void(const functionrec& dataSet, int step, std::vector<float>&, std::vector<unsigned char>&)>;
+// One step of a dataset being rebuilt: its values, activity flags (empty without) and range, which
+// starts as the step's old one.
+struct StepArrays {
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  float lo = 0, hi = 0;
+  void recomputeRange() { extremes(values, flags, lo, hi); }
+};
 
-// Rebuilds every dataset of the set with each step's values and flags changed by edit (points taken
-// out or added, values set); the datasets keep their names, reference times, order and the active one.
+using StepEdit = std::function<void(const functionrec& dataSet, int step, StepArrays&)>;
+
+// Rebuilds every dataset of the set with each step changed by edit (points taken out or added,
+// values set); the datasets keep their names, reference times, order and the active one.
 void rebuildDataSets(scatterrec& set, const StepEdit& edit) {
   functionlisttype& list = set.points.scalars;
   const functionrec* active = list.GetActive(false);
@@ -50,17 +59,18 @@ void rebuildDataSets(scatterrec& set, const StepEdit& edit) {
     steps.name = old->GetName();
     steps.refTime = old->GetRefTime();
     for (int s = 0; s < old->GetNumTimesteps(); ++s) {
-      std::vector<float> values;
-      std::vector<unsigned char> flags;
-      old->GetScalarValues(s, values, flags);
-      edit(*old, s, values, flags);
-      float lo = 0, hi = 0;
-      extremes(values, flags, lo, hi);
-      steps.values.push_back(std::move(values));
-      steps.flags.push_back(std::move(flags));
+      StepArrays step;
+      old->GetScalarValues(s, step.values, step.flags);
+      step.lo = static_cast<float>(old->GetTimestepMin(s));
+      step.hi = static_cast<float>(old->GetTimestepMax(s));
+      edit(*old, s, step);
+      // Flags are one a value: the dataset is refused when their count is not given.
+      if (!step.flags.empty()) steps.nc = static_cast<int>(step.values.size());
+      steps.values.push_back(std::move(step.values));
+      steps.flags.push_back(std::move(step.flags));
       steps.times.push_back(old->GetTime(s));
-      steps.minima.push_back(lo);
-      steps.maxima.push_back(hi);
+      steps.minima.push_back(step.lo);
+      steps.maxima.push_back(step.hi);
     }
     if (std::all_of(steps.flags.begin(), steps.flags.end(), [](const auto& f) { return f.empty(); }))
       steps.flags.clear();
@@ -86,8 +96,9 @@ bool pointExists(const vertexlistrec& points, const Point3d& p, bool is3D) {
 
 void scDeletePointsByIndex(scatterrec& set, const std::set<int>& positions, int kind) {
   if (positions.empty() || set.points.count == 1 || kind == kNoDataSetsKind) return;
-  rebuildDataSets(set, [&positions](const functionrec&, int, std::vector<float>& values, std::vector<unsigned char>& flags) {
-    dropPositions(values, flags, positions);
+  rebuildDataSets(set, [&positions](const functionrec&, int, StepArrays& step) {
+    dropPositions(step.values, step.flags, positions);
+    step.recomputeRange();
   });
   for (vertexrec* p = set.points.head; p;) {
     vertexrec* doomed = p;
@@ -153,9 +164,12 @@ vertexrec* scCreateScatterPoint(scatterrec& set, const Point3d& click, const Sca
   point->x = click.x, point->y = click.y;
   point->z = is3D ? defaults.z : value;
   point->scalarValue = static_cast<float>(value);
-  rebuildDataSets(set, [stored = point->scalarValue](const functionrec&, int, std::vector<float>& values, std::vector<unsigned char>& flags) {
-    values.push_back(stored);
-    if (!flags.empty()) flags.push_back(1);
+  // The range only widens: a step's non-detect values keep the part in it they had.
+  rebuildDataSets(set, [stored = point->scalarValue](const functionrec&, int, StepArrays& step) {
+    step.values.push_back(stored);
+    if (!step.flags.empty()) step.flags.push_back(1);
+    step.lo = std::min(step.lo, stored);
+    step.hi = std::max(step.hi, stored);
   });
   scComputeScatterSetCenter(&set);
   set.rebuildLists = SCATTER_REBUILD_ALL;
@@ -166,10 +180,11 @@ void scSetPointValues(scatterrec& set, const std::vector<vertexrec*>& points, fl
   functionrec* active = set.points.scalars.GetActive(true);
   if (!active) return;
   const int current = active->GetCurrentTimestep();
-  rebuildDataSets(set, [&](const functionrec& dataSet, int step, std::vector<float>& values, std::vector<unsigned char>&) {
-    if (&dataSet != active || step != current) return;
-    for (const vertexrec* p : points)
-      if (p->id >= 1 && p->id <= static_cast<int>(values.size())) values[p->id - 1] = value;
+  rebuildDataSets(set, [&](const functionrec& dataSet, int index, StepArrays& step) {
+    if (&dataSet == active && index == current)
+      for (const vertexrec* p : points)
+        if (p->id >= 1 && p->id <= static_cast<int>(step.values.size())) step.values[p->id - 1] = value;
+    step.recomputeRange();
   });
   for (vertexrec* p : points) {
     p->scalarValue = value;

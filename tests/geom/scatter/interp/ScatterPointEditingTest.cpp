@@ -10,6 +10,7 @@
 #include "geom/scatter/interp/InterpDriver.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "io/datafiles/scatter/ScatterFilesFixture.h"
+#include "io/datafiles/scatter/ScatterTabularImport.h"
 #include "platform/UserInterface.h"
 
 namespace {
@@ -90,6 +91,39 @@ TEST_F(ScatterPointEditingTest, ACreatedPointExtendsEveryStepOnceAndASecondAtTha
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Point already exists at that location.");
   EXPECT_EQ(step(set->points.scalars.head(), 0).size(), 3u);
+}
+
+// The range of a step with non-detect points only widens by the new value: a steady table counts
+// its non-detects in the range, a transient one leaves them out, and neither may change by the add.
+TEST_F(ScatterPointEditingTest, ACreatedPointWidensTheRangeOfStepsWithNonDetects) {
+  const struct Case {
+    const char* table;
+    double value, min, max;
+  } cases[] = {
+      {"NONDET -999\nx y head\n0 0 5\n1 0 -999\n2 0 7\n", 6.0, -999.0, 7.0},
+      {"NONDET -999\nhead\n1.0\n0 0 -999\n1 0 5\n2 0 7\n", 6.0, 5.0, 7.0},
+      {"NONDET -999\nhead\n1.0\n0 0 -999\n1 0 5\n2 0 7\n", 9.0, 5.0, 9.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    scResetScatterModule();
+    ASSERT_TRUE(scImportTabularScatterFile(write("table.txt", c.table), SCATTER_KIND_2D));
+    scatterrec* set = scGet2DScatterList().head;
+    ASSERT_NE(scCreateScatterPoint(*set, {5, 5, 0}, {c.value, 0.0}), nullptr);
+    functionrec* head = set->points.scalars.head();
+    ASSERT_NE(head, nullptr) << "the flagged dataset survives the add";
+    EXPECT_EQ(step(head, 0).size(), 4u);
+    EXPECT_EQ(head->GetTimestepMin(0), c.min);
+    EXPECT_EQ(head->GetTimestepMax(0), c.max);
+
+    scDeletePointsByIndex(*set, {3}, SCATTER_KIND_2D);
+    head = set->points.scalars.head();
+    ASSERT_NE(head, nullptr) << "and the delete";
+    std::vector<float> values;
+    std::vector<unsigned char> flags;
+    head->GetScalarValues(0, values, flags);
+    EXPECT_EQ(flags.size(), 3u);
+  }
 }
 
 TEST_F(ScatterPointEditingTest, A3DPointCoincidesWithinTheProgramsZTolerance) {

@@ -47,7 +47,8 @@ void addShapeCounts(std::vector<PropertyItem>& rows, const meshrec& mesh, bool i
 
 std::optional<std::vector<PropertyItem>> meGetMeshStatisticsRows(bool is2D) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
-  if (mesh.nodes.numNodes == 0 && mesh.elements.count == 0) return std::nullopt;
+  // A mesh of subdomains exists with every subdomain hidden: it loads no nodes or elements then.
+  if (mesh.nodes.numNodes == 0 && mesh.elements.count == 0 && !mesh.subdomains) return std::nullopt;
   std::vector<PropertyItem> rows;
   if (mesh.nodes.numNodes > 0) {
     int maxNode = 0, maxElement = 0;

@@ -6,7 +6,7 @@
 
 #include "core/properties/PropertyItem.h"
 
-// None when the mesh has neither nodes nor elements.
+// None when the mesh has neither nodes nor elements nor subdomains.
 std::optional<std::vector<PropertyItem>> meGetMeshStatisticsRows(bool is2D);
 // Shows the rows, or warns "No 2D Mesh exists." or "No 3D Mesh exists.".
 void dpShowMeshStatistics(bool is2D);

@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <string>
+#include <vector>
 
 #include "base/units/Units.h"
 #include "data/series/ui/ButtonXYSeries.h"
@@ -85,6 +89,30 @@ TEST_F(CurveGeneratorTest, ATypedHeightSurvivesAChangeOfParameterSource) {
   ASSERT_FALSE(x.empty());
   EXPECT_EQ(x.front(), -25.0);
   EXPECT_EQ(mlCurveGeneratorParams().maxHeight, 25.0);
+}
+
+// Each curve's count and range stand under its picture, the range labels even while it has no points.
+TEST_F(CurveGeneratorTest, EachCurveShowsItsPointCountAndRange) {
+  std::vector<std::string> before, after;
+  const auto summaries = [](QWidget* dialog) {
+    std::vector<std::string> texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->text().startsWith("Num pts.:")) texts.push_back(label->text().toStdString());
+    return texts;
+  };
+  whenModal([&](QWidget* dialog) {
+    before = summaries(dialog);
+    click(dialog, IDC_CURVE_COMPUTE);  // the default linear front: two points each
+    after = summaries(dialog);
+    click(dialog, 2);
+  });
+  int ids[3] = {-1, -1, -1};
+  mlGenerateCurves("clay", ids[0], ids[1], ids[2]);
+  const std::string empty = "Num pts.: 0  Min Y:   Max Y: ";
+  EXPECT_EQ(before, (std::vector<std::string>{empty, empty, empty}));
+  EXPECT_EQ(after, (std::vector<std::string>{"Num pts.: 2  Min Y: 0.045  Max Y: 0.43",
+                                         "Num pts.: 2  Min Y: 0.01  Max Y: 1.0",
+                                         "Num pts.: 2  Min Y: 0.0385  Max Y: 0.0385"}));
 }
 
 TEST_F(CurveGeneratorTest, CancelAfterComputeKeepsTheMaterialsCurvesAndDeletesTheNewSeries) {

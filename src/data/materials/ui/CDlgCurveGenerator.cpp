@@ -246,11 +246,14 @@ void CDlgCurveGenerator::ShowCurveSummaries() {
   for (int c = 0; c < 3; ++c) {
     std::vector<double> y;
     xyGetYValues(ids[c], y);
-    std::string text = "Num pts.: " + std::to_string(y.size());
+    // The range labels stand even while the curve has no points; only their values are left out.
+    std::string low, high;
     if (!y.empty()) {
-      const auto [low, high] = std::minmax_element(y.begin(), y.end());
-      text += "  Min Y: " + realText(*low) + "  Max Y: " + realText(*high);
+      const auto [least, most] = std::minmax_element(y.begin(), y.end());
+      low = realText(*least);
+      high = realText(*most);
     }
+    const std::string text = "Num pts.: " + std::to_string(y.size()) + "  Min Y: " + low + "  Max Y: " + high;
     m_summaries[c]->setText(QString::fromStdString(text));
     m_curveButtons[c]->SetSeries(ids[c], "press. head", kCurveViews[c].yTitle, XY_NO_LIST, 0, -1, nullptr, nullptr);
   }

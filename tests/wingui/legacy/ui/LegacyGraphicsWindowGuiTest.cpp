@@ -84,17 +84,21 @@ class LegacyGraphicsWindowGui : public BindingTest {
     LegacyWindow* createDialog(int) override { return dialog; }
     LegacyDialogWindow* dialog = nullptr;
   } dialogs;
+  // The graphics record of a "Plan view" resource, its window made on the way.
+  windowrec* planViewRecord() {
+    std::vector<std::uint8_t> bytes(26);
+    for (char c : std::string("Plan view")) bytes.push_back(std::uint8_t(c));
+    bytes.push_back(0);
+    wnAddResource("GRAPHWIN", 1000 + kGraphics, bytes);
+    return wnGetWindowRecord(kGraphics, false, true);
+  }
+
   QMainWindow frame;
   QMdiArea* area = nullptr;
 };
 
 TEST_F(LegacyGraphicsWindowGui, ANewGraphicsRecordGetsAnMdiWindowTheLayerDrawsInto) {
-  std::vector<std::uint8_t> bytes(26);
-  for (char c : std::string("Plan view")) bytes.push_back(std::uint8_t(c));
-  bytes.push_back(0);
-  wnAddResource("GRAPHWIN", 1000 + kGraphics, bytes);
-
-  windowrec* record = wnGetWindowRecord(kGraphics, false, true);
+  windowrec* record = planViewRecord();
   ASSERT_NE(record, nullptr);
   auto* window = dynamic_cast<LegacyGraphicsWindow*>(record->window);
   ASSERT_NE(window, nullptr);
@@ -318,11 +322,7 @@ class ArrivalCounter : public QObject {
 };
 
 TEST_F(LegacyGraphicsWindowGui, AWaitForAClickTakesALeftPressInTheWindowOrEndsWithEscape) {
-  std::vector<std::uint8_t> bytes(26);
-  for (char c : std::string("Plan view")) bytes.push_back(std::uint8_t(c));
-  bytes.push_back(0);
-  wnAddResource("GRAPHWIN", 1000 + kGraphics, bytes);
-  windowrec* record = wnGetWindowRecord(kGraphics, false, true);
+  windowrec* record = planViewRecord();
   ASSERT_NE(record, nullptr);
   auto* window = dynamic_cast<LegacyGraphicsWindow*>(record->window);
   ASSERT_NE(window, nullptr);

@@ -30,7 +30,7 @@ int indexOf(const std::vector<T>& items, void* object) {
   return static_cast<int>(static_cast<const T*>(object) - items.data());
 }
 
-// Part semantics of the 1D drags (false for a click) turned into the tool's (true for a click).
+// The 1D box drags answer true for a drag and false for a click; the select tool wants the reverse.
 std::function<bool(int, int)> boxOrLine(bool (*box)(int, int), void (*line)(int, int), bool useLine) {
   if (useLine)
     return [line](int x, int y) {

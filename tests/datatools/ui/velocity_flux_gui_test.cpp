@@ -69,6 +69,24 @@ TEST_F(VelocityFluxGuiTest, SheetShowsBothPagesAndOnlyAClosingButton) {
   EXPECT_EQ(shown(flux->Tree()), (std::vector<std::string>{root->GetName(), "head", "velocity"}));
 }
 
+// Datasets stay in the folders that hold them, so that two solutions' "head" can be told apart;
+// a folder without a dataset of the page's kinds is left out.
+TEST_F(VelocityFluxGuiTest, PagesKeepTheFoldersThatHoldTheirDatasets) {
+  ETreeItem* solution = ptNewFolder(root, false);
+  ETreeItem* inner = ptNewFolder(solution, false);
+  ETreeItem* empty = ptNewFolder(root, false);
+  scalar("head", inner);
+  vector("seepage", empty);
+  CDlgVelAndContamFluxCalc sheet;
+  sheet.show();
+  EXPECT_EQ(shown(sheet.VelocityPage()->Tree()),
+            (std::vector<std::string>{root->GetName(), solution->GetName(), inner->GetName(), "head"}));
+  sheet.SetActivePage(1);
+  EXPECT_EQ(shown(sheet.FluxPage()->Tree()), (std::vector<std::string>{root->GetName(), solution->GetName(),
+                                                                        inner->GetName(), "head", empty->GetName(),
+                                                                        "seepage"}));
+}
+
 TEST_F(VelocityFluxGuiTest, FluxPageMapsTheRightKindsAndResolvesPaths) {
   functionrec* c = scalar("conc", root, {{1, 2}});
   functionrec* v = vector("seepage", root);

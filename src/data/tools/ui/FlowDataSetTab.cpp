@@ -3,9 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Messages.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/ETreeItemCtrl.h"
@@ -63,7 +65,12 @@ CFlowDataSetTab::CFlowDataSetTab(int templateId, const char* title, std::vector<
 bool CFlowDataSetTab::OnInitDialog() {
   CPropertyPageZELT::OnInitDialog();
   m_tree->clear();
-  m_tree->AddSubtreeOfKinds(ptGetModuleRoot(MK_GRID3D), m_treeKinds, true, nullptr);
+  // Folders come along with the datasets they hold, so that like-named datasets of two solutions
+  // can be told apart; folders without such datasets are left out.
+  m_tree->AddSubtreeMatching(ptGetModuleRoot(MK_GRID3D), [this](const ETreeItem* node) {
+    return std::any_of(m_treeKinds.begin(), m_treeKinds.end(),
+                       [node](int kind) { return node->GetKind() == kind || node->HasDescendantOfKind(kind); });
+  }, true, nullptr);
   m_tree->ExpandAll();
   return true;
 }

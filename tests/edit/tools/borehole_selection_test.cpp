@@ -376,3 +376,63 @@ TEST_F(BoreholeSelectionTest, ABoxOfTheBoreholeToolTakesHiddenBoreholesOnlyWithC
   drSetTrackWindowFactory(nullptr);
   drUnregisterGraphicsWindow(0, -1);
 }
+
+TEST_F(BoreholeSelectionTest, BoxesTakeContactsSegmentsAndBoreholesOnlyWithBothEndsInside) {
+  boreholerec* b = hole(0, {{30, 1}, {20, 2}, {0, 2}});
+  boreholerec* single = hole(50, {{5, 1}});
+  const IntPoint2d top = screen(at(b, 1)), middle = screen(at(b, 2)), bottom = screen(at(b, 3));
+  drDrawingRecord window;
+  window.width = window.height = 200;
+  drRegisterGraphicsWindow(0, -1, &window);
+  // Dragged from the box's first corner to its second, then released there.
+  const auto box = [](IntPoint2d from, IntPoint2d to) {
+    drTrackInput leave, end, up;
+    leave.x = from.x + (to.x > from.x ? 5 : -5), leave.y = from.y + (to.y > from.y ? 5 : -5);
+    leave.buttons = end.buttons = kTrackLeftButton;
+    end.x = up.x = to.x, end.y = up.y = to.y;
+    up.kind = kTrackLeftUp;
+    drSetTrackWindowFactory([=](drDrawingRecord*) {
+      // The window has seen the cursor leave the click area with the button down, as a tool's drag has.
+      auto drag = std::make_unique<ScriptedDrag>(std::deque{leave, end, up});
+      drTrackInput first;
+      drag->next(first);
+      return drag;
+    });
+  };
+  const IntPoint2d upperFrom{top.x - 5, top.y - 5}, upperTo{top.x + 5, (middle.y + bottom.y) / 2};
+  const IntPoint2d allFrom{-100, -100}, allTo{100, 100};
+  const struct {
+    const char* what;
+    IntPoint2d from, to;
+    std::set<contactrec*> contacts, segments;
+    std::set<boreholerec*> boreholes;
+  } cases[] = {
+      {"the upper part of a borehole", upperFrom, upperTo, {at(b, 1), at(b, 2)}, {at(b, 1)}, {}},
+      {"everything", allFrom, allTo, {at(b, 1), at(b, 2), at(b, 3), at(single, 1)}, {at(b, 1), at(b, 2)}, {b}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    seClearBoreholeSelections(true);
+    box(c.from, c.to);
+    EXPECT_FALSE(seDragSelectInterfaces(c.from.x, c.from.y));
+    box(c.from, c.to);
+    EXPECT_FALSE(seDragSelectBhRegions(c.from.x, c.from.y));
+    box(c.from, c.to);
+    EXPECT_FALSE(seDragSelectBoreholes(c.from.x, c.from.y, false));
+    const std::vector<contactrec*>& contacts = seSelectedInterfaces();
+    const std::vector<contactrec*>& segments = seSelectedBhRegions();
+    const std::vector<boreholerec*> boreholes = seSelectedBoreholeRecords();
+    EXPECT_EQ(std::set<contactrec*>(contacts.begin(), contacts.end()), c.contacts);
+    EXPECT_EQ(std::set<contactrec*>(segments.begin(), segments.end()), c.segments);
+    EXPECT_EQ(std::set<boreholerec*>(boreholes.begin(), boreholes.end()), c.boreholes);
+  }
+  // A release where the button went down is a click: the caller picks instead.
+  seClearBoreholeSelections(true);
+  drTrackInput up;
+  up.kind = kTrackLeftUp, up.x = top.x, up.y = top.y;
+  drSetTrackWindowFactory([=](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{up}); });
+  EXPECT_TRUE(seDragSelectInterfaces(top.x, top.y));
+  EXPECT_TRUE(seSelectedInterfaces().empty());
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}

@@ -78,11 +78,12 @@ void CEditWindowXYZFBar::OnRefresh(const XYZFInfo& info) {
     e->setReadOnly(!none && (flags[i] & XYZF_READ_ONLY));
     // A refresh (the end of every redraw) must not take away what the user is typing into a field
     // that still takes it; the text is applied when the field loses the focus.
-    if (focused_[i] && e->text() != focusTexts_[i] && e->isEnabled() && !e->isReadOnly()) continue;
+    if (focused_[i] && e->text() != shownTexts_[i] && e->isEnabled() && !e->isReadOnly()) continue;
     if (none || (flags[i] & XYZF_MIXED))
       e->clear();
     else
       e->setText(QString::fromStdString(xyzfFieldText(values[i], i)));
+    shownTexts_[i] = e->text();
   }
 }
 
@@ -90,7 +91,7 @@ bool CEditWindowXYZFBar::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 4; ++i) {
     if (watched != edits_[i]) continue;
     if (event->type() == QEvent::FocusIn) {
-      focusTexts_[i] = edits_[i]->text();
+      focusTexts_[i] = shownTexts_[i] = edits_[i]->text();
       focused_[i] = true;
     }
     if (event->type() == QEvent::FocusOut) {
@@ -103,7 +104,7 @@ bool CEditWindowXYZFBar::eventFilter(QObject* watched, QEvent* event) {
 
 void CEditWindowXYZFBar::applyField(int field) {
   QLineEdit* e = edits_[field];
-  if (e->isReadOnly() || e->text() == focusTexts_[field]) return;
+  if (e->isReadOnly() || e->text() == focusTexts_[field] || e->text() == shownTexts_[field]) return;
   const std::optional<double> typed = parseNumber(e->text());
   int refused = 1;
   if (typed && field == FieldF) {

@@ -30,5 +30,7 @@ class CEditWindowXYZFBar final : public QWidget {
   std::array<QLabel*, 4> labels_{};
   std::array<QLineEdit*, 4> edits_{};
   std::array<QString, 4> focusTexts_;
+  // What the bar itself last put into a field that has the focus: leaving it with that text applies nothing.
+  std::array<QString, 4> shownTexts_;
   std::array<bool, 4> focused_{};
 };

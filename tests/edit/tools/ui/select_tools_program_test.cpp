@@ -337,6 +337,43 @@ TEST_F(SelectToolsProgramTest, ARefreshLeavesTheTextBeingTyped) {
   EXPECT_EQ(a->z, 42);
 }
 
+// A selection that changes under a field the user only clicked into (a menu command leaves the
+// focus there) is shown in it, and leaving the field applies nothing; text typed after that and
+// refused brings back what the field held when it got the focus.
+TEST_F(SelectToolsProgramTest, AFieldLeftUntouchedAppliesNothingWhenTheSelectionChanged) {
+  unlockVertices();
+  auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
+  ASSERT_NE(bar, nullptr);
+  chooseTool(kSelectVertices);
+  vertexrec* a = tnGetActiveTin()->vertices.head;
+  vertexrec* b = a->next;
+  b->z = a->z + 1.0;
+  seInsertVertexIntoSelectedVertices(a, SE_NO_DRAW);
+  ewUpdateXYZFBar();
+  QLineEdit* z = bar->edit(CEditWindowXYZFBar::FieldZ);
+  const QString atFocus = z->text();
+  const double az = a->z, bz = b->z;
+  QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+  QApplication::sendEvent(z, &in);
+  seInsertVertexIntoSelectedVertices(b, SE_NO_DRAW);
+  ewUpdateXYZFBar();
+  EXPECT_TRUE(z->text().isEmpty()) << "two differing values";
+  QApplication::sendEvent(z, &out);
+  EXPECT_TRUE(z->text().isEmpty()) << "leaving the field keeps what the selection shows";
+  EXPECT_EQ(a->z, az);
+  EXPECT_EQ(b->z, bz);
+
+  seInsertVertexIntoSelectedVertices(b, SE_MAY_UNSELECT | SE_NO_DRAW);
+  ewUpdateXYZFBar();
+  QApplication::sendEvent(z, &in);
+  seInsertVertexIntoSelectedVertices(b, SE_NO_DRAW);
+  ewUpdateXYZFBar();
+  z->setText("abc");
+  QApplication::sendEvent(z, &out);
+  EXPECT_EQ(z->text(), atFocus) << "the refusal restores the text the field had at the focus";
+  EXPECT_EQ(a->z, az);
+}
+
 // F shows six decimals, in exponent form where fixed decimals would hide the value; X, Y and Z show
 // the digits their value needs; a field of differing values stays empty.
 TEST_F(SelectToolsProgramTest, TheBarShowsFWithSixDecimals) {

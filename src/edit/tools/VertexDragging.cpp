@@ -38,16 +38,11 @@ bool isLocked(int kind) {
 }
 
 // True when two vertices of the list share a location: x and y within the geometric tolerance and
-// z within a billionth of the list's z range (at least 1e-6).
+// z within the z tolerance of the data extents.
 bool hasCoincidentVertices(const vertexlistrec& list) {
   std::vector<const vertexrec*> sorted;
-  double low = 0, high = 0;
-  for (const vertexrec* v = list.head; v; v = v->next) {
-    if (sorted.empty()) low = high = v->z;
-    low = std::min(low, v->z), high = std::max(high, v->z);
-    sorted.push_back(v);
-  }
-  const double zTolerance = ComputeZTolerance(low, high);
+  for (const vertexrec* v = list.head; v; v = v->next) sorted.push_back(v);
+  const double zTolerance = gmToleranceZ;
   std::sort(sorted.begin(), sorted.end(), [](const vertexrec* a, const vertexrec* b) { return a->x < b->x; });
   for (size_t i = 0; i < sorted.size(); ++i)
     for (size_t j = i + 1; j < sorted.size() && sorted[j]->x - sorted[i]->x <= gmTolerance; ++j)

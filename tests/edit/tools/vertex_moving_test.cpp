@@ -214,6 +214,30 @@ TEST_F(EditToolsTest, ALocationSharedWithAnotherVertexIsRefusedAndEveryVertexRet
   EXPECT_EQ(vertices[1]->z, 2);
 }
 
+// The coincidence test takes the z tolerance of the data extents, not the moved set's own spread:
+// a point moved 5e-6 above another is refused in wide extents and kept in narrow ones.
+TEST_F(EditToolsTest, CoincidenceComparesElevationsByTheDataExtentsTolerance) {
+  const double kept = gmToleranceZ;
+  const struct {
+    double tolerance;
+    int result;
+  } cases[] = {{1e-5, 1}, {1e-6, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tolerance);
+    vertices.clear();
+    activeSet(SCATTER_KIND_3D, {{0, 0, 1}, {3, 0, 1.000005}});
+    tnSetCurrentTool(kToolSelectScatterPoints3D);
+    select({1});
+    gmToleranceZ = c.tolerance;
+    const Point3d typed{0, 0, 1.000005};
+    EXPECT_EQ(ewDragVertices(0, &typed, kToolSelectScatterPoints3D), c.result);
+    EXPECT_EQ(vertices[1]->x, c.result == 1 ? 3 : 0);
+    seClearSelectedVertices(true);
+    scResetScatterModule();
+  }
+  gmToleranceZ = kept;
+}
+
 TEST_F(EditToolsTest, EveryMouseDragTestsTheLockWhateverTheNumberSelected) {
   activeSet(SCATTER_KIND_3D, {{0, 0, 1}, {1, 0, 2}});
   tnSetCurrentTool(kToolSelectScatterPoints3D);

@@ -92,6 +92,7 @@ class ArrayReader {
     std::string rest = end == std::string::npos ? std::string() : scan.substr(end);
     const std::string control = "-control record does not exist.";
     keyword_ = true;
+    bool internal = false;
     if (word.find("open/close") != std::string::npos) {
       locat = kLocatOpenClose;
       if (!ioReadToken(rest, openCloseName_)) return fail(currentLine(), "Location value for " + what_ + control);
@@ -100,6 +101,7 @@ class ArrayReader {
     } else if (word.find("internal") != std::string::npos) {
       // A file read without a unit of its own still holds its INTERNAL data.
       locat = in_.unit != 0 ? in_.unit : kLocatThisFile;
+      internal = true;
     } else if (word.find("constant") != std::string::npos) {
       locat = 0;
       if (!ioReadDouble(rest, cnstnt)) return fail(currentLine(), "Constant value for " + what_ + control);
@@ -116,7 +118,8 @@ class ArrayReader {
     if (!ioReadToken(rest, fmtin_)) return fail(currentLine(), "Format value for " + what_ + control);
     fmtin_ = utLowerCase(fmtin_);
     if (form_ != ArrayForm::Float1D && !ioReadInt(rest, iprn)) iprn = -1;
-    if (locat != in_.unit && fmtin_.find("(binary)") != std::string::npos) locat = -locat;
+    // INTERNAL data are never binary; an EXTERNAL unit is, even when it is the file's own.
+    if (!internal && fmtin_.find("(binary)") != std::string::npos) locat = -locat;
     return true;
   }
 

@@ -108,6 +108,8 @@ TEST_F(ArrayReaders, FailuresAreReportedOnceAndStayInsideTheArray) {
       {"          \n", true, "Error reading layer.dat at line 1. Location value for 2D int array does not exist."},
       {"  CONSTANT 4\n", true, "Error reading layer.dat at line 1. Location value for 2D int array does not exist."},
       {"OPEN/CLOSE k.bin 1.0 (BINARY) 1\n", true, "Error reading layer.dat at line 1. Cannot read data in binary format"},
+      // An EXTERNAL record naming the file's own unit is still binary data, not a format to parse.
+      {"EXTERNAL 11 1.0 (BINARY) 1\n", true, "Error reading layer.dat at line 1. Cannot read data in binary format"},
       {"        -5       1.0\n", false, "Error reading layer.dat at line 1. Binary files must use free format"},
       {"       101       1.0\n1\n1 4 1 1 9.0\n", false, "Error reading layer.dat at line 3. Block record for 2D float array is not complete."},
       {"       101       1.0\n1\n0 1 1 1 9.0\n", false, "Error reading layer.dat at line 3. Block record for 2D float array is not complete."},

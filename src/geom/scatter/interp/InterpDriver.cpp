@@ -25,14 +25,18 @@ namespace {
 
 sciSourceStep currentSource;
 
-// Removes the vertex that came from the excluded point and renumbers the rest.
+// Removes the vertex that came from the excluded point and renumbers the rest. The engine holds its
+// own copy of the point map, so it gets the shortened one: the weights stay filed under their points.
 void leaveOneOut(vertexlistrec& list, int excludedPointId) {
   std::vector<int>& map = scPointIndexMap();
   int position = 0;
   for (vertexrec* v = list.head; v; v = v->next, ++position) {
     if (v->reserved != excludedPointId - 1) continue;
     vriDeleteVertex(list, v);
-    if (!map.empty()) map.erase(map.begin() + position);
+    if (!map.empty()) {
+      map.erase(map.begin() + position);
+      inSetWeightPointMap(map);
+    }
     break;
   }
   vrNumberVertices(list);

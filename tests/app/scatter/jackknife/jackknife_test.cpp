@@ -13,6 +13,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/interp/WeightRecording.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "geom/scatter/kriging/KrigingExtents.h"
 #include "geom/scatter/kriging/KrigingOptions.h"
@@ -112,6 +113,30 @@ TEST_F(JackknifeTest, TooFewPointsOnceOneIsLeftOutStopsWithoutDatasets) {
   EXPECT_EQ(dataSetNames(set).size(), 1u);
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_NE(ui.messages.back().text.find("At least 4 active scattered data points"), std::string::npos);
+}
+
+// With weights recorded, each estimate files the weights of the points it used under those points:
+// the point left out weighs nothing in its own estimate, whatever its place in the set.
+TEST_F(JackknifeTest, RecordedWeightsBelongToThePointsThatGaveThem) {
+  readSet("SCAT2D\nXYD 5 wells 1 conc\n0 0 1\n10 0 2\n0 10 3\n10 10 4\n5 5 2.5\n");
+  gInterpOptions2D() = EInterpOptions(true, true);
+  gInterpOptions2D().SetMethod(IN_IDW);
+  scJackKnife(SCATTER_KIND_2D, true);
+  std::vector<std::vector<double>> byPoint(5);  // byPoint[point][target]
+  for (int point = 0; point < 5; ++point) ASSERT_TRUE(inGetRecordedWeights(point + 1, byPoint[point]));
+  inEndWeightRecording();
+  for (int target = 0; target < 5; ++target) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(byPoint[target][target], 0.0);
+    double sum = 0;
+    for (int point = 0; point < 5; ++point) sum += byPoint[point][target];
+    EXPECT_NEAR(sum, 1.0, 1e-9);
+  }
+  // The corner (0, 0) from the others: the centre nearest, its two neighbours alike.
+  EXPECT_GT(byPoint[4][0], byPoint[1][0]);
+  EXPECT_GT(byPoint[1][0], 0.0);
+  EXPECT_NEAR(byPoint[1][0], byPoint[2][0], 1e-12);
+  for (const auto& message : ui.messages) ADD_FAILURE() << message.text;
 }
 
 TEST(JackknifeStatisticsTest, ComparedPointsOnly) {

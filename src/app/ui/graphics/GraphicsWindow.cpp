@@ -246,6 +246,8 @@ void CGraphicsWindow::keyReleaseEvent(QKeyEvent* event) {
 void CGraphicsWindow::closeEvent(QCloseEvent* event) {
   // The application thread decides; the window closes when it is told to.
   event->ignore();
+  // A close clicked during a long operation is dropped, not held over as a quit question for later.
+  if (ouIsBusy()) return;
   GraphicsEvent e;
   e.code = kEventClose;
   e.control = -1;

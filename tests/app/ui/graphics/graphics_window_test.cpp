@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/shell/GraphicsStatus.h"
 #include "core/view/ViewRecord.h"
+#include "platform/BusyState.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/CurrentWindow.h"
 
@@ -53,6 +55,40 @@ TEST_F(GraphicsWindowTest, MouseAndKeysBecomeLayerEvents) {
   EXPECT_EQ(events[3].code, kEventMouseMove);
   EXPECT_EQ(events[4].code, kEventDelete);
   EXPECT_FALSE(events[4].forced);
+}
+
+// While the program is busy the window's gestures reach no one: a close clicked then must not come
+// back as a quit question once the operation is over.
+TEST_F(GraphicsWindowTest, WhileBusyTheWindowPostsNothing) {
+  CGraphicsWindow window(5);
+  window.resize(100, 100);
+  ASSERT_TRUE(showAndWait(window));
+  QApplication::processEvents();
+  window.setEventSink(collect());
+  const struct {
+    const char* gesture;
+    std::function<void()> send;
+  } cases[] = {
+      {"close", [&] { window.close(); }},
+      {"press", [&] { sendMouse(window, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton); }},
+      {"release", [&] { sendMouse(window, QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton); }},
+      {"key", [&] {
+         QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(&window, &escape);
+       }},
+  };
+  for (const auto& c : cases) {
+    events.clear();
+    ouSetBusy(true);
+    c.send();
+    ouSetBusy(false);
+    EXPECT_TRUE(events.empty()) << c.gesture;
+  }
+  EXPECT_TRUE(window.isVisible());
+  window.close();
+  ASSERT_EQ(events.size(), 1u);  // once idle, the close is the application thread's to decide
+  EXPECT_EQ(events[0].code, kEventClose);
+  EXPECT_EQ(events[0].control, -1);
 }
 
 TEST_F(GraphicsWindowTest, ABurstOfRedrawRequestsPostsOneRepaint) {

@@ -8,6 +8,7 @@
 #include "zopa/ZopaQueries.h"
 #include "zopa/ZopaState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -60,14 +61,15 @@ void importFile(const char* filePath, hid_t loc, const char* name, bool* created
   hsize_t total = std::fread(buffer.data(), 1, kBlock, file.get());
   XfCreateProps props;
   xfiInitCreateProps(&props, 1, true, 9);
-  xfiSetCreateDim(&props, 0, total, H5S_UNLIMITED, total);
+  // HDF5 takes no empty chunk: an empty file is stored as an empty dataset of chunk 1.
+  xfiSetCreateDim(&props, 0, total, H5S_UNLIMITED, std::max<hsize_t>(total, 1));
   H5Handle space(xfiMakeCreateSpace(props), H5Sclose);
   H5Handle plist(xfiMakeCreatePlist(props), H5Pclose);
   require(space.valid() && plist.valid());
   H5Handle dataset(H5Dcreate2(loc, name, type.get(), space.get(), H5P_DEFAULT, plist.get(), H5P_DEFAULT), H5Dclose);
   require(dataset.valid());
   *created = true;
-  writeBlock(dataset.get(), type.get(), buffer, 0, total);
+  if (total > 0) writeBlock(dataset.get(), type.get(), buffer, 0, total);
   for (;;) {
     const hsize_t got = std::fread(buffer.data(), 1, kBlock, file.get());
     if (got == 0) break;

@@ -68,7 +68,7 @@ TEST_F(OpaqueTest, FilesRoundTripInBlocks) {
   const struct {
     size_t size;
     hsize_t chunk;
-  } cases[] = {{10, 10}, {2500000, 1000000}, {2000000, 1000000}};
+  } cases[] = {{10, 10}, {2500000, 1000000}, {2000000, 1000000}, {0, 1}};  // an empty file still has a chunk
   for (const auto& c : cases) {
     const std::string name = "file" + std::to_string(c.size);
     std::vector<char> bytes(c.size);

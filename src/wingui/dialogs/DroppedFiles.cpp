@@ -13,11 +13,6 @@ int g_dropItem = -1;
 
 }  // namespace
 
-void wnPutDroppedFiles(std::vector<std::string> names) {
-  std::lock_guard lock(g_lock);
-  g_dropped = std::move(names);
-}
-
 int wnDropFiles(int window, int item, const std::vector<std::string>* names) {
   if (names) {
     std::lock_guard lock(g_lock);

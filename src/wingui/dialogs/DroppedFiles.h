@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-// Replaces the kept names by these (the window procedures, on a drop).
-void wnPutDroppedFiles(std::vector<std::string> names);
 // A drop on a window (item -1 for the window itself). With names: they replace the kept ones and
 // the window and item are remembered; returns 1. Without (null): queues the dropped-files event for
 // the remembered window and item when the application thread runs, names wait and the queue is

@@ -16,8 +16,6 @@ class drShadingOptions {
   // "Use light source" checked: the smooth check, the ambient group and the click hint are enabled.
   void setUseLight(bool on);
   bool useLight() const { return useLight_; }
-  bool ambientEnabled() const { return useLight_; }
-  bool smoothEnabled() const { return useLight_; }
   void setSmooth(bool on) { state_.smooth = on ? 1 : 0; }
   // Kept in 0..1 in steps of 0.01, as the slider and its two-decimal edit show it.
   void setAmbient(double level);

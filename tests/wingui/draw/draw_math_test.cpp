@@ -157,9 +157,8 @@ TEST(Lighting, DiffuseIsWhatTheAmbientLeavesWhileTheLightSourceIsOn) {
 TEST(ShadingOptions, UseLightDrivesTheControlsAndTheState) {
   drShadingOptions options(drLighting{1, 0, 0, 0, 0.25, 0.5f, 0.5f});
   EXPECT_FALSE(options.useLight());
-  EXPECT_FALSE(options.ambientEnabled());
   options.setUseLight(true);
-  EXPECT_TRUE(options.smoothEnabled());
+  EXPECT_TRUE(options.useLight());
   EXPECT_EQ(options.result().lightSource, 1);
   options.setAmbient(1.234);
   EXPECT_EQ(options.result().ambient, 1.0);

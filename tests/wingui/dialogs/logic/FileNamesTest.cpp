@@ -100,7 +100,8 @@ TEST_F(FileNamesTest, WithoutAnAskerEveryDialogIsCancelled) {
 }
 
 TEST(DroppedFilesTest, TakingTwiceGivesTheNamesOnceThenAnEmptyList) {
-  wnPutDroppedFiles({"/a/one.h5", "/b/two.grd"});
+  const std::vector<std::string> dropped{"/a/one.h5", "/b/two.grd"};
+  EXPECT_EQ(wnDropFiles(1, -1, &dropped), 1);
   EXPECT_TRUE(wnHasDroppedFiles());
   std::vector<std::string> list{"stale"};
   EXPECT_EQ(wnTakeDroppedFiles(list), 0);
@@ -111,9 +112,11 @@ TEST(DroppedFilesTest, TakingTwiceGivesTheNamesOnceThenAnEmptyList) {
 }
 
 TEST(DroppedFilesTest, ANewDropReplacesNamesNotYetTakenAndLongNamesStayWhole) {
-  wnPutDroppedFiles({"/old.txt"});
+  const std::vector<std::string> old{"/old.txt"};
+  wnDropFiles(1, -1, &old);
   const std::string longName = "/" + std::string(400, 'x') + ".dat";
-  wnPutDroppedFiles({longName});
+  const std::vector<std::string> now{longName};
+  wnDropFiles(1, -1, &now);
   std::vector<std::string> list;
   wnTakeDroppedFiles(list);
   EXPECT_EQ(list, std::vector<std::string>{longName});

@@ -85,6 +85,8 @@ TEST_F(BasicCheck, BcfZeroAndNegativeValuesByLayer) {
     int layers;
     std::function<void()> set;
     Codes codes;
+    int type = 0;
+    bool transient = false;
   } cases[] = {
       {"a one-layer grid tests no leakance",
        1,
@@ -106,15 +108,52 @@ TEST_F(BasicCheck, BcfZeroAndNegativeValuesByLayer) {
        },
        {-5, 3, -2}},
       {"negative transmissivity", 1, [] { mfSetCellTransmissivity(cell(1, 2, 1), -1.0); }, {-5, -1, 1}},
+      {"a steady run tests no storage",
+       1,
+       [] { forEachCell([](mfcellrec& c, int) { mfSetCellPrimaryStorage(c, 0.0); }); },
+       {-5, -1, -2}},
+      {"a transient run tests zero storage",
+       1,
+       [] {
+         forEachCell([](mfcellrec& c, int) {
+           mfSetCellPrimaryStorage(c, 0.0);
+           mfSetCellSecondaryStorage(c, 1.0);
+         });
+       },
+       {-5, 18, -2},
+       0,
+       true},
+      {"a convertible layer's negative secondary storage is no error",
+       1,
+       [] {
+         forEachCell([](mfcellrec& c, int) {
+           mfSetCellPrimaryStorage(c, 1.0);
+           mfSetCellSecondaryStorage(c, -1.0);
+         });
+       },
+       {-5, -1, -2},
+       1,
+       true},
+      {"negative secondary storage of a type-2 layer",
+       1,
+       [] {
+         forEachCell([](mfcellrec& c, int) {
+           mfSetCellPrimaryStorage(c, 1.0);
+           mfSetCellSecondaryStorage(c, -1.0);
+         });
+       },
+       {-5, -1, 20},
+       2,
+       true},
   };
   for (const auto& c : cases) {
-    simulation(1, 2, c.layers);
+    simulation(1, 2, c.layers, c.transient ? 2 : 1);
     mfSimulation()->usesLpf = false;
     forEachCell([](mfcellrec& cell, int) {
       mfSetCellTransmissivity(cell, 1.0);
       mfSetCellHorizontalConductivity(cell, 1.0);
     });
-    for (int k = 1; k <= c.layers; ++k) layerType(k, 0);
+    for (int k = 1; k <= c.layers; ++k) layerType(k, c.type);
     c.set();
     EXPECT_EQ(codes(run(mfiCheckBCF)), c.codes) << c.name;
   }

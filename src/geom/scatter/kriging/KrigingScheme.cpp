@@ -6,14 +6,17 @@
 #include "geom/scatter/interp/InterpOptionCards.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/kriging/KrigingEstimator.h"
+#include "geom/scatter/kriging/KrigingExtents.h"
 #include "geom/scatter/kriging/KrigingOptions.h"
 #include "geom/scatter/kriging/StepKrigingData.h"
 
 namespace {
 
-// The kriging data of the step the driver interpolates; outside a driver run, the active set's.
+// The kriging data of the step the driver interpolates; outside a driver run, the active set's, which
+// the option check has just copied into the working record.
 const EKrigingData* stepKrigingData() {
   const sciSourceStep& source = sciCurrentSourceStep();
+  if (!source.dataSet) return &krWorkingKrigingData();
   return krGetKrigingData(source.dataSet, source.step);
 }
 

@@ -3,6 +3,7 @@
 #include "RiskFolderFixture.h"
 #include "data/tools/RiskAnalysis.h"
 #include "data/tools/RiskFolders.h"
+#include "data/tools/SolutionFolder.h"
 #include "data/tools/StochasticFolders.h"
 
 namespace {
@@ -40,6 +41,18 @@ TEST_F(RiskAnalysisTest, FolderOffersItsModelsAndTheirCandidates) {
   ptGetFolderDatasets(folder, names, realisations);
   EXPECT_EQ(names, std::vector<std::string>{"data set"});
   EXPECT_EQ(realisations, std::vector<functionrec*>{loose});
+}
+
+TEST_F(RiskAnalysisTest, FolderWithoutSolutionRecordIsPassedOver) {
+  ETreeItem* bare = ptInsertItem(folder, std::make_unique<ETreeItemSolution>(nullptr), false, nullptr);
+  ASSERT_NE(bare, nullptr);
+  solution(folder, SOLUTION_MODFLOW, {{"Head", {1, 2, 3}}});
+  EXPECT_EQ(ptGetFolderModelNames(folder), std::vector<std::string>{"MODFLOW"});
+  std::vector<std::string> names;
+  std::vector<ETreeItem*> solutions;
+  ptGetModelSolutions(folder, "OTHER", names, solutions);
+  EXPECT_TRUE(solutions.empty());
+  EXPECT_TRUE(names.empty());
 }
 
 TEST_F(RiskAnalysisTest, ResultRulesMatchByModelCodeAndName) {

@@ -23,9 +23,10 @@ std::vector<ETreeItem*> itemsBelow(const ETreeItem* folder, int kind) {
   return items;
 }
 
+// Empty for a folder without a solution record: it stands for no model's run.
 std::string modelNameOf(const ETreeItem* solution) {
   const solutionrec* record = fnGetSolutionRecord(solution);
-  return fnGetModelName(record ? record->modelType : SOLUTION_OTHER);
+  return record ? fnGetModelName(record->modelType) : std::string();
 }
 
 // The result names of the models whose results are known by name, without the "NONE" entry.
@@ -54,7 +55,8 @@ bool matchesCode(const std::vector<CodedName>& rules, int dataCode, const std::s
 
 std::vector<std::string> ptGetFolderModelNames(const ETreeItem* folder) {
   std::set<std::string> names;
-  for (const ETreeItem* solution : itemsBelow(folder, TI_SOLUTION)) names.insert(modelNameOf(solution));
+  for (const ETreeItem* solution : itemsBelow(folder, TI_SOLUTION))
+    if (std::string name = modelNameOf(solution); !name.empty()) names.insert(name);
   for (const ETreeItem* node : itemsBelow(folder, TI_FUNC))
     if (!solutionOf(node)) names.insert(RISK_OTHER_MODEL);
   return {names.begin(), names.end()};

@@ -48,11 +48,13 @@ std::vector<Point3d> worldOutline(const bdfacerec& face) {
   return outline;
 }
 
-// Adds every shown face whose outline passes the test.
+// Adds every shown face the viewer sees whose outline passes the test: a face turned away is not
+// drawn, so a box or line over the mesh must not take it.
 template <class Test>
 void selectFacesWhere(Test test) {
   forFaces([&test](bdfacerec& face) {
-    if ((face.flags & BD_SHOWN) && test(worldOutline(face))) seToggleBoundaryFace(&face, 0);
+    if ((face.flags & BD_SHOWN) && bdFaceFacesViewer(face.element, face.face) && test(worldOutline(face)))
+      seToggleBoundaryFace(&face, 0);
   });
   ewUpdateXYZFBar();
 }

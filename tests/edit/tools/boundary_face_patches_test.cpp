@@ -150,6 +150,20 @@ TEST_F(BoundaryFacePatchesTest, AnElementLayerNeverCrossesItsTopOrBottom) {
   EXPECT_EQ(seCountSelected3DMeshElements(), 2);
 }
 
+// A polygon over the whole box in plan view takes only the top face: the bottom faces away and the
+// sides stand edge-on, so none of them is drawn.
+TEST_F(BoundaryFacePatchesTest, APolygonTakesOnlyTheFacesTheViewerSees) {
+  mesh.element(mesh.nodes(unitCubeCorners(0)), 1);
+  buildLists();
+  const IntPoint2d around[] = {seiScreenPoint({-1, -1, 1}), seiScreenPoint({2, -1, 1}), seiScreenPoint({2, 2, 1}),
+                               seiScreenPoint({-1, 2, 1})};
+  seSelectBoundaryFacesInPoly(nullptr, around, 4);
+  ASSERT_EQ(selectedFaces().size(), 1u);
+  Point3d normal;
+  bdComputeBoundaryFaceNormal(normal, selectedFaces().front());
+  EXPECT_GT(normal.z, 0.9) << "the top face";
+}
+
 // The right button of "Select Boundary Faces": off the faces the selection goes and "Nothing" opens;
 // on an unselected face its patch is taken first; on a selected one nothing changes.
 TEST_F(BoundaryFacePatchesTest, ARightClickTakesTheFaceUnderItBeforeItsPopUpAndOffTheFacesOffersNothing) {

@@ -42,11 +42,11 @@ bool isLocked(int kind) {
 bool hasCoincidentVertices(const vertexlistrec& list) {
   std::vector<const vertexrec*> sorted;
   for (const vertexrec* v = list.head; v; v = v->next) sorted.push_back(v);
-  const double zTolerance = gmToleranceZ;
   std::sort(sorted.begin(), sorted.end(), [](const vertexrec* a, const vertexrec* b) { return a->x < b->x; });
   for (size_t i = 0; i < sorted.size(); ++i)
     for (size_t j = i + 1; j < sorted.size() && sorted[j]->x - sorted[i]->x <= gmTolerance; ++j)
-      if (std::fabs(sorted[j]->y - sorted[i]->y) <= gmTolerance && std::fabs(sorted[j]->z - sorted[i]->z) <= zTolerance)
+      if (std::fabs(sorted[j]->y - sorted[i]->y) <= gmTolerance &&
+          std::fabs(sorted[j]->z - sorted[i]->z) <= gmToleranceZ)
         return true;
   return false;
 }

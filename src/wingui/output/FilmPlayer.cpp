@@ -1,5 +1,7 @@
 #include "wingui/output/FilmPlayer.h"
 
+#include <optional>
+
 #include "platform/MessageBoxes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/os/GuiThreadCall.h"
@@ -27,10 +29,10 @@ int play(const std::string& name, bool fromChart) {
     return 0;
   }
   const int frames = film->frameCount();
-  WindowRect anchor;
+  std::optional<WindowRect> anchor;
   const windowrec* graphics = fromChart ? nullptr : wnGetWindowRecord(0, false, false);
   if (graphics && graphics->window) anchor = graphics->window->frameRect();
-  if (!g_player->open(std::move(film), graphics && graphics->window ? &anchor : nullptr)) return 0;
+  if (!g_player->open(std::move(film), anchor ? &*anchor : nullptr)) return 0;
   drSetFilmLoopFrameCounter(frames);
   return frames;
 }

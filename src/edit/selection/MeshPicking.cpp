@@ -15,6 +15,7 @@
 #include "edit/selection/NearestInView.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
+#include "geom/mesh/BoundaryFacing.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -183,7 +184,8 @@ bool seFind3DElementAtPoint(int x, int y, elementrec** element) {
   for (elementrec* e = me3DMesh().elements.head; e; e = e->next) {
     if (!e->boundaryFaces || !shown(*e) || !allNodes(*e)) continue;
     for (int face = 0; face < elNumFaces(e); ++face) {
-      if (!(e->boundaryFaces & (1u << face))) continue;
+      // A face turned away from the viewer is hidden behind the front ones.
+      if (!(e->boundaryFaces & (1u << face)) || !bdFaceFacesViewer(e, face)) continue;
       std::vector<Point3d> outline;
       for (int k = 0; k < elNumFaceNodes(e, face); ++k) outline.push_back(at(*elGetFaceNode(e, face, k)));
       if (viewPolygonHolds(outline, vx, vy)) {

@@ -17,10 +17,12 @@
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshPicking.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/ToolDispatch.h"
+#include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "support/PlanView.h"
@@ -148,6 +150,24 @@ TEST_F(BoundaryFacePatchesTest, AnElementLayerNeverCrossesItsTopOrBottom) {
   EXPECT_TRUE(right->flags & ELEMENT_SELECTED);
   EXPECT_FALSE(upper->flags & ELEMENT_SELECTED);
   EXPECT_EQ(seCountSelected3DMeshElements(), 2);
+}
+
+// A click over a stack in plan view answers the element whose top the viewer sees, not the one
+// below, whose bottom face holds the same point but faces away.
+TEST_F(BoundaryFacePatchesTest, AClickOverAStackFindsTheElementOnTop) {
+  std::vector<noderec*> n = mesh.nodes(unitCubeCorners(0));
+  std::vector<noderec*> top = mesh.nodes({{0, 0, 2}, {1, 0, 2}, {1, 1, 2}, {0, 1, 2}});
+  // The upper cube is made first, so the lower one heads the element list.
+  elementrec* upper = mesh.element({n[4], n[5], n[6], n[7], top[0], top[1], top[2], top[3]}, 2);
+  elementrec* lower = mesh.element(n, 1);
+  ASSERT_EQ(me3DMesh().elements.head, lower);
+  for (elementrec* e : {lower, upper})
+    for (int f = 0; f < elNumFaces(e); ++f)
+      if (!elGetAdjacentElement(e, f)) e->boundaryFaces |= static_cast<unsigned char>(1u << f);
+  const IntPoint2d centre = seiScreenPoint({0.5, 0.5, 2});
+  elementrec* found = nullptr;
+  ASSERT_TRUE(seFind3DElementAtPoint(centre.x, centre.y, &found));
+  EXPECT_EQ(found, upper);
 }
 
 // A polygon over the whole box in plan view takes only the top face: the bottom faces away and the

@@ -2,8 +2,12 @@
 // rule of reshaping: plan view, one pixel per unit, screen y = -world y.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "core/drawing/ArrowHeads.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "display/ContourLabels.h"
@@ -19,6 +23,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
+#include "wingui/draw/TrackWindow.h"
 
 namespace {
 
@@ -241,6 +246,51 @@ TEST_F(DrawingFindersTest, AVertexIsPickedByItselfAndDeletingItMayTakeItsLine) {
   EXPECT_FALSE(mwAnyVertexSelected(nullptr));
   sePickDrawingVertex(150, 150, nothing);
   EXPECT_TRUE(nothing);
+}
+
+// The rubber band of a dragged vertex: the segments to its neighbours, and the arrowhead of its end
+// of the line only when the arrow type puts one there, its tip on the vertex.
+TEST_F(DrawingFindersTest, AVertexBandShowsTheArrowheadOfItsOwnEndOnly) {
+  struct Lines final : drTrackWindow {
+    std::vector<std::array<int, 4>> drawn;
+    bool next(drTrackInput&) override { return false; }
+    void cursor(int*, int*) override {}
+    int buttonsDown() override { return 0; }
+    void capture() override {}
+    void release() override {}
+    void swallowKey(int) override {}
+    void beginXor(int, const drColor&) override {}
+    void xorLine(int x0, int y0, int x1, int y1) override { drawn.push_back({x0, y0, x1, y1}); }
+    void endXor() override {}
+  };
+  line->vertices.push_back({{200, 0, 0}, 0});
+  const int headLines = 2 * (kArrowHeadPoints - 1);
+  struct Case {
+    int arrowType;
+    std::size_t vertex;
+    int segments;
+    bool head;
+  } cases[] = {
+      {kArrowNone, 0, 1, false},      {kArrowAtStart, 0, 1, true}, {kArrowAtEnd, 0, 1, false},
+      {kArrowBothEnds, 0, 1, true},   {kArrowAtEnd, 2, 1, true},   {kArrowAtStart, 2, 1, false},
+      {kArrowBothEnds, 1, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.arrowType) + " at vertex " + std::to_string(c.vertex));
+    line->arrowType = c.arrowType;
+    Lines window;
+    ewiDrawLineVertexBand(window, *line, c.vertex);
+    ASSERT_EQ(window.drawn.size(), static_cast<std::size_t>(c.segments + (c.head ? headLines : 0)));
+    const IntPoint2d at = maWorldToScreenRounded(line->vertices[c.vertex].at);
+    for (std::size_t k = 0; k < window.drawn.size(); ++k) {
+      const std::array<int, 4>& l = window.drawn[k];
+      const bool touches = (l[0] == at.x && l[1] == at.y) || (l[2] == at.x && l[3] == at.y);
+      // Every segment ends at the vertex, and so does every other line of the head: its tip is there.
+      if (static_cast<int>(k) < c.segments || (k - static_cast<std::size_t>(c.segments)) % 2 == 0) {
+        EXPECT_TRUE(touches) << "line " << k;
+      }
+    }
+  }
 }
 
 // A new drawing object is placed under the cursor in every view, the oblique ones included.

@@ -1,6 +1,7 @@
-// What the status bar reads under the cursor, by module: in plan view the 2D mesh element with its
-// planes, the shown cell of a horizontal 2D grid with its planes and the top cell of the 3D grid's
-// column; in ortho mode the 3D grid's slice; outside plan view the meshes name their selection.
+// What the status bar reads under the cursor, by module: in plan view the TIN triangle with its
+// height and value, the 2D mesh element with its planes, the shown cell of a horizontal 2D grid with
+// its planes and the top cell of the 3D grid's column; in ortho mode the 3D grid's slice; outside
+// plan view the meshes name their selection.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,9 +17,20 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/records/TinFixture.h"
 #include "support/PlanView.h"
 
 namespace {
+
+// The readout at the world point; a point off to the side first, since a repeated pixel reads nothing.
+CursorInfo at(const Point3d& world) {
+  CursorInfo info;
+  const IntPoint2d p = seiScreenPoint(world);
+  ewGetCursorInfo(true, info, p.x + 1000, p.y);
+  ewGetCursorInfo(true, info, p.x, p.y);
+  return info;
+}
 
 class CursorReadoutTest : public GridFixture {
  protected:
@@ -31,15 +43,51 @@ class CursorReadoutTest : public GridFixture {
     tnSetCurrentModule(MODULE_TIN);
     GridFixture::TearDown();
   }
-  // The readout at the world point; a point off to the side first, since a repeated pixel reads nothing.
-  static CursorInfo at(const Point3d& world) {
-    CursorInfo info;
-    const IntPoint2d p = seiScreenPoint(world);
-    ewGetCursorInfo(true, info, p.x + 1000, p.y);
-    ewGetCursorInfo(true, info, p.x, p.y);
-    return info;
+};
+
+class TinCursorReadoutTest : public TinTest {
+ protected:
+  void SetUp() override {
+    TinTest::SetUp();
+    usePlanViewOnePixelPerUnit();
+    tnSetCurrentModule(MODULE_TIN);
   }
 };
+
+// Over the active TIN's triangle the readout gives the triangle's height and the dataset's value
+// there, both linear in the triangle; over a gap, or with the TIN hidden, X and Y alone.
+TEST_F(TinCursorReadoutTest, ATriangleGivesItsPlaneHeightAndTheLinearValue) {
+  tinrec* tin = tnNewTin(false, nullptr, "ground");
+  // z = x + 2y and f = 1 + 0.1x + 0.2y over the triangle.
+  std::vector<vertexrec*> v = addVertices(*tin, {{0, 0, 0}, {40, 0, 40}, {0, 40, 80}});
+  const float values[] = {1, 5, 9};
+  for (int i = 0; i < 3; ++i) v[i]->scalarValue = values[i];
+  addTriangle(tin->triangles, v[0], v[1], v[2]);
+  tnSetActiveTin(tin);
+  struct Case {
+    const char* what;
+    Point3d point;
+    bool hidden, found;
+  } cases[] = {
+      {"inside", {10, 5, 0}, false, true},
+      {"in a gap", {30, 30, 0}, false, false},
+      {"hidden", {10, 5, 0}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.hidden) tin->flags &= static_cast<unsigned char>(~TIN_VISIBLE);
+    const CursorInfo info = at(c.point);
+    ASSERT_TRUE(info.hasX && info.hasY);
+    EXPECT_NEAR(info.x, c.point.x, 1e-9);
+    EXPECT_NEAR(info.y, c.point.y, 1e-9);
+    EXPECT_EQ(info.hasZ, c.found);
+    EXPECT_EQ(info.hasF, c.found);
+    EXPECT_FALSE(info.hasId);
+    if (!c.found) continue;
+    EXPECT_NEAR(info.z, 20, 1e-9);
+    EXPECT_NEAR(info.f, 3, 1e-6);
+  }
+}
 
 TEST_F(CursorReadoutTest, A2DMeshElementGivesItsIdAndItsPlanesAtThePoint) {
   GlobalMesh mesh(me2DMesh());

@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "data/DataSet.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
+#include "geom/tin/VertexList.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "io/project/groups/ScatterGroups.h"
 #include "support/ProjectRoundTrip.h"
@@ -191,6 +193,70 @@ TEST_F(ScatterProjectTest, APointCountTheArraysCannotHoldIsRefused) {
   EXPECT_EQ(scGet2DScatterList().count, 0);
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages[0].text, "The scatter set: liar cannot be opened and will be deleted.");
+}
+
+// A set group edited by another program: "ReadAs" names a 3D set only when it is exactly
+// "Scatterset3D", and a per-point array of another length than the points is left out, so the
+// points keep what a new point gets.
+TEST_F(ScatterProjectTest, ReadAsAndPerPointArraysOfAnotherLengthAreReadAsTheDefaults) {
+  struct Case {
+    const char* what;
+    const char* group;  // below the set's group
+    const char* item;
+    bool asText;
+    bool threeD, materials, fixed, labels;
+  };
+  const Case cases[] = {
+      {"as written", nullptr, nullptr, false, true, true, true, true},
+      {"another kind's text", "PROPERTIES", "ReadAs", true, false, true, true, true},
+      {"short materials", "Nodes/PROPERTIES", "Material", false, true, false, true, true},
+      {"short fixed flags", "Nodes/PROPERTIES", "Fixed", false, true, true, false, true},
+      {"short labels", "Nodes/PROPERTIES", "Label", true, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clearProject();
+    scatterrec* set = scCreate3DScatterSet(scGet3DScatterList(), true);
+    scSetScatterSetName(set, "bores");
+    for (int i = 0; i < 2; ++i) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = i;
+      v->materialId = 5 + i;
+      v->name = i == 0 ? "a" : "b";
+      v->flags |= VERTEX_FIXED;
+    }
+    ASSERT_TRUE(save(path("p.h5")));
+    if (c.group) {
+      hid_t file = -1;
+      ASSERT_GE(xfOpenFile(path("p.h5").c_str(), false, &file), 0);
+      const H5Handle owner(file, H5Fclose);
+      hid_t opened = -1;
+      ASSERT_GE(xfOpenGroup(file, ("3DScatterModule/Scatter1/" + std::string(c.group)).c_str(), &opened), 0);
+      const H5Handle group(opened, H5Gclose);
+      ASSERT_EQ(zqRemoveDataset(group.get(), c.item), 1);
+      const int one = 1;
+      if (std::string(c.item) == "ReadAs")
+        ASSERT_GE(zqWriteString(group.get(), c.item, "Scatterset3D copy"), 0);
+      else if (c.asText)
+        ASSERT_EQ(zqWriteStringList(group.get(), c.item, {"x"}), 1);
+      else
+        ASSERT_GE(zqWriteIntArray(group.get(), c.item, 1, &one, -1), 0);
+    }
+    ASSERT_TRUE(read(path("p.h5")));
+    scatterlisttype& list = c.threeD ? scGet3DScatterList() : scGet2DScatterList();
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ((c.threeD ? scGet2DScatterList() : scGet3DScatterList()).count, 0);
+    EXPECT_EQ(list.head->kind, c.threeD ? SCATTER_KIND_3D : SCATTER_KIND_2D);
+    ASSERT_EQ(list.head->points.count, 2);
+    int k = 0;
+    for (const vertexrec* v = list.head->points.head; v; v = v->next, ++k) {
+      EXPECT_EQ(v->x, k);
+      EXPECT_EQ(v->materialId, c.materials ? 5 + k : vrGetDefaultMaterialId());
+      EXPECT_EQ((v->flags & VERTEX_FIXED) != 0, c.fixed);
+      EXPECT_EQ(v->name, c.labels ? (k == 0 ? "a" : "b") : "");
+    }
+  }
 }
 
 }  // namespace

@@ -682,6 +682,43 @@ TEST_F(MeshGenTest, APolygonAcrossTheOldRimReplacesWhatItCoversAndExtendsTheMesh
   }
 }
 
+// The status bar as the user last saw it; Escape goes down once the given text has been shown.
+class EscapeAtStatus : public RecordingUserInterface {
+ public:
+  explicit EscapeAtStatus(std::string trigger) : trigger_(std::move(trigger)) {}
+  void setStatusBarMessage(const std::string& text, int kind) override {
+    RecordingUserInterface::setStatusBarMessage(text, kind);
+    shown_ = text;
+    if (text == trigger_) escapeHeld = true;
+  }
+  void clearStatusBarMessage() override {
+    RecordingUserInterface::clearStatusBarMessage();
+    shown_.clear();
+  }
+  const std::string& shown() const { return shown_; }
+
+ private:
+  std::string trigger_, shown_;
+};
+
+TEST_F(MeshGenTest, EscapeDuringTheRunLeavesAnEmptyMeshAndNoStaleStatusText) {
+  for (const char* trigger : {"Meshing...", "Creating Mesh...", "Inserting new mesh into old..."}) {
+    SCOPED_TRACE(trigger);
+    Fresh();
+    meshrec& mesh = me2DMesh();
+    makeGridMesh(mesh, 10);
+    buildCase(b, {"inside", {{{2, 2}, {6, 2}, {6, 6}, {2, 6}}}, {}, false}, MESH_PAVE, 7, 1.0);
+    EscapeAtStatus escape(trigger);
+    meiSetInsertionMode(MESH_INSERT_REPLACE);
+    const bool meshed = meiMapPolygonsToMesh(false, true, true, true, mesh);
+    meiSetInsertionMode(MESH_INSERT_ADD);
+    EXPECT_TRUE(escape.escapeHeld) << "the step was reached";
+    EXPECT_FALSE(meshed);
+    EXPECT_EQ(mesh.nodes.numNodes, 0);
+    EXPECT_EQ(escape.shown(), "");
+  }
+}
+
 TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
   for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
     SCOPED_TRACE(type);

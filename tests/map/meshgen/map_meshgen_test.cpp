@@ -682,6 +682,26 @@ TEST_F(MeshGenTest, APolygonAcrossTheOldRimReplacesWhatItCoversAndExtendsTheMesh
   }
 }
 
+// A quiet run (no user interface) generates no interior points: the boundary points alone are
+// triangulated, with no step texts.
+TEST_F(MeshGenTest, AQuietRunTriangulatesTheBoundaryPointsAlone) {
+  for (int type : {MESH_TESSELLATE, MESH_PAVE}) {
+    SCOPED_TRACE(type);
+    Fresh();
+    ui.statusTexts.clear();
+    ASSERT_DOUBLE_EQ(buildCase(b, {"square", {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}}, {}, false}, type, 1, 1.0), 36.0);
+    myiSetQuietFlag(true);
+    const bool meshed = meiMapPolygonsToMesh(false, true, true, true, me2DMesh());
+    myiSetQuietFlag(false);
+    ASSERT_TRUE(meshed);
+    expectValidMesh(me2DMesh(), b.coverage, 36.0);
+    EXPECT_EQ(me2DMesh().nodes.numNodes, 24);
+    for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+      EXPECT_TRUE(n->x == 0 || n->x == 6 || n->y == 0 || n->y == 6) << "interior node " << n->x << " " << n->y;
+    EXPECT_TRUE(ui.statusTexts.empty());
+  }
+}
+
 // The status bar as the user last saw it; Escape goes down once the given text has been shown.
 class EscapeAtStatus : public RecordingUserInterface {
  public:

@@ -20,8 +20,6 @@ bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);
 // The GIS tools Identify, Select Features and Select Elements (40331-40333), given the raw mouse
 // flags: the press of the left button hands the point to the GIS entries of the selection.
 bool edGisToolEvent(int flags, int x, int y);
-// The drawing-object tools (0x8A08-0x8A0C), last in the chain; the drawing-object module fills it in.
-void edDrawingToolEvent(MouseToolEvent event, int x, int y);
 
 // "Select Cross Sections" of the solids, the 3D mesh and the 3D grid.
 void edSelectXSectionsTool(MouseToolEvent event, int x, int y);

@@ -175,8 +175,9 @@ void edDispatchToolEvent(MouseToolEvent event, int flags, int x, int y) {
   if (ed3DMeshToolEvent(event, x, y)) return;
   if (ed3DGridToolEvent(event, x, y)) return;
   if (ed3DScatterToolEvent(event, x, y)) return;
-  if (edGisToolEvent(flags, x, y)) return;
-  edDrawingToolEvent(event, x, y);
+  // The drawing-object and map tools are among the registered module tools; an id that nobody
+  // claims is ignored.
+  edGisToolEvent(flags, x, y);
 }
 
 void edFlushToolFeedback() {

@@ -99,6 +99,16 @@ class ForcedPreferences {
   bool insert_, retriangulate_;
 };
 
+// Once meshing has begun, the status bar is cleared however the run ends: an Escape part-way must
+// not leave the text of the step it stopped.
+class StatusTextClearing {
+ public:
+  StatusTextClearing() = default;
+  ~StatusTextClearing() { userInterface().clearStatusBarMessage(); }
+  StatusTextClearing(const StatusTextClearing&) = delete;
+  StatusTextClearing& operator=(const StatusTextClearing&) = delete;
+};
+
 }  // namespace
 
 void meiSetMapMeshOptionsDialog(MapMeshOptionsDialog dialog) { optionsDialog = dialog; }
@@ -162,6 +172,7 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   }
   for (fpolyrec* p : polygons) p->selected = 0;
   if (ouEscapePressed()) return false;
+  const StatusTextClearing clearing;
   const bool replacing = insertionMode == MESH_INSERT_REPLACE && mesh.nodes.numNodes > 0;
   std::vector<fpolyrec*> inserted;
   for (size_t i = 0; replacing && i < polygons.size(); ++i) {
@@ -213,7 +224,6 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   elComputeAllCentroids(mesh.elements.head);
   meRenumberMesh(&mesh);
   if (!myiGetQuietFlag()) fnRefreshActiveFunction(false, tnGetCurrentModule());
-  userInterface().clearStatusBarMessage();
   return true;
 }
 

@@ -682,6 +682,63 @@ TEST_F(MeshGenTest, APolygonAcrossTheOldRimReplacesWhatItCoversAndExtendsTheMesh
   }
 }
 
+// A quiet run (no user interface) generates no interior points: the boundary points alone are
+// triangulated, with no step texts.
+TEST_F(MeshGenTest, AQuietRunTriangulatesTheBoundaryPointsAlone) {
+  for (int type : {MESH_TESSELLATE, MESH_PAVE}) {
+    SCOPED_TRACE(type);
+    Fresh();
+    ui.statusTexts.clear();
+    ASSERT_DOUBLE_EQ(buildCase(b, {"square", {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}}, {}, false}, type, 1, 1.0), 36.0);
+    myiSetQuietFlag(true);
+    const bool meshed = meiMapPolygonsToMesh(false, true, true, true, me2DMesh());
+    myiSetQuietFlag(false);
+    ASSERT_TRUE(meshed);
+    expectValidMesh(me2DMesh(), b.coverage, 36.0);
+    EXPECT_EQ(me2DMesh().nodes.numNodes, 24);
+    for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+      EXPECT_TRUE(n->x == 0 || n->x == 6 || n->y == 0 || n->y == 6) << "interior node " << n->x << " " << n->y;
+    EXPECT_TRUE(ui.statusTexts.empty());
+  }
+}
+
+// The status bar as the user last saw it; Escape goes down once the given text has been shown.
+class EscapeAtStatus : public RecordingUserInterface {
+ public:
+  explicit EscapeAtStatus(std::string trigger) : trigger_(std::move(trigger)) {}
+  void setStatusBarMessage(const std::string& text, int kind) override {
+    RecordingUserInterface::setStatusBarMessage(text, kind);
+    shown_ = text;
+    if (text == trigger_) escapeHeld = true;
+  }
+  void clearStatusBarMessage() override {
+    RecordingUserInterface::clearStatusBarMessage();
+    shown_.clear();
+  }
+  const std::string& shown() const { return shown_; }
+
+ private:
+  std::string trigger_, shown_;
+};
+
+TEST_F(MeshGenTest, EscapeDuringTheRunLeavesAnEmptyMeshAndNoStaleStatusText) {
+  for (const char* trigger : {"Meshing...", "Creating Mesh...", "Inserting new mesh into old..."}) {
+    SCOPED_TRACE(trigger);
+    Fresh();
+    meshrec& mesh = me2DMesh();
+    makeGridMesh(mesh, 10);
+    buildCase(b, {"inside", {{{2, 2}, {6, 2}, {6, 6}, {2, 6}}}, {}, false}, MESH_PAVE, 7, 1.0);
+    EscapeAtStatus escape(trigger);
+    meiSetInsertionMode(MESH_INSERT_REPLACE);
+    const bool meshed = meiMapPolygonsToMesh(false, true, true, true, mesh);
+    meiSetInsertionMode(MESH_INSERT_ADD);
+    EXPECT_TRUE(escape.escapeHeld) << "the step was reached";
+    EXPECT_FALSE(meshed);
+    EXPECT_EQ(mesh.nodes.numNodes, 0);
+    EXPECT_EQ(escape.shown(), "");
+  }
+}
+
 TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
   for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
     SCOPED_TRACE(type);

@@ -1,6 +1,7 @@
 #include "edit/drawing/DrawingFinders.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -38,6 +39,14 @@ bool inSegmentBand(ScreenPoint a, ScreenPoint b, double x, double y) {
   return gmPointInPolygon(box, 4, x, y) == 1;
 }
 
+// The squared distance of a vertex or handle caught by the click, within its reach each way; the
+// largest double when out of reach, so that the first one met wins a tie.
+double handleDistance(ScreenPoint s, int x, int y) {
+  const double dx = s.x - x, dy = s.y - y;
+  if (std::fabs(dx) > kHandleReach || std::fabs(dy) > kHandleReach) return DBL_MAX;
+  return dx * dx + dy * dy;
+}
+
 bool inBox(const ScreenRect& box, const Point3d& p) {
   const IntPoint2d s = maWorldToScreenRounded(p);
   return box.Contains(s.x, s.y);
@@ -68,12 +77,11 @@ ScreenRect mwTextBox(const DrawingObject& text, int margin) {
 
 void seFindClosestDrawingVertex(int x, int y, DrawingVertex*& vertex, bool& found, DrawingObject*& line) {
   found = false;
-  double nearest = kHandleReach;
+  double nearest = DBL_MAX;
   for (const auto& candidate : mwDrawingList(DrawingListKind::Lines))
     for (DrawingVertex& v : candidate->vertices) {
-      const ScreenPoint s = screenOf(v.at);
-      const double distance = std::hypot(s.x - x, s.y - y);
-      if (distance > nearest || (found && distance == nearest)) continue;
+      const double distance = handleDistance(screenOf(v.at), x, y);
+      if (distance >= nearest) continue;
       nearest = distance;
       vertex = &v;
       line = candidate.get();
@@ -135,16 +143,15 @@ void seFindDrawingTextAtPoint(int x, int y, DrawingObject*& text, bool& found) {
 
 void seFindDrawingShapeHandle(int x, int y, DrawingObject*& shape, Point3d& point, bool& found, bool& isCorner) {
   found = false;
-  double nearest = kHandleReach;
+  double nearest = DBL_MAX;
   for (const auto& candidate : mwDrawingList(DrawingListKind::Shapes))
     for (int k = 0; k < 4; ++k) {
       const Point3d& a = candidate->corners[k];
       const Point3d& b = candidate->corners[(k + 1) % 4];
       const Point3d middle{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
       for (const auto& [handle, corner] : {std::pair{a, true}, std::pair{middle, false}}) {
-        const ScreenPoint s = screenOf(handle);
-        const double distance = std::hypot(s.x - x, s.y - y);
-        if (distance > nearest || (found && distance == nearest)) continue;
+        const double distance = handleDistance(screenOf(handle), x, y);
+        if (distance >= nearest) continue;
         nearest = distance;
         shape = candidate.get();
         point = handle;

@@ -95,9 +95,7 @@ std::string summedPointFlows(const ECovAtts& atts, const std::vector<fpointrec*>
 // X and Y read-only and mixed beyond the plan tolerance, Z editable and mixed beyond the z tolerance.
 void severalPoints(XYZFInfo& info, const std::vector<fpointrec*>& points) {
   const fpointrec& first = *points.front();
-  double low = first.z, high = first.z;
-  for (const fpointrec* p : points) low = std::min(low, p->z), high = std::max(high, p->z);
-  const double plan = GetXYTolerance(), vertical = ComputeZTolerance(low, high);
+  const double plan = GetXYTolerance(), vertical = gmToleranceZ;
   info.xFlags = info.yFlags = kFieldReadOnly;
   info.zFlags = kFieldEdit;
   for (const fpointrec* p : points) {

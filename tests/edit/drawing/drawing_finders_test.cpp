@@ -226,6 +226,34 @@ TEST_F(DrawingFindersTest, AShapeOfAnotherViewAsksToSwitchViewsAndNothingMoves) 
   EXPECT_TRUE(mwIsDrawingObjectSelected(*box));
 }
 
+// Vertices and handles are caught in a box of 8 pixels each way around them, not in a circle.
+TEST_F(DrawingFindersTest, VerticesAndHandlesAreCaughtInABoxOfEightPixels) {
+  struct Case {
+    int x, y;
+    bool vertexFound, handleFound;
+  } cases[] = {
+      {108, 8, true, false},    // a corner of the box around the line's end, 11.3 pixels away
+      {109, 0, false, false},   // past the box
+      {100, -9, false, false},  // past it upward
+      {306, 6, false, true},    // beside the rectangle's corner (300, 0), 8.5 pixels away
+      {300, 9, false, false},
+  };
+  for (const Case& c : cases) {
+    DrawingVertex* vertex = nullptr;
+    DrawingObject* owner = nullptr;
+    bool found = !c.vertexFound;
+    seFindClosestDrawingVertex(c.x, c.y, vertex, found, owner);
+    EXPECT_EQ(found, c.vertexFound) << c.x << "," << c.y;
+    if (c.vertexFound && found) { EXPECT_EQ(vertex, &line->vertices[1]) << c.x << "," << c.y; }
+    Point3d at;
+    bool corner = false;
+    found = !c.handleFound;
+    seFindDrawingShapeHandle(c.x, c.y, owner, at, found, corner);
+    EXPECT_EQ(found, c.handleFound) << c.x << "," << c.y;
+    if (c.handleFound && found) { EXPECT_TRUE(corner && at.x == 300 && at.y == 0) << c.x << "," << c.y; }
+  }
+}
+
 TEST_F(DrawingFindersTest, AVertexIsPickedByItselfAndDeletingItMayTakeItsLine) {
   mwSetDrawingObjectSelected(*box, true);
   bool nothing = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/geom/Tolerance.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/shell/CurrentModule.h"
 #include "display/HighlightDrawing.h"
@@ -648,6 +649,25 @@ TEST_F(FeatureSelectionTest, OpenPlotsHearOfMovedPointsOnlyInACoverageWithObserv
       EXPECT_EQ(plot.heard[0].count(), 1u);
     }
   }
+  fcDeleteCoverageAtts(b.coverage);
+}
+
+// Selected points compare their elevations with the z tolerance of all displayed data, as every other
+// selection does, not with one drawn from their own spread.
+TEST_F(FeatureSelectionTest, SelectedPointsShareAZWithinTheDataExtentsTolerance) {
+  fpointrec* low = b.Point('p', 5, 5, 0);
+  fpointrec* high = b.Point('p', 8, 5, 1e-4);
+  fcNewCoverageAtts(b.coverage);
+  feToggleFeaturePointMark(b.coverage, low);
+  feToggleFeaturePointMark(b.coverage, high);
+  const double kept = gmToleranceZ;
+  XYZFInfo info;
+  for (const auto& [tolerance, mixed] : {std::pair{1e-3, false}, std::pair{1e-5, true}}) {
+    gmToleranceZ = tolerance;
+    ASSERT_TRUE(feFeatureSelectionInfo(info));
+    EXPECT_EQ(info.zFlags, kFieldEdit | (mixed ? XYZF_MIXED : 0u)) << "z tolerance " << tolerance;
+  }
+  gmToleranceZ = kept;
   fcDeleteCoverageAtts(b.coverage);
 }
 

@@ -1,7 +1,6 @@
 #include "edit/drawing/DrawingFinders.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/NearestInView.h"
 #include "edit/selection/SelectedIds.h"
 #include "wingui/draw/TextExtent.h"
 
@@ -37,14 +37,6 @@ bool inSegmentBand(ScreenPoint a, ScreenPoint b, double x, double y) {
   Point3d box[4];
   mwSegmentHitBox(a.x, a.y, b.x, b.y, box);
   return gmPointInPolygon(box, 4, x, y) == 1;
-}
-
-// The squared distance of a vertex or handle caught by the click, within its reach each way; the
-// largest double when out of reach, so that the first one met wins a tie.
-double handleDistance(ScreenPoint s, int x, int y) {
-  const double dx = s.x - x, dy = s.y - y;
-  if (std::fabs(dx) > kHandleReach || std::fabs(dy) > kHandleReach) return DBL_MAX;
-  return dx * dx + dy * dy;
 }
 
 bool inBox(const ScreenRect& box, const Point3d& p) {
@@ -76,17 +68,11 @@ ScreenRect mwTextBox(const DrawingObject& text, int margin) {
 }
 
 void seFindClosestDrawingVertex(int x, int y, DrawingVertex*& vertex, bool& found, DrawingObject*& line) {
-  found = false;
-  double nearest = DBL_MAX;
+  NearestInView nearest(x, y, kHandleReach);
   for (const auto& candidate : mwDrawingList(DrawingListKind::Lines))
-    for (DrawingVertex& v : candidate->vertices) {
-      const double distance = handleDistance(screenOf(v.at), x, y);
-      if (distance >= nearest) continue;
-      nearest = distance;
-      vertex = &v;
-      line = candidate.get();
-      found = true;
-    }
+    for (DrawingVertex& v : candidate->vertices)
+      if (nearest.Offer(v.at)) vertex = &v, line = candidate.get();
+  found = nearest.Found();
 }
 
 void sePickDrawingVertex(int x, int y, bool& nothingFound) {
@@ -142,23 +128,16 @@ void seFindDrawingTextAtPoint(int x, int y, DrawingObject*& text, bool& found) {
 }
 
 void seFindDrawingShapeHandle(int x, int y, DrawingObject*& shape, Point3d& point, bool& found, bool& isCorner) {
-  found = false;
-  double nearest = DBL_MAX;
+  NearestInView nearest(x, y, kHandleReach);
   for (const auto& candidate : mwDrawingList(DrawingListKind::Shapes))
     for (int k = 0; k < 4; ++k) {
       const Point3d& a = candidate->corners[k];
       const Point3d& b = candidate->corners[(k + 1) % 4];
       const Point3d middle{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
-      for (const auto& [handle, corner] : {std::pair{a, true}, std::pair{middle, false}}) {
-        const double distance = handleDistance(screenOf(handle), x, y);
-        if (distance >= nearest) continue;
-        nearest = distance;
-        shape = candidate.get();
-        point = handle;
-        isCorner = corner;
-        found = true;
-      }
+      for (const auto& [handle, corner] : {std::pair{a, true}, std::pair{middle, false}})
+        if (nearest.Offer(handle)) shape = candidate.get(), point = handle, isCorner = corner;
     }
+  found = nearest.Found();
 }
 
 void seDragSelectDrawingObjects(const ScreenRect& box) {

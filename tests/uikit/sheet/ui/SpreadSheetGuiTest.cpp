@@ -394,3 +394,40 @@ TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {
 }
 
 }  // namespace
+
+// Tab or Enter in an open list ends its edit with the option moved to; after Tab the grid moves to
+// the next cell and opens its editor with Tab, after Enter it stays.
+TEST_F(SpreadSheetGuiTest, TabOrEnterInAnOpenListEndsTheEdit) {
+  const struct {
+    bool editable;
+    Qt::Key key;
+    int focusColumn;
+  } cases[] = {{false, Qt::Key_Tab, 3}, {true, Qt::Key_Tab, 3}, {true, Qt::Key_Return, 2}};
+  for (const auto& c : cases) {
+    auto combo = kindOf(2, SHEET_COMBO);
+    combo->options = {"Confined", "Unconfined"};
+    combo->dropDownList = !c.editable;
+    sheet->SetColumnKind(std::move(combo));
+    sheet->SetItemText(1, 2, "Confined");
+    sheet->SetItemText(1, 3, "4.5");
+    sheet->SetFocusCell(1, 2);
+    QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, cellRect(1, 2).center());
+    auto* list = qobject_cast<CInPlaceList*>(sheet->indexWidget(sheet->model()->index(1, 2)));
+    ASSERT_NE(list, nullptr) << c.key;
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), c.key);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->GetItemText(1, 2), "Unconfined") << "the option moved to is the choice, key " << c.key;
+    EXPECT_EQ(sheet->GetFocusColumn(), c.focusColumn) << c.key;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->indexWidget(sheet->model()->index(1, 2)) == nullptr; }))
+        << "the list has closed";
+    if (c.focusColumn == 3) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return openEditor() != nullptr; })) << "the next cell's editor is open";
+      EXPECT_EQ(openEditor()->selectedText(), "4.5") << "opened with Tab, the whole text is selected";
+      QTest::keyClick(openEditor(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QApplication::processEvents();
+  }
+}

@@ -84,6 +84,13 @@ void CInPlaceList::keyPressEvent(QKeyEvent* event) {
 
 bool CInPlaceList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view() && event->type() == QEvent::KeyPress) {
+    // Escape in an editable list puts the initial text back and ends the edit with it.
+    if (isEditable() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      m_highlighted = -1;
+      setEditText(m_initialText);
+      Navigate(Qt::Key_Escape);
+      return true;
+    }
     if (const int key = EndingKey(*static_cast<QKeyEvent*>(event))) {
       Navigate(key);
       return true;

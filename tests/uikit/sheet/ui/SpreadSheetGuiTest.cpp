@@ -395,14 +395,19 @@ TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {
 
 }  // namespace
 
-// Tab or Enter in an open list ends its edit with the option moved to; after Tab the grid moves to
-// the next cell and opens its editor with Tab, after Enter it stays.
-TEST_F(SpreadSheetGuiTest, TabOrEnterInAnOpenListEndsTheEdit) {
+// Tab or Enter in an open list ends its edit with the option moved to, Escape in an editable one
+// with the text it began with; after Tab the grid moves to the next cell and opens its editor with
+// Tab, after the others it stays.
+TEST_F(SpreadSheetGuiTest, TabEnterOrEscapeInAnOpenListEndsTheEdit) {
   const struct {
     bool editable;
     Qt::Key key;
+    const char* stored;
     int focusColumn;
-  } cases[] = {{false, Qt::Key_Tab, 3}, {true, Qt::Key_Tab, 3}, {true, Qt::Key_Return, 2}};
+  } cases[] = {{false, Qt::Key_Tab, "Unconfined", 3},
+               {true, Qt::Key_Tab, "Unconfined", 3},
+               {true, Qt::Key_Return, "Unconfined", 2},
+               {true, Qt::Key_Escape, "Confined", 2}};
   for (const auto& c : cases) {
     auto combo = kindOf(2, SHEET_COMBO);
     combo->options = {"Confined", "Unconfined"};
@@ -418,7 +423,7 @@ TEST_F(SpreadSheetGuiTest, TabOrEnterInAnOpenListEndsTheEdit) {
     QTest::keyClick(list->view(), Qt::Key_Down);
     QTest::keyClick(list->view(), c.key);
     QApplication::processEvents();
-    EXPECT_EQ(sheet->GetItemText(1, 2), "Unconfined") << "the option moved to is the choice, key " << c.key;
+    EXPECT_EQ(sheet->GetItemText(1, 2), c.stored) << c.key;
     EXPECT_EQ(sheet->GetFocusColumn(), c.focusColumn) << c.key;
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->indexWidget(sheet->model()->index(1, 2)) == nullptr; }))
         << "the list has closed";

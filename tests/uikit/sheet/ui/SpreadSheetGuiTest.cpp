@@ -436,3 +436,25 @@ TEST_F(SpreadSheetGuiTest, TabEnterOrEscapeInAnOpenListEndsTheEdit) {
     QApplication::processEvents();
   }
 }
+
+// Tab or Enter in a date picker ends its edit; after Tab the grid moves on to the next cell's editor.
+TEST_F(SpreadSheetGuiTest, TabOrEnterInADatePickerEndsTheEdit) {
+  const struct {
+    Qt::Key key;
+    int focusColumn;
+  } cases[] = {{Qt::Key_Tab, 1}, {Qt::Key_Return, 0}};
+  for (const auto& c : cases) {
+    auto date = kindOf(0, SHEET_TIME);
+    date->text = "^";
+    sheet->SetColumnKind(std::move(date));
+    sheet->SetFocusCell(1, 0);
+    QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, cellRect(1, 0).center());
+    QWidget* picker = sheet->indexWidget(sheet->model()->index(1, 0));
+    ASSERT_NE(picker, nullptr) << c.key;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, c.key);
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->indexWidget(sheet->model()->index(1, 0)) == nullptr; }))
+        << "the picker has closed, key " << c.key;
+    EXPECT_EQ(sheet->GetFocusColumn(), c.focusColumn) << c.key;
+  }
+}

@@ -70,12 +70,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     case CellEditor::StylePicker:
       return createInPlaceStylePicker(*cell, parent, m_grid.EditStartPoint(),
                                       [this, at = QPersistentModelIndex(index)](QWidget* picker) {
-        auto* self = const_cast<GridCellDelegate*>(this);
-        const int key = dynamic_cast<InPlaceStylePicker*>(picker)->LastKey();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return EndAndMoveOn(picker, at, key);
-        emit self->commitData(picker);
-        emit self->closeEditor(picker, key == Qt::Key_Tab ? QAbstractItemDelegate::EditNextItem
-                                                          : QAbstractItemDelegate::EditPreviousItem);
+        EndAndMoveOn(picker, at, dynamic_cast<InPlaceStylePicker*>(picker)->LastKey());
       });
     case CellEditor::Text: {
       auto* edit = new QLineEdit(parent);
@@ -91,6 +86,13 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 void GridCellDelegate::EndAndMoveOn(QWidget* editor, const QModelIndex& index, int key) const {
   auto* self = const_cast<GridCellDelegate*>(this);
   emit self->commitData(editor);
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    // The view moves on from its current cell, which must be the edited one.
+    if (index.isValid()) m_grid.setCurrentIndex(index);
+    emit self->closeEditor(editor, key == Qt::Key_Tab ? QAbstractItemDelegate::EditNextItem
+                                                      : QAbstractItemDelegate::EditPreviousItem);
+    return;
+  }
   emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
   m_grid.MoveOnWithKey(index, key);
 }

@@ -20,7 +20,8 @@ class GridCellDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
-  // Stores the editor's value, closes it and moves on as the key moves (arrows and page keys).
+  // Stores the editor's value, closes it and moves on as the key moves (Tab and Shift+Tab to the
+  // next and previous cell, whose editor opens with Tab, arrows and page keys).
   void EndAndMoveOn(QWidget* editor, const QModelIndex& index, int key) const;
 
   CGridCtrl& m_grid;

@@ -16,6 +16,7 @@ CInPlaceList::CInPlaceList(QWidget* parent, const std::vector<std::string>& opti
   setMaxVisibleItems(4);
   for (const std::string& option : options) addItem(QString::fromStdString(option));
   if (!editable) connect(this, &QComboBox::activated, this, &CInPlaceList::EndEdit);
+  connect(this, &QComboBox::highlighted, this, [this](int index) { m_highlighted = index; });
 }
 
 void CInPlaceList::EndEdit() {
@@ -31,8 +32,26 @@ QString CInPlaceList::EndEditText() const {
 
 void CInPlaceList::Navigate(int key) {
   m_ended = true;  // the grid ends this edit as it moves on; the close-up that follows adds nothing
+  // The option the user highlighted in the open drop-down is the choice the edit ends with.
+  if (view()->isVisible() && m_highlighted >= 0) setCurrentIndex(m_highlighted);
   hidePopup();
   emit navigated(key);
+}
+
+// Tab and Shift+Tab end the edit from the open drop-down too, as the Ctrl-navigation keys do, and
+// so does Enter in an editable list (in a fixed one Enter makes the choice, which ends the edit).
+int CInPlaceList::EndingKey(const QKeyEvent& event) const {
+  if (event.modifiers() & Qt::ControlModifier) return ctrlNavigationKey(event);
+  switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return event.key();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return isEditable() ? event.key() : 0;
+    default:
+      return 0;
+  }
 }
 
 void CInPlaceList::SetInitialText(const QString& text) {
@@ -65,7 +84,14 @@ void CInPlaceList::keyPressEvent(QKeyEvent* event) {
 
 bool CInPlaceList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view() && event->type() == QEvent::KeyPress) {
-    if (const int key = ctrlNavigationKey(*static_cast<QKeyEvent*>(event))) {
+    // Escape in an editable list puts the initial text back and ends the edit with it.
+    if (isEditable() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      m_highlighted = -1;
+      setEditText(m_initialText);
+      Navigate(Qt::Key_Escape);
+      return true;
+    }
+    if (const int key = EndingKey(*static_cast<QKeyEvent*>(event))) {
       Navigate(key);
       return true;
     }
@@ -90,6 +116,7 @@ int CInPlaceList::GetCorrectDropWidth() const {
 void CInPlaceList::showPopup() {
   view()->setMinimumWidth(std::max(width(), GetCorrectDropWidth()));
   QComboBox::showPopup();
+  m_highlighted = -1;  // opening marks the current option, which is no move of the user's
   view()->installEventFilter(this);
   view()->window()->installEventFilter(this);
 }

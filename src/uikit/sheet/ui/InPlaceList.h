@@ -29,7 +29,8 @@ class CInPlaceList : public QComboBox {
  signals:
   // Drop-down-list style: a choice was made or the drop-down closed without one; sent once.
   void editEnded();
-  // Ctrl with Page Up, Page Down or an arrow: the edit ends and the grid moves on with the key.
+  // Ctrl with Page Up, Page Down or an arrow, or in the open drop-down Tab, Shift+Tab or Enter: the
+  // edit ends and the grid moves on with the key.
   void navigated(int key);
 
  protected:
@@ -42,8 +43,10 @@ class CInPlaceList : public QComboBox {
  private:
   void EndEdit();
   void Navigate(int key);
+  int EndingKey(const QKeyEvent& event) const;
 
   QString m_initialText;
   bool m_droppedOnce = false;
   bool m_ended = false;
+  int m_highlighted = -1;  // the option the user moved to in the open drop-down
 };

@@ -394,3 +394,67 @@ TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {
 }
 
 }  // namespace
+
+// Tab or Enter in an open list ends its edit with the option moved to, Escape in an editable one
+// with the text it began with; after Tab the grid moves to the next cell and opens its editor with
+// Tab, after the others it stays.
+TEST_F(SpreadSheetGuiTest, TabEnterOrEscapeInAnOpenListEndsTheEdit) {
+  const struct {
+    bool editable;
+    Qt::Key key;
+    const char* stored;
+    int focusColumn;
+  } cases[] = {{false, Qt::Key_Tab, "Unconfined", 3},
+               {true, Qt::Key_Tab, "Unconfined", 3},
+               {true, Qt::Key_Return, "Unconfined", 2},
+               {true, Qt::Key_Escape, "Confined", 2}};
+  for (const auto& c : cases) {
+    auto combo = kindOf(2, SHEET_COMBO);
+    combo->options = {"Confined", "Unconfined"};
+    combo->dropDownList = !c.editable;
+    sheet->SetColumnKind(std::move(combo));
+    sheet->SetItemText(1, 2, "Confined");
+    sheet->SetItemText(1, 3, "4.5");
+    sheet->SetFocusCell(1, 2);
+    QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, cellRect(1, 2).center());
+    auto* list = qobject_cast<CInPlaceList*>(sheet->indexWidget(sheet->model()->index(1, 2)));
+    ASSERT_NE(list, nullptr) << c.key;
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), c.key);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->GetItemText(1, 2), c.stored) << c.key;
+    EXPECT_EQ(sheet->GetFocusColumn(), c.focusColumn) << c.key;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->indexWidget(sheet->model()->index(1, 2)) == nullptr; }))
+        << "the list has closed";
+    if (c.focusColumn == 3) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return openEditor() != nullptr; })) << "the next cell's editor is open";
+      EXPECT_EQ(openEditor()->selectedText(), "4.5") << "opened with Tab, the whole text is selected";
+      QTest::keyClick(openEditor(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QApplication::processEvents();
+  }
+}
+
+// Tab or Enter in a date picker ends its edit; after Tab the grid moves on to the next cell's editor.
+TEST_F(SpreadSheetGuiTest, TabOrEnterInADatePickerEndsTheEdit) {
+  const struct {
+    Qt::Key key;
+    int focusColumn;
+  } cases[] = {{Qt::Key_Tab, 1}, {Qt::Key_Return, 0}};
+  for (const auto& c : cases) {
+    auto date = kindOf(0, SHEET_TIME);
+    date->text = "^";
+    sheet->SetColumnKind(std::move(date));
+    sheet->SetFocusCell(1, 0);
+    QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, cellRect(1, 0).center());
+    QWidget* picker = sheet->indexWidget(sheet->model()->index(1, 0));
+    ASSERT_NE(picker, nullptr) << c.key;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, c.key);
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->indexWidget(sheet->model()->index(1, 0)) == nullptr; }))
+        << "the picker has closed, key " << c.key;
+    EXPECT_EQ(sheet->GetFocusColumn(), c.focusColumn) << c.key;
+  }
+}

@@ -302,10 +302,13 @@ bool daiReadHdf51DMesh(hid_t group, ProjectReadContext& context) {
   owner.numLocations = countOf(mesh->points.size());
   owner.parent = mesh->treeItem;
   try {
-    return daiReadHdf5Datasets(group, owner, context.path);
+    if (!daiReadHdf5Datasets(group, owner, context.path)) return false;
   } catch (const ZQexception&) {
     return false;
   }
+  // The river mesh's elevations are its first dataset, whichever one was active when it was saved.
+  if (functionrec* first = mesh->nodeDataSets.head()) mesh->nodeDataSets.setSecondActive(first);
+  return true;
 }
 
 void daInstall1DMeshProjectGroup() {

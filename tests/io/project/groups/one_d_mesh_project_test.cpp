@@ -210,12 +210,12 @@ TEST_F(OneDMeshProjectTest, VectorDatasetsAreSavedAndComeBack) {
 }
 
 // The first scalar dataset gives the mesh's elevations again after a read, whichever dataset was
-// active when the project was saved; the active one stays active.
+// active when the project was saved and whichever name comes first; the active one stays active.
 TEST_F(OneDMeshProjectTest, TheFirstScalarDatasetGivesTheElevationsAfterARead) {
   buildRiverMesh();
   E1DMesh& mesh = *ptGet1DMesh();
   EDataSetNodePool nodes;
-  for (const char* name : {"elevation", "head"}) {
+  for (const char* name : {"elevation", "depth"}) {
     EDataSetList::ScalarSteps steps;
     steps.name = name;
     steps.values = {std::vector<float>(mesh.points.size(), name[0] == 'e' ? 2.0f : 7.0f)};
@@ -224,7 +224,7 @@ TEST_F(OneDMeshProjectTest, TheFirstScalarDatasetGivesTheElevationsAfterARead) {
     ASSERT_NE(fnNewFunctionToScalarList(&mesh.nodeDataSets, 11, steps, mesh.treeItem, nodes.Make(false), nullptr),
               nullptr);
   }
-  ASSERT_EQ(mesh.nodeDataSets.GetActive(false)->GetName(), "head");
+  ASSERT_EQ(mesh.nodeDataSets.GetActive(false)->GetName(), "depth");
   ASSERT_TRUE(save(path("e.h5")));
   ASSERT_TRUE(read(path("e.h5")));
   E1DMesh* back = ptGet1DMesh();
@@ -232,7 +232,7 @@ TEST_F(OneDMeshProjectTest, TheFirstScalarDatasetGivesTheElevationsAfterARead) {
   ASSERT_EQ(back->nodeDataSets.count(), 2);
   ASSERT_NE(back->nodeDataSets.secondActive(), nullptr);
   EXPECT_EQ(back->nodeDataSets.secondActive()->GetName(), "elevation");
-  EXPECT_EQ(back->nodeDataSets.GetActive(false)->GetName(), "head");
+  EXPECT_EQ(back->nodeDataSets.GetActive(false)->GetName(), "depth");
 }
 
 // A dataset whose values cannot be had is warned about once, and the rest of the project is saved.

@@ -302,10 +302,17 @@ bool daiReadHdf51DMesh(hid_t group, ProjectReadContext& context) {
   owner.numLocations = countOf(mesh->points.size());
   owner.parent = mesh->treeItem;
   try {
-    return daiReadHdf5Datasets(group, owner, context.path);
+    if (!daiReadHdf5Datasets(group, owner, context.path)) return false;
   } catch (const ZQexception&) {
     return false;
   }
+  // The river mesh's elevations are its first dataset, whichever one was active when it was saved.
+  // The file lists the datasets by name, so the first is the one stored with the lowest place.
+  functionrec* first = mesh->nodeDataSets.head();
+  for (functionrec* d = first; d; d = d->next.get())
+    if (d->id < first->id) first = d;
+  if (first) mesh->nodeDataSets.setSecondActive(first);
+  return true;
 }
 
 void daInstall1DMeshProjectGroup() {

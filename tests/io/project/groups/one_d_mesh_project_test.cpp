@@ -1,13 +1,15 @@
 // The 1D mesh through a project file: the river model's junctions and structures are stored as the
-// reader expects them and come back whole, so do its vector datasets, a dataset that cannot be written
-// is warned about once, a mesh stored without its GUID gets a new one, Cancel keeps the mesh the
-// project has, and stored counts that disagree with the arrays read nothing.
+// reader expects them and come back whole, so do its vector datasets, its first scalar dataset gives
+// its elevations again, a dataset that cannot be written is warned about once, a mesh stored without
+// its GUID gets a new one, Cancel keeps the mesh the project has, and stored counts that disagree with
+// the arrays read nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "base/Messages.h"
 #include "data/FileBackedDataSets.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
@@ -205,6 +207,32 @@ TEST_F(OneDMeshProjectTest, VectorDatasetsAreSavedAndComeBack) {
   ASSERT_EQ(values.size(), 4u);
   EXPECT_EQ(values[0].y, 2.0f);
   EXPECT_EQ(values[3].x, 4.0f);
+}
+
+// The first scalar dataset gives the mesh's elevations again after a read, whichever dataset was
+// active when the project was saved and whichever name comes first; the active one stays active.
+TEST_F(OneDMeshProjectTest, TheFirstScalarDatasetGivesTheElevationsAfterARead) {
+  buildRiverMesh();
+  E1DMesh& mesh = *ptGet1DMesh();
+  EDataSetNodePool nodes;
+  for (const char* name : {"elevation", "depth"}) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = name;
+    steps.values = {std::vector<float>(mesh.points.size(), name[0] == 'e' ? 2.0f : 7.0f)};
+    steps.minima = {steps.values[0][0]};
+    steps.maxima = {steps.values[0][0]};
+    ASSERT_NE(fnNewFunctionToScalarList(&mesh.nodeDataSets, 11, steps, mesh.treeItem, nodes.Make(false), nullptr),
+              nullptr);
+  }
+  ASSERT_EQ(mesh.nodeDataSets.GetActive(false)->GetName(), "depth");
+  ASSERT_TRUE(save(path("e.h5")));
+  ASSERT_TRUE(read(path("e.h5")));
+  E1DMesh* back = ptGet1DMesh();
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->nodeDataSets.count(), 2);
+  ASSERT_NE(back->nodeDataSets.secondActive(), nullptr);
+  EXPECT_EQ(back->nodeDataSets.secondActive()->GetName(), "elevation");
+  EXPECT_EQ(back->nodeDataSets.GetActive(false)->GetName(), "depth");
 }
 
 // A dataset whose values cannot be had is warned about once, and the rest of the project is saved.

@@ -1,5 +1,7 @@
 #include "io/project/groups/DatasetGroups.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -270,6 +272,31 @@ bool fnGetFirstScalarDatasetSize(hid_t ownerGroup, int* size) {
   return true;
 }
 
+namespace {
+
+// The file lists an object's dataset groups by name; each holds its place in the object's list as
+// its "Id", so the list comes back in the order it was saved (groups without one go last).
+void sortIntoSavedOrder(hid_t container, std::vector<std::string>& groups) {
+  std::vector<std::pair<int, std::string>> placed;
+  for (const std::string& group : groups) {
+    int place = INT_MAX;
+    const H5Handle opened = h5OpenGroup(container, group.c_str());
+    try {
+      bool exists = false;
+      if (opened.valid() && (zqDatasetExists(opened.get(), "Id", &exists), exists))
+        zqReadIntArray(opened.get(), "Id", 1, &place);
+    } catch (const ZQexception&) {
+      place = INT_MAX;
+      fniDropZopaErrors();
+    }
+    placed.emplace_back(place, group);
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < groups.size(); ++i) groups[i] = std::move(placed[i].second);
+}
+
+}  // namespace
+
 bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const std::string& path) {
   std::vector<std::string> containers;
   zqListMultiDatasetGroups(ownerGroup, &containers);
@@ -298,6 +325,7 @@ bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const
     std::vector<std::string> groups;
     vector ? zqGetVectorDatasetGroupPaths(container.get(), count, longest, &groups)
            : zqGetScalarDatasetGroupPaths(container.get(), count, longest, &groups);
+    sortIntoSavedOrder(container.get(), groups);
     for (const std::string& group : groups) {
       const std::string groupPath = containerPath + "/" + group;
       const functionrec* read = nullptr;

@@ -307,11 +307,7 @@ bool daiReadHdf51DMesh(hid_t group, ProjectReadContext& context) {
     return false;
   }
   // The river mesh's elevations are its first dataset, whichever one was active when it was saved.
-  // The file lists the datasets by name, so the first is the one stored with the lowest place.
-  functionrec* first = mesh->nodeDataSets.head();
-  for (functionrec* d = first; d; d = d->next.get())
-    if (d->id < first->id) first = d;
-  if (first) mesh->nodeDataSets.setSecondActive(first);
+  if (functionrec* first = mesh->nodeDataSets.head()) mesh->nodeDataSets.setSecondActive(first);
   return true;
 }
 

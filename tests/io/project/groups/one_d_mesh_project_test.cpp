@@ -230,6 +230,7 @@ TEST_F(OneDMeshProjectTest, TheFirstScalarDatasetGivesTheElevationsAfterARead) {
   E1DMesh* back = ptGet1DMesh();
   ASSERT_NE(back, nullptr);
   ASSERT_EQ(back->nodeDataSets.count(), 2);
+  EXPECT_EQ(back->nodeDataSets.head()->GetName(), "elevation") << "the saved order, not the file's by name";
   ASSERT_NE(back->nodeDataSets.secondActive(), nullptr);
   EXPECT_EQ(back->nodeDataSets.secondActive()->GetName(), "elevation");
   EXPECT_EQ(back->nodeDataSets.GetActive(false)->GetName(), "depth");

@@ -45,8 +45,9 @@ void lockedAngles(const double m[16], double& ax, double& az) {
     }
     return;
   }
+  // m10 and m11 are the sine and cosine of the one determined angle: its quadrant needs both.
   ax = 0;
-  az = std::asin(std::clamp(m10, -1.0, 1.0));
+  az = std::atan2(m10, m11);
 }
 
 }  // namespace

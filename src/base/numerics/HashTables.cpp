@@ -41,6 +41,8 @@ int bucketOf(const utHashTable& table, int key) { return key % table.bucketCount
 template <class Item>
 int storeItem(std::vector<Item>& items, utHashTable& table, const Item& item, int key, const char* routine) {
   try {
+    // The item array runs parallel to the entries: after a reset it is filled from the start again.
+    if (items.size() != static_cast<std::size_t>(table.count)) items.resize(static_cast<std::size_t>(table.count));
     if (table.count >= table.capacity) {
       int grown = static_cast<int>(1.2 * table.capacity) + 1;
       items.reserve(static_cast<std::size_t>(grown));

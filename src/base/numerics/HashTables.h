@@ -61,7 +61,7 @@ int utSearchCellAndBorderNeighbours(const int home[3], const int step[3], Search
 // The largest prime not above the wanted size (1 for a size not above 0) becomes the bucket count and
 // the capacity. Null after utOutOfMemory("utHashTableInit").
 std::unique_ptr<utHashTable> utHashTableInit(int wantedSize);
-// Empties the table, keeping its capacity.
+// Empties the table, keeping its capacity; the next store fills the item array from the start again.
 void utHashTableReset(utHashTable& table);
 // Key of a point's grid cell in its box.
 int utHashPointKey(const Point3d& p, const Point3d& boxMin, const Point3d& boxSize);

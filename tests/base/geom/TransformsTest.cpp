@@ -28,6 +28,21 @@ TEST(Transforms, AnglesRoundTrip) {
   EXPECT_NEAR(angles[2], 0, 1e-9);
 }
 
+// At gimbal lock the angles are not unique, but they must stand for the same rotation, also when
+// the determined sum or difference of ax and az lies beyond 90 degrees.
+TEST(Transforms, AnglesAtGimbalLockRebuildTheRotation) {
+  const double cases[][3] = {{0, 90, 120},  {0, 90, -135}, {40, 90, 80}, {30, -90, 0},
+                             {0, -90, 150}, {-100, -90, 20}, {0, 90, 180}, {0, 90, 90}};
+  for (const auto& c : cases) {
+    double m[16], angles[3], rebuilt[16];
+    mxRotationFromAngles(c[0], c[1], c[2], m);
+    mxAnglesFromRotation(angles, m);
+    mxRotationFromAngles(angles[0], angles[1], angles[2], rebuilt);
+    for (int i = 0; i < 16; ++i)
+      EXPECT_NEAR(rebuilt[i], m[i], 1e-9) << c[0] << " " << c[1] << " " << c[2] << " element " << i;
+  }
+}
+
 TEST(Transforms, CompositionOrderAndRotationAboutPoint) {
   double t[16], s[16], ts[16];
   mxTranslationMatrix(1, 2, 3, t);

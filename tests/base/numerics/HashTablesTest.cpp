@@ -50,6 +50,26 @@ TEST(HashTables, NodesMergeWithinTolerance) {
   EXPECT_EQ(nodes.size(), 4u);
 }
 
+// A builder that empties its table and fills it again through the same node array gets indices of
+// the nodes it stores now, never of those stored before the reset.
+TEST(HashTables, AResetTableRefillsItsNodeArrayFromTheStart) {
+  auto table = utHashTableInit(11);
+  std::vector<Point3d> nodes;
+  const Point3d size{10, 10, 10}, min{0, 0, 0};
+  int found = -1;
+  for (double x : {1.0, 2.0, 3.0}) utHashStoreNode(*table, nodes, {x, 1, 1}, size, min, found);
+  utHashTableReset(*table);
+  int second = utHashStoreNode(*table, nodes, {5, 5, 5}, size, min, found);
+  EXPECT_EQ(found, 0);
+  int first = utHashStoreNode(*table, nodes, {1, 1, 1}, size, min, found);
+  EXPECT_EQ(found, 0) << "a node stored before the reset is gone";
+  ASSERT_EQ(nodes.size(), 2u);
+  EXPECT_EQ(nodes[second].x, 5);
+  EXPECT_EQ(nodes[first].x, 1);
+  EXPECT_EQ(utHashStoreNode(*table, nodes, {5, 5, 5}, size, min, found), second);
+  EXPECT_EQ(found, 1);
+}
+
 // A tolerance set by the caller holds even when it equals the creation value; freeing empties the owner.
 TEST(HashTables, StorePointKeepsTheToleranceAsSetAndFreeReleasesTheTable) {
   auto table = utHashTableInit(11);

@@ -63,8 +63,6 @@ bool daReadLine(std::vector<char>& buffer, std::FILE* file) {
   }
 }
 
-std::uint32_t daReadVersionNumber(std::FILE* file) { return daReadVersionWord(file).value_or(0); }
-
 std::optional<std::uint32_t> daReadVersionWord(std::FILE* file) {
   std::uint32_t word = 0;
   if (!readWord(file, word)) return std::nullopt;
@@ -80,7 +78,7 @@ std::optional<std::uint32_t> daReadVersionWord(std::FILE* file) {
   return word;
 }
 
-int daReadVersionInfo(std::FILE* file) { return kindOfVersion(daReadVersionNumber(file)); }
+int daReadVersionInfo(std::FILE* file) { return kindOfVersion(daReadVersionWord(file).value_or(0)); }
 
 int daiDatatypeError(const char* datatype, const char* fileName, int line, int kind) {
   const char* format = kind == 1 ? "Error on line %d of %s.  Invalid datatype for %s"

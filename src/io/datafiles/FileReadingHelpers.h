@@ -27,9 +27,8 @@ bool daReadLine(std::vector<char>& buffer, std::FILE* file);
 // 28) before the version. A file too short for the first value gives 0 silently; one cut after a
 // marker reports "Premature end of file." (or "Could not read version info.").
 int daReadVersionInfo(std::FILE* file);
-// The version number itself, read by the same rules; 0 when there is none.
-std::uint32_t daReadVersionNumber(std::FILE* file);
-// The same, with none in place of 0: a file too short for its first value, or cut after a marker.
+// The version number itself, read by the same rules; none for a file too short for its first
+// value, or cut after a marker.
 std::optional<std::uint32_t> daReadVersionWord(std::FILE* file);
 
 // The error of a variogram file line: kind 1 an invalid datatype, any other a datatype used

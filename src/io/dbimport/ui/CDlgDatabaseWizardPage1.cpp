@@ -107,8 +107,13 @@ void CDlgDatabaseWizardPage1::OnConnect() {
   session->connected = odConnect(session->connection);
   if (!session->connected) return;
   if (!odGetTables(session->connection, session->databaseName, session->tableNames, session->tableCount)) return;
-  if (!odSelectTable(*session, 0)) return;
   m_connectedTo->setText(QString::fromStdString(session->databaseName));
+  // With no table there is nothing to look up, and the user would otherwise be left without a word.
+  if (session->tableNames.empty()) {
+    utMessage(MSG_WARNING, "The database holds no tables to import from.");
+    return;
+  }
+  if (!odSelectTable(*session, 0)) return;
   dbFillList(m_tables, session->tableNames);
   dbSelectQuietly(m_tables, 0);
   m_rowCount->setText(QString::number(session->tableRowCount));

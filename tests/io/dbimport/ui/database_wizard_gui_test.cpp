@@ -166,6 +166,20 @@ TEST_F(DatabaseWizardTest, ConnectingAgainAsksAndReconnectsOnlyAfterOk) {
   });
 }
 
+TEST_F(DatabaseWizardTest, ADatabaseWithoutTablesIsNamedAndGoesNoFurther) {
+  SqliteOdbcDatabase db({});
+  SKIP_WITHOUT(db);
+  Run(db, [&](CDatabaseImportWizard& wizard) {
+    wizard.Page1()->OnConnect();
+    EXPECT_EQ(wizard.Page1()->ConnectedTo()->text().toStdString(), wizard.Session().databaseName);
+    EXPECT_FALSE(wizard.Session().databaseName.empty());
+    EXPECT_TRUE(Items(wizard.Page1()->Tables()).empty());
+    EXPECT_FALSE(Enabled(&wizard, IDC_WIZARD_NEXT));
+  });
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "The database holds no tables to import from.");
+}
+
 TEST_F(DatabaseWizardTest, CopyAddsAtTheEndAndDeletingTheLastShowsTheOneBefore) {
   SqliteOdbcDatabase db({"CREATE TABLE t (a INTEGER)"});
   SKIP_WITHOUT(db);

@@ -89,6 +89,13 @@ TEST_F(PreferencesDialogTest, EveryPageFitsOneSizeWithItsNamesInFullAndEveryMode
   });
 }
 
+// A path too long for its cell is shortened in the middle, so the executable's own name stays in view.
+TEST_F(PreferencesDialogTest, AShortenedExecutablePathKeepsItsFileName) {
+  CDlgPrefsModels page(prefsrec());
+  page.Load();
+  EXPECT_EQ(page.Grid()->textElideMode(), Qt::ElideMiddle);
+}
+
 TEST_F(PreferencesDialogTest, CancelUndoesChangesOnEveryPageAndAFactoryReset) {
   ui.queueAnswer(IDOK);
   const bool accepted = runDialog(-1, [](CDlgPreferences& d) {

@@ -8,12 +8,16 @@
 
 namespace {
 
-// One group's values under one section, in the profile or in the current settings table.
+// One group's values under one section, in the profile or in the current settings table. A settings
+// group written while no settings file is open goes to the profile, as reading it then comes from there:
+// else the preferences dialog would drop it.
 class GroupExchange {
  public:
   GroupExchange(const char* section, bool inProfile, int mode)
-      : section_(section), profile_(inProfile ? 1 : 0), write_(mode == 1 ? 1 : 0) {
-    if (!inProfile) stBeginSection(section);
+      : section_(section),
+        profile_(inProfile || (mode == 1 && !stHasOpenSink()) ? 1 : 0),
+        write_(mode == 1 ? 1 : 0) {
+    if (!profile_) stBeginSection(section);
   }
   void operator()(const char* key, bool* value) const { stExchangeBool(section_, key, value, write_, profile_); }
   void operator()(const char* key, int* value) const { stExchangeInt(section_, key, value, write_, profile_); }

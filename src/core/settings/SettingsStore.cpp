@@ -118,6 +118,11 @@ bool stReadSettingsFile(const std::string& path) {
 
 bool stHasSettings() { return !settingsState().sections.empty(); }
 
+bool stHasOpenSink() {
+  const SettingsStoreState& s = settingsState();
+  return s.exportFile != nullptr || s.iniGroup >= 0;
+}
+
 void stClearSettings() {
   SettingsStoreState& s = settingsState();
   s.sections.clear();

@@ -16,6 +16,8 @@ struct SettingsEntry {
 bool stOpenTextExport(const std::string& path);
 bool stBeginTextExport(const std::string& path);
 bool stOpenTextUpdate(const std::string& path);
+// Whether values not flagged for the profile have somewhere to go: a text export or an "Ini" group.
+bool stHasOpenSink();
 // Closes the open sink; returns the number of sections written to a text export. Throws ZQFileError,
 // once the sink is closed, when the lists of an "Ini" group were not written.
 int stCloseSettings();

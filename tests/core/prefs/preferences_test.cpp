@@ -7,6 +7,7 @@
 #include "core/prefs/ModelExecutables.h"
 #include "core/prefs/Preferences.h"
 #include "core/prefs/PrefsFixture.h"
+#include "platform/Profile.h"
 
 namespace {
 
@@ -53,6 +54,21 @@ TEST_F(PreferencesTest, ValuesSurviveARestartThroughTheStore) {
   ExchangePreferences(read, 0);
   expectChangedValues(read);
   EXPECT_EQ(modelExecutables().useModelWrapper, 0);
+}
+
+// Edit > Preferences writes with no project or settings file open: the groups a settings file carries
+// then go to the profile, where the next start reads them; with a file open they go into it alone.
+TEST_F(PreferencesTest, SettingsGroupsWrittenWithNoFileOpenComeBackAtTheNextStart) {
+  PreferencesRecord written = changedRecord();
+  ExchangePreferences(written, 1);
+  PreferencesRecord read;
+  ExchangePreferences(read, 0);
+  expectChangedValues(read);
+
+  ouSetProfileFile(dir.folder() + "second-profile.ini");
+  roundTripThroughSettingsFile([&](int mode) { ExchangePreferences(written, mode); });
+  EXPECT_EQ(ouGetProfileString("TINS", "Min Length Ratio", "none"), "none");
+  EXPECT_EQ(ouGetProfileString("Preferences", "Minimum Element Aspect Ratio", "none"), "none");
 }
 
 TEST_F(PreferencesTest, ResetGivesFactoryValuesAndKeepsTheRunOnlyCadChoice) {

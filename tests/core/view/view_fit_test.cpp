@@ -130,6 +130,25 @@ TEST_F(ViewFitTest, ZoomRectangleKeepsTheSquareAndCentresIt) {
   EXPECT_DOUBLE_EQ(v.width[kCurrentView], 250);
 }
 
+TEST_F(ViewFitTest, ZoomOutRectangleShrinksThePictureIntoItAndPreviousUndoesIt) {
+  useWindow(400, 400);
+  maResetView();  // 1000 x 1000 in a square window
+  maSetPrecisionRounding(0);
+  const viewrec& v = maGetView();
+  Point3d centre;
+  ASSERT_EQ(maScreenToWorld({200, 200}, &centre), 0);
+  // A rectangle a quarter of the window wide and an eighth high, centred on pixel (150, 125): the
+  // whole picture fits in it, so the larger shrink wins and the square stays square.
+  maZoomOutToRectangle(100, 100, 200, 150);
+  EXPECT_DOUBLE_EQ(v.width[kCurrentView], 8000);
+  EXPECT_DOUBLE_EQ(v.height[kCurrentView], 8000);
+  expectPixel(centre, 150, 125);
+  EXPECT_DOUBLE_EQ(v.width[kPreviousView], 1000);
+  maSetStandardView(4);
+  EXPECT_DOUBLE_EQ(v.width[kCurrentView], 1000);
+  expectPixel(centre, 200, 200);
+}
+
 TEST_F(ViewFitTest, PanZoomAndPoint) {
   maSetViewBounds(1, 1, 0, 0, 0, 100, 100, 100, 0);
   // Dragging the picture 40 pixels right shows what was 20 units further left at the same pixel.

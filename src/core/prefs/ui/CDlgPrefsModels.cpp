@@ -30,6 +30,8 @@ CDlgPrefsModels::CDlgPrefsModels(PreferencesRecord& record, QWidget* parent) : C
   grid_->verticalHeader()->hide();
   grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   grid_->setColumnWidth(2, 80);
+  // A long path loses its middle, so the executable's own name stays in view.
+  grid_->setTextElideMode(Qt::ElideMiddle);
   const std::vector<int> codes = codesByName();
   for (int row = 0; row < MODEL_CODE_COUNT; ++row) {
     auto* name = new QTableWidgetItem(QString::fromStdString(GetModelName(codes[static_cast<size_t>(row)])));

@@ -78,6 +78,36 @@ TEST_F(OffscreenRenderTest, PolygonLineTextAndMarkerGiveTheirPixels) {
   EXPECT_FALSE(boxHas(image, QRect(130, 105, 6, 6), qRgb(0, 160, 0))) << "outside the marker";
 }
 
+// Outside the screen projection a point is a box of pixels about its rounded position, or one pixel
+// below size 1. (Near the top left corner, where the pixel projection's stretch stays far below a pixel.)
+TEST_F(OffscreenRenderTest, PointsOutsideTheScreenProjectionAreBoxesAboutTheirPixel) {
+  const struct {
+    double size;
+    int shape;
+    double x, y;
+    QRect box;  // the pixels the point covers, in window pixels from the top
+  } cases[] = {{0.5, 1, 40.2, 30.7, QRect(40, 31, 1, 1)},
+               {3, 2, 20.2, 20.7, QRect(17, 18, 8, 8)},
+               {3, 1, 30.6, 20.1, QRect(28, 17, 8, 8)}};
+  for (const auto& c : cases) {
+    drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
+    drClearCurrentWindow();
+    drSetProjectionMode(kProjectWorld);
+    drSetColor({0, 160, 0, 0});
+    drSetPointSize(c.size);
+    drPoint(c.x, c.y, c.shape);
+    drFlush();
+    const QImage image = window.grabPicture();
+    QRect covered;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == 0x00A000u) covered |= QRect(x, y, 1, 1);
+    EXPECT_EQ(covered, c.box) << "size " << c.size << ", shape " << c.shape;
+    if (c.shape != 1) continue;
+    EXPECT_TRUE(boxHas(image, QRect(c.box.center(), QSize(1, 1)), qRgb(0, 160, 0))) << "a filled round point";
+  }
+}
+
 // Markers go out as a run of sprites; each must cover the very pixels of its glyph's picture, upright,
 // and the run must leave no texture behind for what is drawn after it. An exclusive-or marker, as a
 // highlight draws, must leave the drawing after it as it is.

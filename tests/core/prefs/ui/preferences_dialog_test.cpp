@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QTimer>
 
 #include "base/units/Units.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/prefs/Preferences.h"
 #include "core/prefs/ui/CDlgPreferences.h"
+#include "core/prefs/ui/CDlgPrefsBHs.h"
 #include "core/prefs/ui/CDlgPrefsGeneral.h"
 #include "core/prefs/ui/CDlgPrefsImagesCad.h"
 #include "core/prefs/ui/CDlgPrefsModels.h"
@@ -49,6 +51,18 @@ class PreferencesDialogTest : public ::testing::Test {
     return EditPreferences(page);
   }
 
+  static QAbstractButton* button(QWidget& page, const QString& text) {
+    for (auto* b : page.findChildren<QAbstractButton*>())
+      if (b->text() == text) return b;
+    return nullptr;
+  }
+  // The field a form row labels.
+  static QWidget* field(QWidget& page, const QString& label) {
+    for (auto* l : page.findChildren<QLabel*>())
+      if (l->text() == label) return l->buddy();
+    return nullptr;
+  }
+
   FakeProgramFolder dir;
   RecordingUserInterface ui;
 };
@@ -73,6 +87,13 @@ TEST_F(PreferencesDialogTest, EveryPageFitsOneSizeWithItsNamesInFullAndEveryMode
     }
     d.reject();
   });
+}
+
+// A path too long for its cell is shortened in the middle, so the executable's own name stays in view.
+TEST_F(PreferencesDialogTest, AShortenedExecutablePathKeepsItsFileName) {
+  CDlgPrefsModels page(prefsrec());
+  page.Load();
+  EXPECT_EQ(page.Grid()->textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(PreferencesDialogTest, CancelUndoesChangesOnEveryPageAndAFactoryReset) {
@@ -132,11 +153,6 @@ TEST_F(PreferencesDialogTest, PageControlsAreEnabledByTheirRules) {
       if (label->text() == text) return label;
     return static_cast<QLabel*>(nullptr);
   };
-  const auto button = [](QWidget& page, const QString& text) {
-    for (auto* b : page.findChildren<QAbstractButton*>())
-      if (b->text() == text) return b;
-    return static_cast<QAbstractButton*>(nullptr);
-  };
 
   // Scatter sets: each group only while a set of its kind exists.
   const struct {
@@ -181,6 +197,40 @@ TEST_F(PreferencesDialogTest, PageControlsAreEnabledByTheirRules) {
     page.Load();
     EXPECT_EQ(labelled(page, "Compression factor:")->isEnabled(), compress);
   }
+}
+
+TEST_F(PreferencesDialogTest, BoreholeOverlapStaysBelowTheRowsPerLiftAndTheRatioFollowsTheSpacing) {
+  const std::vector<std::string> overlapError{"Overlapping rows per lift must be less than the rows per lift."};
+  prefsrec().boreholes.rowsPerLift = 4;
+  prefsrec().boreholes.liftOverlap = 4;
+  CDlgPrefsBHs page(prefsrec());
+  page.Load();
+  EXPECT_EQ(ui.takeMessageTexts(), overlapError) << "checked when the page opens";
+  auto* overlap = qobject_cast<QSpinBox*>(field(page, "Rows overlapped between lifts:"));
+  QWidget* ratio = field(page, "Default spacing/length ratio:");
+  ASSERT_NE(overlap, nullptr);
+  ASSERT_NE(ratio, nullptr);
+  EXPECT_EQ(overlap->value(), 3);
+
+  // A spacing choice checks the overlap again; the ratio is only for the default spacing.
+  const struct {
+    const char* spacing;
+    int overlap, overlapAfter;
+    bool refused, ratioEnabled;
+  } cases[] = {{"Prompt for vertex spacing", 9, 3, true, false},
+               {"Do not redistribute vertices", 2, 2, false, false},
+               {"Use default spacing", 4, 3, true, true},
+               {"Use default spacing", 0, 0, false, true}};
+  for (const auto& c : cases) {
+    overlap->setValue(c.overlap);
+    button(page, c.spacing)->click();
+    EXPECT_EQ(ui.takeMessageTexts(), c.refused ? overlapError : std::vector<std::string>{}) << c.spacing << c.overlap;
+    EXPECT_EQ(overlap->value(), c.overlapAfter) << c.spacing << c.overlap;
+    EXPECT_EQ(ratio->isEnabled(), c.ratioEnabled) << c.spacing;
+  }
+  ASSERT_TRUE(page.Store());
+  EXPECT_EQ(prefsrec().boreholes.liftOverlap, 0);
+  EXPECT_EQ(prefsrec().boreholes.xsectVertexSpacing, 2);
 }
 
 }  // namespace

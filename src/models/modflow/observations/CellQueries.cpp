@@ -54,11 +54,12 @@ double mfGetHufCellProperty(const gridcellrec* cell, const std::string& property
   for (const mfhufunitrec& unit : huf->units) {
     const mfcolumnarray& tops = unit.arrays[kHufTop];
     const mfcolumnarray& thicknesses = unit.arrays[kHufThickness];
-    const int row = cell->i() - 1, column = cell->j() - 1;
-    if (row < 0 || column < 0 || row >= tops.rows || column >= tops.cols || row >= thicknesses.rows ||
-        column >= thicknesses.cols)
+    // The surfaces are held column by column: the grid column picks the array's row.
+    const int across = cell->j() - 1, along = cell->i() - 1;
+    if (across < 0 || along < 0 || across >= tops.rows || along >= tops.cols || across >= thicknesses.rows ||
+        along >= thicknesses.cols)
       continue;
-    const double unitTop = tops.at(row, column), unitBottom = unitTop - thicknesses.at(row, column);
+    const double unitTop = tops.at(across, along), unitBottom = unitTop - thicknesses.at(across, along);
     if (!exceeds(unitTop, bottom) || !exceeds(top, unitBottom)) continue;
     const double overlap = std::min(top, unitTop) - std::max(bottom, unitBottom);
     weighted += overlap * materialProperty(unit.materialId, property);

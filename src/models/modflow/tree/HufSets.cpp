@@ -92,6 +92,9 @@ void mfBuildHufUnitDatasets() {
         set->GetName() + " 1 " + std::to_string(index++) + " " + std::to_string(unit.materialId);
     if (!mfNewHufUnitDataset(list, name, unit.arrays[kHufTop], unit.arrays[kHufThickness])) break;
   }
+  // The set now holds the units being edited; it is marked active without loading them back, which
+  // would rename them.
+  ptSetActiveItem(set);
   ptTree().Select(set);
 }
 

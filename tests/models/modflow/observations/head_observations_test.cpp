@@ -10,7 +10,12 @@
 #include "models/modflow/observations/HeadObservationFile.h"
 #include "models/modflow/observations/ObservationTimes.h"
 #include "models/modflow/observations/ScreenLayers.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "models/modflow/griddata/HufUnits.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
 
 namespace {
 
@@ -192,6 +197,42 @@ TEST_F(HeadObservations, OffsetsRunFromTheCentreToHalfACellAtTheFarCorner) {
   mfGetCellOffsets(Point3d{centre.x + 5.0, centre.y + 5.0, centre.z}, centre, cell, offsets);
   EXPECT_EQ(offsets[0], 0.5);
   EXPECT_EQ(offsets[1], -0.5);
+}
+
+// The unit surfaces are held column by column: each cell must read the units at its own row and
+// column, on a grid of more columns than rows and the other way round.
+TEST_F(HeadObservations, HufConductivityWeighsTheUnitsAtTheCellsOwnRowAndColumn) {
+  for (const auto& [columns, rows] : {std::pair{3, 2}, std::pair{2, 3}}) {
+    mfDeleteSimulation(true);
+    simulation(columns, rows, 1);
+    mfSimulation()->usesHuf = true;
+    mfhufrec* huf = mfNewHUFData(1);
+    ASSERT_NE(huf, nullptr);
+    for (const auto& [id, hk] : {std::pair{1, 1.0}, std::pair{2, 4.0}}) {
+      materialrec* m = mlGetMaterialById(id);
+      m->modflow = std::make_unique<modflowmatrec>();
+      m->modflow->horizK = hk;
+    }
+    mfAppendHufUnit(*huf, 1);
+    mfAppendHufUnit(*huf, 2);
+    mfhufunitrec& upper = huf->units[0];
+    mfhufunitrec& lower = huf->units[1];
+    // The upper unit is as thick as twice the cell's row number plus its column number; the lower
+    // one fills the rest of the cell (tops 10, bottoms 0).
+    for (gridcellrec* cell : ge3DGrid().cells) {
+      const double thickness = 2.0 * cell->i() + cell->j();
+      upper.arrays[kHufTop].at(cell->j() - 1, cell->i() - 1) = 10.0;
+      upper.arrays[kHufThickness].at(cell->j() - 1, cell->i() - 1) = thickness;
+      lower.arrays[kHufTop].at(cell->j() - 1, cell->i() - 1) = 10.0 - thickness;
+      lower.arrays[kHufThickness].at(cell->j() - 1, cell->i() - 1) = 10.0 - thickness;
+    }
+    for (gridcellrec* cell : ge3DGrid().cells) {
+      const double thickness = 2.0 * cell->i() + cell->j();
+      const double expected = (thickness * 1.0 + (10.0 - thickness) * 4.0) / 10.0;
+      EXPECT_DOUBLE_EQ(mfGetCellHK(cell), expected) << columns << " x " << rows << " row " << cell->i() << " column "
+                                                    << cell->j();
+    }
+  }
 }
 
 }  // namespace

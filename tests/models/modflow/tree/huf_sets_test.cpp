@@ -7,6 +7,7 @@
 #include "data/DataSetList.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
 #include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/tree/HufSets.h"
@@ -80,6 +81,27 @@ TEST_F(HufSetsTest, TheDefaultSetTakesOneDatasetPerUnit) {
   ASSERT_TRUE(first->GetScalarValues(1, values, active));
   EXPECT_EQ(values, (std::vector<float>{2.0f, 3.0f}));
   EXPECT_TRUE(ptTree().IsSelected(set));
+}
+
+// A stored set left active would be marked so in the project and load over the rebuilt units
+// when it is opened again.
+TEST_F(HufSetsTest, RebuildingTheDefaultSetMakesItTheActiveSet) {
+  mfhufrec* huf = mfNewHUFData(1);
+  ASSERT_NE(huf, nullptr);
+  mfAppendHufUnit(*huf, 4).name = "sand";
+  ETreeItem* run = mfNewHufSimItem("run", folder);
+  ASSERT_NE(run, nullptr);
+  ETreeItem* stored =
+      ptInsertItem(run, std::make_unique<ETreeItemHufSet>("run 2", std::make_unique<functionlisttype>()), false, nullptr);
+  ASSERT_TRUE(ptSetActiveItem(stored));
+  ASSERT_EQ(ptGetActiveHufData(nullptr), stored);
+  mfBuildHufUnitDatasets();
+  ASSERT_NE(ptGetDefaultHufData(), nullptr);
+  EXPECT_EQ(ptGetActiveHufData(nullptr), ptGetDefaultHufData());
+  EXPECT_TRUE(mfDefaultHufSetActive());
+  // The units stay as they were, named as the user named them.
+  ASSERT_EQ(huf->units.size(), 1u);
+  EXPECT_EQ(huf->units[0].name, "sand");
 }
 
 TEST_F(HufSetsTest, NewUnitsStartWithZeroSurfacesOverTheGrid) {

@@ -150,8 +150,9 @@ TEST_F(BasicFileTest, MaterialPorosityAndDispersivityComeFromTheCellsMaterialOrW
   ASSERT_TRUE(huf);
   mfhufunitrec unit;
   unit.materialId = 8;
-  unit.arrays[kHufTop] = {1, 2, {10.0, 10.0}};
-  unit.arrays[kHufThickness] = {1, 2, {10.0, 10.0}};
+  // Surfaces held column by column: two columns of one row.
+  unit.arrays[kHufTop] = {2, 1, {10.0, 10.0}};
+  unit.arrays[kHufThickness] = {2, 1, {10.0, 10.0}};
   huf->units.push_back(unit);
   EXPECT_EQ(assigned(), (std::vector<double>{0.4, 5.0, 0.4, 5.0}));
   mlClearMaterials();

@@ -147,7 +147,13 @@ void CDlgMaterialsEditor::OnNameEdited(QTreeWidgetItem* item, int column) {
     const QSignalBlocker quiet(m_rows);
     item->setText(COL_NAME, cleaned);
   }
-  m_list.Rename(m_rows->indexOfTopLevelItem(item), cleaned.toStdString());
+  const int row = m_rows->indexOfTopLevelItem(item);
+  m_list.Rename(row, cleaned.toStdString());
+  // The pages show the current material under its name (the curve generator names its curves so).
+  if (row == m_list.CurrentIndex()) {
+    StoreCurrent();
+    LoadCurrent();
+  }
 }
 
 // The pages' values and the colour button go into the current material. A typed name goes into its

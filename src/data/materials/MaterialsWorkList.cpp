@@ -72,6 +72,10 @@ int MaterialsWorkList::MoveDown() {
   return ++m_current;
 }
 
+void MaterialsWorkList::Rename(int index, const std::string& name) {
+  if (index >= 0 && index < Count()) m_list[index].name = name;
+}
+
 bool MaterialsWorkList::ApplyNames(const std::vector<std::string>& names) {
   if (std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.empty(); })) {
     utMessage(MSG_WARNING, "Please provide a name for each Material");

@@ -39,6 +39,8 @@ class MaterialsWorkList {
   int MoveUp();
   int MoveDown();
 
+  // A name typed in a row, so that moving or copying the material keeps it.
+  void Rename(int index, const std::string& name);
   // Takes the names of the rows in order; an empty one warns "Please provide a name for each
   // Material" and changes nothing (false).
   bool ApplyNames(const std::vector<std::string>& names);

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <map>
+#include <string>
+#include <vector>
 #include <QTreeWidget>
 
 #include "data/materials/Material.h"
@@ -99,6 +101,26 @@ TEST_F(MaterialsEditorTest, AnEmptyNameKeepsTheEditorOpenAndCancelAfterNewChange
   EXPECT_EQ(ui.messages[0].text, "Please provide a name for each Material");
   ASSERT_EQ(mlGetNumMaterials(), 1);
   EXPECT_EQ(mlGetMaterialByIndex(0)->name, "material_1");
+}
+
+TEST_F(MaterialsEditorTest, ANameTypedInARowStaysThroughMoveAndCopy) {
+  mlAddMaterial(1);
+  mlAddMaterial(2);
+  std::vector<std::string> shown;
+  const bool accepted = runEditor([&](QWidget* dialog) {
+    rows(dialog)->setCurrentItem(rows(dialog)->topLevelItem(1));
+    rows(dialog)->topLevelItem(1)->setText(0, "sa*nd");
+    click(dialog, IDC_MATERIAL_MOVE_UP);
+    click(dialog, IDC_MATERIAL_COPY);
+    for (int r = 0; r < rows(dialog)->topLevelItemCount(); ++r) shown.push_back(rows(dialog)->topLevelItem(r)->text(0).toStdString());
+    click(dialog, 1);
+  });
+  EXPECT_EQ(shown, (std::vector<std::string>{"sand", "material_1", "Copy of sand"})) << "the typed name, cleaned, moves and is copied";
+  EXPECT_TRUE(accepted);
+  ASSERT_EQ(mlGetNumMaterials(), 3);
+  EXPECT_EQ(mlGetMaterialByIndex(0)->name, "sand");
+  EXPECT_EQ(mlGetMaterialByIndex(0)->id, 2);
+  EXPECT_EQ(mlGetMaterialByIndex(2)->name, "Copy of sand");
 }
 
 TEST_F(MaterialsEditorTest, DeletingAUsedMaterialAsksAndTheDefaultMovesOn) {

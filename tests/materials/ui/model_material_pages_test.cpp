@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@
 
 #include "data/materials/ConductivityType.h"
 #include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "data/materials/MaterialSettings.h"
+#include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "data/materials/ui/MaterialPages.h"
 #include "data/materials/ui/MaterialSheetPage.h"
 #include "data/materials/ui/UnsatFlowPage.h"
@@ -259,6 +262,26 @@ TEST_F(ModelMaterialPagesTest, GeneratedCurvesBecomeTheMaterialsOnOkOnly) {
                 m.femwater->moistureCurve);
     }
   }
+}
+
+TEST_F(ModelMaterialPagesTest, TheCurveGeneratorTakesTheNameTypedInTheEditor) {
+  addConceptModel("FEMWATER", 0, 0, 0);
+  mlDeleteAllMaterials();
+  mlAddMaterial(1);
+  bool named = false;
+  whenModal([&named](QWidget* editor) {
+    auto* rows = qobject_cast<QTreeWidget*>(kitDialogItem(editor, IDC_MATERIALS_LIST));
+    rows->topLevelItem(0)->setText(0, "clay");
+    whenModal([&named](QWidget* generator) {
+      for (const QLabel* label : generator->findChildren<QLabel*>()) named = named || label->text() == "clay";
+      click(generator, 2);
+    });
+    click(editor, IDC_UNSAT_GENERATE_CURVES);
+    click(editor, 2);
+  });
+  mlEditMaterials(OPEN_FEMWATER_FLOW);
+  mlDeleteAllMaterials();
+  EXPECT_TRUE(named) << "the generator names the material as the editor's row now does";
 }
 
 }  // namespace

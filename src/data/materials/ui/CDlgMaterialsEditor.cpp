@@ -143,13 +143,21 @@ void CDlgMaterialsEditor::OnRowSelected() {
 void CDlgMaterialsEditor::OnNameEdited(QTreeWidgetItem* item, int column) {
   if (column != COL_NAME) return;
   const QString cleaned = cleanTypedName(item->text(COL_NAME));
-  if (cleaned == item->text(COL_NAME)) return;
-  const QSignalBlocker quiet(m_rows);
-  item->setText(COL_NAME, cleaned);
+  if (cleaned != item->text(COL_NAME)) {
+    const QSignalBlocker quiet(m_rows);
+    item->setText(COL_NAME, cleaned);
+  }
+  const int row = m_rows->indexOfTopLevelItem(item);
+  m_list.Rename(row, cleaned.toStdString());
+  // The pages show the current material under its name (the curve generator names its curves so).
+  if (row == m_list.CurrentIndex()) {
+    StoreCurrent();
+    LoadCurrent();
+  }
 }
 
-// The pages' values and the colour button go into the current material. Names stay in the rows
-// until OK, where empty ones are refused.
+// The pages' values and the colour button go into the current material. A typed name goes into its
+// material as typing ends; OK refuses an empty one.
 void CDlgMaterialsEditor::StoreCurrent() {
   if (m_list.OnPlaceholder()) return;
   materialrec& m = m_list.Current();

@@ -37,8 +37,7 @@ void buildFlowLinesList(unsigned char force) {
   b.objectShown = spMeshExists() && me2DMesh().visible;
   b.body = [] {
     bool drawn = false;
-    dpDrawSeep2dFlowLines(drawn);
-    return false;
+    return dpDrawSeep2dFlowLines(drawn);
   };
   b.markBuilt = [&o] { o.flowLines.SetDirty(0); };
   dpBuildList(b, force);
@@ -52,18 +51,18 @@ double spFlowLineInterval(const EContourOptions& heads, double totalFlowRate, do
   return channels > 0.0 && std::isfinite(channels) ? flowRange / channels : 0.0;
 }
 
-void dpDrawSeep2dFlowLines(bool& drawn) {
+bool dpDrawSeep2dFlowLines(bool& drawn) {
   functionrec* flowLines = spGetFlowLineDataset(SEEP_KIND_FLOWLINE);
-  if (!flowLines) return;
+  if (!flowLines) return false;
   seep2ddispoptsrec& options = spDisplayOptions();
   const seep2dmatrec base = baseMaterialProperties();
   if (base.k1 == 0.0 || base.k2 == 0.0) {
     options.flowLines.SetOn(0);
-    return;
+    return false;
   }
   functionlisttype& datasets = me2DMesh().nodes.scalarDataSets;
   functionrec* heads = datasets.GetActive(false);
-  if (!options.flowLines.IsOn() || !heads || solutionKind(*heads) != SEEP_KIND_TOTAL_HEAD) return;
+  if (!options.flowLines.IsOn() || !heads || solutionKind(*heads) != SEEP_KIND_TOTAL_HEAD) return false;
   drawn = true;
   cnSelectContourOptions(k2DMeshContourSlot);
   const double interval =
@@ -83,6 +82,7 @@ void dpDrawSeep2dFlowLines(bool& drawn) {
   cnSelectFlowLineContourOptions(0.0);
   datasets.SetActive(heads);
   noSetNodeScalarsFromActiveFunction(&me2DMesh());
+  return aborted;
 }
 
 void spInstallSeep2DFlowLines() {

@@ -5,6 +5,8 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
@@ -41,6 +43,12 @@ void buildFlowLinesList(unsigned char force) {
   };
   b.markBuilt = [&o] { o.flowLines.SetDirty(0); };
   dpBuildList(b, force);
+}
+
+// The flow lines stand on the total head the 2D mesh shows: another dataset shown draws them anew
+// (or not at all).
+void followMeshDataSet(bool vector, int moduleKind) {
+  if (!vector && moduleKind == MK_MESH2D) spDisplayOptions().flowLines.SetDirty(1);
 }
 
 }  // namespace
@@ -88,4 +96,5 @@ bool dpDrawSeep2dFlowLines(bool& drawn) {
 void spInstallSeep2DFlowLines() {
   static const bool installed = (dpAddSceneStep(dpSceneStep::Seep2dFlowLines, buildFlowLinesList), true);
   (void)installed;
+  fnAddActiveRefreshFollower(followMeshDataSet);
 }

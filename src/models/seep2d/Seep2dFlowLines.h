@@ -12,5 +12,6 @@ double spFlowLineInterval(const EContourOptions& heads, double totalFlowRate, do
 // Sets drawn when it draws; the mesh shows its own dataset and contours again afterwards. True when
 // Escape stopped the contouring.
 bool dpDrawSeep2dFlowLines(bool& drawn);
-// The list "Seep2d_FlowLines" into the scene's SEEP2D flow-line step.
+// The list "Seep2d_FlowLines" into the scene's SEEP2D flow-line step, built again whenever the 2D mesh
+// shows another dataset.
 void spInstallSeep2DFlowLines();

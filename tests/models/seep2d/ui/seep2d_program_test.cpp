@@ -443,4 +443,28 @@ TEST_F(Seep2dProgramTest, EscapeWhileTheFlowLinesAreDrawnLeavesTheirListToBuild)
   EXPECT_EQ(flowLines.IsDirty(), 0) << "a complete build";
 }
 
+// The flow lines go with the total head: picking another dataset of the 2D mesh in the explorer
+// builds their list again, which then holds no flow lines, and picking the heads again brings them back.
+TEST_F(Seep2dProgramTest, PickingAnotherDatasetOfTheMeshRebuildsTheFlowLines) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  functionrec* heads = showHeadsWithFlowLines(dir);
+  ASSERT_FALSE(HasFailure());
+  EDispAtt& flowLines = spDisplayOptions().flowLines;
+  const auto build = [] { dpRunSceneSteps(dpSceneStep::Seep2dFlowLines, dpSceneStep::Seep2dFlowLines, 0, false); };
+  build();
+  ASSERT_EQ(flowLines.IsDirty(), 0);
+  for (functionrec* picked : {spGetFlowLineDataset(1), heads}) {
+    SCOPED_TRACE(picked->GetName());
+    auto* node = dynamic_cast<ETreeItemFunc*>(picked->GetTreeItem());
+    ASSERT_NE(node, nullptr);
+    node->MakeActive();
+    ASSERT_EQ(me2DMesh().nodes.scalarDataSets.GetActive(false), picked);
+    EXPECT_NE(flowLines.IsDirty(), 0) << "the flow lines are drawn again for the dataset shown";
+    build();
+    EXPECT_EQ(flowLines.IsDirty(), 0);
+    EXPECT_NE(flowLines.IsOn(), 0) << "the flow lines stay switched on";
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/materials/MaterialRecords.h"
 #include "display/DisplayListBuild.h"
 #include "display/SceneSteps.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
@@ -97,4 +98,7 @@ void spInstallSeep2DFlowLines() {
   static const bool installed = (dpAddSceneStep(dpSceneStep::Seep2dFlowLines, buildFlowLinesList), true);
   (void)installed;
   fnAddActiveRefreshFollower(followMeshDataSet);
+  // New head contours space the flow lines anew.
+  for (const ContourOwnerAction action : {ContourOwnerAction::FreeLists, ContourOwnerAction::MarkForRebuild})
+    cnSetContourOwnerAction(ContourListOwner::FlowLines, action, [] { spDisplayOptions().flowLines.SetDirty(1); });
 }

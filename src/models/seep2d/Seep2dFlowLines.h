@@ -13,5 +13,5 @@ double spFlowLineInterval(const EContourOptions& heads, double totalFlowRate, do
 // Escape stopped the contouring.
 bool dpDrawSeep2dFlowLines(bool& drawn);
 // The list "Seep2d_FlowLines" into the scene's SEEP2D flow-line step, built again whenever the 2D mesh
-// shows another dataset.
+// shows another dataset and whenever the contours are marked for rebuilding or their lists dropped.
 void spInstallSeep2DFlowLines();

@@ -31,6 +31,7 @@
 #include "display/ContourLabels.h"
 #include "display/DispException.h"
 #include "display/SceneSteps.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
@@ -464,6 +465,27 @@ TEST_F(Seep2dProgramTest, PickingAnotherDatasetOfTheMeshRebuildsTheFlowLines) {
     build();
     EXPECT_EQ(flowLines.IsDirty(), 0);
     EXPECT_NE(flowLines.IsOn(), 0) << "the flow lines stay switched on";
+  }
+}
+
+// The flow lines are spaced by the head contours: contour options accepted (which mark every contour
+// drawing for rebuilding) or contour lists dropped draw them again.
+TEST_F(Seep2dProgramTest, NewContourOptionsRebuildTheFlowLines) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  showHeadsWithFlowLines(dir);
+  ASSERT_FALSE(HasFailure());
+  EDispAtt& flowLines = spDisplayOptions().flowLines;
+  const struct {
+    const char* what;
+    void (*change)();
+  } cases[] = {{"contour options accepted", cnMarkContoursForRebuild}, {"contour lists dropped", cnFreeAllContourLists}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dpRunSceneSteps(dpSceneStep::Seep2dFlowLines, dpSceneStep::Seep2dFlowLines, 0, false);
+    ASSERT_EQ(flowLines.IsDirty(), 0);
+    c.change();
+    EXPECT_NE(flowLines.IsDirty(), 0);
   }
 }
 

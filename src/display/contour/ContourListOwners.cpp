@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kOwnerCount = static_cast<int>(ContourListOwner::CrossSections) + 1;
+constexpr int kOwnerCount = static_cast<int>(ContourListOwner::FlowLines) + 1;
 constexpr int kActionCount = static_cast<int>(ContourOwnerAction::MarkForRebuild) + 1;
 
 using OwnerRoutines = std::array<std::array<std::function<void()>, kActionCount>, kOwnerCount>;

@@ -5,7 +5,8 @@
 // registered has nothing to free or mark.
 #include <functional>
 
-enum class ContourListOwner { Tins, Mesh2D, Grid2D, Mesh3D, Grid3D, CrossSections };
+// The SEEP2D flow lines are contours of the flow function spaced by the 2D mesh's head contours.
+enum class ContourListOwner { Tins, Mesh2D, Grid2D, Mesh3D, Grid3D, CrossSections, FlowLines };
 // What a kind does for its objects.
 enum class ContourOwnerAction {
   FreeLists,       // drop the contour lists

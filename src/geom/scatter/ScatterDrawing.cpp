@@ -70,7 +70,8 @@ bool dpDrawScatterSymbols(const scatterrec& set, const EDispAttSymbol& symbol, i
     if (o.colorOption == SCATTER_COLOR_DATA) {
       dpSetColorByFraction(dpValueFraction(low, high, v->scalarValue));
     } else if (o.colorOption == SCATTER_COLOR_MATERIAL) {
-      if (const materialrec* material = mlFindMaterialById(v->materialId)) dpSetColor(material->color);
+      // A missing material is made, as the rest of the display does, so no point shows another's colour.
+      dpSetColor(mlGetMaterialById(v->materialId)->color);
     }
     dpDrawSymbol(v->x, v->y, v->z, symbol.id, symbol.size);
     drawn = true;

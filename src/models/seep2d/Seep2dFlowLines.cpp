@@ -5,11 +5,14 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "display/DisplayListBuild.h"
 #include "display/SceneSteps.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
@@ -37,11 +40,16 @@ void buildFlowLinesList(unsigned char force) {
   b.objectShown = spMeshExists() && me2DMesh().visible;
   b.body = [] {
     bool drawn = false;
-    dpDrawSeep2dFlowLines(drawn);
-    return false;
+    return dpDrawSeep2dFlowLines(drawn);
   };
   b.markBuilt = [&o] { o.flowLines.SetDirty(0); };
   dpBuildList(b, force);
+}
+
+// The flow lines stand on the total head the 2D mesh shows: another dataset shown draws them anew
+// (or not at all).
+void followMeshDataSet(bool vector, int moduleKind) {
+  if (!vector && moduleKind == MK_MESH2D) spDisplayOptions().flowLines.SetDirty(1);
 }
 
 }  // namespace
@@ -52,18 +60,18 @@ double spFlowLineInterval(const EContourOptions& heads, double totalFlowRate, do
   return channels > 0.0 && std::isfinite(channels) ? flowRange / channels : 0.0;
 }
 
-void dpDrawSeep2dFlowLines(bool& drawn) {
+bool dpDrawSeep2dFlowLines(bool& drawn) {
   functionrec* flowLines = spGetFlowLineDataset(SEEP_KIND_FLOWLINE);
-  if (!flowLines) return;
+  if (!flowLines) return false;
   seep2ddispoptsrec& options = spDisplayOptions();
   const seep2dmatrec base = baseMaterialProperties();
   if (base.k1 == 0.0 || base.k2 == 0.0) {
     options.flowLines.SetOn(0);
-    return;
+    return false;
   }
   functionlisttype& datasets = me2DMesh().nodes.scalarDataSets;
   functionrec* heads = datasets.GetActive(false);
-  if (!options.flowLines.IsOn() || !heads || solutionKind(*heads) != SEEP_KIND_TOTAL_HEAD) return;
+  if (!options.flowLines.IsOn() || !heads || solutionKind(*heads) != SEEP_KIND_TOTAL_HEAD) return false;
   drawn = true;
   cnSelectContourOptions(k2DMeshContourSlot);
   const double interval =
@@ -83,9 +91,14 @@ void dpDrawSeep2dFlowLines(bool& drawn) {
   cnSelectFlowLineContourOptions(0.0);
   datasets.SetActive(heads);
   noSetNodeScalarsFromActiveFunction(&me2DMesh());
+  return aborted;
 }
 
 void spInstallSeep2DFlowLines() {
   static const bool installed = (dpAddSceneStep(dpSceneStep::Seep2dFlowLines, buildFlowLinesList), true);
   (void)installed;
+  fnAddActiveRefreshFollower(followMeshDataSet);
+  // New head contours space the flow lines anew.
+  for (const ContourOwnerAction action : {ContourOwnerAction::FreeLists, ContourOwnerAction::MarkForRebuild})
+    cnSetContourOwnerAction(ContourListOwner::FlowLines, action, [] { spDisplayOptions().flowLines.SetDirty(1); });
 }

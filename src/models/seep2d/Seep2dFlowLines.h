@@ -9,7 +9,9 @@ class EContourOptions;
 double spFlowLineInterval(const EContourOptions& heads, double totalFlowRate, double k1, double k2, double flowRange);
 // Draws the flow lines when they are available: a flow-line dataset, a base material whose k1 and k2
 // are not 0 (either 0 switches the flow lines off), the flow lines on and the total head shown.
-// Sets drawn when it draws; the mesh shows its own dataset and contours again afterwards.
-void dpDrawSeep2dFlowLines(bool& drawn);
-// The list "Seep2d_FlowLines" into the scene's SEEP2D flow-line step.
+// Sets drawn when it draws; the mesh shows its own dataset and contours again afterwards. True when
+// Escape stopped the contouring.
+bool dpDrawSeep2dFlowLines(bool& drawn);
+// The list "Seep2d_FlowLines" into the scene's SEEP2D flow-line step, built again whenever the 2D mesh
+// shows another dataset and whenever the contours are marked for rebuilding or their lists dropped.
 void spInstallSeep2DFlowLines();

@@ -12,6 +12,8 @@
 #include "display/LegendLayout.h"
 #include "display/RecordingBackEnd.h"
 #include "data/DataSet.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
@@ -84,6 +86,32 @@ TEST_F(ScatterDisplayTest, SymbolsDrawActivePointsAndInactiveOnesOnlyOnRequest) 
   scGetDisplayOptions(SCATTER_KIND_2D).inactivePoint.SetOn(1);
   EXPECT_TRUE(dpDrawScatterSymbols(*set, set->symbolAtt, SCATTER_KIND_2D));
   EXPECT_EQ(count("symbol"), 2);
+}
+
+// Coloured by material, each point takes its own material's colour; a material missing from the
+// list is made, as everywhere else in the display, rather than the point taking its neighbour's.
+TEST_F(ScatterDisplayTest, MaterialColoursComeFromEachPointsOwnMaterial) {
+  scatterrec* set = makeSet({{0, 0, 1}, {1, 0, 2}});
+  mlDeleteAllMaterials();
+  mlGetMaterialById(1)->color = {200, 0, 0, 0};
+  set->points.head->materialId = 1;
+  set->points.head->next->materialId = 7;
+  scGetDisplayOptions(SCATTER_KIND_2D).colorOption = SCATTER_COLOR_MATERIAL;
+  dpDrawScatterSymbols(*set, set->symbolAtt, SCATTER_KIND_2D);
+  std::vector<std::string> colourAtSymbol;
+  std::string colour;
+  for (const std::string& call : recordedCalls()) {
+    if (call.rfind("color ", 0) == 0) colour = call;
+    if (call.rfind("symbol", 0) == 0) colourAtSymbol.push_back(colour);
+  }
+  ASSERT_EQ(colourAtSymbol.size(), 2u);
+  EXPECT_NE(colourAtSymbol[1], colourAtSymbol[0]) << "not the colour of the point before";
+  const materialrec* made = mlFindMaterialById(7);
+  ASSERT_NE(made, nullptr);
+  const std::string madeColour = "color " + std::to_string(made->color.red) + "," +
+                                 std::to_string(made->color.green) + "," + std::to_string(made->color.blue);
+  EXPECT_EQ(colourAtSymbol, (std::vector<std::string>{"color 200,0,0", madeColour}));
+  mlDeleteAllMaterials();
 }
 
 TEST_F(ScatterDisplayTest, LabelOffsetsKeepTheThreeTextsApartAndFollowTheOutputScale) {

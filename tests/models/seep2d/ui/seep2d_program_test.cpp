@@ -11,6 +11,7 @@
 #include <string>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTest>
 
 #include "RunningProgramFixture.h"
 #include "core/prefs/ModelExecutables.h"
@@ -28,6 +29,9 @@
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
 #include "display/ContourLabels.h"
+#include "display/DispException.h"
+#include "display/SceneSteps.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
@@ -47,6 +51,7 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/seep2d/Seep2dMenu.h"
 #include "models/seep2d/Seep2dSimulation.h"
+#include "platform/BusyState.h"
 #include "platform/UserInterface.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/KitControl.h"
@@ -117,6 +122,32 @@ class Seep2dProgramTest : public RunningProgramFixture {
     for (int i = 0; i < 4; ++i) e->nodes[i] = corners[i];
     noAddElementToNodes(e);
     elComputeCentroid(e);
+  }
+
+  // A SEEP2D solution of the quadrilateral with its total head shown and a base material that lets the
+  // flow lines be drawn; the shown heads.
+  static functionrec* showHeadsWithFlowLines(FakeProgramFolder& dir) {
+    buildQuad();
+    EXPECT_TRUE(spNewSimulation());
+    dir.file("dam.sps", "SEEP2DSUP\n");
+    dir.file("dam.ssl", "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 4\nNAME \"total head\"\nTS 0 0\n1\n2\n3\n4\nENDDS\n"
+                        "BEGSEEP\nND 4\nNAME flowline\nTS 0 0\n0\n8\n8\n0\nENDDS\n");
+    spReadSolutionFiles(dir.folder() + "dam.sps");
+    functionlisttype& datasets = me2DMesh().nodes.scalarDataSets;
+    functionrec* heads = nullptr;
+    for (functionrec* d = datasets.head(); d; d = d->next.get())
+      if (d->GetName() == "total head") heads = d;
+    EXPECT_TRUE(heads && spGetFlowLineDataset(1));
+    datasets.SetActive(heads);
+    fnRefreshActiveFunction(false, 3);
+    mlEnsureMaterial(1);
+    materialrec* material = mlFindMaterialById(1);
+    if (!material->seep2d) material->seep2d = std::make_unique<seep2dmatrec>();
+    material->seep2d->k1 = material->seep2d->k2 = 4.0;
+    spDisplayOptions().baseMaterial = 1;
+    spDisplayOptions().flowLines.SetOn(1);
+    spAnalysis().totalFlowRate = 8.0;
+    return heads;
   }
 
   std::vector<QString> radioLabels;
@@ -374,26 +405,9 @@ TEST_F(Seep2dProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheFilesBesideI
 TEST_F(Seep2dProgramTest, DrawingTheFlowLinesKeepsTheHeadsAndTheirPlacedLabels) {
   FakeProgramFolder dir;
   start({"zelt", "-dm", "2dmesh"});
-  buildQuad();
-  ASSERT_TRUE(spNewSimulation());
-  dir.file("dam.sps", "SEEP2DSUP\n");
-  dir.file("dam.ssl", "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 4\nNAME \"total head\"\nTS 0 0\n1\n2\n3\n4\nENDDS\n"
-                      "BEGSEEP\nND 4\nNAME flowline\nTS 0 0\n0\n8\n8\n0\nENDDS\n");
-  spReadSolutionFiles(dir.folder() + "dam.sps");
+  functionrec* heads = showHeadsWithFlowLines(dir);
+  ASSERT_FALSE(HasFailure());
   functionlisttype& datasets = me2DMesh().nodes.scalarDataSets;
-  functionrec* heads = nullptr;
-  for (functionrec* d = datasets.head(); d; d = d->next.get())
-    if (d->GetName() == "total head") heads = d;
-  ASSERT_TRUE(heads && spGetFlowLineDataset(1));
-  datasets.SetActive(heads);
-  fnRefreshActiveFunction(false, 3);
-  mlEnsureMaterial(1);
-  materialrec* material = mlFindMaterialById(1);
-  if (!material->seep2d) material->seep2d = std::make_unique<seep2dmatrec>();
-  material->seep2d->k1 = material->seep2d->k2 = 4.0;
-  spDisplayOptions().baseMaterial = 1;
-  spDisplayOptions().flowLines.SetOn(1);
-  spAnalysis().totalFlowRate = 8.0;
   ASSERT_NE(cniNewLabel(2.5, {1, 1, 0}, {2, 1, 0}, md2DMeshContours().placed), nullptr);
   std::vector<std::pair<double, float>> before;
   for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) before.emplace_back(n->z, n->value);
@@ -406,6 +420,73 @@ TEST_F(Seep2dProgramTest, DrawingTheFlowLinesKeepsTheHeadsAndTheirPlacedLabels) 
   std::vector<std::pair<double, float>> after;
   for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) after.emplace_back(n->z, n->value);
   EXPECT_EQ(after, before);
+}
+
+// Escape held while the flow lines are contoured stops their list: it is not taken as built, so the
+// next pass without Escape draws the flow lines again.
+TEST_F(Seep2dProgramTest, EscapeWhileTheFlowLinesAreDrawnLeavesTheirListToBuild) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  functionrec* heads = showHeadsWithFlowLines(dir);
+  ASSERT_FALSE(HasFailure());
+  EDispAtt& flowLines = spDisplayOptions().flowLines;
+  flowLines.SetDirty(1);
+  QTest::keyPress(app->frame(), Qt::Key_Escape);
+  ASSERT_NE(ouEscapePressed(), 0);
+  EXPECT_THROW(dpRunSceneSteps(dpSceneStep::Seep2dFlowLines, dpSceneStep::Seep2dFlowLines, 0, false),
+               DispException);
+  QTest::keyRelease(app->frame(), Qt::Key_Escape);
+  EXPECT_NE(flowLines.IsDirty(), 0) << "the list cut short is built again";
+  EXPECT_EQ(me2DMesh().nodes.scalarDataSets.GetActive(false), heads) << "the heads are shown again";
+
+  ASSERT_EQ(ouEscapePressed(), 0);
+  dpRunSceneSteps(dpSceneStep::Seep2dFlowLines, dpSceneStep::Seep2dFlowLines, 0, false);
+  EXPECT_EQ(flowLines.IsDirty(), 0) << "a complete build";
+}
+
+// The flow lines go with the total head: picking another dataset of the 2D mesh in the explorer
+// builds their list again, which then holds no flow lines, and picking the heads again brings them back.
+TEST_F(Seep2dProgramTest, PickingAnotherDatasetOfTheMeshRebuildsTheFlowLines) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  functionrec* heads = showHeadsWithFlowLines(dir);
+  ASSERT_FALSE(HasFailure());
+  EDispAtt& flowLines = spDisplayOptions().flowLines;
+  const auto build = [] { dpRunSceneSteps(dpSceneStep::Seep2dFlowLines, dpSceneStep::Seep2dFlowLines, 0, false); };
+  build();
+  ASSERT_EQ(flowLines.IsDirty(), 0);
+  for (functionrec* picked : {spGetFlowLineDataset(1), heads}) {
+    SCOPED_TRACE(picked->GetName());
+    auto* node = dynamic_cast<ETreeItemFunc*>(picked->GetTreeItem());
+    ASSERT_NE(node, nullptr);
+    node->MakeActive();
+    ASSERT_EQ(me2DMesh().nodes.scalarDataSets.GetActive(false), picked);
+    EXPECT_NE(flowLines.IsDirty(), 0) << "the flow lines are drawn again for the dataset shown";
+    build();
+    EXPECT_EQ(flowLines.IsDirty(), 0);
+    EXPECT_NE(flowLines.IsOn(), 0) << "the flow lines stay switched on";
+  }
+}
+
+// The flow lines are spaced by the head contours: contour options accepted (which mark every contour
+// drawing for rebuilding) or contour lists dropped draw them again.
+TEST_F(Seep2dProgramTest, NewContourOptionsRebuildTheFlowLines) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  showHeadsWithFlowLines(dir);
+  ASSERT_FALSE(HasFailure());
+  EDispAtt& flowLines = spDisplayOptions().flowLines;
+  const struct {
+    const char* what;
+    void (*change)();
+  } cases[] = {{"contour options accepted", cnMarkContoursForRebuild}, {"contour lists dropped", cnFreeAllContourLists}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dpRunSceneSteps(dpSceneStep::Seep2dFlowLines, dpSceneStep::Seep2dFlowLines, 0, false);
+    ASSERT_EQ(flowLines.IsDirty(), 0);
+    c.change();
+    EXPECT_NE(flowLines.IsDirty(), 0);
+  }
 }
 
 }  // namespace

@@ -216,6 +216,7 @@ class HeadFileRead {
     const long size = std::ftell(file_);
     std::rewind(file_);
     showProgress_ = size > 30000;
+    size_ = static_cast<double>(size);
     if (showProgress_) {
       const std::string text = "Reading MODFLOW Scalar Data File (" + ouGetFileName(path_) + ")";
       progress_.Begin(text.c_str(), 0.01, 0.0);
@@ -236,7 +237,7 @@ class HeadFileRead {
     if (InactiveHeadSource source = inactiveHeadSource()) testInactive_ = source(heads_.noFlow, heads_.dry);
     try {
       if (!stream_.Open()) throw ArrayFileError("Error reading " + path_);
-      readArrays(size);
+      readArrays();
     } catch (const ArrayFileError& error) {
       if (*error.what()) utMessage(MSG_WARNING, error.what());
       dropCurrent();
@@ -268,7 +269,19 @@ class HeadFileRead {
   }
 
  private:
-  void readArrays(long size) {
+  // A long file's display moves row by row: one layer may hold most of the file.
+  void readLayer(float* values, std::size_t count) {
+    if (!showProgress_) return stream_.ReadValues(values, count);
+    const double start = static_cast<double>(std::ftell(file_));
+    const std::size_t row = static_cast<std::size_t>(columns_);
+    for (std::size_t done = 0; done < count; done += row) {
+      const std::size_t take = std::min(row, count - done);
+      stream_.ReadValues(values + done, take);
+      progress_.Update((start + 4.0 * static_cast<double>(done + take)) / size_);
+    }
+  }
+
+  void readArrays() {
     ArrayHeader header;
     std::string name;
     int kind = MF_ARRAY_OTHER;
@@ -289,18 +302,18 @@ class HeadFileRead {
       // a file fill their datasets each with its own steps.
       if (existing_ && kind != existing_->dataCode) {
         layer.resize(count);
-        stream_.ReadValues(layer.data(), count);
+        readLayer(layer.data(), count);
         stream_.EndArray();
         continue;
       }
       if (header.ilay == 1) inactiveSeen_ = false;
       const LayerCells& cells = layerCells(header.ilay);
       if (cells.start != kNoRun) {
-        stream_.ReadValues(values_.data() + cells.start, count);
+        readLayer(values_.data() + cells.start, count);
         scanLayer(values_.data() + cells.start, active_.data() + cells.start, count);
       } else {
         layer.resize(count), flags.resize(count);
-        stream_.ReadValues(layer.data(), count);
+        readLayer(layer.data(), count);
         if (cells.fault) throw ArrayFileError(cells.fault);
         scanLayer(layer.data(), flags.data(), count);
         for (std::size_t n = 0; n < count; ++n) values_[cells.indices[n]] = layer[n];
@@ -308,7 +321,6 @@ class HeadFileRead {
           for (std::size_t n = 0; n < count; ++n) active_[cells.indices[n]] = flags[n];
       }
       layerHeld_[static_cast<std::size_t>(header.ilay - 1)] = kHeldThisStep;
-      if (showProgress_) progress_.Update(static_cast<double>(std::ftell(file_)) / static_cast<double>(size));
       stream_.EndArray();
       current_ = &datasetNamed(name, kind);
       layersPending_ = header.ilay == layers_ ? 0 : header.ilay;
@@ -449,6 +461,7 @@ class HeadFileRead {
   functionrec* existing_;
   EProgress progress_;
   bool showProgress_ = false;
+  double size_ = 0.0;  // bytes of the file
   int rows_ = 0, columns_ = 0, layers_ = 0, gridLayers_ = 0;
   int layersPending_ = 0;  // the layers read of a step the file has not completed
   std::vector<float> values_;

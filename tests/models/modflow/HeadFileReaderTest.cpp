@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -363,7 +365,8 @@ class QuietProgressBar : public ProgressControl {
 
 }  // namespace
 
-// Files above 30000 bytes show how far the reading has got, naming the file without its folders.
+// Files above 30000 bytes show how far the reading has got, naming the file without its folders,
+// and move the display within a layer as its rows are read.
 TEST_F(HeadFileReaderTest, ProgressNamesTheFileOfLongFilesOnly) {
   QuietProgressBar bar;
   utSetProgressWindow(&bar);
@@ -376,11 +379,15 @@ TEST_F(HeadFileReaderTest, ProgressNamesTheFileOfLongFilesOnly) {
     FilePtr file = writer.File();
     mfReadModflowScalarFile(file.get(), "/runs/site/heads.hds", nullptr, DATASET_NONE, -1, nullptr);
     bool named = false;
+    std::set<int> between;
     for (const auto& status : ui.statusTexts) {
       EXPECT_EQ(status.text.find("/runs/site"), std::string::npos) << status.text;
       named = named || status.text.find("Reading MODFLOW Scalar Data File (heads.hds)") != std::string::npos;
+      const int percent = std::atoi(status.text.c_str() + status.text.rfind('(') + 1);
+      if (percent > 5 && percent < 95) between.insert(percent);
     }
     EXPECT_EQ(named, shown);
+    EXPECT_EQ(between.size() >= 3, shown) << "one layer of the whole file";
   }
   utResetProgress();
   utSetProgressWindow(nullptr);

@@ -111,7 +111,7 @@ bool readWidths(mf2kpackagefile& in, int axis, int count, bool reversed) {
   return true;
 }
 
-bool readElevations(mf2kpackagefile& in, EMfSimulation& simulation, int layers) {
+bool readElevations(mf2kpackagefile& in, EMfSimulation& simulation, int layers, EMfFileProgress& progress) {
   mfrealarray3d tops(static_cast<size_t>(layers)), bottoms(static_cast<size_t>(layers));
   std::vector<double> topMultipliers(static_cast<size_t>(layers), 1.0), bottomMultipliers = topMultipliers;
   bool binary = false;
@@ -120,6 +120,7 @@ bool readElevations(mf2kpackagefile& in, EMfSimulation& simulation, int layers) 
   for (int k = 0; k < layers; ++k) {
     const size_t at = static_cast<size_t>(k);
     if (!in.realLayer(bottoms[at], bottomMultipliers[at])) return false;
+    progress.Array();
     if (k + 1 < layers) {
       tops[at + 1] = bottoms[at];
       topMultipliers[at + 1] = bottomMultipliers[at];
@@ -173,7 +174,7 @@ bool EMfSimulation::ImportDIS(const mfnamefile& table) {
   if (!mfInitializeCellData(d.rows * d.columns * d.layers)) return false;
   if (!mfBcfRecord() && !mfInitializeBCF()) return false;
   if (!readWidths(in, 1, d.columns, false) || !readWidths(in, 0, d.rows, true)) return false;
-  if (!readElevations(in, *this, d.layers)) return false;
+  if (!readElevations(in, *this, d.layers, progress)) return false;
   if (!mfPackages().basic && !mfInitializeBasic(mfPackages().basic)) return false;
   if (!readStressPeriods(in, *this, d.periods)) return false;
   progress.Finish();

@@ -56,8 +56,8 @@ struct lpflayers {
 
 class lpfreader {
  public:
-  lpfreader(mf2kpackagefile& in, EMfSimulation& simulation, mfbcfrec& bcf)
-      : in_(in), simulation_(simulation), bcf_(bcf) {
+  lpfreader(mf2kpackagefile& in, EMfSimulation& simulation, mfbcfrec& bcf, EMfFileProgress& progress)
+      : in_(in), simulation_(simulation), bcf_(bcf), progress_(progress) {
     const size_t layers = static_cast<size_t>(in.layers);
     for (propertyset& set : sets_) {
       set.values.assign(layers, layerOf(0.0));
@@ -142,6 +142,7 @@ class lpfreader {
                               layer ? *layer : scratch))
           return false;
       }
+      progress_.Array();
     }
     return true;
   }
@@ -234,6 +235,7 @@ class lpfreader {
         if (!in_.realLayer(sets_[kSetWetDry].values[k], sets_[kSetWetDry].multipliers[k])) return false;
         bcf_.wettingAllowed = true;
       }
+      progress_.Array();
     }
     return true;
   }
@@ -265,6 +267,7 @@ class lpfreader {
   mf2kpackagefile& in_;
   EMfSimulation& simulation_;
   mfbcfrec& bcf_;
+  EMfFileProgress& progress_;
   lpflayers layers_;
   bool wetting_ = false;
   propertyset sets_[kSetCount];
@@ -278,7 +281,7 @@ bool EMfSimulation::ImportLPF(const mfnamefile& table) {
   EMfFileProgress progress(entry.file.get());
   if (!mfBcfRecord() && !mfInitializeBCF()) return false;
   mf2kpackagefile in(table, entry);
-  lpfreader reader(in, *this, *mfBcfRecord());
+  lpfreader reader(in, *this, *mfBcfRecord(), progress);
   if (!reader.Read()) return false;
   usesLpf = true;
   usesHuf = false;

@@ -59,6 +59,7 @@ bool EMfSimulation::ImportMULT(const mfnamefile& table) {
     }
     array.name = name;
     multiplierArrays.push_back(std::move(array));
+    progress.Array();
   }
   progress.Finish();
   return true;
@@ -79,6 +80,7 @@ bool EMfSimulation::ImportZONE(const mfnamefile& table) {
     if (!in.line(line) || !ioReadToken(line, array.name) || !in.intLayer(zones)) return false;
     for (const auto& row : zones) array.values.emplace_back(row.begin(), row.end());
     zoneArrays.push_back(std::move(array));
+    progress.Array();
   }
   progress.Finish();
   return true;

@@ -301,29 +301,51 @@ std::string freeArray(const std::string& header, const std::string& value) {
 
 }  // namespace
 
-// A long basic package file moves the display after each IBOUND and starting-head layer, not only
-// once it has been read.
-TEST_F(NameFileImport, TheBasicFileShowsItsProgressLayerByLayer) {
+// A long package file moves the display after each array or layer it reads, not only once it has
+// been read: the basic, layer-property, multiplier and zone files of a 40 x 40 x 4 grid.
+TEST_F(NameFileImport, ALongPackageFileShowsItsProgressArrayByArray) {
   HiddenProgressBar bar;
   utSetProgressWindow(&bar);
-  files = {{"m.mfn", "DIS 11 m.dis\nBAS6 14 m.ba6\n"},
-           {"m.dis", "# dis\n3 40 40 1 4 2\n0 0 0\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.0\n"
-                     "CONSTANT -10.0\nCONSTANT -20.0\n1.0 1 1.0 SS\n"}};
-  std::string basic = "FREE\n";
-  for (int k = 0; k < 3; ++k) basic += freeArray("INTERNAL 1 (FREE) 0", "1");
-  basic += "-999.0\n";
-  for (int k = 0; k < 3; ++k) basic += freeArray("INTERNAL 1.0 (FREE) 0", "5.000000000");
-  files["m.ba6"] = basic;
-  ui.statusTexts.clear();
-  importSet();
-  std::set<int> between;
-  for (const auto& status : ui.statusTexts) {
-    const std::size_t open = status.text.rfind('(');
-    if (open == std::string::npos) continue;
-    const int percent = std::atoi(status.text.c_str() + open + 1);
-    if (percent > 5 && percent < 95) between.insert(percent);
+  std::string basic = "FREE\n", smallBasic = "FREE\n";
+  for (int k = 0; k < 4; ++k) basic += freeArray("INTERNAL 1 (FREE) 0", "1"), smallBasic += "CONSTANT 1\n";
+  basic += "-999.0\n", smallBasic += "-999.0\n";
+  for (int k = 0; k < 4; ++k)
+    basic += freeArray("INTERNAL 1.0 (FREE) 0", "5.000000000"), smallBasic += "CONSTANT 5.0\n";
+  // CHANI 1 and a steady period: HK and VKA on each layer.
+  std::string flow = "0 -888.0 0\n0 0 0 0\n0 0 0 0\n1 1 1 1\n1 1 1 1\n0 0 0 0\n";
+  for (int k = 0; k < 8; ++k) flow += freeArray("INTERNAL 1.0 (FREE) 0", "2.000000000");
+  std::string multipliers = "4\n", zones = "4\n";
+  for (int n = 1; n <= 4; ++n) {
+    multipliers += "M" + std::to_string(n) + "\n" + freeArray("INTERNAL 1.0 (FREE) 0", "3.000000000");
+    zones += "Z" + std::to_string(n) + "\n" + freeArray("INTERNAL 1 (FREE) 0", "7");
   }
-  EXPECT_GE(between.size(), 3u);
-  utResetProgress();
+  const struct {
+    const char* entry;
+    std::string basic, other;
+  } cases[] = {
+      {"", basic, ""},
+      {"LPF 15 m.x\n", smallBasic, flow},
+      {"MULT 18 m.x\n", smallBasic, multipliers},
+      {"ZONE 19 m.x\n", smallBasic, zones},
+  };
+  for (const auto& c : cases) {
+    reset();
+    files = {{"m.mfn", std::string("DIS 11 m.dis\nBAS6 14 m.ba6\n") + c.entry},
+             {"m.dis", "# dis\n4 40 40 1 4 2\n0 0 0 0\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.0\n"
+                       "CONSTANT -10.0\nCONSTANT -20.0\nCONSTANT -30.0\n1.0 1 1.0 SS\n"},
+             {"m.ba6", c.basic}};
+    if (!c.other.empty()) files["m.x"] = c.other;
+    ui.statusTexts.clear();
+    importSet();
+    std::set<int> between;
+    for (const auto& status : ui.statusTexts) {
+      const std::size_t open = status.text.rfind('(');
+      if (open == std::string::npos) continue;
+      const int percent = std::atoi(status.text.c_str() + open + 1);
+      if (percent > 5 && percent < 95) between.insert(percent);
+    }
+    EXPECT_GE(between.size(), 3u) << (*c.entry ? c.entry : "BAS6");
+    utResetProgress();
+  }
   utSetProgressWindow(nullptr);
 }

@@ -27,11 +27,11 @@ class FakeRecord : public ECcfRecord {
     return v;
   }
   // The flow nodes sum no budgets.
-  int mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>&, std::array<double, CCF_TERM_COUNT>&,
+  int mfSumSelectedCellsBudget(std::array<double, CCF_TERM_COUNT>&, std::array<double, CCF_TERM_COUNT>&,
                           unsigned&) const override {
     return 0;
   }
-  int mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>&, std::array<double, CCF_TERM_COUNT>&,
+  int mfSumZoneBudget(std::array<double, CCF_TERM_COUNT>&, std::array<double, CCF_TERM_COUNT>&,
                           std::map<int, double>&, std::map<int, double>&, unsigned&, int, int) const override {
     return 0;
   }

@@ -35,11 +35,11 @@ class ECcfRecord {
   // Inflows (positive) and outflows (negative) of the selected cells at the current step, a cell's
   // inflows and outflows of one term kept apart; bit i of mask for each term present. The number of
   // selected cells.
-  virtual int mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+  virtual int mfSumSelectedCellsBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
                                   unsigned& mask) const = 0;
   // Inflows and outflows (both positive) of the zone's cells at the step, and the face flows
   // exchanged with each neighbouring zone. The number of cells of the zone.
-  virtual int mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+  virtual int mfSumZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
                                   std::map<int, double>& inflowFrom, std::map<int, double>& outflowTo,
                                   unsigned& mask, int zone, int step) const = 0;
 };

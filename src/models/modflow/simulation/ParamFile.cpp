@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
@@ -188,7 +189,8 @@ bool EMfSimulation::WriteParamFile(const std::string& basePath) const {
       std::fprintf(f, "\n");
     }
   }
-  return std::fflush(f) == 0;
+  // A close that fails loses the file as surely as a failed write.
+  return ioCloseWrittenFile(file.release());
 }
 
 bool EMfSimulation::ReadParamFile(std::FILE* file) {

@@ -51,9 +51,9 @@ class ECcfFunction : public ECcfRecord {
   // The sixteen terms of a step (-1: the current one), absent terms empty; the number of cells, 0
   // after a reported failure.
   int mfReadCCFTimestep(std::vector<std::vector<float>>& arrays, int filter, int step) const;
-  int mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+  int mfSumSelectedCellsBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
                           unsigned& mask) const override;
-  int mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+  int mfSumZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
                           std::map<int, double>& inflowFrom, std::map<int, double>& outflowTo, unsigned& mask,
                           int zone, int step) const override;
 

@@ -201,7 +201,7 @@ int ECcfFunction::mfReadCCFTimestep(std::vector<std::vector<float>>& arrays, int
   return g.cells;
 }
 
-int ECcfFunction::mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in,
+int ECcfFunction::mfSumSelectedCellsBudget(std::array<double, CCF_TERM_COUNT>& in,
                                            std::array<double, CCF_TERM_COUNT>& out, unsigned& mask) const {
   std::vector<std::vector<float>> inflows, outflows;
   in.fill(0.0);
@@ -238,7 +238,7 @@ int ECcfFunction::mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in,
   return static_cast<int>(selected.size());
 }
 
-int ECcfFunction::mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+int ECcfFunction::mfSumZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
                                   std::map<int, double>& inflowFrom, std::map<int, double>& outflowTo, unsigned& mask,
                                   int zone, int step) const {
   std::vector<std::vector<float>> flows;

@@ -63,7 +63,7 @@ plBudgetTerms EGridFlowBudget::CellBudget(const std::vector<int>&, int) const {
   // The budget dialog's sums, so that plot and dialog agree on a cell that both takes and gives.
   std::array<double, CCF_TERM_COUNT> in{}, out{};
   unsigned mask = 0;
-  if (const ECcfRecord* r = record()) r->mfComputeCellBudget(in, out, mask);
+  if (const ECcfRecord* r = record()) r->mfSumSelectedCellsBudget(in, out, mask);
   return flowBudgetSourcesTerms(in, out);
 }
 
@@ -71,7 +71,7 @@ plBudgetTerms EGridFlowBudget::ZoneBudget(int zone, int step) const {
   std::array<double, CCF_TERM_COUNT> in{}, out{};
   std::map<int, double> inflowFrom, outflowTo;
   unsigned mask = 0;
-  if (const ECcfRecord* r = record()) r->mfComputeZoneBudget(in, out, inflowFrom, outflowTo, mask, zone, step);
+  if (const ECcfRecord* r = record()) r->mfSumZoneBudget(in, out, inflowFrom, outflowTo, mask, zone, step);
   return flowBudgetSourcesTerms(in, out);
 }
 

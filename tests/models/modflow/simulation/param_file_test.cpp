@@ -11,6 +11,7 @@
 #include "data/tree/TreeServices.h"
 #include "tree/TreeFixture.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "support/LibcFaults.h"
 
 namespace {
 
@@ -328,6 +329,28 @@ TEST_F(ParamFileTest, StochasticSetFoldersAreCheckedAgainstTheProjectTree) {
     EXPECT_TRUE(s.runFlags[2]);
   }
   ptDeleteItem(folder, false);
+}
+
+// A parameter file that the disk fails to take, at any block or at its close, is not reported as
+// written.
+TEST_F(ParamFileTest, AWriteOrCloseThatFailsIsAFailedWrite) {
+  sim().parameters = {EMf2kParam("HK_1", kParamHK, -1, 2.5), EMf2kParam("RIV_1", kParamRIV, -10, 0.125)};
+  long operations = 0;
+  {
+    LibcFaults counting;
+    ASSERT_TRUE(sim().WriteParamFile(base()));
+    operations = LibcFaults::operations();
+  }
+  ASSERT_GE(operations, 2) << "a block and the close";
+  for (long n = 0; n < operations; ++n) {
+    bool written = true;
+    {
+      LibcFaults faults({n});
+      written = sim().WriteParamFile(base());
+    }
+    EXPECT_FALSE(written) << "EIO at operation " << n;
+  }
+  std::filesystem::remove(base() + ".param");
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST_F(CcfTest, BudgetsSignTheirOutflowsAndSkipInnerFaces) {
   ge3DGrid().cells[1]->gridFlags |= GRID_CELL_SELECTED;
   std::array<double, CCF_TERM_COUNT> in{}, out{};
   unsigned mask = 0;
-  EXPECT_EQ(record->mfComputeCellBudget(in, out, mask), 2);
+  EXPECT_EQ(record->mfSumSelectedCellsBudget(in, out, mask), 2);
   EXPECT_EQ(mask, (1u << 1) | (1u << 12) | (1u << 13) | (1u << 14) | (1u << 15));
   EXPECT_EQ(in[1], 3.0);
   EXPECT_EQ(out[13], -2.0);  // cell 2 sends 2 to cell 3
@@ -262,7 +262,7 @@ TEST_F(CcfTest, BudgetsSignTheirOutflowsAndSkipInnerFaces) {
   EXPECT_EQ(in[15], 0.5);    // cell 2 takes 0.5 from it
 
   std::map<int, double> from, to;
-  EXPECT_EQ(record->mfComputeZoneBudget(in, out, from, to, mask, CCF_ALL_ZONES, 0), 6);
+  EXPECT_EQ(record->mfSumZoneBudget(in, out, from, to, mask, CCF_ALL_ZONES, 0), 6);
   EXPECT_EQ(in[1], 4.0);
   EXPECT_EQ(out[1], 3.0);  // zone outflows are positive
   EXPECT_EQ(out[13], 0.0);  // every face lies inside the zone
@@ -289,7 +289,7 @@ TEST_F(CcfTest, ZoneBudgetsTradeFaceFlowsWithNeighbouringZones) {
     std::array<double, CCF_TERM_COUNT> in{}, out{};
     std::map<int, double> from, to;
     unsigned mask = 0;
-    EXPECT_EQ(record->mfComputeZoneBudget(in, out, from, to, mask, 1, 0), 3);
+    EXPECT_EQ(record->mfSumZoneBudget(in, out, from, to, mask, 1, 0), 3);
     EXPECT_EQ(in[1], 3.0);
     EXPECT_EQ(out[1], 2.0);
     EXPECT_EQ(from, c.from);

@@ -88,7 +88,7 @@ TEST_F(RealRunTest, PlainAndCompactBudgetsAgreeWithTheListing) {
     std::array<double, CCF_TERM_COUNT> in{}, out{};
     std::map<int, double> from, to;
     unsigned mask = 0;
-    EXPECT_EQ(record->mfComputeZoneBudget(in, out, from, to, mask, CCF_ALL_ZONES, 0), 200);
+    EXPECT_EQ(record->mfSumZoneBudget(in, out, from, to, mask, CCF_ALL_ZONES, 0), 200);
     const std::array<double, 2> listed = listedConstantHead(where);
     ASSERT_GT(listed[0], 0.0);
     EXPECT_NEAR(in[1], listed[0], 1e-4 * listed[0]);
@@ -113,7 +113,7 @@ TEST_F(RealRunTest, TheCellTableOfAllCellsShowsTheWellAndBalances) {
   for (gridcellrec* cell : ge3DGrid().cells) seSelectGridCell(static_cast<int>(cell->id()), false, false);
   std::array<double, CCF_TERM_COUNT> in{}, out{};
   unsigned mask = 0;
-  ASSERT_EQ(record->mfComputeCellBudget(in, out, mask), 200);
+  ASSERT_EQ(record->mfSumSelectedCellsBudget(in, out, mask), 200);
   const auto rows = mfCellBudgetTable(in, out, mask);
   EXPECT_EQ(rows[8], (std::array<std::string, 3>{"Wells", "0.0", "-100.0"}));
   EXPECT_EQ(rows[28][0], "Total");

@@ -41,13 +41,13 @@ class TestCcfRecord : public ECcfRecord {
     for (int c = 1; c <= 4; ++c) values.push_back(float((c - 2) * (term + 1) + step));
     return values;
   }
-  int mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+  int mfSumSelectedCellsBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
                           unsigned& mask) const override {
     in = {}, out = {}, mask = 1u << 6;
     in[6] = 4.0 + current, out[6] = -1.5;
     return 1;
   }
-  int mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+  int mfSumZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
                           std::map<int, double>&, std::map<int, double>&, unsigned& mask, int zone,
                           int step) const override {
     in = {}, out = {}, mask = 1u << 1;

@@ -24,7 +24,7 @@ CDlgFlowBudgetCell::CDlgFlowBudgetCell(QWidget* parent)
 }
 
 int CDlgFlowBudgetCell::SetFlowFunction(const ECcfFunction* function) {
-  m_cellCount = function ? function->mfComputeCellBudget(m_in, m_out, m_mask) : 0;
+  m_cellCount = function ? function->mfSumSelectedCellsBudget(m_in, m_out, m_mask) : 0;
   return m_cellCount;
 }
 

@@ -110,7 +110,7 @@ void CDlgFlowBudgetZone::AddZoneBudget(int zone, int step) {
   ZoneBudgetBlock block;
   block.zone = zone;
   block.step = step;
-  m_function->mfComputeZoneBudget(block.in, block.out, block.inflowFrom, block.outflowTo, block.mask, zone, step);
+  m_function->mfSumZoneBudget(block.in, block.out, block.inflowFrom, block.outflowTo, block.mask, zone, step);
   if (zone == CCF_ALL_ZONES) block.inflowFrom.clear(), block.outflowTo.clear();
   if (step >= 0 && step < static_cast<int>(m_timeLabels.size())) block.timeLabel = m_timeLabels[static_cast<std::size_t>(step)];
   const std::vector<ZoneReportRow> rows = mfZoneBudgetRows(block);

@@ -105,6 +105,8 @@ class EMf2kParamEdits {
   // The mean and standard deviation of the entered run values (empty ones count 0).
   double RunMean(int index) const;
   double RunDeviation(int index) const;
+  // User-defined: a randomizing parameter's min and max widen to its entered run values.
+  void WidenBoundsToRuns(int index);
 
   // After a folder pick, a multiplier or a pilot-point change: the number of runs becomes the fewest
   // data sets of the "Mult. Arrays" folders when there are such folders, and unless user-defined the
@@ -121,7 +123,6 @@ class EMf2kParamEdits {
  private:
   // The runs as many as the randomizing parameters' segments multiply to, all drawn again.
   void RecountLatinHypercubeRuns();
-  void WidenBoundsToRuns(int index);
   bool EnsureRunRow(int index);
 
   gnRandomGenerator& m_generator;

@@ -481,6 +481,25 @@ TEST_F(ParametersDialogTest, CommandsFollowTheSelectionOfTheirGrid) {
 
 // A run inserted before the current run row is not entered yet; deleting takes the current run, and
 // OK hands the runs left and their number to the simulation.
+// Run values kept from an earlier session (a parameter file) may lie outside the bounds: the
+// user-defined columns show them, and the bounds widen to take them as they do for a typed value.
+TEST_F(ParametersDialogTest, UserDefinedRunsOutsideTheBoundsWidenThemOnOpening) {
+  EMfSimulation& s = *mfSimulation();
+  s.sto2 = kSamplingUserDefined;
+  s.sto3 = 3;
+  s.runValues = {{0.5, 4.0, 12.0}};
+  std::string minCell, maxCell;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    minCell = dialog.ParameterGrid()->GetItemText(1, kColMin);
+    maxCell = dialog.ParameterGrid()->GetItemText(1, kColMax);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EXPECT_EQ(minCell, "0.5");
+  EXPECT_EQ(maxCell, "12.0");
+  EXPECT_EQ(s.parameters.front().min, 0.5);
+  EXPECT_EQ(s.parameters.front().max, 12.0);
+}
+
 TEST_F(ParametersDialogTest, RunRowsAreInsertedBeforeAndDeletedAtTheCurrentRun) {
   EMfSimulation& s = *mfSimulation();
   s.sto2 = kSamplingUserDefined;

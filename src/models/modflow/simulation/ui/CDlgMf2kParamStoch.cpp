@@ -717,6 +717,8 @@ void CDlgMf2kParamStoch::RefreshColumn(int index) {
   for (int r : {kStoRowHistogram, kStoRowDistribution, kStoRowSegments}) enableCell(m_stoGrid, r, c, !arrays);
   m_stoGrid->setColumnHidden(c, !p.randomize && !arrays);
   if (userDefined) {
+    // Stored runs, not only typed ones, may lie outside the bounds.
+    m_edits.WidenBoundsToRuns(index);
     m_grid->SetItemText(index + 1, kColMin, mf2kParamStochReal(p.min));
     m_grid->SetItemText(index + 1, kColMax, mf2kParamStochReal(p.max));
   }

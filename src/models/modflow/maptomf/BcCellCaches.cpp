@@ -5,18 +5,12 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
-#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/packages/BcUseLastFlags.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
-#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 
-EMfBcCache::EMfBcCache(int bcType, int numValues, int iface, int comparedValues)
-    : bcType(bcType),
-      numValues(numValues),
-      iface(iface),
-      comparedValues(comparedValues < 0 ? numValues : comparedValues),
-      series(numValues) {}
+EMfBcCache::EMfBcCache(int bcType, int numValues, int iface)
+    : bcType(bcType), numValues(numValues), iface(iface), series(numValues) {}
 
 void EMfBcCache::AddCell(int cellId, double factor, const std::string& name, const std::string& mapId,
                          const double* values) {
@@ -36,18 +30,6 @@ void EMfBcCache::AppendValues(const double* values) {
   if (cellIds.empty()) return;
   const int entry = NumEntries() - 1;
   for (int v = 0; v < numValues; ++v) series[v][entry].push_back(values[v]);
-  NoteRepeat(entry, static_cast<int>(series[0][entry].size()) - 1);
-}
-
-void EMfBcCache::NoteChange(int period) {
-  if (period >= static_cast<int>(periodDiffers.size())) periodDiffers.resize(period + 1, false);
-  periodDiffers[period] = true;
-}
-
-void EMfBcCache::NoteRepeat(int entry, int period) {
-  if (period >= static_cast<int>(periodDiffers.size())) periodDiffers.resize(period + 1, false);
-  for (int v = 0; v < comparedValues; ++v)
-    if (!mfBcPeriodsEqual(series[v][entry][period], series[v][entry][period - 1])) periodDiffers[period] = true;
 }
 
 bool EMfBcCache::StoreBatch(EMfModelData& data, int, int, const Batch& b) {
@@ -93,9 +75,7 @@ void EMfBcCacheStr::AddSegment(int segment, double inflow, std::vector<int> upst
 void EMfBcCacheStr::AppendInflow(int segment, double inflow) {
   const auto at = std::find(segments.begin(), segments.end(), segment);
   if (at == segments.end()) return;
-  std::vector<double>& flows = inflows[static_cast<std::size_t>(at - segments.begin())];
-  flows.push_back(inflow);
-  if (!mfBcPeriodsEqual(flows.back(), flows[flows.size() - 2])) NoteChange(static_cast<int>(flows.size()) - 1);
+  inflows[static_cast<std::size_t>(at - segments.begin())].push_back(inflow);
 }
 
 bool EMfBcCacheStr::StoreBatch(EMfModelData& data, int first, int last, const Batch& b) {
@@ -128,12 +108,6 @@ bool EMfBcCacheChd::Flush() {
   return EMfBcCache::Flush();
 }
 
-void EMfBcCache::SetUseLastFlags() const {
-  EMfModelData* data = mfModelData().get();
-  if (!data) return;
-  for (int p = 1; p < static_cast<int>(periodDiffers.size()); ++p) data->SetBcUseLast(p, bcType, !periodDiffers[p]);
-}
-
 EMfBcCacheSet*& mfCurrentBcCacheSet() {
   static EMfBcCacheSet* current = nullptr;
   return current;
@@ -153,16 +127,8 @@ bool EMfBcCacheSet::FlushAll() {
   for (EMfBcCache* cache : Caches()) ok = cache->Flush() && ok;
   for (EMfArealCache* cache : {&recharge, &etRate, &etSurface, &etDepth}) ok = cache->Flush() && ok;
   ok = stream.FlushSegments() && ok;
-  mfSetUseLastFlags(*this);
+  mfSetUseLastFlags();
   return ok;
-}
-
-void mfSetUseLastFlags(EMfBcCacheSet& caches) {
-  for (const EMfBcCache* cache : caches.Caches()) cache->SetUseLastFlags();
-  const mfbasicrec* basic = mfPackages().basic.get();
-  if (basic && basic->iunit[mfIunitSlots().rch1] != 0) caches.recharge.SetUseLastFlags();
-  if (basic && basic->iunit[mfIunitSlots().evt1] != 0)
-    for (const EMfArealCache* cache : {&caches.etSurface, &caches.etRate, &caches.etDepth}) cache->SetUseLastFlags();
 }
 
 void EMfArealCache::BeginSeries(std::vector<int> cells) {
@@ -173,12 +139,7 @@ void EMfArealCache::BeginSeries(std::vector<int> cells) {
 
 void EMfArealCache::AppendValue(double value) {
   if (series.empty()) return;
-  std::vector<double>& values = series.back();
-  values.push_back(value);
-  const std::size_t period = values.size() - 1;
-  if (period == 0) return;
-  if (period >= periodDiffers.size()) periodDiffers.resize(period + 1, false);
-  if (!mfBcPeriodsEqual(values[period], values[period - 1])) periodDiffers[period] = true;
+  series.back().push_back(value);
 }
 
 bool EMfArealCache::Flush() {
@@ -187,10 +148,4 @@ bool EMfArealCache::Flush() {
   columns.clear();
   series.clear();
   return ok;
-}
-
-void EMfArealCache::SetUseLastFlags() const {
-  EMfModelData* data = mfModelData().get();
-  if (!data) return;
-  for (int p = 1; p < static_cast<int>(periodDiffers.size()); ++p) data->SetArealUseLast(p, kind, !periodDiffers[p]);
 }

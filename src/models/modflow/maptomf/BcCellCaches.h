@@ -1,7 +1,7 @@
 #pragma once
 // The boundary-condition cell caches of one Map -> MODFLOW run: every feature cell is an entry of
 // its own with one value per stress period and series, handed to the store in batches of 5000
-// entries. A period whose values all repeat the period before it (within 2^-52 relative) takes the
+// entries. Once they are all in the store, every period that repeats the one before it takes the
 // store's use-last flag.
 #include <memory>
 #include <string>
@@ -12,9 +12,9 @@
 class EMfBcCache {
  public:
   static constexpr int kBatchSize = 5000;
-  // The store's type index (0 river, 1 drain, 2 general head, 3 well, 4 stream, 5 specified head),
-  // the values per period and how many of them, from the first, the use-last rule compares.
-  EMfBcCache(int bcType, int numValues, int iface, int comparedValues = -1);
+  // The store's type index (0 river, 1 drain, 2 general head, 3 well, 4 stream, 5 specified head)
+  // and the values per period.
+  EMfBcCache(int bcType, int numValues, int iface);
   EMfBcCache(const EMfBcCache&) = delete;
   EMfBcCache& operator=(const EMfBcCache&) = delete;
   virtual ~EMfBcCache() = default;
@@ -25,8 +25,6 @@ class EMfBcCache {
   void AppendValues(const double* values);
   // Hands every entry to the store in batches and empties the cache; false when the store refused.
   virtual bool Flush();
-  // The use-last flag of each period from the second on (none for a single period).
-  void SetUseLastFlags() const;
 
   int Type() const { return bcType; }
   int NumEntries() const { return static_cast<int>(cellIds.size()); }
@@ -35,8 +33,6 @@ class EMfBcCache {
   // Entry n's first value of series v.
   double FirstValue(int v, int n) const { return series[v][n].front(); }
   int CellId(int n) const { return cellIds[n]; }
-  // The period does not repeat the one before it.
-  void NoteChange(int period);
 
   // One batch of entries first..last - 1 as the store takes them.
   struct Batch {
@@ -48,16 +44,12 @@ class EMfBcCache {
   virtual bool StoreBatch(EMfModelData& data, int first, int last, const Batch& batch);
 
  private:
-  void NoteRepeat(int entry, int period);
-
-  int bcType, numValues, iface, comparedValues;
+  int bcType, numValues, iface;
   std::vector<int> cellIds;
   std::vector<double> factors;
   std::vector<std::string> names, mapIds;
   // series[v][entry][period]
   std::vector<std::vector<std::vector<double>>> series;
-  // Per period: some entry's values differ from the period before.
-  std::vector<bool> periodDiffers;
 };
 
 struct EMfBcCacheRiv : EMfBcCache {
@@ -74,10 +66,10 @@ struct EMfBcCacheWell : EMfBcCache {
 };
 // Stream reaches (stage, conductance, bottom, top, width, slope, roughness) with their segment
 // numbers, and per segment its inflow over the periods, tributaries and upstream (diversion)
-// segment. A period repeats when every reach's stage and conductance and every inflow do.
+// segment.
 class EMfBcCacheStr : public EMfBcCache {
  public:
-  EMfBcCacheStr() : EMfBcCache(4, 7, 6, 2) {}
+  EMfBcCacheStr() : EMfBcCache(4, 7, 6) {}
   void AddReach(int cellId, double factor, const std::string& mapId, int segment, const double* values);
   bool HasSegment(int segment) const;
   void AddSegment(int segment, double inflow, std::vector<int> tributaries, int upstream);
@@ -119,7 +111,6 @@ class EMfArealCache {
   void AppendValue(double value);
   // Hands every series to the store and empties the cache; false when the store refused.
   bool Flush();
-  void SetUseLastFlags() const;
 
   int Kind() const { return kind; }
   int NumSeries() const { return static_cast<int>(series.size()); }
@@ -128,7 +119,6 @@ class EMfArealCache {
   int kind;
   std::vector<std::vector<int>> columns;
   std::vector<std::vector<double>> series;
-  std::vector<bool> periodDiffers;
 };
 
 // The caches of a run; while it lasts it is the current set the value routines write into.
@@ -141,7 +131,8 @@ class EMfBcCacheSet {
   EMfBcCacheSet& operator=(const EMfBcCacheSet&) = delete;
 
   // Flushes every cache (specified head, well, general head, drain, river, then the areal ones),
-  // then sets the use-last flags.
+  // then sets the use-last flags from what the store holds, so that the heads a specified-head
+  // conflict left decide, and not those of the entries it removed.
   bool FlushAll();
   std::vector<EMfBcCache*> Caches();
 
@@ -158,8 +149,4 @@ class EMfBcCacheSet {
 };
 
 EMfBcCacheSet*& mfCurrentBcCacheSet();
-
-// The use-last flags of every kind the set holds values of, per stress period; the areal kinds only
-// while their package is on.
-void mfSetUseLastFlags(EMfBcCacheSet& caches);
 

@@ -76,7 +76,7 @@ bool mfReadBcValues(const EMfModelData& data, int type, std::vector<BcCellSeries
   }
 }
 
-void mfUpdateBcUseLastFlags() {
+void mfSetUseLastFlags() {
   EMfModelData* data = mfModelData().get();
   if (!data || !data->GetBcStore()) return;
   for (int type : {0, 1, 2, 5, 3, kStreamType}) {

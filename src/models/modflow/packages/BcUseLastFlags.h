@@ -11,4 +11,4 @@ bool mfBcPeriodsEqual(double a, double b);
 bool mfReadBcValues(const EMfModelData& data, int type, std::vector<BcCellSeries>* out);
 // Every list kind that holds cells (the stream by its reach stages and conductances and its segment
 // inflows), then recharge and evapotranspiration while their packages are on.
-void mfUpdateBcUseLastFlags();
+void mfSetUseLastFlags();

@@ -207,7 +207,7 @@ bool ESourceSinkSheetData::ApplyToModel() const {
     for (int k = 0; k < written; ++k) data->WriteBackBc(kBcTypes[k], &originals[k]->Working());
   } else {
     for (int type : {0, 1, 2, 3, 5}) switchOnPackage(*data, type);
-    mfUpdateBcUseLastFlags();
+    mfSetUseLastFlags();
   }
   data->EndBcAccess();
   return ok;

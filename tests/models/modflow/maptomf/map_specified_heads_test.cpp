@@ -6,6 +6,7 @@
 #include <map>
 
 #include "map/conmod/ModaemHeads.h"
+#include "plots/series/XYSeries.h"
 #include "models/modflow/maptomf/SpecifiedHeadConflicts.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 
@@ -81,6 +82,23 @@ TEST_F(MapSpecifiedHeads, APointAndAPolygonInOneCellLeaveThePointsHeadThroughThe
   // The starting head of a specified-head cell is its head.
   EXPECT_DOUBLE_EQ(mfCellRecord(mfCellAt(1, 9, 2))->startingHead, 3.0);
   EXPECT_DOUBLE_EQ(mfCellRecord(mfCellAt(1, 10, 1))->startingHead, 7.0);
+}
+
+TEST_F(MapSpecifiedHeads, ARepeatedPeriodIsJudgedByTheHeadsThatOutliveTheConflicts) {
+  simulation(10, 10, 1, {{1.0, 1}, {1.0, 1}, {1.0, 1}});
+  coveragerec* c = sources({"Specified Head"});
+  // The polygon, inside one cell, changes its head in the third period; the point in that cell
+  // keeps a constant head and wins the cell, so no period of the kept heads differs.
+  fpolyrec* polygon = polygonOf(c, 11.0, 1.0, 19.0, 9.0, "spec. head", {});
+  const int series =
+      xyNewSeries("", std::vector<double>{0.0, 2.0, 2.0, 3.0}, std::vector<double>{7.0, 7.0, 9.0, 9.0}, "head");
+  setInt(c, FK_POLYGON, polygon->id, "Head-Stage TS", series);
+  feature(c, 15.0, 5.0, 5.0, "spec. head", {{"Head-Stage", 3.0}});
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  const std::multimap<int, double> expected{{cellId(1, 10, 2), 3.0}};
+  ASSERT_EQ(heads(), expected);
+  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kChd));
+  EXPECT_TRUE(mfModelData()->GetBcUseLast(2, kChd));
 }
 
 TEST_F(MapSpecifiedHeads, SourceSinkCellsBecomeActiveAndFixedHeadsStayFixedOnlyUnderSpecifiedHeads) {

@@ -11,22 +11,17 @@
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidDisplay.h"
 
-namespace {
-
-// Fixed colour for all solids, a standard colour that stands out against the material's, or the
-// material's own.
-drColor markerColor(const solidrec& solid) {
+drColor dpSolidMarkerColor(const solidrec& solid) {
   const solidDisplayOptions& options = soGetDisplayOptions();
   if (options.edgeColorMode == kSolidEdgeSpecified) return options.edges.GetColor();
   const materialrec* material = mlFindMaterialById(solid.material);
   const drColor own = material ? material->color : drColor{};
-  if (options.edgeColorMode != kSolidEdgeAuto) return own;
+  // As on the edges: black or white against the material only while the faces are shown.
+  if (options.edgeColorMode != kSolidEdgeAuto || !options.faces.IsOn()) return own;
   drColor contrast;
   drGetStandardColor(dpIsLightColor(own) ? 1 : 0, &contrast);
   return contrast;
 }
-
-}  // namespace
 
 void dpDrawSolidMarker(const solidrec& solid, const drColor& color) {
   dpMarkerDrawingScope marker(color);
@@ -37,7 +32,7 @@ void dpDrawSolidMarker(const solidrec& solid, const drColor& color) {
 }
 
 void dpDrawSolidMarkers() {
-  for (const solidrec* solid : soGetSolids()) dpDrawSolidMarker(*solid, markerColor(*solid));
+  for (const solidrec* solid : soGetSolids()) dpDrawSolidMarker(*solid, dpSolidMarkerColor(*solid));
 }
 
 void dpEraseSolidMarkers() {

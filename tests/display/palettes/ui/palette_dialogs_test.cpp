@@ -214,4 +214,48 @@ TEST_F(PaletteDialogsTest, NewPaletteOfAnExistingNameAsksWhetherToRedefineIt) {
   }
 }
 
+// The enabling and showing of the colour options controls, by method and by what the user-defined
+// method has to work on: a palette, a selected entry, a data range.
+TEST_F(PaletteDialogsTest, ColourOptionControlsFollowTheMethodAndTheSelection) {
+  enum { REVERSE = 52, COLOR = 1006, LOW = 160, NEW = 172, LOAD = 174, LIST = 176, DEL = 173, SAVE = 175,
+         TOOLS = 62, VALUE = 44, TABLE = 55, VALUES_AS = 20 };
+  // 'E' shown and enabled, 'D' shown and disabled, 'H' hidden.
+  const struct {
+    const char* state;
+    int method;
+    bool palette, entry, range;
+    const char* expected;  // in the order of kControls
+  } cases[] = {
+      {"intensity", kRampIntensity, true, false, true, "EEEDDDDDHHHH"},
+      {"hue", kRampHue, true, false, true, "EDEDDDDDHHHH"},
+      {"user, no palette", kRampPalette, false, false, true, "DDDEEEDDDDDD"},
+      {"user, palette", kRampPalette, true, false, true, "EDEEEEEEEDEE"},
+      {"user, entry", kRampPalette, true, true, true, "EDEEEEEEEEEE"},
+      {"user, no range", kRampPalette, true, false, false, "EDEEEEEEEDEH"},
+  };
+  const int kControls[] = {REVERSE, COLOR, LOW, NEW, LOAD, LIST, DEL, SAVE, TOOLS, VALUE, TABLE, VALUES_AS};
+  for (const auto& c : cases) {
+    paDeleteAllPalettes();
+    if (c.palette) paSetCurrentPalette(addFraction("p", {0.0, 0.5, 1.0}));
+    RampInputs in;
+    // Without palettes the dialog opens on the intensity ramp; the user then picks "User defined".
+    in.method = c.method == kRampPalette && !c.palette ? kRampIntensity : c.method;
+    const double dataLow = 2.0, dataHigh = 8.0;
+    CDlgColorOptions dialog(in.method, in.color, in.low, in.high, c.range ? &dataLow : nullptr,
+                            c.range ? &dataHigh : nullptr, nullptr, in.legend);
+    whenModal([&](QWidget* modal) {
+      if (in.method != c.method) button(modal, "User defined")->click();
+      if (c.entry) dialog.CanvasButtonDown(41, 0, 5, nullptr);  // on the entry at 0.0
+      std::string shown;
+      for (int id : kControls) {
+        QWidget* control = kitDialogItem(modal, id);
+        shown += !control ? '?' : control->isHidden() ? 'H' : control->isEnabled() ? 'E' : 'D';
+      }
+      EXPECT_EQ(shown, c.expected) << c.state;
+      button(modal, "Cancel")->click();
+    });
+    dialog.DoModal();
+  }
+}
+
 }  // namespace

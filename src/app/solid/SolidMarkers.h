@@ -7,9 +7,7 @@ struct solidrec;
 
 // The square (line width 3) and the name on a box of the background colour, in the colour given.
 void dpDrawSolidMarker(const solidrec& solid, const drColor& color);
-// The colour the solid display options give a solid's marker: that of its edges.
-drColor dpSolidMarkerColor(const solidrec& solid);
-// Every solid's marker in the colour the solid display options give it.
+// Every solid's marker in the colour of its edges.
 void dpDrawSolidMarkers();
 // Every solid's marker in the background colour: what leaving "Select Solids" draws.
 void dpEraseSolidMarkers();

@@ -55,7 +55,7 @@ TEST_P(SolidMarkerColourTest, TheMarkerTakesTheEdgeColourRule) {
   if (c.expected == MarkerColourCase::Material) expected = c.material;
   if (c.expected == MarkerColourCase::Standard0) drGetStandardColor(0, &expected);
   if (c.expected == MarkerColourCase::Standard1) drGetStandardColor(1, &expected);
-  const drColor shown = dpSolidMarkerColor(*solid);
+  const drColor shown = soGetSolidEdgeColor(*solid);
   EXPECT_TRUE(sameRgb(shown, expected)) << int(shown.red) << " " << int(shown.green) << " " << int(shown.blue);
 }
 

@@ -15,6 +15,7 @@
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidStorage.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/Colors.h"
 #include "wingui/draw/Lighting.h"
 #include "wingui/draw/Textures.h"
 
@@ -97,15 +98,19 @@ void soBuildSolidFacesList(solidrec& solid, unsigned char force) {
   });
 }
 
+drColor soGetSolidEdgeColor(const solidrec& solid) {
+  if (options.edgeColorMode == kSolidEdgeSpecified) return options.edges.GetColor();
+  const drColor material = materialColor(solid);
+  if (options.edgeColorMode != kSolidEdgeAuto || !options.faces.IsOn()) return material;
+  // Black or white, whichever stands out against the faces' material.
+  drColor contrast;
+  drGetStandardColor(dpIsLightColor(material) ? 1 : 0, &contrast);
+  return contrast;
+}
+
 void soBuildSolidEdgesList(solidrec& solid, unsigned char force) {
   buildSolidList(solid, force, "edges", SOLID_EDGES_LIST, options.edges, [&solid] {
-    const drColor material = materialColor(solid);
-    if (options.edgeColorMode == kSolidEdgeSpecified)
-      dpSetColor(options.edges.GetColor());
-    else if (options.edgeColorMode == kSolidEdgeAuto && options.faces.IsOn())
-      dpSetContrastColor(material, true);
-    else
-      dpSetColor(material);
+    dpSetColor(soGetSolidEdgeColor(solid));
     dpSetLineStyle(options.edges.style, options.edges.width);
     dpDisplayMtriListEdges(listForDrawing(solid), 0.0);
     return false;

@@ -24,6 +24,9 @@ void soSolidDisplaySettings(int mode);
 
 // Rebuild (when stale or forced) and show or hide one list. Throws DispException "Escape".
 void soBuildSolidFacesList(solidrec& solid, unsigned char force);
+// The colour of a solid's edges and marker: the specified one; in Auto mode black or white against its
+// material while the faces are shown; else its material's.
+drColor soGetSolidEdgeColor(const solidrec& solid);
 void soBuildSolidEdgesList(solidrec& solid, unsigned char force);
 // Faces, then edges, then the triangles are paged out: they stay in memory only while drawn.
 void soBuildSolidDisplayLists(solidrec& solid, unsigned char force);

@@ -68,7 +68,7 @@ functionrec* pressureHead(meshrec& mesh) {
   for (int s = 0; s < kSteps; ++s) times.push_back(s);
   functionrec* f = fnNewFunctionToScalarListFromVectors(&mesh.nodes.scalarDataSets, 6, "pressure", DATASET_NONE,
                                                         steps, std::vector<float>(kSteps, -10.0f),
-                                                        std::vector<float>(kSteps, 10.0f), times, {}, nullptr);
+                                                        std::vector<float>(kSteps, 10.0f), times, {}, nullptr, nullptr);
   mesh.nodes.scalarDataSets.SetActive(f);
   return f;
 }

@@ -182,7 +182,8 @@ functionrec* fnNewFunctionToScalarListFromVectors(functionlisttype* list, int mo
                                                   double refTime, std::vector<std::vector<float>> values,
                                                   std::vector<float> minima, std::vector<float> maxima,
                                                   std::vector<double> times,
-                                                  std::vector<std::vector<unsigned char>> flags, ETreeItem* folder) {
+                                                  std::vector<std::vector<unsigned char>> flags, ETreeItem* folder,
+                                                  EDataSetNode* item) {
   EDataSetList::ScalarSteps steps;
   steps.name = name;
   steps.refTime = refTime;
@@ -191,5 +192,5 @@ functionrec* fnNewFunctionToScalarListFromVectors(functionlisttype* list, int mo
   steps.maxima = std::move(maxima);
   steps.times = std::move(times);
   steps.flags = std::move(flags);
-  return fnNewFunctionToScalarList(list, moduleKind, steps, folder, nullptr, nullptr);
+  return fnNewFunctionToScalarList(list, moduleKind, steps, folder, item, nullptr);
 }

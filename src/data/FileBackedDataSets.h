@@ -31,12 +31,13 @@ struct VectorSteps {
 functionrec* fnNewFunctionToScalarList(functionlisttype* list, int moduleKind, const EDataSetList::ScalarSteps& steps,
                                        ETreeItem* parent, EDataSetNode* item, functionrec* existing);
 // The same from the parts of a dataset: per-step values, minima and maxima, times and activity flags
-// (empty: none), shown in the folder.
+// (empty: none), shown in the folder as the given node.
 functionrec* fnNewFunctionToScalarListFromVectors(functionlisttype* list, int moduleKind, const std::string& name,
                                                   double refTime, std::vector<std::vector<float>> values,
                                                   std::vector<float> minima, std::vector<float> maxima,
                                                   std::vector<double> times,
-                                                  std::vector<std::vector<unsigned char>> flags, ETreeItem* folder);
+                                                  std::vector<std::vector<unsigned char>> flags, ETreeItem* folder,
+                                                  EDataSetNode* item);
 // Scalar steps already in the dataset's own file, each written as it was read.
 struct WrittenScalarStep {
   std::int64_t filePosition = 0;  // as the binary writer returned it

@@ -87,7 +87,8 @@ double gmNormalizeDegrees(double angle, bool isDegrees) {
 }
 
 void gmBearingToAngle(double& bearing) {
-  double b = bearing;
+  // Whole turns in one step: far from zero, adding or taking 360 no longer changes the value at all.
+  double b = std::fmod(bearing, 360.0);
   while (b < 0.0) b += 360.0;
   while (b > 360.0) b -= 360.0;
   bearing = b <= 90.0 ? 90.0 - b : 450.0 - b;

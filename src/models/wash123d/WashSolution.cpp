@@ -130,9 +130,10 @@ functionrec* makeTotalHead(functionrec& pressure, ETreeItem* folder) {
     maxima.push_back(high);
     times.push_back(pressure.GetTime(i));
   }
+  EDataSetNodePool pool;
   return fnNewFunctionToScalarListFromVectors(&mesh.nodes.scalarDataSets, kModule3D, "total_head",
                                               pressure.GetRefTime(), std::move(values), std::move(minima),
-                                              std::move(maxima), std::move(times), {}, folder);
+                                              std::move(maxima), std::move(times), {}, folder, pool.Make(false));
 }
 
 void deleteIfEmpty(ETreeItem*& folder) {

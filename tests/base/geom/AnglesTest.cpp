@@ -30,7 +30,7 @@ TEST(Angles, DegreesBearingsPolar) {
   EXPECT_DOUBLE_EQ(gmNormalizeDegrees(1e6 + 30, true), 310);  // many turns at once
   struct Case {
     double bearing, angle;
-  } bearings[] = {{0, 90}, {90, 0}, {180, 270}, {-90, 180}};
+  } bearings[] = {{0, 90}, {90, 0}, {180, 270}, {-90, 180}, {720, 90}, {1e20, 170}, {-1e20, 10}};  // many turns
   for (const Case& c : bearings) {
     double b = c.bearing;
     gmBearingToAngle(b);

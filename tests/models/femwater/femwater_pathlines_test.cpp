@@ -92,7 +92,7 @@ class FemwaterPathlinesTest : public FemwaterFixture {
   static void activateOtherDataSet() {
     functionrec* d = fnNewFunctionToScalarListFromVectors(&me3DMesh().nodes.scalarDataSets, 6, "other", DATASET_NONE,
                                                           {std::vector<float>(kNodes, 1.0f)}, {-1}, {1}, {0.0}, {},
-                                                          nullptr);
+                                                          nullptr, nullptr);
     me3DMesh().nodes.scalarDataSets.SetActive(d);
   }
   static std::vector<double> moistureOf(double theta) { return std::vector<double>(kNodes, theta); }

@@ -144,7 +144,7 @@ TEST_F(FemwaterSolutionTest, TheTotalHeadIsTheElevationPlusThePressureHeadOfEach
 TEST_F(FemwaterSolutionTest, NoTotalHeadWhenTheElevationsAndThePressureHeadDiffer) {
   std::vector<std::vector<float>> steps{{-2.5f, -2.5f, -2.5f}};
   functionrec* pressure = fnNewFunctionToScalarListFromVectors(&mesh->nodes.scalarDataSets, 6, "short", DATASET_NONE,
-                                                               steps, {-2.5f}, {-2.5f}, {0.0}, {}, nullptr);
+                                                               steps, {-2.5f}, {-2.5f}, {0.0}, {}, nullptr, nullptr);
   ASSERT_TRUE(pressure);
   EXPECT_EQ(fwCreateTotalHeadDataSet(pressure, nullptr), nullptr);
   EXPECT_EQ(ui.takeMessageTexts(),

@@ -95,7 +95,7 @@ class WaterTableTest : public FemwaterFixture {
     }
     std::vector<float> lows(steps.size(), -10.0f), highs(steps.size(), 10.0f);
     functionrec* f = fnNewFunctionToScalarListFromVectors(&mesh3->nodes.scalarDataSets, 6, "pressure", DATASET_NONE,
-                                                          steps, lows, highs, times, {}, nullptr);
+                                                          steps, lows, highs, times, {}, nullptr, nullptr);
     mesh3->nodes.scalarDataSets.SetActive(f);
     return f;
   }

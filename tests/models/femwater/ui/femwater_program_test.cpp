@@ -373,7 +373,8 @@ TEST_F(FemwaterProgramTest, ExtractingTheWaterTableShowsItOnThe2DMesh) {
   }));
   std::vector<std::vector<float>> heads{{1, 1, 1, 1, 1, 1, 1, 1, -1, -1, -1, -1}};
   functionrec* pressure = fnNewFunctionToScalarListFromVectors(&me3DMesh().nodes.scalarDataSets, 6, "pressure",
-                                                               DATASET_NONE, heads, {-1}, {1}, {0.0}, {}, nullptr);
+                                                               DATASET_NONE, heads, {-1}, {1}, {0.0}, {}, nullptr,
+                                                               nullptr);
   me3DMesh().nodes.scalarDataSets.SetActive(pressure);
   static std::string question;
   question.clear();

@@ -13,6 +13,7 @@
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/DataSetNode.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "data/tools/SolutionFolder.h"
@@ -100,6 +101,10 @@ TEST_F(WashSolutionTest, ResultFilesBecomeFoldersWithTheTotalHeadActive) {
   const functionrec* pressure = fnFindDataSetByName(&me3DMesh().nodes.scalarDataSets, "pressure head");
   ASSERT_TRUE(pressure);
   EXPECT_EQ(pressure->dataCode, 20);
+  // The total head is a node of the solution folder, beside the pressure head it was made from.
+  ASSERT_TRUE(total->GetTreeItem());
+  ASSERT_TRUE(pressure->GetTreeItem());
+  EXPECT_EQ(total->GetTreeItem()->GetParentItem(), pressure->GetTreeItem()->GetParentItem());
   functionrec* depth = me2DMesh().nodes.scalarDataSets.GetActive(false);
   ASSERT_TRUE(depth);
   EXPECT_EQ(depth->GetName(), "depth");

@@ -2,6 +2,10 @@
 // the arrows and the highlight.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,10 +13,16 @@
 #include "display/RecordingBackEnd.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridFixture.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modpath/particles/Particles.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Projection.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZopaFile.h"
 
 namespace {
 
@@ -154,6 +164,55 @@ TEST_F(ParticleDrawingTest, TheExclusiveHighlightRestoresTheDrawingState) {
   EXPECT_EQ(recordedCalls(), first) << "the second drawing retraces the first";
   EXPECT_EQ(drState().drawMode, mode);
   EXPECT_FALSE(calls("point").empty() && first.empty());
+}
+
+// Pathlines coloured by the zone of their starting cell, drawn from sets that a project brought back.
+class ZoneColouredPathlinesTest : public ModflowFixture {
+ protected:
+  void SetUp() override {
+    ModflowFixture::SetUp();
+    gdParticleDisp.Exchange(2);
+    dpSetDrawingCallbacks(&recordingCallbacks());
+  }
+  void TearDown() override {
+    dpSetDrawingCallbacks(nullptr);
+    gdParticleDisp.Exchange(2);
+    std::filesystem::remove(file);
+    ModflowFixture::TearDown();
+  }
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("zone_pathlines_" + std::to_string(::getpid()) + ".h5")).string();
+};
+
+TEST_F(ZoneColouredPathlinesTest, ASetReadFromTheProjectTakesTheZoneColours) {
+  newSimulation(2, 1, 1);
+  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = c->id() == 1 ? -3 : 1;
+  gdParticleDisp.autoComputeColors = false;
+  gdParticleDisp.userZoneColors[3] = drColor{10, 20, 30};
+  gdParticleDisp.pathlineColorOption = 1;
+  gdParticleDisp.pathlines.SetOn(1);
+  EParticles saved(kContainerModflow), read(kContainerModflow);
+  saved.NewSet(false, true);
+  saved.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  {
+    hid_t created = -1;
+    ASSERT_GE(xfCreateFile(file.c_str(), &created, true), 0);
+    const H5Handle h5(created, H5Fclose);
+    saved.WriteHdf5(h5.get(), -1);
+  }
+  {
+    hid_t opened = -1;
+    ASSERT_GE(xfOpenFile(file.c_str(), true, &opened), 0);
+    const H5Handle h5(opened, H5Fclose);
+    read.ReadHdf5(h5OpenGroup(h5.get(), "MODFLOW").get());
+  }
+  ASSERT_EQ(read.GetNumParticles(), 1);
+  for (double t : {0.0, 5.0}) read.AddParticlePathPoint(0, t, 0.0, 0.0, t, -1);
+  recordedCalls().clear();
+  read.Draw(true);
+  const bool zoneColour =
+      std::find(recordedCalls().begin(), recordedCalls().end(), "color 10,20,30") != recordedCalls().end();
+  EXPECT_TRUE(zoneColour) << "the pathline starts in a cell of zone 3";
 }
 
 }  // namespace

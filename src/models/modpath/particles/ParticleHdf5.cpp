@@ -139,6 +139,8 @@ void EParticles::ReadHdf5(hid_t group) {
     const unsigned char flags = femwater ? 0 : static_cast<unsigned char>(kParticleModflow);
     for (size_t i = 0; i < static_cast<size_t>(n); ++i)
       s.particles.push_back(mpMakeStoredParticle(x[i], y[i], z[i], ids[i], faces[i], flags));
+    // The set belongs to this container: its drawing asks it for the zones and the highlight direction.
+    s.owner = this;
     sets.push_back(std::move(s));
     if (active) SetActiveSet(GetNumSets() - 1, false);
   }

@@ -184,7 +184,7 @@ class ZoneColouredPathlinesTest : public ModflowFixture {
       (std::filesystem::temp_directory_path() / ("zone_pathlines_" + std::to_string(::getpid()) + ".h5")).string();
 };
 
-TEST_F(ZoneColouredPathlinesTest, ASetReadFromTheProjectTakesTheZoneColours) {
+TEST_F(ZoneColouredPathlinesTest, ASetMadeReadOrStartedByAParticleTakesTheZoneColours) {
   newSimulation(2, 1, 1);
   for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = c->id() == 1 ? -3 : 1;
   gdParticleDisp.autoComputeColors = false;
@@ -207,12 +207,17 @@ TEST_F(ZoneColouredPathlinesTest, ASetReadFromTheProjectTakesTheZoneColours) {
     read.ReadHdf5(h5OpenGroup(h5.get(), "MODFLOW").get());
   }
   ASSERT_EQ(read.GetNumParticles(), 1);
-  for (double t : {0.0, 5.0}) read.AddParticlePathPoint(0, t, 0.0, 0.0, t, -1);
-  recordedCalls().clear();
-  read.Draw(true);
-  const bool zoneColour =
-      std::find(recordedCalls().begin(), recordedCalls().end(), "color 10,20,30") != recordedCalls().end();
-  EXPECT_TRUE(zoneColour) << "the pathline starts in a cell of zone 3";
+  // The set made here, the one read back and one made by a first particle alike.
+  EParticles added(kContainerModflow);
+  added.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  for (EParticles* particles : {&saved, &read, &added}) {
+    for (double t : {0.0, 5.0}) particles->AddParticlePathPoint(0, t, 0.0, 0.0, t, -1);
+    recordedCalls().clear();
+    particles->Draw(true);
+    const bool zoneColour =
+        std::find(recordedCalls().begin(), recordedCalls().end(), "color 10,20,30") != recordedCalls().end();
+    EXPECT_TRUE(zoneColour) << "the pathline starts in a cell of zone 3";
+  }
 }
 
 }  // namespace

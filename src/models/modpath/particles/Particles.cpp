@@ -126,7 +126,7 @@ void EParticles::Clear() {
 
 void EParticles::AddParticle(const EParticle& particle, int index) {
   if (sets.empty()) {
-    sets.emplace_back(false, kSetNoOwner);
+    sets.emplace_back(false, kSetNoOwner).owner = this;
     SetActiveSet(0, false);
   }
   EParticleSet* s = find(index);

@@ -10,6 +10,8 @@
 
 #include "base/Messages.h"
 #include "base/geom/Lines.h"
+#include "base/geom/TinAccess.h"
+#include "base/geom/TinHull.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
 
@@ -66,6 +68,7 @@ struct RingIndex {
   std::vector<RingTriangle> triangles;
   std::vector<tintrianglerec*> triangleRecord;
   std::vector<int> firstTriangle;
+  std::vector<int> hullTriangles;  // the triangles with an edge on the hull
   bool walkable = false;  // every corner and neighbour of the triangles is in the index
 };
 
@@ -165,6 +168,7 @@ void buildRingTriangles() {
   RingIndex& r = ringIndex;
   r.triangles.clear();
   r.triangleRecord.clear();
+  r.hullTriangles.clear();
   r.firstTriangle.assign(static_cast<size_t>(r.count) + 1, 0);
   r.walkable = true;
   for (int i = 0; i < r.count; ++i) {
@@ -194,6 +198,39 @@ void buildRingTriangles() {
         r.triangles[k].neighbour[e] = triangleIndexOf(s);
         if (r.triangles[k].neighbour[e] < 0) r.walkable = false;
       }
+  for (size_t k = 0; k < r.triangles.size(); ++k) {
+    const int* neighbour = r.triangles[k].neighbour;
+    if (neighbour[0] < 0 || neighbour[1] < 0 || neighbour[2] < 0) r.hullTriangles.push_back(static_cast<int>(k));
+  }
+}
+
+// The hull triangles of the flat index as the TIN helpers see a triangulation, so that the nearest
+// hull edge is sought among them only.
+class HullTriangleAccess : public trTinAccess {
+ public:
+  int triangleCount() const override { return static_cast<int>(ringIndex.hullTriangles.size()); }
+  int triangleVertex(int triangle, int i) const override { return flat(triangle).corner[i]; }
+  int adjacentTriangle(int triangle, int edge) const override { return flat(triangle).neighbour[edge]; }
+  int vertexCount() const override { return ringIndex.count; }
+  Point3d vertexLocation(int vertex) const override {
+    const RingNode& node = ringIndex.nodes[static_cast<size_t>(vertex)];
+    return {node.x, node.y, 0.0};
+  }
+  float vertexValue(int) const override { return 0.0f; }
+  // The searches never edit the triangulation.
+  void setTriangleVertex(int, int, int) override {}
+
+ private:
+  static const RingTriangle& flat(int triangle) {
+    return ringIndex.triangles[static_cast<size_t>(ringIndex.hullTriangles[static_cast<size_t>(triangle)])];
+  }
+};
+
+// The hull triangle nearest to a point outside the triangulation; fallback when none faces it.
+int nearestHullTriangle(double x, double y, int fallback) {
+  int hullTriangle = -1, edge = 0;
+  trNearestHullEdge(HullTriangleAccess(), x, y, hullTriangle, edge);
+  return hullTriangle < 0 ? fallback : ringIndex.hullTriangles[static_cast<size_t>(hullTriangle)];
 }
 
 // Positions in Z-order, then each vertex's distinct neighbours across its triangles' edges, in the
@@ -803,7 +840,8 @@ int iniFindClosestLocal(trianglelistrec& triangles, vertexlistrec& vertices, dou
   if (const int start = flatSearchStart(triangles); start >= 0) {
     int last = -1;
     int t = walkRingTriangles(start, triangles.count, x, y, last);
-    if (t < 0) t = last;
+    // Outside: the walk stops at the hull wherever it crossed it, maybe on the far side of the set.
+    if (t < 0) t = nearestHullTriangle(x, y, last);
     searchStart = ringIndex.triangleRecord[static_cast<size_t>(t)];
     searchStartIndex = t;
     std::copy(std::begin(ringIndex.triangles[static_cast<size_t>(t)].corner),

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 #include <vector>
@@ -115,23 +116,50 @@ TEST_F(EngineTest, NearbyTargetsFindWhatTheExhaustiveSearchFinds) {
   searchAlongARow(2.0);
 }
 
-// The local search walks its own copy of the triangles; it must stop where the walk over the triangle
-// records stops from the same start: inside, on edges and corners of a lattice, and outside the hull.
-TEST_F(EngineTest, TheLocalSearchStartsWhereTheTriangleWalkStops) {
+// The distance in plan from (x, y) to the triangle's nearest edge on the hull; -1 for a triangle
+// without one.
+double hullEdgeDistance(const tintrianglerec* t, double x, double y) {
+  double best = -1;
+  for (int e = 0; e < 3; ++e) {
+    if (trAdjacentTriangle(t, e)) continue;
+    const vertexrec* a = t->corner[e];
+    const vertexrec* b = t->corner[(e + 1) % 3];
+    const double dx = b->x - a->x, dy = b->y - a->y;
+    const double u = std::clamp(((x - a->x) * dx + (y - a->y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    const double d = std::hypot(a->x + u * dx - x, a->y + u * dy - y);
+    if (best < 0 || d < best) best = d;
+  }
+  return best;
+}
+
+// The local search walks its own copy of the triangles; inside the hull it must stop where the walk
+// over the triangle records stops from the same start, on edges and corners of a lattice too. A target
+// outside starts from the hull triangle nearest to it, wherever the walk left the triangulation: a
+// search from the far side of the hull would give up before it reached the target's nearest points.
+TEST_F(EngineTest, TheLocalSearchStartsInTheTargetsTriangleOrTheNearestHullTriangle) {
   for (int j = 0; j < 8; ++j)
     for (int i = 0; i < 8; ++i) add({10.0 * i, 10.0 * j, 0, 0});
   trTriangulateTinVertices(vertices, triangles);
   ASSERT_GT(triangles.count, 0);
   iniResetSearchMarks(vertices);
-  const double targets[][2] = {{35, 35}, {40, 40}, {45, 40}, {-5, 30}, {120, 33}, {30, -50}, {33, 71},
-                               {71, 71}, {0, 0},   {70, 70}, {-30, -30}, {100, -40}, {5, 5}};
+  const double targets[][2] = {{35, 35}, {40, 40}, {45, 40},  {-5, 30}, {120, 33},   {30, -50},  {33, 71},
+                               {71, 71}, {0, 0},   {70, 70},  {-30, -30}, {100, -40}, {5, 5},   {120, 75},
+                               {5, 5},   {75, 200}, {-40, 66}, {64, -3}};
   closestrec entries[5];
   for (const auto& target : targets) {
+    const double x = target[0], y = target[1];
     tintrianglerec* last = nullptr;
-    tintrianglerec* expected = iniWalkToTriangle(triangles, iniSearchStart(), target[0], target[1], last);
-    if (!expected) expected = last;
-    ASSERT_EQ(iniFindClosestLocal(triangles, vertices, target[0], target[1], 4, entries, -1), 4);
-    EXPECT_EQ(iniSearchStart(), expected) << target[0] << ", " << target[1];
+    tintrianglerec* holding = iniWalkToTriangle(triangles, iniSearchStart(), x, y, last);
+    ASSERT_EQ(iniFindClosestLocal(triangles, vertices, x, y, 4, entries, -1), 4);
+    if (holding) {
+      EXPECT_EQ(iniSearchStart(), holding) << x << ", " << y;
+      continue;
+    }
+    double nearest = -1;
+    for (const tintrianglerec* t = triangles.head; t; t = t->next)
+      if (const double d = hullEdgeDistance(t, x, y); d >= 0 && (nearest < 0 || d < nearest)) nearest = d;
+    ASSERT_TRUE(iniSearchStart());
+    EXPECT_DOUBLE_EQ(hullEdgeDistance(iniSearchStart(), x, y), nearest) << x << ", " << y;
   }
 }
 

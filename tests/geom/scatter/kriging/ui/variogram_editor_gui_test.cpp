@@ -11,13 +11,17 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "geom/scatter/kriging/ui/DlgKrigvariogram.h"
+#include "geom/tin/VertexList.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
 
 namespace {
 
-enum { kAnis1 = 9, kAnis2 = 10, kAnis1Slider = 1030, kDeleteVariogram = 6, kVariogramList = 1025 };
+enum {
+  kAnis1 = 9, kAnis2 = 10, kAnis1Slider = 1030, kNewVariogram = 5, kDeleteVariogram = 6, kEditVariogram = 15,
+  kVariogramList = 1025
+};
 
 QString textOf(QWidget& dialog, int id) { return static_cast<CEditZELTFloat*>(kitDialogItem(&dialog, id))->text(); }
 
@@ -61,6 +65,45 @@ TEST(VariogramEditorGuiTest, AfterADeleteTheFirstVariogramIsSelectedInTheList) {
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->currentRow(), 0);
   dialog.hide();
+}
+
+// New selects the variogram it made and Edit... keeps the one it edited, so that the next Edit... or
+// Delete acts on it.
+TEST(VariogramEditorGuiTest, NewAndEditLeaveTheirVariogramSelected) {
+  ensureApplication();
+  EKrigingData data;
+  for (const char* name : {"first", "second"}) {
+    auto v = std::make_unique<EExpVariogram>();
+    v->name = name;
+    data.expVariograms.push_back(std::move(v));
+  }
+  scatterrec set{SCATTER_KIND_2D};
+  for (const double value : {1.0, 4.0}) {
+    vertexrec* p = nullptr;
+    vrAddVertex(set.points, p, true);
+    p->y = 10.0 * set.points.count;
+    p->scalarValue = value;
+  }
+  CDlgKrigvariogram dialog(data, true, &set, false);
+  dialog.show();
+  auto* list = static_cast<QListWidget*>(kitDialogItem(&dialog, kVariogramList));
+  const struct {
+    int button, rowBefore, rowAfter, count;
+  } steps[] = {{kNewVariogram, 0, 2, 3}, {kEditVariogram, 1, 1, 3}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.button);
+    list->setCurrentRow(step.rowBefore);
+    whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    static_cast<QAbstractButton*>(kitDialogItem(&dialog, step.button))->click();
+    ASSERT_EQ(static_cast<int>(dialog.Data().expVariograms.size()), step.count);
+    EXPECT_EQ(list->currentRow(), step.rowAfter);
+  }
+  // Delete now takes the row Edit... left selected.
+  static_cast<QAbstractButton*>(kitDialogItem(&dialog, kDeleteVariogram))->click();
+  ASSERT_EQ(dialog.Data().expVariograms.size(), 2u);
+  EXPECT_EQ(dialog.Data().expVariograms[0]->name, "first");
+  dialog.hide();
+  vrFreeVertexList(set.points);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The Variogram Editor shows the anisotropy ratios with two decimals, whether they come from the
-// structure or from dragging their sliders, and its list always shows the variogram its commands
-// act on.
+// structure or from dragging their sliders, its list always shows the variogram its commands act on,
+// and it enables its controls for what it holds.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -104,6 +104,41 @@ TEST(VariogramEditorGuiTest, NewAndEditLeaveTheirVariogramSelected) {
   EXPECT_EQ(dialog.Data().expVariograms[0]->name, "first");
   dialog.hide();
   vrFreeVertexList(set.points);
+}
+
+// Which controls the editor enables for its set, variograms and structures: no set makes and edits no
+// variogram, the nugget belongs to the first structure, the second anisotropy and the dip only to 3D.
+TEST(VariogramEditorGuiTest, ControlsFollowTheSetTheVariogramsAndTheSelectedStructure) {
+  ensureApplication();
+  enum { kNew = 5, kEdit = 15, kDelete = 6, kList = 1025, kStructureDelete = 46, kModel = 7, kNugget = 26,
+         kNuggetSlider = 1027, kContributionSlider = 1029, kDip = 35, kStandard = 2932 };
+  const int ids[] = {kNew, kEdit, kDelete, kList, kStructureDelete, kModel, kNugget, kNuggetSlider,
+                     kContributionSlider, kAnis2, kDip, kStandard};
+  const struct Case {
+    const char* name;
+    bool withSet, is2D;
+    int variograms, structures, selected;
+    bool enabled[12];  // in the order of ids
+  } cases[] = {
+      {"nothing", false, true, 0, 0, -1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {"a structure, no set", false, true, 0, 1, 0, {0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1}},
+      {"a set, nothing made", true, false, 0, 0, -1, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {"2D, first structure", true, true, 1, 1, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0}},
+      {"3D, second structure", true, false, 1, 2, 1, {1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EKrigingData data;
+    for (int v = 0; v < c.variograms; ++v) data.expVariograms.push_back(std::make_unique<EExpVariogram>());
+    for (int s = 0; s < c.structures; ++s) data.structures.push_back(std::make_unique<EVariogramStructure>());
+    scatterrec set{c.is2D ? SCATTER_KIND_2D : SCATTER_KIND_3D};
+    CDlgKrigvariogram dialog(data, c.is2D, c.withSet ? &set : nullptr, false);
+    dialog.show();
+    if (c.selected > 0) static_cast<QListWidget*>(kitDialogItem(&dialog, 1026))->setCurrentRow(c.selected);
+    for (std::size_t k = 0; k < std::size(ids); ++k)
+      EXPECT_EQ(kitDialogItem(&dialog, ids[k])->isEnabled(), c.enabled[k]) << "control " << ids[k];
+    dialog.hide();
+  }
 }
 
 }  // namespace

@@ -68,23 +68,24 @@ bool scConvertBoreholeSamplesToData(const bhfilteroptsrec& filterOptions, int da
   if (!scAskConvertedSetName(name)) return false;
   scatterrec* set = scStartConvertedSet(SCATTER_KIND_3D, name);
   if (!set) return false;
+  // A failure ends the conversion with the points made so far, in order: the points of later
+  // boreholes would no longer match their data set values.
+  bool made = true;
   int id = 0;
-  for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
+  for (const boreholerec* b = bhGetBoreholeList(); b && made; b = b->next) {
     if (b->samplePoints.empty()) continue;
     std::vector<Point3d> points;
-    if (!boreholePoints(*b, filterOptions, dataSet, points)) {
-      utOutOfMemory("scConvertBoreholeSamplesToData");
-      break;
-    }
-    for (const Point3d& p : points) {
-      if (!scPushConvertedPoint(*set, p.x, p.y, p.z, ++id)) {
-        utOutOfMemory("scConvertBoreholeSamplesToData");
-        break;
-      }
-      set->points.head->scalarValue = 1.0f;
+    made = boreholePoints(*b, filterOptions, dataSet, points);
+    for (std::size_t k = 0; made && k < points.size(); ++k) {
+      made = scPushConvertedPoint(*set, points[k].x, points[k].y, points[k].z, ++id);
+      if (made) set->points.head->scalarValue = 1.0f;
     }
   }
   vrReverseVertexList(set->points);
+  if (!made) {
+    utOutOfMemory("scConvertBoreholeSamplesToData");
+    return false;
+  }
   functionlisttype& samples = bhGetSampleDataSets();
   if (samples.head()) {
     fnDeleteFunctionList(set->points.scalars);

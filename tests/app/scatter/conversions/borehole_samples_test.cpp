@@ -83,6 +83,21 @@ TEST_F(BoreholeSamplesTest, FilteredPointsLieOnTheHoleAtTheKeptElevationsAndMatc
   EXPECT_EQ(values->GetNumValues(), static_cast<int>(made.size()));
 }
 
+// A dataset whose values cannot be read stops the conversion at the first borehole: the report, a
+// false result, and the set as it was made, without points from the later boreholes.
+TEST_F(BoreholeSamplesTest, ValuesThatCannotBeReadEndTheConversion) {
+  functionrec unreadable;
+  bhfilteroptsrec averaging;
+  averaging.method = 0;
+  averaging.pointsToAverage = 2;
+  EXPECT_FALSE(scConvertBoreholeSamplesToData(averaging, 1, &unreadable));
+  ASSERT_NE(scGet3DScatterList().active, nullptr);
+  EXPECT_EQ(scGet3DScatterList().active->points.count, 0);
+  EXPECT_EQ(scGet3DScatterList().active->points.scalars.head(), nullptr);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("enough memory"), std::string::npos);
+}
+
 TEST_F(BoreholeSamplesTest, CancellingTheNameMakesNothing) {
   asker.answer = false;
   EXPECT_FALSE(scConvertBoreholeSamplesToData({}, 0, bhGetSampleDataSets().head()));

@@ -331,6 +331,51 @@ TEST_F(ExpVariogramTest, KindsThatSkipPairs) {
   EXPECT_DOUBLE_EQ(v.gammaValues[1], 0.5 * 1.0);  // (2 (3 - 1) / 4)^2 = 1
 }
 
+// The coincident pairs of a correlogram correlate perfectly; in 3D a vertical pair counts only in a
+// steep dip cone, while in 2D the dip changes nothing.
+TEST_F(ExpVariogramTest, CorrelogramOriginAndTheDipCone) {
+  const struct Case {
+    const char* name;
+    bool is2D;
+    int type;
+    double dip, dipTolerance;
+    int points;       // 0: "There were no points calculated; bad lag parameters!"
+    double first, last;  // gammaValues at both ends
+  } cases[] = {
+      // Lag 1 holds (1, 2) and (4, 2), each both ways round: (5 - (9/4)^2) / (19/16) = -1/19.
+      {"correlogram", true, KR_CORRELOGRAM, 0, 90, 3, 1.0, -1.0 / 19.0},
+      {"2D, flat dip", true, KR_SEMIVARIOGRAM, 0, 10, 3, 0.0, 1.25},
+      {"2D, steep dip", true, KR_SEMIVARIOGRAM, 90, 10, 3, 0.0, 1.25},
+      {"3D, vertical pair in a steep cone", false, KR_SEMIVARIOGRAM, 90, 10, 2, 0.0, 4.5},
+      {"3D, vertical pair outside a flat cone", false, KR_SEMIVARIOGRAM, 0, 10, 0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vrFreeVertexList(set.points);
+    ui.messages.clear();
+    if (c.is2D) {
+      // Pairs at 3 (lag 0), 7 and 10 (lag 1) along y.
+      add(set.points, {{0, 0, 1}, {0, 3, 4}, {0, 10, 2}});
+    } else {
+      add(set.points, {{0, 0, 1}, {0, 0, 4}});
+      set.points.head->next->z = 10.0;
+    }
+    EExpVariogram v;
+    v.variogramType = c.type;
+    v.lagDistance = 10, v.lagTolerance = 5, v.azimuthBandwidth = 100, v.dipBandwidth = 100;
+    v.dip = c.dip, v.dipTolerance = c.dipTolerance;
+    krComputeExpVariogram(&set, c.is2D, v);
+    ASSERT_EQ(v.pointCount, c.points);
+    if (c.points == 0) {
+      ASSERT_FALSE(ui.messages.empty());
+      EXPECT_EQ(ui.messages.back().text, "There were no points calculated; bad lag parameters!");
+      continue;
+    }
+    EXPECT_NEAR(v.gammaValues.front(), c.first, 1e-9);
+    EXPECT_NEAR(v.gammaValues.back(), c.last, 1e-9);
+  }
+}
+
 TEST_F(ExpVariogramTest, StandardVariogramFitsTheFirstStructure) {
   add(set.points, {{0, 0, 1}, {10, 0, 3}, {0, 10, 2}, {10, 10, 6}, {5, 5, 4}, {20, 5, 1}});
   krComputeExtents(true, set.points);  // the lag distance defaults to the grid's cell size

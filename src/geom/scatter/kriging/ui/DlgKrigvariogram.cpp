@@ -112,6 +112,7 @@ CDlgKrigvariogram::CDlgKrigvariogram(const EKrigingData& data, bool is2D, scatte
   clicked(IDC_STRUCTURE_DELETE, &CDlgKrigvariogram::deleteStructure);
   clicked(IDC_STANDARD, &CDlgKrigvariogram::standardVariogram);
   connect(m_variograms, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (m_showing) return;  // refilling the list keeps the selection it is given
     m_editor.selectedVariogram = row;
     redraw();
   });

@@ -124,6 +124,90 @@ TEST_F(MaterialSettingsTest, WrittenSettingsReadBack) {
   EXPECT_EQ(mlGetTemplateMaterial().wash->effPorosity, 0.25);
 }
 
+// Settings files written by earlier sessions carry these exact keys: each must reach its own field.
+TEST_F(MaterialSettingsTest, EveryStoredKeyReachesItsField) {
+  constexpr const char* kModflow = "MODFLOW Material Properties";
+  constexpr const char* kFemwater = "FEMWATER Material Properties";
+  constexpr const char* kWash = "WASH Material Properties";
+  constexpr const char* kSeep2d = "SEEP2D Material Properties";
+  materialrec& t = mlGetTemplateMaterial();
+  struct Case {
+    const char* section;
+    const char* key;
+    const double* field;
+  };
+  const Case cases[] = {
+      {kModflow, "MT3D Top Elevation", &t.modflow->mt3dTopElevation},
+      {kModflow, "Thickness", &t.modflow->thickness},
+      {kModflow, "Porosity", &t.modflow->porosity},
+      {kModflow, "Primary Storage Coefficient", &t.modflow->specificStorage},
+      {kModflow, "Transmissivity", &t.modflow->transmissivity},
+      {kModflow, "Hydrolic Conductivity", &t.modflow->horizK},
+      {kModflow, "Bottom Elevation", &t.modflow->bottomElevation},
+      {kModflow, "Leakance", &t.modflow->vertK},
+      {kModflow, "Top Elevation", &t.modflow->topElevation},
+      {kModflow, "Secondary Storage Coefficient", &t.modflow->specificYield},
+      {kModflow, "Wet Dry Flag", &t.modflow->wetDryFlag},
+      {kModflow, "Horiz Anis", &t.modflow->horizAnisotropy},
+      {kModflow, "Vert Anis", &t.modflow->vertAnisotropy},
+      {kFemwater, "Kxx (permeability)", &t.femwater->kxx},
+      {kFemwater, "Kyy (permeability)", &t.femwater->kyy},
+      {kFemwater, "Kzz (permeability)", &t.femwater->kzz},
+      {kFemwater, "Kxy (permeability)", &t.femwater->kxy},
+      {kFemwater, "Kxz (permeability)", &t.femwater->kxz},
+      {kFemwater, "Kyz (permeability)", &t.femwater->kyz},
+      {kFemwater, "Bulk Density", &t.femwater->bulkDensity},
+      {kFemwater, "Tortuosity", &t.femwater->tortuosity},
+      {kFemwater, "Compressibility", &t.femwater->compressibility},
+      {kFemwater, "Longitudinal Disper.", &t.femwater->longDispersivity},
+      {kFemwater, "Lateral Disper.", &t.femwater->latDispersivity},
+      {kFemwater, "Molec Diffsn Coeff.", &t.femwater->molecularDiffusion},
+      {kFemwater, "Decay Constant", &t.femwater->decayConstant},
+      {kFemwater, "Distribution Coeff.", &t.femwater->distributionCoeff},
+      {kFemwater, "Frnd N or Lang SMAX", &t.femwater->freundlichOrLangmuir},
+      {kFemwater, "Rate Const. Dissolved", &t.femwater->rateDissolved},
+      {kFemwater, "Rate Const. Adsorbed", &t.femwater->rateAdsorbed},
+      {kFemwater, "Effective Porosity Ratio", &t.femwater->effPorosityRatio},
+      {kWash, "Kxx (permeability)", &t.wash->kxx},
+      {kWash, "Kyy (permeability)", &t.wash->kyy},
+      {kWash, "Kzz (permeability)", &t.wash->kzz},
+      {kWash, "Kxy (permeability)", &t.wash->kxy},
+      {kWash, "Kxz (permeability)", &t.wash->kxz},
+      {kWash, "Kyz (permeability)", &t.wash->kyz},
+      {kWash, "Compressibility", &t.wash->compressibility},
+      {kWash, "Ponding Depth", &t.wash->pondingDepth},
+      {kWash, "Min. Pressure Head", &t.wash->minPressureHead},
+      {kWash, "Bulk Density", &t.wash->bulkDensity},
+      {kWash, "Tortuosity", &t.wash->tortuosity},
+      {kWash, "Longitudinal Disper.", &t.wash->longDispersivity},
+      {kWash, "Trans./Long. Disper. Ratio", &t.wash->transLongDispRatio},
+      {kWash, "Effective Porosity", &t.wash->effPorosity},
+      {kWash, "Mann. Roughness Coeff.", &t.wash->manning2D},
+      {kWash, "XX-eddy Viscosity", &t.wash->xxEddyViscosity2D},
+      {kWash, "XY-eddy Viscosity", &t.wash->xyEddyViscosity2D},
+      {kSeep2d, "k1", &t.seep2d->k1},
+      {kSeep2d, "k2", &t.seep2d->k2},
+      {kSeep2d, "angle", &t.seep2d->angle},
+      {kSeep2d, "alpha", &t.seep2d->vgAlpha},
+      {kSeep2d, "n", &t.seep2d->vgN},
+      {kSeep2d, "ho", &t.seep2d->ho},
+      {kSeep2d, "kro", &t.seep2d->kro},
+  };
+  // Every key gets a value of its own, so a key that lands in another field shows too.
+  const auto valueOf = [&cases](const Case& c) { return 100.0 + static_cast<double>(&c - cases); };
+  std::string text, section;
+  for (const Case& c : cases) {
+    if (section != c.section) text += "[" + (section = c.section) + "]\n";
+    text += std::string(c.key) + "=" + std::to_string(valueOf(c)) + "\n";
+  }
+  readSettings(text);
+  mlMaterialSettings(0);
+
+  for (const Case& c : cases) EXPECT_EQ(*c.field, valueOf(c)) << c.section << ": " << c.key;
+  EXPECT_EQ(t.modflow->longDispersivity, 0.0) << "the dispersivity has no key";
+  EXPECT_EQ(t.wash->yyEddyViscosity2D, 0.0) << "the YY viscosity has no key";
+}
+
 TEST(MaterialPropertyKeys, KeysReachTheirModflowFields) {
   materialrec m(1, nullptr, 0);
   m.modflow->porosity = 0.25;

@@ -158,6 +158,7 @@ void tnMeshToTinCommand(bool askDelete) {
 
 void tnInstallMeshToTinCommand() {
   cmSetCommandHandler(kMeshToTin, [] { tnMeshToTinCommand(true); });
-  cmSetEnableRule(kMeshToTin, [] { return me2DMesh().elements.head != nullptr; });
+  // Offered for any 2D mesh: the command itself says when it has no elements to convert.
+  cmSetEnableRule(kMeshToTin, [] { return me2DMesh().nodes.numNodes > 0; });
   feSetMeshToTinConverter([] { tnMeshToTinCommand(false); });
 }

@@ -10,5 +10,5 @@ struct tinrec;
 bool tnConvert2DMeshtoTin(tinrec** tin, bool interactive);
 // "Mesh -> TIN": warns without 2D mesh elements; after a conversion, asked, deletes the 2D mesh.
 void tnMeshToTinCommand(bool askDelete);
-// Binds "Mesh -> TIN" (38499), enabled while the 2D mesh has elements.
+// Binds "Mesh -> TIN" (38499), enabled while a 2D mesh exists.
 void tnInstallMeshToTinCommand();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/tin/MeshToTin.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "core/properties/PropertyItem.h"
 #include "data/DataSet.h"
 #include "data/tree/ProjectTree.h"
@@ -119,6 +122,22 @@ TEST_F(MeshToTinTest, TheDeleteMeshQuestionStopsOnceTheUserTicksDontAskAgain) {
   EXPECT_NE(me2DMesh().elements.head, nullptr) << "the No given then still holds";
   seSetPropertySheetRunner({});
   utSetQuestionDialogs(nullptr);
+}
+
+// The item follows the mesh, not its elements: a mesh of nodes alone offers it, and the command
+// then says what it needs instead of making an empty TIN.
+TEST_F(MeshToTinTest, TheMenuItemFollowsTheMeshAndANodeOnlyMeshIsRefusedWithAWarning) {
+  constexpr int kMeshToTin = 38499;
+  tnInstallMeshToTinCommand();
+  EXPECT_EQ(cmUpdateCommand(kMeshToTin).enabled, std::optional<bool>(false)) << "no 2D mesh";
+  nodes({{0, 0}, {10, 0}, {0, 10}}, {});
+  EXPECT_EQ(cmUpdateCommand(kMeshToTin).enabled, std::optional<bool>(true)) << "nodes, no elements";
+  tnMeshToTinCommand(true);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "There must be 2D Mesh elements to perform this operation.");
+  EXPECT_EQ(tnGetTinCount(), 0);
+  cmRemoveCommandRules(kMeshToTin);
+  cmRemoveCommandHandler(kMeshToTin);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/BoreholeSelections.h"
@@ -29,7 +30,9 @@
 
 namespace {
 
+// From a node's menu the explorer's borehole nodes, else the boreholes picked in the graphics window.
 std::vector<boreholerec*> selectedBoreholes() {
+  if (!ptRunningContextCommand()) return seSelectedBoreholeRecords();
   std::vector<ETreeItem*> items;
   ptGetSelectedItemsOfKind(items, TI_BRHOLE);
   std::vector<boreholerec*> boreholes;

@@ -12,6 +12,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
+#include "data/tree/ExplorerMenus.h"
 #include "edit/tools/EditCommands.h"
 #include "geom/solid/items/SolidProperties.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -66,7 +67,10 @@ bool soCanClassifyElements() { return soGetSolidCount() > 0 && me3DMesh().elemen
 
 void soSetOperations() { soSetOperationsCommand(); }
 
-void soExportSelectedSolidsCommand() { soExportSolids("solids", soGetSelectedItemSolids()); }
+// From a node's menu the explorer's solid nodes, else the solids picked in the graphics window.
+void soExportSelectedSolidsCommand() {
+  soExportSolids("solids", ptRunningContextCommand() ? soGetSelectedItemSolids() : seSelectedSolids());
+}
 
 void soInstallSolidCommands(std::function<void()> editMaterials) {
   cmSetCommandHandler(CMD_SOLID_CUBE, soCube);

@@ -125,11 +125,38 @@ TEST_F(BoreholesProgramTest, MenuCommandsReachTheBoreholes) {
   triggerWhenAccepted(kLockAllBoreholes);
   EXPECT_TRUE(processUntil([locked] { return bhGetLockAllBoreholes() != locked; }));
 
-  ptTree().Select(bhGetBoreholeList()->treeItem);
-  ASSERT_TRUE(processUntil([this] { return command(kDuplicate)->isEnabled(); }));
-  triggerWhenAccepted(kDuplicate);
+  // From the node's own menu the explorer's selection is copied.
+  chooseFromMenu(bhGetBoreholeList()->treeItem, "Duplicate");
   EXPECT_TRUE(processUntil([] { return nodeNames().size() == 3; }));
   EXPECT_EQ(nodeNames().back(), "north copy");
+}
+
+// The graphics window's Boreholes pop-up acts on the boreholes picked there, whatever the explorer
+// has selected.
+TEST_F(BoreholesProgramTest, PopupCommandsTakeTheBoreholesPickedInTheGraphics) {
+  ptTree().Select(bhGetBoreholeList()->treeItem);
+  seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), bhGetBoreholeList()->next->contacts, false);
+  FakeProgramFolder dir;
+  const std::string path = dir.folder() + "boreholes.txt";
+  // The user keeps the proposed name and picks the folder.
+  whenModal([&dir](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr) << modal->windowTitle().toStdString();
+    dialog->setDirectory(QString::fromStdString(dir.folder()));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kExportSelected);
+  ASSERT_TRUE(processUntil([&path] { return std::filesystem::exists(path) && !QApplication::activeModalWidget(); }));
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\nsouth\t"), std::string::npos) << text;
+  EXPECT_EQ(text.find("north"), std::string::npos) << text;
+
+  app->frame()->actions().updateCommands();
+  ASSERT_TRUE(command(kDuplicate)->isEnabled());
+  triggerWhenAccepted(kDuplicate);
+  EXPECT_TRUE(processUntil([] { return nodeNames().size() == 3; }));
+  EXPECT_EQ(nodeNames().back(), "south copy");
 }
 
 // The commands that open a window open it from the Boreholes menu and the boreholes' menus.

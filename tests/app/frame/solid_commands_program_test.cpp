@@ -20,6 +20,7 @@
 #include "base/units/Units.h"
 #include "core/geometry/TriList.h"
 #include "core/view/ViewRecord.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -242,7 +243,9 @@ TEST_F(SolidCommandsTest, ExportWritesTheSelectedSolidsToACardFile) {
     dialog->setDirectory(QString::fromStdString(folder.string()));
     static_cast<QDialog*>(dialog)->accept();
   });
-  triggerWhenAccepted(kExport);
+  // Chosen from the explorer's menu of the selected solids.
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  ptRunContextCommand(ptPrepareContextMenu(soGetFirstSolid()->treeItem, 0, 0), kExport);
   const std::filesystem::path exported = folder / "solids.sol";
   const bool written = processUntil([&exported] { return std::filesystem::exists(exported); });
   std::ifstream in(exported);
@@ -251,6 +254,38 @@ TEST_F(SolidCommandsTest, ExportWritesTheSelectedSolidsToACardFile) {
   ASSERT_TRUE(written);
   EXPECT_EQ(text.rfind("SOLID", 0), 0u);
   EXPECT_NE(text.find("SNAM \"New Cube\""), std::string::npos);
+}
+
+// The graphics window's Solids pop-up exports the solids picked there, not the explorer's.
+TEST_F(SolidCommandsTest, ExportFromTheGraphicsTakesThePickedSolids) {
+  startAndShowGraphics();
+  runWithOk(kCube);
+  ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
+  soGetFirstSolid()->name = "listed";
+  runWithOk(kCube);
+  ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 2 && FrameAcceptsCommands(); }));
+  solidrec* listed = soGetFirstSolid()->name == "listed" ? soGetFirstSolid() : soGetFirstSolid()->next;
+  solidrec* picked = listed == soGetFirstSolid() ? soGetFirstSolid()->next : soGetFirstSolid();
+  picked->name = "picked";
+  ptTree().Select(listed->treeItem);
+  seInsertSolidIntoSelectedSolids(picked, false);
+  const std::filesystem::path folder = file.parent_path() / (file.stem().string() + "-picked");
+  std::filesystem::create_directory(folder);
+  whenModal([&folder](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(QString::fromStdString(folder.string()));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kExport);
+  const std::filesystem::path exported = folder / "solids.sol";
+  const bool written = processUntil([&exported] { return std::filesystem::exists(exported); });
+  std::ifstream in(exported);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(written);
+  EXPECT_NE(text.find("SNAM \"picked\""), std::string::npos) << text;
+  EXPECT_EQ(text.find("listed"), std::string::npos) << text;
 }
 
 TEST_F(SolidCommandsTest, ATinExtrudedIsHiddenAndItsSolidDrawn) {

@@ -30,7 +30,14 @@ struct Step {
   float minimum = kNoMinimum, maximum = -kNoMinimum;
 };
 
-// value(cell) gives the cell's value; a key of the map stands for the parameter's value there.
+// A cell's value as the array holds it and the factor that scales a value that is no key.
+struct CellValue {
+  double value = 0.0;
+  double factor = 1.0;
+};
+
+// value(cell) gives the cell's CellValue; a key of the map stands, unscaled, for the parameter's
+// value there.
 template <class Value>
 Step makeStep(const mfintarray3d& activity, const KeyValueMap& keys, size_t time, Value value) {
   const gridrec& g = ge3DGrid();
@@ -40,8 +47,9 @@ Step makeStep(const mfintarray3d& activity, const KeyValueMap& keys, size_t time
   for (const gridcellrec* cell : g.cells) {
     const size_t at = cell->id() - 1;
     if (at >= s.values.size()) continue;
-    double v = value(*cell);
-    if (auto key = keys.find(static_cast<int>(v)); key != keys.end() && time < key->second.size())
+    const CellValue held = value(*cell);
+    double v = held.value * held.factor;
+    if (auto key = keys.find(static_cast<int>(held.value)); key != keys.end() && time < key->second.size())
       v = key->second[time][at];
     s.values[at] = static_cast<float>(v);
     const int a = activity[static_cast<size_t>(cell->k() - 1)][static_cast<size_t>(cell->j() - 1)]
@@ -83,8 +91,9 @@ void addLayeredArrayStep(EDataSetList::ScalarSteps& steps, int id, const KeyValu
   addStep(steps,
           makeStep(activityOf(id), keys, 0,
                    [&](const gridcellrec& c) {
-                     return values[static_cast<size_t>(c.k() - 1)][static_cast<size_t>(c.j() - 1)]
-                                  [static_cast<size_t>(c.i() - 1)];
+                     return CellValue{static_cast<double>(values[static_cast<size_t>(c.k() - 1)]
+                                                                [static_cast<size_t>(c.j() - 1)]
+                                                                [static_cast<size_t>(c.i() - 1)])};
                    }),
           0.0);
 }
@@ -188,9 +197,8 @@ void ETreeItemRCHaETArray::BuildDataset() {
                      [&](const gridcellrec& c) {
                        const size_t at =
                            static_cast<size_t>(c.i() - 1) * static_cast<size_t>(nj) + static_cast<size_t>(c.j() - 1);
-                       if (at >= rowColumn.size()) return 0.0;
-                       const double v = rowColumn[at];
-                       return keys.count(static_cast<int>(v)) ? v : v * multiplier;
+                       if (at >= rowColumn.size()) return CellValue{};
+                       return CellValue{rowColumn[at], multiplier};
                      }),
             end);
   }

@@ -142,6 +142,32 @@ TEST_F(SubtreeTest, ARechargeArrayOverThreePeriodsGivesAStepPerPeriod) {
   EXPECT_EQ(values(dataset, 1), std::vector<float>(4, 6.0f));
 }
 
+// Only the array's own value is taken for a parameter key: a value that the period's multiplier
+// turns into a key's number stays the multiplied value.
+TEST_F(SubtreeTest, ARechargeKeyIsTheArraysValueNotTheMultipliedOne) {
+  newSimulation(2, 2, 1);
+  ASSERT_TRUE(mfInitializeRecharge());
+  mfSimulation()->parameters.emplace_back("RCH_3", kParamRecharge, -3, 99.0);
+  const struct {
+    const char* what;
+    double value;
+    float shown;
+  } cases[] = {
+      {"a key", -3.0, 99.0f},
+      {"a value that becomes a key's number when multiplied", -1.5, -3.0f},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 4, std::vector<std::vector<double>>(2, std::vector<double>(2, c.value)), 2.0));
+    ptBuildModflowItems();
+    ETreeItemArray* rate = array("RCH", "RCH Rate");
+    ASSERT_TRUE(rate);
+    rate->SetOutOfDate(true);
+    rate->BuildDataset();
+    ASSERT_TRUE(rate->GetDataSet()) << c.what;
+    EXPECT_EQ(values(rate->GetDataSet(), 0), std::vector<float>(4, c.shown)) << c.what;
+  }
+}
+
 TEST_F(SubtreeTest, ARechargeArraysDatasetCarriesTheSimulationsReferenceDateWhenItIsUsed) {
   newSimulation(2, 2, 1);
   ASSERT_TRUE(mfInitializeRecharge());

@@ -126,12 +126,7 @@ void mfGenerateCCFVectors(bool, ECcfFunction& record) {
   const int steps = record.GetNumTimesteps();
   for (int n = 0; n < steps; ++n) {
     const ccftimesteprec& step = record.steps[static_cast<std::size_t>(n)];
-    timesteprec* vectorStep = fnAddTimestep(vectors);
-    timesteprec* scalarStep = fnAddTimestep(magnitudes);
-    if (!vectorStep || !scalarStep) return;
-    vectorStep->time = scalarStep->time = step.time;
-    vectors->SetCurrentTimestep(n);
-    magnitudes->SetCurrentTimestep(n);
+    // The faces are read before the step is added, so that a step the files do not hold never shows.
     try {
       if (!readFace(in, record, step, 13, right) || !readFace(in, record, step, 15, front) ||
           !readFace(in, record, step, 11, lower))
@@ -141,6 +136,12 @@ void mfGenerateCCFVectors(bool, ECcfFunction& record) {
       utMessage(MSG_ERROR, kCcfVectorsReadError);
       return;
     }
+    timesteprec* vectorStep = fnAddTimestep(vectors);
+    timesteprec* scalarStep = fnAddTimestep(magnitudes);
+    if (!vectorStep || !scalarStep) return;
+    vectorStep->time = scalarStep->time = step.time;
+    vectors->SetCurrentTimestep(n);
+    magnitudes->SetCurrentTimestep(n);
     mfComputeCellFlowVectors(flow, front, right, lower, cells);
     double low = DBL_MAX, high = -DBL_MAX;
     for (std::size_t c = 0; c < flow.size(); ++c) {

@@ -8,6 +8,7 @@
 
 #include "data/DataSet.h"
 #include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "data/tree/TreeItem.h"
 #include "geom/tin/Tin.h"
@@ -328,8 +329,14 @@ TEST_F(TinProjectTest, DamagedTinGroupsAreRefused) {
     EXPECT_TRUE(daiReadHdf5Project(project, false)) << c.fault;
     EXPECT_EQ(tnGetTinCount(), c.tinsRead) << c.fault;
     if (c.tinsRead) {
-      EXPECT_EQ(tnGetFirstTin()->name, "TIN1");
-      EXPECT_EQ(tnGetFirstTin()->triangles.count, c.trianglesRead) << c.fault;
+      // A group whose properties hold only "ReadAs" takes the defaults.
+      const tinrec* tin = tnGetFirstTin();
+      EXPECT_EQ(tin->name, "TIN1");
+      EXPECT_EQ(tin->triangles.count, c.trianglesRead) << c.fault;
+      EXPECT_EQ(tin->horizonId, 0) << c.fault;
+      EXPECT_EQ(tin->materialId, mlGetDefaultMaterialId()) << c.fault;
+      EXPECT_NE(tin->guid, Guid{}) << c.fault;
+      EXPECT_TRUE(tin->flags & TIN_VISIBLE) << c.fault;
     } else {
       ASSERT_EQ(ui.messages.size(), 1u) << c.fault;
       EXPECT_EQ(ui.messages[0].text, "The TIN: TIN1 cannot be opened and will be deleted.");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -382,6 +383,32 @@ TEST_F(CcfTest, FlowVectorsFollowTheGridsAxes) {
   EXPECT_EQ(flow[1].x, 2.0f);
   EXPECT_EQ(flow[3].y, 0.0f);
   elSetCellActivityQuery(nullptr);
+}
+
+// A step whose faces cannot be read ends the command with the steps before it, each of which reads
+// back; no step is left that the dataset files do not hold.
+TEST_F(CcfTest, AFileCutShortKeepsOnlyTheVectorStepsWritten) {
+  CcfFileWriter w(false, false);
+  plainSteps(w, 2);
+  w.Save(path("run.ccf"));
+  ECcfFunction* record = index("run.ccf");
+  ASSERT_NE(record, nullptr);
+  // The second step's records go once the file has been indexed.
+  std::filesystem::resize_file(path("run.ccf"), w.Bytes().size() / 2 + 8);
+  ui.messages.clear();
+  mfGenerateCCFVectors(false, *record);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Error reading from binary scalar file");
+  functionrec* vectors = fnFindDataSetByName(&ge3DGrid().vectorData, "Flow Vectors");
+  functionrec* lengths = fnFindDataSetByName(&ge3DGrid().scalarData, "CCF_Mag");
+  ASSERT_NE(vectors, nullptr);
+  ASSERT_NE(lengths, nullptr);
+  EXPECT_EQ(vectors->GetNumTimesteps(), 1);
+  EXPECT_EQ(lengths->GetNumTimesteps(), 1);
+  std::vector<EVector3f> v;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(vectors->GetVectorValues(0, v, active));
+  EXPECT_EQ(v.front(), (EVector3f{1, -0.5f, 0}));
 }
 
 }  // namespace

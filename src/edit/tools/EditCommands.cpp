@@ -88,6 +88,8 @@ bool isScatterSetTool(int tool) { return tool == kToolSelectScatterSet2D || tool
 bool deletesScatterPoints(int tool) {
   return isScatterPointTool(tool) || tool == kToolCreateScatterPoints2D || tool == kToolCreateScatterPoints3D;
 }
+// A vertex just created is selected, so Delete takes it under the create tool too.
+bool deletesTinVertices(int tool) { return tool == kToolSelectVertices || tool == kToolCreateVertices; }
 int scatterKindOf(int tool) {
   return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterSet2D || tool == kToolCreateScatterPoints2D
              ? SCATTER_KIND_2D
@@ -361,7 +363,7 @@ bool gridFrameSelected() {
 bool seCanDeleteSelection() {
   if (gridFrameSelected()) return true;
   const int tool = tnGetCurrentTool();
-  if (tool == kToolSelectVertices || deletesScatterPoints(tool)) return !seSelectedVertices().empty();
+  if (deletesTinVertices(tool) || deletesScatterPoints(tool)) return !seSelectedVertices().empty();
   if (tool == kToolSelectTriangles) return !seSelectedTriangles().empty();
   if (tool == kToolSelectTinsId) return !seSelectedTins().empty();
   if (isScatterSetTool(tool)) return seCountSelectedScatterSets(scGetScatterList(scatterKindOf(tool))) > 0;
@@ -431,7 +433,7 @@ void gnDeleteSelection() {
   const bool deleteFrame = gridFrameSelected() && seCountSelectedFeaturePolys() == 0;
   const int tool = tnGetCurrentTool();
   tinrec* tin = tnGetActiveTin();
-  if (tool == kToolSelectVertices && tin) {
+  if (deletesTinVertices(tool) && tin) {
     if (!confirmTinDataSetLoss(*tin)) return seUnselectAll();
     etDeleteSelectedVertices(*tin, true);
     dropTinContours();

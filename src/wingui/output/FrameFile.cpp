@@ -240,23 +240,34 @@ int drDrawStoredFrame(int index, int number, int item, drPixelRect source, drPix
   return frame ? drStretchIntoWindow(*frame, number, item, source, destination) : 1;
 }
 
+namespace {
+
+// The frame at its own size in the middle of a picture of the window's size.
+drPixelRect centredIn(const drBitmap& window, const drBitmap& frame) {
+  return {(window.width - frame.width) / 2, (window.height - frame.height) / 2, frame.width, frame.height};
+}
+
+drPixelRect wholeOf(const drBitmap& frame) { return {0, 0, frame.width, frame.height}; }
+
+}  // namespace
+
 int drShowStoredFrame(int index, int number, int item) {
   const std::optional<drBitmap> frame = drReadStoredFrame(index);
   const std::optional<drBitmap> picture = drCreateMemoryCopy(number, item);
   if (!frame || !picture) return 1;
   // A print or export job draws the scene itself; a frame has no place in it.
   if (drState().outputKind != 0) return 0;
-  const drPixelRect whole{0, 0, frame->width, frame->height};
-  const drPixelRect target = frames().stretch ? drPixelRect{0, 0, picture->width, picture->height}
-                                              : drPixelRect{(picture->width - frame->width) / 2,
-                                                            (picture->height - frame->height) / 2, frame->width,
-                                                            frame->height};
-  return drDrawStoredFrame(index, number, item, whole, target);
+  const drPixelRect target = frames().stretch ? wholeOf(*picture) : centredIn(*picture, *frame);
+  return drStretchIntoWindow(*frame, number, item, wholeOf(*frame), target);
 }
 
-int drWriteStoredFrame(int index) {
-  const std::optional<drBitmap> picture = drReadStoredFrame(index);
-  return picture ? drAddFilmLoopPicture(index, *picture) : -1;
+int drWriteStoredFrame(int index, int number, int item) {
+  const std::optional<drBitmap> frame = drReadStoredFrame(index);
+  if (!frame) return -1;
+  // The window shows each frame as it goes into the loop.
+  if (const std::optional<drBitmap> window = drCreateMemoryCopy(number, item))
+    drStretchIntoWindow(*frame, number, item, wholeOf(*frame), centredIn(*window, *frame));
+  return drAddFilmLoopPicture(index, *frame);
 }
 
 int drCloseFrameFile() {
@@ -376,13 +387,16 @@ std::optional<std::vector<uint32_t>> decodePackedPixels(size_t count, const std:
   return pixels;
 }
 
-int writePackedFrame(int frameIndex, bool swappedForm) {
+int writePackedFrame(int frameIndex, int number, bool swappedForm) {
   FrameFileState& state = frames();
   if (!state.file.is_open()) return -1;
   state.file.clear();
   if (frameIndex == 0) state.file.seekg(0);
   const std::optional<drBitmap> picture = drReadPackedFrame(state.file, swappedForm);
-  return picture ? drAddFilmLoopPicture(frameIndex, *picture) : -1;
+  if (!picture) return -1;
+  const drPixelRect whole{0, 0, picture->width, picture->height};
+  drStretchIntoWindow(*picture, number, -1, whole, whole);
+  return drAddFilmLoopPicture(frameIndex, *picture);
 }
 
 }  // namespace
@@ -422,5 +436,5 @@ std::optional<drBitmap> drReadPackedFrame(std::istream& in, bool swappedForm) {
   return drBitmapFromPixels(*pixels, static_cast<int>(width), static_cast<int>(height));
 }
 
-int drWritePackedFrame(int frameIndex) { return writePackedFrame(frameIndex, false); }
-int drWritePackedFrameSwapped(int frameIndex) { return writePackedFrame(frameIndex, true); }
+int drWritePackedFrame(int frameIndex, int number) { return writePackedFrame(frameIndex, number, false); }
+int drWritePackedFrameSwapped(int frameIndex, int number) { return writePackedFrame(frameIndex, number, true); }

@@ -43,9 +43,10 @@ int drDrawStoredFrame(int index, int number, int item, drPixelRect source, drPix
 // Draws stored frame index into the window or canvas, stretched over it when the stretch option is
 // on, else centred; nothing while a print or export job runs. 0; 1 for a missing frame or window.
 int drShowStoredFrame(int index, int number, int item);
-// Writes frame index of the frame file to the open film loop as frame index (the picture placed
-// at the loop frame's top-left). The film-loop frame counter, or -1 when either is missing.
-int drWriteStoredFrame(int index);
+// Draws frame index of the frame file centred into the window (item -1) or canvas, then writes it
+// to the open film loop as frame index (placed at the loop frame's top-left). The film-loop frame
+// counter, or -1 when the frame or the film loop is missing; a missing window only goes undrawn.
+int drWriteStoredFrame(int index, int number, int item);
 // Closes the file (deleting the temporary file the layer made); 0 on success, -1 otherwise.
 int drCloseFrameFile();
 int drGetFrameCount();
@@ -65,11 +66,12 @@ uint32_t ouSwapInt(uint32_t value);
 double ouSwapDouble(double value);
 
 // Reads the next packed frame of the open frame file (from its start for frame 0), sets the ramp
-// a "," record carries, and writes the picture to the film loop as frame frameIndex. The film-loop
+// a "," record carries, draws the picture at the top-left of graphics window number and writes it
+// to the film loop as frame frameIndex. The film-loop
 // frame counter, or -1 when the record cannot be read or no film loop is open. The swapped form
 // packs colours and code words without the unused words, carries a grey in place of the colour
 // and is read in the other byte order when its marker is neither "+" nor ",".
-int drWritePackedFrame(int frameIndex);
-int drWritePackedFrameSwapped(int frameIndex);
+int drWritePackedFrame(int frameIndex, int number);
+int drWritePackedFrameSwapped(int frameIndex, int number);
 // The picture of one packed record read from the stream; none when it is damaged.
 std::optional<drBitmap> drReadPackedFrame(std::istream& in, bool swappedForm);

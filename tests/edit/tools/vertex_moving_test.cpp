@@ -468,19 +468,27 @@ TEST_F(EditToolsTest, ATypedValueGoesToTheSelectedScatterPointsAndATinVertexRefu
   EXPECT_EQ(set->points.scalars.head()->GetTimestepMax(0), 9);
 }
 
+// Under the select tool and under the create tool (a vertex just made is selected).
 TEST_F(EditToolsTest, DeleteRemovesSelectedTinVerticesWithTheirTriangles) {
-  tinrec* tin = activeTin({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
-  addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
-  addTriangle(tin->triangles, vertices[1], vertices[3], vertices[2]);
-  tinrec* other = tnNewTin(false, nullptr, "other");
-  tnContourLabelSink(*other);
-  tnSetCurrentTool(kToolSelectVertices);
-  select({0});
-  gnDeleteSelection();
-  EXPECT_EQ(tin->vertices.count, 3);
-  EXPECT_EQ(tin->triangles.count, 1);
-  EXPECT_EQ(tin->vertices.head->id, 1) << "the rest are numbered again";
-  EXPECT_EQ(other->contourLabels, nullptr) << "every TIN's placed labels are let go";
+  for (const int tool : {kToolSelectVertices, kToolCreateVertices}) {
+    SCOPED_TRACE(tool);
+    tinrec* tin = activeTin({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
+    addTriangle(tin->triangles, vertices[1], vertices[3], vertices[2]);
+    tinrec* other = tnNewTin(false, nullptr, "other");
+    tnContourLabelSink(*other);
+    tnSetCurrentTool(tool);
+    EXPECT_FALSE(seCanDeleteSelection());
+    select({0});
+    ASSERT_TRUE(seCanDeleteSelection());
+    gnDeleteSelection();
+    EXPECT_EQ(tin->vertices.count, 3);
+    EXPECT_EQ(tin->triangles.count, 1);
+    EXPECT_EQ(tin->vertices.head->id, 1) << "the rest are numbered again";
+    EXPECT_EQ(other->contourLabels, nullptr) << "every TIN's placed labels are let go";
+    EXPECT_TRUE(seSelectedVertices().empty());
+    EXPECT_EQ(ui.beeps, 0);
+  }
 }
 
 TEST_F(EditToolsTest, DeletingTinVerticesAsksBeforeTheDataSetsGo) {

@@ -111,8 +111,8 @@ TEST_F(FrameFileTest, AStoredFrameIsWrittenToTheFilmLoop) {
   ASSERT_EQ(drOpenFilmLoop(path("loop.avi"), 5, 1, 0, 100, 7, 10), 0);
   ASSERT_EQ(drOpenFrameFile(""), 0);
   ASSERT_EQ(drWriteFrameImage(8, 8, std::vector<uint32_t>(64, 0x000000FF)), 0);  // red
-  EXPECT_EQ(drWriteStoredFrame(1), -1) << "no such stored frame";
-  EXPECT_EQ(drWriteStoredFrame(0), 1);
+  EXPECT_EQ(drWriteStoredFrame(1, -1, -1), -1) << "no such stored frame";
+  EXPECT_EQ(drWriteStoredFrame(0, -1, -1), 1);
   ASSERT_EQ(drCloseFilmLoop(), 1);
   AviReader reader;
   ASSERT_TRUE(reader.open(path("loop.avi")));
@@ -245,9 +245,9 @@ TEST_F(FrameFileTest, APackedFrameIsWrittenToTheFilmLoop) {
   }});
   ASSERT_EQ(drOpenFilmLoop(path("packed.avi"), 5, 2, 0, 100, 7, 10), 0);
   ASSERT_EQ(drOpenFrameFile(path("packed.bin")), 0);
-  EXPECT_EQ(drWritePackedFrame(0), 1);
-  EXPECT_EQ(drWritePackedFrame(1), 2) << "the next record follows";
-  EXPECT_EQ(drWritePackedFrame(2), -1) << "the file has no more records";
+  EXPECT_EQ(drWritePackedFrame(0, -1), 1);
+  EXPECT_EQ(drWritePackedFrame(1, -1), 2) << "the next record follows";
+  EXPECT_EQ(drWritePackedFrame(2, -1), -1) << "the file has no more records";
   EXPECT_EQ(drCloseFilmLoop(), 1);
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <fstream>
 #include <thread>
 
 #include "app/ui/graphics/GuiFixture.h"
@@ -281,6 +282,50 @@ TEST_F(GraphicsOutputTest, StoredFramesAreShownCentredOrStretchedIntoTheWindow) 
   EXPECT_EQ(at(width - 1, height - 1), 0x0000FF00u);
   EXPECT_EQ(drShowMemoryImage({1, 1, {0}}, 77, -1), 1) << "no such window";
 }
+TEST_F(GraphicsOutputTest, FramesCopiedIntoTheFilmLoopAreShownInTheWindowOnTheirWay) {
+  const drDrawingRecord* record = drGetDrawingRecord(3, -1);
+  ASSERT_NE(record, nullptr);
+  const int width = record->width, height = record->height;
+  auto at = [&](int x, int y) { return drCopyWindowImage(3)->pixels[static_cast<size_t>(y) * width + x]; };
+  auto clearWindow = [&] {
+    ASSERT_EQ(drPutWindowPicture(3, -1, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0x00FFFFFF),
+                                 width, height), 0);
+  };
+  drSetFilmLoopHooks({[](int, drBitmap* picture) {
+    *picture = {4, 4, std::vector<uint32_t>(16, 0)};
+    return true;
+  }});
+  ASSERT_EQ(drOpenFilmLoop(path("copies.avi"), 5, 1, 0, 100, 7, 10), 0);
+
+  // A stored frame is drawn centred.
+  clearWindow();
+  ASSERT_EQ(drOpenFrameFile(""), 0);
+  ASSERT_EQ(drWriteFrameImage(2, 2, {0x000000FF, 0x000000FF, 0x0000FF00, 0x0000FF00}), 0);  // red over green
+  EXPECT_EQ(drWriteStoredFrame(0, 3, -1), 1);
+  EXPECT_EQ(at((width - 2) / 2, (height - 2) / 2), 0x00FF0000u);
+  EXPECT_EQ(at((width - 2) / 2 + 1, (height - 2) / 2 + 1), 0x0000FF00u);
+  EXPECT_EQ(at(0, 0), 0x00FFFFFFu);
+  ASSERT_EQ(drCloseFrameFile(), 0);
+  ASSERT_EQ(drCloseFilmLoop(), 1);
+
+  // A packed frame is drawn at the window's top-left: "+", 2 x 1 pixels of colour 0 (red).
+  clearWindow();
+  std::ofstream packed(path("packed.bin"), std::ios::binary);
+  for (uint32_t v : {43u, 2u, 1u, 1u, 0x000000FFu, 0u, 1u, 0x41000000u, 0u})
+    packed.write(reinterpret_cast<const char*>(&v), 4);
+  packed.close();
+  ASSERT_EQ(drOpenFilmLoop(path("packed.avi"), 5, 1, 0, 100, 7, 10), 0);
+  ASSERT_EQ(drOpenFrameFile(path("packed.bin")), 0);
+  EXPECT_EQ(drWritePackedFrame(0, 3), 1);
+  EXPECT_EQ(at(0, 0), 0x00FF0000u);
+  EXPECT_EQ(at(1, 0), 0x00FF0000u);
+  EXPECT_EQ(at(2, 0), 0x00FFFFFFu);
+  EXPECT_EQ(at(0, 1), 0x00FFFFFFu);
+  ASSERT_EQ(drCloseFrameFile(), 0);
+  EXPECT_EQ(drCloseFilmLoop(), 1);
+  drResetFilmLoop();
+}
+
 TEST_F(GraphicsOutputTest, WindowPicturesAreCopiedOrRecordedToTheClipboard) {
   drawScene();
   drFlush();

@@ -43,6 +43,42 @@ TEST_F(RiskAnalysisTest, FolderOffersItsModelsAndTheirCandidates) {
   EXPECT_EQ(realisations, std::vector<functionrec*>{loose});
 }
 
+// The datasets a model offers below a folder: the scalar datasets of its solutions in tree order, or for
+// "OTHER" the loose ones; the type names are those the model's solutions offer.
+TEST_F(RiskAnalysisTest, FolderOffersTheScalarDatasetsOfAModelsSolutions) {
+  ETreeItem* sub = ptInsertItem(folder, std::make_unique<ETreeItemFolder>(0), false, nullptr);
+  ETreeItem* mf = solution(folder, SOLUTION_MODFLOW, {{"Head", {1, 2, 3}}});
+  ETreeItem* mt = solution(sub, SOLUTION_MT3DMS, {{"Toluene", {1, 1, 1}}, {"Benzene", {2, 2, 2}}}, 11);
+  vector("velocity", mt);
+  functionrec* loose = scalar("realisation 1", sub);
+  const auto datasetsOf = [](const ETreeItem* s) {
+    std::vector<functionrec*> found;
+    for (ETreeItemFunc* n : fnGetSolutionFunctions(s))
+      if (n->GetKind() == TI_FUNC) found.push_back(n->GetDataSet());
+    return found;
+  };
+  struct Case {
+    const char* model;
+    std::vector<std::string> names;
+    std::vector<functionrec*> datasets;
+  } cases[] = {
+      {"MODFLOW", {"Head"}, datasetsOf(mf)},
+      {"MT3DMS", {"Benzene", "Toluene"}, datasetsOf(mt)},
+      {"OTHER", {"data set"}, {loose}},
+      {"RT3D", {}, {}},
+  };
+  ASSERT_EQ(fnGetSolutionFunctions(mt).size(), 3u);
+  ASSERT_EQ(datasetsOf(mt).size(), 2u) << "the vector dataset is no candidate";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    std::vector<std::string> names{"stale"};
+    std::vector<functionrec*> datasets{nullptr};
+    ptGetSolutionDatasetTypes(folder, c.model, names, datasets);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(datasets, c.datasets);
+  }
+}
+
 TEST_F(RiskAnalysisTest, FolderWithoutSolutionRecordIsPassedOver) {
   ETreeItem* bare = ptInsertItem(folder, std::make_unique<ETreeItemSolution>(nullptr), false, nullptr);
   ASSERT_NE(bare, nullptr);

@@ -173,3 +173,30 @@ TEST_F(NodeTest, ARootSeesThroughAFolderWithoutABox) {
   ptSetItemCheck(first, 1);
   EXPECT_EQ(ptGetItemCheck(root), 2);
 }
+
+// The node that leaves decides whether its old parent sums up its children again, whichever sibling
+// now stands first: here one that keeps its parent's box apart from its own changes.
+TEST_F(NodeTest, AParentSumsUpItsChildrenAgainWhenOneIsDeletedOrMovedAway) {
+  class KeepsParent : public Boxed {
+   public:
+    using Boxed::Boxed;
+    bool KeepsParentCheck() const override { return true; }
+  };
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved" : "deleted");
+    ptResetTree();
+    ETreeItem* root = ptGetOrCreateRootItem(1);
+    auto* parent = add<Boxed>(root, 1);
+    auto* elsewhere = add<Boxed>(root, 1);
+    add<KeepsParent>(parent, 1);
+    add<Boxed>(parent, 1);
+    ETreeItem* leaving = add<Boxed>(parent, 1);
+    ptSetItemCheck(leaving, 0);
+    ASSERT_EQ(ptGetItemCheck(parent), 2);
+    if (moved)
+      ptMoveItem(leaving, elsewhere, nullptr);
+    else
+      ptDeleteItem(leaving, false);
+    EXPECT_EQ(ptGetItemCheck(parent), 1) << "the children left are all checked";
+  }
+}

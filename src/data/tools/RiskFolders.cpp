@@ -89,6 +89,20 @@ void ptGetFolderDatasets(const ETreeItem* folder, std::vector<std::string>& name
   }
 }
 
+void ptGetSolutionDatasetTypes(const ETreeItem* folder, const std::string& model, std::vector<std::string>& names,
+                               std::vector<functionrec*>& datasets) {
+  if (model == RISK_OTHER_MODEL) {
+    ptGetFolderDatasets(folder, names, datasets);
+    return;
+  }
+  std::vector<ETreeItem*> solutions;
+  ptGetModelSolutions(folder, model, names, solutions);
+  datasets.clear();
+  for (const ETreeItem* solution : solutions)
+    for (ETreeItemFunc* node : fnGetSolutionFunctions(solution))
+      if (node->GetKind() == TI_FUNC && node->GetDataSet()) datasets.push_back(node->GetDataSet());
+}
+
 bool obDatasetMatchesName(const std::string& conditionName, const std::string& model, const functionrec& dataset) {
   const auto* node = dynamic_cast<const ETreeItemFunc*>(dataset.GetTreeItem());
   const solutionrec* record = node ? fnGetSolutionRecord(solutionOf(node)) : nullptr;

@@ -25,6 +25,11 @@ void ptGetModelSolutions(const ETreeItem* folder, const std::string& model, std:
 void ptGetFolderDatasets(const ETreeItem* folder, std::vector<std::string>& names,
                          std::vector<functionrec*>& datasets);
 
+// The names ptGetModelSolutions offers with the scalar datasets of the model's solutions below the
+// folder, in tree order; for "OTHER" the name "data set" and the datasets of ptGetFolderDatasets.
+void ptGetSolutionDatasetTypes(const ETreeItem* folder, const std::string& model, std::vector<std::string>& names,
+                               std::vector<functionrec*>& datasets);
+
 // Whether a condition on the named result applies to a dataset of a solution folder of the model.
 // False for a dataset outside a solution folder or a model without a rule.
 bool obDatasetMatchesName(const std::string& conditionName, const std::string& model, const functionrec& dataset);

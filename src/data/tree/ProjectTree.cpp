@@ -94,10 +94,8 @@ std::unique_ptr<ETreeItem> ProjectTree::Remove(ETreeItem* item) {
   if (parent && parent->m_activeChild == item) parent->m_activeChild = nullptr;
   item->m_parent = nullptr;
   item->m_inTree = false;
-  if (parent && item->m_check != -1 && !item->KeepsParentCheck()) {
-    ETreeItem* anyChild = parent->m_children.empty() ? nullptr : parent->m_children.front().get();
-    if (anyChild) RecomputeParentCheck(anyChild);
-  }
+  if (parent && item->m_check != -1 && !item->KeepsParentCheck() && !parent->m_children.empty())
+    RecomputeCheckOf(parent);
   return owned;
 }
 
@@ -119,7 +117,7 @@ bool ProjectTree::Move(ETreeItem* item, ETreeItem* newParent, ETreeItem* after) 
   newParent->m_children.insert(newParent->m_children.begin() + (afterIndex + 1), std::move(owned));
   if (m_observer) m_observer->itemMoved(item);
   if (item->m_check != -1) RecomputeParentCheck(item);
-  if (oldParent && !oldParent->m_children.empty()) RecomputeParentCheck(oldParent->m_children.front().get());
+  if (oldParent && !oldParent->m_children.empty()) RecomputeCheckOf(oldParent);
   return true;
 }
 
@@ -167,14 +165,17 @@ void ProjectTree::FoldChildChecks(const ETreeItem* parent, int& combined) {
 }
 
 void ProjectTree::RecomputeParentCheck(ETreeItem* item) {
+  if (item->m_parent && !item->KeepsParentCheck()) RecomputeCheckOf(item->m_parent);
+}
+
+void ProjectTree::RecomputeCheckOf(ETreeItem* parent) {
   // A parent that keeps its children's checks apart keeps its own apart from theirs too.
-  for (ETreeItem* node = item; node->m_parent && !node->KeepsParentCheck() && !node->m_parent->KeepsChildChecks();
-       node = node->m_parent) {
-    ETreeItem* parent = node->m_parent;
+  for (ETreeItem* node = parent; node && !node->KeepsChildChecks(); node = node->m_parent) {
     int combined = -1;
-    FoldChildChecks(parent, combined);
+    FoldChildChecks(node, combined);
     if (combined == -1) return;
-    ShowCheck(parent, combined);
+    ShowCheck(node, combined);
+    if (node->KeepsParentCheck()) return;
   }
 }
 

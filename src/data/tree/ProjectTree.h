@@ -123,6 +123,8 @@ class ProjectTree {
   void ShowCheck(ETreeItem* item, int state);
   void PassCheckDown(ETreeItem* item, int state);
   void RecomputeParentCheck(ETreeItem* item);
+  // The parent's box sums up its children again, and so upward as far as the nodes let it.
+  void RecomputeCheckOf(ETreeItem* parent);
   // The state the parent's box sums up (-1 none, 2 mixed): its children's boxes, and through a child
   // without a box, that child's children's.
   static void FoldChildChecks(const ETreeItem* parent, int& combined);

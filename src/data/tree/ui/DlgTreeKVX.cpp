@@ -63,10 +63,6 @@ CDlgTreeKVX::CDlgTreeKVX(QWidget* parent) : QWidget(parent) {
   connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* entry, int) {
     if (!m_mirroring) OnLabelEdited(entry);
   });
-  connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* entry, int) {
-    ETreeItem* node = NodeOf(entry);
-    if (node && m_tree->GetSelectedCount() < 2) node->Open();
-  });
   m_tree->installEventFilter(this);
   m_tree->viewport()->installEventFilter(this);
   ptTree().SetObserver(this);

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "base/text/GuidText.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/themes/DisplayTheme.h"
 #include "display/themes/DisplayThemeFile.h"
 #include "zopa/ZQChecked.h"
+#include "zopa/ZQGuids.h"
 #include "zopa/ZQStrings.h"
 
 namespace {
@@ -25,13 +25,14 @@ void daiWriteHdf5DisplayTemplates(hid_t file, int compression) {
   H5Handle templates = dpCreateThemeTemplatesGroup(file);
   const int count = static_cast<int>(themes.size());
   zqWriteIntArray(templates.get(), kCount, 1, &count, compression);
-  std::vector<std::string> names, guids;
+  std::vector<std::string> names;
+  std::vector<Guid> guids;
   for (const EDisplayTheme* theme : themes) {
     names.push_back(theme->GetName());
-    guids.push_back(utGuidToText(theme->GetGuid()));
+    guids.push_back(theme->GetGuid());
   }
   zqWriteStringListChecked(templates.get(), kDisplayThemeProjectNames, names);
-  zqWriteStringListChecked(templates.get(), kGuids, guids);
+  zqWriteGuidList(templates.get(), kGuids, guids);
   for (const EDisplayTheme* theme : themes) {
     std::vector<std::string> settingNames, settingValues;
     theme->ReadStoredSettings(settingNames, settingValues);
@@ -45,19 +46,18 @@ void daiReadHdf5DisplayTemplates(hid_t file, const std::string& path) {
   ETreeItem* root = ptGetOrCreateRootItem(SLOT_DISPLAY_THEMES);
   int count = 0;
   if (dpDatasetExists(templates.get(), kCount)) zqReadIntArray(templates.get(), kCount, 1, &count);
-  std::vector<std::string> names, guids;
+  std::vector<std::string> names;
+  std::vector<Guid> guids;
   if (count > 0) {
+    // A file without the GUID list still gives its templates, with empty GUIDs.
+    guids.assign(static_cast<std::size_t>(count), Guid{});
     if (dpDatasetExists(templates.get(), kDisplayThemeProjectNames))
       zqReadStringList(templates.get(), kDisplayThemeProjectNames, &names);
-    // A file without the GUID list still gives its templates, with empty GUIDs.
-    if (dpDatasetExists(templates.get(), kGuids))
-      zqReadStringList(templates.get(), kGuids, &guids);
-    else if (names.size() == static_cast<std::size_t>(count))
-      guids.assign(names.size(), utGuidToText(Guid{}));
+    if (dpDatasetExists(templates.get(), kGuids)) zqReadGuidList(templates.get(), kGuids, &guids);
   }
   if (names.empty() || names.size() != guids.size()) return;
   for (size_t i = 0; i < names.size(); ++i) {
-    auto theme = std::make_unique<EDisplayTheme>(names[i], path, utParseGuid(guids[i]));
+    auto theme = std::make_unique<EDisplayTheme>(names[i], path, guids[i]);
     EDisplayTheme* created = EDisplayTheme::CreateTreeItem(std::move(theme), root);
     if (created) created->ReadFromFile(nullptr, nullptr, templates.get());
   }

@@ -295,6 +295,48 @@ TEST_F(EditToolsTest, ADraggedVertexShowsItsPlaceLiveAndATinVertexItsElevationAs
   drUnregisterGraphicsWindow(0, -1);
 }
 
+// A dragged TIN vertex stays behind while the cursor is past the opposite edge of one of its
+// triangles, and follows again when the cursor comes back.
+TEST_F(EditToolsTest, ADraggedTinVertexStopsBeforeFoldingItsTriangle) {
+  usePlanViewOnePixelPerUnit();  // screen (x, y) is world (x, -y)
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  tnSetLockAllVertices(0);
+  auto at = [](int x, int y) {
+    drTrackInput input;
+    input.x = x, input.y = y;
+    return input;
+  };
+  drTrackInput up;
+  up.kind = kTrackLeftUp;
+  const struct {
+    std::deque<drTrackInput> script;
+    double x, y;  // where the vertex ends
+  } cases[] = {
+      {{at(5, 5), up}, 5, -5},
+      {{at(5, 5), at(15, 15), up}, 5, -5},  // past the edge from (0, -20) to (20, 0)
+      {{at(5, 5), at(15, 15), at(2, 3), up}, 2, -3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script.size());
+    vertices.clear();
+    tinrec* tin = activeTin({{0, 0, 0}, {0, -20, 0}, {20, 0, 0}});
+    addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
+    tnSetCurrentTool(kToolSelectVertices);
+    select({0});
+    drSetTrackWindowFactory([&c](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(c.script); });
+    EXPECT_EQ(ewDragVertices(0, nullptr, kToolSelectVertices), 0);
+    EXPECT_EQ(vertices[0]->x, c.x);
+    EXPECT_EQ(vertices[0]->y, c.y);
+    EXPECT_FALSE(ewiMoveFoldsTriangles(*vertices[0], 5, -5));
+    EXPECT_TRUE(ewiMoveFoldsTriangles(*vertices[0], 10, -10)) << "on the opposite edge the area is zero";
+    seUnselectAll(true);
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
 TEST_F(EditToolsTest, ATriangleIsMadeCounterClockwiseUnlessFlatOrOverlapping) {
   tinrec* tin = activeTin({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {0, 2, 0}, {1, 1, 0}, {3, 3, 0}});
   EXPECT_FALSE(etAddTriangleFromVertices(*tin, vertices[0], vertices[1], vertices[2]));

@@ -302,6 +302,46 @@ TEST_F(BoreholeCardFileTest, TheSameLocationQuestionComesOnlyForAContactAlreadyT
   }
 }
 
+// A file whose dataset names match the project's asks nothing; a differing name asks once, and the
+// answer picks the names the extended datasets carry (Cancel undoes the read). A second DSETS card
+// counts for nothing.
+TEST_F(BoreholeCardFileTest, DifferingDataSetNamesAskWhichNamesToKeep) {
+  const char* const same = "DSETS 2 \"cone\" \"sleeve\"\n";
+  const char* const renamed = "DSETS 2 \"cone\" \"friction\"\n";
+  const struct {
+    std::string cards;
+    int answer;  // 0: no question expected
+    int result;
+    std::vector<std::string> names;  // after the read
+  } cases[] = {
+      {same, 0, 0, {"cone", "sleeve"}},
+      {std::string(same) + renamed, 0, 0, {"cone", "sleeve"}},
+      {renamed, IDYES, 0, {"cone", "friction"}},
+      {renamed, IDNO, 0, {"cone", "sleeve"}},
+      {renamed, IDCANCEL, 1, {"cone", "sleeve"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cards + " answer " + std::to_string(c.answer));
+    bhDeleteAllBoreholes();
+    boreholerec* old = addBorehole("old", 0, 0, {10, -5});
+    bhiAddSamplePoints(samplesDown(old, 1), old);
+    ASSERT_TRUE(bhAddSampleDataSets(old, {{1}, {2}}, {"cone", "sleeve"}));
+    ui.messages.clear();
+    write("BHOLE\n" + c.cards + "BEGH\nBNAM \"new\"\nCONT 2\n5 5 10 1\n5 5 0 1\nSAMPPTS 1\n5 5 4 7 8\nENDH\n");
+    if (c.answer) ui.queueAnswer(c.answer);
+    EXPECT_EQ(read(path_), c.result) << lastMessage();
+    ASSERT_EQ(ui.messages.size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+      EXPECT_EQ(ui.messages.front().text, "Dataset names differ from existing dataset names.  Replace existing names?");
+    }
+    EXPECT_EQ(all().size(), c.result ? 1u : 2u);
+    functionlisttype& datasets = bhGetSampleDataSets();
+    ASSERT_EQ(datasets.count(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(fnGetDataSetAt(&datasets, i)->GetName(), c.names[i]);
+    EXPECT_EQ(values(fnGetDataSetAt(&datasets, 1)), c.result ? (std::vector<float>{2}) : (std::vector<float>{2, 8}));
+  }
+}
+
 // Memory running out at any point of a read that makes or extends the sample datasets leaves the
 // project's boreholes and their sample data as they were.
 TEST_F(BoreholeCardFileTest, RunningOutOfMemoryAnywhereKeepsTheSampleDataAsTheyWere) {

@@ -78,6 +78,23 @@ TEST(SizeRedistribution, AClosedArcKeepsTwoProfilePoints) {
   EXPECT_FALSE(myiPlaceBySize({ring[0], ring[0]}, true, out));
 }
 
+// An arc between two sized polygons follows both profiles: every point of either, each with the mean
+// of the two sizes there (linear along the other profile's segment).
+TEST(SizeRedistribution, AveragedProfilesMergeThePointsOfBoth) {
+  std::vector<SizePoint> a{{0, 0, 1, 2}, {6, 0, 1, 6}, {10, 0, 1, 2}};
+  const std::vector<SizePoint> b{{0, 0, 1, 4}, {4, 0, 1, 4}, {10, 0, 1, 6}};
+  myiAveragePavingWeightArrays(a, b);
+  const double x[] = {0, 4, 6, 10};
+  const double size[] = {3, (2 + 4 * 4.0 / 6 + 4) / 2, (6 + 4 + 2 * 2.0 / 6) / 2, 4};
+  ASSERT_EQ(a.size(), 4u);
+  for (size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(a[i].x, x[i], 1e-12);
+    EXPECT_NEAR(a[i].size, size[i], 1e-12);
+    EXPECT_EQ(a[i].z, 1.0);
+  }
+}
+
 // The row point of a clockwise loop's reflex corner at the origin with arms of length 2 along
 // -x and along the direction at the angle.
 std::vector<Point3d> cornerRow(double theta) {

@@ -1,6 +1,8 @@
 #include <functional>
+#include <new>
 #include <vector>
 
+#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
@@ -124,7 +126,13 @@ void mfiCheckParameters(mcErrorList& list, mcCheckOptions options) {
       mcAddError(list, codes.negative, n), reported = true;
     found |= reported;
     if (p.usesPilotPoints) {
-      found |= checkPilotPoints(list, n, p);
+      // Without room for the points' values and records the check ends with what it has appended.
+      try {
+        found |= checkPilotPoints(list, n, p);
+      } catch (const std::bad_alloc&) {
+        utOutOfMemory("mfiCheckParameters");
+        return;
+      }
     } else if (!reported && estimating) {
       if (p.max < v)
         mcAddError(list, 170, n), found = true;

@@ -1,12 +1,16 @@
 // Pilot-point parameters: point values tested at the options' step, the "all" records, inactive
 // points, the limit tests for any pilot-point type, and the scatter texts with data set and time.
+#include <new>
+
 #include "CheckerFixture.h"
+#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/VertexList.h"
 #include "models/modflow/checker/ModflowMessages.h"
 
@@ -92,6 +96,39 @@ TEST_F(PilotPointChecks, ScatterTextsNameTheDataSetOfASetOfSeveralAndTheTimeOfAT
                " Warning: Horizontal hydraulic conductivity for parameter 'PP', scatter set 'pilots', data set "
                "'second', at time 2.50, point #1 is zero.");
   EXPECT_EQ(run(mfiCheckParameters), (Records{{-17, -1, -1}, {160, 0, 1}})) << "the values of the step at 2.5";
+}
+
+// Memory running out while the pilot points are tested is reported and ends the check with what it
+// found so far, whichever allocation fails.
+TEST_F(PilotPointChecks, RunningOutOfMemoryReportsItAndKeepsTheRecordsSoFar) {
+  simulation(1, 1, 1);
+  ASSERT_NO_FATAL_FAILURE(pointSet({"k"}, {{0, 9, 1, 0}}));
+  parameter(kParamHK, 0.8, 5.0);
+  const std::string outOfMemory = utOutOfMemoryText("mfiCheckParameters");
+  bool finished = false, reported = false;
+  for (long n = 1; n < 400 && !finished; ++n) {
+    SCOPED_TRACE(n);
+    ui.messages.clear();
+    mcErrorList list;
+    failAllocationAfter(n);
+    bool escaped = false;
+    try {
+      mfiCheckParameters(list, {0, 1, 0});
+    } catch (const std::bad_alloc&) {
+      escaped = true;
+    }
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    finished = !failed;
+    EXPECT_FALSE(escaped);
+    if (!failed || !asked(outOfMemory)) continue;
+    reported = true;
+    ASSERT_FALSE(list.records.empty());
+    EXPECT_EQ(list.records.front().code, -17);
+    EXPECT_EQ(count(list.records, -1), 0) << "a check cut short does not say it found nothing";
+  }
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(reported);
 }
 
 }  // namespace

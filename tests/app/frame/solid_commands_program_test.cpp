@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "RunningProgramFixture.h"
 #include "app/solid/ui/DlgPrism.h"
@@ -68,6 +71,28 @@ class SolidCommandsTest : public RunningProgramFixture {
     EXPECT_TRUE(command(id)->isEnabled());
     triggerWhenAccepted(id);
     return title;
+  }
+  // Runs an export as start begins it, keeping the proposed name "solids.sol" in a folder of its own;
+  // the file's text, or none when it was not written. The file dialog's title goes to title.
+  std::optional<std::string> exportedText(const std::string& folderName, const std::function<void()>& start,
+                                          QString* title = nullptr) {
+    const std::filesystem::path folder = file.parent_path() / folderName;
+    std::filesystem::create_directory(folder);
+    whenModal([&folder, title](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      if (title) *title = dialog->windowTitle();
+      dialog->setDirectory(QString::fromStdString(folder.string()));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    start();
+    const std::filesystem::path exported = folder / "solids.sol";
+    const bool written = processUntil([&exported] { return std::filesystem::exists(exported); });
+    std::ifstream in(exported);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+    if (!written) return std::nullopt;
+    return text;
   }
   std::filesystem::path file = std::filesystem::temp_directory_path() /
                                ("zelt-solids-" + std::to_string(QCoreApplication::applicationPid()) + ".sol");
@@ -233,27 +258,19 @@ TEST_F(SolidCommandsTest, ExportWritesTheSelectedSolidsToACardFile) {
   ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
   ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
   tree->SelectByClick(app->frame()->explorerTree()->EntryOf(soGetFirstSolid()->treeItem), Qt::NoModifier);
-  const std::filesystem::path folder = file.parent_path() / file.stem();
-  std::filesystem::create_directory(folder);
-  // The user keeps the proposed name "solids.sol" and picks the folder.
-  whenModal([&folder](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), "Export Solids");
-    dialog->setDirectory(QString::fromStdString(folder.string()));
-    static_cast<QDialog*>(dialog)->accept();
-  });
   // Chosen from the explorer's menu of the selected solids.
-  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
-  ptRunContextCommand(ptPrepareContextMenu(soGetFirstSolid()->treeItem, 0, 0), kExport);
-  const std::filesystem::path exported = folder / "solids.sol";
-  const bool written = processUntil([&exported] { return std::filesystem::exists(exported); });
-  std::ifstream in(exported);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove_all(folder);
-  ASSERT_TRUE(written);
-  EXPECT_EQ(text.rfind("SOLID", 0), 0u);
-  EXPECT_NE(text.find("SNAM \"New Cube\""), std::string::npos);
+  QString title;
+  const std::optional<std::string> text = exportedText(
+      file.stem().string(),
+      [] {
+        ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+        ptRunContextCommand(ptPrepareContextMenu(soGetFirstSolid()->treeItem, 0, 0), kExport);
+      },
+      &title);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(title, "Export Solids");
+  EXPECT_EQ(text->rfind("SOLID", 0), 0u);
+  EXPECT_NE(text->find("SNAM \"New Cube\""), std::string::npos);
 }
 
 // The graphics window's Solids pop-up exports the solids picked there, not the explorer's.
@@ -269,23 +286,11 @@ TEST_F(SolidCommandsTest, ExportFromTheGraphicsTakesThePickedSolids) {
   picked->name = "picked";
   ptTree().Select(listed->treeItem);
   seInsertSolidIntoSelectedSolids(picked, false);
-  const std::filesystem::path folder = file.parent_path() / (file.stem().string() + "-picked");
-  std::filesystem::create_directory(folder);
-  whenModal([&folder](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->setDirectory(QString::fromStdString(folder.string()));
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  triggerWhenAccepted(kExport);
-  const std::filesystem::path exported = folder / "solids.sol";
-  const bool written = processUntil([&exported] { return std::filesystem::exists(exported); });
-  std::ifstream in(exported);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove_all(folder);
-  ASSERT_TRUE(written);
-  EXPECT_NE(text.find("SNAM \"picked\""), std::string::npos) << text;
-  EXPECT_EQ(text.find("listed"), std::string::npos) << text;
+  const std::optional<std::string> text =
+      exportedText(file.stem().string() + "-picked", [this] { triggerWhenAccepted(kExport); });
+  ASSERT_TRUE(text.has_value());
+  EXPECT_NE(text->find("SNAM \"picked\""), std::string::npos) << *text;
+  EXPECT_EQ(text->find("listed"), std::string::npos) << *text;
 }
 
 TEST_F(SolidCommandsTest, ATinExtrudedIsHiddenAndItsSolidDrawn) {

@@ -112,6 +112,21 @@ TEST_F(PatchTest, SideCountsAndChecks) {
   EXPECT_EQ(LastMessage(), "Patches may not have interior polygons.");
 }
 
+TEST_F(PatchTest, MarkedPatchesAreCheckedUntilTheFirstFailure) {
+  fpolyrec* square = Polygon(kSquare, {2, 2, 2, 2});
+  fpolyrec* pentagon = Polygon({{20, 0}, {30, 0}, {35, 5}, {30, 10}, {20, 10}}, {1, 1, 1, 1, 1});
+  fpolyrec* triangle = Polygon({{40, 0}, {50, 0}, {45, 8.660254037844386}}, {4, 4, 5});
+  square->selected = 1;
+  EXPECT_TRUE(meiCheckMarkedPatches()) << "unmarked polygons that cannot be patches are not looked at";
+  EXPECT_TRUE(ui.messages.empty());
+  pentagon->selected = triangle->selected = 1;
+  EXPECT_FALSE(meiCheckMarkedPatches());
+  ASSERT_EQ(ui.messages.size(), 1u) << "the check stops at the first polygon that fails";
+  EXPECT_EQ(ui.messages.back().icon, MessageIcon::Error);
+  EXPECT_TRUE(LastMessage() == "Patches require 3 or 4 arcs." ||
+              LastMessage() == "Sides require equal number of segments for triangular patches.");
+}
+
 TEST_F(PatchTest, ANodeSharedByTwoPolygonsKeepsAnOptionForEach) {
   fpointrec *a = b.Node(0, 0), *c = b.Node(10, 0), *d = b.Node(10, 10), *e = b.Node(0, 10), *f = b.Node(20, 0),
             *g = b.Node(20, 10);

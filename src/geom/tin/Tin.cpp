@@ -110,18 +110,21 @@ void tnInitTin(tinrec& tin) {
 }
 
 tinrec* tnNewTin(bool createTreeItem, ETreeItem* parent, const std::string& proposedName) {
-  std::set<std::string> names;
-  for (const tinrec* t = firstTin; t; t = t->next) names.insert(t->name);
-  auto* tin = new (std::nothrow) tinrec;
-  if (!tin) {
+  tinrec* tin = nullptr;
+  try {
+    std::set<std::string> names;
+    for (const tinrec* t = firstTin; t; t = t->next) names.insert(t->name);
+    tin = new tinrec;
+    // Cleaned before it is made unique, so that cleaning cannot make it equal to another TIN's name.
+    std::string name = proposedName;
+    ptRemoveInvalidNameChars(name);
+    utMakeUniqueName(names, name);
+    tnSetTinName(tin, name.c_str());
+  } catch (const std::bad_alloc&) {
+    delete tin;
     utOutOfMemory("tnNewTin");
     return nullptr;
   }
-  // Cleaned before it is made unique, so that cleaning cannot make it equal to another TIN's name.
-  std::string name = proposedName;
-  ptRemoveInvalidNameChars(name);
-  utMakeUniqueName(names, name);
-  tnSetTinName(tin, name.c_str());
   tin->next = firstTin;
   firstTin = tin;
   tin->materialId = vrGetDefaultMaterialId();

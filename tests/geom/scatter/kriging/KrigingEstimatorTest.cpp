@@ -112,11 +112,14 @@ TEST_F(KrigingEstimatorTest, UnsafeOptionsAndDataAreRefused) {
     const char* name;
     void (*prepare)(krigingrec&, EKrigingData&);
     const char* message;
+    bool is2D = true;
   } cases[] = {
       {"no points to use", [](krigingrec& k, EKrigingData&) { k.maxPoints = 0; },
        "The maximum number of points to use for kriging is less than one."},
       {"zero anisotropy", [](krigingrec&, EKrigingData& d) { d.structures[0]->anis1 = 0; },
        "One of the anisotropies equals zero."},
+      {"zero second anisotropy in 3D", [](krigingrec&, EKrigingData& d) { d.structures[0]->anis2 = 0; },
+       "One of the anisotropies equals zero.", false},
       {"zero radius", [](krigingrec&, EKrigingData& d) { d.searchRadius = 0; },
        "The search radius is less than or equal to zero."},
       {"no contribution", [](krigingrec&, EKrigingData& d) { d.structures.clear(); },
@@ -129,11 +132,14 @@ TEST_F(KrigingEstimatorTest, UnsafeOptionsAndDataAreRefused) {
     EKrigingData data = model();
     c.prepare(krGetKrigingOptions(), data);
     ui.messages.clear();
-    EXPECT_FALSE(krCheckKrigingOptionsFor(&data, true)) << c.name;
+    EXPECT_FALSE(krCheckKrigingOptionsFor(&data, c.is2D)) << c.name;
     ASSERT_EQ(ui.messages.size(), 1u) << c.name;
     EXPECT_EQ(ui.messages[0].text, c.message) << c.name;
   }
   reset();
+  EKrigingData flat = model();
+  flat.structures[0]->anis2 = 0;  // a plane has no vertical anisotropy
+  EXPECT_TRUE(krCheckKrigingOptionsFor(&flat, true));
   ui.messages.clear();
   EXPECT_FALSE(krCheckKrigingOptionsFor(nullptr, true));
   EXPECT_EQ(ui.messages.back().text, "Problem accessing kriging data for the scatter set");

@@ -5,6 +5,7 @@
 #include "base/text/GuidText.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinLinks.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -148,6 +149,36 @@ TEST_F(TinListTest, ACopyRunsCounterClockwiseInTheSourcesVertexOrder) {
   }
   expectLinksExact(*copy);
   EXPECT_EQ(trCountBoundaryEdges(copy->triangles), 4);
+}
+
+// Regression: memory running out part-way through a copy threw past the caller or returned a copy
+// with triangles missing, and the half-built TIN stayed in the list.
+TEST_F(TinListTest, ACopyThatRunsOutOfMemoryLeavesOnlyTheSource) {
+  tinrec* source = tnNewTin(false, nullptr, "A");
+  auto v = addVertices(*source, {{0, 0, 1}, {10, 0, 2}, {10, 10, 3}, {0, 10, 4}});
+  addTriangle(source->triangles, v[0], v[1], v[2]);
+  addTriangle(source->triangles, v[0], v[2], v[3]);
+  int failures = 0;
+  tinrec* copy = nullptr;
+  for (long n = 1; !copy && n < 2000; ++n) {
+    ui.messages.clear();
+    failAllocationAfter(n);
+    EXPECT_NO_THROW(copy = tnCopyTin(source, nullptr)) << "failure at allocation " << n;
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    if (!failed) break;
+    ++failures;
+    EXPECT_FALSE(ui.messages.empty()) << "failure at allocation " << n;
+    // A copy made in spite of the failure lacks only its elevation dataset (checked below).
+    ASSERT_EQ(tnGetTinCount(), copy ? 2 : 1) << "failure at allocation " << n;
+    EXPECT_EQ(tnGetTins().back(), source);
+    EXPECT_EQ(source->triangles.count, 2);
+  }
+  EXPECT_GT(failures, 0);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->vertices.count, 4);
+  EXPECT_EQ(copy->triangles.count, 2);
+  expectLinksExact(*copy);
 }
 
 TEST_F(TinListTest, FreeingATinsDataKeepsTheRecordAndClearsTheHint) {

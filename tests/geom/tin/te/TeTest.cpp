@@ -137,6 +137,16 @@ TEST(TeSwaps, ImprovingSwapsTheLongDiagonalOfAThinQuadAndStopsWithinTwoPasses) {
   EXPECT_EQ(fixedTri, (std::vector<int>{1, 0, 3, 0, 1, 2}));
   EXPECT_EQ(adj[0], -2);
   EXPECT_EQ(adj[3], -1);
+
+  // Folded 30 degrees about the diagonal, the pair is no face to improve, even with a plane tolerance
+  // so loose that every corner counts as on the other triangle's plane.
+  std::vector<Point3d> folded = {{0, 0, 0}, {10, 0, 0}, {5, std::cos(M_PI / 6), std::sin(M_PI / 6)}, {5, -1, 0}};
+  std::vector<int> foldTri = {0, 3, 1, 1, 2, 0};
+  std::vector<int> foldCounts = {3, 3};
+  teSetTolerance(1.0);
+  EXPECT_EQ(teImproveTriangulation(2, foldTri.data(), adj.data(), foldCounts.data(), folded.data()), 1);
+  teSetTolerance(1e-6);
+  EXPECT_EQ(foldTri, (std::vector<int>{0, 3, 1, 1, 2, 0}));
 }
 
 TEST(TeSwaps, SwapTypesCoverOnlyFreeSharedEdges) {

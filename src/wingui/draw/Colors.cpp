@@ -114,8 +114,11 @@ int drGetPaletteColor(uint32_t value, drColor* color) {
 int drGetDisplayClass() { return kTrueColorDisplayClass; }
 
 int drHSVToRGB(double hue, double saturation, double value, drColor* color) {
-  while (hue < 0.0) hue += 360.0;
-  while (hue >= 360.0) hue -= 360.0;
+  // A remainder, not steps of 360: a hue far from the circle (a value far outside the colour range)
+  // would take ages or, beyond 2^62, never get there. A hue that is no number draws as 0.
+  hue = std::isfinite(hue) ? std::fmod(hue, 360.0) : 0.0;
+  if (hue < 0.0) hue += 360.0;
+  if (hue >= 360.0) hue = 0.0;  // a tiny negative remainder rounds up to a full turn
   saturation = std::clamp(saturation, 0.0, 1.0);
   value = std::clamp(value, 0.0, 1.0);
   color->alpha = 0;

@@ -74,6 +74,10 @@ TEST_F(ColorRampTest, IntensityRampDarkensThenFadesTheBrightenedColour) {
   EXPECT_EQ(colorAt(0.0), (Rgb{0, 0, 0}));
   EXPECT_EQ(colorAt(0.5), (Rgb{0, 255, 0}));
   EXPECT_EQ(colorAt(1.0), (Rgb{255, 255, 255}));
+  // Below the dark end the ramp stays black, and beyond the light end white.
+  EXPECT_EQ(colorAt(-0.5), (Rgb{0, 0, 0}));
+  EXPECT_EQ(colorAt(-1e30), (Rgb{0, 0, 0}));
+  EXPECT_EQ(colorAt(1e30), (Rgb{255, 255, 255}));
 }
 
 TEST_F(ColorRampTest, BlackIntensityRampBecomesWhiteInTheSettings) {

@@ -270,7 +270,8 @@ int drRampColor(double t, drColor* color) {
       break;
     case 1:
       if (u <= 0.5001) {
-        const double f = std::min(2.0 * u, 1.0);
+        // Below the dark end stays black: a negative share would wrap the bytes into stray colours.
+        const double f = std::clamp(2.0 * u, 0.0, 1.0);
         *color = {static_cast<unsigned char>(static_cast<int>(m.base.red * f)),
                   static_cast<unsigned char>(static_cast<int>(m.base.green * f)),
                   static_cast<unsigned char>(static_cast<int>(m.base.blue * f)), 0};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -46,6 +48,14 @@ TEST_F(ColorRampTest, DefaultHueRampRunsFromBlueToRed) {
   EXPECT_EQ(colorAt(1.0), (Rgb{255, 0, 0}));
   // Hues go on turning outside 0..1: t = 1.5 is hue -120, the colour of 240.
   EXPECT_EQ(colorAt(1.5), (Rgb{0, 0, 255}));
+  // Far outside 0..1 (a dry cell of 1e30 against a colour range of heads) the hue still turns, and
+  // the colour comes back at once: here the hue is a whole number of turns, the colour of 0.
+  const double turns = 1.5 * 0x1p60;
+  EXPECT_EQ(colorAt(turns), (Rgb{255, 0, 0}));
+  EXPECT_EQ(colorAt(-turns), (Rgb{255, 0, 0}));
+  // A value that is no number has no hue of its own: it gets that of 0.
+  EXPECT_EQ(colorAt(std::numeric_limits<double>::infinity()), (Rgb{255, 0, 0}));
+  EXPECT_EQ(colorAt(std::nan("")), (Rgb{255, 0, 0}));
 }
 
 // An intensity ramp of the colour over the whole intensity range, handed to the drawing layer.
@@ -64,6 +74,10 @@ TEST_F(ColorRampTest, IntensityRampDarkensThenFadesTheBrightenedColour) {
   EXPECT_EQ(colorAt(0.0), (Rgb{0, 0, 0}));
   EXPECT_EQ(colorAt(0.5), (Rgb{0, 255, 0}));
   EXPECT_EQ(colorAt(1.0), (Rgb{255, 255, 255}));
+  // Below the dark end the ramp stays black, and beyond the light end white.
+  EXPECT_EQ(colorAt(-0.5), (Rgb{0, 0, 0}));
+  EXPECT_EQ(colorAt(-1e30), (Rgb{0, 0, 0}));
+  EXPECT_EQ(colorAt(1e30), (Rgb{255, 255, 255}));
 }
 
 TEST_F(ColorRampTest, BlackIntensityRampBecomesWhiteInTheSettings) {

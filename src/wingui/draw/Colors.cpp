@@ -114,8 +114,11 @@ int drGetPaletteColor(uint32_t value, drColor* color) {
 int drGetDisplayClass() { return kTrueColorDisplayClass; }
 
 int drHSVToRGB(double hue, double saturation, double value, drColor* color) {
-  while (hue < 0.0) hue += 360.0;
-  while (hue >= 360.0) hue -= 360.0;
+  // A remainder, not steps of 360: a hue far from the circle (a value far outside the colour range)
+  // would take ages or, beyond 2^62, never get there. A hue that is no number draws as 0.
+  hue = std::isfinite(hue) ? std::fmod(hue, 360.0) : 0.0;
+  if (hue < 0.0) hue += 360.0;
+  if (hue >= 360.0) hue = 0.0;  // a tiny negative remainder rounds up to a full turn
   saturation = std::clamp(saturation, 0.0, 1.0);
   value = std::clamp(value, 0.0, 1.0);
   color->alpha = 0;
@@ -267,7 +270,8 @@ int drRampColor(double t, drColor* color) {
       break;
     case 1:
       if (u <= 0.5001) {
-        const double f = std::min(2.0 * u, 1.0);
+        // Below the dark end stays black: a negative share would wrap the bytes into stray colours.
+        const double f = std::clamp(2.0 * u, 0.0, 1.0);
         *color = {static_cast<unsigned char>(static_cast<int>(m.base.red * f)),
                   static_cast<unsigned char>(static_cast<int>(m.base.green * f)),
                   static_cast<unsigned char>(static_cast<int>(m.base.blue * f)), 0};

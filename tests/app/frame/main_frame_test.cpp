@@ -29,6 +29,7 @@
 #include "core/commands/MainMenus.h"
 #include "core/commands/MenuNode.h"
 #include "core/commands/ToolBars.h"
+#include "core/commands/UpdateRules.h"
 #include "core/prefs/Preferences.h"
 #include "core/prefs/ui/CDlgPreferences.h"
 #include "edit/selection/SelectionInfo.h"
@@ -296,6 +297,27 @@ TEST_F(MainFrameTest, TheSecondChildWindowIsTiledWithTheFirst) {
 }
 
 }  // namespace
+
+// A GIS tool that loses its map hands the current tool to Pan; the same idle pass shows Pan's mark,
+// although Pan's button is brought up to date before the GIS tool's.
+TEST(CommandActionsTest, AToolHandedOnByARuleShowsItsMarkInTheSamePass) {
+  ensureApplication();
+  QWidget frame;
+  CommandActions actions(&frame, [](int) { return true; });
+  CommandFacts facts = cmDefaultCommandFacts();
+  facts.gisMapAvailable = [] { return false; };
+  cmSetCommandFacts(facts);
+  QAction* pan = actions.command(32800);
+  QAction* identify = actions.command(40331);
+  tnSetCurrentTool(40331);
+  actions.updateCommands();
+  EXPECT_EQ(tnGetCurrentTool(), 32800);
+  EXPECT_FALSE(identify->isEnabled());
+  EXPECT_FALSE(identify->isChecked());
+  EXPECT_TRUE(pan->isChecked()) << "the mark moves to Pan in the pass that disables Identify";
+  cmResetCommandRules();
+  tnResetModuleState();
+}
 
 // File > New, Open..., Save As..., Print... and Exit answer the desktop's standard keys; Save keeps the
 // table's CTRL+S. The keys are the frame's, so they work whichever window of it has the focus.

@@ -11,6 +11,7 @@
 #include "core/commands/CommandTable.h"
 #include "core/commands/MenuNode.h"
 #include "core/commands/UpdateRules.h"
+#include "core/shell/CurrentModule.h"
 #include "platform/BusyState.h"
 
 namespace {
@@ -131,6 +132,11 @@ void CommandActions::announceHover(QAction* action, int id) {
 }
 
 void CommandActions::updateCommands() {
+  // A rule may hand the current tool on (a GIS tool without its map gives way to Pan); the buttons
+  // already passed then take their marks again, so that one tool shows checked after the pass.
+  const int tool = tnGetCurrentTool();
+  for (const auto& [id, action] : commands_) apply(action, id);
+  if (tnGetCurrentTool() == tool) return;
   for (const auto& [id, action] : commands_) apply(action, id);
 }
 

@@ -39,12 +39,13 @@ int GetKeyForParamName(const mfparameterlist& parameters, const std::string& nam
   int key = -10;
   int number = 0;
   if (firstIntegerToken(name, number)) key = number > 0 ? -number : (number == 0 ? -10 : number);
+  // -999 marks the packages' dummy parameters: it is skipped before the key is checked for use.
+  if (key == -999) key = -1000;
   // The search stops before the int range runs out; the list is finite, so a free key is found.
   while (keyTaken(parameters, key) && key > INT_MIN + 20) {
     key -= 10;
     if (key == -999) key = -1000;
   }
-  if (key == -999) key = -1000;
   return key;
 }
 

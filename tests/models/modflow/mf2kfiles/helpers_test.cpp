@@ -109,6 +109,7 @@ TEST_F(Mf2kHelpers, KeysForParameterNames) {
       {{}, "X_0", -10},
       {{}, "X_-7", -7},
       {{}, "X_999", -1000},
+      {withKeys({-1000}), "X_999", -1010},  // -999 is skipped without giving a taken key
       {full, "DRN_9", -1000},
       {withKeys({-42}), "P-42", -42},  // a listed name keeps its key
   };

@@ -1,7 +1,7 @@
 #include "models/modflow/mf2kfiles/ParamKeys.h"
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <climits>
 
 #include "base/io/TokenReader.h"
@@ -13,19 +13,21 @@ bool keyTaken(const mfparameterlist& parameters, int key) {
                      [key](const EMf2kParam& p) { return p.key == key; });
 }
 
+// The leading digits of a token, with their sign: "3a" is 3, "2e1" is 2, not a real's value.
+bool leadingInteger(const std::string& token, int& value) {
+  const bool plus = !token.empty() && token[0] == '+';
+  const char* begin = token.data() + (plus ? 1 : 0);
+  const char* end = token.data() + token.size();
+  if (begin == end || (*begin == '-' && plus)) return false;
+  return std::from_chars(begin, end, value).ec == std::errc();
+}
+
 // The first token that begins with a number, as an integer; false when there is none.
 bool firstIntegerToken(std::string text, int& value) {
   std::replace(text.begin(), text.end(), '_', ' ');
   std::string token;
   while (ioReadToken(text, token)) {
-    const char c = token.empty() ? '\0' : token[0];
-    const bool numeric = std::isdigit(static_cast<unsigned char>(c)) ||
-                         ((c == '-' || c == '+') && token.size() > 1 &&
-                          std::isdigit(static_cast<unsigned char>(token[1])));
-    if (numeric) {
-      std::string field = token;
-      if (ioReadInt(field, value)) return true;
-    }
+    if (leadingInteger(token, value)) return true;
     if (text.empty()) break;
   }
   return false;
@@ -39,12 +41,13 @@ int GetKeyForParamName(const mfparameterlist& parameters, const std::string& nam
   int key = -10;
   int number = 0;
   if (firstIntegerToken(name, number)) key = number > 0 ? -number : (number == 0 ? -10 : number);
+  // -999 marks the packages' dummy parameters: it is skipped before the key is checked for use.
+  if (key == -999) key = -1000;
   // The search stops before the int range runs out; the list is finite, so a free key is found.
   while (keyTaken(parameters, key) && key > INT_MIN + 20) {
     key -= 10;
     if (key == -999) key = -1000;
   }
-  if (key == -999) key = -1000;
   return key;
 }
 

@@ -108,7 +108,11 @@ TEST_F(Mf2kHelpers, KeysForParameterNames) {
       {withKeys({-10, -20}), "HK", -30},
       {{}, "X_0", -10},
       {{}, "X_-7", -7},
+      {{}, "RIV_3a", -3},   // a token that begins with a number counts by its digits
+      {{}, "RIV_2e1", -2},  // an exponent is no part of an integer
+      {{}, "RIV_0x1A", -10},
       {{}, "X_999", -1000},
+      {withKeys({-1000}), "X_999", -1010},  // -999 is skipped without giving a taken key
       {full, "DRN_9", -1000},
       {withKeys({-42}), "P-42", -42},  // a listed name keeps its key
   };

@@ -13,6 +13,10 @@ extern Point3d gmCentringOffset;
 // Back to the origin; a new project calls this.
 void gmResetCentringOffset();
 
+// The shift of an axis towards the centre of the points' span [lo, hi] that moves every point exactly,
+// there and back: 0 for an axis whose points come nearer zero than their span.
+double gmExactCentringShift(double lo, double hi);
+
 // Subtracts (subtract true) or adds the offset to every point.
 template <class Range>
 void gmTranslatePointList(Range& points, bool subtract, const Point3d& offset) {

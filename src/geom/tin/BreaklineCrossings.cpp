@@ -65,7 +65,14 @@ std::vector<bkcrossingrec> bkiGetListOfIntersectingEdges(const vertexrec* a, con
   std::vector<bkcrossingrec> crossings;
   bkcrossingrec crossing;
   if (!bkiFirstCrossing(a, b, crossing)) return crossings;
+  // An edge that meets a-b at one of its ends has a vertex on the segment: every edge around that vertex
+  // touches the segment there, and walking on would circle the vertex for ever.
+  const auto endsOnSegment = [a, b](const bkcrossingrec& c) {
+    return gmPointOnLine(at(a), at(b), c.start->x, c.start->y, gmTolerance) ||
+           gmPointOnLine(at(a), at(b), c.end->x, c.end->y, gmTolerance);
+  };
   for (;;) {
+    if (endsOnSegment(crossing)) break;
     crossings.push_back(crossing);
     const vertexrec* far = bkiVertexBeyond(crossing);
     if (!far || far == b) break;

@@ -27,5 +27,6 @@ bool bkiNextCrossing(const bkcrossingrec& previous, const vertexrec* a, const ve
 // The triangle corner opposite the crossed edge on its far side, or null when the edge is on the hull.
 vertexrec* bkiVertexBeyond(const bkcrossingrec& crossing);
 // Every crossed edge from a to b in walking order; empty when a-b crosses nothing. The walk stops at the
-// triangle whose far corner is b, at the hull, or where no further crossing is found.
+// triangle whose far corner is b, at the hull, where no further crossing is found, or before an edge that
+// ends on a-b (a vertex lying on the segment).
 std::vector<bkcrossingrec> bkiGetListOfIntersectingEdges(const vertexrec* a, const vertexrec* b);

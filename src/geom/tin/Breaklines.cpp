@@ -157,6 +157,10 @@ void bkPreProcessBreaklineForSwapping(bkvertexstring& string, bool& failed) {
 
 bool bkiForceEdgeBySwapping(vertexlistrec& vertices, vertexrec* a, vertexrec* b, bool draw) {
   std::vector<bkcrossingrec> crossings = bkiGetListOfIntersectingEdges(a, b);
+  // A walk that stops short of b left the TIN or met a vertex lying on a-b. Swaps keep the area the
+  // triangles cover and their vertices, so none can make a-b an edge then: they would only swap an edge
+  // to and fro for ever.
+  if (crossings.empty() || bkiVertexBeyond(crossings.back()) != b) return vrVerticesConnected(a, b);
   bool swappedInPass = false;
   for (size_t k = 0; !crossings.empty();) {
     if (k == crossings.size()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/geom/CoordinateCentring.h"
 #include "base/geom/PointTests.h"
 #include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
@@ -22,10 +23,12 @@ void shiftVertices(vertexlistrec& list, const Point3d& by) {
   vrForgetExtents(list);
 }
 
+// Near the centre of the vertices' box, by an amount that moves every vertex there and back exactly: the
+// vertices the TIN had keep their coordinates to the last digit.
 Point3d boxCentre(const vertexlistrec& list) {
   Point3d min, max;
   vrGetXYZExtents(list, min, max);
-  return {(min.x + max.x) / 2, (min.y + max.y) / 2, (min.z + max.z) / 2};
+  return {gmExactCentringShift(min.x, max.x), gmExactCentringShift(min.y, max.y), gmExactCentringShift(min.z, max.z)};
 }
 
 // A point on an edge is made by the first of the two triangles that share it.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/Messages.h"
+#include "base/geom/CoordinateCentring.h"
 #include "base/geom/Tetrahedra.h"
 #include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
@@ -186,17 +187,6 @@ int countFaces(const facerec* faces) {
   int n = 0;
   for (; faces; faces = faces->next) ++n;
   return n;
-}
-
-// The shift of an axis towards the centre of the points' span [lo, hi] that moves every point exactly:
-// a multiple of the spacing of the doubles at the smallest magnitude, every other point's spacing
-// being a multiple of it, so that no difference needs more digits than its point. An axis whose
-// points come nearer zero than their span gains little from a shift and gets none.
-double exactShift(double lo, double hi) {
-  const double nearest = lo > 0.0 ? lo : hi < 0.0 ? -hi : 0.0;
-  if (nearest == 0.0 || nearest < hi - lo) return 0.0;
-  const double spacing = std::nextafter(nearest, HUGE_VAL) - nearest;
-  return std::round((lo + hi) / 2.0 / spacing) * spacing;
 }
 
 // Puts the points and the program-wide tolerance back however a run ends. A point whose centred
@@ -505,7 +495,8 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
   double diagonal =
       std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) + (hi.z - lo.z) * (hi.z - lo.z));
   ttSetPlaneTolerance(diagonal / 1e10);
-  const Point3d centre{exactShift(lo.x, hi.x), exactShift(lo.y, hi.y), exactShift(lo.z, hi.z)};
+  const Point3d centre{gmExactCentringShift(lo.x, hi.x), gmExactCentringShift(lo.y, hi.y),
+                       gmExactCentringShift(lo.z, hi.z)};
   RunGuard guard(list, centre);
   gmTolerance = gPlaneTol;
   ttMoveExtremePointsFirst(list, windowPercent);

@@ -1,3 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -124,6 +129,67 @@ TEST_F(BreaklinesTest, TheCrossingWalkListsTheCrossedEdgesInOrderFromAToB) {
   for (size_t i = 1; i < xs.size(); ++i) EXPECT_LT(xs[i - 1], xs[i]);
   EXPECT_NEAR(xs.front(), 1.0, 1e-12);
   EXPECT_NEAR(xs.back(), 3.0, 1e-12);
+}
+
+// Whether the work ends within the deadline: it runs in a child process, which the alarm ends when it
+// hangs, so that a hang fails the test instead of stalling the suite.
+bool endsWithin(unsigned seconds, const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(seconds);
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Segments no swap can make an edge. Before the walk ended there, it circled the vertex lying on the
+// segment for ever, or the swaps turned one edge beside the hull to and fro.
+TEST_F(BreaklinesTest, ASegmentThroughAVertexOrOutOfTheTinEndsWithoutAnEdge) {
+  struct Case {
+    const char* name;
+    std::vector<Point3d> points;
+    std::vector<std::array<int, 3>> triangles;  // in list order, head first
+    int a, b;
+  } cases[] = {
+      {"vertex 5 lies on a-b",
+       {{9, 5, 0}, {3, 9, 0}, {9, 4, 0}, {0, 0, 0}, {1, 4, 0}, {2, 6, 0}, {7, 1, 0}, {5, 10, 0}, {1, 10, 0}},
+       {{5, 6, 2}, {1, 7, 8}, {5, 0, 7}, {5, 7, 1}, {2, 0, 5}, {4, 3, 6}, {5, 8, 4}, {8, 5, 1}, {5, 4, 6}, {3, 4, 8}},
+       1, 3},
+      {"a-b leaves the TIN across the hull edge 4-6",
+       {{5, 2, 0}, {8, 4, 0}, {2, 3, 0}, {8, 3, 0}, {5, 4, 0}, {9, 4, 0}, {7, 2, 0}},
+       {{6, 1, 4}, {5, 1, 3}, {6, 3, 1}, {2, 0, 4}},
+       5, 0},
+  };
+  for (const Case& c : cases) {
+    tnResetTinModule();
+    tinrec* tin = tnNewTin(false, nullptr, "tin");
+    v.clear();
+    for (const Point3d& p : c.points) v.push_back(addVertices(*tin, {p}).front());
+    for (auto t = c.triangles.rbegin(); t != c.triangles.rend(); ++t)
+      addTriangle(tin->triangles, v[(*t)[0]], v[(*t)[1]], v[(*t)[2]]);
+    vertexrec *a = v[c.a], *b = v[c.b];
+    const bool ended = endsWithin(10, [&] {
+      bool changed = true;
+      if (bkInsertEdgeBySwapping(tin->vertices, a, b, changed) || changed) _exit(1);
+      bkvertexstring string{a, b};
+      bool failed = false;
+      bkProcessBreaklineByInsertingIntersections(tin->vertices, tin->triangles, string, failed);
+    });
+    if (!ended) {
+      ADD_FAILURE() << c.name << ": did not end";
+      continue;
+    }
+    // Then here: nothing was swapped.
+    bool changed = true;
+    EXPECT_FALSE(bkInsertEdgeBySwapping(tin->vertices, a, b, changed)) << c.name;
+    EXPECT_FALSE(changed) << c.name;
+    EXPECT_EQ(tin->triangles.count, static_cast<int>(c.triangles.size())) << c.name;
+    for (const auto& t : c.triangles)
+      EXPECT_NE(trTriangleWithEdge(v[t[0]], v[t[1]]), nullptr) << c.name << ": the triangles stay as they were";
+    expectSound(*tin);
+  }
 }
 
 TEST_F(BreaklinesTest, DiametralCircleAndProjection) {

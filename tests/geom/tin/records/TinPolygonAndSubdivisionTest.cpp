@@ -138,3 +138,31 @@ TEST_F(TinSubdivisionTest, ATinWithoutTrianglesStaysAsItIs) {
 }
 
 }  // namespace
+
+// Working around the centre of the TIN must not move the vertices it had: coordinates near zero in a
+// TIN that reaches far from it lose digits when shifted by the centre and back.
+TEST_F(TinSubdivisionTest, TheVerticesTheTinHadKeepTheirCoordinatesExactly) {
+  struct Case {
+    std::initializer_list<Point3d> corners;
+  } cases[] = {
+      {{{0.1, 0.1, 0.1}, {1000000.7, 0.3, 0.7}, {0.3, 1000000.9, 1000.3}}},
+      {{{-0.7, -0.3, -3.1}, {0.9, -500000.1, 0.2}, {250000.3, 0.7, 77.7}}},
+      {{{3000000.1, 4000000.3, 100.1}, {3000100.7, 4000000.9, 100.3}, {3000000.9, 4000100.1, 130.7}}},
+  };
+  for (const Case& c : cases) {
+    tnResetTinModule();
+    tinrec* tin = tnNewTin(false, nullptr, "far");
+    const std::vector<vertexrec*> corners = addVertices(*tin, c.corners);
+    std::vector<Point3d> before;
+    for (const vertexrec* v : corners) before.push_back({v->x, v->y, v->z});
+    trTriangulateTinVertices(tin->vertices, tin->triangles);
+    ASSERT_EQ(tin->triangles.count, 1);
+    trSubdivideTriangles(*tin, 3);
+    ASSERT_EQ(tin->vertices.count, 10);
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+      EXPECT_EQ(corners[k]->x, before[k].x) << "corner " << k;
+      EXPECT_EQ(corners[k]->y, before[k].y) << "corner " << k;
+      EXPECT_EQ(corners[k]->z, before[k].z) << "corner " << k;
+    }
+  }
+}

@@ -367,7 +367,8 @@ void CTreeCtrlZELTM::mouseDoubleClickEvent(QMouseEvent* event) {
   const QRect label = LabelRect(item);
   if (IsOnCheckBox(item, pos) || pos.x() > label.right()) return;
   // The view's own double click would replay the press, and with it the slow-click edit.
-  const bool branch = item->childCount() > 0 && !item->font(0).bold();
+  // A collapsed entry with children only opens or closes; an expanded one is activated.
+  const bool branch = item->childCount() > 0 && !item->isExpanded() && !item->font(0).bold();
   if (item == currentItem() && label.contains(pos) && !branch) {
     TreeNoticeArgs args;
     args.item = item;

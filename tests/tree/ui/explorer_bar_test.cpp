@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <string>
 
 #include "data/DataSet.h"
 #include "data/tree/FolderItems.h"
@@ -234,27 +235,30 @@ TEST_F(ExplorerBarTest, TimeStepWindowListsTheStepsOfTheSelectedDataset) {
   EXPECT_FALSE(steps.WantsShown());
 }
 
-// A double click opens the node it alone selects: a module root without children shows its summary;
-// on a root with children it only opens or closes the branch.
+// A double click opens the node it alone selects, once: a module root without children shows its
+// summary, and so does an expanded root with children; a collapsed one only opens its branch.
 TEST_F(ExplorerBarTest, DoubleClickOpensTheNodeOrOnlyTogglesABranch) {
   int summaries = 0;
   ptSetModuleStatistics(MK_TIN, [&summaries] { ++summaries; });
   ETreeItem* root = ptGetOrCreateRootItem(1);
   struct Case {
-    bool withChild;
+    bool withChild, expanded;
     int summaries;
   };
-  for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
-    SCOPED_TRACE(c.withChild);
-    if (c.withChild) add<TestObjectNode>(root, TI_TIN, "tin", STORE_TIN);
+  for (const Case& c : {Case{false, false, 1}, Case{true, false, 0}, Case{true, true, 1}}) {
+    SCOPED_TRACE(std::to_string(c.withChild) + std::to_string(c.expanded));
+    if (c.withChild && entry(root)->childCount() == 0) add<TestObjectNode>(root, TI_TIN, "tin", STORE_TIN);
+    entry(root)->setExpanded(c.expanded);
     click(root);
     const bool wasExpanded = entry(root)->isExpanded();
+    ASSERT_EQ(wasExpanded, c.expanded);
     summaries = 0;
     QTest::mouseDClick(bar->Tree()->viewport(), Qt::LeftButton, {}, centre(root));
     QApplication::processEvents();
     EXPECT_EQ(summaries, c.summaries);
+    // A branch that is not opened opens or closes instead.
     if (c.withChild) {
-      EXPECT_NE(entry(root)->isExpanded(), wasExpanded);
+      EXPECT_EQ(entry(root)->isExpanded(), c.summaries == 0 ? !wasExpanded : wasExpanded);
     }
   }
   ptSetModuleStatistics(MK_TIN, {});

@@ -267,7 +267,9 @@ TEST_F(CoverageDialogsProgramTest, DoubleClicksOpenTheSetUpOfACoverageAndTheProp
     QTreeWidgetItem* entry = explorer->EntryOf(c.node);
     ASSERT_NE(entry, nullptr);
     explorer->Tree()->SelectByClick(entry, Qt::NoModifier);
-    emit explorer->Tree()->itemDoubleClicked(entry, 0);
+    // The model is expanded to show its coverage: an open entry with children opens too.
+    QTest::mouseDClick(explorer->Tree()->viewport(), Qt::LeftButton, {},
+                       explorer->Tree()->visualItemRect(entry).center());
     ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(title, c.title);
   }

@@ -1,6 +1,8 @@
-// The river, specified-head, well, stream and parameter checks: the conductance limit, summed heads
-// against the cell bottom, injection and all-zero wells, tiny stream stages, and parameter limits.
+// The river, drain, general-head, specified-head, well, stream and parameter checks: the conductance
+// limit, negative conductances that name parameters, summed heads against the cell bottom, injection
+// and all-zero wells, tiny stream stages, and parameter limits.
 #include "CheckerFixture.h"
+#include "models/modflow/checker/BcEntries.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
 namespace {
@@ -88,6 +90,46 @@ TEST_F(BcChecks, ATinyStreamStageIsZeroAndComputedStagesNeedWidthSlopeRoughness)
   EXPECT_EQ(run(mfiCheckStream), (Records{{-13, -1, -1}, {62, c, 1}, {69, c, 1}}));
   mfPackages().stream->computeStage = false;
   EXPECT_EQ(run(mfiCheckStream, true), (Records{{-13, -1, -1}, {-2, -1, -1}}));
+}
+
+// A negative conductance names a parameter of the package by its value truncated toward zero; only a
+// parameter of that package excuses it.
+TEST_F(BcChecks, ANegativeConductanceIsAnErrorUnlessItsPackageHasAParameterOfThatKey) {
+  using Check = void (*)(mcErrorList&, mcCheckOptions);
+  const struct {
+    const char* name;
+    int kind;
+    Check check;
+    double conductance;
+    int parameterType, key;
+    std::vector<int> codes;
+  } cases[] = {
+      {"river, a river key", kRiver, mfiCheckRiver, -4.2, kParamRIV, -4, {-8, -1, -2}},
+      {"river, only a drain key", kRiver, mfiCheckRiver, -4.2, kParamDRN, -4, {-8, -1, 44}},
+      {"drain, a drain key", kBcDrain, mfiCheckDrain, -4.2, kParamDRN, -4, {-9, -1, -2}},
+      {"drain, only a general-head key", kBcDrain, mfiCheckDrain, -4.2, kParamGHB, -4, {-9, -1, 47}},
+      {"general head, truncated toward zero", kBcGeneralHead, mfiCheckGHB, -4.7, kParamGHB, -4, {-10, -1, -2}},
+      {"general head, not rounded down", kBcGeneralHead, mfiCheckGHB, -4.7, kParamGHB, -5, {-10, -1, 50}},
+      {"general head, only a river key", kBcGeneralHead, mfiCheckGHB, -4.2, kParamRIV, -4, {-10, -1, 50}},
+  };
+  for (const auto& c : cases) {
+    simulation(1, 1, 1);
+    cell(1, 1, 1).bottom = 0.0;
+    mfSimulation()->parameters = {EMf2kParam("P", c.parameterType, c.key, 1.0)};
+    const BcCellSeries level = {{7.0}}, cond = {{c.conductance}}, bottom = {{4.0}};
+    const int at = id(1, 1, 1);
+    // The river keeps stage, conductance and bed; the drain conductance and elevation; the general
+    // head its head and conductance.
+    bool added = false;
+    if (c.kind == kRiver)
+      added = mfModelData()->AddBcCells(kRiver, {at}, {""}, {""}, {1.0}, {0}, &level, &cond, &bottom);
+    else if (c.kind == kBcDrain)
+      added = mfModelData()->AddBcCells(kBcDrain, {at}, {""}, {""}, {1.0}, {0}, &cond, &level);
+    else
+      added = mfModelData()->AddBcCells(kBcGeneralHead, {at}, {""}, {""}, {1.0}, {0}, &level, &cond);
+    ASSERT_TRUE(added) << c.name;
+    EXPECT_EQ(codes(run(c.check)), c.codes) << c.name;
+  }
 }
 
 TEST_F(BcChecks, ParameterLimits) {

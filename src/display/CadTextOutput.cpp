@@ -39,5 +39,6 @@ void dpDxfPoint(double x, double y, double z, int marker) {
   if (dxRecordsPoints())
     dxRecPoint(x, y, z);
   else
-    dxiRecordSymbol(x, y, z, marker, static_cast<int>(std::lround(drGetPointSize())));
+    // The screen draws marker 1 round and every other marker square; the drawing keeps those shapes.
+    dxiRecordSymbol(x, y, z, marker == 1 ? 0 : 1, static_cast<int>(std::lround(drGetPointSize())));
 }

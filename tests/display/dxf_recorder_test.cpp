@@ -8,6 +8,7 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "core/view/ViewRecord.h"
 #include "display/CadData.h"
+#include "display/CadTextOutput.h"
 #include "display/DxfDrawing.h"
 #include "display/DxfRecorder.h"
 #include "display/DxfStrokes.h"
@@ -148,6 +149,29 @@ TEST_F(DxfRecorderTest, SymbolsAreOutlinesAtTheirKindsSize) {
       EXPECT_DOUBLE_EQ(dxGroupReal(first("VERTEX").groups, 40), 1.5 * 1.5);
     }
   }
+}
+
+// A point keeps the shape it has on the screen (marker 1 round, every other marker square), or is
+// a DXF point when the recorder records points.
+TEST_F(DxfRecorderTest, PointMarkersKeepTheirScreenShape) {
+  struct Case {
+    bool pointsSetting;
+    int marker;
+    std::string type;
+  };
+  const std::vector<Case> cases{
+      {false, 1, "CIRCLE"}, {false, 0, "POLYLINE"}, {false, 2, "POLYLINE"}, {true, 1, "POINT"}, {true, 0, "POINT"},
+  };
+  for (const Case& c : cases) {
+    dxRegisterRecorder(c.pointsSetting);
+    dxGetCADData().entities().clear();
+    dpDxfPoint(10, 10, 1, c.marker);
+    dxRecEndLine();
+    ASSERT_FALSE(types().empty()) << c.marker;
+    EXPECT_EQ(types().front(), c.type) << c.pointsSetting << " " << c.marker;
+  }
+  dxRegisterRecorder(false);
+  dpResetDrawCallbacks();
 }
 
 TEST(DxfColorNumberTest, ColoursGoToTheNearestStandardNumber) {

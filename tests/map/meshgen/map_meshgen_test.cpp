@@ -260,6 +260,43 @@ TEST(MeshCompletion, ForegroundCellsAreRefinedOnceWhereTheSizeIsSmall) {
   }
 }
 
+// A closed polygon's string ends on its first node, whether or not its points repeat the first one;
+// an open one is not closed. A point on a node already in the mesh reuses that node.
+TEST(MeshCompletion, ForcedPolygonsGiveStringsClosedOnTheirFirstNode) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, double>> points;
+    bool closed;
+    size_t length;  // the nodes of the string
+    bool endsOnFirst;
+  } cases[] = {
+      {"closed, last point repeating the first", {{0, 0}, {0, 4}, {4, 4}, {0, 0}}, true, 4, true},
+      {"closed, first point not repeated", {{0, 0}, {0, 4}, {4, 4}}, true, 4, true},
+      {"open", {{0, 0}, {0, 4}, {4, 4}}, false, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    meshrec scratch(2);
+    noderec* existing = noNewNode(&scratch.nodes, true, false);
+    existing->x = 0.0, existing->y = 4.0;
+    std::vector<MeshingPolygon> polygons(1);
+    polygons[0].closed = c.closed;
+    for (const auto& [x, y] : c.points) polygons[0].points.push_back({x, y, 0.0, 1.0});
+    bool abort = false, retriangulate = false;
+    const std::vector<MeshNodeString> strings =
+        myiForcePolygonsIntoMesh(polygons, scratch, abort, retriangulate, nullptr);
+    ASSERT_EQ(strings.size(), 1u);
+    const MeshNodeString& string = strings[0];
+    ASSERT_EQ(string.size(), c.length);
+    EXPECT_EQ(string.front() == string.back(), c.endsOnFirst);
+    EXPECT_EQ(string[1], existing);
+    EXPECT_EQ(scratch.nodes.numNodes, 3);
+    EXPECT_TRUE(retriangulate);
+    EXPECT_FALSE(abort);
+    EXPECT_EQ(polygons[0].nodeString, string);
+  }
+}
+
 class MeshGenTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -144,8 +144,9 @@ void scanAreal(scan& s, EMfModelData& data, int kind, int type) {
     bool active = false;
     for (const auto& layer : ibound) active = active || (i < layer[j].size() && layer[j][i] != 0);
     if (!active) continue;
-    for (size_t period = 0; period < cells[c].size(); ++period)
-      s.Value(type, cells[c][period] * (period < multipliers.size() ? multipliers[period] : 1.0));
+    // The stored value, not its product with the period's multiplier: the package writers bind a
+    // parameter to the cells whose stored value is its key.
+    for (double value : cells[c]) s.Value(type, value);
   }
 }
 

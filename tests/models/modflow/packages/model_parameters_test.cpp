@@ -35,11 +35,11 @@ class ModelParametersTest : public PackageFixture {
     for (const EMf2kParam& p : list) out.push_back(p.name);
     return out;
   }
-  static void recharge(double value) {
+  static void recharge(double value, double multiplier = 1.0) {
     if (!mfPackages().recharge) { ASSERT_TRUE(mfInitializeRecharge()); }
     mfPackages().basic->iunit[mfiunitslots{}.rch1] = 1;
     ASSERT_TRUE(mfModelData()->GetBcStore()->SetArealPeriodArray(0, 4, {{0.001, 0.001, value}, {0.001, 0.001, 0.001}},
-                                                                  1.0));
+                                                                  multiplier));
   }
 };
 
@@ -83,6 +83,14 @@ TEST_F(ModelParametersTest, RechargeKeysCountOnlyInActiveColumns) {
   mfSetCellIbounds(std::vector<int32_t>(6, 0));
   EXPECT_TRUE(mfFindModelParameters({}).empty());
   mfSetCellIbounds(std::vector<int32_t>(6, 1));
+  EXPECT_EQ(names(mfFindModelParameters({})), std::vector<std::string>{"RCH_5"});
+}
+
+// The package writers bind a parameter to the cells whose stored value is its key, whatever the
+// period's multiplier: the key is found in the stored value too.
+TEST_F(ModelParametersTest, RechargeKeyIsTheStoredValueWhateverTheMultiplier) {
+  mfSetCellIbounds(std::vector<int32_t>(6, 1));
+  recharge(-5.0, 0.001);
   EXPECT_EQ(names(mfFindModelParameters({})), std::vector<std::string>{"RCH_5"});
 }
 

@@ -9,6 +9,7 @@
 #include "app/solid/SolidProjectGroups.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
+#include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
 
 namespace {
@@ -63,6 +64,21 @@ TEST_F(SolidProjectTest, ASaveThatCannotReadASolidFailsAndKeepsTheOldFile) {
   bool told = false;
   for (const auto& m : ui.messages) told = told || m.text.find("\"kept\"") != std::string::npos;
   EXPECT_TRUE(told);
+}
+
+// A project imported into one that holds the same objects (the same file imported twice) adds copies:
+// each keeps a GUID of its own, so that links by GUID find one object.
+TEST_F(SolidProjectTest, AnImportedCopyOfASolidGetsAGuidOfItsOwn) {
+  daInstallProjectGroups();
+  spAddPrimitiveSolid("cube", spBuildCubeList({}));
+  ASSERT_TRUE(daiWriteHdf5Project(project, 1, PW_PROJECT));
+  ASSERT_TRUE(readBack());
+  daUnlockProjectFiles();
+  ASSERT_TRUE(daiReadHdf5Project(project, true));
+  ASSERT_EQ(soGetSolidCount(), 2);
+  const solidrec* first = soGetFirstSolid();
+  EXPECT_NE(first->guid, first->next->guid);
+  EXPECT_NE(first->next->treeItem, nullptr);
 }
 
 }  // namespace

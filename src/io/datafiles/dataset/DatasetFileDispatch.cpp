@@ -152,9 +152,6 @@ void daInstallDatasetFiles() {
     }
     return readBinaryData(request.fullPath, true);
   });
-  daSetFileReader(FK_BINARY_DATASET, [](const FileReadRequest& request) {
-    return readNamedTarget(fnReadBinaryDataSetFile, request.fullPath, nullptr);
-  });
   daSetFileReader(FK_ASCII_DATASET, [](const FileReadRequest& request) {
     return readNamedTarget(daReadAsciiDatasetFile, request.fullPath, nullptr);
   });

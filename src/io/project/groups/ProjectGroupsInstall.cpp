@@ -6,6 +6,7 @@
 #include "data/tree/TreeFile.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
+#include "data/tree/UniqueItemGuids.h"
 #include "display/PaletteHdf5.h"
 #include "display/themes/DisplayThemeProject.h"
 #include "geom/tin/Tin.h"
@@ -181,10 +182,12 @@ void installReaders() {
     return true;
   });
   // An imported project keeps the tree of the project it joins; its objects, read in beside the
-  // ones already there, only get names of their own among their new siblings.
+  // ones already there, only get names of their own among their new siblings, and GUIDs of their
+  // own where they copy objects already there (the same file imported twice).
   daSetProjectGroupReader(ProjectReadStep::Tree, [](ProjectReadContext& context) {
     if (!context.importIntoProject) return ptReadTreeHdf5(context.file);
     ptMakeNamesUnique(nullptr);
+    gnMakeTreeItemGuidsUnique();
     return true;
   });
   daSetProjectGroupReader(ProjectReadStep::Ini, [](ProjectReadContext& context) {

@@ -133,6 +133,19 @@ TEST_F(DatasetFileDispatchTest, AnOpenedBinaryFileWithoutItsVersionIsRefusedOnce
   EXPECT_EQ(mesh.scalars.count(), 0);
 }
 
+// A dataset file handed over under a kind its header alone tells (version 3000) is not a kind a file
+// is opened as: only the binary data kind reads it.
+TEST_F(DatasetFileDispatchTest, AVersionKindIsNotOpenedByItself) {
+  daInstallDatasetFiles();
+  const std::string path = write("v.dat", meshDataSet(false));
+  EXPECT_FALSE(daReadFileByType(path, FK_BINARY_DATASET, "v.dat", "", OPEN_PATH_GIVEN));
+  EXPECT_EQ(texts(), std::vector<std::string>{"Error: v.dat is not a recognizable file by KVX"});
+  EXPECT_EQ(mesh.scalars.count(), 0);
+  ui.messages.clear();
+  EXPECT_TRUE(daReadFileByType(path, FK_BINARY_DATA, "v.dat", "", OPEN_PATH_GIVEN));
+  EXPECT_EQ(mesh.scalars.count(), 1);
+}
+
 TEST_F(DatasetFileDispatchTest, TheCompanionFileBecomesTheObjectsDatasets) {
   const std::string cardFile = write("m.2dm", "MESH2D\n");
   daReadCompanionDatasetFile(cardFile, OBJECT_MESH2D);

@@ -143,17 +143,12 @@ void fnTimeBetweenDates(const EDate& first, const EDate& second, double& value, 
 }
 
 void fnFormatRefTimeDate(const reftimerec& refTime, double time, std::string& text) {
-  const EDate date = fnDateFromTime(fnDateFromRefTime(refTime), time, gnGetCurrentUnits(nullptr));
-  long long dayNumber = 0;
-  double seconds = 0.0;
-  breakDate(date, dayNumber, seconds);
-  int year = 0, month = 0, day = 0;
-  civilFromDays(dayNumber, year, month, day);
-  const int hour = static_cast<int>(seconds / 3600.0);
-  const int minute = static_cast<int>((seconds - hour * 3600.0) / 60.0);
-  const double rest = std::round(seconds - hour * 3600.0 - minute * 60.0);
-  text = std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) + "  " +
-         std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(static_cast<long long>(rest));
+  // Broken down with the seconds already rounded, so that they carry into the minute instead of
+  // showing 60 when the time of day lands a hair below a whole minute.
+  const reftimerec r = fnRefTimeFromDate(fnDateFromTime(fnDateFromRefTime(refTime), time, gnGetCurrentUnits(nullptr)));
+  text = std::to_string(r.month) + "/" + std::to_string(r.day) + "/" + std::to_string(r.year) + "  " +
+         std::to_string(r.hour) + ":" + std::to_string(r.minute) + ":" +
+         std::to_string(static_cast<long long>(r.seconds));
 }
 
 std::string fnRefTimeCardText(const reftimerec& r) {

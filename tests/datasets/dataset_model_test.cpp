@@ -221,6 +221,32 @@ TEST(TimeUnits, ReferenceTimeDropsFractionalSeconds) {
   EXPECT_EQ(fnRefTimeFromDate(EDate{0, false}).year, -1);
 }
 
+// The animation clock's text: whole seconds, rounded, carry into the minute, hour and day instead of
+// showing 60 (a time of whole hours or minutes rarely falls exactly on a day fraction).
+TEST(TimeUnits, ClockTextCarriesRoundedSeconds) {
+  reftimerec r;
+  r.year = 2004, r.month = 2, r.day = 28, r.hour = 0, r.minute = 0, r.seconds = 0.0;
+  const int previousUnit = gnGetCurrentUnits(nullptr);
+  struct Case {
+    int unit;
+    double time;
+    const char* text;
+  };
+  const Case cases[] = {
+      {TIME_HOURS, 0.0, "2/28/2004  0:0:0"},         {TIME_HOURS, 1.0, "2/28/2004  1:0:0"},
+      {TIME_HOURS, 7.0, "2/28/2004  7:0:0"},         {TIME_MINUTES, 59.0, "2/28/2004  0:59:0"},
+      {TIME_SECONDS, 59.6, "2/28/2004  0:1:0"},      {TIME_SECONDS, 2.6, "2/28/2004  0:0:3"},
+      {TIME_HOURS, 47.0, "2/29/2004  23:0:0"},       {TIME_SECONDS, 86399.6, "2/29/2004  0:0:0"},
+  };
+  for (const Case& c : cases) {
+    gnSetTimeUnits(c.unit);
+    std::string text;
+    fnFormatRefTimeDate(r, c.time, text);
+    EXPECT_EQ(text, c.text) << c.unit << " " << c.time;
+  }
+  gnSetTimeUnits(previousUnit);
+}
+
 // Step labels: the time itself, or with dates and a reference time the date it stands for in the
 // user's formats; without a reference time the times stay even when dates are asked for.
 TEST(TimeUnits, StepLabelsShowDatesInTheUsersFormats) {

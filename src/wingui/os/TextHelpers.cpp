@@ -1,5 +1,6 @@
 #include "wingui/os/TextHelpers.h"
 
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -21,3 +22,5 @@ int ouAppendText(std::string& text, const std::string& addition) {
   }
   return 0;
 }
+
+const char* ouNextString(const char* text) { return text + std::strlen(text) + 1; }

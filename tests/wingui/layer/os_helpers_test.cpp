@@ -100,6 +100,13 @@ TEST(TextHelpersTest, ReplaceAppendAndResize) {
   EXPECT_EQ(ouAppendText(text, "!"), 0);
   EXPECT_EQ(text, "a.txt b.dat!");
 
+  // A list of zero-separated strings is walked from one string to the next, empty ones included.
+  const char list[] = "first\0\0third";
+  const char* second = ouNextString(list);
+  EXPECT_EQ(second, list + 6);
+  EXPECT_STREQ(second, "");
+  EXPECT_STREQ(ouNextString(second), "third");
+
   std::vector<int> values{1, 2, 3};
   ouResizeArray(values, 5);
   EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 0, 0}));

@@ -7,6 +7,7 @@
 
 #include "SolutionFixture.h"
 #include "CcfFileWriter.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/RefTime.h"
@@ -347,6 +348,45 @@ TEST_F(SolutionReaderTest, AStoredSolutionNameRebuildsItsFileSet) {
   mfBuildSolutionFileSet(dir, "site.mfs", files);
   EXPECT_EQ(files.presence, (std::vector<unsigned char>{1, 0, 1, 1}));
   EXPECT_EQ(files.fullPaths[2], dir + "site40.ccf");
+}
+
+// Sensitivity arrays alone make a solution: their folder stays while it holds arrays, and a file
+// that gives none leaves neither folder behind.
+TEST_F(SolutionReaderTest, ASensitivityFileAloneKeepsItsFoldersOnlyWhenItGivesArrays) {
+  writeHeads("site._sar1", {1.0f}, 2, 3, 2);
+  mfReadSolution(path("site.mfs"));
+  ASSERT_EQ(solutions().size(), 1u);
+  EXPECT_EQ(childNames(solutions()[0]), (std::vector<std::string>{"Sensitivity"}));
+  const ETreeItem* arrays = ptGetFirstChildItem(solutions()[0]);
+  EXPECT_FALSE(childNames(arrays).empty());
+
+  write(path("site._sar1"), "arrays");
+  mfReadSolution(path("site.mfs"));
+  EXPECT_TRUE(solutions().empty());
+}
+
+// Choosing the super file from the menu changes the project, even when it has no solution; a path
+// handed over by a run dialog, or a cancelled choice, does not.
+TEST_F(SolutionReaderTest, OnlyASuperFileChosenFromTheMenuMarksTheProjectModified) {
+  const struct {
+    const char* what;
+    std::string superFile;
+    bool confirm, marked;
+  } cases[] = {
+      {"chosen from the menu", "", true, true},
+      {"menu choice cancelled", "", false, false},
+      {"given by a run dialog", path("site.mfs"), false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setProjectModifiedFlags(PM_ALL, 0);
+    RecordingFileNameAsker chooser(c.confirm);
+    setFileNameAsker(&chooser);
+    mfReadSolution(c.superFile);
+    setFileNameAsker(nullptr);
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.marked);
+    EXPECT_TRUE(solutions().empty());
+  }
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ bool feCoverageHasPointsOrArcs(const coveragerec* coverage) {
   return coverage && (coverage->points.count > 0 || coverage->nodes.count > 0 || coverage->arcs.count > 0);
 }
 
+bool feAnyCoverageHasPointsOrArcs() {
+  return findCoverage(nullptr, [](const coveragerec& c) { return feCoverageHasPointsOrArcs(&c); }) != nullptr;
+}
+
 bool feAnyCoverageVisible() {
   return findCoverage(nullptr, [](const coveragerec& c) { return c.visible != 0; }) != nullptr;
 }

@@ -24,6 +24,7 @@ void feSetActiveCoverage(coveragerec* coverage, bool activateItem);
 bool feCoveragesExist();
 // The coverage (null: none) has free points, nodes or arcs, something the conversions can take.
 bool feCoverageHasPointsOrArcs(const coveragerec* coverage);
+bool feAnyCoverageHasPointsOrArcs();
 bool feAnyCoverageVisible();
 // Appends at the end; a null list does nothing (here null is not the global list).
 void feAppendCoverageToList(fcoveragelist* list, coveragerec* coverage);

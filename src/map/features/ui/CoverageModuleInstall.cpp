@@ -57,13 +57,6 @@ enum {
 };
 constexpr int kCoverageExtentsRank = 14;
 
-// A coverage with points or arcs counts as data; an empty one does not.
-bool anyCoverageHoldsFeatures() {
-  for (const coveragerec* c = feCoverageList.head; c; c = c->next)
-    if (c->points.head || c->arcs.head) return true;
-  return false;
-}
-
 bool activeCoverageBox(Point3d& min, Point3d& max) {
   const coveragerec* active = feGetActiveCoverage();
   return active && active->GetExtents(min, max);
@@ -164,7 +157,8 @@ void feInstallCoverageModule() {
     return false;
   });
   maRegisterExtentsProvider("coverages", kCoverageExtentsRank, fcAddCoverageExtents);
-  daRegisterDataPresence(anyCoverageHoldsFeatures);
+  // A coverage with points or arcs counts as data; an empty one does not.
+  daRegisterDataPresence(feAnyCoverageHasPointsOrArcs);
   CoverageRefineSource source = fdiCoverageRefineSource();
   source.activeCoverageBox = activeCoverageBox;
   fdiSetCoverageRefineSource(std::move(source));

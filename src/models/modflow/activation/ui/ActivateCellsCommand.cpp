@@ -18,5 +18,6 @@ void mfInstallActivateCellsCommand() {
     mfActivateMapPolygonCells();
     drRequestRedraw(0);
   });
-  cmSetEnableRule(kActivateCells, [] { return ge3DGrid().exists() && feCoverageHasPointsOrArcs(feGetActiveCoverage()); });
+  // The activation reads the boundary coverages of every conceptual model, whichever coverage is active.
+  cmSetEnableRule(kActivateCells, [] { return ge3DGrid().exists() && feAnyCoverageHasPointsOrArcs(); });
 }

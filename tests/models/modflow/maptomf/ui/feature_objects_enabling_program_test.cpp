@@ -1,8 +1,8 @@
 // The Feature Objects menu's conversion and arc commands in the running program are enabled as the data
 // allow, step by step from an empty coverage: the grids need a coverage with something in it or a grid
 // frame, the scatter points such a coverage, the model conversions their simulation too (in the explorer
-// a coverage or its conceptual model selected), the cell activation such a coverage and a 3D grid, and
-// the arc edits a selected arc.
+// a coverage or its conceptual model selected), the cell activation a 3D grid and any coverage with
+// something in it, active or not, and the arc edits a selected arc.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -99,6 +99,11 @@ TEST_F(FeatureObjectsEnablingProgramTest, CommandsFollowTheDataStepByStep) {
       {"the arc selected",
        [&] { seToggleFeatureArc(arc->id, false); },
        {1, 1, 1, 1, 1, 1, 1, 1},
+       {1, 1, 1, 1, 1, 0}},
+      // The activation reads every boundary coverage, not the active one alone.
+      {"an empty coverage made active",
+       [] { mappedCoverage({"Specified Head"}); },
+       {1, 1, 0, 0, 0, 0, 0, 1},
        {1, 1, 1, 1, 1, 0}},
   };
   for (const Step& step : steps) {

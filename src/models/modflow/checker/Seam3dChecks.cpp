@@ -105,7 +105,8 @@ void mtiCheckReductiveDechlorination(mcErrorList& list) {
       }
   if (const seamrdrec* rd = mtReductiveDechlorinationRecord().get()) {
     if (mtiIsNegative(rd->minMicrobeConc)) mcAddError(list, 93, 0);
-    testList(list, rd->minChlorinatedConc, 94);
+    // Ethene and chloride follow the four chlorinated compounds and are not tested.
+    testList(list, rd->minChlorinatedConc, 4, 94);
     testList(list, rd->deathRate, 97);
     testList(list, rd->maxRateReductive, 98);
     testList(list, rd->yieldCoeff, 99);

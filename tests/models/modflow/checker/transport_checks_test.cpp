@@ -146,8 +146,16 @@ TEST_F(TransportChecksTest, Seam3dPackages) {
   transport(2, 2, 1).dechlorinators[0] = -4.0;
   mtReductiveDechlorinationRecord() = std::make_unique<seamrdrec>();
   mtReductiveDechlorinationRecord()->stoichFactor[8] = -1.0;
-  EXPECT_EQ(of(mtiCheckReductiveDechlorination),
-            (Records{{-12, -1, -1}, {95, id(1, 2, 1), -1}, {95, id(2, 2, 1), -1}, {101, 8, -1}, {-1, -1, -1}}));
+  // Only the four chlorinated compounds count; ethene and chloride (4, 5) are not among them.
+  mtReductiveDechlorinationRecord()->minChlorinatedConc[3] = -1.0;
+  mtReductiveDechlorinationRecord()->minChlorinatedConc[4] = -1.0;
+  mtReductiveDechlorinationRecord()->minChlorinatedConc[5] = -1.0;
+  EXPECT_EQ(of(mtiCheckReductiveDechlorination), (Records{{-12, -1, -1},
+                                                          {95, id(1, 2, 1), -1},
+                                                          {95, id(2, 2, 1), -1},
+                                                          {94, 3, -1},
+                                                          {101, 8, -1},
+                                                          {-1, -1, -1}}));
 
   EXPECT_TRUE(of(mtiCheckBiodegradation).empty());
   mtBiodegradationRecord() = std::make_unique<seambiorec>();

@@ -20,6 +20,19 @@ class CcfFileWriter {
     for (float f : v) real(f);
     end();
   }
+  // A plain record with markers whose data is split after `first` values into two sub-records;
+  // the second one's markers carry the continuation bit.
+  void Split(int kstp, int kper, const std::string& label, int ncol, int nrow, int nlay, const std::vector<float>& v,
+             std::size_t first) {
+    header(kstp, kper, label, ncol, nrow, nlay);
+    for (std::size_t part = 0; part < 2; ++part) {
+      const std::size_t from = part == 0 ? 0 : first, to = part == 0 ? first : v.size();
+      const std::uint32_t length = static_cast<std::uint32_t>(4 * (to - from)) | (part == 0 ? 0u : 0x80000000u);
+      word(length);
+      for (std::size_t n = from; n < to; ++n) real(v[n]);
+      word(length);
+    }
+  }
   // A compact record's two headers (the layer count written negative).
   void CompactHeader(int kstp, int kper, const std::string& label, int ncol, int nrow, int nlay, int type) {
     header(kstp, kper, label, ncol, nrow, -nlay);

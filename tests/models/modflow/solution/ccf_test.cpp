@@ -104,6 +104,22 @@ TEST_F(CcfTest, EveryLayoutIndexesTheStepsAndReadsTheFaces) {
   }
 }
 
+// A record longer than one Fortran record is read across its sub-records, in either byte order.
+TEST_F(CcfTest, ARecordSplitIntoSubRecordsIsReadAcross) {
+  for (bool bigEndian : {false, true}) {
+    CcfFileWriter w(true, bigEndian);
+    w.Split(1, 1, "FLOW RIGHT FACE ", kColumns, kRows, kLayers, kRight, 4);
+    w.Full(1, 1, "FLOW FRONT FACE ", kColumns, kRows, kLayers, kFront);
+    w.Save(path("split.ccf"));
+    ECcfFunction* record = index("split.ccf");
+    ASSERT_NE(record, nullptr) << bigEndian;
+    EXPECT_EQ(record->GetNumTimesteps(), 1);
+    EXPECT_EQ(term(*record, 13), kRight) << bigEndian;
+    EXPECT_EQ(term(*record, 15), kFront) << bigEndian;
+    mfDeleteAllCCFFunctions();
+  }
+}
+
 TEST_F(CcfTest, StepsThatDoNotMatchTheHeadsDropTheFunction) {
   EDataSetNodePool pool;
   functionrec* heads = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), solution);

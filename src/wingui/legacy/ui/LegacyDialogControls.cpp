@@ -226,6 +226,9 @@ LegacyRadioGroup::LegacyRadioGroup(LegacyDialogWindow* dialog, int item, int fir
     b->groupFirst = firstButton;
     b->groupLast = lastButton;
   }
+  // A group starts on its first button until a bound index says otherwise.
+  if (const ControlBinding* first = bindingOf(dialog->number(), firstButton); first && first->control)
+    first->control->setCheck(1);
 }
 
 LegacyRadioGroup::~LegacyRadioGroup() { detach(m_number, m_item); }

@@ -15,6 +15,8 @@ LegacyScrollBar::LegacyScrollBar(LegacyDialogWindow* dialog, int item, bool vert
   // An upright bar reads top-high, so a new one starts at the bottom of its scale.
   setValue(vertical ? kScrollPositions : 0);
   wnAttachDialogControl(dialog, item, this, groupStart);
+  // A horizontal bar's number shows in the control before it, which starts at the bar's 0.
+  if (!vertical) setLabelText("0");
   connect(this, &QScrollBar::actionTriggered, this, [this](int action) { scrolled(action); });
   connect(this, &QScrollBar::sliderReleased, this,
           [this] { wnDialogScroll(m_number, m_item, SCROLL_BAR_THUMB_POSITION, sliderPosition()); });

@@ -1,5 +1,6 @@
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "platform/BusyState.h"
@@ -19,6 +20,7 @@
 #include "wingui/legacy/ui/LegacyIconButton.h"
 #include "wingui/legacy/ui/LegacyListControls.h"
 #include "wingui/legacy/ui/LegacyScrollBar.h"
+#include "wingui/windows/WindowOperations.h"
 
 namespace {
 
@@ -321,6 +323,38 @@ TEST_F(LegacyControlsGui, AScrollBarBoundToATextShowsItInTheControlBeforeItInIts
   std::string caption = "Depth";
   ASSERT_EQ(wnBindText(kDialog, kBar, &caption), 1);
   EXPECT_EQ(before->QLineEdit::text(), "Depth");
+}
+
+TEST_F(LegacyControlsGui, AHorizontalBarStartsTheControlBeforeItAtZeroAndAnUprightOneLeavesIt) {
+  struct Case {
+    bool vertical;
+    const char* label;
+  } cases[] = {{false, "0"}, {true, "Depth"}};
+  int item = kLevel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vertical ? "upright" : "horizontal");
+    auto* before = new LegacyEdit(dialog.get(), item, true);
+    before->QLineEdit::setText("Depth");
+    new LegacyScrollBar(dialog.get(), item + 100, c.vertical, false);
+    EXPECT_EQ(before->QLineEdit::text(), c.label);
+    item += 200;
+  }
+}
+
+TEST_F(LegacyControlsGui, ADialogOpensOnItsFirstEditWithItsTextSelected) {
+  new LegacyCheckButton(dialog.get(), kCheck, false, "Check", true);
+  EXPECT_EQ(wnGetFocusItem(kDialog), 0) << "no edit yet";
+  auto* first = new LegacyEdit(dialog.get(), kLevel);
+  new LegacyEdit(dialog.get(), kLevel + 100);
+  auto* layout = new QVBoxLayout(dialog.get());
+  for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) layout->addWidget(w);
+  EXPECT_EQ(wnGetFocusItem(kDialog), kLevel);
+  double value = 2.5;
+  wnBindReal(kDialog, kLevel, &value, 2);
+  show();
+  EXPECT_TRUE(first->hasFocus());
+  EXPECT_FALSE(first->QLineEdit::text().isEmpty());
+  EXPECT_EQ(first->selectedText(), first->QLineEdit::text());
 }
 
 TEST_F(LegacyControlsGui, TheControlKindFollowsTheWindowClassWhateverItsCase) {

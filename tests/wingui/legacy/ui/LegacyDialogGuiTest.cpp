@@ -168,6 +168,11 @@ TEST_F(LegacyDialogGui, ClosingAsksForCancelEvenWhileNobodyWaitsButNotWhileBusy)
   EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(LegacyDialogGui, AnUnboundRadioGroupShowsItsFirstButtonChecked) {
+  show();
+  EXPECT_EQ(marks(), (std::vector<int>{1, 0, 0}));
+}
+
 TEST_F(LegacyDialogGui, ShadedRadioGroupIsReleasedByAClick) {
   int choice = 0;
   wnBindIndex(kLegacyDialogGuiDialog, kRadioGroup, &choice);

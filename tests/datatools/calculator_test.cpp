@@ -163,6 +163,22 @@ TEST_F(CalculatorTest, StepsAreCopiedReducedAndChosen) {
   EXPECT_FLOAT_EQ(values(mean)[0], 4.0f);
 }
 
+TEST_F(CalculatorTest, AValueInactiveInEveryStepStaysOutOfAReduction) {
+  // The second value is inactive in all three steps; its stored numbers must not leak into the result.
+  add({StepSpec{{1, 100}, 0.0, {1, 0}}, StepSpec{{4, 200}, 1.0, {1, 0}}, StepSpec{{7, 300}, 2.0, {1, 0}}});
+  const ValueCase cases[] = {{"min(a)", {1, 0}}, {"max(a)", {7, 0}}, {"ave(a)", {4, 0}}};
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.expression);
+    functionrec* result = compute(c.expression);
+    ASSERT_NE(result, nullptr) << lastMessage();
+    EXPECT_EQ(values(result), c.expected);
+    EXPECT_EQ(flags(result), (std::vector<unsigned char>{1, 0}));
+    EXPECT_FLOAT_EQ(result->GetTimestepMin(0), c.expected[0]);
+    EXPECT_FLOAT_EQ(result->GetTimestepMax(0), c.expected[0]);
+    list.DeleteDataSet(&result);
+  }
+}
+
 TEST_F(CalculatorTest, StepTimesMatchWithinAMillionth) {
   add({{{1, 1}, 1.0}, {{2, 2}, 2.0}});
   add({{{10, 10}, 1.0}, {{20, 20}, 2.0000005}});

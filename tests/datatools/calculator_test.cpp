@@ -107,6 +107,7 @@ TEST_F(CalculatorTest, ErrorsAreReportedAndLeaveTheListAsItWas) {
       {"sqrt(0-4)", "Error: attempting the square root of a negative number."},
       {"(0-8)^(1/3)", "Error: attempting a negative number to a fractional power or zero to a negative power."},
       {"0^(0-1)", "Error: attempting a negative number to a fractional power or zero to a negative power."},
+      {"1e39", "Error: the result is too large to be stored."},  // beyond single precision
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.expression);

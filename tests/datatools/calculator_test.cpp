@@ -72,6 +72,44 @@ TEST_F(CalculatorTest, ExpressionsEvaluateWithTheirPrecedence) {
   }
 }
 
+TEST_F(CalculatorTest, EachOperatorTakesItsOperandsInTheOrderWritten) {
+  addFour();
+  const ValueCase cases[] = {
+      // dataset with number, both ways round
+      {"a-1", {1, 2}},
+      {"1-a", {-1, -2}},
+      {"a/4", {0.5f, 0.75f}},
+      {"6/a", {3, 2}},
+      {"a^2", {4, 9}},
+      {"2^a", {4, 8}},
+      {"d^3", {-1, 0.125f}},
+      {"min(a,2.5)", {2, 2.5f}},
+      {"max(2.5,a)", {2.5f, 3}},
+      {"ave(4,a)", {3, 3.5f}},
+      {"trunc(2.5,a,b)", {2.5f, 3}},
+      {"ln(b)", {std::log(4.0f), std::log(5.0f)}},
+      // two datasets
+      {"b/a", {2, 5.0f / 3}},
+      {"c^d", {0.1f, std::sqrt(2.0f)}},
+      {"trunc(a,c,b)", {4, 3}},
+      // two numbers
+      {"7-2*3", {1, 1}},
+      {"ave(1,4)+min(3,2)*max(3,2)", {8.5f, 8.5f}},
+      {"trunc(0-5,0,2)+trunc(5,0,2)", {2, 2}},
+      {"abs(0-2)+sqrt(9)+ln(1)+log(100)", {7, 7}},
+      {"4^0.5", {2, 2}},
+  };
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.expression);
+    functionrec* result = compute(c.expression);
+    ASSERT_NE(result, nullptr) << lastMessage();
+    const std::vector<float> got = values(result);
+    EXPECT_FLOAT_EQ(got[0], c.expected[0]);
+    EXPECT_FLOAT_EQ(got[1], c.expected[1]);
+    list.DeleteDataSet(&result);
+  }
+}
+
 struct ErrorCase {
   const char* expression;
   const char* message;

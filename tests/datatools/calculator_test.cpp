@@ -131,6 +131,7 @@ TEST_F(CalculatorTest, ErrorsAreReportedAndLeaveTheListAsItWas) {
       {"2*max(e)", "Insufficient operands in expression."},
       {"max(a)", "Error: There are no time steps in the data set."},
       {"max(e:2)", "Error: There are no time steps in the data set."},
+      {"max(2)", "Error finding data set."},
       {"trunc(a,b)", "Insufficient operators for truncation."},
       {"e:7", "Error: Time step \"7\" cannot be found."},
       {"e:0", "Error: Time step \"0\" cannot be found."},

@@ -72,6 +72,44 @@ TEST_F(CalculatorTest, ExpressionsEvaluateWithTheirPrecedence) {
   }
 }
 
+TEST_F(CalculatorTest, EachOperatorTakesItsOperandsInTheOrderWritten) {
+  addFour();
+  const ValueCase cases[] = {
+      // dataset with number, both ways round
+      {"a-1", {1, 2}},
+      {"1-a", {-1, -2}},
+      {"a/4", {0.5f, 0.75f}},
+      {"6/a", {3, 2}},
+      {"a^2", {4, 9}},
+      {"2^a", {4, 8}},
+      {"d^3", {-1, 0.125f}},
+      {"min(a,2.5)", {2, 2.5f}},
+      {"max(2.5,a)", {2.5f, 3}},
+      {"ave(4,a)", {3, 3.5f}},
+      {"trunc(2.5,a,b)", {2.5f, 3}},
+      {"ln(b)", {std::log(4.0f), std::log(5.0f)}},
+      // two datasets
+      {"b/a", {2, 5.0f / 3}},
+      {"c^d", {0.1f, std::sqrt(2.0f)}},
+      {"trunc(a,c,b)", {4, 3}},
+      // two numbers
+      {"7-2*3", {1, 1}},
+      {"ave(1,4)+min(3,2)*max(3,2)", {8.5f, 8.5f}},
+      {"trunc(0-5,0,2)+trunc(5,0,2)", {2, 2}},
+      {"abs(0-2)+sqrt(9)+ln(1)+log(100)", {7, 7}},
+      {"4^0.5", {2, 2}},
+  };
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.expression);
+    functionrec* result = compute(c.expression);
+    ASSERT_NE(result, nullptr) << lastMessage();
+    const std::vector<float> got = values(result);
+    EXPECT_FLOAT_EQ(got[0], c.expected[0]);
+    EXPECT_FLOAT_EQ(got[1], c.expected[1]);
+    list.DeleteDataSet(&result);
+  }
+}
+
 struct ErrorCase {
   const char* expression;
   const char* message;
@@ -93,6 +131,7 @@ TEST_F(CalculatorTest, ErrorsAreReportedAndLeaveTheListAsItWas) {
       {"2*max(e)", "Insufficient operands in expression."},
       {"max(a)", "Error: There are no time steps in the data set."},
       {"max(e:2)", "Error: There are no time steps in the data set."},
+      {"max(2)", "Error finding data set."},
       {"trunc(a,b)", "Insufficient operators for truncation."},
       {"e:7", "Error: Time step \"7\" cannot be found."},
       {"e:0", "Error: Time step \"0\" cannot be found."},
@@ -107,6 +146,7 @@ TEST_F(CalculatorTest, ErrorsAreReportedAndLeaveTheListAsItWas) {
       {"sqrt(0-4)", "Error: attempting the square root of a negative number."},
       {"(0-8)^(1/3)", "Error: attempting a negative number to a fractional power or zero to a negative power."},
       {"0^(0-1)", "Error: attempting a negative number to a fractional power or zero to a negative power."},
+      {"1e39", "Error: the result is too large to be stored."},  // beyond single precision
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.expression);
@@ -161,6 +201,22 @@ TEST_F(CalculatorTest, StepsAreCopiedReducedAndChosen) {
   functionrec* mean = compute("ave(a)");
   ASSERT_NE(mean, nullptr);
   EXPECT_FLOAT_EQ(values(mean)[0], 4.0f);
+}
+
+TEST_F(CalculatorTest, AValueInactiveInEveryStepStaysOutOfAReduction) {
+  // The second value is inactive in all three steps; its stored numbers must not leak into the result.
+  add({StepSpec{{1, 100}, 0.0, {1, 0}}, StepSpec{{4, 200}, 1.0, {1, 0}}, StepSpec{{7, 300}, 2.0, {1, 0}}});
+  const ValueCase cases[] = {{"min(a)", {1, 0}}, {"max(a)", {7, 0}}, {"ave(a)", {4, 0}}};
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.expression);
+    functionrec* result = compute(c.expression);
+    ASSERT_NE(result, nullptr) << lastMessage();
+    EXPECT_EQ(values(result), c.expected);
+    EXPECT_EQ(flags(result), (std::vector<unsigned char>{1, 0}));
+    EXPECT_FLOAT_EQ(result->GetTimestepMin(0), c.expected[0]);
+    EXPECT_FLOAT_EQ(result->GetTimestepMax(0), c.expected[0]);
+    list.DeleteDataSet(&result);
+  }
 }
 
 TEST_F(CalculatorTest, StepTimesMatchWithinAMillionth) {

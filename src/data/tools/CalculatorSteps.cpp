@@ -182,13 +182,14 @@ bool dsiComputeTimestepOperation(const dsOperand& operand, const CalculatorTarge
     }
   }
   startResult(target, operand.dataset->GetRefTime(), result);
-  std::vector<float> values(reduced.begin(), reduced.end());
-  const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  const bool ordered = n > 0 && *low <= *high;
-  result.minima.push_back(ordered ? *low : 0.0f);
-  result.maxima.push_back(ordered ? *high : 0.0f);
-  result.values.push_back(std::move(values));
-  result.flags.push_back(std::move(anyActive));
-  result.times.push_back(0.0);
+  // A value inactive in every step gives 0 and stays out of the range, as in every other operation;
+  // its starting number (+-3.4e38 for min and max) is no result.
+  const bool flagsPerValue = !anyActive.empty() && target.numActive == target.numValues;
+  ResultStep out(target, anyActive);
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool active = !flagsPerValue || anyActive[i] != 0;
+    if (active && !out.set(static_cast<int>(i), CalcValue{reduced[i]})) return false;
+  }
+  out.appendTo(result, 0.0);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "base/Messages.h"
@@ -345,6 +346,11 @@ functionrec* Evaluation::finish() {
   dsOperand result = operands_.back();
   if (!result.isDataset) {
     const float value = static_cast<float>(result.value);
+    // The dataset holds single-precision values: a constant beyond their range would store infinities.
+    if (!std::isfinite(value)) {
+      fail(dsiFaultMessage(CalcFault::NotFinite));
+      return nullptr;
+    }
     EDataSetList::ScalarSteps steps;
     steps.name = target_.name;
     steps.values.assign(1, std::vector<float>(static_cast<std::size_t>(target_.numValues), value));

@@ -138,7 +138,8 @@ void dpiDrawCircumcircles(const trianglelistrec& list) {
     Point3d centre;
     double r = 0.0;
     if (!circumcircle(*t, centre, r)) continue;
-    drEllipse3D(0, 0, 0, centre, 2.0 * std::floor(sx * r + 0.5), 2.0 * std::floor(sy * r + 0.5), 0);
+    // The size is in pixels, so the circle meets the corners at any zoom.
+    drDisk3D(centre, 2.0 * std::floor(sx * r + 0.5), 2.0 * std::floor(sy * r + 0.5), 0);
   }
 }
 

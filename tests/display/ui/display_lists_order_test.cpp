@@ -34,8 +34,7 @@ class DisplayListOrderTest : public ::testing::Test {
     dpResetDispAttState();
     dpResetSceneSteps();
     window.resize(64, 48);
-    window.show();
-    while (!window.record().isOpenGL()) QApplication::processEvents();
+    ASSERT_TRUE(showAndWait(window));
     ASSERT_EQ(drSetCurrentGraphicsWindow(21, -1), 0);
     dpAddSceneStep(dpSceneStep::Tins, [this](unsigned char force) {
       for (const std::string& name : order) build(name, force);

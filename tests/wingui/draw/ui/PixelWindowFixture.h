@@ -22,8 +22,7 @@ class PixelWindowTest : public ::testing::Test {
   void SetUp() override {
     drResetDrawState();
     window.resize(kWidth, kHeight);
-    window.show();
-    while (!window.record().isOpenGL()) QApplication::processEvents();
+    ASSERT_TRUE(showAndWait(window));
     ASSERT_EQ(drSetCurrentGraphicsWindow(11, -1), 0);
     drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
     drClearCurrentWindow();

@@ -28,8 +28,7 @@ class TrackingPixelsTest : public ::testing::Test {
     drResetDrawState();
     wnInstallQtTracking();
     window.resize(120, 100);
-    window.show();
-    while (!window.record().isOpenGL()) QApplication::processEvents();
+    ASSERT_TRUE(showAndWait(window));
     ASSERT_EQ(drSetCurrentGraphicsWindow(7, -1), 0);
     drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
     drClearCurrentWindow();

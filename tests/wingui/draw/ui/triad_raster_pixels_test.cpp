@@ -26,8 +26,7 @@ class TriadRasterPixelsTest : public ::testing::Test {
     drResetDrawState();
     drResetAxisTriad();
     window.resize(160, 120);
-    window.show();
-    while (!window.record().isOpenGL()) QApplication::processEvents();
+    ASSERT_TRUE(showAndWait(window));
     ASSERT_EQ(drSetCurrentGraphicsWindow(9, -1), 0);
     drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
     drClearCurrentWindow();

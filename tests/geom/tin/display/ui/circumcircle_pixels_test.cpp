@@ -35,8 +35,7 @@ TEST(CircumcirclePixelsTest, TheCircleRunsThroughTheTriangleCornersOnScreen) {
   tnResetTinModule();
   CGraphicsWindow window{31};
   window.resize(kWidth, kHeight);
-  window.show();
-  while (!window.record().isOpenGL()) QApplication::processEvents();
+  ASSERT_TRUE(showAndWait(window));
   ASSERT_EQ(drSetCurrentGraphicsWindow(31, -1), 0);
   drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
   drClearCurrentWindow();

@@ -14,7 +14,7 @@
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/tools/CursorReadout.h"
+#include "edit/selection/CursorMoves.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/ElementValidity.h"

@@ -13,7 +13,7 @@
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/tools/CursorReadout.h"
+#include "edit/selection/CursorMoves.h"
 #include "edit/tools/TinTriangleEditing.h"
 #include "geom/scatter/interp/TrianglePick.h"
 #include "geom/tin/Tin.h"

@@ -1,14 +1,10 @@
 #pragma once
 // Rubber-band line and box: while the mouse button that was down at the start stays down, an XOR
 // line (with an arrow head once longer than 15 pixels) or a box outline follows the cursor.
-#include <functional>
-
 #include "base/geom/Point3d.h"
+#include "wingui/draw/RubberTracking.h"
 
 class drTrackWindow;
-
-// Told each new cursor position while the figure follows it.
-using drRubberMoved = std::function<void(int x, int y)>;
 
 // 1 when the button was released, 0 when cancelled with Escape (only when escapeAllowed), when the
 // window went away or when no window is current. The start is kept; the end is the last cursor

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "edit/selection/CursorMoves.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/RubberBands.h"
 #include "wingui/draw/RubberTracking.h"
@@ -49,9 +50,9 @@ ScreenRect& inDragRectangle(int x, int y, ScreenRect& rect) {
   drSetCurrentGraphicsWindow(0, -1);
   IntPoint2d corner{x, y}, opposite{x, y};
   if (std::unique_ptr<drTrackWindow> window = inTakeDragWindow())
-    drTrackRubberBoxOn(*window, &corner, &opposite, 0);
+    drTrackRubberBoxOn(*window, &corner, &opposite, 0, edNotifyCursorMoved);
   else
-    drTrackRubberBox(&corner, &opposite, 0);
+    drTrackRubberBox(&corner, &opposite, 0, edNotifyCursorMoved);
   rect.left = std::min(corner.x, opposite.x);
   rect.top = std::min(corner.y, opposite.y);
   rect.right = std::max(corner.x, opposite.x);
@@ -64,9 +65,9 @@ void inDragLine(int x, int y, IntPoint2d& end) {
   IntPoint2d start{x, y};
   end = start;
   if (std::unique_ptr<drTrackWindow> window = inTakeDragWindow())
-    drTrackRubberLineOn(*window, &start, &end, 0);
+    drTrackRubberLineOn(*window, &start, &end, 0, edNotifyCursorMoved);
   else
-    drTrackRubberLine(&start, &end, 0);
+    drTrackRubberLine(&start, &end, 0, edNotifyCursorMoved);
 }
 
 bool inIsClickRectangle(const ScreenRect& rect) {

@@ -22,7 +22,8 @@ bool inWaitForMouseDrag(int window, int control, int x, int y, int button);
 std::unique_ptr<drTrackWindow> inTakeDragWindow();
 void inReleaseDragWindow();
 // Tracks a rubber box from (x, y) in the main graphics window until the button is released, reading
-// on from the window of the drag when there is one; the box comes back normalised in rect.
+// on from the window of the drag when there is one; the box comes back normalised in rect. Each
+// cursor move goes on to the cursor readout (edNotifyCursorMoved).
 ScreenRect& inDragRectangle(int x, int y, ScreenRect& rect);
 // Tracks a rubber line from (x, y) the same way; end is where the button was released.
 void inDragLine(int x, int y, IntPoint2d& end);

@@ -1,7 +1,6 @@
 #include "edit/tools/CursorReadout.h"
 
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 #include "core/shell/CurrentModule.h"
@@ -28,7 +27,6 @@
 namespace {
 
 int lastX = -1, lastY = -1;
-std::function<void(int, int)> cursorMovedHandler;
 
 // The active dataset's value at (x, y), linear in the triangle from its corners' values.
 double linearValue(const tintrianglerec& t, double x, double y) {
@@ -221,12 +219,6 @@ void read3DGridOffPlan(CursorInfo& info, int x, int y, bool general) {
 }  // namespace
 
 void edClearCursorReadout(CursorInfo& info) { info = CursorInfo{}; }
-
-void edNotifyCursorMoved(int x, int y) {
-  if (cursorMovedHandler) cursorMovedHandler(x, y);
-}
-
-void edSetCursorMovedHandler(std::function<void(int, int)> handler) { cursorMovedHandler = std::move(handler); }
 
 // The triangle search looks through the whole TIN whenever the walk fails, so search changes nothing.
 void ewGetCursorInfo(bool /*search*/, CursorInfo& info, int x, int y) {

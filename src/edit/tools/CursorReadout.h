@@ -1,7 +1,6 @@
 #pragma once
 // What lies under the cursor in the main graphics window, for the status bar: the world coordinates
 // the view knows, and over an object of the current module its height, value and id.
-#include <functional>
 
 struct CursorInfo {
   bool hasX = false, hasY = false, hasZ = false, hasF = false;
@@ -29,7 +28,3 @@ void ewGetCursorInfo(bool search, CursorInfo& info, int x, int y);
 
 // Empties the record the readout is assembled in.
 void edClearCursorReadout(CursorInfo& info);
-// While a tool holds the mouse the window sees no moves of its own: the tool tells it the cursor
-// moved to the window point, so that the readout follows. The main frame installs the handler.
-void edNotifyCursorMoved(int x, int y);
-void edSetCursorMovedHandler(std::function<void(int, int)> handler);

@@ -26,6 +26,7 @@
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/BoundaryTriangles.h"
+#include "edit/selection/CursorMoves.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
 #include "edit/selection/GridCellPicking.h"
@@ -658,7 +659,7 @@ void seSelectWithPolyByTool() {
   std::vector<IntPoint2d> points;
   drSetCurrentGraphicsWindow(0, -1);
   // Escape hands back the vertices clicked so far: only a polygon ended by the user selects.
-  if (drTrackRubberPolyline(&points, 1) != 1 || points.empty()) return;
+  if (drTrackRubberPolyline(&points, 1, edNotifyCursorMoved) != 1 || points.empty()) return;
   if (!seSelectInScreenPolyByTool(tnGetCurrentTool(), points.data(), static_cast<int>(points.size()))) {
     utMessage(MSG_WARNING, "Polygon selection for this tool is not available.");
     return;

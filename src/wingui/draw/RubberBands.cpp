@@ -45,7 +45,8 @@ int heldButton(drTrackWindow& w) {
   return 0;
 }
 
-int track(drTrackWindow& w, Shape shape, const IntPoint2d& start, IntPoint2d* end, int escapeAllowed) {
+int track(drTrackWindow& w, Shape shape, const IntPoint2d& start, IntPoint2d* end, int escapeAllowed,
+          const drRubberMoved& moved) {
   const int button = heldButton(w);
   drColor pen;
   drGetBackgroundColor(&pen);
@@ -74,6 +75,7 @@ int track(drTrackWindow& w, Shape shape, const IntPoint2d& start, IntPoint2d* en
       draw();
       last = {x, y};
       draw();
+      if (moved) moved(x, y);
     }
     if (escapeAllowed && input.kind == kTrackKeyDown && input.key == kTrackEscape) {
       cancelled = true;
@@ -87,35 +89,38 @@ int track(drTrackWindow& w, Shape shape, const IntPoint2d& start, IntPoint2d* en
   return cancelled || gone ? 0 : 1;
 }
 
-int onCurrentWindow(Shape shape, IntPoint2d* first, IntPoint2d* second, int escapeAllowed) {
+int onCurrentWindow(Shape shape, IntPoint2d* first, IntPoint2d* second, int escapeAllowed,
+                    const drRubberMoved& moved) {
   return ouCallInGuiThread([&] {
     std::unique_ptr<drTrackWindow> window = drMakeTrackWindow(drState().current);
     if (!window) return 0;
-    return shape == Shape::kLine ? drTrackRubberLineOn(*window, first, second, escapeAllowed)
-                                 : drTrackRubberBoxOn(*window, first, second, escapeAllowed);
+    return shape == Shape::kLine ? drTrackRubberLineOn(*window, first, second, escapeAllowed, moved)
+                                 : drTrackRubberBoxOn(*window, first, second, escapeAllowed, moved);
   });
 }
 
 }  // namespace
 
-int drTrackRubberLineOn(drTrackWindow& window, IntPoint2d* start, IntPoint2d* end, int escapeAllowed) {
-  return track(window, Shape::kLine, *start, end, escapeAllowed);
+int drTrackRubberLineOn(drTrackWindow& window, IntPoint2d* start, IntPoint2d* end, int escapeAllowed,
+                        const drRubberMoved& moved) {
+  return track(window, Shape::kLine, *start, end, escapeAllowed, moved);
 }
 
-int drTrackRubberBoxOn(drTrackWindow& window, IntPoint2d* corner, IntPoint2d* opposite, int escapeAllowed) {
-  const int result = track(window, Shape::kBox, *corner, opposite, escapeAllowed);
+int drTrackRubberBoxOn(drTrackWindow& window, IntPoint2d* corner, IntPoint2d* opposite, int escapeAllowed,
+                       const drRubberMoved& moved) {
+  const int result = track(window, Shape::kBox, *corner, opposite, escapeAllowed, moved);
   const IntPoint2d a = *corner, b = *opposite;
   *corner = {std::min(a.x, b.x), std::min(a.y, b.y)};
   *opposite = {std::max(a.x, b.x), std::max(a.y, b.y)};
   return result;
 }
 
-int drTrackRubberLine(IntPoint2d* start, IntPoint2d* end, int escapeAllowed) {
+int drTrackRubberLine(IntPoint2d* start, IntPoint2d* end, int escapeAllowed, const drRubberMoved& moved) {
   *end = *start;
-  return onCurrentWindow(Shape::kLine, start, end, escapeAllowed);
+  return onCurrentWindow(Shape::kLine, start, end, escapeAllowed, moved);
 }
 
-int drTrackRubberBox(IntPoint2d* corner, IntPoint2d* opposite, int escapeAllowed) {
+int drTrackRubberBox(IntPoint2d* corner, IntPoint2d* opposite, int escapeAllowed, const drRubberMoved& moved) {
   *opposite = *corner;
-  return onCurrentWindow(Shape::kBox, corner, opposite, escapeAllowed);
+  return onCurrentWindow(Shape::kBox, corner, opposite, escapeAllowed, moved);
 }

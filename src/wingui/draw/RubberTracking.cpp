@@ -17,6 +17,24 @@ int buttonBit(int button) {
   }
 }
 
+// The polyline that tells each cursor move on, with or without a button held.
+class MovesToldPolyline final : public EPolyLineXor2D {
+ public:
+  MovesToldPolyline(const std::vector<IntPoint2d>& vertices, int closed, const drRubberMoved& moved)
+      : EPolyLineXor2D(vertices, closed), m_moved(moved) {}
+  void OnMouseMove(int x, int y, bool shift, bool ctrl) override {
+    EPolyLineXor2D::OnMouseMove(x, y, shift, ctrl);
+    if (m_moved) m_moved(x, y);
+  }
+  void OnMouseDrag(int x, int y, bool shift, bool ctrl, bool left) override {
+    EPolyLineXor2D::OnMouseDrag(x, y, shift, ctrl, left);
+    if (m_moved) m_moved(x, y);
+  }
+
+ private:
+  const drRubberMoved& m_moved;
+};
+
 }  // namespace
 
 bool drIsDragDistance(int dx, int dy) { return std::abs(dx) > 4 || std::abs(dy) > 4; }
@@ -38,8 +56,8 @@ int ouDetectDrag(int number, int item, int x, int y, int button) {
   return window ? ouDetectDragOn(*window, x, y, button) : 0;
 }
 
-int drTrackRubberPolyline(std::vector<IntPoint2d>* points, unsigned char options) {
-  EPolyLineXor2D polyline(*points, options & 1);
+int drTrackRubberPolyline(std::vector<IntPoint2d>* points, unsigned char options, const drRubberMoved& moved) {
+  MovesToldPolyline polyline(*points, options & 1, moved);
   const int result = polyline.Track();
   *points = polyline.vertices();
   return result == kPolyFinished ? 1 : 0;

@@ -1,11 +1,15 @@
 #pragma once
 // Mouse feedback that the layer runs itself while a button is held: drag detection and the
 // rubber-band polyline of the current graphics window.
+#include <functional>
 #include <vector>
 
 #include "base/geom/Point3d.h"
 
 class drTrackWindow;
+
+// Told each new cursor position while a rubber figure follows it.
+using drRubberMoved = std::function<void(int x, int y)>;
 
 // A move counts as a drag when it leaves the start by more than 4 pixels in x or in y.
 bool drIsDragDistance(int dx, int dy);
@@ -15,4 +19,4 @@ int ouDetectDrag(int number, int item, int x, int y, int button);
 int ouDetectDragOn(drTrackWindow& window, int x, int y, int button);
 // Tracks a polyline over the caller's points (options bit 0: closed) and hands the collected
 // vertices back; 1 when the tracking ended normally, else 0.
-int drTrackRubberPolyline(std::vector<IntPoint2d>* points, unsigned char options);
+int drTrackRubberPolyline(std::vector<IntPoint2d>* points, unsigned char options, const drRubberMoved& moved = {});

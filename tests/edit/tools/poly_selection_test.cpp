@@ -5,9 +5,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/materials/MaterialZones.h"
+#include "edit/selection/CursorMoves.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/TinSelections.h"
@@ -70,6 +72,37 @@ TEST(PolySelection, APolygonEndedWithEscapeSelectsNothing) {
     seSelectWithPolyByTool();
     EXPECT_EQ(seen > 0, ending == kTrackReturn) << "ended with " << (ending == kTrackReturn ? "Return" : "Escape");
   }
+  drSetTrackWindowFactory(nullptr);
+  tnSetCurrentTool(0);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
+// The polygon's loop holds the mouse, so the window sees none of its moves: the status bar's cursor
+// readout follows the polygon being drawn only when the loop hands each move on.
+TEST(PolySelection, TheCursorReadoutFollowsThePolygonBeingDrawn) {
+  RecordingUserInterface ui;
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  seSetPolySelection(kPolySelectionTestTool, [](const IntPoint2d*, int) {});
+  tnSetCurrentTool(kPolySelectionTestTool);
+  std::deque<drTrackInput> script;
+  for (const auto& [x, y] : {std::pair{10, 10}, {40, 10}, {40, 40}}) {
+    drTrackInput move, click;
+    move.x = click.x = x, move.y = click.y = y;
+    click.kind = kTrackLeftDown;
+    script.push_back(move);
+    script.push_back(click);
+  }
+  drTrackInput enter;
+  enter.kind = kTrackKeyDown, enter.key = kTrackReturn;
+  script.push_back(enter);
+  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(script); });
+  std::vector<std::pair<int, int>> seen;
+  edSetCursorMovedHandler([&](int x, int y) { seen.emplace_back(x, y); });
+  seSelectWithPolyByTool();
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{10, 10}, {40, 10}, {40, 40}}));
+  edSetCursorMovedHandler({});
   drSetTrackWindowFactory(nullptr);
   tnSetCurrentTool(0);
   drUnregisterGraphicsWindow(0, -1);

@@ -41,6 +41,7 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/ui/DlgTimeStepKVX.h"
 #include "data/tree/ui/DlgTreeKVX.h"
+#include "edit/selection/CursorMoves.h"
 #include "edit/tools/CursorReadout.h"
 #include "edit/tools/ToolDispatch.h"
 #include "edit/tools/ui/CEditWindowXYZFBar.h"

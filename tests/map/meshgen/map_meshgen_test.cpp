@@ -28,6 +28,7 @@
 #include "map/meshgen/MeshingPolygons.h"
 #include "map/meshgen/OldMeshInsertion.h"
 #include "map/meshgen/Paving.h"
+#include "map/meshgen/PavingSupport.h"
 #include "map/meshgen/SizeRedistribution.h"
 #include "map/topology/PolygonBuilding.h"
 #include "base/Messages.h"
@@ -209,6 +210,41 @@ TEST(Paving, RowLoopsKeepWhatTheRowsStillBound) {
     EXPECT_EQ(outsides, c.outsides);
     EXPECT_EQ(holes, c.holes);
     EXPECT_NEAR(area, c.area, 1e-9);
+  }
+}
+
+TEST(Paving, PointsOfALoopNearerThanTheDistanceBecomeOne) {
+  using Points = std::vector<std::pair<double, double>>;
+  const struct {
+    const char* what;
+    Points loop;
+    std::vector<Points> kept;
+    Points left;  // points of fragments with no room inside
+  } cases[] = {
+      {"two neighbours at their midpoint", {{0, 0}, {0, 4}, {4, 4}, {4, 0.2}, {4, 0}},
+       {{{0, 0}, {0, 4}, {4, 4}, {4, 0.1}}}, {}},
+      {"the first and the last point", {{0.1, 0}, {0, 4}, {4, 4}, {4, 0}, {0, 0}},
+       {{{0.05, 0}, {0, 4}, {4, 4}, {4, 0}}}, {}},
+      {"a pinch splits the loop into its lobes", {{0, 0}, {0, 4}, {2, 2.1}, {4, 4}, {4, 0}, {2, 1.9}},
+       {{{2, 2}, {0, 0}, {0, 4}}, {{2, 2}, {4, 4}, {4, 0}}}, {}},
+      {"a slot narrower than the distance becomes a point",
+       {{0, 0}, {0, 2}, {2, 2}, {2, 1}, {2.2, 1}, {2.2, 2}, {4, 2}, {4, 0}},
+       {{{2.1, 2}, {4, 2}, {4, 0}, {0, 0}, {0, 2}}}, {{2.1, 1.5}}},
+      {"a sliver goes to a point", {{0, 0}, {0, 4}, {0.1, 0.2}}, {}, {{0.025, 2.05}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Point3d> points;
+    std::vector<Points> kept;
+    for (const PointLoop& loop : myiMergeClosePoints(loopOf(c.loop), 0.5, points)) {
+      Points got;
+      for (const Point3d& p : loop) got.emplace_back(std::round(p.x * 1e9) / 1e9, std::round(p.y * 1e9) / 1e9);
+      kept.push_back(got);
+    }
+    EXPECT_EQ(kept, c.kept);
+    Points left;
+    for (const Point3d& p : points) left.emplace_back(std::round(p.x * 1e9) / 1e9, std::round(p.y * 1e9) / 1e9);
+    EXPECT_EQ(left, c.left);
   }
 }
 
@@ -790,6 +826,96 @@ TEST_F(MeshGenTest, EscapeDuringTheRunLeavesAnEmptyMeshAndNoStaleStatusText) {
     EXPECT_FALSE(meshed);
     EXPECT_EQ(mesh.nodes.numNodes, 0);
     EXPECT_EQ(escape.shown(), "");
+  }
+}
+
+// The loops of a polygon with a hole: each closed by a copy of its first point, the outside clockwise
+// and the hole counter-clockwise; each point sized by its two segments, and the size function taking
+// a boundary point's own size there.
+TEST_F(MeshGenTest, MeshingPolygonsOfAPolygonWithAHoleAndTheirSizes) {
+  ASSERT_GT(buildCase(b, meshingCases()[2], MESH_PAVE, 1, 2.5), 0.0);
+  fpolyrec* polygon = nullptr;
+  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
+    if (p->outside && p->props.meshType == MESH_PAVE) polygon = p;
+  ASSERT_NE(polygon, nullptr);
+  ASSERT_TRUE(myiSetUpMeshingPolygons(polygon, 9, b.coverage));
+  MeshingState& state = myiState();
+  ASSERT_EQ(state.boundary.size(), 2u);
+  EXPECT_TRUE(state.interior.empty());
+  const struct {
+    size_t points;  // with the closing copy
+    bool clockwise;
+    double size;
+  } loops[] = {{17, true, 2.5}, {5, false, 2.0}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<MeshingPoint>& points = state.boundary[i].points;
+    ASSERT_EQ(points.size(), loops[i].points);
+    EXPECT_EQ(points.front().x, points.back().x);
+    EXPECT_EQ(points.front().y, points.back().y);
+    std::vector<Point3d> ring;
+    for (size_t k = 0; k + 1 < points.size(); ++k) ring.push_back({points[k].x, points[k].y, 0.0});
+    EXPECT_EQ(gmPolygonArea(ring.data(), int(ring.size())) < 0.0, loops[i].clockwise);
+  }
+  state.bias = 1.0;
+  myiSetMeshType(polygon);
+  myiComputeBoundarySizes();
+  for (size_t i = 0; i < 2; ++i)
+    for (const MeshingPoint& p : state.boundary[i].points) EXPECT_DOUBLE_EQ(p.size, loops[i].size);
+  EXPECT_DOUBLE_EQ(state.minSize, 2.0);
+  EXPECT_DOUBLE_EQ(state.maxSize, 2.5);
+  EXPECT_NEAR(myiSizeAt(0.0, 0.0), 2.5, 1e-6);
+  EXPECT_NEAR(myiSizeAt(4.0, 4.0), 2.0, 1e-6);
+  const double between = myiSizeAt(2.0, 2.0);
+  EXPECT_GT(between, 2.0);
+  EXPECT_LT(between, 2.5);
+  myiResetMeshingState();
+}
+
+// The sizes of a size dataset lie within its own range, narrowed to the polygon's limits when its
+// size-bound flag is on, and never below 1e-6.
+TEST_F(MeshGenTest, DatasetSizesAreClampedToTheirLimits) {
+  const struct {
+    const char* what;
+    std::vector<float> values;  // at (0, 0), (10, 0), (10, 10), (0, 10)
+    bool bounded;
+    double minimum, maximum, atFirstCorner;
+  } cases[] = {
+      {"the dataset's own range", {0.5f, 2.0f, 4.0f, 200.0f}, false, 0.5, 200.0, 0.5},
+      {"the polygon's limits", {0.5f, 2.0f, 4.0f, 200.0f}, true, 1.0, 100.0, 1.0},
+      {"sizes below the floor", {1e-8f, 1e-8f, 1e-8f, 1e-8f}, false, 1e-6, 1e-6, 1e-6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    scResetScatterModule();
+    scatterrec* set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = x, v->y = y;
+    }
+    EDataSetList::ScalarSteps steps;
+    steps.name = "size";
+    steps.values = {c.values};
+    steps.minima = {*std::min_element(c.values.begin(), c.values.end())};
+    steps.maxima = {*std::max_element(c.values.begin(), c.values.end())};
+    functionrec* sizes = fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr);
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_GT(buildCase(b, meshingCases()[0], MESH_PAVE_SIZED, 1, 5.0), 0.0);
+    fpolyrec* polygon = b.coverage->polygons.head->next;
+    ASSERT_NE(polygon, nullptr);
+    polygon->props.sources[0] = set;
+    polygon->props.sources[2] = sizes;
+    polygon->props.switches[0] = c.bounded ? 1 : 0;
+    myiSetMeshType(polygon);
+    myiSetSizeLimitsFromDataset(polygon);
+    EXPECT_DOUBLE_EQ(myiState().minSize, c.minimum);
+    EXPECT_NEAR(myiState().maxSize, c.maximum, 1e-4 * c.maximum);
+    EXPECT_NEAR(myiSizeAt(0.0, 0.0), c.atFirstCorner, 1e-4 * c.atFirstCorner);
+    EXPECT_NEAR(myiSizeAt(0.0, 10.0), c.maximum, 1e-4 * c.maximum);
+    myiResetMeshingState();
+    scResetScatterModule();
   }
 }
 

@@ -2,6 +2,14 @@
 
 #include "data/DataSetOwner.h"
 
+namespace {
+
+int (*samplePointCounter)() = nullptr;
+
+}  // namespace
+
+void fnSetSamplePointCounter(int (*count)()) { samplePointCounter = count; }
+
 void fnGetShapeSizes(int objectType, const DataSetOwnerShape& shape, int& numValues, int& numActive) {
   if (!shape.isGrid) {
     numValues = shape.numPoints;
@@ -16,11 +24,16 @@ void fnGetShapeSizes(int objectType, const DataSetOwnerShape& shape, int& numVal
 }
 
 void fnGetObjectSizes(int objectType, int& numValues, int& numActive) {
+  // Every sample point of every borehole carries one value and one flag.
+  if (objectType == OBJECT_BOREHOLES) {
+    if (samplePointCounter) numValues = numActive = samplePointCounter();
+    return;
+  }
   const bool layerOfGrid = objectType == OBJECT_GRID3D_LAYER;
   const EDataSetOwner* owner = fnGetDataSetOwner(layerOfGrid ? OBJECT_GRID3D : objectType);
   if (!owner) return;
   switch (objectType) {
-    case OBJECT_TIN: case OBJECT_BOREHOLES: case OBJECT_MESH2D: case OBJECT_GRID2D: case OBJECT_SCAT2D:
+    case OBJECT_TIN: case OBJECT_MESH2D: case OBJECT_GRID2D: case OBJECT_SCAT2D:
     case OBJECT_MESH3D: case OBJECT_GRID3D: case OBJECT_SCAT3D: case OBJECT_GRID3D_LAYER:
       // A layer of the 3D grid sizes like a 2D grid of the same rows and columns.
       fnGetShapeSizes(layerOfGrid ? OBJECT_GRID2D : objectType, owner->GetShape(), numValues, numActive);

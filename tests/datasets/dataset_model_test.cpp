@@ -189,6 +189,20 @@ TEST_F(DataSetTest, ObjectSizesFollowTheOwnersShape) {
   EXPECT_EQ(values, -1);
 }
 
+// The boreholes' values are their sample points, one activity flag each, as the borehole module
+// counts them; before it says how, the sizes are left alone.
+TEST_F(DataSetTest, BoreholeSizesAreTheSamplePointsOfAllBoreholes) {
+  int values = -1, flags = -1;
+  fnSetSamplePointCounter(nullptr);
+  fnGetObjectSizes(OBJECT_BOREHOLES, values, flags);
+  EXPECT_EQ(values, -1);
+  fnSetSamplePointCounter([] { return 17; });
+  fnGetObjectSizes(OBJECT_BOREHOLES, values, flags);
+  EXPECT_EQ(values, 17);
+  EXPECT_EQ(flags, 17);
+  fnSetSamplePointCounter(nullptr);
+}
+
 TEST(TimeUnits, SpansAndDates) {
   EXPECT_EQ(fnTimeSpanFromUnits(1, TIME_YEARS), 365.242198781);
   EXPECT_EQ(fnTimeSpanToUnits(1.0, TIME_MINUTES), 1440.0);

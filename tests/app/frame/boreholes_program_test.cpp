@@ -20,6 +20,8 @@
 #include "core/view/ViewTransform.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/DataSetOwner.h"
+#include "data/ObjectSizes.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
@@ -81,6 +83,14 @@ TEST_F(BoreholesProgramTest, TheFileListsItsBoreholesUnderTheBoreholesFolder) {
   ptFindItemsOfKind(ptGetRootItem(2), TI_BRHOLEFOLDER, folders);
   ASSERT_EQ(folders.size(), 1u);
   EXPECT_EQ(folders.front()->GetName(), "Boreholes");
+}
+
+// A dataset of the boreholes holds one value and one flag for each sample point of every hole.
+TEST_F(BoreholesProgramTest, BoreholeDataSetsAreSizedByTheSamplePoints) {
+  int values = -1, flags = -1;
+  fnGetObjectSizes(OBJECT_BOREHOLES, values, flags);
+  EXPECT_EQ(values, 2);
+  EXPECT_EQ(flags, 2);
 }
 
 TEST_F(BoreholesProgramTest, TheBoreholesFolderBoxFollowsItsBoreholesAndShowsOrHidesThemAll) {

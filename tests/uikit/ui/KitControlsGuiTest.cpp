@@ -326,6 +326,29 @@ TEST_F(KitControlsGuiTest, KeyColourBecomesTheButtonFace) {
   EXPECT_TRUE(kitToolBarPictures(QImage(), {16, 16}).empty());
 }
 
+// Each strip gives every button its picture for one look; the key colour turns into the button
+// face, and a strip that is not there leaves that look without pictures.
+TEST_F(KitControlsGuiTest, ToolBarImagesComeFromThreeStripsWithTheKeyAsFace) {
+  addTestToolBars();
+  const QColor key(255, 0, 255);
+  QImage normal(32, 16, QImage::Format_RGB32);
+  normal.fill(key);
+  QPainter(&normal).fillRect(16, 0, 16, 16, Qt::blue);
+  kitAddBitmap(9110, normal);
+  kitAddBitmap(9111, solidImage({32, 16}, Qt::red));
+  CToolBarInDialog bar(nullptr);
+  ASSERT_TRUE(bar.LoadToolBar(9100));
+  bar.SetImages(9110, 9111, 9199, key, 16, 16);
+  const QColor face = bar.palette().color(QPalette::Button);
+  const auto pixel = [&](int button, QIcon::Mode mode) {
+    return bar.actions()[button]->icon().pixmap(QSize(16, 16), mode).toImage().pixelColor(4, 4);
+  };
+  EXPECT_EQ(pixel(0, QIcon::Normal), face);
+  EXPECT_EQ(pixel(2, QIcon::Normal), QColor(Qt::blue)) << "the separator takes no picture";
+  EXPECT_EQ(pixel(2, QIcon::Active), QColor(Qt::red));
+  EXPECT_TRUE(bar.actions()[0]->icon().availableSizes(QIcon::Disabled).isEmpty());
+}
+
 void sendMouse(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
   QMouseEvent event(type, to->mapFromGlobal(global), global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                     buttons, Qt::NoModifier);

@@ -14,6 +14,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "data/DataSetList.h"
+#include "data/ObjectSizes.h"
 #include "data/materials/MaterialClients.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/RootItems.h"
@@ -78,6 +79,7 @@ void bhInstallBoreholeModule() {
   });
   cmSetCommandHandler(kBoreholeDataCalculator, dataCalculatorCommand);
   addSampleDataFact();
+  fnSetSamplePointCounter([] { return bhCountSamplePoints(bhGetBoreholeList()); });
   bhInstallSampleDataRefresh();
   bhRegisterDisplayOptionsPage();
   bhInstallBoreholeDisplay();

@@ -102,7 +102,6 @@ int dpDisplayAll() {
   closeOpenList();
   if (dpRedrawDisplayLists()) aborted = true;
 
-  dpRunSceneSteps(dpSceneStep::FreeScratch, dpSceneStep::FreeScratch, 0, false);
   prompt.Clear();
   dpRunSceneSteps(dpSceneStep::CoordinateBar, dpSceneStep::CoordinateBar, 0, false);
   restoreModifiedBits(modifiedBefore);

@@ -63,8 +63,6 @@ enum class dpSceneStep {
   ObservationTargets,
   HorizonMarkers,
   DrawingObjects,
-  // After every pass: per-draw scratch arrays of the grid, the mesh and the contour drawing.
-  FreeScratch,
   // After every full draw, with the status bar cleared: the coordinate bar shows the selection afresh.
   CoordinateBar,
   Count
@@ -74,7 +72,7 @@ enum class dpSceneStep {
 using dpSceneRoutine = std::function<void(unsigned char force)>;
 
 // Adds a routine to a step (an empty one is ignored). A step may hold several routines,
-// run in the order installed (for example each subsystem's scratch arrays).
+// run in the order installed (for example the two GIS layer kinds).
 void dpAddSceneStep(dpSceneStep step, dpSceneRoutine routine);
 // Runs the installed routines of the steps first..last in order; with pollEscape throws
 // DispException "Escape" after a step when Escape is down.

@@ -185,3 +185,31 @@ TEST_F(ConvertToCadTest, CancelKeepsTheCadDataYesReplacesItNoAppends) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConvertToCadTest, OutsidePlanViewAZMagnificationOtherThanOneWarnsAfterRecording) {
+  struct Case {
+    const char* name;
+    maViewMode mode;
+    double zMagnification;
+    bool warned;
+  };
+  addTinEdges("{g}", "first", 1.0);
+  for (const Case& c : {Case{"plan, z x2", kViewPlan, 2.0, false},
+                        Case{"oblique, z x1", kViewOblique, 1.0, false},
+                        Case{"oblique, z x2", kViewOblique, 2.0, true}}) {
+    dxDeleteCADData();
+    ui.messages.clear();
+    maGetView().mode = c.mode;
+    maSetZMagnification(c.zMagnification);
+    dpConvertToCad();
+    EXPECT_EQ(polylines(dxGetCADData()), 1) << c.name;
+    ASSERT_EQ(ui.messages.size(), c.warned ? 1u : 0u) << c.name;
+    if (c.warned) {
+      EXPECT_EQ(ui.messages[0].text, "CAD data will only be displayed in plan view because the Z Magnification is not 1.0.");
+    }
+  }
+}
+
+}  // namespace

@@ -72,6 +72,29 @@ TEST_F(MeshToTinTest, AQuadrilateralSplitsIntoTwoCounterClockwiseTrianglesOnItsC
   EXPECT_EQ(tin->vertices.scalars.count(), 1);
 }
 
+TEST_F(MeshToTinTest, AQuadrilateralSplitsAlongItsShorterDiagonal) {
+  struct Case {
+    const char* name;
+    std::vector<Point2d> corners;
+    std::pair<int, int> diagonal;  // node ids shared by both triangles
+  };
+  for (const Case& c : {Case{"short 1-3", {{0, 0}, {10, -2}, {20, 0}, {10, 2}}, {2, 4}},
+                        Case{"short 0-2", {{0, -2}, {10, 0}, {0, 2}, {-10, 0}}, {1, 3}}}) {
+    element(nodes(c.corners, {}));
+    tinrec* tin = nullptr;
+    ASSERT_TRUE(tnConvert2DMeshtoTin(&tin, false)) << c.name;
+    ASSERT_EQ(tin->triangles.count, 2) << c.name;
+    for (const tintrianglerec* t = tin->triangles.head; t; t = t->next) {
+      int onDiagonal = 0;
+      for (const vertexrec* v : t->corner) onDiagonal += v->id == c.diagonal.first || v->id == c.diagonal.second;
+      EXPECT_EQ(onDiagonal, 2) << c.name;
+      EXPECT_GT(trSignedArea2(*t), 0.0) << c.name;
+    }
+    daDelete2DMeshData();
+    tnResetTinModule();
+  }
+}
+
 TEST_F(MeshToTinTest, ExcludedNodesGetNoVertexAndEveryValueLandsOnItsOwnNode) {
   // A 6-node triangle: corners 1, 3, 5, midside nodes 2, 4, 6 excluded.
   element(nodes({{0, 0}, {5, 0}, {10, 0}, {5, 5}, {0, 10}, {0, 5}}, {2, 4, 6}));

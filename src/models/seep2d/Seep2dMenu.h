@@ -12,6 +12,5 @@ enum spcommand : int {
 // The commands that have their handlers here (Check Simulation has the model checker's, enabled by the
 // same rule as Run).
 const std::vector<int>& spMenuCommands();
-// "New Simulation..." with a 2D mesh, "Material Properties..." always, every other command with a
-// 2D mesh and a simulation.
+// "New Simulation..." with a 2D mesh, every other command with a 2D mesh and a simulation.
 bool spIsMenuItemEnabled(int command);

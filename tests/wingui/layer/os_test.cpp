@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -140,6 +141,29 @@ TEST_F(OsTest, AnUnwritableSystemFolderAsksForFoldersUntilOneCanBeWritten) {
   for (const auto& message : ui.messages) shown.push_back(message.text);
   EXPECT_EQ(shown, (std::vector<std::string>{"You do not have write permissions in " + userBase + ".",
                                              "You do not have write permissions in " + gone + "/ either."}));
+}
+
+// Every question cancelled, in a process of its own: it ends and tells on stderr how often it asked
+// and what it showed last.
+const RecordingUserInterface* endingUi = nullptr;
+const ListedAnswers* endingAnswers = nullptr;
+
+void askUntilTheEnd(const std::string& temp, const RecordingUserInterface& ui) {
+  static ListedAnswers nobody({});
+  endingUi = &ui;
+  endingAnswers = &nobody;
+  setenv("TEMP", temp.c_str(), 1);
+  setQuestionAsker(&nobody);
+  std::atexit([] {
+    std::fprintf(stderr, "asked %zu times; last shown: %s\n", endingAnswers->asked.size(),
+                 endingUi->messages.empty() ? "none" : endingUi->messages.back().text.c_str());
+  });
+  ouGetTempBase();
+}
+
+TEST_F(OsTest, AFolderThatNeverBecomesWritableEndsTheProgramAfterFifteenQuestions) {
+  EXPECT_EXIT(askUntilTheEnd((root / "missing").string(), ui), ::testing::ExitedWithCode(0),
+              "asked 15 times; last shown: Put down the mouse, and slowly back away from the computer");
 }
 
 TEST_F(OsTest, StaleFoldersOfEndedProcessesGoAndLiveOnesStay) {

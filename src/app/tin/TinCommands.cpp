@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kSelectBoundaryTriangles = 37941;
+constexpr int kFillBetweenTinsToSolid = 37934, kFillBetweenTinsTo3DMesh = 37935;
 
 std::vector<ETreeItem*> explorerTinNodes() {
   std::vector<ETreeItem*> nodes;
@@ -78,6 +79,21 @@ ETreeItem* tnPropertiesNode() {
   return root && ptHasModuleProperties(root->GetModuleKind()) ? selected.front() : nullptr;
 }
 
+// The TIN count of the explorer's menu is the explorer's; every other menu counts the graphics'.
+TinMenuState tinMenuState(bool explorerMenu) {
+  std::vector<tinrec*> selected;
+  seGetChosenTins(selected, explorerMenu);
+  TinMenuFacts facts;
+  facts.tinsExist = tnGetTinCount() > 0;
+  facts.selectedTins = static_cast<int>(selected.size());
+  facts.activeTinExists = facts.tinsExist && tnGetActiveTin();
+  facts.vertexStringsSelected = !seSelectedVertexStrings().empty();
+  facts.verticesSelected = !seSelectedVertices().empty();
+  facts.mesh2dExists = me2DMesh().nodes.numNodes > 0;
+  facts.tinContoursShown = tnGetDisplayOptions().contours.IsOn() != 0;
+  return tnBuildTinMenuState(facts);
+}
+
 }  // namespace
 
 // The explorer keeps its TIN nodes selected (a new TIN's node is) while the user picks TINs in the
@@ -95,17 +111,7 @@ std::vector<tinrec*> tnGetTinsToActOn() {
   return tins;
 }
 
-TinMenuState tnGetTinMenuState() {
-  TinMenuFacts facts;
-  facts.tinsExist = tnGetTinCount() > 0;
-  facts.selectedTins = static_cast<int>(tnGetSelectedTins().size());
-  facts.activeTinExists = facts.tinsExist && tnGetActiveTin();
-  facts.vertexStringsSelected = !seSelectedVertexStrings().empty();
-  facts.verticesSelected = !seSelectedVertices().empty();
-  facts.mesh2dExists = me2DMesh().nodes.numNodes > 0;
-  facts.tinContoursShown = tnGetDisplayOptions().contours.IsOn() != 0;
-  return tnBuildTinMenuState(facts);
-}
+TinMenuState tnGetTinMenuState() { return tinMenuState(ptRunningContextCommand()); }
 
 void tnNewTinCommand() {
   if (tnGetCurrentTool() == kToolSelectTinsId) seClearSelectedTins(true);
@@ -217,6 +223,11 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetEnableRule(kSelectBoundaryTriangles, [] { return tnGetTinMenuState().selectBoundaryTriangles; });
   cmSetEnableRule(CMD_TRIANGULATE_TIN, [] { return tnGetTinMenuState().triangulate; });
   cmSetEnableRule(CMD_TIN_SETTINGS, [] { return tnGetTinMenuState().tinSettings; });
+  // The items of the explorer's menu of several TIN nodes that hang on how many are selected.
+  for (const auto& [id, flag] : {std::pair{kFillBetweenTinsToSolid, &TinMenuState::fillBetweenTinsToSolid},
+                                {kFillBetweenTinsTo3DMesh, &TinMenuState::fillBetweenTinsTo3DMesh},
+                                {CMD_INTERSECT_TINS, &TinMenuState::intersectTins}})
+    ptSetContextCommandState(id, {[flag] { return tinMenuState(true).*flag; }, {}});
   cmSetCommandHandler(CMD_SNAP_VERTICES_TO_TIN, ewSnapVerticesToTin);
   cmSetEnableRule(CMD_SNAP_VERTICES_TO_TIN, [] { return tnGetTinMenuState().snapVerticesToTin; });
 }

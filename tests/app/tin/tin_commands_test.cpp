@@ -16,6 +16,7 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/NodeList.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tools/items/DataSetItems.h"
@@ -25,6 +26,7 @@
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/visibility/ObjectVisibility.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/TinTriangulation.h"
@@ -196,6 +198,38 @@ TEST_F(TinCommandsTest, TheMenuCountsTheTinsSelectedInTheGraphics) {
   seClearSelectedTins(true);
   EXPECT_FALSE(tnGetTinMenuState().fillBetweenTinsToSolid) << "one TIN node selected in the explorer";
   ptTree().SetSelection({});
+}
+
+// The explorer's menu of several TIN nodes counts the TINs selected there, as the graphics menus
+// count theirs: Fill Between TINS -> 3D Mesh wants two TINs and a 2D mesh.
+TEST_F(TinCommandsTest, TheExplorersMenuOfSeveralTinsCountsTheTinsSelectedThere) {
+  constexpr int kFillBetweenTinsTo3DMesh = 37935;
+  tnInstallTinCommands({});
+  cmSetCommandHandler(kFillBetweenTinsTo3DMesh, [] {});
+  tinrec* a = squareTin();
+  tinrec* b = squareTin();
+  tinrec* c = squareTin();
+  seClearSelectedTins(true);
+  seInsertTinIntoSelectedTins(a, false, false);
+  seInsertTinIntoSelectedTins(b, false, false);
+  const auto offered = [](const std::vector<ETreeItem*>& nodes) {
+    ptTree().SetSelection(nodes);
+    const ContextMenu menu = ptPrepareContextMenu(nodes.front(), 0, 0);
+    for (const MenuEntry& entry : menu.entries)
+      if (entry.kind == MenuEntry::Command && entry.id == kFillBetweenTinsTo3DMesh) return entry.enabled;
+    ADD_FAILURE() << "not in the menu";
+    return false;
+  };
+  EXPECT_FALSE(offered({a->treeItem, b->treeItem})) << "no 2D mesh";
+  noNewNode(&me2DMesh().nodes, true, false);
+  EXPECT_TRUE(offered({a->treeItem, c->treeItem})) << "two TIN nodes and a 2D mesh";
+  EXPECT_FALSE(offered({a->treeItem, b->treeItem, c->treeItem})) << "three TIN nodes, two TINs in the graphics";
+  seInsertTinIntoSelectedTins(c, false, false);
+  EXPECT_TRUE(offered({a->treeItem, b->treeItem})) << "two TIN nodes, three TINs in the graphics";
+  me2DMesh().Reset();
+  ptTree().SetSelection({});
+  seClearSelectedTins(true);
+  cmRemoveCommandHandler(kFillBetweenTinsTo3DMesh);
 }
 
 TEST_F(TinCommandsTest, NewTinIsActiveAndLockAllVerticesToggles) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -68,6 +69,8 @@ CEditWindowXYZFBar::~CEditWindowXYZFBar() {
 
 void CEditWindowXYZFBar::OnRefresh(const XYZFInfo& info) {
   const double values[] = {info.x, info.y, info.z, info.f};
+  const double minima[] = {info.xMin, info.yMin, info.zMin, info.fMin};
+  const double maxima[] = {info.xMax, info.yMax, info.zMax, info.fMax};
   const unsigned flags[] = {info.xFlags, info.yFlags, info.zFlags, info.fFlags};
   const bool none = info.xFlags == 0 && info.yFlags == 0 && info.zFlags == 0 && info.fFlags == 0;
   for (int i = 0; i < 4; ++i) {
@@ -81,7 +84,9 @@ void CEditWindowXYZFBar::OnRefresh(const XYZFInfo& info) {
     if (focused_[i] && e->text() != shownTexts_[i] && e->isEnabled() && !e->isReadOnly()) continue;
     if (none || (flags[i] & XYZF_MIXED))
       e->clear();
-    else
+    else if (flags[i] & XYZF_RANGED)
+      e->setText(QString::fromStdString(xyzfFieldText(std::min(std::max(values[i], minima[i]), maxima[i]), i)));
+    else  // a range given for an earlier selection says nothing about this one
       e->setText(QString::fromStdString(xyzfFieldText(values[i], i)));
     shownTexts_[i] = e->text();
   }

@@ -401,6 +401,31 @@ TEST_F(SelectToolsProgramTest, TheBarShowsFWithSixDecimals) {
   }
 }
 
+TEST_F(SelectToolsProgramTest, ABarFieldShowsItsValueWithinTheRangeItIsGiven) {
+  auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
+  ASSERT_NE(bar, nullptr);
+  // In order: a range given with its field's flag holds the shown value inside it; the next
+  // refresh without the flag shows the value as it is, whatever range an earlier one gave.
+  const struct {
+    double value, min, max;
+    unsigned extra;
+    const char* x;
+  } cases[] = {
+      {12.5, 0.0, 10.0, XYZF_RANGED, "10.0"},
+      {-3.0, 0.0, 10.0, XYZF_RANGED, "0.0"},
+      {4.0, 0.0, 10.0, XYZF_RANGED, "4.0"},
+      {12.5, 0.0, 10.0, 0, "12.5"},
+  };
+  for (const auto& c : cases) {
+    XYZFInfo info;
+    info.x = c.value;
+    info.xMin = c.min, info.xMax = c.max;
+    info.xFlags = kFieldEdit | c.extra;
+    bar->OnRefresh(info);
+    EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldX)->text().toStdString(), c.x) << c.value << " " << c.extra;
+  }
+}
+
 // The polygon is drawn while the command tracks it: its clicks and the Return that ends it are
 // queued once the tracking holds the mouse.
 TEST_F(SelectToolsProgramTest, SelectWithPolyTakesTheToolsKindOrWarns) {

@@ -70,7 +70,7 @@ CDlgShadingOpts::CDlgShadingOpts(const drShadingOptions& options, QWidget* paren
   top->addLayout(picture);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addLayout(kitOkCancelRow(this));
+  layout->addLayout(kitHelpOkCancelRow(this));
 
   connect(m_useLight, &QCheckBox::clicked, this, [this](bool on) {
     m_options.setUseLight(on);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "base/io/ProgramFolders.h"
+
 CFileDialogZELTTemplate::CFileDialogZELTTemplate(const std::string& title, bool open, bool multiple,
                                                  const std::string& filter, int* filterIndex, std::string* folder,
                                                  std::vector<std::string>* names, bool overwritePrompt, QWidget* parent)
@@ -68,7 +70,6 @@ int CFileDialogZELTTemplate::DoModal() {
   FileDialogResult result = splitChosenFiles(paths);
   if (m_pNames) *m_pNames = std::move(result.names);
   if (m_pFolder) *m_pFolder = result.folder;
-  std::error_code ignored;  // a folder that vanished meanwhile leaves the current directory
-  std::filesystem::current_path(result.folder, ignored);
+  ouSetCurrentDirectory(result.folder);  // a folder that vanished meanwhile leaves the current directory
   return 1;
 }

@@ -11,6 +11,7 @@
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/Quadric.h"
 #include "wingui/draw/ViewLink.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -247,9 +248,14 @@ void drFillPie(int x, int y, int width, int height, int startDegrees, int sweepD
   drFillSector({double(x), double(y), double(x + width), double(y + height)}, start, end);
 }
 
-void drArc(int x, int y, int width, int height, int, int) {
+void drArc(int x, int y, int width, int height, int startDegrees, int endDegrees) {
   if (!drCurrentGLRecord()) return;
-  drPixelModeScope pixels;
+  if (!inScreenMode()) {
+    drOutlineArc({double(x), double(y), double(x + width), double(y + height)}, startDegrees * M_PI / 180.0,
+                 endDegrees * M_PI / 180.0);
+    return;
+  }
+  // On screen pixels the outline is always the whole ellipse.
   drawEllipse(roundHalfUp(x) + width / 2.0, roundHalfUp(y) + height / 2.0, width, height, false);
 }
 
@@ -266,6 +272,8 @@ void drFlush() {
 }
 
 void drFlushOpenGL() {
+  // The context and the open run belong to the UI thread.
+  if (!ouIsGuiThread()) return;
   drClosePrimitive();
   glFlush();
 }

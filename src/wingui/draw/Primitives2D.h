@@ -34,8 +34,9 @@ void drFillSector(const drBox& box, double start, double end);
 // The arc of the same ellipse, or its whole outline when the angles coincide.
 void drOutlineArc(const drBox& box, double start, double end);
 void drFillPie(int x, int y, int width, int height, int startDegrees, int sweepDegrees);
-// Always a whole ellipse outline on OpenGL, whatever the angles.
+// The arc from the start to the end angle (degrees); on screen pixels always the whole outline.
 void drArc(int x, int y, int width, int height, int startDegrees, int endDegrees);
 // Ends a frame: closes the open primitive, flushes, and shows the picture.
 void drFlush();
+// Closes the open primitive and flushes; nothing off the UI thread.
 void drFlushOpenGL();

@@ -102,6 +102,7 @@ TEST_F(LightingAndSliderTest, LightingDialogPlacesTheLightAndFollowsTheLightSour
   whenModal([&checked](QWidget* dialog) {
     if (!dialog) return ADD_FAILURE() << "no dialog";
     EXPECT_EQ(dialog->windowTitle(), "Lighting Options");
+    EXPECT_NE(kitDialogItem(dialog, 56565), nullptr) << "the Help button";
     auto* edit = dynamic_cast<CEditZELTFloat*>(kitDialogItem(dialog, 7));
     EXPECT_EQ(edit->text(), "0.30");
     QWidget* canvas = kitDialogItem(dialog, 5);

@@ -12,6 +12,12 @@
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/WindowImage.h"
+#include "wingui/os/GuiThreadCall.h"
+
+// Stands for the UI thread's caller, so that the test thread counts as the UI thread and others do not.
+struct IdleGuiCaller : GuiThreadCaller {
+  int callBlocking(const std::function<int()>&) override { return 0; }
+};
 
 class PixelWindowTest : public ::testing::Test {
  protected:

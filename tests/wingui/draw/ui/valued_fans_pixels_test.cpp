@@ -9,11 +9,6 @@
 
 namespace {
 
-// Stands for the UI thread's caller, so that the test thread counts as the UI thread and others do not.
-struct IdleCaller : GuiThreadCaller {
-  int callBlocking(const std::function<int()>&) override { return 0; }
-};
-
 class ValuedFansPixelsTest : public PixelWindowTest {
  protected:
   static constexpr uint32_t kLowColour = 0x0000FF, kHighColour = 0xFF0000;
@@ -34,7 +29,7 @@ class ValuedFansPixelsTest : public PixelWindowTest {
     PixelWindowTest::TearDown();
   }
 
-  IdleCaller caller;
+  IdleGuiCaller caller;
 };
 
 // A fan at the ramp's low end and a strip at its high end, drawn only on the UI thread: called from

@@ -1,0 +1,59 @@
+#include <thread>
+
+#include "PixelWindowFixture.h"
+#include "wingui/draw/Primitive.h"
+#include "wingui/draw/Projection.h"
+
+namespace {
+
+class Primitives2DTest : public PixelWindowTest {
+ protected:
+  bool inkNear(int x, int y) const {
+    for (int j = -2; j <= 2; ++j)
+      for (int i = -2; i <= 2; ++i)
+        if (at(x + i, y + j) != kWhite) return true;
+    return false;
+  }
+};
+
+// A quarter arc from 0 to 90 degrees of the circle of radius 40 about (80, 60): its rim up and to
+// the right, none of it down and to the left. On screen pixels the arc is a whole outline.
+TEST_F(Primitives2DTest, AnArcKeepsItsAnglesExceptOnScreenPixels) {
+  struct Case {
+    int mode;
+    int x, y;
+    bool ink;
+  };
+  const Case cases[] = {
+      {kProjectWorld, 108, 32, true},  {kProjectWorld, 52, 88, false}, {kProjectWorld, 120, 60, true},
+      {kProjectScreen, 108, 32, true}, {kProjectScreen, 52, 88, true},
+  };
+  for (const Case& c : cases) {
+    drSetProjectionMode(kProjectScreen);
+    drSetColor({255, 255, 255, 0});
+    drFillRectangle(0, 0, kWidth, kHeight);
+    drSetColor({0, 0, 0, 0});
+    drSetProjectionMode(c.mode);
+    drArc(40, 20, 80, 80, 0, 90);
+    drSetProjectionMode(kProjectWorld);
+    capture();
+    EXPECT_EQ(inkNear(c.x, c.y), c.ink) << "mode " << c.mode << " at " << c.x << "," << c.y;
+  }
+}
+
+TEST_F(Primitives2DTest, FlushingOpenGLFromAnotherThreadLeavesTheOpenRunAlone) {
+  IdleGuiCaller caller;
+  ouSetGuiThreadCaller(&caller);
+  drSetProjectionMode(kProjectScreen);
+  drMoveTo(10, 10);
+  drLineTo(50, 10);
+  ASSERT_EQ(drState().openPrimitive, kPrimLines);
+  std::thread([] { drFlushOpenGL(); }).join();
+  EXPECT_EQ(drState().openPrimitive, kPrimLines);
+  drFlushOpenGL();
+  EXPECT_EQ(drState().openPrimitive, kPrimNone);
+  drSetProjectionMode(kProjectWorld);
+  ouSetGuiThreadCaller(nullptr);
+}
+
+}  // namespace

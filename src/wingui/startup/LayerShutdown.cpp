@@ -8,6 +8,7 @@
 #include "wingui/events/EventQueue.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/output/FrameFile.h"
+#include "wingui/output/MenuPrompts.h"
 #include "wingui/windows/WindowRecords.h"
 
 void wnDestroyAllWindows() {
@@ -20,6 +21,8 @@ void drShutdown() {
   ouRunInGuiThread([] {
     wnDestroyAllWindows();
     drFreeFonts();
+    // A closed layer answers no prompt of the commands it added to the menus.
+    wnCloseMenuPrompts();
     // A frame file the layer made for recording goes with it, so no temporary file outlives the run.
     drCloseFrameFile();
   });

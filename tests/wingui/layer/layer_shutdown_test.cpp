@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "LayerFixture.h"
 #include "platform/RecordingUserInterface.h"
@@ -10,6 +11,7 @@
 #include "wingui/draw/Fonts.h"
 #include "wingui/os/TempFolder.h"
 #include "wingui/output/FrameFile.h"
+#include "wingui/output/MenuPrompts.h"
 #include "wingui/startup/LayerShutdown.h"
 
 namespace {
@@ -19,6 +21,7 @@ class LayerShutdownTest : public LayerTest {
   void TearDown() override {
     wnSetClosing(false);
     drClearPatternBitmaps();
+    wnResetMenuPrompts();
     LayerTest::TearDown();
   }
 };
@@ -44,6 +47,14 @@ TEST_F(LayerShutdownTest, ShutdownAlsoFreesTheFontTable) {
   drShutdown();
   EXPECT_EQ(factory.windows[5]->destroys, 1);
   EXPECT_EQ(drGetFont(font), nullptr);
+}
+
+TEST_F(LayerShutdownTest, ShutdownEndsThePromptsOfCommandsAddedAtRunTime) {
+  wnSetMenuItemPrompt(40001, "Runs the first tool");
+  std::string prompt;
+  ASSERT_EQ(wnGetMenuItemPrompt(40001, &prompt), 1);
+  drShutdown();
+  EXPECT_EQ(wnGetMenuItemPrompt(40001, &prompt), 0);
 }
 
 TEST_F(LayerShutdownTest, ShutdownClosesTheRecordedFrameFileAndDeletesTheOneTheLayerMade) {

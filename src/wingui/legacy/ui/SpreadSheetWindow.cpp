@@ -183,6 +183,15 @@ void SpreadSheetWindow::Key(int key) {
   BeginEdit(m_sheet.CurrentRow(), m_sheet.CurrentColumn(), true);
 }
 
+// The control keeps Tab for itself: on the sheet, as in its editor, Tab moves to the next column.
+bool SpreadSheetWindow::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && !wnIsBusy()) {
+    Key(SHEET_NEXT_COLUMN);
+    return true;
+  }
+  return LegacyWidget::event(event);
+}
+
 void SpreadSheetWindow::mousePressEvent(QMouseEvent*) {
   if (editing()) setFocus();
 }

@@ -37,6 +37,7 @@ class SpreadSheetWindow : public LegacyWidget<QWidget> {
   void Key(int key);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

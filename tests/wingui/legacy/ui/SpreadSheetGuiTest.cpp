@@ -126,6 +126,25 @@ TEST_F(SpreadSheetGui, LockedCellsLongTextsAndRangesBeep) {
   EXPECT_EQ(current(), std::pair(1, 0));
 }
 
+TEST_F(SpreadSheetGui, TabOnTheSheetItselfMovesToTheNextColumnNotToAnotherControl) {
+  int values[3] = {1, 2, 3};
+  wnSetSpreadsheetSize(kSpreadSheetGuiDialog, kItem, 3, 3);
+  wnBindSpreadsheetInts(kSpreadSheetGuiDialog, kItem, 3, 0, 1, {values});
+  wnLockSpreadsheetCells(kSpreadSheetGuiDialog, kItem, -1, 2, true);
+  window->BeginEdit(0, 0, true);
+  click(0, 2);  // a locked cell: the sheet keeps the focus, the current cell stays
+  ASSERT_EQ(current(), std::pair(0, 0));
+
+  QTest::keyClick(window.get(), Qt::Key_Tab);
+  EXPECT_EQ(current(), std::pair(0, 1));
+  EXPECT_EQ(window->editor()->text(), "1") << "the editor opens on the next column's cell";
+  const int beeps = ui.beeps;
+  window->setFocus();
+  QTest::keyClick(window.get(), Qt::Key_Tab);
+  EXPECT_EQ(current(), std::pair(0, 1)) << "the locked column is not entered";
+  EXPECT_EQ(ui.beeps, beeps + 1);
+}
+
 TEST_F(SpreadSheetGui, ScrollingFollowsTheEditedCellAndAResizeClosesTheEditor) {
   EXPECT_EQ(window->sheet()->Columns(), 20) << "a new spreadsheet has 20 x 20 cells";
   EXPECT_TRUE(window->sheet()->flags() & SHEET_VSCROLL);

@@ -167,7 +167,7 @@ class MaterialCardReader {
 }  // namespace
 
 void daWriteMaterialFile(const std::string& path, bool& failed) {
-  const CardFile file = daOpenCardFileForWriting(path);
+  CardFile file = daOpenCardFileForWriting(path);
   if (!file) {
     failed = true;
     return;
@@ -182,6 +182,8 @@ void daWriteMaterialFile(const std::string& path, bool& failed) {
   }
   // A MODFLOW simulation keeps the properties itself.
   if (!mfSimulationExists()) writeProperties(file.get(), materials);
+  // A full disk shows only when the buffered cards reach it: the save is not taken as written.
+  if (!daCloseCardFileOrReport(file, path)) failed = true;
 }
 
 bool daiReadMaterialData(std::FILE* file) {

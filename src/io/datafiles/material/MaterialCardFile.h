@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <string>
 
-// Writes the global material list; failed is set (after the message) when the file cannot be opened.
+// Writes the global material list; failed is set (after the message) when the file cannot be opened
+// or not written to its end.
 void daWriteMaterialFile(const std::string& path, bool& failed);
 
 // Reads the cards of an open material file, in any order, into the global material list: materials are

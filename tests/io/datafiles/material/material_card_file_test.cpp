@@ -132,6 +132,17 @@ TEST_F(MaterialCardFileTest, ExistingMaterialsNamedInTheFileTakeItsOrder) {
   EXPECT_EQ(mlFindMaterialById(9)->name, "new");
 }
 
+// A disk that fills up while the cards are written must not pass for a saved file.
+TEST_F(MaterialCardFileTest, AFileThatCannotBeWrittenToTheEndIsReportedAndFails) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  add(1, "sand");
+  bool failed = false;
+  daWriteMaterialFile("/dev/full", failed);
+  EXPECT_TRUE(failed);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error: the file /dev/full could not be written.");
+}
+
 // Every property card but "MLD" makes the material it names.
 TEST_F(MaterialCardFileTest, OnlyDispersivityLeavesMissingMaterialsUnmade) {
   write("MAT\nopaq 1\nMLD 4 1 2.5\nMTRN 6 1 100\nMPOR 11 0.2\nXYZ 12 1\n");

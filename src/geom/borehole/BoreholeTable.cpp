@@ -156,4 +156,6 @@ void bhWriteBoreholeText(bool& failed, const std::string& path, const std::vecto
                    daFormatCardReal(c->y).c_str(), daFormatCardReal(c->z).c_str(), c->soilId, c->hguId, c->horizonId);
     }
   }
+  // A full disk shows only when the buffered lines reach it: the export is not taken as written.
+  if (!daCloseCardFileOrReport(file, path)) failed = true;
 }

@@ -93,6 +93,17 @@ TEST_F(BoreholeTest, TheTextExportWritesOneLinePerContact) {
   std::filesystem::remove(path);
 }
 
+// A disk that fills up while the lines are written must not pass for an exported file.
+TEST_F(BoreholeTest, ATextExportThatCannotBeWrittenToTheEndIsReportedAndFails) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  boreholerec* a = addBorehole("A", 1.5, 2, {10, 0.25});
+  bool failed = false;
+  bhWriteBoreholeText(failed, "/dev/full", {a});
+  EXPECT_TRUE(failed);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error: the file /dev/full could not be written.");
+}
+
 TEST_F(BoreholeTest, TheDefaultWidthFollowsOneHolesDepthOrThePlanDiagonal) {
   bhGetDisplayOptions().width = 1.0;
   bhComputeDefaultWidth(nullptr);

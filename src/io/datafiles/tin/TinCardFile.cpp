@@ -289,10 +289,7 @@ void daWriteTINFile(const std::string& path, const std::vector<tinrec*>& tins, b
   tnGetActiveTin();
   for (size_t i = 0; i < tins.size(); ++i) tnWriteTinCards(tins[i], file.get(), static_cast<int>(i) + 1);
   // A full disk shows only when the buffered cards reach it: the file is not taken as written.
-  if (!daCloseCardFile(file)) {
-    utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
-    failed = true;
-  }
+  if (!daCloseCardFileOrReport(file, path)) failed = true;
 }
 
 bool daiReadTINData(std::FILE* file, const std::string& path) {

@@ -16,6 +16,7 @@ namespace {
 // mouse after a drag, let go after a click. The gesture that follows reads on from it, so inputs
 // that arrived while the press was being told are not lost.
 std::unique_ptr<drTrackWindow> dragWindow;
+bool pressOver = false;
 
 }  // namespace
 
@@ -26,8 +27,11 @@ void inReleaseDragWindow() {
   dragWindow.reset();
 }
 
+void inSetPressOver(bool over) { pressOver = over; }
+
 bool inWaitForMouseDrag(int window, int control, int x, int y, int button) {
   inReleaseDragWindow();
+  if (pressOver) return false;
   std::unique_ptr<drTrackWindow> track = drMakeTrackWindow(drGetDrawingRecord(window, control));
   if (!track) return false;
   const drTrackInputKind release = button == 3 ? kTrackRightUp : kTrackLeftUp;

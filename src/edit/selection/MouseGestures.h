@@ -16,6 +16,9 @@ struct ScreenRect {
 // True when the pointer leaves (x, y) by more than 4 pixels in x or y while the button (1 left,
 // 3 right) is held; false when the button is released first. Called from the button's press.
 bool inWaitForMouseDrag(int window, int control, int x, int y, int button);
+// While set, the event the tool runs for has no press under way (a context-menu request from the menu
+// key, or one the window system sends after the release): inWaitForMouseDrag answers false at once.
+void inSetPressOver(bool over);
 // The window that told the last press, with the inputs that followed (after a drag it still holds the
 // mouse), for the routine that follows the gesture (null when there is none). The tool event lets go
 // of it at its end.

@@ -62,7 +62,9 @@ bool follow(const Point3d& grab, bool freeDrag, const Point3d* target,
   drTrackInput input;
   int lastX = -1, lastY = -1;
   bool moved = false;
-  while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost) {
+  // The drag began with the left or the right button down; it ends with its release.
+  while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackRightUp &&
+         input.kind != kTrackFocusLost) {
     if (input.kind != kTrackMove || (input.x == lastX && input.y == lastY)) continue;
     lastX = input.x, lastY = input.y;
     Point3d place;

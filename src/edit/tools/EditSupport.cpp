@@ -64,8 +64,9 @@ bool edFollowMouse(const std::function<void(int x, int y)>& moved) {
   if (!window) return false;
   window->capture();
   drTrackInput input;
-  // The drag began with the left button down; it ends with its release.
-  while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost)
+  // The drag began with the left or the right button down; it ends with its release.
+  while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackRightUp &&
+         input.kind != kTrackFocusLost)
     if (input.kind == kTrackMove) moved(input.x, input.y);
   window->release();
   return true;

@@ -132,12 +132,12 @@ void rightClickBoundaryFaces(bool extend, int x, int y) {
 // faces inside (crossed). Without Shift or Control the selection starts afresh.
 void runBoundaryFaceTool(const MouseToolEvent& event, int x, int y) {
   const bool extend = event.shift || event.control;
-  if (event.button == 3) {
+  const bool dragged = edSelectToolDragged(event, x, y);
+  if (event.button == 3 && !dragged) {
     rightClickBoundaryFaces(extend, x, y);
     return;
   }
-  if (event.button != 1) return;
-  const bool dragged = inWaitForMouseDrag(0, -1, x, y, 1);
+  if (event.button != 1 && event.button != 3) return;
   if (!extend) seClearSelectedBoundaryFaces(false);
   if (!dragged)
     sePickBoundaryFacePatch(x, y);

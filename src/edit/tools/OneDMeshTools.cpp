@@ -5,7 +5,6 @@
 
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
-#include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/tools/ModuleTools.h"
@@ -139,7 +138,7 @@ void runBranchTool(E1DMesh& mesh, const MouseToolEvent& event, int x, int y) {
     if (event.button == 3) edShowToolContextMenu(k1DMeshMenuNothing, x, y);
     return;
   }
-  if (event.button == 1 && inWaitForMouseDrag(0, -1, x, y, 1) && !edSelectToolDrag(kind, event, x, y)) return;
+  if (edSelectToolDragged(event, x, y) && !edSelectToolDrag(kind, event, x, y)) return;
   clickBranches(mesh, event, x, y);
 }
 

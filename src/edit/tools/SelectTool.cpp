@@ -43,8 +43,12 @@ void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x,
     if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
     return;
   }
-  if (event.button == 1 && inWaitForMouseDrag(0, -1, x, y, 1) && !edSelectToolDrag(kind, event, x, y)) return;
+  if (edSelectToolDragged(event, x, y) && !edSelectToolDrag(kind, event, x, y)) return;
   edSelectToolClick(kind, event, x, y);
+}
+
+bool edSelectToolDragged(const MouseToolEvent& event, int x, int y) {
+  return (event.button == 1 || event.button == 3) && inWaitForMouseDrag(0, -1, x, y, event.button);
 }
 
 bool edSelectToolDrag(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {

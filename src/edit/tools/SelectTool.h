@@ -22,6 +22,9 @@ struct SelectKind {
 };
 
 void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x, int y);
+// Waits on the press of the left or the right button (either draws the box or moves the object);
+// true when it became a drag. False at once for the other buttons.
+bool edSelectToolDragged(const MouseToolEvent& event, int x, int y);
 // The click half of the tool, for a tool that has already told the click from a drag.
 void edSelectToolClick(const SelectKind& kind, const MouseToolEvent& event, int x, int y);
 // The drag half: moves the object the drag started on or tracks the box; true when the box turned

@@ -125,6 +125,12 @@ void edToolMouseEvent(int flags, int x, int y) {
   edFlushToolFeedback();
 }
 
+void edToolContextMenuClick(int flags, int x, int y) {
+  inSetPressOver(true);
+  edToolMouseEvent(flags, x, y);
+  inSetPressOver(false);
+}
+
 void edToolDoubleClick(int flags, int x, int y) {
   MouseToolEvent event = ouDecodeMouseFlags(flags);
   event.doubleClick = 1;

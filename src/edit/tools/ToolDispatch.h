@@ -25,6 +25,8 @@ MouseToolEvent ouDecodeMouseFlags(int flags);
 bool edDispatchesTool(int tool);
 // Entry from the graphics window: x, y in client pixels.
 void edToolMouseEvent(int flags, int x, int y);
+// A right click told as a context-menu request, with no button held any more: a click for the tool.
+void edToolContextMenuClick(int flags, int x, int y);
 // The window's double-click path: "Select TINs" and the string tools get it with doubleClick = 1;
 // unless "Select TINs" took it, the properties of the selection then open.
 void edToolDoubleClick(int flags, int x, int y);

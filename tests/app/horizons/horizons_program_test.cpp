@@ -37,6 +37,7 @@
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
+#include "map/autobuild/ui/AutoBuildCommand.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
 #include "map/conmod/CovAtts.h"
@@ -107,6 +108,22 @@ class HorizonsProgramTest : public RunningProgramFixture {
 };
 
 }  // namespace
+
+// Without boreholes the build stops at its boundary check and the explorer gains no borehole root.
+TEST_F(HorizonsProgramTest, BuildingHorizonCoveragesWithoutBoreholesAddsNoBoreholeRoot) {
+  start({"zelt"});
+  std::string text;
+  whenModal([&text](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text().toStdString();
+    ASSERT_NE(box->button(QMessageBox::Ok), nullptr);
+    box->button(QMessageBox::Ok)->click();
+  });
+  fcAutoBuildHorizonCoverages(nullptr);
+  EXPECT_EQ(text, "You must create a coverage with a single (boundary) polygon.");
+  EXPECT_EQ(ptGetModuleRoot(MK_BOREHOLE), nullptr);
+}
 
 TEST_F(HorizonsProgramTest, AutoAssignRunsTheOptimiserAndWritesItsBestTable) {
   start({"zelt"});

@@ -199,7 +199,7 @@ void CMainKVXFrame::createGraphicsWindow() {
     const Qt::KeyboardModifiers keys = QApplication::keyboardModifiers();
     const int flags = MK_RBUTTON_FLAG | ((keys & Qt::ShiftModifier) ? MK_SHIFT_FLAG : 0) |
                       ((keys & Qt::ControlModifier) ? MK_CONTROL_FLAG : 0);
-    static_cast<CMainGraphicsSurface&>(surface).runToolEvent(flags, point);
+    static_cast<CMainGraphicsSurface&>(surface).runToolContextMenuClick(flags, point);
   });
   edSetToolContextMenuHost([this, &surface](int menu, int x, int y, const std::vector<int>& removed) {
     const QPoint at = surface.mapToGlobal(QPoint(x, y));

@@ -91,7 +91,8 @@ void CMainGraphicsSurface::showViewCursor() {
 }
 
 bool CMainGraphicsSurface::event(QEvent* event) {
-  // A right press that zoomed or turned the view is not also a click for the context menu.
+  // A right press that zoomed or turned the view, or that a module tool took, is not also a click for
+  // the context menu.
   if (event->type() == QEvent::ContextMenu && swallowContextMenu_) {
     swallowContextMenu_ = false;
     event->accept();
@@ -164,9 +165,13 @@ void CMainGraphicsSurface::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (runViewTool(*event)) return;
-  if (event->button() == Qt::LeftButton && edDispatchesTool(tnGetCurrentTool())) {
+  const bool right = event->button() == Qt::RightButton;
+  if ((event->button() == Qt::LeftButton || right) && edDispatchesTool(tnGetCurrentTool())) {
     setFocus();
-    runToolEvent(MK_LBUTTON_FLAG | modifierFlags(event->modifiers()), at);
+    // The tool takes the right press while the button is down, to tell a drag from a click; the
+    // context-menu request that comes with the press is not a second click.
+    swallowContextMenu_ = right;
+    runToolEvent((right ? MK_RBUTTON_FLAG : MK_LBUTTON_FLAG) | modifierFlags(event->modifiers()), at);
     return;
   }
   CGraphicsWindow::mousePressEvent(event);
@@ -184,6 +189,11 @@ void CMainGraphicsSurface::mouseDoubleClickEvent(QMouseEvent* event) {
 void CMainGraphicsSurface::runToolEvent(int flags, QPoint at) {
   if (!takesInput()) return;
   runCurrent([&] { edToolMouseEvent(flags, at.x(), at.y()); });
+}
+
+void CMainGraphicsSurface::runToolContextMenuClick(int flags, QPoint at) {
+  if (!takesInput()) return;
+  runCurrent([&] { edToolContextMenuClick(flags, at.x(), at.y()); });
 }
 
 bool CMainGraphicsSurface::runViewTool(const QMouseEvent& event) {

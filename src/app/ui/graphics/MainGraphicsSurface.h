@@ -17,6 +17,8 @@ class CMainGraphicsSurface final : public CGraphicsWindow {
   // Hands a press (Windows-style mouse flags) at the window point to the current tool, with this
   // window current; nothing while the program is busy.
   void runToolEvent(int flags, QPoint at);
+  // A context-menu request that no right press handed to the tool before: a click without a drag.
+  void runToolContextMenuClick(int flags, QPoint at);
 
  protected:
   bool IsRefreshPaused() override;

@@ -25,6 +25,12 @@ bool ownedByThis(const ETreeItem* folder, const ETreeItem* dragged) {
   return dragged && ptGetOwnerItem(dragged) == folder;
 }
 
+ETreeItem* boreholeFolderBelow(ETreeItem* root) {
+  if (!root) return nullptr;
+  if (ETreeItem* folder = ptFindDescendantOfKind(root, TI_BRHOLEFOLDER, false)) return folder;
+  return ptInsertItem(root, std::make_unique<ETreeItemBrHoleFolder>(), true, nullptr);
+}
+
 }  // namespace
 
 // ============================================================================ One borehole
@@ -122,13 +128,9 @@ boreholerec* bhGetItemBorehole(const ETreeItem* item) {
   return node ? node->GetBorehole() : nullptr;
 }
 
-ETreeItem* bhGetBoreholeFolder() {
-  ETreeItem* root = ptGetOrCreateRootItem(kBoreholeRootSlot);
-  if (!root) return nullptr;
-  for (ETreeItem* child = ptGetFirstChildItem(root); child; child = ptGetNextSiblingItem(child))
-    if (child->GetKind() == TI_BRHOLEFOLDER) return child;
-  return ptInsertItem(root, std::make_unique<ETreeItemBrHoleFolder>(), true, nullptr);
-}
+ETreeItem* bhGetBoreholeFolder() { return boreholeFolderBelow(ptGetRootItem(kBoreholeRootSlot)); }
+
+ETreeItem* bhGetOrCreateBoreholeFolder() { return boreholeFolderBelow(ptGetOrCreateRootItem(kBoreholeRootSlot)); }
 
 void bhInstallBoreholeTreeItems() {
   ptSetObjectExporter(TI_BRHOLE, [](const std::string& name, const std::vector<ETreeItem*>& nodes) {
@@ -144,7 +146,8 @@ void bhInstallBoreholeTreeItems() {
     node->SetInsertionFlag(insertionFlag);
     // The borehole's name is unique already; the explorer keeps it as it stands.
     node->SetKeepNameAsGiven(true);
-    ETreeItem* inserted = ptInsertItem(parent ? parent : bhGetBoreholeFolder(), std::move(item), false, nullptr);
+    ETreeItem* const folder = parent ? parent : bhGetOrCreateBoreholeFolder();
+    ETreeItem* inserted = ptInsertItem(folder, std::move(item), false, nullptr);
     if (inserted) node->SetInsertionFlag(false), node->SetKeepNameAsGiven(false);
     return inserted;
   };
@@ -159,6 +162,7 @@ void bhInstallBoreholeTreeItems() {
     if (auto* node = dynamic_cast<ETreeItemBrHole*>(item)) node->SetBorehole(nullptr);
   };
   link.folder = bhGetBoreholeFolder;
-  ptSetTreeFolderMaker(TI_BRHOLEFOLDER, bhGetBoreholeFolder);
+  // A read project's saved folder comes back even where no borehole has made the root yet.
+  ptSetTreeFolderMaker(TI_BRHOLEFOLDER, bhGetOrCreateBoreholeFolder);
   bhSetTreeItemLink(std::move(link));
 }

@@ -76,8 +76,11 @@ class ETreeItemBrHoleFolder : public ETreeItemKVX {
 
 // The borehole of a node of the explorer, or null.
 boreholerec* bhGetItemBorehole(const ETreeItem* item);
-// The "Boreholes" folder under the borehole root, made (with the root) when missing.
+// The "Boreholes" folder anywhere below the borehole root, made under the root when missing; null,
+// with nothing made, when there is no borehole root.
 ETreeItem* bhGetBoreholeFolder();
+// The same, making the borehole root first when missing: the place of a borehole about to be made.
+ETreeItem* bhGetOrCreateBoreholeFolder();
 // The borehole editor as the nodes run it (the dialog's result, 1 for OK); installed with the dialog.
 void bhSetBoreholeEditorRunner(std::function<int(boreholerec* borehole)> runner);
 // Makes the borehole records create, rename and detach their nodes through these classes.

@@ -43,7 +43,7 @@ void fcAutoBuildHorizonCoverages(ETreeItem* item) {
   EAutoBuildSettings& settings = fcGetAutoBuildSettings();
   EAutoBuildState state(settings);
   ETreeItem* boreholes = bhGetBoreholeFolder();
-  ETreeItem* folder = ptFindItemByPath(ptGetParentItem(boreholes), settings.boreholeFolderPath);
+  ETreeItem* folder = boreholes ? ptFindItemByPath(ptGetParentItem(boreholes), settings.boreholeFolderPath) : nullptr;
   state.boreholeFolder = folder && folder->GetKind() == TI_FOLDER && !settings.boreholeFolderPath.empty() ? folder
                                                                                                          : boreholes;
   if (!state.FindBoundaryCoverage()) return;

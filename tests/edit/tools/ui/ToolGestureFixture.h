@@ -1,6 +1,7 @@
 #pragma once
 // The running program with what the tool window tests do with the mouse: choose a tool, queue a
 // click or a drag at world points on the main graphics window, and wait for the picture to settle.
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -67,9 +68,9 @@ class ToolGestureFixture : public RunningProgramFixture {
     return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
   }
   // The modifiers travel in the event as the keys held while the mouse acts.
-  void post(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-    QCoreApplication::postEvent(&surface(),
-                                new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::LeftButton, held, keys));
+  void post(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier,
+            Qt::MouseButton button = Qt::LeftButton) {
+    QCoreApplication::postEvent(&surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), button, held, keys));
   }
   // A pick or rubber-band loop still waiting for input when the deadline runs out is given an Escape
   // and a release, which end it: the test then fails instead of hanging.
@@ -82,15 +83,22 @@ class ToolGestureFixture : public RunningProgramFixture {
     });
     deadline.start(wait);
   }
-  // A press, moves along the way, and the release, all queued at once: the tool reads them itself.
   void leftGesture(QPoint from, QPoint to, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-    post(QEvent::MouseButtonPress, from, Qt::LeftButton, keys);
+    gesture(Qt::LeftButton, from, to, keys);
+  }
+  // A press, moves along the way, and the release, all queued at once: the tool reads them itself. A
+  // right press brings the context-menu request with it, as the window system sends it.
+  void gesture(Qt::MouseButton button, QPoint from, QPoint to, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    post(QEvent::MouseButtonPress, from, button, keys, button);
+    if (button == Qt::RightButton)
+      QCoreApplication::postEvent(
+          &surface(), new QContextMenuEvent(QContextMenuEvent::Mouse, from, surface().mapToGlobal(from), keys));
     if (from != to) {
       // The drag is told from a click by the first move beyond 4 pixels; the moves after it move.
-      post(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton, keys);
-      post(QEvent::MouseMove, to, Qt::LeftButton, keys);
-      post(QEvent::MouseMove, to, Qt::LeftButton, keys);
+      post(QEvent::MouseMove, (from + to) / 2, button, keys, button);
+      post(QEvent::MouseMove, to, button, keys, button);
+      post(QEvent::MouseMove, to, button, keys, button);
     }
-    post(QEvent::MouseButtonRelease, to, Qt::NoButton, keys);
+    post(QEvent::MouseButtonRelease, to, Qt::NoButton, keys, button);
   }
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QApplication>
 #include <QTimer>
 
 #include "ToolGestureFixture.h"
@@ -78,6 +79,42 @@ TEST_F(BoreholeToolsProgramTest, ADragOnASelectedContactMovesThatContactAlone) {
   ASSERT_TRUE(processUntil([middle] { return middle->z > 5.5; }));
   EXPECT_EQ(seSelectedInterfaces(), std::vector<contactrec*>{middle});
   EXPECT_EQ(top->z, 10.0) << "the other selected contact stays";
+}
+
+// The right button draws the box and drags an object as the left one does, and opens no pop-up
+// after either; a right click still opens the pop-up of the borehole under it.
+TEST_F(BoreholeToolsProgramTest, TheRightButtonDrawsTheBoxAndDragsAsTheLeftDoes) {
+  int popups = 0;
+  QTimer closer;  // closes and counts every pop-up that comes up
+  QObject::connect(&closer, &QTimer::timeout, [&popups] {
+    if (QWidget* menu = QApplication::activePopupWidget()) ++popups, menu->close();
+  });
+  closer.start(10);
+  frontView();
+  chooseTool(kSelectBoreholes);
+  boreholerec* north = bhGetBoreholeList();
+  const QPoint top = onScreen(0, 0, 10), bottom = onScreen(0, 0, 0);
+  const int clear = static_cast<int>(2 * bhGetDisplayOptions().width * maGetScaleX()) + 10;
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    SCOPED_TRACE(button == Qt::LeftButton ? "left" : "right");
+    seClearSelectedBoreholes(false);
+    gesture(button, QPoint(top.x() - clear, top.y() - 5), QPoint(top.x() + clear, bottom.y() + 5));
+    EXPECT_TRUE(processUntil([] { return !seSelectedBoreholeRecords().empty(); }));
+    settle();
+    EXPECT_EQ(seSelectedBoreholeRecords(), std::vector<boreholerec*>{north});
+    EXPECT_EQ(popups, 0);
+  }
+
+  gesture(Qt::RightButton, onScreen(0, 0, 5), onScreen(0, 0, 5));
+  EXPECT_TRUE(processUntil([&popups] { return popups == 1; })) << "a right click opens the pop-up";
+
+  chooseTool(kSelectContacts);
+  contactrec* middle = bhGetContactAtRow(north, 2);
+  gesture(Qt::RightButton, onScreen(0, 0, 5), onScreen(0, 0, 7));
+  EXPECT_TRUE(processUntil([middle] { return middle->z > 5.5; }));
+  settle();
+  EXPECT_EQ(seSelectedInterfaces(), std::vector<contactrec*>{middle});
+  EXPECT_EQ(popups, 1);
 }
 
 // Without a modifier the borehole under the press moves alone; Control keeps the others with it.

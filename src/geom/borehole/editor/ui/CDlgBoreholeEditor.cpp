@@ -389,7 +389,7 @@ ETreeItem* CDlgBoreholeEditor::folderOf(QTreeWidgetItem* item) const {
 void CDlgBoreholeEditor::OnNewHole() {
   QTreeWidgetItem* selected = m_tree->currentItem();
   if (!selected) {
-    ETreeItem* folder = bhGetBoreholeFolder();
+    ETreeItem* folder = bhGetOrCreateBoreholeFolder();
     if (!folder) return;
     selected = m_tree->topLevelItemCount() ? m_tree->topLevelItem(0) : addFolderItem(nullptr, folder);
   }

@@ -222,14 +222,17 @@ TEST_F(ProjectWriterTest, AProjectFileAnotherInstanceHoldsIsNotReplaced) {
   for (bool heldElsewhere : {false, true}) {
     SCOPED_TRACE(heldElsewhere);
     daResetProjectWriters();
-    ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));  // and holds it, as after a read
+    ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));
     const std::string before = contents(path);
-    // Another instance takes the same kind of lock through a descriptor of its own.
     int other = -1;
+    daUnlockProjectFiles();
     if (heldElsewhere) {
-      daUnlockProjectFiles();
+      // Another instance takes the same kind of lock through a descriptor of its own.
       other = ::open(path.c_str(), O_RDWR);
       ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    } else {
+      // This program's own lock counts as its own under any spelling of the path.
+      ASSERT_TRUE(daLockProjectFile((folder / "." / "p.kvj").string()));
     }
     ui.messages.clear();
     written.clear();

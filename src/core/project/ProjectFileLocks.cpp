@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +17,11 @@ class LockedFile {
  public:
   explicit LockedFile(int descriptor) : descriptor_(descriptor) {}
   ~LockedFile() { ::close(descriptor_); }
+  // The file the descriptor holds is the one at path.
+  bool Holds(const struct stat& file) const {
+    struct stat held{};
+    return ::fstat(descriptor_, &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino;
+  }
   LockedFile(const LockedFile&) = delete;
   LockedFile& operator=(const LockedFile&) = delete;
 
@@ -43,4 +50,17 @@ bool daLockProjectFile(const std::string& path) {
 void daUnlockProjectFiles() {
   std::lock_guard lock(locksMutex);
   lockedFiles.clear();
+}
+
+bool daIsProjectFileLockedElsewhere(const std::string& path) {
+  std::lock_guard lock(locksMutex);
+  struct stat file{};
+  if (::stat(path.c_str(), &file) != 0) return false;
+  for (const auto& [heldPath, held] : lockedFiles)
+    if (held->Holds(file)) return false;
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool elsewhere = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(descriptor);
+  return elsewhere;
 }

@@ -8,3 +8,6 @@
 bool daLockProjectFile(const std::string& path);
 // Releases every lock; failures while closing are ignored.
 void daUnlockProjectFiles();
+// True when another process holds the lock of the file at path (this program's own locks do not
+// count, whatever path they were taken under).
+bool daIsProjectFileLockedElsewhere(const std::string& path);

@@ -207,6 +207,11 @@ void daResetProjectWriters() {
 
 bool daiWriteHdf5Project(const std::string& path, int compression, int mode) {
   if (mode != PW_TEMPLATE && refuseSavingWithoutLeftOutDataSets(path)) return false;
+  // Another instance holds the project open: replacing the file under it would lose one of the two.
+  if (daIsProjectFileLockedElsewhere(path)) {
+    utMessage(MSG_ERROR, "The project was not saved to " + path + ": the file is open in another program.");
+    return false;
+  }
   utWaitCursor(1);
   renameActions().clear();
   ProjectWriteContext context;

@@ -2,11 +2,16 @@
 // about, and the old project file stays byte for byte until the new one is complete.
 #include "ProjectFilesFixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <iterator>
 
 #include "core/files/FileFilters.h"
+#include "core/project/ProjectFileLocks.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectFileFlags.h"
 #include "io/project/ProjectSaver.h"
@@ -210,6 +215,40 @@ TEST_F(ProjectWriterTest, SaveAsHandsOnTheSuperFilesBrowsedInTheDialog) {
   }
   daSetSavedModelLister({});
   daSetSavedModelChooser({});
+}
+
+TEST_F(ProjectWriterTest, AProjectFileAnotherInstanceHoldsIsNotReplaced) {
+  const std::string path = (folder / "p.kvj").string();
+  for (bool heldElsewhere : {false, true}) {
+    SCOPED_TRACE(heldElsewhere);
+    daResetProjectWriters();
+    ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));
+    const std::string before = contents(path);
+    int other = -1;
+    daUnlockProjectFiles();
+    if (heldElsewhere) {
+      // Another instance takes the same kind of lock through a descriptor of its own.
+      other = ::open(path.c_str(), O_RDWR);
+      ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    } else {
+      // This program's own lock counts as its own under any spelling of the path.
+      ASSERT_TRUE(daLockProjectFile((folder / "." / "p.kvj").string()));
+    }
+    ui.messages.clear();
+    written.clear();
+    recordSteps({ProjectWriteStep::Tins});
+    EXPECT_EQ(daiWriteHdf5Project(path, -1, PW_PROJECT), !heldElsewhere);
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"p.kvj"});
+    if (heldElsewhere) {
+      EXPECT_TRUE(contents(path) == before) << "the other instance's project is replaced";
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, "The project was not saved to " + path + ": the file is open in another program.");
+      ::close(other);
+    } else {
+      EXPECT_EQ(written.size(), 1u);
+      EXPECT_TRUE(ui.messages.empty());
+    }
+  }
 }
 
 TEST_F(ProjectWriterTest, OnlySaveFilesThatNoRunningSaveHoldsAreRemoved) {

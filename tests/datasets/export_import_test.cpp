@@ -239,6 +239,36 @@ TEST_F(DataSetTest, BinaryActiveStepCardMatchesWithinFloatPrecision) {
   std::filesystem::remove(path);
 }
 
+// A vector dataset's active-time card chooses the step of the vector dataset and of its magnitude
+// dataset, which is shown as the object's scalar data.
+TEST_F(DataSetTest, BinaryActiveStepCardChoosesTheStepOfAVectorAndItsMagnitude) {
+  FakeOwner mesh;
+  mesh.shape.numPoints = 2;
+  mesh.shape.numCells = 1;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  const std::string path = ioUniqueFileName(".dat");
+  {
+    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(fnWriteBinaryVectorHeader(2, 1, 0, 0, "Velocity", DATASET_NONE, file.get(), Guid{}));
+    ASSERT_TRUE(ioWriteInt32LE(file.get(), CARD_ACTTS) && ioWriteFloatLE(file.get(), 0.1f));
+    const std::vector<EVector3f> values{{3, 4, 0}, {0, 0, 1}};
+    for (double time : {0.0, 0.1, 0.2}) ASSERT_TRUE(fnWriteBinaryVectorTimestep(2, 1, {}, values, time, file.get()));
+    ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+  }
+  ASSERT_TRUE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 2, 1, nullptr, {}}));
+  functionrec* vector = mesh.vectors.GetActive(false);
+  functionrec* magnitude = mesh.scalars.head();
+  ASSERT_NE(vector, nullptr);
+  ASSERT_NE(magnitude, nullptr);
+  EXPECT_EQ(magnitude->GetName(), "Velocity_Mag");
+  EXPECT_EQ(vector->GetCurrentTimestep(), 1);
+  EXPECT_EQ(magnitude->GetCurrentTimestep(), 1);
+  fnDeleteFunctionList(mesh.scalars);
+  fnDeleteFunctionList(mesh.vectors);
+  std::filesystem::remove(path);
+}
+
 // The object cards of a scatter-set file choose its set: a dataset of a set that does not exist is read
 // through and dropped with the message, and the datasets after it still go to their set.
 TEST_F(DataSetTest, BinaryScatterDatasetsOfAMissingSetAreDroppedAndTheOthersImported) {

@@ -239,6 +239,30 @@ TEST_F(DataSetTest, BinaryActiveStepCardMatchesWithinFloatPrecision) {
   std::filesystem::remove(path);
 }
 
+// Two datasets of one object in one file: without an active-time card the last one read is shown.
+TEST_F(DataSetTest, BinaryFileShowsItsLastDatasetWhenNoCardChoosesOne) {
+  FakeOwner mesh;
+  mesh.shape.numPoints = 2;
+  mesh.shape.numCells = 1;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  const std::string path = ioUniqueFileName(".dat");
+  {
+    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
+    ASSERT_TRUE(file);
+    for (const char* name : {"A", "B"}) {
+      ASSERT_TRUE(fnWriteBinaryScalarHeader(2, 1, 0, name, DATASET_NONE, newGuid(), file.get(), Guid{}));
+      ASSERT_TRUE(fnWriteBinaryScalarTimestep(2, 1, {}, std::vector<float>{1, 2}, 0.0, file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+  }
+  ASSERT_TRUE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 2, 1, nullptr, {}}));
+  ASSERT_EQ(mesh.scalars.count(), 2);
+  ASSERT_NE(mesh.scalars.GetActive(false), nullptr);
+  EXPECT_EQ(mesh.scalars.GetActive(false)->GetName(), "B");
+  fnDeleteFunctionList(mesh.scalars);
+  std::filesystem::remove(path);
+}
+
 // A vector dataset's active-time card chooses the step of the vector dataset and of its magnitude
 // dataset, which is shown as the object's scalar data.
 TEST_F(DataSetTest, BinaryActiveStepCardChoosesTheStepOfAVectorAndItsMagnitude) {

@@ -264,32 +264,40 @@ TEST_F(DataSetTest, BinaryFileShowsItsLastDatasetWhenNoCardChoosesOne) {
 }
 
 // A vector dataset's active-time card chooses the step of the vector dataset and of its magnitude
-// dataset, which is shown as the object's scalar data.
-TEST_F(DataSetTest, BinaryActiveStepCardChoosesTheStepOfAVectorAndItsMagnitude) {
+// dataset, which is shown as the object's scalar data; a mapped-time card gives vectors nothing.
+TEST_F(DataSetTest, BinaryStepCardsOfAVectorChooseItsStepAndItsMagnitudes) {
   FakeOwner mesh;
   mesh.shape.numPoints = 2;
   mesh.shape.numCells = 1;
   fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
   const std::string path = ioUniqueFileName(".dat");
-  {
-    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
-    ASSERT_TRUE(file);
-    ASSERT_TRUE(fnWriteBinaryVectorHeader(2, 1, 0, 0, "Velocity", DATASET_NONE, file.get(), Guid{}));
-    ASSERT_TRUE(ioWriteInt32LE(file.get(), CARD_ACTTS) && ioWriteFloatLE(file.get(), 0.1f));
-    const std::vector<EVector3f> values{{3, 4, 0}, {0, 0, 1}};
-    for (double time : {0.0, 0.1, 0.2}) ASSERT_TRUE(fnWriteBinaryVectorTimestep(2, 1, {}, values, time, file.get()));
-    ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+  struct Case {
+    int card;
+    int expectedStep;
+  } const cases[] = {{CARD_ACTTS, 1}, {CARD_MAPTS, 0}};
+  for (const Case& c : cases) {
+    {
+      FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
+      ASSERT_TRUE(file);
+      ASSERT_TRUE(fnWriteBinaryVectorHeader(2, 1, 0, 0, "Velocity", DATASET_NONE, file.get(), Guid{}));
+      ASSERT_TRUE(ioWriteInt32LE(file.get(), c.card) && ioWriteFloatLE(file.get(), 0.1f));
+      const std::vector<EVector3f> values{{3, 4, 0}, {0, 0, 1}};
+      for (double time : {0.0, 0.1, 0.2})
+        ASSERT_TRUE(fnWriteBinaryVectorTimestep(2, 1, {}, values, time, file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+    ASSERT_TRUE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 2, 1, nullptr, {}})) << c.card;
+    functionrec* vector = mesh.vectors.GetActive(false);
+    functionrec* magnitude = mesh.scalars.head();
+    ASSERT_NE(vector, nullptr) << c.card;
+    ASSERT_NE(magnitude, nullptr) << c.card;
+    EXPECT_EQ(magnitude->GetName(), "Velocity_Mag");
+    EXPECT_EQ(vector->GetCurrentTimestep(), c.expectedStep) << c.card;
+    EXPECT_EQ(magnitude->GetCurrentTimestep(), c.expectedStep) << c.card;
+    EXPECT_EQ(mesh.vectors.secondActive(), nullptr) << c.card;
+    fnDeleteFunctionList(mesh.scalars);
+    fnDeleteFunctionList(mesh.vectors);
   }
-  ASSERT_TRUE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 2, 1, nullptr, {}}));
-  functionrec* vector = mesh.vectors.GetActive(false);
-  functionrec* magnitude = mesh.scalars.head();
-  ASSERT_NE(vector, nullptr);
-  ASSERT_NE(magnitude, nullptr);
-  EXPECT_EQ(magnitude->GetName(), "Velocity_Mag");
-  EXPECT_EQ(vector->GetCurrentTimestep(), 1);
-  EXPECT_EQ(magnitude->GetCurrentTimestep(), 1);
-  fnDeleteFunctionList(mesh.scalars);
-  fnDeleteFunctionList(mesh.vectors);
   std::filesystem::remove(path);
 }
 

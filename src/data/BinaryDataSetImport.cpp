@@ -137,6 +137,8 @@ class BinaryImport {
           reportError("Error reading from binary file (current ts time)");
           return false;
         }
+        // Elevations come from scalar datasets only: a vector dataset takes no mapped step.
+        if (code == CARD_MAPTS && current_.vector) return true;
         (code == CARD_ACTTS ? current_.activeTime : current_.mappedTime) = time;
         return true;
       }

@@ -124,6 +124,11 @@ void ImportedActiveSteps::Choose(functionrec* dataset, functionlisttype* list, c
   if (active >= 0) choices_.push_back({dataset, list, active, false});
 }
 
+void ImportedActiveSteps::ChooseMagnitudeStep(functionrec* magnitude, const ImportedDataSet& read) {
+  const int active = read.activeTime ? matchingStep(*magnitude, *read.activeTime, read.timeTolerance) : -1;
+  if (active >= 0) choices_.push_back({magnitude, nullptr, active, false});
+}
+
 void fnSetDataSetFileFollowUp(std::function<void(int objectType)> followUp) {
   dataSetFileFollowUp() = std::move(followUp);
 }
@@ -152,6 +157,7 @@ void ImportedActiveSteps::Apply() const {
     if (dataset && !ChoosesMapped(list)) list->SetActive(dataset);
   for (const Choice& choice : choices_) {
     choice.dataset->SetCurrentTimestep(choice.step);
+    if (!choice.list) continue;
     if (choice.mapped) {
       choice.list->setSecondActive(choice.dataset);
     } else {
@@ -226,10 +232,10 @@ bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& t
     scalar.maxima = steps.maxima;
     scalar.name = read.name + "_Mag";
     if (!target.scalars || !target.vectors) return false;
-    if (!fnNewFunctionToScalarList(target.scalars, target.moduleKind, scalar, target.parent, makeNode(target, false),
-                                   nullptr)) {
-      return false;
-    }
+    functionrec* magnitude = fnNewFunctionToScalarList(target.scalars, target.moduleKind, scalar, target.parent,
+                                                       makeNode(target, false), nullptr);
+    if (!magnitude) return false;
+    chosen.ChooseMagnitudeStep(magnitude, read);
     functionrec* dataset = fnNewFunctionToVectorList(target.vectors, target.moduleKind, steps, target.parent,
                                                      makeNode(target, true), nullptr);
     if (!dataset) return false;

@@ -42,6 +42,9 @@ class ImportedActiveSteps {
  public:
   // Notes the built dataset's choices (when its cards name a step it has).
   void Choose(functionrec* dataset, functionlisttype* list, const ImportedDataSet& read);
+  // A vector's magnitude dataset shows the step the vector's active-time card chose, without becoming
+  // its list's active dataset.
+  void ChooseMagnitudeStep(functionrec* magnitude, const ImportedDataSet& read);
   // A list that had an active dataset before the import keeps it unless a card chose another (a mapped
   // step included); call before each build (only the first call for a list counts).
   void KeepActiveOf(functionlisttype* list);

@@ -239,6 +239,68 @@ TEST_F(DataSetTest, BinaryActiveStepCardMatchesWithinFloatPrecision) {
   std::filesystem::remove(path);
 }
 
+// Two datasets of one object in one file: without an active-time card the last one read is shown.
+TEST_F(DataSetTest, BinaryFileShowsItsLastDatasetWhenNoCardChoosesOne) {
+  FakeOwner mesh;
+  mesh.shape.numPoints = 2;
+  mesh.shape.numCells = 1;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  const std::string path = ioUniqueFileName(".dat");
+  {
+    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
+    ASSERT_TRUE(file);
+    for (const char* name : {"A", "B"}) {
+      ASSERT_TRUE(fnWriteBinaryScalarHeader(2, 1, 0, name, DATASET_NONE, newGuid(), file.get(), Guid{}));
+      ASSERT_TRUE(fnWriteBinaryScalarTimestep(2, 1, {}, std::vector<float>{1, 2}, 0.0, file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+  }
+  ASSERT_TRUE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 2, 1, nullptr, {}}));
+  ASSERT_EQ(mesh.scalars.count(), 2);
+  ASSERT_NE(mesh.scalars.GetActive(false), nullptr);
+  EXPECT_EQ(mesh.scalars.GetActive(false)->GetName(), "B");
+  fnDeleteFunctionList(mesh.scalars);
+  std::filesystem::remove(path);
+}
+
+// A vector dataset's active-time card chooses the step of the vector dataset and of its magnitude
+// dataset, which is shown as the object's scalar data; a mapped-time card gives vectors nothing.
+TEST_F(DataSetTest, BinaryStepCardsOfAVectorChooseItsStepAndItsMagnitudes) {
+  FakeOwner mesh;
+  mesh.shape.numPoints = 2;
+  mesh.shape.numCells = 1;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  const std::string path = ioUniqueFileName(".dat");
+  struct Case {
+    int card;
+    int expectedStep;
+  } const cases[] = {{CARD_ACTTS, 1}, {CARD_MAPTS, 0}};
+  for (const Case& c : cases) {
+    {
+      FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
+      ASSERT_TRUE(file);
+      ASSERT_TRUE(fnWriteBinaryVectorHeader(2, 1, 0, 0, "Velocity", DATASET_NONE, file.get(), Guid{}));
+      ASSERT_TRUE(ioWriteInt32LE(file.get(), c.card) && ioWriteFloatLE(file.get(), 0.1f));
+      const std::vector<EVector3f> values{{3, 4, 0}, {0, 0, 1}};
+      for (double time : {0.0, 0.1, 0.2})
+        ASSERT_TRUE(fnWriteBinaryVectorTimestep(2, 1, {}, values, time, file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+    ASSERT_TRUE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 2, 1, nullptr, {}})) << c.card;
+    functionrec* vector = mesh.vectors.GetActive(false);
+    functionrec* magnitude = mesh.scalars.head();
+    ASSERT_NE(vector, nullptr) << c.card;
+    ASSERT_NE(magnitude, nullptr) << c.card;
+    EXPECT_EQ(magnitude->GetName(), "Velocity_Mag");
+    EXPECT_EQ(vector->GetCurrentTimestep(), c.expectedStep) << c.card;
+    EXPECT_EQ(magnitude->GetCurrentTimestep(), c.expectedStep) << c.card;
+    EXPECT_EQ(mesh.vectors.secondActive(), nullptr) << c.card;
+    fnDeleteFunctionList(mesh.scalars);
+    fnDeleteFunctionList(mesh.vectors);
+  }
+  std::filesystem::remove(path);
+}
+
 // The object cards of a scatter-set file choose its set: a dataset of a set that does not exist is read
 // through and dropped with the message, and the datasets after it still go to their set.
 TEST_F(DataSetTest, BinaryScatterDatasetsOfAMissingSetAreDroppedAndTheOthersImported) {

@@ -24,7 +24,8 @@ std::vector<FileTypeFilter> parseFileFilter(std::string_view filter) {
 }
 
 std::string qtNameFilter(const FileTypeFilter& type) {
-  std::string patterns = type.patterns;
+  // "*.*" means every file; matched literally it would hide the names without a dot, programs too.
+  std::string patterns = type.patterns == "*.*" ? "*" : type.patterns;
   for (char& c : patterns)
     if (c == ';') c = ' ';
   std::string description = type.description;

@@ -15,7 +15,7 @@ struct FileTypeFilter {
 // ending in two (a missing final terminator is tolerated). '|' separators are accepted as well.
 std::vector<FileTypeFilter> parseFileFilter(std::string_view filter);
 // The Qt form of a type: "Text files (*.txt *.dat)"; a description already ending in a
-// parenthesised pattern list gets the patterns in place of it.
+// parenthesised pattern list gets the patterns in place of it. "*.*" becomes "*", every file.
 std::string qtNameFilter(const FileTypeFilter& type);
 // Extension of a pattern list without its dot: the text after the first "." up to ";" or the end;
 // empty for "*.*".

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -90,6 +92,28 @@ TEST_F(FileDialogGuiTest, CancelLeavesTheCallersValues) {
   EXPECT_EQ(dialog.DoModal(), 0);
   EXPECT_EQ(names, std::vector<std::string>{"a.txt"});
   EXPECT_EQ(chosenFolder, folder.string() + "/");
+}
+
+// The type "All files" lists every file of the folder, those without an extension too (programs).
+TEST_F(FileDialogGuiTest, AllFilesListsFilesWithoutAnExtension) {
+  for (const char* file : {"a.txt", "mf2k", "run.bat"}) std::ofstream(folder / file) << "x";
+  int typeIndex = 1;
+  std::string chosenFolder = folder.string() + "/";
+  std::vector<std::string> names;
+  CFileDialogZELTTemplate dialog("Open", true, false, kTypes, &typeIndex, &chosenFolder, &names);
+  dialog.show();
+  auto* list = dialog.findChild<QListView*>("listView");
+  ASSERT_NE(list, nullptr);
+  const auto shown = [list] {
+    QStringList files;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+      files << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    return files;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (shown().size() < 3 && std::chrono::steady_clock::now() < deadline) QTest::qWait(20);
+  EXPECT_TRUE(shown().contains("mf2k")) << shown().join(", ").toStdString();
+  dialog.reject();
 }
 
 }  // namespace

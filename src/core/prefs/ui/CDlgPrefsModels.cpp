@@ -1,6 +1,5 @@
 #include "core/prefs/ui/CDlgPrefsModels.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +9,7 @@
 
 #include "base/io/ProgramFolders.h"
 #include "core/prefs/ModelExecutables.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -62,10 +62,11 @@ CDlgPrefsModels::CDlgPrefsModels(PreferencesRecord& record, QWidget* parent) : C
 
 void CDlgPrefsModels::Browse(int row) {
   const QString path = grid_->item(row, 1)->text();
-  const QString folder = path == NOT_DEFINED_PATH ? QString::fromStdString(ouGetProgramDirectory()) + "models"
-                                                  : QFileInfo(path).absolutePath();
-  const QString chosen = QFileDialog::getOpenFileName(this, "Select Model Executable", folder);
-  if (!chosen.isEmpty()) grid_->item(row, 1)->setText(chosen);
+  std::string folder = path == NOT_DEFINED_PATH ? ouGetProgramDirectory() + "models"
+                                                : QFileInfo(path).absolutePath().toStdString();
+  std::string name;
+  if (ouGetOpenFileName("Select Model Executable", folder, name, "All Files (*.*)|*.*|", 0, "", false, false))
+    grid_->item(row, 1)->setText(QString::fromStdString(folder + name));
 }
 
 void CDlgPrefsModels::Load() {

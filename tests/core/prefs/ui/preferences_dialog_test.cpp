@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 
+#include "base/io/ProgramFolders.h"
 #include "base/units/Units.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/prefs/Preferences.h"
@@ -21,6 +23,7 @@
 #include "uikit/KitFrame.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/process/FakeProgram.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -231,6 +234,45 @@ TEST_F(PreferencesDialogTest, BoreholeOverlapStaysBelowTheRowsPerLiftAndTheRatio
   ASSERT_TRUE(page.Store());
   EXPECT_EQ(prefsrec().boreholes.liftOverlap, 0);
   EXPECT_EQ(prefsrec().boreholes.xsectVertexSpacing, 2);
+}
+
+// Browsing for an executable runs the program's own file dialog, which every file is chosen through.
+TEST_F(PreferencesDialogTest, BrowseChoosesTheExecutableThroughTheProgramsFileDialog) {
+  class ChosenFile final : public FileNameAsker {
+   public:
+    bool askFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) override {
+      asked.push_back(request);
+      folder = "/opt/sim/";
+      names = {"mf2k"};
+      return true;
+    }
+    std::vector<FileNameRequest> asked;
+  } chooser;
+  setFileNameAsker(&chooser);
+  // A dialog of another kind would wait for the user: it is closed, and the test fails.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  closer.start(50);
+  CDlgPrefsModels page(prefsrec());
+  page.Load();
+  QTableWidget* grid = page.Grid();
+  const struct {
+    QString path;
+    std::string folder;
+  } cases[] = {{NOT_DEFINED_PATH, ouGetProgramDirectory() + "models"}, {"/usr/local/bin/mt3d", "/usr/local/bin"}};
+  for (const auto& c : cases) {
+    chooser.asked.clear();
+    grid->item(0, 1)->setText(c.path);
+    qobject_cast<QAbstractButton*>(grid->cellWidget(0, 2))->click();
+    ASSERT_EQ(chooser.asked.size(), 1u) << c.path.toStdString();
+    EXPECT_TRUE(chooser.asked[0].open);
+    EXPECT_EQ(chooser.asked[0].title, "Select Model Executable");
+    EXPECT_EQ(chooser.asked[0].path, c.folder);
+    EXPECT_EQ(grid->item(0, 1)->text(), "/opt/sim/mf2k");
+  }
+  setFileNameAsker(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "wingui/draw/Fonts.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
+#include "wingui/output/MenuPrompts.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -33,6 +34,8 @@ int wnStartup(LayerHost* host, std::function<void()> applicationMain) {
   drInstallRefreshQueue();
   drLoadFillPatterns();
   drInitDefaultFont();
+  // The shutdown of an earlier run closed the prompts of run-time menu commands.
+  wnResetMenuPrompts();
   applicationThread = std::thread(runApplicationThread, std::move(applicationMain));
   return 1;
 }

@@ -63,7 +63,8 @@ struct StepStatistics {
 };
 // Per step over its active values (all without flags; vector values by their magnitude): mean,
 // median (the upper middle value of an even count) and sample standard deviation (0 for one
-// value). A step without counted values adds nothing. Resets and widens the dataset's range.
+// value). A step without counted values adds nothing. A step flagged per value (or not at all) takes
+// the range of its counted values; the dataset's range is reset and widened by the steps'.
 StepStatistics fnComputeStepStatistics(functionrec& dataset, bool vector);
 
 struct Histogram {

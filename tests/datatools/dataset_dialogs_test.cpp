@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "DataSetItemsFixture.h"
 #include "data/tools/DataSetDialogs.h"
@@ -105,6 +106,25 @@ TEST_F(DataSetDialogsTest, StepStatisticsOverActiveValues) {
   EXPECT_EQ(stats.EntryOf(3), -1) << "every value of the last step is inactive";
   EXPECT_EQ(d->minimum, 1.0);
   EXPECT_EQ(d->maximum, 5.0);
+  // Each step's own range becomes that of its counted values (it was stored as 0 to 0), beside its
+  // mean and median; a step with nothing counted keeps the range it had.
+  const std::pair<double, double> ranges[] = {{1, 4}, {1, 3}, {5, 5}, {0, 0}};
+  for (int step = 0; step < 4; ++step) {
+    EXPECT_EQ(d->GetTimestepMin(step), ranges[step].first) << step;
+    EXPECT_EQ(d->GetTimestepMax(step), ranges[step].second) << step;
+  }
+  // Node values with one flag per cell: the stored range, made by the grid's own rule, stays.
+  s.nc = 2;
+  s.values = {{1, 2, 3, 100}};
+  s.flags = {{1, 0}};
+  s.times = {0};
+  s.minima = {1};
+  s.maxima = {3};
+  functionrec* nodes = fnNewFunctionToScalarList(&grid.scalars, MK_GRID3D, s, root, pool.Make(false), nullptr);
+  ASSERT_NE(nodes, nullptr);
+  fnComputeStepStatistics(*nodes, false);
+  EXPECT_EQ(nodes->GetTimestepMax(0), 3.0);
+  EXPECT_EQ(nodes->maximum, 3.0);
 }
 
 TEST(HistogramTest, EqualIntervalsWithTheLastEdgeInside) {
@@ -160,10 +180,10 @@ TEST_F(DataSetDialogsTest, WhatTheInformationDialogLetsBeEdited) {
 
 TEST_F(DataSetDialogsTest, CalculatorTextsAndOrder) {
   RecordingUserInterface messages;
-  EXPECT_TRUE(gnCheckReservedName("Elevation"));
-  EXPECT_TRUE(gnCheckReservedName("elevation2"));
+  EXPECT_TRUE(gnCheckDataSetName("Elevation"));
+  EXPECT_TRUE(gnCheckDataSetName("elevation2"));
   EXPECT_TRUE(messages.takeMessageTexts().empty());
-  EXPECT_FALSE(gnCheckReservedName("elevation"));
+  EXPECT_FALSE(gnCheckDataSetName("elevation"));
   EXPECT_EQ(messages.takeMessageTexts(), std::vector<std::string>{
                                              "The name \"elevation\" is reserved by KVX for internal use.  Please "
                                              "choose another name."});

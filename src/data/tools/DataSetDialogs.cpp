@@ -120,8 +120,14 @@ StepStatistics fnComputeStepStatistics(functionrec& dataset, bool vector) {
       if (flags.size() != values.size() || flags[i]) counted.push_back(values[i]);
     if (counted.empty()) continue;
     const auto [lo, hi] = std::minmax_element(counted.begin(), counted.end());
-    dataset.minimum = std::min<double>(dataset.minimum, *lo);
-    dataset.maximum = std::max<double>(dataset.maximum, *hi);
+    // With a flag per value (or none) the counted values are the step's range; node values of a grid,
+    // flagged per cell, keep the range the grid's own activity rule gave them.
+    if (flags.empty() || flags.size() == values.size()) {
+      dataset.SetTimestepMin(s, *lo);
+      dataset.SetTimestepMax(s, *hi);
+    }
+    dataset.minimum = std::min(dataset.minimum, dataset.GetTimestepMin(s));
+    dataset.maximum = std::max(dataset.maximum, dataset.GetTimestepMax(s));
     double sum = 0.0;
     for (float v : counted) sum += v;
     const double mean = sum / static_cast<double>(counted.size());
@@ -219,7 +225,7 @@ bool fnInfoValuesEditable(const functionrec& dataset) {
   return !((mk == MK_MESH3D || mk == MK_GRID3D) && list && list->secondActive() == &dataset);
 }
 
-bool gnCheckReservedName(const std::string& name) {
+bool gnCheckDataSetName(const std::string& name) {
   if (name != "elevation") return true;
   utMessage(MSG_WARNING, "The name \"" + name + "\" is reserved by KVX for internal use.  Please choose another name.");
   return false;

@@ -63,7 +63,8 @@ struct StepStatistics {
 };
 // Per step over its active values (all without flags; vector values by their magnitude): mean,
 // median (the upper middle value of an even count) and sample standard deviation (0 for one
-// value). A step without counted values adds nothing. Resets and widens the dataset's range.
+// value). A step without counted values adds nothing. A step flagged per value (or not at all) takes
+// the range of its counted values; the dataset's range is reset and widened by the steps'.
 StepStatistics fnComputeStepStatistics(functionrec& dataset, bool vector);
 
 struct Histogram {
@@ -91,7 +92,7 @@ bool fnInfoValuesEditable(const functionrec& dataset);
 // --- Data calculator
 // False, after the warning "The name "elevation" is reserved ...", for that exact name (the
 // elevations of the object modules use it); true when the name may be used.
-bool gnCheckReservedName(const std::string& name);
+bool gnCheckDataSetName(const std::string& name);
 // The text a calculator button inserts and the part of it selected afterwards (offset, length).
 struct CalculatorInsertion {
   std::string text;

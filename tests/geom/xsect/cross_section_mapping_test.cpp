@@ -295,7 +295,12 @@ TEST_F(CrossSectionMappingTest, GridVectorsAreTheDistanceWeightedMeanOfFourActiv
   grid.inactiveNode = TwoCellGrid::node(1, 0, 1);
   fnMapFunctionToGridXSections(grid, xsGetFirstXSection());
   expectNear(part.pointVectors[0], {});
+  expectNear(part.pointVectors[1], {});
   expectNear(part.pointVectors[2], {});
+  // A vertex on a corner takes no vector either when a corner listed after its own is inactive.
+  grid.inactiveNode = TwoCellGrid::node(1, 1, 1);
+  fnMapFunctionToGridXSections(grid, xsGetFirstXSection());
+  expectNear(part.pointVectors[1], {});
 }
 
 TEST_F(CrossSectionMappingTest, SplitModeFindsPointsOnAWarpedTop) {

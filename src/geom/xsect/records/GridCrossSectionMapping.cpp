@@ -92,9 +92,11 @@ Point3d fniGridXSectVectorAt(const GridFrame& frame, int cell, const std::vector
     utMessage(MSG_ERROR, "Error: Cross section vertex does not correspond to cell");
     return {};
   }
+  // One inactive corner leaves the face without a vector, wherever on it the vertex lies.
+  for (int i = 0; i < 4; ++i)
+    if (!frame.grid.IsNodeActive(face.ids[i])) return {};
   double weights[4], sum = 0.0;
   for (int i = 0; i < 4; ++i) {
-    if (!frame.grid.IsNodeActive(face.ids[i])) return {};
     const Point3d& c = face.corners[i];
     const double d2 =
         (point.x - c.x) * (point.x - c.x) + (point.y - c.y) * (point.y - c.y) + (point.z - c.z) * (point.z - c.z);

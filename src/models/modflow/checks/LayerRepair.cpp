@@ -15,6 +15,7 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationDataHelpers.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -132,7 +133,7 @@ void mfTruncateToBedrock(double minimum) {
         if (mfcellrec* below = k < g.nk ? CellGrid::block(i, j, k + 1) : nullptr) below->top = bedrock;
       }
     }
-  mfApplyCellIbounds(ibounds);
+  mfApplyIboundVector(ibounds);
   tlSetTopsFromBottomsAbove(1, g.nk, g.ni, g.nj, g.nk);
   tlPositionGridNodes();
   mfRefreshAfterLayerRepair();
@@ -156,7 +157,7 @@ void mfInactivateThinCells() {
         if (!isThin(cell->top - cell->bottom, m)) break;
         *ibound = 0;
       }
-  mfApplyCellIbounds(ibounds);
+  mfApplyIboundVector(ibounds);
 }
 
 void mfRefreshAfterLayerRepair() {

@@ -37,6 +37,7 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationDataHelpers.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/particles/Particles.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -165,7 +166,7 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
     mfiMapSourcesSinks(coverages, ibound);
     progress.Update(0.8);
     mfiMapLakes(coverages, ibound);
-    mfApplyCellIbounds(ibound);
+    mfApplyIboundVector(ibound);
     mfiFreeFeatureCells();
     progress.Update(1.0);
   }

@@ -18,6 +18,7 @@
 #include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/HufLookups.h"
+#include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -72,7 +73,7 @@ int lineNumberAt(const std::string& path, long position) {
 class hufreader {
  public:
   hufreader(mfhufrec& huf, const mfnamefile& table, const mfnamefileentry& entry)
-      : huf_(huf), file_(entry.file.get()), path_(table.PathOf(entry)) {
+      : huf_(huf), file_(entry.file.get()), path_(table.PathOf(entry)), progress_(file_) {
     geGet3DGridDimensions(&rows_, &columns_, &layers_);
     source_ = mfArraySource(table, entry.unit, columns_);
   }
@@ -82,6 +83,7 @@ class hufreader {
       utMessage(MSG_WARNING, error_);
       return false;
     }
+    progress_.Finish();
     return true;
   }
 
@@ -128,6 +130,7 @@ class hufreader {
     mfRealLayer layer;
     double multiplier = 1.0;
     if (!mf2kRead2DRealArray(file_, layer, rows_, columns_, multiplier, source_)) return FailAtLine(position);
+    progress_.Array();
     values.assign(columns_, std::vector<double>(rows_, 0.0));
     for (int i = 0; i < rows_; ++i)
       for (int j = 0; j < columns_; ++j) values[j][i] = layer[i][j] * multiplier;
@@ -327,6 +330,7 @@ class hufreader {
   std::FILE* file_;
   std::string path_;
   mfarraysource source_;
+  EMfFileProgress progress_;  // the file's share of the import's display
   int rows_ = 0, columns_ = 0, layers_ = 0;
   bool marked_ = false;
   std::set<std::pair<int, std::string>> summed_;  // the units and types a parameter has set

@@ -18,6 +18,7 @@
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationDataHelpers.h"
 #include "models/modpath/ModpathGridData.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -327,10 +328,6 @@ void mfGetIboundVector(std::vector<int32_t>& values) {
   mfGetCellIboundVector(values);
 }
 
-void mfApplyCellIbounds(const std::vector<int32_t>& values) {
-  if (mfSimulation()) mfSetCellIbounds(values);
-}
-
 int mfGetCellRealValues(int kind, std::vector<double>& values) {
   if (!mfSimulation()) return 0;
   const gridrec& g = ge3DGrid();
@@ -402,7 +399,7 @@ void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap) {
       mfGetIboundVector(ibound);
       for (const gridcellrec* cell : g.cells)
         if (cell->id() >= 1 && cell->id() <= ibound.size()) ibound[cell->id() - 1] = entry(array, *cell, swap);
-      mfApplyCellIbounds(ibound);
+      mfApplyIboundVector(ibound);
       return;
     }
     case kArrayZoneType:
@@ -493,7 +490,7 @@ void mfCopyArrayRecsToCells(int kind, int species) {
       }
     mfFreeArrayRecValues(*rec);
   }
-  if (kind == kArrayIbound) mfApplyCellIbounds(ibound);
+  if (kind == kArrayIbound) mfApplyIboundVector(ibound);
   if (kind == kArrayStartingHeads) mfSetCellRealValues(kind, heads);
 }
 

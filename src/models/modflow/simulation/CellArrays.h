@@ -26,8 +26,6 @@ void mfSetCellIbounds(const std::vector<int32_t>& values);
 void mfGetCellIboundVector(std::vector<int32_t>& values);
 // mfGetCellIboundVector with a simulation, else an empty list.
 void mfGetIboundVector(std::vector<int32_t>& values);
-// mfSetCellIbounds when a simulation exists.
-void mfApplyCellIbounds(const std::vector<int32_t>& values);
 // The cells' real values of the kind (11: the starting heads); 0, the list untouched, without a
 // simulation.
 int mfGetCellRealValues(int kind, std::vector<double>& values);

@@ -13,6 +13,7 @@
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/ParameterUtilities.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationDataHelpers.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void mfStoreImportedIntArray(int kind, const mfintarray3d& array, bool rowsFirst
           int32_t& entry = ibound[cell->id() - 1];
           entry = entry >= 0 ? array[k][a][b] : -array[k][a][b];
         }
-    mfApplyCellIbounds(ibound);
+    mfApplyIboundVector(ibound);
   } else {
     mfStoreIntArrayInCells(kind, array, rowsFirst);
   }

@@ -6,6 +6,7 @@
 #include "data/materials/MaterialPropertyKeys.h"
 #include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/mf2kfiles/HufFile.h"
+#include "models/modflow/mf2kfiles/ImportProgress.h"
 
 namespace {
 
@@ -121,6 +122,21 @@ TEST_F(HufImport, OwnFileSkipsOneLineAfterAParameterOfNoMaterial) {
   EXPECT_EQ(mfGetHUFData()->units[0].materialId, 3);
   EXPECT_EQ(mfGetHUFData()->units[0].verticalChoice, 1);
   EXPECT_EQ(property(3, "HK"), 2.5);
+}
+
+// The HUF file adds its share of the simulation's files to the import's shared progress, as the
+// other package readers do; a file that does not read adds nothing.
+TEST_F(HufImport, TheFileAddsItsShareOfTheImportProgress) {
+  const std::string good = "40 -888.0 2 0 0\n1 0\n0 0\na\nCONSTANT 1.0\nCONSTANT 1.0\nb\nCONSTANT 1.0\nCONSTANT 1.0\na 0 0\nb 0 0\n";
+  const double total = 4.0 * static_cast<double>(good.size());
+  mfResetImportProgress();
+  mfImportProgress().on = true;
+  mfImportProgress().totalSize = total;
+  ASSERT_TRUE(import(good));
+  EXPECT_DOUBLE_EQ(mfImportProgress().done, static_cast<double>(good.size()) / total);
+  EXPECT_FALSE(import("40 x 1 0 0\n"));
+  EXPECT_DOUBLE_EQ(mfImportProgress().done, static_cast<double>(good.size()) / total);
+  mfResetImportProgress();
 }
 
 // A file that does not read leaves the HUF data the simulation had.

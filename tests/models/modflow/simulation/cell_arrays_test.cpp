@@ -21,6 +21,7 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/HufSurfaces.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/SimulationDataHelpers.h"
 #include "models/modpath/ModpathGridData.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -70,7 +71,7 @@ TEST_F(CellArraysTest, AnIboundListOfTheWrongSizeChangesNothingNotEvenTheActiveC
 
   std::vector<int32_t> ibound(12);
   for (int c = 0; c < 12; ++c) ibound[c] = c % 3 - 1;
-  mfApplyCellIbounds(ibound);
+  mfApplyIboundVector(ibound);
   EXPECT_TRUE(g.activeCells.empty());
   std::vector<int32_t> read;
   mfGetIboundVector(read);

@@ -139,31 +139,31 @@ void EMfBcIOCache::StoreRecord(int cellId, double factor, const std::string& nam
   }
 }
 
-void EMfBcIOCacheRiv::AddRecord(int cellId, double factor, const std::string& mapId, int iface, double stage,
-                                double conductance, double bottom, std::vector<int>& occurrences) {
+void EMfBcIOCacheRiv::AddCell(int cellId, double factor, const std::string& mapId, int iface, double stage,
+                              double conductance, double bottom, std::vector<int>& occurrences) {
   const double values[3] = {stage, conductance, bottom};
   StoreRecord(cellId, factor, "", mapId, iface, values, 3, occurrences);
 }
 
-void EMfBcIOCacheDrn::AddRecord(int cellId, double factor, const std::string& mapId, int iface, double conductance,
-                                double elevation, std::vector<int>& occurrences) {
+void EMfBcIOCacheDrn::AddCell(int cellId, double factor, const std::string& mapId, int iface, double conductance,
+                              double elevation, std::vector<int>& occurrences) {
   const double values[2] = {conductance, elevation};
   StoreRecord(cellId, factor, "", mapId, iface, values, 2, occurrences);
 }
 
-void EMfBcIOCacheGhb::AddRecord(int cellId, double factor, const std::string& mapId, int iface, double head,
-                                double conductance, std::vector<int>& occurrences) {
+void EMfBcIOCacheGhb::AddCell(int cellId, double factor, const std::string& mapId, int iface, double head,
+                              double conductance, std::vector<int>& occurrences) {
   const double values[2] = {head, conductance};
   StoreRecord(cellId, factor, "", mapId, iface, values, 2, occurrences);
 }
 
-void EMfBcIOCacheWell::AddRecord(int cellId, const std::string& mapId, const std::string& name, int iface, double rate,
-                                 std::vector<int>& occurrences) {
+void EMfBcIOCacheWell::AddCell(int cellId, const std::string& mapId, const std::string& name, int iface, double rate,
+                               std::vector<int>& occurrences) {
   StoreRecord(cellId, 1.0, name, mapId, iface, &rate, 1, occurrences);
 }
 
-void EMfBcIOCacheChd::AddRecord(int cellId, double factor, const std::string& mapId, double startHead, double endHead,
-                                std::vector<int>& occurrences) {
+void EMfBcIOCacheChd::AddCell(int cellId, double factor, const std::string& mapId, double startHead, double endHead,
+                              std::vector<int>& occurrences) {
   const double values[2] = {startHead, endHead};
   StoreRecord(cellId, factor, "", mapId, 0, values, 2, occurrences);
 }

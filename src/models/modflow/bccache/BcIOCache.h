@@ -73,39 +73,39 @@ class EMfBcIOCache {
   int slotCount = 0;  // slots in use per entry: currentSlot + 1 once a period has begun
 };
 
-// The AddRecord of each kind: one record of the current period with the kind's values, in the order
+// The AddCell of each kind: one record of the current period with the kind's values, in the order
 // of the package file's columns; occurrences as for FindOrAddEntry.
 class EMfBcIOCacheRiv : public EMfBcIOCache {
  public:
   EMfBcIOCacheRiv() : EMfBcIOCache(0, 3) {}
-  void AddRecord(int cellId, double factor, const std::string& mapId, int iface, double stage, double conductance,
-                 double bottom, std::vector<int>& occurrences);
+  void AddCell(int cellId, double factor, const std::string& mapId, int iface, double stage, double conductance,
+               double bottom, std::vector<int>& occurrences);
 };
 
 class EMfBcIOCacheDrn : public EMfBcIOCache {
  public:
   EMfBcIOCacheDrn() : EMfBcIOCache(1, 2) {}
-  void AddRecord(int cellId, double factor, const std::string& mapId, int iface, double conductance, double elevation,
-                 std::vector<int>& occurrences);
+  void AddCell(int cellId, double factor, const std::string& mapId, int iface, double conductance, double elevation,
+               std::vector<int>& occurrences);
 };
 
 class EMfBcIOCacheGhb : public EMfBcIOCache {
  public:
   EMfBcIOCacheGhb() : EMfBcIOCache(2, 2) {}
-  void AddRecord(int cellId, double factor, const std::string& mapId, int iface, double head, double conductance,
-                 std::vector<int>& occurrences);
+  void AddCell(int cellId, double factor, const std::string& mapId, int iface, double head, double conductance,
+               std::vector<int>& occurrences);
 };
 
 class EMfBcIOCacheWell : public EMfBcIOCache {
  public:
   EMfBcIOCacheWell() : EMfBcIOCache(3, 1) {}
-  void AddRecord(int cellId, const std::string& mapId, const std::string& name, int iface, double rate,
-                 std::vector<int>& occurrences);
+  void AddCell(int cellId, const std::string& mapId, const std::string& name, int iface, double rate,
+               std::vector<int>& occurrences);
 };
 
 class EMfBcIOCacheChd : public EMfBcIOCache {
  public:
   EMfBcIOCacheChd() : EMfBcIOCache(5, 2) {}
-  void AddRecord(int cellId, double factor, const std::string& mapId, double startHead, double endHead,
-                 std::vector<int>& occurrences);
+  void AddCell(int cellId, double factor, const std::string& mapId, double startHead, double endHead,
+               std::vector<int>& occurrences);
 };

@@ -39,8 +39,8 @@ void EMfBcIOCacheStr::RepeatLastPeriod(int unused) {
   }
 }
 
-void EMfBcIOCacheStr::AddRecord(int cellId, double flow, double stage, double conductance, double bottom, double top,
-                                int segment, int reach, int iface, std::vector<int>& occurrences) {
+void EMfBcIOCacheStr::AddCell(int cellId, double flow, double stage, double conductance, double bottom, double top,
+                              int segment, int reach, int iface, std::vector<int>& occurrences) {
   const int before = NumEntries();
   const double values[4] = {stage, conductance, bottom, top};
   StoreRecord(cellId, 1.0, "", "", iface, values, 4, occurrences);

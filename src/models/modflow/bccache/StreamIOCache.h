@@ -13,8 +13,8 @@ class EMfBcIOCacheStr : public EMfBcIOCache {
   void Flush() override;
   void RepeatLastPeriod(int unused) override;
 
-  void AddRecord(int cellId, double flow, double stage, double conductance, double bottom, double top, int segment,
-                 int reach, int iface, std::vector<int>& occurrences);
+  void AddCell(int cellId, double flow, double stage, double conductance, double bottom, double top, int segment,
+               int reach, int iface, std::vector<int>& occurrences);
   // Width, slope and roughness of the next reach of the period.
   void SetReachExtras(double width, double slope, double roughness);
   // Tributaries, then upstream segments, of the next segment; the new counter.

@@ -70,19 +70,19 @@ class ListCache {
   void add(int cellId, const std::string& name, const double* v, std::vector<int>& occurrences) {
     switch (kind_) {
       case ListKind::River:
-        static_cast<EMfBcIOCacheRiv&>(*cache_).AddRecord(cellId, 1.0, "", 6, v[0], v[1], v[2], occurrences);
+        static_cast<EMfBcIOCacheRiv&>(*cache_).AddCell(cellId, 1.0, "", 6, v[0], v[1], v[2], occurrences);
         break;
       case ListKind::Well:
-        static_cast<EMfBcIOCacheWell&>(*cache_).AddRecord(cellId, "", name, 0, v[0], occurrences);
+        static_cast<EMfBcIOCacheWell&>(*cache_).AddCell(cellId, "", name, 0, v[0], occurrences);
         break;
       case ListKind::Drain:
-        static_cast<EMfBcIOCacheDrn&>(*cache_).AddRecord(cellId, 1.0, "", 6, v[1], v[0], occurrences);
+        static_cast<EMfBcIOCacheDrn&>(*cache_).AddCell(cellId, 1.0, "", 6, v[1], v[0], occurrences);
         break;
       case ListKind::GeneralHead:
-        static_cast<EMfBcIOCacheGhb&>(*cache_).AddRecord(cellId, 1.0, "", 6, v[0], v[1], occurrences);
+        static_cast<EMfBcIOCacheGhb&>(*cache_).AddCell(cellId, 1.0, "", 6, v[0], v[1], occurrences);
         break;
       case ListKind::SpecHead:
-        static_cast<EMfBcIOCacheChd&>(*cache_).AddRecord(cellId, 1.0, "", v[0], v[1], occurrences);
+        static_cast<EMfBcIOCacheChd&>(*cache_).AddCell(cellId, 1.0, "", v[0], v[1], occurrences);
         break;
     }
   }

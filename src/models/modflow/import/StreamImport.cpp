@@ -98,8 +98,8 @@ class StreamReader : public EMfiPackageReader {
       if (!readReal(bottom)) return fail(line_, "Failed reading sbot.");
       if (!readReal(top)) return fail(line_, "Failed reading stop.");
       if (gridcellrec* cell = mfCellAt(layer, row, column))
-        cache_.AddRecord(static_cast<int>(cell->id()), flow_, stage, conductance, bottom, top, segment, reach, 6,
-                         occurrences);
+        cache_.AddCell(static_cast<int>(cell->id()), flow_, stage, conductance, bottom, top, segment, reach, 6,
+                       occurrences);
       advance();
     }
     return true;

@@ -107,7 +107,7 @@ class chdreader : EMfPackageReader {
 
   void Add(const chdentry& e) {
     if (gridcellrec* cell = mfCellAt(e.layer, e.row, e.column))
-      cache.AddRecord(static_cast<int>(cell->id()), 1.0, e.mapId, e.start, e.end, occurrences);
+      cache.AddCell(static_cast<int>(cell->id()), 1.0, e.mapId, e.start, e.end, occurrences);
   }
 
   // ITMP and NP, the ITMP plain cells (ITMP < 0: the period before's), then the NP parameters whose

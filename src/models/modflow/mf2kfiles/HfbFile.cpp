@@ -90,10 +90,13 @@ class hfbreader : EMfPackageReader {
         !ioReadInt(line, count) || !mfSameWord(word, "HFB"))
       return false;
     const int key = mfKeyOfFileParameter(simulation.parameters, name, kParamHFB, value);
+    const double parval = EMf2kParam::FindByName(simulation.parameters, name)->currentValue;
     if (count > 0 && !mfCountFits(count, file)) return false;
     for (int i = 0; i < count; ++i) {
+      // The store keeps no factor: a barrier of factor 1 (all our own files write) keeps the
+      // parameter's key, any other the value MODFLOW-2000 gives it, Parval x Factor.
       double factor = 0.0;
-      if (!ReadBarrier(factor) || !Add(key)) return false;
+      if (!ReadBarrier(factor) || !Add(factor == 1.0 ? key : parval * factor)) return false;
     }
     return true;
   }

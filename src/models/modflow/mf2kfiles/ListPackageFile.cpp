@@ -170,9 +170,9 @@ class listimport {
   }
   void Add(int cellId, double factor, const std::string& mapId, int iface, const double* v,
            std::vector<int>& occurrences) {
-    if (river) river->AddRecord(cellId, factor, mapId, iface, v[0], v[1], v[2], occurrences);
-    if (drain) drain->AddRecord(cellId, factor, mapId, iface, v[0], v[1], occurrences);
-    if (head) head->AddRecord(cellId, factor, mapId, iface, v[0], v[1], occurrences);
+    if (river) river->AddCell(cellId, factor, mapId, iface, v[0], v[1], v[2], occurrences);
+    if (drain) drain->AddCell(cellId, factor, mapId, iface, v[0], v[1], occurrences);
+    if (head) head->AddCell(cellId, factor, mapId, iface, v[0], v[1], occurrences);
   }
 
  private:

@@ -198,8 +198,8 @@ class strreader : EMfPackageReader {
       r.Take(15);
     }
     if (!r.Real(10, stage) || !r.Real(10, conductance) || !r.Real(10, bottom) || !r.Real(10, top)) return false;
-    cache.AddRecord(static_cast<int>(cell->id()), flow, stage, conductance, bottom, top, segment, reach, 6,
-                    occurrences);
+    cache.AddCell(static_cast<int>(cell->id()), flow, stage, conductance, bottom, top, segment, reach, 6,
+                  occurrences);
     return true;
   }
 

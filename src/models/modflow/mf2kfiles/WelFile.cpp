@@ -141,7 +141,7 @@ class welreader : EMfPackageReader {
 
   void Add(const welline& w) {
     if (gridcellrec* cell = mfCellAt(w.layer, w.row, w.column))
-      cache.AddRecord(static_cast<int>(cell->id()), "", w.name, w.iface, w.rate, occurrences);
+      cache.AddCell(static_cast<int>(cell->id()), "", w.name, w.iface, w.rate, occurrences);
   }
 
   bool ReadParameter() {

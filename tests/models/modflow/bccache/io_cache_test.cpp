@@ -39,13 +39,13 @@ TEST_F(IoCacheTest, RepeatedCellsKeepTheirEntriesAndUnlistedCellsHoldZero) {
   {
     EMfBcIOCacheWell cache;
     nextPeriod(cache);
-    cache.AddRecord(5, "m5", "w", 0, 1.0, occurrences);
-    cache.AddRecord(5, "", "w", 0, 2.0, occurrences);
-    cache.AddRecord(6, "", "w", 0, 3.0, occurrences);
+    cache.AddCell(5, "m5", "w", 0, 1.0, occurrences);
+    cache.AddCell(5, "", "w", 0, 2.0, occurrences);
+    cache.AddCell(6, "", "w", 0, 3.0, occurrences);
     nextPeriod(cache);
-    cache.AddRecord(5, "", "w", 0, 10.0, occurrences);
-    cache.AddRecord(5, "", "w", 0, 20.0, occurrences);
-    cache.AddRecord(99, "", "w", 0, 7.0, occurrences);  // outside the grid: dropped
+    cache.AddCell(5, "", "w", 0, 10.0, occurrences);
+    cache.AddCell(5, "", "w", 0, 20.0, occurrences);
+    cache.AddCell(99, "", "w", 0, 7.0, occurrences);  // outside the grid: dropped
     EXPECT_EQ(cache.NumEntries(), 3);
   }
   std::vector<int> ids;
@@ -65,14 +65,14 @@ TEST_F(IoCacheTest, AReusingPeriodCopiesThePeriodBeforeIt) {
   {
     EMfBcIOCacheRiv cache;
     nextPeriod(cache);
-    cache.AddRecord(2, 1.0, "r", 0, 5.0, 6.0, 7.0, occurrences);
+    cache.AddCell(2, 1.0, "r", 0, 5.0, 6.0, 7.0, occurrences);
     // A negative item count: the flag goes to the store, the values are repeated.
     nextPeriod(cache);
     mfModelData()->SetBcUseLast(1, 0, true);
     cache.RepeatLastPeriod(1);
     nextPeriod(cache);
     mfModelData()->SetBcUseLast(2, 0, false);
-    cache.AddRecord(2, 1.0, "r", 0, 8.0, 9.0, 10.0, occurrences);
+    cache.AddCell(2, 1.0, "r", 0, 8.0, 9.0, 10.0, occurrences);
   }
   std::vector<BcCellSeries> values;
   ASSERT_TRUE(mfModelData()->GetRiverValues(&values));
@@ -87,8 +87,8 @@ TEST_F(IoCacheTest, AStreamSegmentSeenLateHasNoFlowBefore) {
     EMfBcIOCacheStr cache;
     for (int p = 0; p < 3; ++p) {
       nextPeriod(cache);
-      cache.AddRecord(1, 11.0 + p, 1.0, 2.0, 3.0, 4.0, 1, 1, 0, occurrences);
-      if (p == 2) cache.AddRecord(2, 22.0, 1.0, 2.0, 3.0, 4.0, 2, 1, 0, occurrences);
+      cache.AddCell(1, 11.0 + p, 1.0, 2.0, 3.0, 4.0, 1, 1, 0, occurrences);
+      if (p == 2) cache.AddCell(2, 22.0, 1.0, 2.0, 3.0, 4.0, 2, 1, 0, occurrences);
       cache.ResetReachCounter();
       cache.SetReachExtras(5.0, 6.0, 7.0 + p);
       cache.ResetSegmentCounter();
@@ -129,7 +129,7 @@ TEST_F(IoCacheTest, AFullCacheFlushesBeforeTheEndAndStoresWhatAnUnflushedOneWoul
       nextPeriod(cache);
       if (p == 35) flushedEarly = mfModelData()->GetNumBcs(kWell) > 0;
       for (int c = 0; c < kCells; ++c)
-        if (listed(c, p)) cache.AddRecord(c + 1, "", "", 0, flow(c, p), occurrences);
+        if (listed(c, p)) cache.AddCell(c + 1, "", "", 0, flow(c, p), occurrences);
     }
   }
   EXPECT_TRUE(flushedEarly);
@@ -157,7 +157,7 @@ TEST_F(IoCacheTest, AUseLastPeriodAfterAFlushIsRepairedInTheStore) {
     for (int p = 0; p < 3; ++p) {
       nextPeriod(cache);
       for (int c = 0; c < kCells; ++c)
-        cache.AddRecord(c + 1, 1.0, c == 7 ? "m7" : "", 6, c + 0.5, p + 1.0, occurrences);
+        cache.AddCell(c + 1, 1.0, c == 7 ? "m7" : "", 6, c + 0.5, p + 1.0, occurrences);
     }
     EXPECT_EQ(mfModelData()->GetNumBcs(kDrain), 0);
     nextPeriod(cache);
@@ -200,7 +200,7 @@ TEST_F(IoCacheTest, AReusingStreamPeriodRepeatsTheSegmentFlowsWithOrWithoutAFlus
           cache->RepeatLastPeriod(1);
           continue;
         }
-        cache->AddRecord(1, 11.0 + p, 1.0 + p, 2.0, 3.0, 4.0, 1, 1, 0, occurrences);
+        cache->AddCell(1, 11.0 + p, 1.0 + p, 2.0, 3.0, 4.0, 1, 1, 0, occurrences);
         cache->ResetReachCounter();
         cache->SetReachExtras(5.0, 6.0, 7.0);
       }

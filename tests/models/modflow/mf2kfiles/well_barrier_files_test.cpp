@@ -140,6 +140,17 @@ TEST_F(WellBarrierFiles, BarrierParametersAndOtherBarriersReadBackWithTheirKeysA
   EXPECT_EQ(mfSimulation()->parameters.front().key, -3);
 }
 
+// MODFLOW-2000 gives a parameter's barrier Parval x Factor. The store keeps no factor, so only a
+// barrier of factor 1 can stand for the parameter by its key; any other keeps its own value.
+TEST_F(WellBarrierFiles, ABarrierOfAnotherFactorKeepsTheValueItsParameterGivesIt) {
+  simulation(3, 3, 1, 1);
+  write("f.hfb", "1 3 0\nHFB_1 HFB 0.2 3\n1 1 1 1 2 1.0\n1 2 1 2 2 0.5\n1 3 1 3 2 2\n1\nHFB_1\n");
+  ASSERT_TRUE(ReadHfbFile(table("HFB6", "f.hfb"), *mfSimulation()));
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  const std::string key = mfFormatReal(mfSimulation()->parameters.front().key);
+  EXPECT_EQ(barriers(), (std::vector<std::string>{"1 1 1 1 2 " + key, "1 2 1 2 2 0.1", "1 3 1 3 2 0.4"}));
+}
+
 TEST_F(WellBarrierFiles, ParametersWithoutBarriersAndEmptyBarrierFiles) {
   simulation(3, 3, 1, 1);
   ASSERT_TRUE(mfInitializeBarrier());

@@ -34,7 +34,7 @@ void BM_FeedTheWellCache(benchmark::State& state) {
       for (int p = 0; p < kPeriods; ++p) {
         cache.NextStressPeriod();
         std::fill(occurrences.begin(), occurrences.end(), 0);
-        for (int c = 0; c < kWells; ++c) cache.AddRecord(c + 1, "", "", 0, c + 0.5 * p, occurrences);
+        for (int c = 0; c < kWells; ++c) cache.AddCell(c + 1, "", "", 0, c + 0.5 * p, occurrences);
       }
     }
     mfModelData()->EndBcAccess();

@@ -7,6 +7,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/matsets/MaterialSets.h"
 #include "models/modflow/mf2kfiles/ui/CDlgMf2kGlobalOptions.h"
+#include "models/modflow/mf2kfiles/ui/CDlgMf2kPackages.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/DialogItems.h"
@@ -111,6 +112,55 @@ TEST_F(GlobalOptionsDialogTest, CancelKeepsTheRunMethodAndItsProcessFlags) {
   EXPECT_FALSE(s.runFlags[0]);
   EXPECT_FALSE(s.runFlags[1]);
   EXPECT_FALSE(s.runFlags[2]);
+}
+
+// The estimation engines can be chosen only for an estimation run whose flow package is not BCF,
+// both as the packages dialog opens and as soon as another flow package is chosen in it.
+TEST_F(GlobalOptionsDialogTest, EngineRadiosFollowTheEstimationFlagAndTheFlowPackage) {
+  enum { kLpf = 2812, kBcf = 2813, kHuf = 1797, kPes = 2809, kPest = 2810, kUcode = 2811 };
+  const struct {
+    const char* name;
+    bool estimation;
+    int opened, clicked;  // flow package radio ids; clicked 0 for none
+    bool engines;
+  } cases[] = {
+      {"forward run with LPF", false, kLpf, 0, false},
+      {"estimation with LPF", true, kLpf, 0, true},
+      {"estimation with BCF", true, kBcf, 0, false},
+      {"estimation with HUF", true, kHuf, 0, true},
+      {"estimation, LPF turned to BCF", true, kLpf, kBcf, false},
+      {"estimation, BCF turned to LPF", true, kBcf, kLpf, true},
+      {"forward run, BCF turned to HUF", false, kBcf, kHuf, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mfpackagechoices choices;
+    choices.parameterEstimation = c.estimation;
+    choices.flowPackage = c.opened == kLpf ? kFlowLpf : c.opened == kBcf ? kFlowBcf : kFlowHuf;
+    choices.inverseModel = 1;
+    CDlgMf2kPackages dialog(choices);
+    dialog.show();
+    EXPECT_TRUE(button(&dialog, c.opened)->isChecked());
+    EXPECT_TRUE(button(&dialog, kPest)->isChecked());
+    if (c.clicked) button(&dialog, c.clicked)->click();
+    for (int id : {kPes, kPest, kUcode}) EXPECT_EQ(button(&dialog, id)->isEnabled(), c.engines) << id;
+    dialog.OnCancel();
+  }
+}
+
+// Each flow package opens chosen and comes back from OK as it was: a HUF simulation must not come
+// back without a flow package, which would drop its HUF data.
+TEST_F(GlobalOptionsDialogTest, PackagesOkKeepsTheFlowPackageItOpenedWith) {
+  for (int flow : {kFlowLpf, kFlowBcf, kFlowHuf}) {
+    SCOPED_TRACE(flow);
+    mfpackagechoices choices;
+    choices.flowPackage = flow;
+    CDlgMf2kPackages dialog(choices);
+    dialog.show();
+    button(&dialog, IDC_KIT_OK)->click();
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(dialog.Choices().flowPackage, flow);
+  }
 }
 
 }  // namespace

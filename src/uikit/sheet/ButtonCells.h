@@ -38,6 +38,9 @@ class CGridCellTextAndButton : public CGridCell {
  public:
   bool Edit(int key) override { return !(key == GRID_KEY_MOUSE && IsDisabled()); }
   GridRect GetTextRect(int width, int height, const GridButtonMetrics& metrics) const override;
+  GridExtent GetCellExtent(GridExtent text, const GridButtonMetrics& metrics) const override {
+    return extentBesideButton(text, metrics);
+  }
   GridRect GetEditRect(int width, int height, const GridButtonMetrics& metrics) const override {
     return editRectBesideButton(width, height, metrics);
   }

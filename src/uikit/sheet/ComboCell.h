@@ -29,6 +29,9 @@ class CGridCellCombo : public CGridCell {
   // The mouse opens the list only through the drop button or a double click.
   bool Edit(int key) override;
   GridRect GetTextRect(int width, int height, const GridButtonMetrics& metrics) const override;
+  GridExtent GetCellExtent(GridExtent text, const GridButtonMetrics& metrics) const override {
+    return extentBesideButton(text, metrics);
+  }
   CellClickAction OnClickDown(int x, int y, int width, int height, const GridButtonMetrics& metrics) override;
   bool OnDblClick() override;
 

@@ -36,6 +36,9 @@ class CGridCellFltXYCrv : public CGridCell {
 
   bool Edit(int key) override { return !(key == GRID_KEY_MOUSE && IsDisabled()); }
   GridRect GetTextRect(int width, int height, const GridButtonMetrics& metrics) const override;
+  GridExtent GetCellExtent(GridExtent text, const GridButtonMetrics& metrics) const override {
+    return extentBesideButton(text, metrics);
+  }
   GridRect GetEditRect(int width, int height, const GridButtonMetrics& metrics) const override;
   std::vector<std::string> GetListOptions() const override { return m_labels; }
   // The "..." button presses; the drop button opens the mode list and lets the next label switch.

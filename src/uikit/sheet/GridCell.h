@@ -57,6 +57,15 @@ struct GridButtonMetrics {
   int buttonHeight(int h) const { return scrollBarHeight <= h ? scrollBarHeight : h - 1; }
 };
 
+struct GridExtent {
+  int width = 0, height = 0;
+};
+
+// The extent of a cell whose button stands at its right edge beside the text: one button wider.
+inline GridExtent extentBesideButton(GridExtent text, const GridButtonMetrics& metrics) {
+  return {text.width + metrics.buttonWidth(text.width), text.height};
+}
+
 // Which in-place editor a cell edits with.
 enum class CellEditor { None, Text, List, DatePicker, StylePicker };
 
@@ -106,6 +115,8 @@ class CGridCell {
   virtual GridRect GetTextRect(int width, int height, const GridButtonMetrics&) const { return {0, 0, width, height}; }
   // Where the grid's text editor opens, cell-relative.
   virtual GridRect GetEditRect(int width, int height, const GridButtonMetrics&) const { return {0, 0, width, height}; }
+  // The size the cell needs from the size its text needs (sizing a column to its contents).
+  virtual GridExtent GetCellExtent(GridExtent text, const GridButtonMetrics&) const { return text; }
   // A press at the cell-relative point (x, y) of a cell of that size.
   virtual CellClickAction OnClickDown(int x, int y, int width, int height, const GridButtonMetrics&) { return {}; }
   // The entries of the cell's drop-down list.

@@ -43,6 +43,14 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     paintRowMarker(*painter, option.rect, option.palette.color(QPalette::Text));
 }
 
+QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QSize text = QStyledItemDelegate::sizeHint(option, index);
+  const CGridCell* cell = m_grid.GetCell(index.row(), index.column());
+  if (!cell) return text;
+  const GridExtent extent = cell->GetCellExtent({text.width(), text.height()}, m_grid.ButtonMetrics());
+  return {extent.width, extent.height};
+}
+
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   CGridCell* cell = m_grid.GetCell(index.row(), index.column());
   if (!cell) return nullptr;

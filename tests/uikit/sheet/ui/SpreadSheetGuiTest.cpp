@@ -292,6 +292,36 @@ TEST(SpreadSheetRowHeightGuiTest, ShownSpreadSheetHoldsWholeRows) {
   }
 }
 
+// Sizing a column to its contents leaves room for a cell's buttons, so that its longest text
+// still shows whole beside them.
+TEST(SpreadSheetColumnFitGuiTest, ColumnsFittedToTheirTextLeaveRoomForTheButtons) {
+  if (!qApp) new QApplication(argc, argv);
+  QDialog dialog;
+  dialog.resize(700, 200);
+  auto* table = new CSpreadSheetZELT(&dialog);
+  table->setGeometry(10, 10, 680, 150);
+  enum { kList, kTextAndButton, kCurve, kPlain, kColumns };
+  table->SetColumnCount(kColumns);
+  table->SetRowCount(2);
+  table->SetFixedRowCount(1);
+  auto list = kindOf(kList, SHEET_COMBO);
+  list->dropDownList = false;
+  table->SetColumnKind(std::move(list));
+  table->SetColumnKind(kindOf(kTextAndButton, SHEET_TEXT_AND_BUTTON));
+  table->SetColumnKind(kindOf(kCurve, SHEET_CURVE));
+  const std::string text = "123456789.125";
+  for (int column = 0; column < kColumns; ++column) table->SetItemText(1, column, text);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (int column = 0; column < kColumns; ++column) {
+    ASSERT_EQ(table->GetItemText(1, column), text) << column;
+    table->resizeColumnToContents(column);
+  }
+  const int plain = table->columnWidth(kPlain);
+  for (const int column : {kList, kTextAndButton, kCurve})
+    EXPECT_EQ(table->columnWidth(column) - plain, table->ButtonMetrics().buttonWidth(plain)) << column;
+}
+
 // A character that opens a free-text list replaces the cell's text; Escape puts the text back.
 TEST_F(SpreadSheetGuiTest, FirstCharacterOfAFreeTextListReplacesTheText) {
   auto combo = kindOf(2, SHEET_COMBO);

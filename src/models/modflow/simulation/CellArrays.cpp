@@ -435,13 +435,21 @@ void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap) {
   }
 }
 
+bool mfGetCellValueOfKind(const gridcellrec* cell, int kind, int species, double& value) {
+  if (isTransportCellKind(kind)) {
+    const mtcellrec* mt = transportRecord(cell);
+    if (mt) value = transportValue(*mt, kind, species);
+    return mt != nullptr;
+  }
+  const mfcellrec* mf = modflowRecord(cell);
+  if (mf) value = kind == kArrayLakeId ? mf->lakeNumber : mfCellArrayValue(*mf, kind);
+  return mf != nullptr;
+}
+
 void mfReadArrayValues(int kind, int species, mfrealarray3d& array) {
   for (const gridcellrec* cell : ge3DGrid().cells) {
-    if (isTransportCellKind(kind)) {
-      if (const mtcellrec* mt = transportRecord(cell)) entry(array, *cell, false) = transportValue(*mt, kind, species);
-    } else if (const mfcellrec* mf = modflowRecord(cell)) {
-      entry(array, *cell, false) = kind == kArrayLakeId ? mf->lakeNumber : mfCellArrayValue(*mf, kind);
-    }
+    double value = 0.0;
+    if (mfGetCellValueOfKind(cell, kind, species, value)) entry(array, *cell, false) = value;
   }
 }
 

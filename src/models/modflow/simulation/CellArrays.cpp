@@ -84,13 +84,20 @@ bool isTransportCellKind(int kind) {
   return (kind >= kArrayIcbund && kind <= kArrayTransportPorosity) || isReactionCellKind(kind);
 }
 
+// A write makes the list long enough; a read of an item past its end gives none, so reading never
+// grows a cell's lists.
 double* speciesField(std::vector<double>& values, int species) {
   if (species < 0) return nullptr;
   if (static_cast<size_t>(species) >= values.size()) values.resize(static_cast<size_t>(species) + 1, 0.0);
   return &values[static_cast<size_t>(species)];
 }
+const double* speciesField(const std::vector<double>& values, int species) {
+  return species >= 0 && static_cast<size_t>(species) < values.size() ? &values[static_cast<size_t>(species)] : nullptr;
+}
 
-double* transportField(mtcellrec& t, int kind, int species) {
+// The field of a transport kind: writable for a record, read-only for a const one.
+template <class Record>
+auto transportField(Record& t, int kind, int species) -> decltype(&t.htop) {
   switch (kind) {
     case kArrayStartingConcentration: return speciesField(t.sconc(), species);
     case kArrayHtop: return &t.htop;
@@ -117,11 +124,7 @@ double* transportField(mtcellrec& t, int kind, int species) {
 
 double transportValue(const mtcellrec& t, int kind, int species) {
   if (kind == kArrayIcbund) return t.icbund;
-  if (kind == kArrayStartingConcentration)
-    return species >= 0 && static_cast<size_t>(species) < t.sconc().size()
-               ? t.sconc()[static_cast<size_t>(species)]
-               : 0.0;
-  double* field = transportField(const_cast<mtcellrec&>(t), kind, species);
+  const double* field = transportField(t, kind, species);
   return field ? *field : 0.0;
 }
 

@@ -161,6 +161,10 @@ TEST_F(ArrayControlTest, ALayerArrayOfATransportKindTakesTheSpeciesItem) {
     EXPECT_TRUE(mfFillArrayFromMaterials(rec, c.code, 1, c.species));
     EXPECT_EQ(rec.values, (mfmatrix{{c.value}})) << "code " << c.code << " species " << c.species;
   }
+  arrayrec past;
+  EXPECT_TRUE(mfFillArrayFromMaterials(past, 36, 1, 5));
+  EXPECT_EQ(past.values, (mfmatrix{{0.0}}));
+  EXPECT_EQ(mtCellRecord(geGet3DCell(1, 1, 1))->reactionParams().size(), 2u) << "a read never grows the cell's list";
   mtClearCellRecords();
 }
 

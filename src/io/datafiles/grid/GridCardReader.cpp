@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <set>
 
+#include "base/Messages.h"
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -90,14 +93,36 @@ bool daBuildGridFromCards(const GridCardDefinition& d) {
   return true;
 }
 
-bool daiRead2DGridData(std::FILE* file, const std::string& path) {
+namespace {
+
+// Parses the file whole, then builds its grid; false when either failed (reported). Memory running
+// out is reported under the reader's name and ends the read, so nothing is thrown at the file-open
+// and project readers that call it; the old grid is gone once the build began, and so then is what
+// was built of the new one.
+bool readGridCards(std::FILE* file, const std::string& path, bool is2D, const char* routine) {
   GridCardDefinition definition;
-  if (!daParseGridCardFile(file, path, true, definition)) return true;
-  return !daBuildGridFromCards(definition);
+  try {
+    if (!daParseGridCardFile(file, path, is2D, definition)) return false;
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory(routine);
+    return false;
+  }
+  try {
+    return daBuildGridFromCards(definition);
+  } catch (const std::bad_alloc&) {
+  } catch (const GridMemoryError&) {
+  }
+  fdiResetGrid(is2D);
+  utOutOfMemory(routine);
+  return false;
+}
+
+}  // namespace
+
+bool daiRead2DGridData(std::FILE* file, const std::string& path) {
+  return !readGridCards(file, path, true, "daiRead2DGridData");
 }
 
 int daRead3DGridData(std::FILE* file, const std::string& path) {
-  GridCardDefinition definition;
-  if (!daParseGridCardFile(file, path, false, definition)) return 1;
-  return daBuildGridFromCards(definition) ? 0 : 1;
+  return readGridCards(file, path, false, "daRead3DGridData") ? 0 : 1;
 }

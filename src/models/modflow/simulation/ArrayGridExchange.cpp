@@ -1,7 +1,6 @@
 #include "models/modflow/simulation/ArrayGridExchange.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -13,10 +12,6 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
-#include "models/modflow/simulation/ArrayKinds.h"
-#include "models/modflow/simulation/CellArrayValues.h"
-#include "models/modflow/simulation/ModflowCellStore.h"
-#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
@@ -162,39 +157,6 @@ void mfControlFrom2DGridDataSet(EArrayControl& control, functionrec& dataset, in
   control.FromArrayRec(temporary);
 }
 
-namespace {
-
-double speciesValue(const std::vector<double>& values, int species) {
-  return species >= 0 && species < static_cast<int>(values.size()) ? values[static_cast<size_t>(species)] : 0.0;
-}
-
-// The values of a transport record: the basic-transport and dispersion arrays, the cell-by-cell
-// reaction values and the SEAM3D rates, populations and reducers; false for the other kinds.
-bool reactionValue(const mtcellrec& t, int code, int species, double& value) {
-  switch (code) {
-    case kArrayIcbund: value = t.icbund; return true;
-    case kArrayStartingConcentration: value = speciesValue(t.sconc(), species); return true;
-    case kArrayHtop: value = t.htop; return true;
-    case kArrayThickness: value = t.dz; return true;
-    case kArrayTransportPorosity: value = t.prsity; return true;
-    case kArrayLongDispersivity: value = t.al; return true;
-    case kArrayBulkDensity: value = t.rhob; return true;
-    case kArrayImmobilePorosity: value = t.prsity2; return true;
-    case kArrayInitialSorbed: value = speciesValue(t.srconc(), species); return true;
-    case kArrayFirstSorption: value = speciesValue(t.sp1(), species); return true;
-    case kArraySecondSorption: value = speciesValue(t.sp2(), species); return true;
-    case kArrayDissolvedRate: value = speciesValue(t.rc1(), species); return true;
-    case kArraySorbedRate: value = speciesValue(t.rc2(), species); return true;
-    case kArrayMaxUtilizationRate: value = speciesValue(t.acceptors(), species); return true;
-    case kArrayPopulationStartConc: value = speciesValue(t.populations(), species); return true;
-    case kArrayReducerStartConc: value = species == 0 || species == 1 ? t.dechlorinators[species] : 0.0; return true;
-    default: return false;
-  }
-}
-
-}  // namespace
-
-// The species index picks the transport record's value of the reaction kinds.
 bool mfFillArrayFromMaterials(arrayrec& rec, int code, int layer, int index) {
   const Size size = modflowSize();
   try {
@@ -204,11 +166,8 @@ bool mfFillArrayFromMaterials(arrayrec& rec, int code, int layer, int index) {
   }
   for (int i = 1; i <= size.rows; ++i)
     for (int j = 1; j <= size.columns; ++j) {
-      const gridcellrec* cell = geGet3DCell(i, j, layer);
-      if (!cell) continue;
-      double& value = rec.values[j - 1][i - 1];
-      if (mtCellRecord(cell) && reactionValue(*mtCellRecord(cell), code, index, value)) continue;
-      if (mfCellRecord(cell)) value = mfCellArrayValue(*mfCellRecord(cell), code);
+      if (const gridcellrec* cell = geGet3DCell(i, j, layer))
+        mfGetCellValueOfKind(cell, code, index, rec.values[j - 1][i - 1]);
     }
   return true;
 }

@@ -85,13 +85,20 @@ bool isTransportCellKind(int kind) {
   return (kind >= kArrayIcbund && kind <= kArrayTransportPorosity) || isReactionCellKind(kind);
 }
 
+// A write makes the list long enough; a read of an item past its end gives none, so reading never
+// grows a cell's lists.
 double* speciesField(std::vector<double>& values, int species) {
   if (species < 0) return nullptr;
   if (static_cast<size_t>(species) >= values.size()) values.resize(static_cast<size_t>(species) + 1, 0.0);
   return &values[static_cast<size_t>(species)];
 }
+const double* speciesField(const std::vector<double>& values, int species) {
+  return species >= 0 && static_cast<size_t>(species) < values.size() ? &values[static_cast<size_t>(species)] : nullptr;
+}
 
-double* transportField(mtcellrec& t, int kind, int species) {
+// The field of a transport kind: writable for a record, read-only for a const one.
+template <class Record>
+auto transportField(Record& t, int kind, int species) -> decltype(&t.htop) {
   switch (kind) {
     case kArrayStartingConcentration: return speciesField(t.sconc(), species);
     case kArrayHtop: return &t.htop;
@@ -118,11 +125,7 @@ double* transportField(mtcellrec& t, int kind, int species) {
 
 double transportValue(const mtcellrec& t, int kind, int species) {
   if (kind == kArrayIcbund) return t.icbund;
-  if (kind == kArrayStartingConcentration)
-    return species >= 0 && static_cast<size_t>(species) < t.sconc().size()
-               ? t.sconc()[static_cast<size_t>(species)]
-               : 0.0;
-  double* field = transportField(const_cast<mtcellrec&>(t), kind, species);
+  const double* field = transportField(t, kind, species);
   return field ? *field : 0.0;
 }
 
@@ -432,13 +435,21 @@ void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap) {
   }
 }
 
+bool mfGetCellValueOfKind(const gridcellrec* cell, int kind, int species, double& value) {
+  if (isTransportCellKind(kind)) {
+    const mtcellrec* mt = transportRecord(cell);
+    if (mt) value = transportValue(*mt, kind, species);
+    return mt != nullptr;
+  }
+  const mfcellrec* mf = modflowRecord(cell);
+  if (mf) value = kind == kArrayLakeId ? mf->lakeNumber : mfCellArrayValue(*mf, kind);
+  return mf != nullptr;
+}
+
 void mfReadArrayValues(int kind, int species, mfrealarray3d& array) {
   for (const gridcellrec* cell : ge3DGrid().cells) {
-    if (isTransportCellKind(kind)) {
-      if (const mtcellrec* mt = transportRecord(cell)) entry(array, *cell, false) = transportValue(*mt, kind, species);
-    } else if (const mfcellrec* mf = modflowRecord(cell)) {
-      entry(array, *cell, false) = kind == kArrayLakeId ? mf->lakeNumber : mfCellArrayValue(*mf, kind);
-    }
+    double value = 0.0;
+    if (mfGetCellValueOfKind(cell, kind, species, value)) entry(array, *cell, false) = value;
   }
 }
 

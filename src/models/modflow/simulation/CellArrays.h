@@ -43,6 +43,10 @@ void mfFillIntArray3DFromCells(int kind, mfintarray3d& array, bool swap);
 void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap);
 // The cells' values of a real kind; species picks the starting concentration of kind 31.
 void mfReadArrayValues(int kind, int species, mfrealarray3d& array);
+// The cell's value of a kind, read from its transport record for the transport kinds (species picks
+// the item of the per-species ones) and from its MODFLOW record for the others; false, the value
+// untouched, when the cell lacks that record.
+bool mfGetCellValueOfKind(const gridcellrec* cell, int kind, int species, double& value);
 
 // The cell's field of a real kind; species picks the item of the per-species (or per-parameter)
 // transport kinds. A cell without the kind's record is left as it was.

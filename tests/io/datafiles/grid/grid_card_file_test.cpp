@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "data/DataSetRange.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridFixture.h"
@@ -275,6 +276,30 @@ TEST_F(GridCardFileTest, MutatedFilesNeverCrashAndKeepTheGridWhenRefused) {
       EXPECT_EQ(ge3DGrid().NumCells(), cellsBefore) << mutated;
     }
     if (!ge3DGrid().exists()) build3D(2, 3, 2, 1, 2, 3, 0, 0.0, materials);
+  }
+}
+
+// Memory running out anywhere in the read is reported and ends the read: nothing is thrown at the
+// file-open and project readers, and a grid that was not built leaves the old one in place.
+TEST_F(GridCardFileTest, MemoryRunningOutDuringTheReadIsReportedNotThrown) {
+  const std::string file = Write("GRID3D\nTYPE 1\nIJK +x +y +z\nDIM 3 2 2\n0\n1\n2\n0\n1\n0\n1\nMAT\n 4 5\nACTIVE\n 0 1\n");
+  for (long n = 1;; ++n) {
+    build3D(2, 2, 2);
+    ui.messages.clear();
+    failAllocationAfter(n);
+    bool read = false;
+    EXPECT_NO_THROW(read = Read3D(file)) << "allocation " << n;
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    if (!failed) {
+      EXPECT_TRUE(read);
+      break;
+    }
+    if (!read) {
+      EXPECT_FALSE(ui.messages.empty()) << "allocation " << n;
+      EXPECT_TRUE(ge3DGrid().NumCells() == 8 || (!ge3DGrid().exists() && ge3DGrid().NumCells() == 0))
+          << "allocation " << n << ": the old grid or none, never a part of the new one";
+    }
   }
 }
 

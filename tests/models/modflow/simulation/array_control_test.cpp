@@ -2,6 +2,7 @@
 // the 2D grid and the cell records.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "ModflowFixture.h"
@@ -10,6 +11,8 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ArrayGridExchange.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/mt3d/TransportCellRecord.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "support/ActiveRefreshRecorder.h"
 
 namespace {
@@ -136,6 +139,33 @@ TEST_F(ArrayControlTest, ALayerArrayFromTheCellsTakesTheKindsField) {
     EXPECT_TRUE(mfFillArrayFromMaterials(rec, c.code, 2, 0));
     EXPECT_EQ(rec.values, c.values) << "code " << c.code;
   }
+}
+
+// The transport kinds read the cell's transport record, the per-species ones at the caller's index.
+TEST_F(ArrayControlTest, ALayerArrayOfATransportKindTakesTheSpeciesItem) {
+  newSimulation(1, 1, 1);
+  auto t = std::make_unique<mtcellrec>();
+  t->sconc() = {1.0, 2.0};
+  t->reactionParams() = {3.0, 4.0};
+  t->sp1() = {5.0, 6.0};
+  t->sp2() = {7.0, 8.0};
+  t->dechlorinators[1] = 9.0;
+  t->rhob = 1.5;
+  mtSetCellRecord(geGet3DCell(1, 1, 1), std::move(t));
+  struct Case {
+    int code, species;
+    double value;
+  } cases[] = {{31, 1, 2.0}, {36, 0, 3.0}, {36, 1, 4.0}, {46, 1, 6.0}, {47, 0, 7.0}, {48, 1, 9.0}, {37, 0, 1.5}};
+  for (const Case& c : cases) {
+    arrayrec rec;
+    EXPECT_TRUE(mfFillArrayFromMaterials(rec, c.code, 1, c.species));
+    EXPECT_EQ(rec.values, (mfmatrix{{c.value}})) << "code " << c.code << " species " << c.species;
+  }
+  arrayrec past;
+  EXPECT_TRUE(mfFillArrayFromMaterials(past, 36, 1, 5));
+  EXPECT_EQ(past.values, (mfmatrix{{0.0}}));
+  EXPECT_EQ(mtCellRecord(geGet3DCell(1, 1, 1))->reactionParams().size(), 2u) << "a read never grows the cell's list";
+  mtClearCellRecords();
 }
 
 }  // namespace

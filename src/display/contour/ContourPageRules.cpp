@@ -78,6 +78,8 @@ void cnResizeSpecifiedValues(ContourColorMap& colors, int n, const EContourOptio
   while (static_cast<int>(colors.size()) > n) colors.erase(std::prev(colors.end()));
   double min, max;
   spreadRange(options, min, max);
+  // Without a data range there is nothing to spread over: -999 would become a contour value.
+  if (min == kNoContourValue && max == kNoContourValue) return;
   for (int i = static_cast<int>(colors.size()); i < n; ++i) {
     double value = min + (i + 1) * (max - min) / (n + 1);
     if (!colors.empty()) {

@@ -35,7 +35,7 @@ ContourPageStates cnContourPageStates(const EContourOptions& options, bool label
 void cnSpecifiedValuesFromMap(const ContourColorMap& colors, EContourOptions& options);
 ContourColorMap cnMapFromSpecifiedValues(const EContourOptions& options);
 // Grows the map to n values (each new one evenly between the largest so far and the maximum, in
-// the colour of its value) or drops the largest values beyond n.
+// the colour of its value; not without a data range) or drops the largest values beyond n.
 void cnResizeSpecifiedValues(ContourColorMap& colors, int n, const EContourOptions& options);
 
 // One row of the value grid: a value (lines) or a band (colour fill), with its colour.

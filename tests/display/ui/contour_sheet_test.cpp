@@ -136,4 +136,17 @@ TEST_F(ContourSheetTest, LinearAndColorFillWithLabelsIsStoredOnOK) {
   EXPECT_TRUE(cnGetLabelOptions().attributes.IsOn());
 }
 
+TEST_F(ContourSheetTest, SpecifiedValuesWithoutDataAddNoPlaceholderValue) {
+  constexpr int k2DGridModule = 4, k2DGridSlot = 2;  // no data source: the 2D grid has no data set
+  CDlgContourOptions sheet(k2DGridModule, -1);
+  whenModal([&](QWidget* w) {
+    choose(w, IDC_INTERVAL_OPTION, kContourBySpecified);
+    press(w, IDC_KIT_OK);
+  });
+  ASSERT_EQ(sheet.DoModal(), 1);
+  const EContourOptions& slot = cnGetContourOptions(k2DGridSlot);
+  EXPECT_EQ(slot.intervalOption, kContourBySpecified);
+  EXPECT_TRUE(slot.specifiedValues.empty()) << "first value " << slot.GetValue(0, kValuesSpecified);
+}
+
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/ColorRampSettings.h"
@@ -96,6 +98,38 @@ TEST_F(PaletteDialogsTest, CancelLeavesThePaletteUnchanged) {
   });
   EXPECT_EQ(dialog.DoModal(), 2);
   EXPECT_EQ(palette->values, (std::vector<double>{0.1, 0.9}));
+}
+
+// A values palette keeps typed values on its own scale and names that scale above the table; a
+// fraction palette names the unit range.
+TEST_F(PaletteDialogsTest, TheRangeLabelAndTheTypedValuesFollowThePaletteKind) {
+  const struct {
+    int useValues;
+    const char* label;
+    const char* below;
+    const char* above;
+  } cases[] = {{1, "Range of values (10.0000 to 90.0000)", "10.0000", "90.0000"},
+               {0, "Range of values (0.0 to 1.0)", "0.0000", "1.0000"}};
+  for (const auto& c : cases) {
+    paDeleteAllPalettes();
+    paletterec* palette = addFraction("p", {0.5});
+    palette->useValues = c.useValues;
+    if (c.useValues) palette->values = {50.0}, palette->minimum = 10.0, palette->maximum = 90.0;
+    CDlgPaletteTable dialog(0);
+    whenModal([&](QWidget* modal) {
+      auto* label = qobject_cast<QLabel*>(kitDialogItem(modal, 1015));
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text().toStdString(), c.label);
+      CSpreadSheetZELT* grid = dialog.Grid();
+      for (const auto& [typed, shown] : {std::pair{"-500", c.below}, std::pair{"500", c.above}}) {
+        grid->SetItemText(1, 2, typed);
+        dialog.OnGridNotify(grid, GRID_END_EDIT, 1, 2);
+        EXPECT_EQ(grid->GetItemText(1, 2), shown) << c.label << " " << typed;
+      }
+      button(&dialog, "Cancel")->click();
+    });
+    dialog.DoModal();
+  }
 }
 
 TEST_F(PaletteDialogsTest, NewPaletteDialogBuildsTheChosenRampAndProposesTheNextName) {

@@ -88,6 +88,21 @@ TEST_F(TinVertexInsertionTest, ARectangleKeepsTheLowerLeftToUpperRightDiagonal) 
   }
 }
 
+// A triangle of no area has no circumcircle to test against: its edge is swapped whatever the apex
+// across it, which leaves two proper triangles.
+TEST_F(TinVertexInsertionTest, AFlatTriangleAlwaysHasItsEdgeSwapped) {
+  tinrec* tin = tnNewTin(false, nullptr, "flat");
+  v = addVertices(*tin, {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}, {1, -1, 0}});
+  tintrianglerec* flat = addTriangle(tin->triangles, v[0], v[1], v[2]);
+  tintrianglerec* below = addTriangle(tin->triangles, v[1], v[0], v[3]);
+  bool swapped = false;
+  trSwapIfNotDelaunay(tin->vertices, flat, below, swapped, false);
+  EXPECT_TRUE(swapped);
+  EXPECT_EQ(shape(*tin), (std::set<std::set<int>>{{1, 3, 4}, {2, 3, 4}}));
+  expectCounterClockwise(*tin);
+  expectLinksExact(*tin);
+}
+
 TEST_F(TinVertexInsertionTest, MakeDelaunayRestoresTheTriangulationAndLeavesADelaunayOneAlone) {
   tinrec* tin = tnNewTin(false, nullptr, "lattice");
   for (int j = 0; j < 6; ++j)

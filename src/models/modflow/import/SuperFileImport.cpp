@@ -534,7 +534,9 @@ bool mfiImportSuperFile(const std::string& path) {
         mfCloseExternalArrayFiles();
         return false;
       }
+      // The name file's basic and BCF packages are those the later cards follow.
       cards.basicRead = cards.basicRead || mfPackages().basic != nullptr;
+      cards.bcfRead = cards.bcfRead || mfBcfRecord() != nullptr;
     } else {
       mfiReadSuperFileOptionCard(type, line, file);
     }

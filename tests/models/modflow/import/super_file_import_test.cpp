@@ -182,6 +182,20 @@ TEST_F(SuperFileImport, ALaterBasicCardIsPassedOver) {
   EXPECT_EQ(messages().find("basic"), std::string::npos) << messages();
 }
 
+// The basic and BCF packages a NAME card's name file reads count for the cards after it.
+TEST_F(SuperFileImport, CardsAfterANameFileFollowItsBasicAndBcfPackages) {
+  write("model.bas", basicFile());
+  write("model.bcf", kBcfFile);
+  write("model.riv", "         1         0\n         1\n         1         2         3       5.0       1.0       4.0\n");
+  write("model.nam", "BAS1 1 model.bas\nBCF1 11 model.bcf\n");
+  write("model.mfs", "MODSUP\nNAME 2 model.nam\nRIV1 14 model.riv\nLAYER 0 0\n");
+  ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+  EXPECT_EQ(messages().find("must follow"), std::string::npos) << messages();
+  ASSERT_TRUE(mfPackages().river) << messages();
+  EXPECT_EQ(mfModelData()->GetNumBcs(0), 1);
+  EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().riv1], 14);
+}
+
 TEST_F(SuperFileImport, BasicPackageFieldsPeriodsAndNoFlowValues) {
   struct {
     int steps, iunitFields;

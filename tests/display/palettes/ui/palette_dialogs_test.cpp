@@ -161,6 +161,39 @@ TEST_F(PaletteDialogsTest, NewPaletteDialogBuildsTheChosenRampAndProposesTheNext
   EXPECT_EQ(paGetNewPaletteCount(), made + 1);
 }
 
+TEST_F(PaletteDialogsTest, NewPaletteControlsFollowTheRampKindAndAZeroCountMakesNoPalette) {
+  struct Row {
+    int kind;
+    bool colour, count;
+    const char* shownCount;
+  };
+  // Each row is chosen after the one before it; the fixed ramps show their own four entries.
+  const Row rows[] = {
+      {3, false, false, "4"}, {2, false, true, "10"}, {0, true, true, "10"}, {4, false, false, "4"}, {1, true, true, "10"},
+  };
+  const int made = paGetNewPaletteCount();
+  CDlgNewPalette dialog;
+  whenModal([&](QWidget* modal) {
+    auto* kinds = modal->findChild<QComboBox*>();
+    auto* count = qobject_cast<QLineEdit*>(kitDialogItem(modal, 23));
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_NE(count, nullptr);
+    for (const Row& row : rows) {
+      kinds->setCurrentIndex(row.kind);
+      emit kinds->activated(row.kind);
+      SCOPED_TRACE(kinds->currentText().toStdString());
+      for (int id : {70, 1006}) EXPECT_EQ(kitDialogItem(modal, id)->isEnabled(), row.colour) << id;
+      for (int id : {17415, 23}) EXPECT_EQ(kitDialogItem(modal, id)->isEnabled(), row.count) << id;
+      EXPECT_EQ(count->text().toStdString(), row.shownCount);
+    }
+    dynamic_cast<CEditZELTFloat*>(count)->SetInt(0);
+    emit count->textEdited("0");
+    button(modal, "OK")->click();
+  });
+  EXPECT_EQ(dialog.GetNewPalette(nullptr), nullptr);
+  EXPECT_EQ(paGetNewPaletteCount(), made);
+}
+
 struct RampInputs {
   int method = kRampPalette;
   drColor color{0, 128, 0, 0};

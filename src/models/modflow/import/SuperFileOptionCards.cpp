@@ -43,12 +43,6 @@ void readProperty(const PropertyCard& card, std::string& line) {
   material->modflow->flags[card.flag] = flag != 0;
 }
 
-// A cell keeps no id of a material the list lacks.
-void setMaterial(gridcellrec& cell, int id) {
-  if (id > 0) mlEnsureMaterial(id);
-  cell.material = id;
-}
-
 // One id a line for every cell in cell order; cells after an early end of file keep theirs.
 void readCellMaterials(std::FILE* file) {
   std::string line;
@@ -61,7 +55,7 @@ void readCellMaterials(std::FILE* file) {
         return;
       }
     }
-    setMaterial(*cell, id);
+    mfiSetCellMaterial(*cell, id);
   }
   mlEnsureActiveMaterialSet();
 }
@@ -77,6 +71,11 @@ int readOption(std::string& line, const char* card) {
 }
 
 }  // namespace
+
+void mfiSetCellMaterial(gridcellrec& cell, int id) {
+  if (id > 0) mlEnsureMaterial(id);
+  cell.material = id;
+}
 
 bool mfiReadCommonSuperFileCard(int type, std::string& line) {
   mfConvergenceOptions& convergence = mfConvergence();
@@ -120,7 +119,7 @@ bool mfiReadSuperFileOptionCard(int type, std::string& line, std::FILE* file) {
       return true;
     case kCardDefaultMaterial:
       if (ioReadInt(line, value))
-        for (gridcellrec* cell : ge3DGrid().cells) setMaterial(*cell, value);
+        for (gridcellrec* cell : ge3DGrid().cells) mfiSetCellMaterial(*cell, value);
       return true;
     case kCardMaterials: readCellMaterials(file); return true;
     case kCardNoConvergenceStop:

@@ -118,7 +118,7 @@ void readMaterialIds(std::FILE* file) {
       utMessage(MSG_WARNING, "Premature  file- all material ids not defined.");
       break;
     }
-    if (ioReadInt(line, id)) cell->material = id;
+    if (ioReadInt(line, id)) mfiSetCellMaterial(*cell, id);
   }
   mlEnsureActiveMaterialSet();
 }
@@ -281,7 +281,7 @@ bool mfImportMF2KSuperFile(const std::string& path) {
     } else if (card == "DMAT") {
       int id = 0;
       if (ioReadInt(line, id))
-        for (gridcellrec* cell : grid.cells) cell->material = id;
+        for (gridcellrec* cell : grid.cells) mfiSetCellMaterial(*cell, id);
     } else if (card == "MAT") {
       readMaterialIds(file.get());
     } else if (card == "NOCONVSTP") {

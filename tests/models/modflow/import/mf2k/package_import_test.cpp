@@ -294,6 +294,25 @@ TEST_F(PackageImport, LayerThicknessesOfTheirOwnLine) {
   EXPECT_EQ(grid.edgesZ[3] - grid.edgesZ[2], 3.0);
 }
 
+// Our own super file writes no property cards for a material that holds a new material's values, so
+// the cell ids alone must bring such a material back into the list.
+TEST_F(PackageImport, CellMaterialIdsNameMaterialsOfTheList) {
+  const struct {
+    const char* cards;
+    std::vector<int> ids;
+  } cases[] = {{"DMAT 41\n", {41}}, {"MAT\n 42\n 43\n 0\n", {42, 43}}};
+  for (const auto& c : cases) {
+    reset();
+    writeAll();
+    write("s.mfs", std::string("MF2KSUP\nNAME 99 m.mfn\n") + c.cards);
+    mfImportModflowFile(path("s.mfs"));
+    ASSERT_NE(mfSimulation(), nullptr) << messages();
+    EXPECT_EQ(ge3DGrid().cells[0]->material, c.ids[0]) << c.cards;
+    for (int id : c.ids) EXPECT_NE(mlFindMaterialById(id), nullptr) << c.cards << id;
+  }
+  EXPECT_EQ(mlFindMaterialById(0), nullptr) << "an id of 0 names no material";
+}
+
 // Every file of the set cut short, and with its counts made huge, gives its step's message.
 TEST_F(PackageImport, TruncatedAndMutatedFilesFailTheirStep) {
   for (const auto& [name, text] : defaultFiles()) {

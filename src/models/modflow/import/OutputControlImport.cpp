@@ -17,7 +17,7 @@
 namespace {
 
 // The word form up to its PERIOD line; -1 when the first word is no keyword (read the numeric form).
-int readWordForm(std::FILE* file, mfoutputrec& record, bool* compactBudget) {
+int readWordForm(std::FILE* file, mfoutputrec& record) {
   std::string line, word, second, third;
   while (mf2kReadDataLine(line, file)) {
     line.erase(0, std::min(line.size(), line.find_first_not_of(" \t")));
@@ -36,7 +36,7 @@ int readWordForm(std::FILE* file, mfoutputrec& record, bool* compactBudget) {
         unit = 1;
       }
     } else if (word == "compact") {
-      if (compactBudget) *compactBudget = true;
+      record.saveCellByCell = 1;
     } else if (word == "period") {
       return 1;
     } else if (word != "ibound") {
@@ -96,13 +96,13 @@ int mfiImportNumericOutput(std::FILE* file, const std::string& fileName, mfoutpu
   return NumericReader(file, fileName).read(record) ? 1 : 0;
 }
 
-int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm, bool* compactBudget) {
+int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm) {
   std::FILE* file = std::fopen(path.c_str(), "r");
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
   }
-  int read = wordForm ? readWordForm(file, record, compactBudget) : -1;
+  int read = wordForm ? readWordForm(file, record) : -1;
   if (read < 0) {
     std::rewind(file);
     record.fileName = ouGetFileName(path);

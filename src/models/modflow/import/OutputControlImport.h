@@ -10,9 +10,9 @@
 
 // 1 when the numeric form was read to its end or the word form to its PERIOD line, 0 on failure
 // (the numeric form reports it; the word form leaves that to the caller). A word form that does not
-// begin with a keyword is read again in the numeric form. compactBudget, when given, is set by a
-// COMPACT line.
-int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm, bool* compactBudget = nullptr);
+// begin with a keyword is read again in the numeric form. A COMPACT line makes the simulation save
+// its cell-by-cell flows.
+int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm);
 // The numeric form from an open file, its messages naming fileName.
 int mfiImportNumericOutput(std::FILE* file, const std::string& fileName, mfoutputrec& record);
 // Makes the numeric form the answer of the MODFLOW-2000 import's output-control hook.

@@ -1,5 +1,6 @@
 #include "models/modflow/observations/ScreenLayers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geom/grid/GridLocation.h"
@@ -70,16 +71,22 @@ void mfiGetScreenLayers(double screenTop, double screenBottom, int row, int colu
     bottomLayer = layerHolding(screenBottom, row, column, layers);
   }
   if (!computeWeights || bottomLayer - topLayer + 1 < 1) return;
+  std::vector<double> conductivities;
   double sum = 0.0;
   for (int k = topLayer; k <= bottomLayer; ++k) {
     const layerbounds b = boundsOf(row, column, k);
     const double top = k == topLayer ? screenTop : b.top, bottom = k == bottomLayer ? screenBottom : b.bottom;
-    weights.push_back((top - bottom) * mfGetCellHK(geGet3DCell(row, column, k)));
+    conductivities.push_back(mfGetCellHK(geGet3DCell(row, column, k)));
+    weights.push_back((top - bottom) * conductivities.back());
     sum += weights.back();
   }
-  if (sum == 0.0) {
+  if (std::all_of(conductivities.begin(), conductivities.end(), [](double hk) { return hk == 0.0; })) {
     sum = 1.0;
     reports.allConductivitiesZero = true;
+  } else if (sum == 0.0) {
+    // A screen without length (top at its bottom) still draws its flow, by conductivity alone.
+    weights = conductivities;
+    for (double hk : conductivities) sum += hk;
   }
   for (double& w : weights) w /= sum;
 }

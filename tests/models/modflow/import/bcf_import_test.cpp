@@ -71,3 +71,16 @@ TEST_F(BcfImport, LayconValuesAndLines) {
   EXPECT_EQ(mfBcfRecord()->layers[39].layerType, 0);
   EXPECT_EQ(mfBcfRecord()->layers[44].layerType, 2);
 }
+
+TEST_F(BcfImport, AReversedDirectionMeasuresItsAxisFromTheFarEnd) {
+  newSimulation(2, 3, 1);  // 3 rows, 2 columns
+  gridrec& grid = ge3DGrid();
+  grid.iAxis = -2, grid.jAxis = 1, grid.kAxis = 3;
+  grid.edgesY = {0.0, 1.0, 3.0, 7.0};  // rows 1 to 3 of widths 1, 2 and 4
+  grid.edgesX = {0.0, 1.0, 3.0};
+  const std::vector<double> layers = grid.edgesZ;
+  mfiFlipReversedAxes(3, 2, 1);
+  EXPECT_EQ(grid.edgesY, (std::vector<double>{0.0, 4.0, 6.0, 7.0})) << "row 1 lies at the top of the axis";
+  EXPECT_EQ(grid.edgesX, (std::vector<double>{0.0, 1.0, 3.0}));
+  EXPECT_EQ(grid.edgesZ, layers);
+}

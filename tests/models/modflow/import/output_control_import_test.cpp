@@ -22,9 +22,9 @@ class OutputControlImport : public ImportFixture {
     }
     mfInitializeOutput();
   }
-  int import(const std::string& text, bool wordForm, bool* compact = nullptr) {
+  int import(const std::string& text, bool wordForm) {
     write("m.oc", text);
-    return mfImportOutput(path("m.oc"), *mfPackages().output, wordForm, compact);
+    return mfImportOutput(path("m.oc"), *mfPackages().output, wordForm);
   }
 };
 
@@ -32,13 +32,11 @@ TEST_F(OutputControlImport, WordFormUpToItsPeriodLine) {
   simulation({1});
   mfoutputrec& oc = *mfPackages().output;
   oc.fileName = "kept.oc";
-  bool compact = false;
-  EXPECT_EQ(import("# options\nHEAD PRINT FORMAT 10\nHEAD SAVE UNIT 30\nCOMPACT BUDGET AUX\nPERIOD 1 STEP 1\n", true,
-                   &compact),
-            1);
+  oc.saveCellByCell = 0;
+  EXPECT_EQ(import("# options\nHEAD PRINT FORMAT 10\nHEAD SAVE UNIT 30\nCOMPACT BUDGET AUX\nPERIOD 1 STEP 1\n", true), 1);
   EXPECT_EQ(oc.headFormat, 10);
   EXPECT_EQ(oc.headUnit, 1);
-  EXPECT_TRUE(compact);
+  EXPECT_EQ(oc.saveCellByCell, 1) << "COMPACT BUDGET: the simulation saves its cell-by-cell flows";
   EXPECT_EQ(oc.fileName, "kept.oc");
   EXPECT_EQ(import("HEAD PRINT FORMAT 10\n", true), 0);
   EXPECT_EQ(import("DRAWDOWN PRINT FORMAT x\nPERIOD 1\n", true), 0);

@@ -464,4 +464,31 @@ TEST_F(MapSourcesSinks, ScreenLayersFollowTheLayerTops) {
   mfScreenReports() = {};
 }
 
+TEST_F(MapSourcesSinks, AFeaturesLayerRangeKeepsToTheGrid) {
+  simulation(10, 10, 3);
+  coveragerec* c = sources({"Drain", "Seepage Face", "Layer range"});
+  layerRange(c, 2, 2);
+  const struct {
+    const char* type;
+    int automatic, from, to;  // -1: the column left empty
+    int expectedFrom, expectedTo;
+  } cases[] = {
+      {"drain", 1, 2, 2, 1, 3},
+      {"drain", 0, 0, 9, 1, 3},
+      {"drain", 0, 3, 1, 3, 1},
+      {"seepage face", 0, 3, 3, 1, 3},
+  };
+  for (const auto& k : cases) {
+    fpointrec* p = point(c, 55.0, 55.0, 0.0, k.type);
+    const int id = p->info->id;
+    setInt(c, FK_POINT, id, "Auto assign layer", k.automatic);
+    setInt(c, FK_POINT, id, "From layer", k.from);
+    setInt(c, FK_POINT, id, "To layer", k.to);
+    int from = 0, to = 0;
+    mfiGetFeatureLayerRange(to, atts(c), FK_POINT, id, 3, from);
+    EXPECT_EQ(from, k.expectedFrom) << k.type << k.automatic << k.from << k.to;
+    EXPECT_EQ(to, k.expectedTo) << k.type << k.automatic << k.from << k.to;
+  }
+}
+
 }  // namespace

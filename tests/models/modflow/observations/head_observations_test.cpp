@@ -164,6 +164,7 @@ TEST_F(HeadObservations, ScreenLayersFollowTheBoundaryAndGridLimits) {
       {20.0, 15.0, 2, 2, {1.0}, false, false},
       {50.0, 40.0, 100, 99, {}, true, false},
       {40.0, 25.0, 1, 1, {1.0}, false, true},
+      {15.0, 15.0, 2, 2, {1.0}, false, false},  // no length in the screen: the layer's conductivity decides
   };
   for (const auto& c : cases) {
     mfScreenReports() = {};
@@ -175,6 +176,7 @@ TEST_F(HeadObservations, ScreenLayersFollowTheBoundaryAndGridLimits) {
     EXPECT_EQ(weights, c.weights) << c.top;
     EXPECT_EQ(mfScreenReports().outsideGrid, c.outside) << c.top;
     EXPECT_EQ(mfScreenReports().aboveTop, c.aboveTop) << c.top;
+    EXPECT_FALSE(mfScreenReports().allConductivitiesZero) << c.top;
   }
   for (gridcellrec* cell : ge3DGrid().cells) mfSetCellHorizontalConductivity(*mfCellRecord(cell), 0.0);
   mfScreenReports() = {};

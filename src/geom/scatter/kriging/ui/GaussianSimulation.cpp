@@ -37,6 +37,7 @@
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/SpinButtonCtrlZELT.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ enum {
   IDC_MAX_COND = 26, IDC_MAX_PREV = 27, IDC_NAME = 125, IDC_TRUNC_MAX = 2127, IDC_EDIT_VARIOGRAM = 2154,
   IDC_COPY_VARIOGRAM = 2155, IDC_AVERAGE = 2864, IDC_AUTO_SEED = 2865, IDC_SET_NAME = 2931, IDC_DATASET_NAME = 2891,
   IDC_TRUNCATE = 2899, IDC_TRUNC_DATA = 2900, IDC_TRUNC_RANGE = 2901, IDC_SIMPLE = 2902, IDC_ORDINARY = 2903,
-  IDC_REALIZATIONS = 2904, IDC_SEED = 2906, IDC_CLOSEST = 2907, IDC_MEAN = 2908, IDC_USER_SEED = 2909,
+  IDC_REALIZATIONS = 2904, IDC_REALIZATIONS_SPIN = 2905, IDC_SEED = 2906, IDC_CLOSEST = 2907, IDC_MEAN = 2908, IDC_USER_SEED = 2909,
 };
 
 // Seconds of the local time of day; each part counts as -1 when the clock cannot be read.
@@ -75,7 +76,11 @@ CDlgGaussto3DGrid::CDlgGaussto3DGrid(const EGaussOptions& options, QWidget* pare
   auto* general = new QFormLayout;
   general->addRow("Solution Name:", new CEditZELT(IDC_NAME, this));
   general->addRow(new CToggleBoxZELT("Log interpolation", IDC_LOG, this));
-  general->addRow("Number of realizations:", new CEditZELTInt(IDC_REALIZATIONS, this));
+  auto* realizations = new QHBoxLayout;
+  realizations->setSpacing(0);
+  realizations->addWidget(new CEditZELTInt(IDC_REALIZATIONS, this));
+  realizations->addWidget(new CSpinButtonCtrlZELT(IDC_REALIZATIONS_SPIN, this));
+  general->addRow("Number of realizations:", realizations);
   general->addRow(new CRadioButtonZELT("Simple Kriging", IDC_SIMPLE, this));
   general->addRow(new CRadioButtonZELT("Ordinary Kriging", IDC_ORDINARY, this));
   auto* grid = new QGroupBox("Non-uniform grid option", this);
@@ -140,6 +145,10 @@ CDlgGaussto3DGrid::CDlgGaussto3DGrid(const EGaussOptions& options, QWidget* pare
 bool CDlgGaussto3DGrid::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   static_cast<CEditZELTInt*>(kitDialogItem(this, IDC_REALIZATIONS))->SetIntRange(1, INT_MAX);
+  auto* spin = static_cast<CSpinButtonCtrlZELT*>(kitDialogItem(this, IDC_REALIZATIONS_SPIN));
+  spin->SetRange(1, INT_MAX);
+  spin->SetPos(m_options.numRealizations);
+  dlgPairControls(this, IDC_REALIZATIONS, IDC_REALIZATIONS_SPIN);
   if (m_step >= 0) {
     dlgSetItemText(this, IDC_SET_NAME, QString::fromStdString(m_set->name));
     dlgSetItemText(this, IDC_DATASET_NAME, QString::fromStdString(m_dataSet->GetName()));

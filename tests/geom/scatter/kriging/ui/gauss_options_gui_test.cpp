@@ -14,12 +14,14 @@
 #include "geom/scatter/kriging/ui/GaussianSimulation.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/SpinButtonCtrlZELT.h"
 
 namespace {
 
 enum {
   IDC_CALC_MEAN = 21, IDC_CONDITION = 22, IDC_TRUNC_MIN = 25, IDC_MAX_COND = 26, IDC_TRUNC_MAX = 2127,
-  IDC_COPY_VARIOGRAM = 2155, IDC_TRUNC_DATA = 2900, IDC_TRUNC_RANGE = 2901, IDC_SIMPLE = 2902, IDC_ORDINARY = 2903, IDC_SEED = 2906, IDC_MEAN = 2908,
+  IDC_COPY_VARIOGRAM = 2155, IDC_TRUNC_DATA = 2900, IDC_TRUNC_RANGE = 2901, IDC_SIMPLE = 2902, IDC_ORDINARY = 2903, IDC_REALIZATIONS = 2904, IDC_REALIZATIONS_SPIN = 2905, IDC_SEED = 2906,
+  IDC_MEAN = 2908,
 };
 
 // An active 2D set with an active dataset whose current step runs from 2 to 9, or none at all.
@@ -111,6 +113,30 @@ TEST(GaussOptionsGuiTest, TheKrigingMethodAndTheTruncationRangeKeepTheirChoices)
     dialog.hide();
   }
   scResetScatterModule();
+  ptResetTree();
+}
+
+// The arrows beside the number of realizations start at the stored count and step it, never below one.
+TEST(GaussOptionsGuiTest, TheRealizationArrowsStepTheCount) {
+  ensureApplication();
+  makeActiveStep(false);
+  const struct Case {
+    int count, direction;
+    const char* shown;
+  } cases[] = {{10, 1, "11"}, {10, -1, "9"}, {1, -1, "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count * c.direction);
+    EGaussOptions options;
+    options.numRealizations = c.count;
+    CDlgGaussto3DGrid dialog(options);
+    dialog.show();
+    auto* spin = dynamic_cast<CSpinButtonCtrlZELT*>(kitDialogItem(&dialog, IDC_REALIZATIONS_SPIN));
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->GetPos(), c.count);
+    spin->Step(c.direction);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(kitDialogItem(&dialog, IDC_REALIZATIONS))->text().toStdString(), c.shown);
+    dialog.hide();
+  }
   ptResetTree();
 }
 

@@ -206,6 +206,18 @@ bool oneRadioGroup(const QRadioButton* first, const QRadioButton* other) {
   if (first->group() || other->group()) return first->group() == other->group();
   return first->parentWidget() == other->parentWidget();
 }
+
+// The buttons in value order; a missing one keeps its place.
+void exchangeRadios(CDataExchange& dx, const std::vector<QRadioButton*>& group, int& value) {
+  if (dx.m_bSaveAndValidate) {
+    value = -1;
+    for (std::size_t i = 0; i < group.size(); ++i)
+      if (group[i] && group[i]->isChecked()) value = static_cast<int>(i);
+    return;
+  }
+  for (std::size_t i = 0; i < group.size(); ++i)
+    if (group[i]) group[i]->setChecked(static_cast<int>(i) == value);
+}
 }  // namespace
 
 void dlgDDXRadio(CDataExchange& dx, int firstId, int& value) {
@@ -215,13 +227,13 @@ void dlgDDXRadio(CDataExchange& dx, int firstId, int& value) {
     if (!radio || (!group.empty() && !oneRadioGroup(group.front(), radio))) break;
     group.push_back(radio);
   }
-  if (dx.m_bSaveAndValidate) {
-    value = -1;
-    for (std::size_t i = 0; i < group.size(); ++i)
-      if (group[i]->isChecked()) value = static_cast<int>(i);
-    return;
-  }
-  for (std::size_t i = 0; i < group.size(); ++i) group[i]->setChecked(static_cast<int>(i) == value);
+  exchangeRadios(dx, group, value);
+}
+
+void dlgDDXRadio(CDataExchange& dx, std::initializer_list<int> ids, int& value) {
+  std::vector<QRadioButton*> group;
+  for (int id : ids) group.push_back(qobject_cast<QRadioButton*>(kitDialogItem(dx.dialog, id)));
+  exchangeRadios(dx, group, value);
 }
 
 void dlgDDXColor(CDataExchange& dx, int id, unsigned char& red, unsigned char& green, unsigned char& blue) {

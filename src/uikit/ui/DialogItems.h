@@ -3,6 +3,7 @@
 // exchange functions that go through the kit's numeric edits when the control is one. Those that
 // act on one control return false, doing nothing, when the parent has no control with that id.
 #include <QString>
+#include <initializer_list>
 #include <string>
 
 #include "uikit/ui/DataExchange.h"
@@ -47,5 +48,8 @@ void dlgDDXCheckByte(CDataExchange& dx, int id, unsigned char& value);
 // the ids after it that Qt makes exclusive with it (one button group, or one parent), so that a group
 // whose ids follow on is left alone; value is the index of the checked one, -1 when none.
 void dlgDDXRadio(CDataExchange& dx, int firstId, int& value);
+// A radio group given by its buttons' ids, for a group whose ids do not follow on: value is the
+// position in ids of the checked one, -1 when none.
+void dlgDDXRadio(CDataExchange& dx, std::initializer_list<int> ids, int& value);
 // A colour button: loading sets red | green << 8 | blue << 16, saving stores its colour's bytes.
 void dlgDDXColor(CDataExchange& dx, int id, unsigned char& red, unsigned char& green, unsigned char& blue);

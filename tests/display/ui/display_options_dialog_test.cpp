@@ -383,4 +383,49 @@ TEST_F(Grid3DDisplayPagesTest, ModelPagesFollowTheGridPageInTheirOrder) {
   }
 }
 
+// The particle page's three capture-zone choices (delineation, boundary colour, fill colour) open as
+// the options hold them, stay apart when one of them is changed, and come back from OK as shown.
+TEST_F(Grid3DDisplayPagesTest, ParticleCaptureZoneChoicesOpenApartAndOkKeepsThem) {
+  ensureApplication();
+  build3D(2, 2, 2);
+  enum { kByWell = 2061, kByZone = 2062, kBoundaryDefault = 2044, kBoundaryByZone = 2064, kFillDefault = 2049,
+         kFillByZone = 2065 };
+  struct Case {
+    int delineation, boundary, fill;
+    int changed;  // a radio set in the page before OK, 0 for none
+    int expected[3];
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, {0, 0, 0}},
+      {1, 1, 1, 0, {1, 1, 1}},
+      {0, 1, 0, 0, {0, 1, 0}},
+      {1, 0, 1, 0, {1, 0, 1}},
+      {1, 0, 0, kBoundaryByZone, {1, 1, 0}},
+      {1, 1, 0, kFillByZone, {1, 1, 1}},
+      {0, 1, 1, kByZone, {1, 1, 1}},
+  };
+  const auto checked = [](QWidget* page, int id) {
+    return qobject_cast<QAbstractButton*>(kitDialogItem(page, id))->isChecked();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.delineation << c.boundary << c.fill << " changed " << c.changed);
+    CDlgDispOptsParticles page;
+    page.m_options.delineationOption = c.delineation;
+    page.m_options.boundaryColorOption = c.boundary;
+    page.m_options.polyFillColorOption = c.fill;
+    page.OnSetActive();
+    EXPECT_EQ(checked(&page, kByWell), c.delineation == 0);
+    EXPECT_EQ(checked(&page, kByZone), c.delineation == 1);
+    EXPECT_EQ(checked(&page, kBoundaryDefault), c.boundary == 0);
+    EXPECT_EQ(checked(&page, kBoundaryByZone), c.boundary == 1);
+    EXPECT_EQ(checked(&page, kFillDefault), c.fill == 0);
+    EXPECT_EQ(checked(&page, kFillByZone), c.fill == 1);
+    if (c.changed) qobject_cast<QAbstractButton*>(kitDialogItem(&page, c.changed))->setChecked(true);
+    page.OnOK();
+    EXPECT_EQ(page.m_options.delineationOption, c.expected[0]);
+    EXPECT_EQ(page.m_options.boundaryColorOption, c.expected[1]);
+    EXPECT_EQ(page.m_options.polyFillColorOption, c.expected[2]);
+  }
+}
+
 }  // namespace

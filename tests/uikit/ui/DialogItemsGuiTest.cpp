@@ -164,4 +164,27 @@ TEST_F(DialogItems, ARadioGroupEndsWhereTheNextGroupsButtonsBegin) {
   EXPECT_EQ(third, 1);
 }
 
+// A group given by its ids follows the list's order, not the ids'; an id with no button keeps its
+// place; with none checked saving gives -1.
+TEST_F(DialogItems, ARadioGroupByIdsTakesTheOrderOfItsList) {
+  QWidget dialog;
+  QRadioButton* radios[] = {control<QRadioButton>(&dialog, 75), control<QRadioButton>(&dialog, 71),
+                            control<QRadioButton>(&dialog, 90)};
+  CDataExchange load{&dialog, false};
+  CDataExchange save{&dialog, true};
+  int none = 9;
+  dlgDDXRadio(save, {75, 71, 80, 90}, none);
+  EXPECT_EQ(none, -1);
+  for (int value : {0, 1, 3}) {
+    SCOPED_TRACE(value);
+    dlgDDXRadio(load, {75, 71, 80, 90}, value);
+    EXPECT_EQ(radios[0]->isChecked(), value == 0);
+    EXPECT_EQ(radios[1]->isChecked(), value == 1);
+    EXPECT_EQ(radios[2]->isChecked(), value == 3);
+    int saved = 9;
+    dlgDDXRadio(save, {75, 71, 80, 90}, saved);
+    EXPECT_EQ(saved, value);
+  }
+}
+
 }  // namespace

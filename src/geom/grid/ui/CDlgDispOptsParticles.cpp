@@ -1,5 +1,6 @@
 #include "geom/grid/ui/CDlgDispOptsParticles.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,16 +99,21 @@ CDlgDispOptsParticles::CDlgDispOptsParticles(QWidget* parent) : CPropertyPageZEL
   setKitControlId(m_captureZones, IDC_CAPTURE_GROUP);
   auto* capture = new QGridLayout(m_captureZones);
   capture->addWidget(kitLabel("Capture zones only display in plan view.", IDC_CAPTURE_NOTE, this), 0, 0, 1, 3);
-  capture->addWidget(new CRadioButtonZELT("Delineate by well", IDC_BY_WELL, this), 1, 0);
-  capture->addWidget(new CRadioButtonZELT("Delineate by zone code", IDC_BY_ZONE, this), 1, 1);
+  // The three radio pairs share the box, so each pair is its own button group.
+  const auto radioPair = [&](int row, const char* first, int firstId, const char* second, int secondId) {
+    auto* group = new QButtonGroup(m_captureZones);
+    group->addButton(new CRadioButtonZELT(first, firstId, this));
+    group->addButton(new CRadioButtonZELT(second, secondId, this));
+    capture->addWidget(group->buttons()[0], row, 0);
+    capture->addWidget(group->buttons()[1], row, 1);
+  };
+  radioPair(1, "Delineate by well", IDC_BY_WELL, "Delineate by zone code", IDC_BY_ZONE);
   capture->addWidget(new CToggleBoxZELT("Boundary", IDC_BOUNDARY, this), 2, 0);
   capture->addWidget(new CColorButtonLine(IDC_BOUNDARY_COLOR, this), 2, 1);
-  capture->addWidget(new CRadioButtonZELT("Default color", IDC_BOUNDARY_DEFAULT, this), 3, 0);
-  capture->addWidget(new CRadioButtonZELT("Color by zone code", IDC_BOUNDARY_BY_ZONE, this), 3, 1);
+  radioPair(3, "Default color", IDC_BOUNDARY_DEFAULT, "Color by zone code", IDC_BOUNDARY_BY_ZONE);
   capture->addWidget(new CToggleBoxZELT("Poly fill", IDC_FILL, this), 4, 0);
   capture->addWidget(new CColorButtonPattern(IDC_FILL_COLOR, this), 4, 1);
-  capture->addWidget(new CRadioButtonZELT("Default color", IDC_FILL_DEFAULT, this), 5, 0);
-  capture->addWidget(new CRadioButtonZELT("Color by zone code", IDC_FILL_BY_ZONE, this), 5, 1);
+  radioPair(5, "Default color", IDC_FILL_DEFAULT, "Color by zone code", IDC_FILL_BY_ZONE);
   capture->addWidget(kitLabel("Thin triangle ratio:", IDC_THIN_LABEL, this), 6, 0);
   capture->addWidget(new CEditZELTFloat(IDC_THIN_RATIO, this), 6, 1);
   layout->addWidget(m_captureZones);
@@ -166,8 +172,9 @@ void CDlgDispOptsParticles::DoDataExchange(CDataExchange& dx) {
   dlgDDXDouble(dx, IDC_TIME_INTERVAL, o.arrowTimeInterval, -1);
   dlgDDXDouble(dx, IDC_THIN_RATIO, o.thinTriangleRatio, -1);
   dlgDDXRadio(dx, IDC_BY_WELL, o.delineationOption);
-  dlgDDXRadio(dx, IDC_BOUNDARY_DEFAULT, o.boundaryColorOption);
-  dlgDDXRadio(dx, IDC_FILL_DEFAULT, o.polyFillColorOption);
+  // The colour radios' ids do not follow on.
+  dlgDDXRadio(dx, {IDC_BOUNDARY_DEFAULT, IDC_BOUNDARY_BY_ZONE}, o.boundaryColorOption);
+  dlgDDXRadio(dx, {IDC_FILL_DEFAULT, IDC_FILL_BY_ZONE}, o.polyFillColorOption);
   unsigned char autoUpdate = o.autoUpdate ? 1 : 0, autoColors = o.autoComputeColors ? 1 : 0;
   dlgDDXCheckByte(dx, IDC_AUTO_UPDATE, autoUpdate);
   dlgDDXCheckByte(dx, IDC_AUTO_COLORS, autoColors);

@@ -6,10 +6,10 @@
 #include "core/project/ProjectState.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/UtchemCellArrayEditor.h"
-#include "models/utchem/ui/UtchemRadioExchange.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
+#include "uikit/ui/DialogItems.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ CDlgUTChemCapPressure::CDlgUTChemCapPressure(const chcappressrec& capPressure, i
 
 void CDlgUTChemCapPressure::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
-  chDDXRadioIds(dx, {IDC_WATER_WET, IDC_OIL_WET}, record.IOW);
+  dlgDDXRadio(dx, {IDC_WATER_WET, IDC_OIL_WET}, record.IOW);
 }
 
 bool chCapillaryPressureCommand() {

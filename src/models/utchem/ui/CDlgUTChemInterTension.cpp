@@ -8,7 +8,6 @@
 #include "core/project/ProjectState.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/UtchemFieldRows.h"
-#include "models/utchem/ui/UtchemRadioExchange.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
@@ -69,7 +68,7 @@ bool CDlgUTChemInterTension::OnInitDialog() {
 
 void CDlgUTChemInterTension::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
-  chDDXRadioIds(dx, {IDC_HEALY_REED, IDC_HUH}, record.IFT);
+  dlgDDXRadio(dx, {IDC_HEALY_REED, IDC_HUH}, record.IFT);
   dlgDDXDouble(dx, 9, record.CHUH, -1);
   dlgDDXDouble(dx, 11, record.AHUH, -1);
   dlgDDXDouble(dx, IDC_XIFTW, record.XIFTW, -1);

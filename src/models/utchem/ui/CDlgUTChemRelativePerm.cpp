@@ -10,7 +10,6 @@
 #include "models/utchem/UtchemArrays.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/UtchemCellArrayEditor.h"
-#include "models/utchem/ui/UtchemRadioExchange.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
@@ -102,7 +101,7 @@ bool CDlgUTChemRelativePerm::OnInitDialog() {
 
 void CDlgUTChemRelativePerm::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
-  chDDXRadioIds(dx, {IDC_IMBIBITION, IDC_DRAINAGE}, record.IPERM);
+  dlgDDXRadio(dx, {IDC_IMBIBITION, IDC_DRAINAGE}, record.IPERM);
   double* high[9] = {&record.S1RC, &record.P1RC, &record.E1RC, &record.S2RC, &record.P2RC,
                      &record.E2RC, &record.S3RC, &record.P3RC, &record.E3RC};
   for (int i = 0; i < 9; ++i) dlgDDXDouble(dx, IDC_FIRST_HIGH + i, *high[i], -1);

@@ -11,7 +11,6 @@
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemWellSeries.h"
-#include "models/utchem/ui/UtchemRadioExchange.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
@@ -104,7 +103,7 @@ bool CDlgUtBounds::GetUnitsText(int id, char* text) {
 
 void CDlgUtBounds::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
-  chDDXRadioIds(dx, {IDC_SATURATED, IDC_VADOSE, IDC_BOTH}, record.IZONE);
+  dlgDDXRadio(dx, {IDC_SATURATED, IDC_VADOSE, IDC_BOTH}, record.IZONE);
   dlgDDXCheckByte(dx, IDC_TOP, record.IBT);
   dlgDDXCheckByte(dx, IDC_LEFT, record.IBL);
   dlgDDXCheckByte(dx, IDC_RIGHT, record.IBR);

@@ -9,7 +9,6 @@
 #include "core/project/ProjectState.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemSpecies.h"
-#include "models/utchem/ui/UtchemRadioExchange.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -137,7 +136,7 @@ CDlgUtPhaseAlcoholPart::CDlgUtPhaseAlcoholPart(chphaserec& record, const std::ar
 
 void CDlgUtPhaseAlcoholPart::DoDataExchange(CDataExchange& dx) {
   CUtPhasePage::DoDataExchange(dx);
-  chDDXRadioIds(dx, {IDC_HIRASAKI, IDC_PROUVOST}, m_record.IALC);
+  dlgDDXRadio(dx, {IDC_HIRASAKI, IDC_PROUVOST}, m_record.IALC);
   dlgDDXInt(dx, IDC_NALMAX, m_record.NALMAX);
 }
 

@@ -12,7 +12,6 @@
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemWellSeries.h"
 #include "models/utchem/ui/CDlgUTInjections.h"
-#include "models/utchem/ui/UtchemRadioExchange.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
@@ -92,7 +91,7 @@ void CDlgUtTimeOpts::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
   dlgDDXRadio(dx, IDC_OUTPUT_DAYS, record.ICUMTM);
   dlgDDXRadio(dx, IDC_STOP_DAYS, record.ISTOP);
-  chDDXRadioIds(dx, {IDC_CONSTANT, IDC_AUTOMATIC}, record.autoTimeStep);
+  dlgDDXRadio(dx, {IDC_CONSTANT, IDC_AUTOMATIC}, record.autoTimeStep);
   dlgDDXCheckByte(dx, IDC_USE_DATES, record.useRefTime);
 }
 

@@ -70,7 +70,8 @@ void CDlgMF2KGMGSolver::DoDataExchange(CDataExchange& dx) {
   dlgDDXDouble(dx, IDC_RCLOSE, m_gmg.innerResidual, -1);
   dlgDDXInt(dx, IDC_MXITER, m_gmg.maxOuterIterations);
   dlgDDXDouble(dx, IDC_HCLOSE, m_gmg.outerResidual, -1);
-  dlgDDXRadio(dx, IDC_CONSTANT, m_gmg.dampingKind);
+  // The adaptive radio's id does not follow the constant one's.
+  dlgDDXRadio(dx, {IDC_CONSTANT, IDC_ADAPTIVE}, m_gmg.dampingKind);
   dlgDDXDouble(dx, IDC_DAMP, m_gmg.damping, -1);
   dlgDDXRadio(dx, IDC_ILU, m_gmg.smoothing);
   dlgDDXInt(dx, IDC_ISC, m_gmg.coarsening);

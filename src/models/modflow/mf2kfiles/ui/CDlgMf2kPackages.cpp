@@ -57,20 +57,6 @@ QGroupBox* checks(QWidget* dialog, const char* title, const PackageBox* boxes, s
   return group;
 }
 
-// The HUF radio's id does not follow the other two, so the group is exchanged by its ids; with no
-// radio checked the value stays.
-void ddxFlowPackage(CDataExchange& dx, int& value) {
-  const int ids[] = {IDC_LPF, IDC_BCF, IDC_HUF};
-  for (int i = 0; i < 3; ++i) {
-    auto* radio = qobject_cast<QAbstractButton*>(kitDialogItem(dx.dialog, ids[i]));
-    if (!radio) continue;
-    if (!dx.m_bSaveAndValidate)
-      radio->setChecked(i == value);
-    else if (radio->isChecked())
-      value = i;
-  }
-}
-
 void ddxBool(CDataExchange& dx, int id, bool& value) {
   unsigned char checked = value ? 1 : 0;
   dlgDDXBoolCheck(dx, id, checked);
@@ -129,7 +115,8 @@ bool CDlgMf2kPackages::OnInitDialog() {
 
 void CDlgMf2kPackages::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
-  ddxFlowPackage(dx, m_choices.flowPackage);
+  // The HUF radio's id does not follow the other two.
+  dlgDDXRadio(dx, {IDC_LPF, IDC_BCF, IDC_HUF}, m_choices.flowPackage);
   dlgDDXRadio(dx, IDC_PES, m_choices.inverseModel);
   dlgDDXRadio(dx, IDC_SIP, m_choices.solver);
   for (const PackageBox& box : kPointPackages) ddxBool(dx, box.id, m_choices.*box.choice);

@@ -105,8 +105,10 @@ bool scCheckSetForInterpolation(scatterrec* set, EInterpOptions& options, functi
   return true;
 }
 
-std::unique_ptr<vertexlistrec> sciCreateTempVertexlist(scatterrec& set, functionrec& dataSet, int step,
-                                                       const EInterpOptions& options) {
+namespace {
+
+std::unique_ptr<vertexlistrec> gatherStepPoints(scatterrec& set, functionrec& dataSet, int step,
+                                                const EInterpOptions& options) {
   auto list = std::make_unique<vertexlistrec>();
   std::vector<float> values;
   std::vector<unsigned char> active;
@@ -129,6 +131,20 @@ std::unique_ptr<vertexlistrec> sciCreateTempVertexlist(scatterrec& set, function
   }
   if (options.recordWeights) inSetWeightPointMap(map);
   return list;
+}
+
+}  // namespace
+
+std::unique_ptr<vertexlistrec> sciCreateTempVertexlist(scatterrec& set, functionrec& dataSet, int step,
+                                                       const EInterpOptions& options) {
+  try {
+    return gatherStepPoints(set, dataSet, step, options);
+  } catch (const std::bad_alloc&) {
+    // Without its points the step is turned down by the point-count check.
+    scPointIndexMap().clear();
+    utOutOfMemory("sciCreateTempVertexlist");
+    return std::make_unique<vertexlistrec>();
+  }
 }
 
 bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& options, sciInterpResults& results,

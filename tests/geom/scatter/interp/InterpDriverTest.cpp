@@ -11,6 +11,7 @@
 #include "base/io/UniqueFileName.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetList.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/scatter/interp/InterpDriver.h"
 #include "geom/scatter/interp/InterpEngine.h"
 #include "geom/scatter/interp/NaturalNeighborScheme.h"
@@ -148,6 +149,33 @@ TEST_F(InterpDriverTest, TooFewPointsStopTheRunAndFreeTheResults) {
   ASSERT_TRUE(sciInterpolateToPoints(request, options, results, abort));
   EXPECT_TRUE(abort);
   EXPECT_TRUE(results.values.empty());
+}
+
+// Memory running out while a step's points are gathered is reported, and the step gets no points
+// (the point-count check then stops the run) rather than a throw or a part of them.
+TEST_F(InterpDriverTest, MemoryRunningOutForAStepsPointsLeavesThemOut) {
+  scatterrec* set = scGet2DScatterList().head;
+  functionrec* head = set->points.scalars.head();
+  ASSERT_NE(head, nullptr);
+  options.recordWeights = true;
+  for (long n = 1;; ++n) {
+    ui.messages.clear();
+    failAllocationAfter(n);
+    std::unique_ptr<vertexlistrec> list;
+    EXPECT_NO_THROW(list = sciCreateTempVertexlist(*set, *head, 0, options)) << "allocation " << n;
+    const bool ranOut = allocationFailed();
+    failAllocationAfter(0);
+    ASSERT_NE(list, nullptr) << "allocation " << n;
+    if (!ranOut) {
+      EXPECT_EQ(list->count, 9);
+      EXPECT_EQ(scPointIndexMap().size(), 9u);
+      break;
+    }
+    EXPECT_EQ(list->count, 0) << "allocation " << n;
+    EXPECT_TRUE(scPointIndexMap().empty()) << "allocation " << n;
+    ASSERT_EQ(ui.messages.size(), 1u) << "allocation " << n;
+    EXPECT_EQ(ui.messages[0].text, utOutOfMemoryText("sciCreateTempVertexlist"));
+  }
 }
 
 TEST_F(InterpDriverTest, OutsideCallersGetTheAbortFlagAsZeroOrOne) {

@@ -105,8 +105,10 @@ bool scCheckSetForInterpolation(scatterrec* set, EInterpOptions& options, functi
   return true;
 }
 
-std::unique_ptr<vertexlistrec> sciCreateTempVertexlist(scatterrec& set, functionrec& dataSet, int step,
-                                                       const EInterpOptions& options) {
+namespace {
+
+std::unique_ptr<vertexlistrec> gatherStepPoints(scatterrec& set, functionrec& dataSet, int step,
+                                                const EInterpOptions& options) {
   auto list = std::make_unique<vertexlistrec>();
   std::vector<float> values;
   std::vector<unsigned char> active;
@@ -131,8 +133,69 @@ std::unique_ptr<vertexlistrec> sciCreateTempVertexlist(scatterrec& set, function
   return list;
 }
 
-bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& options, sciInterpResults& results,
-                            bool& abort) {
+}  // namespace
+
+std::unique_ptr<vertexlistrec> sciCreateTempVertexlist(scatterrec& set, functionrec& dataSet, int step,
+                                                       const EInterpOptions& options) {
+  try {
+    return gatherStepPoints(set, dataSet, step, options);
+  } catch (const std::bad_alloc&) {
+    // Without its points the step is turned down by the point-count check.
+    scPointIndexMap().clear();
+    utOutOfMemory("sciCreateTempVertexlist");
+    return std::make_unique<vertexlistrec>();
+  }
+}
+
+namespace {
+
+// The engine's work storage of one run, given back however the run ends.
+class EngineRun {
+ public:
+  explicit EngineRun(bool is2D) : is2D_(is2D) {}
+  ~EngineRun() {
+    if (!begun_) return;
+    if (is2D_) {
+      inEndInterpolate2D();
+    } else {
+      inEndInterpolate3D();
+    }
+  }
+  EngineRun(const EngineRun&) = delete;
+  EngineRun& operator=(const EngineRun&) = delete;
+  bool begin() { return begun_ = is2D_ ? inInitializeInterpolate2D() : inInitializeInterpolate3D(); }
+
+ private:
+  bool is2D_;
+  bool begun_ = false;
+};
+
+// One step's scheme data and source, given back however the step ends.
+class StepRun {
+ public:
+  StepRun(bool is2D, scatterrec& set, vertexlistrec* list, functionrec* dataSet, int step)
+      : is2D_(is2D), set_(set), list_(list) {
+    currentSource = {dataSet, step};
+  }
+  ~StepRun() {
+    currentSource = {};
+    if (is2D_) {
+      inFinishStep2D(list_, set_.triangles);
+    } else {
+      inFinishStep3D(list_, &set_.tetrahedra);
+    }
+  }
+  StepRun(const StepRun&) = delete;
+  StepRun& operator=(const StepRun&) = delete;
+
+ private:
+  bool is2D_;
+  scatterrec& set_;
+  vertexlistrec* list_;
+};
+
+bool interpolateToPoints(const sciInterpRequest& request, EInterpOptions& options, sciInterpResults& results,
+                         bool& abort) {
   scatterrec* set = options.FindScatterSet();
   EWaitCursor busy;
   busy.Begin();
@@ -150,7 +213,8 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
   for (int k = 0; k < stepCount; ++k) results.times[k] = dataSet->GetTime(options.allTimeSteps ? k : step);
 
   const bool is2D = options.Is2D();
-  if (is2D ? !inInitializeInterpolate2D() : !inInitializeInterpolate3D()) {
+  EngineRun engine(is2D);
+  if (!engine.begin()) {
     sciFreeInterpScalarArrays(results);
     return false;
   }
@@ -170,9 +234,9 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
     }
     options.SetTruncationBounds(dataSet, s);
     std::unique_ptr<vertexlistrec> list = sciCreateTempVertexlist(*set, *dataSet, s, options);
+    const StepRun stepRun(is2D, *set, list.get(), dataSet, s);
     if (scJackknifeActive) leaveOneOut(*list, request.excludedPointId);
     options.TransformVertices(*list);
-    currentSource = {dataSet, s};
     const bool counted = is2D ? inCheckInterpolate2D(*list, request.errorContext) : inCheckInterpolate3D(*list);
     if (!counted) {
       abort = true;
@@ -203,21 +267,26 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
       if (request.showProgress) progress.Update(request.progressEnd);
     }
     s = options.allTimeSteps ? s + 1 : dataSet->GetNumTimesteps();
-    if (is2D) {
-      inFinishStep2D(list.get(), set->triangles);
-    } else {
-      inFinishStep3D(list.get(), &set->tetrahedra);
-    }
   }
-  currentSource = {};
   if (abort) sciFreeInterpScalarArrays(results);
-  if (is2D) {
-    inEndInterpolate2D();
-  } else {
-    inEndInterpolate3D();
-  }
   progress.End();
   return true;
+}
+
+}  // namespace
+
+bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& options, sciInterpResults& results,
+                            bool& abort) {
+  try {
+    return interpolateToPoints(request, options, results, abort);
+  } catch (const std::bad_alloc&) {
+    // Wherever memory ran out (a scheme's set-up or evaluation included), the run stops as an
+    // interpolation the user stopped does; the step and the engine have been given back.
+    sciFreeInterpScalarArrays(results);
+    abort = true;
+    utOutOfMemory("sciInterpolateToPoints");
+    return true;
+  }
 }
 
 bool scInterpolateToPoints(sciInterpRequest request, EInterpOptions& options, sciInterpResults& results,

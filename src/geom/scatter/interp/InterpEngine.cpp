@@ -146,7 +146,7 @@ bool inCheckInterpolate2D(vertexlistrec& vertices, const std::string& context) {
             "Sorry: At least 6 active scattered data points are required\nto use natural neighbor interpolation "
             "with quadratic nodal functions.\nYou only have %d.",
             count, context, true);
-      if (nbGetNodalFunction() != 2 && count < 4)
+      if ((nbGetNodalFunction() == 0 || nbGetNodalFunction() == 1) && count < 4)
         return countWarning(
             "Sorry: At least 4 active scattered data points are required to use natural neighbor interpolation.\n"
             "You only have %d.",
@@ -191,7 +191,7 @@ bool inCheckInterpolate3D(vertexlistrec& vertices) {
             "Sorry: At least 9 active scattered data points are required to use natural neighbor interpolation "
             "with quadratic nodal functions.  You only have %d",
             count, {}, true);
-      if (nbGetNodalFunction() != 2 && count < 5)
+      if ((nbGetNodalFunction() == 0 || nbGetNodalFunction() == 1) && count < 5)
         return countWarning(
             "Sorry: At least 5 active scattered data points are required to use natural neighbor interpolation.  "
             "You only have %d",

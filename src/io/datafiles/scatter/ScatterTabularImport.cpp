@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -131,11 +132,13 @@ struct TablePoint {
   int materialId = 0;
 };
 
-// The new set with its points in file order; made only after the whole table was read.
-scatterrec* makeSet(int kind, const std::string& name, const std::vector<TablePoint>& points) {
+// The new set with its points in file order; made only after the whole table was read. `made` holds
+// the set from its creation on, so that memory running out while it fills can take it away again.
+scatterrec* makeSet(int kind, const std::string& name, const std::vector<TablePoint>& points, scatterrec*& made) {
   scatterlisttype& list = scGetScatterList(kind);
   scatterrec* set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
   if (!set) return nullptr;
+  made = set;
   scSetScatterSetName(set, name);
   int id = 0;
   for (const TablePoint& p : points) {
@@ -168,9 +171,21 @@ std::vector<unsigned char> activityFlags(const std::vector<float>& values, doubl
   return flags;
 }
 
-}  // namespace
+// Runs one importer; memory running out is reported under the importer's name and the set made so
+// far is deleted again, so the project is left as it was.
+bool guarded(const char* routine, int kind, bool (*import)(const std::string&, int, scatterrec*&),
+             const std::string& fileName) {
+  scatterrec* made = nullptr;
+  try {
+    return import(fileName, kind, made);
+  } catch (const std::bad_alloc&) {
+    if (made) scDeleteScatterSet(scGetScatterList(kind), made);
+    utOutOfMemory(routine);
+    return false;
+  }
+}
 
-bool scImportTabularScatteredData(const std::string& fileName, int kind) {
+bool readSteadyTable(const std::string& fileName, int kind, scatterrec*& made) {
   TableFile table(fileName);
   if (!table.open()) return false;
   const int coordinates = kind == SCATTER_KIND_2D ? 2 : 3;
@@ -232,7 +247,7 @@ bool scImportTabularScatteredData(const std::string& fileName, int kind) {
     points.push_back(p);
   }
 
-  scatterrec* set = makeSet(kind, table.name(), points);
+  scatterrec* set = makeSet(kind, table.name(), points, made);
   if (!set) return false;
   if (!points.empty()) {
     // From the last column to the first: the set's list holds them in reverse column order.
@@ -255,7 +270,7 @@ bool scImportTabularScatteredData(const std::string& fileName, int kind) {
   return true;
 }
 
-bool scImportTabularTransientData(const std::string& fileName, int kind) {
+bool readTransientTable(const std::string& fileName, int kind, scatterrec*& made) {
   TableFile table(fileName);
   if (!table.open()) return false;
   const int coordinates = kind == SCATTER_KIND_2D ? 2 : 3;
@@ -304,7 +319,7 @@ bool scImportTabularTransientData(const std::string& fileName, int kind) {
     points.push_back(p);
   }
 
-  scatterrec* set = makeSet(kind, table.name(), points);
+  scatterrec* set = makeSet(kind, table.name(), points, made);
   if (!set) return false;
   if (!points.empty()) {
     EDataSetList::ScalarSteps data;
@@ -332,14 +347,27 @@ bool scImportTabularTransientData(const std::string& fileName, int kind) {
   return true;
 }
 
+}  // namespace
+
+bool scImportTabularScatteredData(const std::string& fileName, int kind) {
+  return guarded("scImportTabularScatteredData", kind, readSteadyTable, fileName);
+}
+
+bool scImportTabularTransientData(const std::string& fileName, int kind) {
+  return guarded("scImportTabularTransientData", kind, readTransientTable, fileName);
+}
+
 bool scImportTabularScatterFile(const std::string& fileName, int kind) {
   bool steady = false;
-  {
+  try {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
     std::string line;
     if (file && ioReadLine(line, file.get()) && (!isNonDetectLine(line) || ioReadLine(line, file.get()))) {
       for (const std::string& token : tokens(line)) steady = steady || upper(token) == "ID" || upper(token) == "X";
     }
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("scImportTabularScatterFile");
+    return false;
   }
   return steady ? scImportTabularScatteredData(fileName, kind) : scImportTabularTransientData(fileName, kind);
 }

@@ -11,6 +11,7 @@
 #include "base/io/UniqueFileName.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetList.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/scatter/interp/InterpDriver.h"
 #include "geom/scatter/interp/InterpEngine.h"
 #include "geom/scatter/interp/NaturalNeighborScheme.h"
@@ -148,6 +149,82 @@ TEST_F(InterpDriverTest, TooFewPointsStopTheRunAndFreeTheResults) {
   ASSERT_TRUE(sciInterpolateToPoints(request, options, results, abort));
   EXPECT_TRUE(abort);
   EXPECT_TRUE(results.values.empty());
+}
+
+// Memory running out while a step's points are gathered is reported, and the step gets no points
+// (the point-count check then stops the run) rather than a throw or a part of them.
+TEST_F(InterpDriverTest, MemoryRunningOutForAStepsPointsLeavesThemOut) {
+  scatterrec* set = scGet2DScatterList().head;
+  functionrec* head = set->points.scalars.head();
+  ASSERT_NE(head, nullptr);
+  options.recordWeights = true;
+  for (long n = 1;; ++n) {
+    ui.messages.clear();
+    failAllocationAfter(n);
+    std::unique_ptr<vertexlistrec> list;
+    EXPECT_NO_THROW(list = sciCreateTempVertexlist(*set, *head, 0, options)) << "allocation " << n;
+    const bool ranOut = allocationFailed();
+    failAllocationAfter(0);
+    ASSERT_NE(list, nullptr) << "allocation " << n;
+    if (!ranOut) {
+      EXPECT_EQ(list->count, 9);
+      EXPECT_EQ(scPointIndexMap().size(), 9u);
+      break;
+    }
+    EXPECT_EQ(list->count, 0) << "allocation " << n;
+    EXPECT_TRUE(scPointIndexMap().empty()) << "allocation " << n;
+    ASSERT_EQ(ui.messages.size(), 1u) << "allocation " << n;
+    EXPECT_EQ(ui.messages[0].text, utOutOfMemoryText("sciCreateTempVertexlist"));
+  }
+}
+
+// Memory running out anywhere in a run, schemes included, is reported and stops the run: nothing is
+// thrown at the command, the results are all there or all gone, and no step stays the current one.
+// Inverse distance weighting over all points, so that no triangulation takes part.
+TEST_F(InterpDriverTest, MemoryRunningOutDuringARunStopsItCleanly) {
+  const std::string outOfMemory = utOutOfMemoryText("");
+  const std::string prefix = outOfMemory.substr(0, outOfMemory.size() - 2);
+  for (bool recordWeights : {false, true}) {
+    SCOPED_TRACE(recordWeights);
+    options.method = IN_IDW;
+    options.idw.nodalFunction = 0;
+    options.idw.interpolationWeights = 1;
+    options.idw.nodalSubset.searchScheme = options.idw.weightsSubset.searchScheme = 0;
+    options.recordWeights = recordWeights;
+    options.scatterSetName = "grid";
+    options.dataSetName = "head";
+    bool sawAStop = false;
+    for (long n = 1;; ++n) {
+      std::vector<double> targets = {0.5, 0.5, 0, 1.5, 0.25, 0, 1, 1.75, 0};
+      sciInterpRequest request;
+      request.targets = &targets;
+      request.showProgress = false;
+      sciInterpResults results;
+      bool abort = false, ran = false;
+      ui.messages.clear();
+      failAllocationAfter(n);
+      EXPECT_NO_THROW(ran = sciInterpolateToPoints(request, options, results, abort)) << "allocation " << n;
+      const bool ranOut = allocationFailed();
+      failAllocationAfter(0);
+      EXPECT_EQ(sciCurrentSourceStep().dataSet, nullptr) << "allocation " << n;
+      const bool complete = ran && !abort;
+      if (complete) {
+        ASSERT_EQ(results.values.size(), 1u) << "allocation " << n;
+        EXPECT_EQ(results.values[0].size(), 3u) << "allocation " << n;
+      } else {
+        EXPECT_TRUE(results.values.empty()) << "allocation " << n;
+        // Told first that memory ran out (a step left without points then fails its point count).
+        ASSERT_FALSE(ui.messages.empty()) << "allocation " << n;
+        EXPECT_EQ(ui.messages.front().text.rfind(prefix, 0), 0u) << "allocation " << n << ": " << ui.messages.front().text;
+        sawAStop = true;
+      }
+      if (!ranOut) {
+        EXPECT_TRUE(complete);
+        break;
+      }
+    }
+    EXPECT_TRUE(sawAStop);
+  }
 }
 
 TEST_F(InterpDriverTest, OutsideCallersGetTheAbortFlagAsZeroOrOne) {

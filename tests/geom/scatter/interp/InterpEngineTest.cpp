@@ -32,7 +32,13 @@ TEST_F(EngineTest, PointCountChecksWarnWithTheirCounts) {
        "Sorry: At least 6 active scattered data points are required to use IDW interpolation with quadratic", 1},
       {IN_CLOUGH_TOCHER, 1, 5, "Sorry: At least 6 active scattered data points are required to use clough toucher", 1},
       {7, 1, 50, "Unrecognized interpolation scheme", 1},
+      // Natural neighbours: the nodal field is the natural-neighbour nodal function.
+      {IN_NATURAL_NEIGHBOR, 0, 3,
+       "Sorry: At least 4 active scattered data points are required to use natural neighbor interpolation.", 1},
+      {IN_NATURAL_NEIGHBOR, 2, 5, "Sorry: At least 6 active scattered data points are required\nto use natural", 1},
+      {IN_NATURAL_NEIGHBOR, 3, 2, "", 0},  // a nodal function outside 0..2 passes
   };
+  const int nodalFunction = nbGetNodalFunction();
   for (const Case& c : cases) {
     vertexlistrec list;
     for (int i = 0; i < c.points; ++i) {
@@ -41,6 +47,7 @@ TEST_F(EngineTest, PointCountChecksWarnWithTheirCounts) {
     }
     inSet2DMethod(c.method);
     inGet2DVariables().idw.nodalFunction = c.nodal;
+    nbSetNodalFunction(c.nodal);
     ui.messages.clear();
     ui.beeps = 0;
     const bool passed = inCheckInterpolate2D(list, "");
@@ -51,6 +58,7 @@ TEST_F(EngineTest, PointCountChecksWarnWithTheirCounts) {
     }
     EXPECT_EQ(ui.beeps, c.beeps) << c.start;
   }
+  nbSetNodalFunction(nodalFunction);
   vertexlistrec two;
   vertexrec* v = nullptr;
   vrAddVertex(two, v, true);
@@ -61,6 +69,53 @@ TEST_F(EngineTest, PointCountChecksWarnWithTheirCounts) {
   EXPECT_EQ(ui.messages.back().text,
             "Sorry: At least 3 active scattered data points are required to use linear interpolation.\nYou only have "
             "2.  The error is occuring in the grid");
+}
+
+TEST_F(EngineTest, ThreeDimensionalPointCountChecks) {
+  enum { IDW = 0, NN = 1 };  // the 3D variable's codes
+  struct Case {
+    int method, nodal, points;
+    const char* message;  // empty: the check passes
+  } cases[] = {
+      {IDW, 0, 1, ""},
+      {IDW, 0, 0, "Error: can't interpolate. No active scattered data points "},
+      {IDW, 1, 4,
+       "Sorry: At least 5 active scattered data points are required to use IDW interpolation with gradient nodal "
+       "functions.  You only have 4"},
+      {IDW, 2, 8,
+       "Sorry: At least 9 active scattered data points are required to use IDW interpolation with quadratic nodal "
+       "functions.  You only have 8"},
+      {NN, 1, 4,
+       "Sorry: At least 5 active scattered data points are required to use natural neighbor interpolation.  You only "
+       "have 4"},
+      {NN, 2, 8,
+       "Sorry: At least 9 active scattered data points are required to use natural neighbor interpolation with "
+       "quadratic nodal functions.  You only have 8"},
+      {NN, 3, 2, ""},  // a nodal function outside 0..2 passes
+      {5, 0, 50, "Unrecognized interpolation scheme"},
+  };
+  const int nodalFunction = nbGetNodalFunction();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    vertexlistrec list;
+    for (int i = 0; i < c.points; ++i) {
+      vertexrec* v = nullptr;
+      vrAddVertex(list, v, true);
+    }
+    inSet3DMethod(c.method);
+    inGet3DVariables().idw.nodalFunction = c.nodal;
+    nbSetNodalFunction(c.nodal);
+    ui.messages.clear();
+    ui.beeps = 0;
+    const bool passed = inCheckInterpolate3D(list);
+    EXPECT_EQ(passed, std::string(c.message).empty());
+    if (!passed) {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, c.message);
+      EXPECT_EQ(ui.beeps, 1);
+    }
+  }
+  nbSetNodalFunction(nodalFunction);
 }
 
 TEST_F(EngineTest, ClassicAndFrankeNielsonWeights) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Messages.h"
 #include "data/DataSet.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "io/datafiles/scatter/ScatterTableWriter.h"
 #include "io/datafiles/scatter/ScatterTabularImport.h"
@@ -109,6 +111,49 @@ TEST_F(ScatterTablesTest, TransientTablesDecideLabelsOnTheFirstLine) {
     const int first = heads->FindTimestepIndex(0.0);
     EXPECT_EQ(flagsOf(heads, first), (std::vector<unsigned char>{1, 0}));
     EXPECT_EQ(heads->GetTimestepMin(first), 10.0);  // the non-detect value is left out
+  }
+}
+
+// Memory running out at any allocation of an import is reported, never thrown at the file opener.
+// Under the importer's own name nothing is made; the data set routines report under theirs.
+TEST_F(ScatterTablesTest, MemoryRunningOutDuringAnImportIsReportedNotThrown) {
+  const struct Case {
+    const char* table;
+    const char* routine;
+  } cases[] = {{"NONDETECT -999\nid x y head material\nw1 0 0 0.1 3\nw2 1 0 -999 3\nw3 0 1 5 4\n",
+                "scImportTabularScatteredData"},
+               {"NONDETECT -999\nheads\n0 5\n7 1 2 10 20\n8 3 4 -999 21\n", "scImportTabularTransientData"}};
+  const std::string outOfMemory = utOutOfMemoryText("");
+  const std::string prefix = outOfMemory.substr(0, outOfMemory.size() - 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.routine);
+    const std::string file = write("t.txt", c.table);
+    int ownReports = 0;
+    for (long n = 1;; ++n) {
+      scResetScatterModule();
+      ui.messages.clear();
+      failAllocationAfter(n);
+      bool made = false;
+      EXPECT_NO_THROW(made = scImportTabularScatterFile(file, SCATTER_KIND_2D)) << "allocation " << n;
+      const bool ranOut = allocationFailed();
+      failAllocationAfter(0);
+      if (!ranOut) {
+        EXPECT_TRUE(made);
+        break;
+      }
+      if (ui.messages.empty()) {  // a failure the allocating routine works around
+        EXPECT_TRUE(made) << "allocation " << n;
+        continue;
+      }
+      const std::string& text = ui.messages.back().text;
+      EXPECT_EQ(text.rfind(prefix, 0), 0u) << "allocation " << n << ": " << text;
+      if (text == utOutOfMemoryText(c.routine) || text == utOutOfMemoryText("scImportTabularScatterFile")) {
+        ++ownReports;
+        EXPECT_FALSE(made) << "allocation " << n;
+        EXPECT_EQ(scGet2DScatterList().count, 0) << "allocation " << n;
+      }
+    }
+    EXPECT_GT(ownReports, 0);
   }
 }
 

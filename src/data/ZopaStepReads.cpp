@@ -125,16 +125,23 @@ bool fniReadZopaVectorStep(functionrec& dataset, int step, std::vector<EVector3f
   values.clear();
   active.clear();
   if (!dataset.floatValues) return false;
-  std::vector<float> components;
-  if (!readStep(dataset, step, components, active, 3, [](hid_t group, int row, int n, float* out) {
-        zqReadVectorValuesTimestep(group, row, n, 3, out);
-      })) {
-    return false;
-  }
-  values.resize(components.size() / 3);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    values[i] = {components[3 * i], components[3 * i + 1], components[3 * i + 2]};
-  }
+  // Other programs store plane vectors with two components: each value keeps its first three, a
+  // missing one being 0.
+  std::vector<float> stored;
+  int numComponents = 0;
+  const bool done = readStep(dataset, step, stored, active, 3, [&](hid_t group, int row, int n, float* out) {
+    zqGetDatasetVecComponents(group, &numComponents);
+    if (numComponents < 1) throw ZQFileError();
+    std::vector<float> all(static_cast<std::size_t>(n) * numComponents);
+    zqReadVectorValuesTimestep(group, row, n, numComponents, all.data());
+    const int kept = std::min(numComponents, 3);
+    for (int i = 0; i < n; ++i)
+      for (int k = 0; k < 3; ++k)
+        out[3 * i + k] = k < kept ? all[static_cast<std::size_t>(i) * numComponents + k] : 0.0f;
+  });
+  if (!done) return false;
+  values.resize(stored.size() / 3);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = {stored[3 * i], stored[3 * i + 1], stored[3 * i + 2]};
   return true;
 }
 

@@ -198,6 +198,39 @@ TEST_F(ZopaDataSetTest, VectorExportImportRoundTrips) {
   }
 }
 
+// Files of other programs hold plane vectors with two components (or more than three): the
+// dataset takes the first three, a missing one being 0.
+TEST_F(ZopaDataSetTest, VectorsOfOtherComponentCountsComeInAsTriples) {
+  const struct {
+    int components;
+    std::vector<float> stored;  // 3 values x components
+    std::vector<EVector3f> read;
+  } cases[] = {
+      {2, {1, 2, 3, 4, 5, 6}, {{1, 2, 0}, {3, 4, 0}, {5, 6, 0}}},
+      {4, {1, 2, 3, 9, 4, 5, 6, 9, 7, 8, 9, 9}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(path);
+    hid_t file = -1, container = -1, group = -1;
+    ASSERT_GE(xfCreateFile(path.c_str(), &file, true), 0);
+    ASSERT_GE(xfCreateMultiDatasetsGroup(file, "Datasets", "0f8fad5b-d9cb-469f-a165-70867728950e", &container), 0);
+    ASSERT_GE(xfCreateVectorDataset(container, "Flow", "m/d", "d", -1, &group), 0);
+    ASSERT_GE(xfWriteVectorTimestep(group, 1.0, 3, c.components, c.stored.data()), 0);
+    H5Gclose(group);
+    H5Gclose(container);
+    xfCloseFile(file);
+
+    DataSetImportTarget target{&grid.scalars, &grid.vectors, 7, 3, 3, nullptr, {}};
+    ASSERT_TRUE(fnReadZopaDataSetFile(path, target)) << c.components;
+    ASSERT_EQ(grid.vectors.count(), 1) << c.components;
+    std::vector<EVector3f> values;
+    std::vector<unsigned char> flags;
+    ASSERT_TRUE(grid.vectors.head()->GetVectorValues(0, values, flags)) << c.components;
+    EXPECT_EQ(values, c.read) << c.components;
+    fnDeleteFunctionList(grid.vectors);
+  }
+}
+
 TEST_F(ZopaDataSetTest, ImportIntoAnObjectOfAnotherSizeIsRefused) {
   writeHeadFile(path);
   DataSetImportTarget target{&grid.scalars, &grid.vectors, 7, 4, 2, nullptr, {}};

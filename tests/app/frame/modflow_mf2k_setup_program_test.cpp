@@ -1,6 +1,7 @@
 // The GMG, LMG and output control dialogs in the running program: the solver item names the chosen
 // solver and opens its dialog; the enable rules follow the coarsening and the acceleration type; OK
-// stores the copy, Cancel leaves the record as it was; one of the global and list files stays on.
+// stores the copy, Cancel leaves the record as it was; one of the global and list files stays on, and
+// the output control's Reset restores the defaults but the echo.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -117,6 +118,47 @@ TEST_F(Mf2kSetupProgramTest, OutputControlKeepsOneOutputFile) {
   EXPECT_TRUE(mfSimulation()->listOutputFile);
   EXPECT_TRUE(mfSimulation()->outputAtLastStepOnly);
   EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
+}
+
+TEST_F(Mf2kSetupProgramTest, OutputControlResetKeepsTheEchoAndBinaryArraysWarnOfModpath) {
+  ASSERT_TRUE(mfPackages().output || mfInitializeOutput());
+  EMfSimulation& s = *mfSimulation();
+  mfoutputrec& output = *mfPackages().output;
+  s.printHeads = s.printDrawdown = s.saveDrawdown = s.outputAtLastStepOnly = true;
+  s.saveHeads = s.standardLinkHeader = s.listOutputFile = s.useBinary = false;
+  s.computeObsFlow = 0;
+  s.echoArrays = 0;
+  output.saveCellByCell = output.transportLinkFile = 0;
+  output.globalOutput = 1;
+  QString warning;
+  bool binaryStaysOn = false;
+  runSolverItem("Output Control...", [&](QWidget* dialog) {
+    whenModal([&warning](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      warning = message ? message->text() : QString();
+      if (message) message->button(QMessageBox::Ok)->click();
+    });
+    qobject_cast<QAbstractButton*>(item(dialog, 2461))->click();  // binary arrays on
+    binaryStaysOn = qobject_cast<QAbstractButton*>(item(dialog, 2461))->isChecked();
+    qobject_cast<QAbstractButton*>(item(dialog, 4))->click();  // Reset
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_OK))->click();
+  }, modflowmenu::kOutputControl);
+  EXPECT_EQ(warning, "MODPATH does not support binary file input.  "
+                     "You will not be able to run MODPATH with binary MODFLOW output.");
+  EXPECT_TRUE(binaryStaysOn);
+  const struct {
+    const char* choice;
+    bool value, expected;
+  } after[] = {
+      {"print heads", s.printHeads, false},         {"print drawdown", s.printDrawdown, false},
+      {"save drawdown", s.saveDrawdown, false},     {"last step only", s.outputAtLastStepOnly, false},
+      {"binary arrays", s.useBinary, false},        {"save heads", s.saveHeads, true},
+      {"standard header", s.standardLinkHeader, true}, {"list file", s.listOutputFile, true},
+      {"computed flows", s.computeObsFlow != 0, true}, {"cell-by-cell flows", output.saveCellByCell != 0, true},
+      {"link file", output.transportLinkFile != 0, true}, {"global file", output.globalOutput != 0, true},
+  };
+  for (const auto& c : after) EXPECT_EQ(c.value, c.expected) << c.choice;
+  EXPECT_EQ(s.echoArrays, 0) << "Reset leaves the echo as it was";
 }
 
 TEST_F(Mf2kSetupProgramTest, GlobalOptionsCutTheHeadingAndStoreTheRunMethod) {

@@ -110,7 +110,7 @@ scatterrec* scNewScatterSet(int kind) {
   drRequestRedraw(0);
   if (!is2D) return set;
   setProjectModifiedFlags(0x1, 1);
-  tnSetCurrentModule(SCATTER_KIND_2D);
+  tnSetCurrentModule(MODULE_2DSCAT);
   return set;
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "geom/scatter/ScatterConversions.h"
 #include "ScatterFixture.h"
@@ -86,6 +87,7 @@ TEST_F(ScatterConversionsTest, AskingForTheNameTakesTheAnswerAndCancelMakesNothi
 
 TEST_F(ScatterConversionsTest, NewScatterPointSetTwiceGivesTwoEmptySetsTheSecondActive) {
   for (int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
+    tnSetCurrentModule(MODULE_TIN);
     scatterrec* first = scNewScatterSet(kind);
     scatterrec* second = scNewScatterSet(kind);
     ASSERT_TRUE(first && second);
@@ -93,6 +95,7 @@ TEST_F(ScatterConversionsTest, NewScatterPointSetTwiceGivesTwoEmptySetsTheSecond
     EXPECT_EQ(scGetScatterList(kind).active, second);
     EXPECT_EQ(second->points.count, 0);
     EXPECT_EQ(second->kind, kind);
+    EXPECT_EQ(tnGetCurrentModule(), kind == SCATTER_KIND_2D ? MODULE_2DSCAT : MODULE_TIN) << "only a 2D set switches";
   }
 }
 

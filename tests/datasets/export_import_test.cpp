@@ -13,6 +13,13 @@
 
 namespace {
 
+// The mesh of that many points and cells owns the 2D mesh datasets the files are read into.
+void ownMesh(FakeOwner& mesh, int points, int cells) {
+  mesh.shape.numPoints = points;
+  mesh.shape.numCells = cells;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+}
+
 using Writer = bool (*)(const std::string&, functionrec*, int, int);
 using Reader = bool (*)(const std::string&, const DataSetImportTarget&);
 
@@ -191,9 +198,7 @@ std::string asciiWithStepCards(const std::string& activeTime) {
 // The cards' choices hold whatever the datasets read after them do to the list.
 TEST_F(DataSetTest, ActiveAndMappedStepCardsChooseDataSetsAndSteps) {
   FakeOwner mesh;
-  mesh.shape.numPoints = 3;
-  mesh.shape.numCells = 2;
-  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  ownMesh(mesh, 3, 2);
   const DataSetImportTarget target{&mesh.scalars, &mesh.vectors, 3, 3, 2, nullptr, {}};
   const std::string path = ioUniqueFileName(".dat");
   struct Case {
@@ -219,9 +224,7 @@ TEST_F(DataSetTest, ActiveAndMappedStepCardsChooseDataSetsAndSteps) {
 
 TEST_F(DataSetTest, BinaryActiveStepCardMatchesWithinFloatPrecision) {
   FakeOwner mesh;
-  mesh.shape.numPoints = 2;
-  mesh.shape.numCells = 1;
-  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  ownMesh(mesh, 2, 1);
   const std::string path = ioUniqueFileName(".dat");
   {
     FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
@@ -242,9 +245,7 @@ TEST_F(DataSetTest, BinaryActiveStepCardMatchesWithinFloatPrecision) {
 // Two datasets of one object in one file: without an active-time card the last one read is shown.
 TEST_F(DataSetTest, BinaryFileShowsItsLastDatasetWhenNoCardChoosesOne) {
   FakeOwner mesh;
-  mesh.shape.numPoints = 2;
-  mesh.shape.numCells = 1;
-  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  ownMesh(mesh, 2, 1);
   const std::string path = ioUniqueFileName(".dat");
   {
     FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
@@ -267,9 +268,7 @@ TEST_F(DataSetTest, BinaryFileShowsItsLastDatasetWhenNoCardChoosesOne) {
 // dataset, which is shown as the object's scalar data; a mapped-time card gives vectors nothing.
 TEST_F(DataSetTest, BinaryStepCardsOfAVectorChooseItsStepAndItsMagnitudes) {
   FakeOwner mesh;
-  mesh.shape.numPoints = 2;
-  mesh.shape.numCells = 1;
-  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  ownMesh(mesh, 2, 1);
   const std::string path = ioUniqueFileName(".dat");
   struct Case {
     int card;
@@ -337,9 +336,7 @@ TEST_F(DataSetTest, BinaryScatterDatasetsOfAMissingSetAreDroppedAndTheOthersImpo
 // place in the file honoured.
 TEST_F(DataSetTest, ADatasetFilledFromItsFileIsTheOneAPlainImportMakes) {
   FakeOwner mesh;
-  mesh.shape.numPoints = 3;
-  mesh.shape.numCells = 2;
-  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  ownMesh(mesh, 3, 2);
   const Guid guid = newGuid();
   using Cards = void (*)(std::FILE*, const Guid&);
   const struct {
@@ -422,9 +419,7 @@ TEST_F(DataSetTest, ADatasetFilledFromItsFileIsTheOneAPlainImportMakes) {
 // in their message, the header record does not.
 TEST_F(DataSetTest, RecordFileCutShortNamesTheFileAtItsCards) {
   FakeOwner mesh;
-  mesh.shape.numPoints = 3;
-  mesh.shape.numCells = 2;
-  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  ownMesh(mesh, 3, 2);
   const std::vector<std::int32_t> header = {28, 3000, 100, OBJECT_MESH2D, 110, 4, 120, 1, 28};
   const struct {
     const char* cut;
@@ -464,9 +459,7 @@ TEST_F(DataSetTest, RecordFileCutShortNamesTheFileAtItsCards) {
 // Headers the reader refuses, each with its own message.
 TEST_F(DataSetTest, RefusedHeadersSayWhy) {
   FakeOwner mesh;
-  mesh.shape.numPoints = 3;
-  mesh.shape.numCells = 2;
-  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  ownMesh(mesh, 3, 2);
   const struct {
     std::vector<std::int32_t> words;
     const char* message;

@@ -35,11 +35,16 @@
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "core/shell/ToolIds.h"
+#include "edit/selection/GridCellPicking.h"
+#include "edit/selection/GridSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterDataSets.h"
@@ -47,6 +52,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "support/ModalDialogs.h"
+#include "support/SquareMesh.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
@@ -464,6 +470,66 @@ TEST_F(ScatterProgramTest, MeshToTinAndMeshToScatterPointsReachTheirHandlers) {
   EXPECT_EQ(scGet2DScatterList().active->points.count, 4);
   EXPECT_NE(me2DMesh().elements.head, nullptr) << "No keeps the mesh";
   daDelete2DMeshData();
+}
+
+// The mesh, grid and scatter items whose enabling follows the objects, their shown contours, the
+// selection and the current tool, each read after the menus were brought up to date.
+TEST_F(ScatterProgramTest, MeshGridAndScatterItemsAreEnabledByTheirObjects) {
+  constexpr int kModule3DMesh = 6;
+  constexpr int kSelectThinTriangles = 37882, kLockAll3DNodes = 37468, kMeshContoursToArcs = 37897,
+                kGridContoursToArcs = 37780, kMerge2DCells = 37150, kNewSet2D = 37847, kScatter3DToObsPts = 37247;
+  struct Case {
+    int module, id;
+    bool enabled;
+  };
+  auto check = [this](const char* state, std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      tnSetCurrentModule(c.module);
+      app->frame()->actions().updateCommands();
+      EXPECT_EQ(command(c.id)->isEnabled(), c.enabled) << state << ": " << c.id;
+    }
+  };
+  check("no mesh, grid or 3D set", {{kModule2DMesh, kSelectThinTriangles, false},
+                                    {kModule3DMesh, kLockAll3DNodes, false},
+                                    {kModule2DMesh, kMeshContoursToArcs, false},
+                                    {kModule2DGrid, kGridContoursToArcs, false},
+                                    {kModule2DGrid, kMerge2DCells, false},
+                                    {kModule3DScatter, kScatter3DToObsPts, false},
+                                    {kModule2DScatter, kNewSet2D, true}});
+
+  const unsigned char meshContours = mdGet2DMeshDispOpts().contours.IsOn(),
+                      gridContours = gd2DGridDisp.displayContours.IsOn();
+  makeSquare2DMesh(0.0, 10.0);
+  mdGet2DMeshDispOpts().contours.SetOn(0);
+  check("2D mesh, contours off", {{kModule2DMesh, kSelectThinTriangles, true},
+                                  {kModule2DMesh, kMeshContoursToArcs, false},
+                                  {kModule3DMesh, kLockAll3DNodes, false}});
+  mdGet2DMeshDispOpts().contours.SetOn(1);
+  check("2D mesh, contours on", {{kModule2DMesh, kMeshContoursToArcs, true}});
+  mdGet2DMeshDispOpts().contours.SetOn(meshContours);
+  daDelete2DMeshData();
+
+  ASSERT_TRUE(build2DGrid());
+  gd2DGridDisp.displayContours.SetOn(0);
+  tnSetCurrentTool(kToolSelect2DGridI);
+  check("2D grid, contours off, no cell selected",
+        {{kModule2DGrid, kGridContoursToArcs, false}, {kModule2DGrid, kMerge2DCells, false}});
+  gd2DGridDisp.displayContours.SetOn(1);
+  check("2D grid, contours on", {{kModule2DGrid, kGridContoursToArcs, true}});
+  gd2DGridDisp.displayContours.SetOn(gridContours);
+  for (const auto& [tool, enabled] : {std::pair{kToolSelect2DGridI, true}, std::pair{kToolSelect2DGridJ, true},
+                                      std::pair{kToolSelect2DGridCells, false}}) {
+    tnSetCurrentTool(tool);
+    seSelectAll2DGridCells();  // after the tool: a change of tool may clear the selection
+    ASSERT_GT(seCountSelected2DGridCells(), 0);
+    check("2D grid cells selected", {{kModule2DGrid, kMerge2DCells, enabled}});
+  }
+  daDelete2DGridData();
+
+  tnSetCurrentModule(kModule3DScatter);
+  triggerWhenAccepted(kNewSet3D);
+  ASSERT_NE(scGet3DScatterList().head, nullptr);
+  check("a 3D set", {{kModule3DScatter, kScatter3DToObsPts, true}});
 }
 
 // Find Point... of the 2D scatter sets finds a point of the active set by its label and selects it.

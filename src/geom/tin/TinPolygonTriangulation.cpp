@@ -1,7 +1,6 @@
 #include "geom/tin/TinPolygonTriangulation.h"
 
 #include "base/geom/Lines.h"
-#include "base/geom/Tolerance.h"
 #include "geom/tin/TinEditDrawing.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
@@ -42,10 +41,8 @@ bool trVerticesTurnLeftOrStraight(const vertexrec* a, const vertexrec* b, const 
 }
 
 bool trPointInTriangle(const vertexrec* a, const vertexrec* b, const vertexrec* c, const vertexrec* r) {
-  const double tol = gmTolerance;
-  return gmPointOnSideOfLine(tinPolygonTriangulationAt(a), tinPolygonTriangulationAt(b), tinPolygonTriangulationAt(c), r->x, r->y, tol, nullptr) &&
-         gmPointOnSideOfLine(tinPolygonTriangulationAt(b), tinPolygonTriangulationAt(c), tinPolygonTriangulationAt(a), r->x, r->y, tol, nullptr) &&
-         gmPointOnSideOfLine(tinPolygonTriangulationAt(c), tinPolygonTriangulationAt(a), tinPolygonTriangulationAt(b), r->x, r->y, tol, nullptr);
+  return gmPointInTriangle2DG(tinPolygonTriangulationAt(a), tinPolygonTriangulationAt(b),
+                              tinPolygonTriangulationAt(c), r->x, r->y);
 }
 
 bool trIsEar(const vertexlistrec& polygon, const vertexrec* s) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Messages.h"
-#include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
@@ -93,17 +92,7 @@ bool ttTesselateMeshNodes() {
     utOutOfMemory("ttTesselateMeshNodes");
     return false;
   }
-  // The tetrahedralizer's own work arrays can run out of memory too; it then leaves the tolerance
-  // it set for the run.
-  const double tolerance = gmTolerance;
-  try {
-    ttTetrate(vertices, tetras);
-  } catch (const std::bad_alloc&) {
-    gmTolerance = tolerance;
-    taFreeTetraList(tetras);
-    utOutOfMemory("ttTesselateMeshNodes");
-    return false;
-  }
+  ttTetrate(vertices, tetras);
   const bool made = tetras.head && ttAddTetralistToMesh(tetras, mlGetDefaultMaterialId(), maxNodeId);
   taFreeTetraList(tetras);
   return made;

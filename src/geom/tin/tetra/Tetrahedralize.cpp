@@ -195,16 +195,15 @@ int countFaces(const facerec* faces) {
 // for all of them.
 class RunGuard {
  public:
+  // The copies are taken before any point moves, so that memory running out for them moves none.
   RunGuard(vertexlistrec& list, const Point3d& centre) : list_(list), centre_(centre), savedTol_(gmTolerance) {
-    for (vertexrec* v = list.head; v; v = v->next) {
-      const Point3d stored{v->x, v->y, v->z};
-      v->x -= centre.x, v->y -= centre.y, v->z -= centre.z;
-      if (!restores(v->x, centre.x, stored.x) || !restores(v->y, centre.y, stored.y) ||
-          !restores(v->z, centre.z, stored.z))
-        inexact_.push_back({v, stored});
-    }
+    for (vertexrec* v = list.head; v; v = v->next)
+      if (!restores(v->x - centre.x, centre.x, v->x) || !restores(v->y - centre.y, centre.y, v->y) ||
+          !restores(v->z - centre.z, centre.z, v->z))
+        inexact_.push_back({v, {v->x, v->y, v->z}});
     // By address, for the look-ups of the restore (the run reorders the list).
     std::sort(inexact_.begin(), inexact_.end(), [](const Saved& a, const Saved& b) { return a.vertex < b.vertex; });
+    for (vertexrec* v = list.head; v; v = v->next) v->x -= centre.x, v->y -= centre.y, v->z -= centre.z;
     vrForgetExtents(list_);
   }
   ~RunGuard() { restore(); }
@@ -373,6 +372,11 @@ bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* ke
     if (face < 0) return false;
   }
   facerec* faces = nullptr;
+  // The faces go back to their pool however the insertion ends, memory running out included.
+  struct FaceListRelease {
+    facerec*& faces;
+    ~FaceListRelease() { faFreeFacelist(faces); }
+  } release{faces};
   bool ok = faBuildHorizonFacelist(faces, p, tetra, face, gHullMarks) &&
             faAddToFacelist(faces, tetras, p, stamp, keep);
   gOutOfMemory = gOutOfMemory || !ok;
@@ -390,7 +394,6 @@ bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* ke
       tetra = t;
     }
   }
-  faFreeFacelist(faces);
   return ok;
 }
 
@@ -483,20 +486,11 @@ void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
   progress.End();
 }
 
-void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) {
-  if (!list.head) return;
-  Point3d lo{list.head->x, list.head->y, list.head->z}, hi = lo;
-  int maxId = 0;
-  for (const vertexrec* v = list.head; v; v = v->next) {
-    lo = {std::min(lo.x, v->x), std::min(lo.y, v->y), std::min(lo.z, v->z)};
-    hi = {std::max(hi.x, v->x), std::max(hi.y, v->y), std::max(hi.z, v->z)};
-    maxId = std::max(maxId, v->id);
-  }
-  double diagonal =
-      std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) + (hi.z - lo.z) * (hi.z - lo.z));
-  ttSetPlaneTolerance(diagonal / 1e10);
-  const Point3d centre{gmExactCentringShift(lo.x, hi.x), gmExactCentringShift(lo.y, hi.y),
-                       gmExactCentringShift(lo.z, hi.z)};
+namespace {
+
+// The run in coordinates centred on the points' box; memory running out in it throws out.
+void tetrateCentred(vertexlistrec& list, tetralistrec& tetras, const Point3d& centre, double windowPercent,
+                    int maxId) {
   RunGuard guard(list, centre);
   gmTolerance = gPlaneTol;
   ttMoveExtremePointsFirst(list, windowPercent);
@@ -520,4 +514,32 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
     if (t.id < gMadeInRun.size() && gMadeInRun[t.id]) t.cx += centre.x, t.cy += centre.y, t.cz += centre.z;
   });
   gMadeInRun.clear();
+}
+
+}  // namespace
+
+void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) {
+  if (!list.head) return;
+  Point3d lo{list.head->x, list.head->y, list.head->z}, hi = lo;
+  int maxId = 0;
+  for (const vertexrec* v = list.head; v; v = v->next) {
+    lo = {std::min(lo.x, v->x), std::min(lo.y, v->y), std::min(lo.z, v->z)};
+    hi = {std::max(hi.x, v->x), std::max(hi.y, v->y), std::max(hi.z, v->z)};
+    maxId = std::max(maxId, v->id);
+  }
+  double diagonal =
+      std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) + (hi.z - lo.z) * (hi.z - lo.z));
+  ttSetPlaneTolerance(diagonal / 1e10);
+  const Point3d centre{gmExactCentringShift(lo.x, hi.x), gmExactCentringShift(lo.y, hi.y),
+                       gmExactCentringShift(lo.z, hi.z)};
+  try {
+    tetrateCentred(list, tetras, centre, windowPercent, maxId);
+  } catch (const std::bad_alloc&) {
+    // The run's guard has put the points and the tolerance back; its half-made tetrahedra go.
+    gInRun = false;
+    gMadeInRun.clear();
+    vrClearTetraLinks(list);
+    taFreeTetraList(tetras);
+    utOutOfMemory("ttTetrate");
+  }
 }

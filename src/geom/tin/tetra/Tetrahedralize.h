@@ -26,9 +26,10 @@ struct tetralistrec;
 // Tetrahedralizes every point of the list into the empty tetrahedron list. Points repeating an
 // earlier point are deleted from the vertex list. All points coplanar (or fewer than four): the warning
 // "Error: 3D scatter points ill-defined. (All 3D scatter points are co-planar)" and no tetrahedra.
-// windowPercent widens the box whose corners pick the first points. Out of memory in an insertion:
-// the report, and the run ends and takes its tetrahedra back. The points and gmTolerance are as before
-// when it returns, whatever happened.
+// windowPercent widens the box whose corners pick the first points. Out of memory anywhere in the
+// run: the report (naming the record that could not be made, or "ttTetrate" for the run's work
+// arrays), and the run ends and takes its tetrahedra back; nothing is thrown. The points and
+// gmTolerance are as before when it returns, whatever happened.
 void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent = 0.0);
 
 // The building blocks, also used by the 3D natural-neighbour interpolation. They use the plane

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/text/GuidText.h"
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "core/settings/SettingsStore.h"
 #include "data/tree/ProjectTree.h"
 #include "display/ColorRampSettings.h"
 #include "display/LegendLayout.h"
@@ -210,6 +215,61 @@ TEST_F(ScatterDisplayTest, ASetWithoutPointsColouredByADatasetOfNoValuesDrawsNot
   scDraw2DScatterLegend(place);
   EXPECT_EQ(count("symbol"), 1) << ::testing::PrintToString(recordedCalls());  // the legend's sample
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// Both sections read back what was written, the lock flags with them. The 3D section keeps its
+// values under "Scalar Value": one that holds "Point Scalar" keys instead leaves the 3D default.
+TEST_F(ScatterDisplayTest, DisplayOptionsReadBackAndThe3DValuesKeepTheirOwnPrefix) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("scatter_options_test-" + std::to_string(getpid()) + ".txt")).string();
+  for (const int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
+    scatterdispopts& o = scGetDisplayOptions(kind);
+    o.colorOption = SCATTER_COLOR_DATA;
+    o.specifiedRange = true;
+    o.minValue = -2.5, o.maxValue = 7.25;
+    o.pointScalar.SetOn(1);
+    o.pointSymbolsLegend.SetOn(1);
+    scGetScatterLocked(kind) = false;
+  }
+  ASSERT_TRUE(stOpenTextExport(path));
+  scExchange2DDisplayOptions(1);
+  scExchange3DDisplayOptions(1);
+  stCloseSettings();
+  scExchange2DDisplayOptions(2);
+  scExchange3DDisplayOptions(2);
+  ASSERT_TRUE(stReadSettingsFile(path));
+  scExchange2DDisplayOptions(0);
+  scExchange3DDisplayOptions(0);
+  for (const int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
+    SCOPED_TRACE(kind);
+    const scatterdispopts& o = scGetDisplayOptions(kind);
+    EXPECT_EQ(o.colorOption, SCATTER_COLOR_DATA);
+    EXPECT_TRUE(o.specifiedRange);
+    EXPECT_EQ(o.minValue, -2.5);
+    EXPECT_EQ(o.maxValue, 7.25);
+    EXPECT_TRUE(o.pointScalar.IsOn());
+    EXPECT_TRUE(o.pointSymbolsLegend.IsOn());
+    EXPECT_FALSE(scGetScatterLocked(kind));
+  }
+
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  std::string written = text.str();
+  const std::size_t section = written.find("[3D Scatter Point Sets Display Options]");
+  ASSERT_NE(section, std::string::npos);
+  int renamed = 0;
+  for (std::size_t at = written.find("Scalar Value", section); at != std::string::npos;
+       at = written.find("Scalar Value", at), ++renamed)
+    written.replace(at, 12, "Point Scalar");
+  ASSERT_GT(renamed, 0);
+  std::ofstream(path) << written;
+  stClearSettings();
+  ASSERT_TRUE(stReadSettingsFile(path));
+  scExchange3DDisplayOptions(0);
+  EXPECT_FALSE(scGetDisplayOptions(SCATTER_KIND_3D).pointScalar.IsOn());
+  EXPECT_EQ(scGetDisplayOptions(SCATTER_KIND_3D).colorOption, SCATTER_COLOR_DATA);
+  stClearSettings();
+  std::filesystem::remove(path);
 }
 
 TEST_F(ScatterDisplayTest, TheDataRangeEditsKeepMinimumBelowMaximum) {

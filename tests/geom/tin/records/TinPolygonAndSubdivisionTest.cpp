@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "TinFixture.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "data/DataSetList.h"
 #include "geom/tin/TinPolygonTriangulation.h"
 #include "geom/tin/TinSubdivision.h"
@@ -71,6 +74,38 @@ TEST_F(TinPolygonTest, ARingWithoutAnEarStopsAndRestoresTheList) {
   trTriangulatePolygon(polygon, triangles, false);
   EXPECT_EQ(triangles.count, 0);
   EXPECT_EQ(polygon.count, 4);
+}
+
+// Memory running out at the second triangle of the notched pentagon: the first triangle stays, the
+// message names the routine, and the ring is a list of all its vertices again.
+TEST_F(TinPolygonTest, ATriangleThatCannotBeMadeStopsTheFillAndRestoresTheList) {
+  vertexlistrec polygon;
+  trianglelistrec triangles;
+  for (const Point3d& p : {Point3d{0, 0, 0}, Point3d{0, 1, 0}, Point3d{2, 1, 0}, Point3d{1, 0.5, 0}, Point3d{2, 0, 0}}) {
+    vertexrec* v = nullptr;
+    vrAddVertex(polygon, v, true);
+    v->x = p.x, v->y = p.y;
+  }
+  failAllocationAfter(2);
+  trTriangulatePolygon(polygon, triangles, false);
+  const bool failed = allocationFailed();
+  failAllocationAfter(0);
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(triangles.count, 1);
+  ASSERT_EQ(ui.messages.size(), 1U);
+  EXPECT_NE(ui.messages[0].text.find("trNewTriangle"), std::string::npos) << ui.messages[0].text;
+  EXPECT_EQ(polygon.count, 5);
+  std::set<const vertexrec*> seen;
+  const vertexrec* last = nullptr;
+  // Bounded, so that a ring left closed fails rather than circles.
+  for (const vertexrec* v = polygon.head; v && seen.size() < 10; v = v->next) {
+    EXPECT_EQ(v->prev, last);
+    seen.insert(v);
+    last = v;
+  }
+  EXPECT_EQ(polygon.tail, last);
+  EXPECT_EQ(seen.size(), 5U);
+  while (tintrianglerec* t = triangles.head) trDeleteTriangleAndUnlink(triangles, t);
 }
 
 // The ear test's turn predicates: a turn whose sine stays within the angle tolerance counts as

@@ -136,6 +136,45 @@ TEST_F(TetraTest, MemoryRunningOutInAnInsertionEndsTheRunWithNoTetrahedra) {
   EXPECT_EXIT(failEachAllocationInTurn(), ::testing::ExitedWithCode(0), "");
 }
 
+// Memory running out at any allocation of a run, the work arrays and the copies of the points
+// included: nothing is thrown, the failure is reported, no tetrahedra or links are left, and every
+// point is back where it was, bit for bit. Before, those allocations threw out of the run, and one
+// failing among the copies left the points before it moved by the centre.
+TEST_F(TetraTest, MemoryRunningOutAnywhereInARunIsReportedAndMovesNoPoint) {
+  const std::vector<Point3d> points = randomPoints(12, 3);
+  const double tolerance = gmTolerance;
+  int failures = 0;
+  bool failed = true;
+  for (long n = 1; failed; ++n) {
+    taFreeTetraList(tetras);
+    vrClearTetraLinks(vertices);
+    vrFreeVertexList(vertices);
+    addPoints(points);
+    ui.messages.clear();
+    failAllocationAfter(n);
+    EXPECT_NO_THROW(ttTetrate(vertices, tetras)) << "failure at allocation " << n;
+    failed = allocationFailed();
+    failAllocationAfter(0);
+    if (!failed) break;
+    ++failures;
+    EXPECT_FALSE(ui.messages.empty()) << "failure at allocation " << n;
+    EXPECT_EQ(tetras.head, nullptr) << "failure at allocation " << n;
+    int k = 0;
+    for (const vertexrec* v = vertices.head; v; v = v->next, ++k) {
+      EXPECT_EQ(v->tetraLinks, nullptr) << "failure at allocation " << n;
+      // The list keeps its points; the run only reorders them.
+      EXPECT_NE(std::find_if(points.begin(), points.end(),
+                             [v](const Point3d& p) { return p.x == v->x && p.y == v->y && p.z == v->z; }),
+                points.end())
+          << "failure at allocation " << n << ": a point moved to " << v->x << " " << v->y << " " << v->z;
+    }
+    EXPECT_EQ(k, int(points.size())) << "failure at allocation " << n;
+    EXPECT_EQ(gmTolerance, tolerance) << "failure at allocation " << n;
+  }
+  EXPECT_GT(failures, 0);
+  EXPECT_NE(tetras.head, nullptr);
+}
+
 TEST_F(TetraTest, EveryTetrahedronOfAVertexWithHundredsIsReachedAroundIt) {
   // A centre inside a shell of points: every tetrahedron with a shell face on the hull has the
   // centre as a corner, far more than the walk round a vertex scans before it keeps a set.

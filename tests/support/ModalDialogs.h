@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -38,6 +39,27 @@ inline void whenModal(std::function<void(QWidget*)> action) {
           dialog->reject();
       });
 }
+
+// Rejects each modal dialog that comes up while it lives and counts them: for a command that must
+// ask nothing. It acts only within its scope, so nothing of it is left for a later test.
+class RejectingModals : public QObject {
+ public:
+  RejectingModals() { qApp->installEventFilter(this); }
+  ~RejectingModals() override { qApp->removeEventFilter(this); }
+  int count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && event->type() == QEvent::Show && dialog->isModal()) {
+      ++count_;
+      QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  int count_ = 0;
+};
 
 // Runs action on the next pop-up menu once it is up (and fails the test if none comes).
 inline void whenPopup(std::function<void(QWidget*)> action) {

@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <memory>
 
 #include "data/tree/TreeServices.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -93,18 +92,13 @@ TEST_F(MapToMt3dProgramTest, FeatureObjectsMapsTheSourceAndDrawsItsSymbol) {
 
 TEST_F(MapToMt3dProgramTest, TheCoveragesMapToMenuMapsWithoutTheDialog) {
   coveragerec* c = sourceCoverage();
-  // The hook outlives the test when no dialog comes, as it should not: it holds its own flag.
-  const auto asked = std::make_shared<bool>(false);
-  whenModal([asked](QWidget* dialog) {
-    *asked = true;
-    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-  });
+  const RejectingModals dialogs;
   app->frame()->explorerTree()->Tree()->SelectByClick(app->frame()->explorerTree()->EntryOf(c->treeItem),
                                                       Qt::NoModifier);
   ASSERT_TRUE(processUntil([] { return commandsAccepted(); }));
   ptRunContextCommand(ptPrepareContextMenu(c->treeItem, 0, 0), kMapToMt3d);
   ASSERT_TRUE(processUntil(mapped));
-  EXPECT_FALSE(*asked);
+  EXPECT_EQ(dialogs.count(), 0);
 }
 
 }  // namespace

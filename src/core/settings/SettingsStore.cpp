@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "base/io/LineReader.h"
@@ -38,6 +39,18 @@ void stiFinishTable() {
   auto& sections = settingsState().sections;
   std::stable_sort(sections.begin(), sections.end(),
                    [](const SettingsSection& a, const SettingsSection& b) { return a.name < b.name; });
+  // Owners that share a section each begin it, so a section may come more than once: its later
+  // blocks join the first, whose values win where a key repeats.
+  auto kept = sections.begin();
+  for (auto it = sections.begin(); it != sections.end(); ++it) {
+    if (it != kept && it->name == kept->name) {
+      std::move(it->entries.begin(), it->entries.end(), std::back_inserter(kept->entries));
+      continue;
+    }
+    if (it != sections.begin()) ++kept;
+    if (kept != it) *kept = std::move(*it);
+  }
+  if (!sections.empty()) sections.erase(kept + 1, sections.end());
   for (SettingsSection& s : sections) {
     if (s.entries.size() >= 2)
       std::stable_sort(s.entries.begin(), s.entries.end(),

@@ -41,6 +41,28 @@ TEST(RelaxElements, ALoadWithoutStoredValuesGivesThreeIterationsAndBothSwitchesO
   meExchangeRelaxSettings(2);
 }
 
+// The mesh settings write the 3D meshes' section just before these, so the written values must
+// still come back under "2D Meshes".
+TEST(RelaxElements, WrittenSettingsReadBackAfterAnotherSection) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("zelt-relax-w-" + std::to_string(::getpid()) + ".ini")).string();
+  ASSERT_TRUE(stOpenTextExport(path));
+  stBeginSection("3D Meshes");
+  stWriteValue("3D Meshes", "Number Of 3D Mesh Layers", "4", 0);
+  meGetRelaxSettings() = {7, 1, 1};
+  meExchangeRelaxSettings(1);
+  stCloseSettings();
+  ASSERT_TRUE(stReadSettingsFile(path));
+  meExchangeRelaxSettings(0);
+  EXPECT_EQ(meGetRelaxSettings().iterations, 7);
+  EXPECT_EQ(meGetRelaxSettings().preserveMaterials, 1);
+  EXPECT_EQ(meGetRelaxSettings().interpolateZ, 1);
+  EXPECT_EQ(stCountValues("3D Meshes"), 1);
+  stClearSettings();
+  std::filesystem::remove(path);
+  meExchangeRelaxSettings(2);
+}
+
 TEST(RelaxElements, AreaRelaxesAsAngleWithTheConfirmedSettings) {
   std::vector<int> types;
   std::vector<bool> interpolated;

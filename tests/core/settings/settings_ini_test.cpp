@@ -69,6 +69,29 @@ TEST_F(SettingsIniTest, SectionsAndValuesRoundTripThroughTheIniGroup) {
   EXPECT_EQ(read, 1);
 }
 
+TEST_F(SettingsIniTest, ARepeatedSectionReadsAsOne) {
+  ASSERT_TRUE(stOpenIniGroupInFile(path, 0));
+  int one = 1, two = 2, three = 3;
+  stBeginSection("S1");
+  stExchangeInt("S1", "a", &one, 1, 0);
+  stBeginSection("S2");
+  stExchangeInt("S2", "b", &two, 1, 0);
+  stBeginSection("S1");
+  stExchangeInt("S1", "c", &three, 1, 0);
+  stCloseSettings();
+
+  hid_t file = -1;
+  ASSERT_GE(zqOpenFile(path, &file, true), 0);
+  ASSERT_TRUE(stReadIniGroup(file));
+  zqCloseFile(file);
+  int a = 0, c = 0;
+  EXPECT_EQ(stExchangeInt("S1", "a", &a, 0, 0), 1);
+  EXPECT_EQ(stExchangeInt("S1", "c", &c, 0, 0), 1);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(c, 3);
+  EXPECT_EQ(stCountValues("S1"), 2);
+}
+
 TEST_F(SettingsIniTest, WritingAgainReplacesTheEarlierSettings) {
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(stOpenIniGroupInFile(path, 0));

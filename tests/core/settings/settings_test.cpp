@@ -85,6 +85,18 @@ TEST_F(SettingsTest, TextFileReadingRules) {
   EXPECT_EQ(valueOf("B", "x"), "1") << "a failed load leaves the table as it was";
 }
 
+// Two owners may write the same section in one file; each one's values must read back.
+TEST_F(SettingsTest, ARepeatedSectionReadsAsOne) {
+  const std::string path = write("twice.txt", "[A]\nx=1\nk=first\n[B]\ny=2\n[A]\nz=3\nk=second\n");
+  ASSERT_TRUE(stReadSettingsFile(path));
+  EXPECT_EQ(valueOf("A", "x"), "1");
+  EXPECT_EQ(valueOf("A", "z"), "3");
+  EXPECT_EQ(valueOf("A", "k"), "first") << "a key written twice keeps its first value";
+  EXPECT_EQ(valueOf("B", "y"), "2");
+  EXPECT_EQ(stCountValues("A"), 4);
+  EXPECT_EQ(stFindSection("B"), 1) << "the repeated section takes one place in the table";
+}
+
 TEST_F(SettingsTest, EmptyTableReadsFromTheProfile) {
   std::string value;
   EXPECT_FALSE(stReadValue("Preferences", "Show Welcome Dialog", value, 0));

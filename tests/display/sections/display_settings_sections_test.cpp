@@ -1,6 +1,6 @@
-// Every object kind's display options written into a settings file (a display theme's, the saved
-// defaults) go under their own section, whatever section was written before them, so that reading
-// the file gives them back.
+// Every object kind's display options and every module's saved defaults written into a settings
+// file (a display theme's, the saved defaults) go under their own section, whatever section was
+// written before them, so that reading the file gives them back.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,7 +9,10 @@
 #include <string>
 
 #include "core/settings/SettingsStore.h"
+#include "data/materials/MaterialSettings.h"
+#include "edit/drawing/DrawingObjects.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/solid/records/SolidDisplay.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/xsect/XSectDisplayOptions.h"
@@ -27,6 +30,12 @@ TEST(DisplaySettingsSections, EachKindsOptionsAreWrittenUnderTheirOwnSection) {
       {"3D Mesh Display Options", mdExchange3DMeshDispOpts},
       {"Solids", soSolidDisplaySettings},
       {"Cross Section Options", xsExchangeDisplayOptions},
+      {"2D Meshes", mdExchange2DMeshSettings},
+      {"3D Meshes", mdExchange3DMeshSettings},
+      {"Materials", mlMaterialSettings},
+      {"FEMWATER Material Properties", mlMaterialSettings},
+      {"SEEP2D Material Properties", mlMaterialSettings},
+      {"Map Draw Tools", [](int mode) { mode == 2 ? mwInitDrawingDefaults(2) : mwExchangeDrawingDefaults(mode == 1); }},
   };
   const std::string path =
       (std::filesystem::temp_directory_path() / ("zelt-sections-" + std::to_string(::getpid()) + ".ini")).string();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "core/commands/CommandRouter.h"
@@ -73,6 +74,10 @@ void reshape(DrawingObject& shape, MovingEdges edges, bool keepSquare) {
   const IntPoint2d first = maWorldToScreenRounded(shape.corners[0]), third = maWorldToScreenRounded(shape.corners[2]);
   const ScreenRect start{first.x, first.y, third.x, third.y};
   ScreenRect box = start;
+  // The band is drawn from the corners, so they follow the mouse; a drag that ends where it began gets
+  // them back as they were, not moved onto the pixel lattice and the current drawing depth.
+  Point3d before[4];
+  std::copy(std::begin(shape.corners), std::end(shape.corners), before);
   mwFollowMouseWithXor(mwXorSelectedRectOvals, [&](int x, int y) {
     IntPoint2d at{x, y};
     if (maGetObliqueAlpha() == 90) {
@@ -92,7 +97,10 @@ void reshape(DrawingObject& shape, MovingEdges edges, bool keepSquare) {
     }
     placeCorners(shape, box);
   });
-  if (box.left == start.left && box.top == start.top && box.right == start.right && box.bottom == start.bottom) return;
+  if (box.left == start.left && box.top == start.top && box.right == start.right && box.bottom == start.bottom) {
+    std::copy(std::begin(before), std::end(before), shape.corners);
+    return;
+  }
   ScreenRect normal{std::min(box.left, box.right), std::min(box.top, box.bottom), std::max(box.left, box.right),
                     std::max(box.top, box.bottom)};
   placeCorners(shape, normal);

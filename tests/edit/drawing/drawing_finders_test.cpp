@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
+#include "support/ScriptedDrag.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/TrackWindow.h"
 
 namespace {
@@ -352,6 +357,64 @@ TEST_F(DrawingFindersTest, ObliqueDrawingPointsSnapToTheSpacing) {
     for (double c : {p.x, p.y, p.z}) EXPECT_NEAR(std::remainder(c, 5.0), 0.0, 1e-9) << at[0] << "," << at[1];
   }
   maSetSnap(0, 5.0);
+}
+
+// Reshaping by a handle: the box in pixels follows the moved edges; a drag that ends where it began
+// leaves the corners exactly as they were.
+TEST_F(DrawingFindersTest, AHandleDragReshapesTheBoxAndADragBackLeavesItAlone) {
+  drDrawingRecord window;
+  window.width = window.height = 400;
+  drRegisterGraphicsWindow(0, -1, &window);
+  // Screen box left 200, top 0, right 300, bottom 50; the left edge lies off the pixel lattice.
+  const Point3d start[4] = {{200.3, 0, 0}, {200.3, -50, 0}, {300, -50, 0}, {300, 0, 0}};
+  struct Case {
+    const char* name;
+    Point3d handle;
+    bool corner, keepSquare;
+    std::vector<IntPoint2d> moves;
+    int left, top, right, bottom;  // the box after the drag; left < 0: the start corners stay
+  } cases[] = {
+      {"corner there and back", start[0], true, false, {{250, 20}, {200, 0}}, -1, 0, 0, 0},
+      {"square corner 30 by 10", start[2], true, true, {{230, 10}}, 200, 0, 210, 10},
+      {"right side", {300, -25, 0}, false, false, {{350, 40}}, 200, 0, 350, 50},
+      {"top side", {250.15, 0, 0}, false, false, {{270, 20}}, 200, 20, 300, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int k = 0; k < 4; ++k) box->corners[k] = start[k];
+    std::deque<drTrackInput> script;
+    for (const IntPoint2d& at : c.moves) {
+      drTrackInput move;
+      move.x = at.x, move.y = at.y, move.buttons = 1;
+      script.push_back(move);
+    }
+    drTrackInput up;
+    up.kind = kTrackLeftUp;
+    script.push_back(up);
+    drSetTrackWindowFactory([&script](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(script); });
+    if (c.corner)
+      mwDragShapeCornerHandle(c.handle.x, c.handle.y, c.handle.z, *box, c.keepSquare);
+    else
+      mwDragShapeSideHandle(c.handle.x, c.handle.y, c.handle.z, *box);
+    if (c.left < 0) {
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(box->corners[k].x, start[k].x) << k;
+        EXPECT_EQ(box->corners[k].y, start[k].y) << k;
+        EXPECT_EQ(box->corners[k].z, start[k].z) << k;
+      }
+      continue;
+    }
+    const double expected[4][2] = {{1.0 * c.left, -1.0 * c.top},
+                                   {1.0 * c.left, -1.0 * c.bottom},
+                                   {1.0 * c.right, -1.0 * c.bottom},
+                                   {1.0 * c.right, -1.0 * c.top}};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(box->corners[k].x, expected[k][0], 1e-9) << k;
+      EXPECT_NEAR(box->corners[k].y, expected[k][1], 1e-9) << k;
+    }
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 }  // namespace

@@ -415,6 +415,51 @@ TEST_F(TinDisplayTest, VertexNumbersStandOnBoxesOfTheBackgroundColour) {
   EXPECT_EQ(ids, vertexIds);
 }
 
+// The edge colour by "TIN Edge Which Color", faces and contours: the material's, its contrast, or
+// the "Triangle" colour.
+TEST_F(TinDisplayTest, EdgeColourFollowsTheChoiceFacesAndContours) {
+  tinrec* tin = makeTin("edges", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  tnSetMaterialLookup([](int, drColor* color, int* pattern) {
+    *color = {120, 0, 0, 0};  // light enough for a dark contrast, index 1
+    *pattern = 0;
+    return true;
+  });
+  tinDisplayOptions& o = tnGetDisplayOptions();
+  o.triangles.SetColor({0, 0, 255, 0});
+  const std::string material = "color 120,0,0", triangle = "color 0,0,255", contrast = "index 1";
+  struct Case {
+    int which;
+    unsigned char faces, contours;
+    int method;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {kTinEdgeMaterial, 0, 0, kContourLinear, material},
+      {kTinEdgeMaterial, 1, 0, kContourLinear, contrast},
+      {kTinEdgeMaterial, 0, 1, kContourLinear, material},
+      {kTinEdgeMaterial, 1, 1, kContourLinearAndFill, contrast},
+      {kTinEdgeMaterial, 1, 1, kContourColorFill, triangle},
+      {kTinEdgeMaterial, 0, 1, kContourColorFill, triangle},
+      {kTinEdgeMaterial, 0, 0, kContourColorFill, material},
+      {kTinEdgeTriangle, 1, 0, kContourLinear, triangle},
+      {kTinEdgeMaterialAlways, 1, 1, kContourColorFill, material},
+  };
+  for (const Case& c : cases) {
+    o.edgeWhichColor = c.which;
+    o.faces.SetOn(c.faces);
+    o.contours.SetOn(c.contours);
+    cnGetContourOptions(0).method = c.method;
+    recordedCalls().clear();
+    tnSetTinEdgeAttributes(*tin);
+    std::string last;
+    for (const std::string& call : recordedCalls())
+      if (call.rfind("color ", 0) == 0 || call.rfind("index ", 0) == 0) last = call;
+    EXPECT_EQ(last, c.expected) << "which " << c.which << " faces " << int(c.faces) << " contours "
+                                << int(c.contours) << " method " << c.method;
+  }
+  tnSetMaterialLookup(nullptr);
+}
+
 TEST_F(TinDisplayTest, ActiveVerticesGetAnArrowEachAlongTheirVector) {
   tinrec* tin = makeContouredPlane();
   tnGetDisplayOptions().vectors.SetOn(1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Messages.h"
 #include "base/text/GuidText.h"
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
@@ -38,6 +39,7 @@
 #include "geom/tin/VertexDataSets.h"
 #include "gis/images/DrapedSurfaces.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/SilentProgressBar.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 
@@ -254,6 +256,33 @@ TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
   EXPECT_GT(contourPoints, 0);
   EXPECT_EQ(levels, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   ASSERT_NE(tin->contours, nullptr) << "the segments are cached with the TIN";
+}
+
+// Contouring a TIN of more than 1000 triangles shows its progress; one of 1000 does not.
+TEST_F(TinDisplayTest, ContouringALargeTinShowsItsProgress) {
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
+  const struct {
+    int columns, rows;  // lattice cells, two triangles each
+    bool shown;
+  } cases[] = {{20, 25, false}, {3, 167, true}};
+  for (const auto& c : cases) {
+    tnResetTinModule();
+    std::vector<Point3d> points;
+    for (int j = 0; j <= c.rows; ++j)
+      for (int i = 0; i <= c.columns; ++i) points.push_back({double(i), double(j), double(i + j)});
+    tinrec* tin = makeTin("lattice", points);
+    ASSERT_EQ(tin->triangles.count, 2 * c.columns * c.rows);
+    tnSetActiveTin(tin);
+    tnGetDisplayOptions().contours.SetOn(1);
+    ui.statusTexts.clear();
+    dpDisplayAll();
+    bool shown = false;
+    for (const auto& status : ui.statusTexts) shown = shown || status.text.rfind("Creating contours", 0) == 0;
+    EXPECT_EQ(shown, c.shown) << tin->triangles.count << " triangles";
+    EXPECT_NE(tin->contours, nullptr) << tin->triangles.count << " triangles";
+  }
+  utSetProgressWindow(nullptr);
 }
 
 // With a dataset on the TIN its contours span the dataset: all its steps, or the step on show when

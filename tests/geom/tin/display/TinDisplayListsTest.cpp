@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Messages.h"
 #include "base/text/GuidText.h"
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
@@ -38,6 +39,7 @@
 #include "geom/tin/VertexDataSets.h"
 #include "gis/images/DrapedSurfaces.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/SilentProgressBar.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 
@@ -256,6 +258,33 @@ TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
   ASSERT_NE(tin->contours, nullptr) << "the segments are cached with the TIN";
 }
 
+// Contouring a TIN of more than 1000 triangles shows its progress; one of 1000 does not.
+TEST_F(TinDisplayTest, ContouringALargeTinShowsItsProgress) {
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
+  const struct {
+    int columns, rows;  // lattice cells, two triangles each
+    bool shown;
+  } cases[] = {{20, 25, false}, {3, 167, true}};
+  for (const auto& c : cases) {
+    tnResetTinModule();
+    std::vector<Point3d> points;
+    for (int j = 0; j <= c.rows; ++j)
+      for (int i = 0; i <= c.columns; ++i) points.push_back({double(i), double(j), double(i + j)});
+    tinrec* tin = makeTin("lattice", points);
+    ASSERT_EQ(tin->triangles.count, 2 * c.columns * c.rows);
+    tnSetActiveTin(tin);
+    tnGetDisplayOptions().contours.SetOn(1);
+    ui.statusTexts.clear();
+    dpDisplayAll();
+    bool shown = false;
+    for (const auto& status : ui.statusTexts) shown = shown || status.text.rfind("Creating contours", 0) == 0;
+    EXPECT_EQ(shown, c.shown) << tin->triangles.count << " triangles";
+    EXPECT_NE(tin->contours, nullptr) << tin->triangles.count << " triangles";
+  }
+  utSetProgressWindow(nullptr);
+}
+
 // With a dataset on the TIN its contours span the dataset: all its steps, or the step on show when
 // the options ask for that, and the options name the dataset.
 TEST_F(TinDisplayTest, ContoursSpanTheActiveDataSetOfTheTin) {
@@ -413,6 +442,51 @@ TEST_F(TinDisplayTest, VertexNumbersStandOnBoxesOfTheBackgroundColour) {
   std::set<std::string> vertexIds;
   for (const vertexrec* v = tin->vertices.head; v; v = v->next) vertexIds.insert(std::to_string(v->id));
   EXPECT_EQ(ids, vertexIds);
+}
+
+// The edge colour by "TIN Edge Which Color", faces and contours: the material's, its contrast, or
+// the "Triangle" colour.
+TEST_F(TinDisplayTest, EdgeColourFollowsTheChoiceFacesAndContours) {
+  tinrec* tin = makeTin("edges", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  tnSetMaterialLookup([](int, drColor* color, int* pattern) {
+    *color = {120, 0, 0, 0};  // light enough for a dark contrast, index 1
+    *pattern = 0;
+    return true;
+  });
+  tinDisplayOptions& o = tnGetDisplayOptions();
+  o.triangles.SetColor({0, 0, 255, 0});
+  const std::string material = "color 120,0,0", triangle = "color 0,0,255", contrast = "index 1";
+  struct Case {
+    int which;
+    unsigned char faces, contours;
+    int method;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {kTinEdgeMaterial, 0, 0, kContourLinear, material},
+      {kTinEdgeMaterial, 1, 0, kContourLinear, contrast},
+      {kTinEdgeMaterial, 0, 1, kContourLinear, material},
+      {kTinEdgeMaterial, 1, 1, kContourLinearAndFill, contrast},
+      {kTinEdgeMaterial, 1, 1, kContourColorFill, triangle},
+      {kTinEdgeMaterial, 0, 1, kContourColorFill, triangle},
+      {kTinEdgeMaterial, 0, 0, kContourColorFill, material},
+      {kTinEdgeTriangle, 1, 0, kContourLinear, triangle},
+      {kTinEdgeMaterialAlways, 1, 1, kContourColorFill, material},
+  };
+  for (const Case& c : cases) {
+    o.edgeWhichColor = c.which;
+    o.faces.SetOn(c.faces);
+    o.contours.SetOn(c.contours);
+    cnGetContourOptions(0).method = c.method;
+    recordedCalls().clear();
+    tnSetTinEdgeAttributes(*tin);
+    std::string last;
+    for (const std::string& call : recordedCalls())
+      if (call.rfind("color ", 0) == 0 || call.rfind("index ", 0) == 0) last = call;
+    EXPECT_EQ(last, c.expected) << "which " << c.which << " faces " << int(c.faces) << " contours "
+                                << int(c.contours) << " method " << c.method;
+  }
+  tnSetMaterialLookup(nullptr);
 }
 
 TEST_F(TinDisplayTest, ActiveVerticesGetAnArrowEachAlongTheirVector) {

@@ -42,7 +42,7 @@ const char* mfGetParamTypeName(int type) {
   return type >= 0 && type < kParamTypeCount ? kTypeNames[type] : "param";
 }
 
-int mfGetParameterType(const std::string& name) {
+int mfParamTypeFromName(const std::string& name) {
   for (int type = 0; type < kParamTypeCount; ++type)
     if (name == kTypeNames[type]) return type;
   return kParamHK;

@@ -32,7 +32,7 @@ enum { kRunForward = 0, kRunSensitivity = 1, kRunEstimation = 2, kRunStochastic 
 const char* mfGetParamTypeName(int type);
 // The type of a PARTYP as an imported file writes it: an exact match in the table (letter case
 // counting), else HK.
-int mfGetParameterType(const std::string& name);
+int mfParamTypeFromName(const std::string& name);
 // The type name of the simulation's parameter of that name (any case); "" when there is none.
 std::string mfGetParamTypeOfName(const std::string& name);
 

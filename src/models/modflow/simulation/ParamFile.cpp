@@ -113,7 +113,7 @@ bool readKeyword(const std::string& keyword, std::string& line, std::FILE* file,
   if (keyword == "type") {
     std::string name;
     if (!ioReadToken(line, name)) return false;
-    f.type = mfGetParameterType(name);
+    f.type = mfParamTypeFromName(name);
     return true;
   }
   if (keyword == "key") return ioReadInt(line, f.key);

@@ -120,10 +120,10 @@ TEST_F(Mf2kHelpers, KeysForParameterNames) {
 }
 
 TEST_F(Mf2kHelpers, ParameterTypeNamesAreCaseSensitive) {
-  EXPECT_EQ(mfGetParameterType("GHB"), 12);
-  EXPECT_EQ(mfGetParameterType("RIV"), 7);
-  EXPECT_EQ(mfGetParameterType("riv"), 0);
-  EXPECT_EQ(mfGetParameterType("XYZ"), 0);
+  EXPECT_EQ(mfParamTypeFromName("GHB"), 12);
+  EXPECT_EQ(mfParamTypeFromName("RIV"), 7);
+  EXPECT_EQ(mfParamTypeFromName("riv"), 0);
+  EXPECT_EQ(mfParamTypeFromName("XYZ"), 0);
 }
 
 TEST_F(Mf2kHelpers, MapIdBlockRoundTrips) {

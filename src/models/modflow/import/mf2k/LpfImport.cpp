@@ -130,7 +130,7 @@ class lpfreader {
       std::vector<lpfcluster> read(static_cast<size_t>(clusters));
       for (lpfcluster& c : read)
         if (!cluster(c)) return false;
-      const int type = mfGetParameterType(partyp);
+      const int type = mfParamTypeFromName(partyp);
       const int set = setOfType(type);
       bool pinned = false;
       const std::optional<int> key = record(name, type, value, read, pinned);

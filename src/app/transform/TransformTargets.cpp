@@ -5,8 +5,11 @@
 #include <cmath>
 #include <utility>
 
+#include "app/images/ImageModule.h"
 #include "app/transform/KindConversions.h"
+#include "app/transform/ObjectCoordConversion.h"
 #include "core/project/ProjectState.h"
+#include "data/tree/LayerItems.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -17,6 +20,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
+#include "gis/images/ImageList.h"
 #include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -46,6 +50,12 @@ void collect(const ETreeItem* item, TransformTargets& targets) {
       case TI_SCAT3D: addOnce(targets.scatterSets, scatterSetOfNode(item)); return;
       case TI_COVER: addOnce(targets.coverages, node->GetObject()); return;
       case TI_GRIDFRAME: addOnce(targets.gridFrames, node->GetObject()); return;
+      case TI_IMAGE:
+        if (const auto* image = dynamic_cast<const ETreeItemImage*>(item))
+          if (const int id = imImageIdOf(image->GetImage());
+              id && std::find(targets.images.begin(), targets.images.end(), id) == targets.images.end())
+            targets.images.push_back(id);
+        return;
       // The roots of the mesh and grid kinds stand for the project's one object of the kind.
       case TI_MESH2D: targets.mesh2D = true; return;
       case TI_GRID2D: targets.grid2D = true; return;
@@ -122,6 +132,12 @@ bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& out) {
     const auto corners = frame->GetCorners();
     for (int n = 0; n < 4; ++n) extents.Add(corners[n].x, corners[n].y);
   }
+  for (int id : targets.images) {
+    double x0, x1, y0, y1;
+    if (!imGetImageBounds(x0, x1, y0, y1, id)) continue;
+    extents.Add(x0, y0);
+    extents.Add(x1, y1);
+  }
   out = PlanExtents{};
   if (!extents.Any()) return false;
   out = PlanExtents{extents.xmin, extents.xmax, extents.ymin, extents.ymax};
@@ -140,6 +156,7 @@ bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& 
   ok = ok && gnConvertScatterSets(targets.scatterSets, from, to, true);
   ok = ok && gnConvertCoverages(targets.coverages, from, to, true);
   for (gridframerec* frame : targets.gridFrames) ok = ok && frame->ConvertCoordinates(from, to);
+  for (int id : targets.images) ok = ok && gnConvertImageCoordinates(true, from, to, id);
   setProjectModifiedFlags(0x73F, 1);
   drRequestRedraw(0);
   return ok;

@@ -19,11 +19,12 @@ struct TransformTargets {
   std::vector<scatterrec*> scatterSets;  // 2D and 3D
   std::vector<coveragerec*> coverages;
   std::vector<gridframerec*> gridFrames;
+  std::vector<int> images;  // image ids
   // The project's one mesh or grid of each kind, by its explorer root.
   bool mesh2D = false, grid2D = false, mesh3D = false, grid3D = false;
   bool empty() const {
     return tins.empty() && boreholes.empty() && solids.empty() && scatterSets.empty() && coverages.empty() &&
-           gridFrames.empty() && !mesh2D && !grid2D && !mesh3D && !grid3D;
+           gridFrames.empty() && images.empty() && !mesh2D && !grid2D && !mesh3D && !grid3D;
   }
 };
 
@@ -38,7 +39,7 @@ struct PlanExtents {
 bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& extents);
 
 // Converts the objects, TINs first, then boreholes, solids, the meshes and grids, scatter sets,
-// coverages and grid frames, each with its own progress display and by its kind's rule (KindConversions.h); a kind
+// coverages, grid frames and images, each with its own progress display and by its kind's rule (KindConversions.h); a kind
 // that fails ends the run (false).
 // Marks the project modified and asks for a redraw once anything was tried.
 bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& from, const ECoordinateSystem& to);

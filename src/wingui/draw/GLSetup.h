@@ -1,7 +1,7 @@
 #pragma once
 // The drawing-ready flag through which the view learns that the layer has started, and the
 // eye-point drawing of display list 1. The pixel format is chosen by the window system when it
-// makes the context (compatibility profile, RGBA, 24 colour and 32 depth bits).
+// makes the context (compatibility profile, RGBA, 24 colour and 24 depth bits).
 
 void drSetDrawingReady();
 int drIsDrawingReady();

@@ -1,8 +1,5 @@
 #include "app/transform/ui/TransformCommands.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/images/ImageModule.h"
 #include "app/transform/AllCoordConversion.h"
 #include "app/transform/ObjectCoordConversion.h"
@@ -138,21 +135,9 @@ std::vector<int> imagesToTransform() {
 
 // Image > Transform...: the images' registration points through the wizard.
 void transformImages() {
-  const std::vector<int> ids = imagesToTransform();
-  double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
-  for (int id : ids) {
-    double x0, x1, y0, y1;
-    if (!imGetImageBounds(x0, x1, y0, y1, id)) continue;
-    minX = std::min(minX, x0), maxX = std::max(maxX, x1), minY = std::min(minY, y0), maxY = std::max(maxY, y1);
-  }
-  if (!(minX <= maxX)) return;
-  ECoordinateSystem from = localSystemOfProject(), to = localSystemOfProject();
-  if (!csCoordTransformWizard(minX, maxX, minY, maxY, from, to, false, "Images")) return;
-  EWaitCursor busy;
-  busy.Begin();
-  for (int id : ids) gnConvertImageCoordinates(true, from, to, id);
-  FrameAllData(0, 0);
-  drRequestRedraw(0);
+  TransformTargets targets;
+  targets.images = imagesToTransform();
+  transformTargets(targets, false, "Images");
 }
 
 // Edit > Single Point Transformation...: converts a typed point; "Create Feature Point" places a free

@@ -6,7 +6,6 @@
 #include <QListView>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -110,8 +109,9 @@ TEST_F(FileDialogGuiTest, AllFilesListsFilesWithoutAnExtension) {
       files << list->model()->index(row, 0, list->rootIndex()).data().toString();
     return files;
   };
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (shown().size() < 3 && std::chrono::steady_clock::now() < deadline) QTest::qWait(20);
+  // The folder is listed in the background: wait until its three files are in.
+  // Waiting in vain is reported by the expectation below, which names what was listed.
+  (void)QTest::qWaitFor([&shown] { return shown().size() >= 3; }, 5000);
   EXPECT_TRUE(shown().contains("mf2k")) << shown().join(", ").toStdString();
   dialog.reject();
 }

@@ -4,7 +4,6 @@
 
 #include "core/project/ProjectState.h"
 #include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 
@@ -28,8 +27,6 @@ void meExchangeRelaxSettings(int mode) {
   if (mode == 0 || mode == 2) settings = MeshRelaxSettings{};
   if (mode != 0 && mode != 1) return;
   const auto write = static_cast<unsigned char>(mode);
-  // The 2D meshes' section is written before the 3D meshes' one: begin it again.
-  if (write) stBeginSection(kSection);
   stExchangeInt(kSection, "Number Relax Iterations", &settings.iterations, write, 0);
   stExchangeInt(kSection, "Preserve Material Boundary", &settings.preserveMaterials, write, 0);
   stExchangeChar(kSection, "Interpolate Z While Relaxing", &settings.interpolateZ, write, 0);

@@ -42,6 +42,7 @@ bool stOpenIniGroupInFile(const std::string& path, hid_t fileId) {
   zqCreateGenericGroup(file, kIniGroup, &group);
   if (group < 0) return false;
   s.iniGroup = group;
+  s.writingSection.clear();
   removeOldLists(group);
   return true;
 }
@@ -57,6 +58,7 @@ bool stOpenIniGroup(hid_t location, const hid_t* openGroup) {
   s.hdfFile = location;
   s.fileOpenedByStore = false;
   s.iniGroup = group;
+  s.writingSection.clear();
   removeOldLists(group);
   return true;
 }

@@ -64,6 +64,7 @@ bool stOpenTextExport(const std::string& path) {
   SettingsStoreState& s = settingsState();
   s.exportFile = std::fopen(path.c_str(), "w");
   s.currentSection = 0;
+  s.writingSection.clear();
   return s.exportFile != nullptr;
 }
 
@@ -79,11 +80,13 @@ bool stOpenTextUpdate(const std::string& path) {
   if (s.exportFile) std::fclose(s.exportFile);
   s.exportFile = std::fopen(path.c_str(), "r+");
   s.currentSection = 0;
+  s.writingSection.clear();
   return s.exportFile != nullptr;
 }
 
 int stCloseSettings() {
   SettingsStoreState& s = settingsState();
+  s.writingSection.clear();
   if (s.exportFile) {
     std::fclose(s.exportFile);
     s.exportFile = nullptr;
@@ -145,6 +148,7 @@ void stClearSettings() {
 
 int stBeginSection(const std::string& section) {
   SettingsStoreState& s = settingsState();
+  if (stHasOpenSink()) s.writingSection = section;
   if (s.exportFile) {
     if (s.currentSection > 0) std::fputs("\n", s.exportFile);
     std::fprintf(s.exportFile, "[%s]\n", section.c_str());
@@ -166,6 +170,8 @@ bool stWriteValue(const std::string& section, const std::string& name, const std
                   unsigned char useProfile) {
   if (useProfile) return ouWriteProfileString(section, name, value);
   SettingsStoreState& s = settingsState();
+  // The sink files a value under the section begun last: a value of another section begins its own.
+  if (stHasOpenSink() && section != s.writingSection) stBeginSection(section);
   if (s.exportFile) {
     std::fprintf(s.exportFile, "%s=%s\n", name.c_str(), value.c_str());
     return true;

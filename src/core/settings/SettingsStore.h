@@ -29,6 +29,8 @@ void stClearSettings();
 
 // Sections and values.
 int stBeginSection(const std::string& section);
+// A value of a section other than the one begun last begins its section first, so that it reads back
+// under its own; a section begun twice reads back as one.
 bool stWriteValue(const std::string& section, const std::string& name, const std::string& value,
                   unsigned char useProfile);
 bool stReadValue(const std::string& section, const std::string& name, std::string& value,

@@ -17,6 +17,8 @@ struct SettingsStoreState {
   std::vector<SettingsSection> sections;
   // Reading: the section of the last lookup. Text export: the number of sections written.
   int currentSection = 0;
+  // Writing: the section begun last, under which every written value goes.
+  std::string writingSection;
   std::FILE* exportFile = nullptr;
   hid_t hdfFile = -1;
   hid_t iniGroup = -1;

@@ -4,7 +4,6 @@
 
 #include "core/drawing/DispAtt.h"
 #include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialTemplate.h"
 #include "data/materials/UnsatCurveParams.h"
@@ -95,8 +94,6 @@ const DoubleKey<seep2dmatrec> seep2dKeys[] = {
 template <class Record, size_t N>
 void exchangeRecord(const char* section, const DoubleKey<Record> (&keys)[N], Record* record, int mode) {
   if (!record) return;
-  // Written values go under the section begun last: each one is begun here.
-  if (mode == 1) stBeginSection(section);
   for (const DoubleKey<Record>& k : keys)
     stExchangeDouble(section, k.key, &(record->*k.field), static_cast<unsigned char>(mode), 0);
 }
@@ -108,7 +105,6 @@ void resetSettings(materialrec& templateMaterial) {
 }
 
 void exchangeSettings(materialrec& templateMaterial, int mode) {
-  if (mode == 1) stBeginSection("Materials");
   legendAttribute.Exchange("Materials", "Material Color Legend", mode);
   stExchangeInt("Materials", "Material Pattern Scale", &patternScale, static_cast<unsigned char>(mode), 0);
   exchangeRecord("FEMWATER Material Properties", femwaterKeys, templateMaterial.femwater.get(), mode);

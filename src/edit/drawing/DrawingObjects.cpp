@@ -5,7 +5,6 @@
 
 #include "core/drawing/ArrowHeads.h"
 #include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -95,8 +94,6 @@ void mwExchangeDrawingDefaults(bool write) {
   const char* section = "Map Draw Tools";
   const int mode = write ? 1 : 0;
   const unsigned char w = write ? 1 : 0;
-  // Written values go under the section begun last.
-  if (write) stBeginSection(section);
   DrawingObject& lines = defaultsAt(DrawingListKind::Lines);
   lines.line.Exchange(section, "MLine", mode);
   stExchangeInt(section, "MLine Arrow Length", &lines.arrowLength, w, 0);

@@ -1,7 +1,6 @@
 #include "geom/scatter/ScatterDisplayOptions.h"
 
 #include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
 #include "geom/scatter/ScatterSet.h"
 #include "wingui/draw/Attributes.h"
 
@@ -63,8 +62,6 @@ void scExchange2DDisplayOptions(int mode) {
   }
   if (mode != 0 && mode != 1) return;
   const auto write = static_cast<unsigned char>(mode);
-  // Written values go under the section last begun: without it they would be read back from no section.
-  if (write) stBeginSection(section);
   exchangeValues(section, options2D, locked2D, "2D Scatter Locked", write);
   exchangeAttributes(section, options2D, "Point Scalar", mode);
 }
@@ -77,7 +74,6 @@ void scExchange3DDisplayOptions(int mode) {
   }
   if (mode != 0 && mode != 1) return;
   const auto write = static_cast<unsigned char>(mode);
-  if (write) stBeginSection(section);
   exchangeAttributes(section, options3D, "Scalar Value", mode);
   exchangeValues(section, options3D, locked3D, "3D Scatter Locked", write);
 }

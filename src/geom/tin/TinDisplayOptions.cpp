@@ -1,7 +1,6 @@
 #include "geom/tin/TinDisplayOptions.h"
 
 #include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
 #include "geom/tin/Tin.h"
 #include "wingui/draw/Attributes.h"
 
@@ -28,8 +27,6 @@ void setDefaults() {
 }
 
 void exchangeAttributes(int mode) {
-  // Written values go under the section begun last: each kind begins its own.
-  if (mode == 1) stBeginSection(kSection);
   stExchangeInt(kSection, "TIN Edge Which Color", &options.edgeWhichColor, static_cast<unsigned char>(mode), 0);
   // The older on flag is read first, so the attribute's own "Display Unlocked Vertices" wins.
   unsigned char verticesOn = options.vertices.IsOn();

@@ -1,7 +1,6 @@
 #include "geom/xsect/XSectDisplayOptions.h"
 
 #include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {
@@ -38,8 +37,6 @@ void xsExchangeDisplayOptions(int mode) {
   if (mode == 0 || mode == 2) resetDefaults(o);
   if (mode != 0 && mode != 1) return;
   const auto write = static_cast<unsigned char>(mode);
-  // Written values go under the section begun last: each kind begins its own.
-  if (write) stBeginSection(kSection);
   stExchangeChar(kSection, "Interior Edge Removal", &o.interiorEdgeRemoval, write, 0);
   stExchangeInt(kSection, "Display XSecs Method", &o.edgeColorMethod, write, 0);
   o.gridContours.Exchange(kSection, "Grid Contours", mode);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/Attributes.h"
@@ -115,8 +114,6 @@ void mdSet1DMeshDispAttsChanged(bool changed) {
 void mdExchange1DMeshDispOpts(int mode) {
   if (mode == 0 || mode == 2) setDefaults1D();
   if (mode != 0 && mode != 1) return;
-  // Written values go under the section begun last: each kind begins its own.
-  if (mode == 1) stBeginSection(k1DSection);
   EMesh1DDispOpts& o = options1D;
   unsigned char visible = 1;
   stExchangeChar(k1DSection, "Visible", &visible, static_cast<unsigned char>(mode), 0);
@@ -163,7 +160,6 @@ void mdSet3DMeshDispAttsChanged(bool changed) {
 void mdExchange2DMeshDispOpts(int mode) {
   if (mode == 0 || mode == 2) setDefaults2D(mode == 2);
   if (mode != 0 && mode != 1) return;
-  if (mode == 1) stBeginSection(k2DSection);
   EMesh2DDispOpts& o = options2D;
   exchangeVisible(k2DSection, me2DMesh(), mode);
   o.elementMaterials.Exchange(k2DSection, "Element Materials", mode);
@@ -183,7 +179,6 @@ void mdExchange2DMeshDispOpts(int mode) {
 void mdExchange3DMeshDispOpts(int mode) {
   if (mode == 0 || mode == 2) setDefaults3D(mode == 2);
   if (mode != 0 && mode != 1) return;
-  if (mode == 1) stBeginSection(k3DSection);
   EMesh3DDispOpts& o = options3D;
   exchangeVisible(k3DSection, me3DMesh(), mode);
   o.node.Exchange(k3DSection, "Node", mode);

@@ -1,7 +1,6 @@
 #include "geom/mesh/display/MeshModuleSettings.h"
 
 #include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 
 namespace {
@@ -38,8 +37,6 @@ void mdExchange2DMeshSettings(int mode) {
   }
   if (mode != 0 && mode != 1) return;
   const auto m = static_cast<unsigned char>(mode);
-  // Written values go under the section begun last: each owner begins its own.
-  if (m) stBeginSection(kMeshModuleSettings2DSection);
   Mesh2DSettings& s = settings2D;
   stExchangeInt(kMeshModuleSettings2DSection, "Node String Option", &s.nodeStringOption, m, 0);
   stExchangeInt(kMeshModuleSettings2DSection, "Number of String Intervals", &s.stringIntervals, m, 0);
@@ -56,6 +53,5 @@ void mdExchange3DMeshSettings(int mode) {
     layers3D = kDefault3DMeshLayers;
   }
   if (mode != 0 && mode != 1) return;
-  if (mode == 1) stBeginSection(kMeshModuleSettings3DSection);
   stExchangeInt(kMeshModuleSettings3DSection, "Number Of 3D Mesh Layers", &layers3D, static_cast<unsigned char>(mode), 0);
 }

@@ -4,7 +4,6 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
 #include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
@@ -34,8 +33,6 @@ void setDefaults() {
 
 void exchangeStored(int mode) {
   const auto write = static_cast<unsigned char>(mode);
-  // Written values go under the section begun last: each kind begins its own.
-  if (write) stBeginSection(kSection);
   options.edges.Exchange(kSection, "Solid Edges", mode);
   options.faces.Exchange(kSection, "Solid Faces", mode);
   stExchangeInt(kSection, "Num Divisions Cylinder", &options.cylinderDivisions, write, 0);

@@ -333,6 +333,34 @@ TEST(MeshCompletion, ForcedPolygonsGiveStringsClosedOnTheirFirstNode) {
   }
 }
 
+// Only what the boundary strings enclose stays: a triangle they do not reach goes as outside, and so
+// does one across the string from the square.
+TEST(MeshCompletion, ElementsOutsideOrUnreachedByTheBoundaryStringsGo) {
+  meshrec scratch(2);
+  std::vector<noderec*> n;
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}, {2.0, 0.5}, {5.0, 5.0},
+                             {6.0, 5.0}, {5.0, 6.0}}) {
+    n.push_back(noNewNode(&scratch.nodes, true, false));
+    n.back()->x = x, n.back()->y = y;
+  }
+  const auto triangle = [&](int a, int b, int c) {
+    elementrec* e = nullptr;
+    elNewElement(&scratch.elements, &e, 1, 3, -1);
+    e->nodes[0] = n[a], e->nodes[1] = n[b], e->nodes[2] = n[c];
+    noAddElementToNodes(e);
+    return e;
+  };
+  const elementrec* lower = triangle(0, 1, 2);
+  const elementrec* upper = triangle(0, 2, 3);
+  triangle(1, 4, 2);  // beyond the string's right side
+  triangle(5, 6, 7);  // reached by no string
+  // Clockwise: the square lies on the string's right.
+  myiDeleteOutsideElements({{n[0], n[3], n[2], n[1], n[0]}}, scratch);
+  std::set<const elementrec*> left;
+  for (const elementrec* e = scratch.elements.head; e; e = e->next) left.insert(e);
+  EXPECT_EQ(left, (std::set<const elementrec*>{lower, upper}));
+}
+
 class MeshGenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -525,6 +553,23 @@ TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
   me2DMesh().Reset();
   ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
   EXPECT_EQ(me2DMesh().elements.count, 0) << "a polygon of type None adds nothing";
+}
+
+// The new mesh lies flat whatever the elevations of the arcs: the node elevations are built after.
+TEST_F(MeshGenTest, NewNodesLieAtZeroWhateverTheArcElevations) {
+  for (int type : {MESH_PAVE, MESH_TESSELLATE, MESH_PATCH}) {
+    SCOPED_TRACE(type);
+    Fresh();
+    MeshingCase square{"square", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}}, {}, false};
+    ASSERT_DOUBLE_EQ(buildCase(b, square, type, 1, 1.0), 16.0);
+    for (farcrec* a = b.coverage->arcs.head; a; a = a->next) {
+      a->startNode->z = a->endNode->z = 5.0;
+      for (fvertexlink* v = a->vertices; v; v = v->next) v->vertex->z = 5.0;
+    }
+    ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    ASSERT_GT(me2DMesh().elements.count, 0);
+    for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) EXPECT_EQ(n->z, 0.0) << n->id;
+  }
 }
 
 TEST_F(MeshGenTest, ACancelledPromptMeshesNothing) {

@@ -29,14 +29,15 @@ void readCardFile(const std::string& path, CardReader reader) {
 }  // namespace
 
 void daInstallScatterFileReaders() {
-  // The card readers report their own errors and keep what they read before one.
+  // The card readers report their own errors, naming the file without its folder, and keep what
+  // they read before one.
   daSetFileReader(FK_SCATTER2D, [](const FileReadRequest& request) {
-    scRead2DScatterPointFile(request.file, request.fullPath);
+    scRead2DScatterPointFile(request.file, request.fileName);
     daReadCompanionDatasetFile(request.fullPath, OBJECT_SCAT2D);
     return true;
   });
   daSetFileReader(FK_SCATTER3D, [](const FileReadRequest& request) {
-    scRead3DScatterPointFile(request.file, request.fullPath);
+    scRead3DScatterPointFile(request.file, request.fileName);
     daReadCompanionDatasetFile(request.fullPath, OBJECT_SCAT3D);
     return true;
   });

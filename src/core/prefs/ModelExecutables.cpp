@@ -1,5 +1,6 @@
 #include "core/prefs/ModelExecutables.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "base/Messages.h"
@@ -40,8 +41,10 @@ constexpr std::array<CodeInfo, MODEL_CODE_COUNT> kCodes = {{
     {"FIELDGEN", EXE_FIELDGEN}, {"ADH", EXE_ADH},
 }};
 
+// On this system a folder opens for reading too, but no simulator can start from it.
 bool isReadableFile(const std::string& path) {
-  if (path.empty()) return false;
+  std::error_code ignored;
+  if (path.empty() || std::filesystem::is_directory(path, ignored)) return false;
   std::ifstream file(path, std::ios::binary);
   return file.is_open();
 }

@@ -21,6 +21,7 @@
 #include "core/prefs/Preferences.h"
 #include "core/prefs/ui/CDlgCopyToClipScale.h"
 #include "core/project/DeleteAllData.h"
+#include "core/settings/SettingsExchange.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
@@ -223,6 +224,13 @@ TEST_F(OutputCommandsTest, ScreenCaptureCopiesAtTheConfirmedScale) {
   choose(kScreenCapture);
   EXPECT_EQ(clipboard->image().size(), window * 2);
   EXPECT_FALSE(prefsrec().images.showCopyScaleDialog);
+  // The choice outlives the program: the profile holds the new scale and no longer asks.
+  bool storedAsk = true;
+  double storedProfileScale = 0.0;
+  stExchangeBool("Preferences", "Show Copy Scale Dlg", &storedAsk, 0, 1);
+  stExchangeDouble("Preferences", "Copy Bitmap Scale", &storedProfileScale, 0, 1);
+  EXPECT_FALSE(storedAsk);
+  EXPECT_EQ(storedProfileScale, 2.0);
   ASSERT_EQ(placed.size(), 2u);
   EXPECT_EQ(placed[1], placed[0] + QPoint(17, 11)) << "the dialog opens where it was left";
   ASSERT_TRUE(commandsWait());

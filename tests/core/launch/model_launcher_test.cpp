@@ -85,6 +85,8 @@ TEST_F(ModelLauncherTest, AnUndefinedOrMissingExecutableStopsTheRun) {
       {"deleted", dir.folder() + "gone/mf2k",
        "Can't find " + dir.folder() + "gone/mf2k.  Check the location of the model executable in the Preferences "
        "dialog."},
+      {"a folder", dir.folder(),
+       "Can't find " + dir.folder() + ".  Check the location of the model executable in the Preferences dialog."},
   };
   for (const auto& c : cases) {
     ui.messages.clear();

@@ -35,6 +35,8 @@ void CDlgCopyToClipScale::OnOK() {
   ImagesCadPreferences& images = prefsrec().images;
   images.copyBitmapScale = m_scale;
   images.showCopyScaleDialog = m_dontShowAgain == 0;
+  // Kept at once, as the save options keep theirs: "Don't show this dialog again" holds past a restart.
+  ExchangePreferences(prefsrec(), 1);
   EndDialog(1);
 }
 

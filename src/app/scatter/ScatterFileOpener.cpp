@@ -17,15 +17,6 @@ namespace {
 // The kinds of the older tabular scatter point files (".sp2", ".sp3").
 constexpr int kTabular2D = 73, kTabular3D = 74;
 
-using CardReader = void (*)(std::FILE*, const std::string&);
-
-void readCardFile(const std::string& path, CardReader reader) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return;
-  reader(file, path);
-  std::fclose(file);
-}
-
 }  // namespace
 
 void daInstallScatterFileReaders() {
@@ -47,6 +38,6 @@ void daInstallScatterFileReaders() {
   daSetFileReader(kTabular3D, [](const FileReadRequest& request) {
     return scImportTabularScatterFile(request.fullPath, SCATTER_KIND_3D);
   });
-  daSetProjectCardReader("scat2d", [](const std::string& path, std::string&) { readCardFile(path, scRead2DScatterPointFile); });
-  daSetProjectCardReader("scat3d", [](const std::string& path, std::string&) { readCardFile(path, scRead3DScatterPointFile); });
+  daSetProjectCardFileReader("scat2d", scRead2DScatterPointFile);
+  daSetProjectCardFileReader("scat3d", scRead3DScatterPointFile);
 }

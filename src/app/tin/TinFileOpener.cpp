@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/io/LineReader.h"
 #include "data/DataSetOwner.h"
 #include "geom/tin/Tin.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
@@ -21,11 +20,5 @@ void daInstallTinFileReader() {
     if (tinrec* active = tnGetActiveTin()) active->vertices.changed = true;
     return true;
   });
-  daSetProjectCardReader("tin", [](const std::string& path, std::string&) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return;
-    ioSetLineNumber(file, 0);
-    daiReadTINData(file, path);
-    std::fclose(file);
-  });
+  daSetProjectCardFileReader("tin", [](std::FILE* file, const std::string& path) { daiReadTINData(file, path); });
 }

@@ -381,7 +381,7 @@ bool daReadProject(std::FILE* file, const std::string& folder, const std::string
     return true;
   }
   readTextProject(file, folder);
-  daiFinishProjectRead(path, false);
+  daiFinishProjectRead(path, importIntoProject);
   return true;
 }
 

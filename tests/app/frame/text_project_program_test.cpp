@@ -16,13 +16,17 @@
 #include "ModflowProgramFixture.h"
 #include "core/prefs/SettingsLoader.h"
 #include "display/Palettes.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "io/datafiles/grid/GridCardFile.h"
 #include "io/datafiles/tin/TinCardFile.h"
 #include "io/project/FileSavingDefaults.h"
+#include "map/features/CoverageList.h"
 #include "platform/process/FakeProgram.h"
 #include "support/Flat2DGrid.h"
 #include "support/SmallTins.h"
@@ -85,7 +89,11 @@ TEST_F(TextProjectProgramTest, EveryCardReachesItsReaderAndTheRestAreNamed) {
   std::ofstream(file("solid.3dm")) << "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\nND 4 0 0 10\n";
   std::ofstream(file("wells.bor")) << "BHOLE\nBEGH\nBNAM \"north\"\nCONT 2\n  0\t0\t10\t1\t3\t0\n  0\t0\t0\t2\t4\t0\n"
                                       "ENDH\n";
-  std::ofstream(file("site.kvj")) << "PROJECT\nversion 6\ntin hill.tin\ngrid2d flat.2dg\ngrid3d block.3dg\n"
+  std::ofstream(file("sand.mat")) << "MAT\nMN 5 \"sand\"\n";
+  std::ofstream(file("wells.xy")) << "SCAT2D\nXYD 2 wells 1 head\n0 0 1.5\n1 0 2.5\n";
+  std::ofstream(file("roads.map")) << "MAP\nVERSION 5\nBEGCOV\nCOVNAME \"roads\"\nENDCOV\n";
+  std::ofstream(file("site.kvj")) << "PROJECT\nversion 6\ntin hill.tin\nmat sand.mat\nscat2d wells.xy\nmap roads.map\n"
+                                     "grid2d flat.2dg\ngrid3d block.3dg\n"
                                      "mesh2d plain.2dm\nplv3dm solid.3dm\nbhole wells.bor\nstngs site.ini\n"
                                      "pal colours.pal\nuseprojname 0\ngage site.gag\nplot old.plt\n"
                                      "wibble site.wbl\nfrobnicate x\nwibble other.wbl\nbegtree\nBEGTREE\nENDTREE\n";
@@ -104,6 +112,9 @@ TEST_F(TextProjectProgramTest, EveryCardReachesItsReaderAndTheRestAreNamed) {
       {"plv3dm", [] { return me3DMesh().elements.count == 1; }},
       {"bhole", [] { return bhCountBoreholes(bhGetBoreholeList()) == 1; }},
       {"pal", [] { return paFindPalette("ocean") >= 0; }},
+      {"mat", [] { return mlFindMaterialById(5) && mlFindMaterialById(5)->name == "sand"; }},
+      {"scat2d", [] { return scGet2DScatterList().count == 1; }},
+      {"map", [] { return feFindCoverageByName("roads", &feCoverageList) != nullptr; }},
       {"useprojname", [] { return !daGetModelSubfolders(); }},
   };
   for (const auto& object : objects) EXPECT_TRUE(object.read()) << object.card;

@@ -18,6 +18,7 @@
 #include "data/tree/TreeServices.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/ProjectCards.h"
+#include "io/project/kinds/FileKinds.h"
 #include "core/project/ProjectFileFlags.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/coverages/CoverageDeletion.h"
@@ -237,6 +238,29 @@ TEST_F(ProjectReaderTest, SuperFileReadsBareNamesBesideItAndNamesAnUnloadedProje
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Error: the file missing.tin does not exist.");
   EXPECT_EQ(daGetProjectFileName(), "old.kvj");
+}
+
+// A project imported into the current one adds its data and leaves the current project its name, so
+// that the next save goes to the user's own file, not over the one imported.
+TEST_F(ProjectReaderTest, AnImportedProjectLeavesTheCurrentProjectItsName) {
+  write("a.tin", "TIN\n");
+  const struct {
+    const char* form;
+    std::string path;
+    std::vector<std::string> cards;
+  } projects[] = {
+      {"text", write("other.kvj", "PROJECT\ntin a.tin\n"), {"tin a.tin"}},
+      {"HDF5", writeZopaFile("zopa.kvj", 0), {}},
+  };
+  for (const auto& project : projects) {
+    daSetProjectPath("/somewhere/mine.kvj");
+    cardsRead.clear();
+    ASSERT_TRUE(daReadFileByType(project.path, FK_PROJECT, ouGetFileName(project.path), folder.string() + "/",
+                                 OPEN_IMPORT_INTO_PROJECT))
+        << project.form;
+    EXPECT_EQ(cardsRead, project.cards) << project.form;
+    EXPECT_EQ(daGetProjectPath(), "/somewhere/mine.kvj") << project.form;
+  }
 }
 
 // Cards of no reader here are named once each in one warning at the end; the gage card warns by itself,

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/io/LineReader.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectSaver.h"
@@ -17,13 +16,7 @@ void daInstallMapFiles() {
     feReadMapFile(request.file, request.fullPath);
     return true;
   });
-  daSetProjectCardReader("map", [](const std::string& path, std::string&) {
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (!file) return;
-    ioSetLineNumber(file, 0);
-    feReadMapFile(file, path);
-    std::fclose(file);
-  });
+  daSetProjectCardFileReader("map", [](std::FILE* file, const std::string& path) { feReadMapFile(file, path); });
   daSetProjectCardFileReader("mapatt",
                              [](std::FILE* file, const std::string& path) { fcReadCoverageAttsFile(file, path); });
   daSetSaveAsWriter(FK_MAP, feWriteMapFile);

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "base/Messages.h"
-#include "base/io/LineReader.h"
 #include "data/materials/MaterialList.h"
 #include "io/datafiles/material/MaterialCardFile.h"
 #include "io/project/OpenFile.h"
@@ -14,13 +13,9 @@
 void daInstallMaterialFiles() {
   daSetFileReader(FK_MATERIALS, [](const FileReadRequest& request) { return daiReadMaterialData(request.file); });
   // A project's material file replaces the list the project starts with.
-  daSetProjectCardReader("mat", [](const std::string& path, std::string&) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return;
-    ioSetLineNumber(file, 0);
+  daSetProjectCardFileReader("mat", [](std::FILE* file, const std::string&) {
     mlClearMaterials();
     daiReadMaterialData(file);
-    std::fclose(file);
   });
   // A legacy super file's materials join those of the project it is read into.
   daSetSuperFileCardFileReader("mat", [](std::FILE* file, const std::string&) { daiReadMaterialData(file); });

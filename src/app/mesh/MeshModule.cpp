@@ -178,9 +178,12 @@ void meInstallMeshModule() {
     daRegisterDataPresence([] { return me2DMesh().nodes.numNodes > 0 || me3DMesh().nodes.numNodes > 0; });
     // A newly chosen scalar dataset of a mesh becomes its nodes' values and redraws its lists; the 3D
     // mesh's cross sections take the new values. A newly chosen vector dataset is drawn from the dataset
-    // itself; only the 3D mesh's cross sections keep copies of its vectors, mapped anew.
+    // itself into the mesh's arrows, built again; only the 3D mesh's cross sections keep copies of its
+    // vectors, mapped anew.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
+      if (vector && moduleKind == MESH_KIND_2D) mdGet2DMeshDispOpts().vectors.SetDirty(1);
       if (vector && moduleKind == MESH_KIND_3D) {
+        mdGet3DMeshDispOpts().vectors.SetDirty(1);
         xsMapDataSetsToXSections(XSECT_MESH);
         drRequestRedraw(0);
         return true;

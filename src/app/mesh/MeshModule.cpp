@@ -156,6 +156,16 @@ void updateMeshElevation(meshrec& mesh, bool rebuildWhenEdited) {
     noBuildNodeElevationFunction(&mesh);
 }
 
+// The 1D mesh's lists read its active datasets as they are built: they are built again, a scalar
+// dataset chosen first when none is active.
+void refresh1DMesh(bool vector) {
+  E1DMesh* mesh = ptGet1DMesh();
+  if (!mesh || mesh->points.size() < 2) return;
+  if (!vector) mesh->nodeDataSets.GetActive(true);
+  mdSet1DMeshDispAttsChanged(true);
+  drRequestRedraw(0);
+}
+
 }  // namespace
 
 void meFillModuleMenuFacts(ModuleMenuFacts& facts) {
@@ -178,9 +188,16 @@ void meInstallMeshModule() {
     daRegisterDataPresence([] { return me2DMesh().nodes.numNodes > 0 || me3DMesh().nodes.numNodes > 0; });
     // A newly chosen scalar dataset of a mesh becomes its nodes' values and redraws its lists; the 3D
     // mesh's cross sections take the new values. A newly chosen vector dataset is drawn from the dataset
-    // itself; only the 3D mesh's cross sections keep copies of its vectors, mapped anew.
+    // itself into the mesh's arrows, built again; only the 3D mesh's cross sections keep copies of its
+    // vectors, mapped anew.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
+      if (moduleKind == MK_MESH1D) {
+        refresh1DMesh(vector);
+        return true;
+      }
+      if (vector && moduleKind == MESH_KIND_2D) mdGet2DMeshDispOpts().vectors.SetDirty(1);
       if (vector && moduleKind == MESH_KIND_3D) {
+        mdGet3DMeshDispOpts().vectors.SetDirty(1);
         xsMapDataSetsToXSections(XSECT_MESH);
         drRequestRedraw(0);
         return true;

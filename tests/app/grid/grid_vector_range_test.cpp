@@ -11,6 +11,7 @@
 #include "data/DataSetList.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tools/items/DataSetItems.h"
+#include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridRecord.h"
 
@@ -70,6 +71,23 @@ TEST_F(GridVectorRangeTest, AnInactiveCellsVectorLeavesTheStepRangeOfEitherGrid)
     ASSERT_NE(d, nullptr);
     EXPECT_NEAR(d->GetTimestepMax(0), c.maximum, 1e-6);
     EXPECT_NEAR(d->GetTimestepMin(0), 5.0, 1e-6);
+    daDelete3DGridData(0);
+    daDelete2DGridData();
+  }
+}
+
+// Another vector dataset chosen alone, with no scalar dataset chosen with it, draws its own arrows.
+TEST_F(GridVectorRangeTest, AVectorDatasetChosenAloneRebuildsTheArrowsOfEitherGrid) {
+  for (const bool is2D : {true, false}) {
+    SCOPED_TRACE(is2D ? "2D grid" : "3D grid");
+    if (is2D)
+      build2D(2, 1);
+    else
+      build3D(2, 1, 1);
+    gridrec& g = geGrid(is2D);
+    g.displayDirty = 0;
+    ASSERT_NE(chooseFlow(g, is2D ? kGridModule2D : kGridModule3D, false), nullptr);
+    EXPECT_NE(g.displayDirty & kGridListVectors, 0u);
     daDelete3DGridData(0);
     daDelete2DGridData();
   }

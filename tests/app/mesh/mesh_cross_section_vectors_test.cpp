@@ -10,6 +10,7 @@
 #include "core/geometry/TriList.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tools/items/DataSetItems.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/xsect/XSectFixture.h"
 #include "geom/xsect/XSectPolylineCuts.h"
@@ -69,6 +70,17 @@ TEST_F(MeshCrossSectionVectorsTest, ASectionTakesTheVectorsOfEachVectorDataSetCh
     }
     EXPECT_GT(points, 0);
     section->displayFlags = 0;
+  }
+}
+
+// A vector dataset chosen for either mesh has its arrows drawn anew.
+TEST_F(MeshCrossSectionVectorsTest, AVectorDatasetChosenRebuildsTheArrowsOfEitherMesh) {
+  for (const bool is2D : {true, false}) {
+    SCOPED_TRACE(is2D ? "2D mesh" : "3D mesh");
+    EDispAtt& vectors = is2D ? mdGet2DMeshDispOpts().vectors : mdGet3DMeshDispOpts().vectors;
+    vectors.SetDirty(0);
+    fnRefreshActiveFunction(true, is2D ? MESH_KIND_2D : MESH_KIND_3D);
+    EXPECT_TRUE(vectors.IsDirty());
   }
 }
 

@@ -158,7 +158,6 @@ void fnRefreshActiveFunction(bool vector, int moduleKind) {
   const std::vector<void (*)(bool, int)> followers = services().followActive;
   for (auto* follow : followers) follow(vector, moduleKind);
   plNotifyChanged(kDataSetChanged, nullptr);  // the plots of the active data set follow it
-  // Objects drawn straight from their active dataset (the 1D mesh) have no refresh of their own.
   if (services().requestRedraw) services().requestRedraw();
   if (services().refreshCoordinateBar) services().refreshCoordinateBar();
 }

@@ -215,8 +215,8 @@ void fdiInstallGridModule() {
     // its contours traced anew: a cell-centred grid's corner and midside values are made again from
     // the new cell values. The 3D grid's cross sections take the new node values. A newly chosen
     // vector dataset is drawn from the dataset itself; only the 3D grid's cross sections keep copies
-    // of its vectors, mapped anew; the grid's arrows are drawn again. A grid's vector step without activity flags scales its arrows and
-    // legend by the vectors of its active cells or nodes only.
+    // of its vectors, mapped anew; the grid's arrows are drawn again. A grid's vector step without
+    // activity flags scales its arrows and legend by the vectors of its active cells or nodes only.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
       if (vector && (moduleKind == kGridModule2D || moduleKind == kGridModule3D)) {
         fnRefreshGridVectorStepRange(moduleKind);

@@ -7,12 +7,12 @@
 #include "base/units/Units.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "data/DataSetList.h"
-#include "data/tools/items/DataSetItems.h"
 #include "display/DisplayListBuild.h"
 #include "display/SceneSteps.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/NodeActiveValues.h"
 #include "models/seep2d/MeshEdges.h"
 #include "models/seep2d/Seep2dConditions.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kMesh2DModule = 3, kPhreaticContourSlot = 7, kFlowRateUnits = 20200, kLengthUnits = 20000;
+constexpr int kPhreaticContourSlot = 7, kFlowRateUnits = 20200, kLengthUnits = 20000;
 constexpr unsigned char kNodeShown = 0x2;
 
 bool meshShown() { return spMeshExists() && me2DMesh().visible; }
@@ -142,8 +142,10 @@ void spDrawPhreaticSurface() {
   if (!pressureHead) return;
   functionlisttype& datasets = me2DMesh().nodes.scalarDataSets;
   functionrec* before = datasets.GetActive(false);
+  // The pressure head stands in for the shown dataset only while it is contoured: the nodes take its
+  // values and give them back, and the mesh's contours and placed labels stay as they are.
   datasets.SetActive(pressureHead);
-  fnRefreshActiveFunction(false, kMesh2DModule);
+  noSetNodeScalarsFromActiveFunction(&me2DMesh());
   const EDispAttLine& line = spDisplayOptions().phreaticSurface;
   dpSetDispAtt(line);
   cnGetContourOptions(kPhreaticContourSlot).SetLineAttributes(line);
@@ -153,7 +155,7 @@ void spDrawPhreaticSurface() {
   bool aborted = false;
   mdDrawMeshContours(me2DMesh().elements, contours, nullptr, &aborted);
   if (before) datasets.SetActive(before);
-  fnRefreshActiveFunction(false, kMesh2DModule);
+  noSetNodeScalarsFromActiveFunction(&me2DMesh());
 }
 
 void spBuildSeep2DLists(unsigned char force) {

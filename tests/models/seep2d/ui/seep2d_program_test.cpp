@@ -41,6 +41,7 @@
 #include "display/ui/DlgDisplayOptions.h"
 #include "models/seep2d/Seep2dSolution.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
+#include "models/seep2d/Seep2dDrawing.h"
 #include "models/seep2d/Seep2dSuperFile.h"
 #include "models/seep2d/ui/CDlgDispOptsSEEP2D.h"
 #include "uikit/ui/TabDialogZELT.h"
@@ -131,6 +132,7 @@ class Seep2dProgramTest : public RunningProgramFixture {
     EXPECT_TRUE(spNewSimulation());
     dir.file("dam.sps", "SEEP2DSUP\n");
     dir.file("dam.ssl", "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 4\nNAME \"total head\"\nTS 0 0\n1\n2\n3\n4\nENDDS\n"
+                        "BEGSCL\nND 4\nNAME \"pressure head\"\nTS 0 0\n-1\n1\n2\n-2\nENDDS\n"
                         "BEGSEEP\nND 4\nNAME flowline\nTS 0 0\n0\n8\n8\n0\nENDDS\n");
     spReadSolutionFiles(dir.folder() + "dam.sps");
     functionlisttype& datasets = me2DMesh().nodes.scalarDataSets;
@@ -400,26 +402,40 @@ TEST_F(Seep2dProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheFilesBesideI
   EXPECT_EQ(names, (std::vector<std::string>{"total head", "dam.out"}));
 }
 
-// The flow function stands in for the shown heads only while its lines are drawn: the mesh keeps its
-// nodes, its head values and the contour labels placed on the heads by hand.
-TEST_F(Seep2dProgramTest, DrawingTheFlowLinesKeepsTheHeadsAndTheirPlacedLabels) {
+// The flow function and the pressure head stand in for the shown heads only while the flow lines and
+// the phreatic surface are drawn: the mesh keeps its nodes, its head values and the contour labels
+// placed on the heads by hand.
+TEST_F(Seep2dProgramTest, DrawingTheFlowLinesOrThePhreaticSurfaceKeepsTheHeadsAndTheirPlacedLabels) {
   FakeProgramFolder dir;
   start({"zelt", "-dm", "2dmesh"});
   functionrec* heads = showHeadsWithFlowLines(dir);
   ASSERT_FALSE(HasFailure());
+  ASSERT_NE(spGetSolutionDataset(SEEP_KIND_PRESSURE_HEAD), nullptr);
   functionlisttype& datasets = me2DMesh().nodes.scalarDataSets;
   ASSERT_NE(cniNewLabel(2.5, {1, 1, 0}, {2, 1, 0}, md2DMeshContours().placed), nullptr);
-  std::vector<std::pair<double, float>> before;
-  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) before.emplace_back(n->z, n->value);
-
-  bool drawn = false;
-  dpDrawSeep2dFlowLines(drawn);
-  EXPECT_TRUE(drawn);
-  EXPECT_EQ(datasets.GetActive(false), heads);
-  EXPECT_NE(md2DMeshContours().placed, nullptr) << "the label placed on the heads stays";
-  std::vector<std::pair<double, float>> after;
-  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) after.emplace_back(n->z, n->value);
-  EXPECT_EQ(after, before);
+  const auto nodes = [] {
+    std::vector<std::pair<double, float>> values;
+    for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) values.emplace_back(n->z, n->value);
+    return values;
+  };
+  const std::vector<std::pair<double, float>> before = nodes();
+  const struct {
+    const char* drawing;
+    void (*draw)();
+  } cases[] = {{"flow lines",
+                [] {
+                  bool drawn = false;
+                  dpDrawSeep2dFlowLines(drawn);
+                  EXPECT_TRUE(drawn);
+                }},
+               {"phreatic surface", spDrawPhreaticSurface}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drawing);
+    c.draw();
+    EXPECT_EQ(datasets.GetActive(false), heads);
+    EXPECT_NE(md2DMeshContours().placed, nullptr) << "the label placed on the heads stays";
+    EXPECT_EQ(nodes(), before);
+  }
 }
 
 // Escape held while the flow lines are contoured stops their list: it is not taken as built, so the

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "RunningProgramFixture.h"
+#include "core/drawing/DispAtt.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "data/tools/SolutionFolder.h"
@@ -128,6 +129,9 @@ class Seep2dProgramTest : public RunningProgramFixture {
   // A SEEP2D solution of the quadrilateral with its total head shown and a base material that lets the
   // flow lines be drawn; the shown heads.
   static functionrec* showHeadsWithFlowLines(FakeProgramFolder& dir) {
+    // Until the program's first full drawing, the rebuild of every list it asked for at start-up
+    // stands, and every list reads as still to build.
+    EXPECT_TRUE(processUntil([] { return dpGetRebuildAll() == 0; }));
     buildQuad();
     EXPECT_TRUE(spNewSimulation());
     dir.file("dam.sps", "SEEP2DSUP\n");

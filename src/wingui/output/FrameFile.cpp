@@ -138,9 +138,11 @@ int drOpenFrameFile(const std::string& name) {
   if (path.empty()) {
     const fs::path folder = ouGetTempDirectory();
     path = (folder / ("tmp" + fs::path(ioUniqueFileName("frm", folder.string())).filename().string())).string();
-    std::ofstream(path, std::ios::binary);  // made empty, so it can be opened for update
     state.temporaryName = path;
   }
+  // A file opened for update must exist: a new one is made empty, an existing one keeps its frames.
+  std::error_code error;
+  if (!fs::exists(path, error)) std::ofstream(path, std::ios::binary);
   state.file.open(path, std::ios::in | std::ios::out | std::ios::binary);
   if (!state.file.is_open()) {
     closeFile(state, &ok);

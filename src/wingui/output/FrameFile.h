@@ -21,9 +21,10 @@ void drSetFrameFormatCode(uint32_t code);
 // Whether drShowStoredFrame stretches a frame over the whole window (off at start: centred).
 void drSetFrameStretch(bool stretch);
 
-// Opens the file for reading and writing and indexes its records, or makes a new temporary file
-// named "tmp..." in the temporary folder when the name is empty (deleted again on close). An open
-// frame file is closed first. Returns the number of records, -1 when it cannot be opened.
+// Opens the file for reading and writing and indexes its records (a file that does not exist yet is
+// made), or makes a new temporary file named "tmp..." in the temporary folder when the name is
+// empty (deleted again on close). An open frame file is closed first. Returns the number of
+// records, -1 when it cannot be opened.
 int drOpenFrameFile(const std::string& name);
 // Appends a frame of width x height pixels (colour-record order, rows from the top). Returns the
 // new frame's number, -1 without an open frame file, a wrong pixel count or a failed write.

@@ -103,6 +103,15 @@ TEST_F(FrameFileTest, ATemporaryFrameFileGoesOnCloseAndAnUnopenableFileIsRefused
   EXPECT_EQ(drOpenFrameFile(path("missing/frames.bin")), -1);
 }
 
+TEST_F(FrameFileTest, ANamedFrameFileThatDoesNotExistYetIsMadeAndKept) {
+  ASSERT_FALSE(fs::exists(path("new.bin")));
+  ASSERT_EQ(drOpenFrameFile(path("new.bin")), 0);
+  ASSERT_EQ(drWriteFrameImage(2, 1, {1, 2}), 0);
+  ASSERT_EQ(drCloseFrameFile(), 0);
+  EXPECT_TRUE(fs::exists(path("new.bin"))) << "only the layer's own temporary file goes on close";
+  EXPECT_EQ(drOpenFrameFile(path("new.bin")), 1);
+}
+
 TEST_F(FrameFileTest, AStoredFrameIsWrittenToTheFilmLoop) {
   drSetFilmLoopHooks({[](int, drBitmap* picture) {
     *picture = {8, 8, std::vector<uint32_t>(64, 0)};

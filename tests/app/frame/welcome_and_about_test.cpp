@@ -131,6 +131,25 @@ TEST_F(WelcomeAndAboutTest, HelpAboutShowsTheAboutBoxAndQuickTourTellsOfAMissing
   EXPECT_TRUE(message.contains("kvx60.chm")) << message.toStdString();
 }
 
+// The about box scrolls its title (style 13) in blue and its headings (style 9) in red.
+TEST_F(WelcomeAndAboutTest, TheAboutBoxShowsItsTitleInBlueAndItsHeadingsInRed) {
+  start({"zelt"});
+  whenModal([&](QWidget* modal) {
+    auto* about = dynamic_cast<CDlgAboutKVX*>(modal);
+    ASSERT_NE(about, nullptr);
+    CCredits* credits = about->Credits();
+    ASSERT_TRUE(QTest::qWaitFor([credits] { return credits->m_nTimer != 0; }, 10000)) << "the credits never started";
+    EXPECT_EQ(credits->m_strLine, "KVX 6.0");
+    EXPECT_EQ(credits->m_crText, 0xFF0000u) << "the title in blue";
+    for (int row = 0; row < 200 && credits->m_strLine.rfind("Three-dimensional", 0) != 0; ++row)
+      credits->OnTimer(CCredits::kScrollTimer);
+    EXPECT_EQ(credits->m_crText, 0x0000FFu) << "the heading " << credits->m_strLine << " in red";
+    click(about, 1);
+  });
+  triggerWhenAccepted(kAbout);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(WelcomeAndAboutTest, AboutWithShiftHeldShowsNothing) {
   start({"zelt"});
   QWindow* window = app->frame()->windowHandle();

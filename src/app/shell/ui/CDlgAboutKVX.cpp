@@ -21,6 +21,9 @@ CDlgAboutKVX::CDlgAboutKVX(QWidget* parent) : CDialogZELT(kAboutKVXTemplate, par
   setWindowTitle("About KVX");
   setKitControlId(m_credits, IDC_CREDITS);
   m_credits->setFixedSize(360, 220);
+  // The title in blue, the headings in red.
+  m_credits->m_crStyle2 = 0xFF0000;
+  m_credits->m_crStyle3 = 0x0000FF;
   m_credits->AddLine("KVX 6.0", kTitle);
   m_credits->AddLine(std::string("Build Date: ") + __DATE__, kText);
   m_credits->AddLine("", kGap);

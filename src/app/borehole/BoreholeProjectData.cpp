@@ -55,10 +55,12 @@ bool writeModuleGroup(ProjectWriteContext& context) {
   hid_t group = -1;
   zqCreateGenericGroup(context.file, kModuleGroup, &group);
   const H5Handle owner(group, H5Gclose);
-  if (bhGetBoreholeList() && !daiWriteHdf5Boreholes(group, context)) return false;
+  // A sample dataset that could not be written is warned about; the sections and T-PROGS data are
+  // written all the same.
+  const bool written = !bhGetBoreholeList() || daiWriteHdf5Boreholes(group, context);
   daiWriteHdf5BoreholeXSects(group, context.compression);
   tpWriteHdf5Data(group, context.compression);
-  return true;
+  return written;
 }
 
 }  // namespace

@@ -105,6 +105,53 @@ TEST_F(XSectCuts, SectionsComeBackFromTheProjectFileWithTheirLayersReversed) {
   EXPECT_EQ(back->layers->next->sectionList->numPoints, points);
 }
 
+// A group edited by another program: the sections are counted by "XSect Type", a missing group ends
+// the reading and a group that lists no materials gives no section.
+TEST_F(XSectCuts, AnEditedXSectsGroupReadsTheSectionsItStillDescribes) {
+  struct Case {
+    const char* what;
+    const char* removed;  // below "XSects"
+    bool read;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"as written", nullptr, true, {"first", "second", "third"}},
+      {"without the types", "XSect Type", false, {}},
+      {"a gap", "XSect2", true, {"first"}},
+      {"a section without materials", "XSect2/Material", true, {"first", "third"}},
+  };
+  std::filesystem::create_directories(folder);
+  cube(3);
+  const IntPoint2d line[] = {screenOf(-50, 30), screenOf(150, 30)};
+  const std::string path = (folder / "edited.h5").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    xsDeleteAllXSections();
+    for (const char* name : {"third", "second", "first"}) {
+      xsCutSolidsAlongPolyline(line, 2);
+      xsSetXSectionName(xsGetFirstXSection(), name);
+    }
+    hid_t file = -1;
+    zqCreateFile(path, &file, true);
+    hid_t group = -1;
+    zqCreateGenericGroup(file, "XSects", &group);
+    ASSERT_TRUE(daiWriteHdf5XSects(group, 1));
+    if (c.removed) {
+      ASSERT_GE(H5Ldelete(group, c.removed, H5P_DEFAULT), 0);
+    }
+    H5Gclose(group);
+    zqCloseFile(file);
+    xsDeleteAllXSections();
+    zqOpenFile(path, &file, true);
+    H5Handle read(H5Gopen2(file, "XSects", H5P_DEFAULT), H5Gclose);
+    EXPECT_EQ(daiReadHdf5XSects(read.get()), c.read);
+    read.close();
+    zqCloseFile(file);
+    std::vector<std::string> names;
+    for (const xsectrec* s = xsGetFirstXSection(); s; s = s->next) names.push_back(s->name);
+    EXPECT_EQ(names, c.names);
+  }
+}
+
 // Sections read from a project file show the active data set of their source: the refresh of the 3D
 // mesh's or the 3D grid's active data set follows the reading when the first section was cut from one.
 TEST_F(XSectCuts, SectionsOfTheMeshOrGridRefreshTheirSourcesActiveDataSetAfterReading) {

@@ -1,5 +1,5 @@
 // Boreholes through a whole project file: saved, cleared and read back with their water tables,
-// visibility, sample datasets and one explorer node each.
+// visibility, sample datasets, cross sections and one explorer node each.
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
+#include "map/bhxsect/BhXSect.h"
+#include "map/bhxsect/BhXSectCreate.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ class BoreholeProjectTest : public BoreholeTest {
   }
   void TearDown() override {
     daUnlockProjectFiles();
+    bxResetXSects();
     BoreholeTest::TearDown();
     daResetProjectReaders();
     daResetProjectWriters();
@@ -74,6 +77,34 @@ TEST_F(BoreholeProjectTest, BoreholesWaterTablesAndSampleDatasetsSurviveASave) {
   ASSERT_EQ(bhGetSampleDataSets().count(), 1);
   EXPECT_EQ(bhGetSampleDataSets().head()->GetName(), "cone");
   EXPECT_EQ(boreholeNodes(), 2);
+}
+
+
+// A sample dataset whose values are gone is warned about; the cross sections are saved all the same.
+TEST_F(BoreholeProjectTest, ASampleDatasetThatCannotBeWrittenLeavesTheCrossSectionsSaved) {
+  boreholerec* a = addBorehole("north", 0, 0, {10, 0}, true);
+  boreholerec* b = addBorehole("south", 50, 0, {8, -2}, true);
+  bhiAddSamplePoints(samplesDown(a, 2), a);
+  ASSERT_TRUE(bhAddSampleDataSets(a, {{4, 5}}, {"cone"}));
+  bhxsectrec& section = bxGetXSectList().emplace_back();
+  bxNewXSect(section, a, b);
+  bxBuildXSectGeometry(section);
+  const Guid guid = section.guid;
+  std::filesystem::remove(bhGetSampleDataSets().head()->GetFilePath());
+  const std::string project = (folder / "p.kvj").string();
+  ui.messages.clear();
+  ASSERT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Error writing Borehole data to ZOPA.");
+
+  daUnlockProjectFiles();
+  bxResetXSects();
+  bhDeleteAllBoreholes();
+  ptResetTree();
+  ASSERT_TRUE(daiReadHdf5Project(project, false));
+  ASSERT_EQ(bxGetXSectList().size(), 1u);
+  EXPECT_EQ(bxGetXSectList().front().guid, guid);
+  EXPECT_EQ(bxGetXSectList().front().leftHole, bhGetBoreholeList());
 }
 
 }  // namespace

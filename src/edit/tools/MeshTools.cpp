@@ -232,6 +232,7 @@ void markWhenSelectionChanged(const std::function<void()>& tool) {
 bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelect3DMeshNodes:
+      mdRefreshNodeElevation(me3DMesh());
       if (event.shift && event.control) ensureBoundaryLists();
       runWithModeClick(nodeKind(false), event, x, y, togglePatchNodes);
       return true;

@@ -1,4 +1,4 @@
-// The select tools of TIN vertices, 2D mesh nodes and 3D grid cells and nodes make a stale
+// The select tools of TIN vertices, mesh nodes and 3D grid cells and nodes make a stale
 // elevation dataset again before they pick, also when no redraw has made it since the change.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ class StaleElevationSelectTest : public GridFixture {
 };
 
 TEST_F(StaleElevationSelectTest, AClickMakesTheStaleElevationDatasetFirst) {
-  GlobalMesh mesh2D(me2DMesh());
+  GlobalMesh mesh2D(me2DMesh()), mesh3D(me3DMesh());
   tinrec* tin = makeSmallTin("stale", {{0, 0, 4}, {10, 0, 5}, {0, 10, 6}}, {{1, 2, 3}});
   tnSetActiveTin(tin);
   build3D(2, 2, 2);
@@ -53,6 +53,12 @@ TEST_F(StaleElevationSelectTest, AClickMakesTheStaleElevationDatasetFirst) {
          mesh2D->nodes.elevationPending = true;
        },
        [&mesh2D] { return mesh2D->nodes.elevationPending; }},
+      {"Select Nodes of the 3D mesh", kToolSelect3DMeshNodes,
+       [&mesh3D] {
+         mesh3D.nodes({{0, 0, 1}, {10, 0, 2}});
+         mesh3D->nodes.elevationPending = true;
+       },
+       [&mesh3D] { return mesh3D->nodes.elevationPending; }},
       {"Select Cells of the 3D grid", kToolSelect3DGridCells, [] { ge3DGrid().geometryChanged = 1; },
        [] { return ge3DGrid().geometryChanged != 0; }},
       {"Select Node of the 3D grid", kToolSelect3DGridNode, [] { ge3DGrid().geometryChanged = 1; },

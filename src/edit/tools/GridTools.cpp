@@ -13,6 +13,7 @@
 #include "edit/tools/GridNodeDragging.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridRecord.h"
 
 namespace {
@@ -139,6 +140,8 @@ bool ed3DGridToolEvent(MouseToolEvent event, int x, int y) {
   const int tool = tnGetCurrentTool();
   switch (tool) {
     case kToolSelect3DGridCells:
+      // A grid changed since its elevation dataset was made gets it made again before it is picked.
+      geRefreshGridElevations(false);
       edRunSelectTool(cells3DKind(-1), event, x, y);
       return true;
     case kToolSelect3DGridI:
@@ -147,6 +150,7 @@ bool ed3DGridToolEvent(MouseToolEvent event, int x, int y) {
       edRunSelectTool(cells3DKind(tool - kToolSelect3DGridI), event, x, y);
       return true;
     case kToolSelect3DGridNode:
+      geRefreshGridElevations(false);
       edRunSelectTool(nodeKind(false), event, x, y);
       return true;
     case kToolSelect3DGridMaterialZones:

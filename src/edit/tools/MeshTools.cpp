@@ -26,6 +26,7 @@
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
 #include "edit/tools/ToolDispatch.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -194,6 +195,8 @@ void runBoundaryNodeTool(const SelectKind& kind, const MouseToolEvent& event, in
 bool ed2DMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelect2DMeshNodes:
+      // Nodes changed since the elevation dataset was made get it made again before they are picked.
+      mdRefreshNodeElevation(me2DMesh());
       edRunSelectTool(nodeKind(true), event, x, y);
       return true;
     case kToolSelect2DMeshElements:
@@ -229,6 +232,7 @@ void markWhenSelectionChanged(const std::function<void()>& tool) {
 bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelect3DMeshNodes:
+      mdRefreshNodeElevation(me3DMesh());
       if (event.shift && event.control) ensureBoundaryLists();
       runWithModeClick(nodeKind(false), event, x, y, togglePatchNodes);
       return true;

@@ -12,6 +12,7 @@
 #include "edit/tools/ToolDispatch.h"
 #include "edit/tools/VertexDragging.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinDisplayLists.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -96,7 +97,11 @@ bool edSelectTinsDoubleClick(int x, int y) {
 
 bool edTinToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
-    case kToolSelectVertices: edRunSelectTool(tinVertexKind(), event, x, y); return true;
+    case kToolSelectVertices:
+      // Vertices changed since the elevation dataset was made get it made again before they are picked.
+      if (tinrec* tin = tnGetActiveTin()) tnRefreshVertexElevation(*tin);
+      edRunSelectTool(tinVertexKind(), event, x, y);
+      return true;
     case kToolSelectTriangles: edRunSelectTool(triangleKind(event.control), event, x, y); return true;
     case kToolSelectTinsId: edRunSelectTool(tinKind(), event, x, y); return true;
     case kToolCreateVertices:

@@ -372,6 +372,12 @@ void tnDisplayTinLists(tinrec& tin, unsigned char force) {
   });
 }
 
+void tnRefreshVertexElevation(tinrec& tin) {
+  if (!tin.vertices.changed) return;
+  vrBuildVertexElevationFunction(tin.vertices, tin.treeItem);
+  tin.vertices.changed = false;
+}
+
 void dpDisplayTins(unsigned char force) {
   // A turn into or out of plan view, by whatever command or drag, compiles the plan-view lists again.
   const bool inPlan = inPlanView();
@@ -379,10 +385,7 @@ void dpDisplayTins(unsigned char force) {
   lastPassInPlan = inPlan;
   for (tinrec* tin : tnGetTins()) {
     tin->rebuildFlags |= planLists;
-    if (tin->vertices.changed) {
-      vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
-      tin->vertices.changed = false;
-    }
+    tnRefreshVertexElevation(*tin);
     tnDisplayTinLists(*tin, force);
   }
 }

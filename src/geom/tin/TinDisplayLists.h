@@ -30,6 +30,8 @@ bool tnFillTinTriangles(const std::vector<const tintrianglerec*>& triangles, boo
 // boundary, circumcircles, Thiessen polygons, vertex numbers, scalar values. Throws DispException
 // "Escape".
 void tnDisplayTinLists(tinrec& tin, unsigned char force);
+// Rebuilds the TIN's vertex elevation dataset when its vertices changed since it was made.
+void tnRefreshVertexElevation(tinrec& tin);
 // Every TIN's opaque lists, after bringing stale elevation datasets up to date.
 void dpDisplayTins(unsigned char force);
 // The TIN's lists that may be drawn translucent, after every opaque list of the scene: its texture

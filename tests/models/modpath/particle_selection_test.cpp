@@ -12,6 +12,7 @@
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/grid/GridFixture.h"
@@ -214,7 +215,8 @@ TEST_F(ParticleSelectionTest, ARightClickOnAStartingLocationOpensAPopUpOnlyOnThe
 }
 
 // Without Shift or Control a click starts the selection afresh, also on a starting location that is
-// selected already; Shift takes the clicked one out and keeps the others.
+// selected already; Shift takes the clicked one out and keeps the others. Either way the change is
+// told on, so the coordinate bar shows the selection as it now is.
 TEST_F(ParticleSelectionTest, APlainClickOnASelectedStartingLocationKeepsOnlyIt) {
   mpInstallParticleSelectTools();
   edSetToolContextMenuHost([](int, int, int, const std::vector<int>&) {});
@@ -238,8 +240,10 @@ TEST_F(ParticleSelectionTest, APlainClickOnASelectedStartingLocationKeepsOnlyIt)
       MouseToolEvent event;
       event.button = c.button;
       event.shift = c.shift ? 1 : 0;
+      seSetSelectionChanged(0);
       edDispatchToolEvent(event, 0, at.x, at.y);
       EXPECT_EQ((std::vector<bool>{set.particles[0].IsSelected(), set.particles[1].IsSelected()}), c.selected);
+      EXPECT_EQ(seGetSelectionChanged(), 1) << "the coordinate bar and the plots follow the change";
       container.UnselectAll(false);
     }
   }

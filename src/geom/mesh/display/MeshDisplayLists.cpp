@@ -56,11 +56,6 @@ double brightness(const drColor& c) { return std::max({c.red, c.green, c.blue}) 
 bool hasNodes(const meshrec& m) { return m.nodes.first != nullptr; }
 bool hasElements(const meshrec& m) { return m.elements.head != nullptr; }
 
-void refreshElevation(meshrec& mesh) {
-  if (!mesh.nodes.elevationPending || !hasNodes(mesh)) return;
-  noBuildNodeElevationFunction(&mesh);
-}
-
 // advance is told the fraction of the elements drawn.
 bool draw2DCells(const meshrec& mesh, const EMesh2DDispOpts& o, const std::function<void(double)>& advance) {
   std::map<int, std::vector<const elementrec*>> groups;
@@ -208,10 +203,15 @@ drColor md2DElementEdgeColor(int material) {
   return mdElementEdgeColor(mdGetMaterialColor(material), o, filled);
 }
 
+void mdRefreshNodeElevation(meshrec& mesh) {
+  if (!mesh.nodes.elevationPending || !hasNodes(mesh)) return;
+  noBuildNodeElevationFunction(&mesh);
+}
+
 void dpDisplay2DMeshLists(unsigned char force) {
   meshrec& mesh = me2DMesh();
   EMesh2DDispOpts& o = mdGet2DMeshDispOpts();
-  refreshElevation(mesh);
+  mdRefreshNodeElevation(mesh);
   // A large mesh's lists are built with progress, one step a list, so the window paints between them.
   EDispAtt* listOptions[] = {&o.elementMaterials, &o.meshElement, &o.meshBoundary, &o.thinElement,
                                    &o.node,             &o.elementNumber, &o.scalarValue, &o.nodeNumber};
@@ -294,7 +294,7 @@ void dpDisplay3DMeshTranslucentLists(unsigned char force) {
 void dpDisplay3DMeshLists(unsigned char force) {
   meshrec& mesh = me3DMesh();
   EMesh3DDispOpts& o = mdGet3DMeshDispOpts();
-  refreshElevation(mesh);
+  mdRefreshNodeElevation(mesh);
   mdBuildMeshList("3dMesh_Elements", o.meshElement, mesh, force, [&] {
     if (!hasElements(mesh)) return false;
     bool aborted = false;

@@ -33,6 +33,9 @@ MeshContourCache& md3DMeshContours();
 void mdBuildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsigned char force,
                      std::function<bool()> body);
 
+// Rebuilds the mesh's node elevation dataset when its nodes changed since it was made; nothing else.
+void mdRefreshNodeElevation(meshrec& mesh);
+
 // "2dMesh_ElementFaces", "2dMesh_Cells", "2dMesh_Boundary", "2dMesh_ThinElements", "2dMesh_Nodes",
 // "2dMesh_VecArrows", "2dMesh_ElementNumbers", "2dMesh_NodeNums", after bringing a stale elevation dataset up to
 // date; then the Escape test.

@@ -10,6 +10,7 @@
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/SelectTool.h"
@@ -48,6 +49,7 @@ void toggle(EParticles& particles, void* object, bool mayUnselect) {
     const int direction = particles.GetDirection(-1);
     dpDrawHighlightOnWindow([p, direction] { p->DrawHighlight(true, direction); });
     p->flags &= static_cast<unsigned char>(~kParticleSelected);
+    seSetSelectionChanged(1);
   }
 }
 

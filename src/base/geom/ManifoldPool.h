@@ -31,6 +31,7 @@ int mnFreePoints(mnRecord** points, int count);
 // mnMakeLine of the two points' coordinates.
 Manifold mnLineThroughPoints(const mnRecord& p1, const mnRecord& p2);
 
-// Drops every record, free list and the point table, and restarts the id counters; a new project calls
-// this. Pointers to records are invalid afterwards.
+// Drops every record, free list and the point table, and restarts the id counters, so that a test starts
+// from an empty pool (the program keeps its records and lets the counters grow). Pointers to records are
+// invalid afterwards.
 void mnResetManifolds();

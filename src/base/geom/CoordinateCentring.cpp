@@ -4,8 +4,6 @@
 
 Point3d gmCentringOffset;
 
-void gmResetCentringOffset() { gmCentringOffset = Point3d{}; }
-
 // A multiple of the spacing of the doubles at the smallest magnitude, every other point's spacing being a
 // multiple of it, so that no difference needs more digits than its point. An axis whose points come nearer
 // zero than their span gains little from a shift and gets none.

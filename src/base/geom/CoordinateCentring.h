@@ -10,8 +10,6 @@
 
 // The offset of the last centring; it lives for the whole run.
 extern Point3d gmCentringOffset;
-// Back to the origin; a new project calls this.
-void gmResetCentringOffset();
 
 // The shift of an axis towards the centre of the points' span [lo, hi] that moves every point exactly,
 // there and back: 0 for an axis whose points come nearer zero than their span.

@@ -5,6 +5,7 @@
 
 #include "base/geom/Distances.h"
 #include "base/geom/Lines.h"
+#include "base/geom/Planes.h"
 #include "base/geom/Tolerance.h"
 
 namespace {
@@ -19,12 +20,10 @@ Corners cornersOf(const trTinAccess& tin, int triangle) {
   return c;
 }
 
+// The common plane coefficients with every sign turned (c negative for a counter-clockwise triangle).
 void planeThrough(const Corners& t, double& a, double& b, double& c, double& d) {
-  const Point3d &p0 = t.p[0], &p1 = t.p[1], &p2 = t.p[2];
-  a = -(p0.y * (p1.z - p2.z) + p1.y * (p2.z - p0.z) + p2.y * (p0.z - p1.z));
-  b = -(p0.z * (p1.x - p2.x) + p1.z * (p2.x - p0.x) + p2.z * (p0.x - p1.x));
-  c = -(p0.x * (p1.y - p2.y) + p1.x * (p2.y - p0.y) + p2.x * (p0.y - p1.y));
-  d = -(a * p0.x + b * p0.y + c * p0.z);
+  gmPlaneCoefficients(t.p[0], t.p[1], t.p[2], a, b, c, d);
+  a = -a, b = -b, c = -c, d = -d;
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ struct Vertex {
 };
 
 TEST(CoordinateCentring, CentreAndRestore) {
-  gmResetCentringOffset();
   std::vector<Point3d> points{{1000, 2000, 10}, {1010, 2040, 30}, {1004, 2001, 20}};
   std::vector<Point3d> original = points;
   Point3d offset;

@@ -69,6 +69,7 @@ TEST_F(TinHelpersTest, TriangleGeometry) {
 
   double a, b, c, d;
   trPlaneOfElevations(tin, 0, a, b, c, d);  // z = x + 2y
+  EXPECT_DOUBLE_EQ(c, -1);  // minus twice the plan area
   EXPECT_DOUBLE_EQ(a / c, -1);
   EXPECT_DOUBLE_EQ(b / c, -2);
   EXPECT_DOUBLE_EQ(d, 0);

@@ -222,8 +222,9 @@ void seTogglePatchNodes(int x, int y, bool clear) {
   }
   meshrec& mesh = me3DMesh();
   bool found = false;
-  noderec* node = seFindClosestMeshNode(x, y, &found, mesh);
-  if (!found || !node->boundaryLink || !patchUnder(x, y)) return;
+  // Only the surface's nodes count: one inside the mesh may lie nearer to the click on the screen.
+  seFindClosestBoundaryNode(x, y, &found);
+  if (!found || !patchUnder(x, y)) return;
   forFaces([&mesh](bdfacerec& face) {
     if (!inShownPatch(face)) return;
     const bool first = patchMap.insert(keyOf(face)).second;

@@ -98,6 +98,17 @@ bool trackElementsBox(int x, int y, meshrec& mesh, bool byNodes) {
   return false;
 }
 
+noderec* closestNode(int x, int y, bool* found, meshrec& mesh, bool boundaryOnly) {
+  NearestInView nearest(x, y, kNodeTolerance);
+  noderec* answer = nullptr;
+  forNodes(mesh, [&](noderec& node) {
+    if (boundaryOnly && !(node.boundaryLink && (static_cast<bdnoderec*>(node.boundaryLink)->flags & BD_SHOWN))) return;
+    if ((node.flags & NODE_SHOWN) && nearest.Offer(at(node))) answer = &node;
+  });
+  *found = answer != nullptr;
+  return answer;
+}
+
 }  // namespace
 
 meshrec& seToolMesh() {
@@ -124,16 +135,10 @@ bool seIsMeshNodeEligible(const meshrec& mesh, const noderec& node) {
 }
 
 noderec* seFindClosestMeshNode(int x, int y, bool* found, meshrec& mesh) {
-  NearestInView nearest(x, y, kNodeTolerance);
-  noderec* answer = nullptr;
-  const bool boundaryOnly = tnGetCurrentTool() == kToolSelect3DMeshBoundaryNodes;
-  forNodes(mesh, [&](noderec& node) {
-    if (boundaryOnly && !(node.boundaryLink && (static_cast<bdnoderec*>(node.boundaryLink)->flags & BD_SHOWN))) return;
-    if ((node.flags & NODE_SHOWN) && nearest.Offer(at(node))) answer = &node;
-  });
-  *found = answer != nullptr;
-  return answer;
+  return closestNode(x, y, found, mesh, tnGetCurrentTool() == kToolSelect3DMeshBoundaryNodes);
 }
+
+noderec* seFindClosestBoundaryNode(int x, int y, bool* found) { return closestNode(x, y, found, me3DMesh(), true); }
 
 bool sePickMeshNode(int x, int y, meshrec& mesh) {
   bool found = false;

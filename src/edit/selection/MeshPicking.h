@@ -18,6 +18,8 @@ bool seIsMeshNodeEligible(const meshrec& mesh, const noderec& node);
 // The shown node nearest to the click (8 pixels each way; a node in front wins near ties); null and
 // found false when there is none. With "Select Boundary Nodes" current only shown boundary nodes count.
 noderec* seFindClosestMeshNode(int x, int y, bool* found, meshrec& mesh);
+// The shown, drawn boundary node of the 3D mesh nearest to the click, whatever the tool.
+noderec* seFindClosestBoundaryNode(int x, int y, bool* found);
 // Adds the eligible node under the click to its mesh's selection; false when there is none.
 bool sePickMeshNode(int x, int y, meshrec& mesh);
 // Takes the node under the click out of the selection.

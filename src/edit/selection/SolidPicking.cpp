@@ -1,5 +1,8 @@
 #include "edit/selection/SolidPicking.h"
 
+#include <new>
+
+#include "base/Messages.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
 #include "display/HighlightDrawing.h"
@@ -26,7 +29,12 @@ constexpr int kSquareLineWidth = 3;
 void seToggleSolid(solidrec* solid, bool mayUnselect) {
   const bool selected = solid->selectionFlags & SOLID_SELECTED;
   if (selected && !mayUnselect) return;
-  seInsertSolidIntoSelectedSolids(solid, true);
+  try {
+    seInsertSolidIntoSelectedSolids(solid, true);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("seInsertSolidIntoSelectedSolids");
+    return;
+  }
   dpDrawHighlightOnWindow([solid] { dpHighlightSolidMarker(*solid, true); });
   seSetSelectionChanged(1);
 }

@@ -6,7 +6,8 @@
 
 struct solidrec;
 
-// Selects the solid, or unselects a selected one only with mayUnselect, drawing its square.
+// Selects the solid, or unselects a selected one only with mayUnselect, drawing its square; a
+// selection list that cannot grow is reported out of memory and leaves the solid as it was.
 void seToggleSolid(solidrec* solid, bool mayUnselect);
 // Flips the solid picked at the click (asking among coincident ones); answers it, or null.
 solidrec* sePickSolid(int x, int y);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <utility>
 #include <vector>
 
+#include "base/Messages.h"
 #include "base/geom/Lines.h"
 #include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
@@ -167,7 +169,12 @@ bool seInsertXSectionIntoSelectedXSections(xsectrec* section, bool mayUnselect) 
     seSetSelectionChanged(0);
     return false;
   }
-  seInsertXSectIntoSelectedXSects(section, true);
+  try {
+    seInsertXSectIntoSelectedXSects(section, true);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("seInsertXSectionIntoSelectedXSections");
+    return false;
+  }
   dpDrawHighlightOnWindow([section] { drawXSectionHighlight(*section, 1); });
   seSetSelectionChanged(1);
   return true;

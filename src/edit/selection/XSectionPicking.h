@@ -18,7 +18,8 @@ void seGetXSectionViewBox(const trilistrec& piece, Point3d& minimum, Point3d& ma
 // seen edge-on within 5 pixels of its line, any other where one of its triangles holds the click.
 void seFindXSection(int x, int y, xsectrec** section, bool* found);
 // Selects an unselected section, or unselects a selected one only with mayUnselect, drawing its
-// highlight; a refused unselect clears the changed flag and answers false.
+// highlight; a refused unselect clears the changed flag and answers false, and so does a selection
+// list that cannot grow, after naming this routine as out of memory.
 bool seInsertXSectionIntoSelectedXSections(xsectrec* section, bool mayUnselect);
 // Adds every cross section of the project; the redraw shows them.
 void seSelectAllXSections();

@@ -76,6 +76,19 @@ TEST_F(BoundaryFacePatchesTest, AClickOnABoxFaceTakesThatFaceAloneAndTheNodeTool
   EXPECT_EQ(seSelectedMeshNodes(*mesh), std::vector<noderec*>{n[0]}) << "the second click undoes the first";
 }
 
+// The patch-mode node click looks for the boundary node under the cursor: a node inside the box,
+// nearer to the click on the screen than any corner, does not make the click miss the surface.
+TEST_F(BoundaryFacePatchesTest, ThePatchNodeClickPassesOverANodeOffTheSurface) {
+  std::vector<Point3d> corners = unitCubeCorners(0);
+  for (Point3d& p : corners) p = {p.x * 10, p.y * 10, p.z * 10};
+  mesh.element(mesh.nodes(corners), 1);
+  mesh.nodes({{8, 8, 5}});
+  buildLists();
+  const IntPoint2d click = seiScreenPoint({8, 8, 10});
+  seTogglePatchNodes(click.x, click.y, false);
+  EXPECT_EQ(seSelectedMeshNodes(*mesh).size(), 4u) << "the top face's corners";
+}
+
 TEST_F(BoundaryFacePatchesTest, TheSelectionDrawingFillsOnlyTheSelectedFaces) {
   mesh.element(mesh.nodes(unitCubeCorners(0)), 1);
   buildLists();

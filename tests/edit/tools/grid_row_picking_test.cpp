@@ -107,6 +107,43 @@ TEST_F(GridRowPickingTest, ABoxTogglesEachRowItTouchesOnceAndPassesOverHiddenIna
       EXPECT_EQ(selected(geGet2DCell(i, j)), i == 2 && j != 2) << "i = " << i << ", j = " << j;
 }
 
+// A rubber line from the centre of cell (2, 1) to that of the selected (2, 2) crosses both: the cell
+// tool toggles each, the row tool their one row once (twice would undo it), the column tool each
+// of their columns.
+TEST_F(GridRowPickingTest, ARubberLineTogglesEachCrossedCellRowOrColumnOnce) {
+  build2D(4, 3);
+  int ni = 0, nj = 0;
+  geGet2DGridDimensions(&ni, &nj);
+  ASSERT_GE(nj, 4);
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  const struct {
+    const char* tool;
+    void (*select)(int, int);
+    bool (*expected)(int i, int j);
+  } cases[] = {
+      {"cells", seLineSelect2DGridCells, [](int i, int j) { return i == 2 && j == 1; }},
+      {"rows", seLineSelect2DGridRows, [](int i, int j) { return i == 2 && j != 2; }},
+      {"columns", seLineSelect2DGridColumns, [](int i, int j) { return j <= 2 && !(i == 2 && j == 2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    seToggle2DGridCell(static_cast<int>(geGet2DCell(2, 2)->id()), true);
+    Point3d first, last;
+    geGet2DCellCentroid(&first, static_cast<int>(geGet2DCell(2, 1)->id()));
+    geGet2DCellCentroid(&last, static_cast<int>(geGet2DCell(2, 2)->id()));
+    const IntPoint2d from = seiScreenPoint(first), to = seiScreenPoint(last);
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return scriptedLeftDrag(from, to); });
+    c.select(from.x, from.y);
+    for (int i = 1; i <= ni; ++i)
+      for (int j = 1; j <= nj; ++j) EXPECT_EQ(selected(geGet2DCell(i, j)), c.expected(i, j)) << i << ", " << j;
+    seClearSelected2DGridCells();
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
 TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHoldsIt) {
   build3D(2, 2, 2);
   const IntPoint2d click = seiScreenPoint({5, 5, 0});

@@ -195,6 +195,40 @@ TEST_F(MeshPickingTest, ElementsAreFoundByTheirCornersAndThinTrianglesAloneAreSe
   EXPECT_FALSE(quad->flags & ELEMENT_SELECTED);
 }
 
+// A rubber line takes the elements one of whose edges it crosses; one drawn within an element or
+// beside the mesh crosses none.
+TEST_F(MeshPickingTest, ARubberLineTakesTheElementsWhoseEdgesItCrosses) {
+  std::vector<noderec*> n = mesh2D.nodes({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}, {0, 10, 0}});
+  elementrec* left = mesh2D.element({n[0], n[1], n[4], n[5]}, 1);
+  elementrec* right = mesh2D.element({n[1], n[2], n[3], n[4]}, 1);
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  tnSetCurrentTool(kToolSelect2DMeshElements);
+  const struct {
+    const char* line;
+    Point3d from, to;
+    bool leftTaken, rightTaken;
+  } cases[] = {
+      {"within one element", {2, 2, 0}, {8, 8, 0}, false, false},
+      {"beside the mesh", {30, 2, 0}, {40, 8, 0}, false, false},
+      {"into one element across its outer edge", {-5, 5, 0}, {5, 5, 0}, true, false},
+      {"across the shared edge", {5, 5, 0}, {15, 5, 0}, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const IntPoint2d from = seiScreenPoint(c.from), to = seiScreenPoint(c.to);
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return scriptedLeftDrag(from, to); });
+    seSelectElementsByLine(from.x, from.y);
+    EXPECT_EQ(static_cast<bool>(left->flags & ELEMENT_SELECTED), c.leftTaken);
+    EXPECT_EQ(static_cast<bool>(right->flags & ELEMENT_SELECTED), c.rightTaken);
+    seClearSelected2DMeshElements(true);
+  }
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
 TEST_F(MeshPickingTest, DraggedNodesKeepTheirElementsValidAndApart) {
   std::vector<noderec*> n = mesh2D.nodes({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {20, 0, 0}});
   mesh2D.element({n[0], n[1], n[2], n[3]}, 1);

@@ -22,8 +22,9 @@ void seInsertSolidIntoSelectedSolids(solidrec* solid, bool toggle) {
     if (toggle) seRemoveSolidFromSelection(solid);
     return;
   }
-  solid->selectionFlags |= SOLID_SELECTED;
+  // The list grows before the mark is set, so a failed allocation leaves the solid unselected.
   selected().push_back(solid);
+  solid->selectionFlags |= SOLID_SELECTED;
 }
 
 void seRemoveSolidFromSelection(solidrec* solid) {

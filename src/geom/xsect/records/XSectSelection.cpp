@@ -27,8 +27,9 @@ void seInsertXSectIntoSelectedXSects(xsectrec* section, bool toggle) {
     if (toggle) seRemoveXSectFromSelection(section);
     return;
   }
-  section->flags |= XSECT_SELECTED;
+  // The list grows before the mark is set, so a failed allocation leaves the section unselected.
   selected().push_back(section);
+  section->flags |= XSECT_SELECTED;
 }
 
 void seRemoveXSectFromSelection(xsectrec* section) {

@@ -5,7 +5,8 @@
 struct xsectrec;
 
 const std::vector<xsectrec*>& seSelectedXSects();
-// Adds the section (once); with toggle a selected section is taken out instead.
+// Adds the section (once); with toggle a selected section is taken out instead. When the list
+// cannot grow, std::bad_alloc leaves the section unselected.
 void seInsertXSectIntoSelectedXSects(xsectrec* section, bool toggle);
 // Takes the section out when it is selected; a deleted section must not stay reachable.
 void seRemoveXSectFromSelection(xsectrec* section);

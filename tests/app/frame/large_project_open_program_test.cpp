@@ -136,24 +136,6 @@ class InputDuringRead : public QObject {
   QWidget* graphics_;
 };
 
-// The times at which any widget of the window paints.
-class PaintTimes : public QObject {
- public:
-  explicit PaintTimes(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
-  ~PaintTimes() override { qApp->removeEventFilter(this); }
-  std::vector<std::chrono::steady_clock::time_point> times;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)
-      times.push_back(std::chrono::steady_clock::now());
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QWidget* window_;
-};
-
 // The memory the process holds, and its peak since the last reset. With AddressSanitizer the heap
 // is counted (its quarantine keeps freed blocks resident, so the resident size would count those);
 // else the resident size.
@@ -311,39 +293,25 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileALargeGridsListsAreBuilt) 
 }
 
 // A 2D grid of 10^6 cells drawn with the default display: from the redraw to the cells' list shown
-// and the picture drawn, the window is never long without a paint, and the drawing's peak takes
-// about the memory the grid holds. Before, its triangle fans took about eight times the grid's.
-TEST_F(LargeProjectOpenTest, DrawingAMillionCellGridKeepsPaintingWithinTheGridsMemory) {
+// and the picture drawn, the drawing's peak takes about the memory the grid holds. Before, its
+// triangle fans took about eight times the grid's. (How long the window goes without a paint on the
+// way is the open bench's figure; the paints of the progress are the test above.)
+TEST_F(LargeProjectOpenTest, DrawingAMillionCellGridStaysWithinTheGridsMemory) {
   constexpr int kSide = 1000;
-  // The longest stretch is the first picture of the cells, 1.2 s with the sanitizers and the
-  // single-threaded software renderer; the bound leaves room for a loaded machine and stays far
-  // under the 18 s the cells' list takes to build with its progress.
-  constexpr double kLongestUnpaintedSeconds = 5.0;
   startAndShowGraphics();
   const double before = heldBytes();
   ASSERT_TRUE(buildFlat2DGrid(kSide, kSide, kSide, kSide));
   tnSetCurrentModule(MK_GRID2D);
   FrameAllData(0, 0);
   const double held = heldBytes();
-  PaintTimes paints(app->frame());
   resetPeakBytes();
-  const auto start = std::chrono::steady_clock::now();
   drRequestRedraw(0);
   const auto cellsBuilt = [this] {
     return displayListShown("2dGrid_Cells") && !(ge2DGrid().displayDirty & kGridListCells);
   };
   ASSERT_TRUE(processUntil(cellsBuilt, std::chrono::seconds(300)));
   EXPECT_TRUE(pictureDrawn(app->frame()->graphicsWindow()->graphics().grabPicture()));
-  const auto end = std::chrono::steady_clock::now();
   const double peak = peakBytesSinceReset();
-  auto last = start;
-  double longest = 0.0;
-  for (const auto& time : paints.times) {
-    longest = std::max(longest, std::chrono::duration<double>(time - last).count());
-    last = time;
-  }
-  longest = std::max(longest, std::chrono::duration<double>(end - last).count());
-  EXPECT_LE(longest, kLongestUnpaintedSeconds) << "paints: " << paints.times.size();
   // On the optimised build the drawing's peak stays under what the grid held with a record and a
   // pointer for each node and cell (48 bytes a cell; 0.8 of it); counted in the sanitizer's heap,
   // whose reallocations copy, the growing buffers of the list count twice. The bound stays that one

@@ -134,17 +134,6 @@ int stExchangeDrawColor(const std::string& section, const std::string& name, drC
   return 1;
 }
 
-std::string stFormatFontValue(FontHandle handle) {
-  const drFont* font = drGetFont(handle);
-  if (!font) return handle == 2 ? "2" : "1";
-  char text[512];
-  std::snprintf(text, sizeof text, "%d %d %d %d %d %d %d %d %d %d %d %d %d \"%s\"", font->height, font->width,
-                font->escapement, font->orientation, font->weight, font->italic, font->underline, font->strikeOut,
-                font->charSet, font->outPrecision, font->clipPrecision, font->quality, font->pitchAndFamily,
-                font->faceName.c_str());
-  return text;
-}
-
 bool stParseFontValue(const std::string& text, FontHandle* handle) {
   std::string line = text;
   int numbers[13];
@@ -179,7 +168,7 @@ bool stParseFontValue(const std::string& text, FontHandle* handle) {
 
 int stExchangeFont(const std::string& section, const std::string& name, FontHandle* value, unsigned char write,
                    unsigned char useProfile) {
-  if (write) return writeText(section, name, stFormatFontValue(*value), useProfile);
+  if (write) return writeText(section, name, drFontToText(*value), useProfile);
   *value = 2;
   const auto text = readText(section, name, useProfile);
   if (!text) return 0;

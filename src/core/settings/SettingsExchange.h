@@ -38,4 +38,3 @@ int stExchangeFont(const std::string& section, const std::string& name, FontHand
 
 // Reads a font value: a stock font number, or thirteen numbers and a quoted face name.
 bool stParseFontValue(const std::string& text, FontHandle* handle);
-std::string stFormatFontValue(FontHandle handle);

@@ -1,5 +1,6 @@
 #include "wingui/draw/Fonts.h"
 
+#include <cstdio>
 #include <deque>
 #include <mutex>
 
@@ -37,6 +38,17 @@ const drFont* drGetFont(FontHandle handle) {
   const long index = static_cast<long>(handle) - kStockFontCount;
   if (index < 0 || index >= static_cast<long>(fontTable.size())) return nullptr;
   return &fontTable[static_cast<size_t>(index)];
+}
+
+std::string drFontToText(FontHandle handle) {
+  const drFont* font = drGetFont(handle);
+  if (!font) return handle == 2 ? "2" : "1";
+  char text[512];
+  std::snprintf(text, sizeof text, "%d %d %d %d %d %d %d %d %d %d %d %d %d \"%s\"", font->height, font->width,
+                font->escapement, font->orientation, font->weight, font->italic, font->underline, font->strikeOut,
+                font->charSet, font->outPrecision, font->clipPrecision, font->quality, font->pitchAndFamily,
+                font->faceName.c_str());
+  return text;
 }
 
 void drFreeFonts() {

@@ -29,6 +29,10 @@ FontHandle drNewFont(const drFont& font);
 const drFont* drGetFont(FontHandle handle);
 // Frees the font table; handles made before become unknown.
 void drFreeFonts();
+// The text form under which settings and project files keep a font: "1" for the stock fonts 0 and 1
+// (and a handle the table does not know), "2" for stock font 2, else the record's thirteen numbers
+// and its face name in double quotes.
+std::string drFontToText(FontHandle handle);
 
 // The default font: "Arial", 8 points at 96 pixels per inch, normal weight, draft quality,
 // roman family with variable pitch. The stock fonts 0, 1 and 2 stand for it.

@@ -1,6 +1,7 @@
 #include "wingui/os/KeyboardMouse.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -43,6 +44,10 @@ int ouShiftSpacePressed() {
 int ouWaitSpaceReleased() { return waitReleased(OU_KEY_SPACE); }
 
 int ouWaitDeleteReleased() { return waitReleased(OU_KEY_DELETE); }
+
+int ouLowWordSigned(int value) { return static_cast<std::int16_t>(value & 0xFFFF); }
+
+int ouHighWord(int value) { return value >> 16; }
 
 int ouIsClick(int pressX, int pressY, int releaseX, int releaseY) {
   return std::abs(releaseX - pressX) < 3 && std::abs(releaseY - pressY) < 3 ? 1 : 0;

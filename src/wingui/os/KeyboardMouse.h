@@ -16,6 +16,10 @@ int ouShiftSpacePressed();
 // at the call, in the form of ouReturnKeyState.
 int ouWaitSpaceReleased();
 int ouWaitDeleteReleased();
+// The two words a mouse message packs its point into: the low 16 bits sign-extended, and the value
+// shifted right by 16 with its sign kept, so that points left of or above a window stay negative.
+int ouLowWordSigned(int value);
+int ouHighWord(int value);
 // 1 when press and release differ by less than 3 pixels in x and in y: a click, not a drag.
 int ouIsClick(int pressX, int pressY, int releaseX, int releaseY);
 // Waits for the user to click a point in the current graphics window: 1 with the client point,

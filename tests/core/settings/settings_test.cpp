@@ -146,8 +146,8 @@ TEST_F(SettingsTest, ExchangeRoundTripsEveryValueType) {
   EXPECT_NE(text.find("color=192 10 255\n"), std::string::npos);
   EXPECT_NE(text.find("font=-11 0 0 0 700 1 0 0 0 0 0 0 0 \"DejaVu Sans\"\n"), std::string::npos);
   EXPECT_NE(text.find("stock=1\n"), std::string::npos) << "stock font 0 is written as 1";
-  EXPECT_EQ(stFormatFontValue(1), "1");
-  EXPECT_EQ(stFormatFontValue(2), "2");
+  EXPECT_EQ(drFontToText(1), "1");
+  EXPECT_EQ(drFontToText(2), "2");
 
   ASSERT_TRUE(stReadSettingsFile(path));
   int i2 = 0;

@@ -306,6 +306,26 @@ TEST(DesktopTest, KeyAndButtonState) {
   EXPECT_EQ(ouWaitDeleteReleased(), 0) << "a key that is up needs no wait";
 }
 
+// A mouse message packs its point as two signed 16-bit words: the low one is sign-extended, the high one
+// comes from an arithmetic shift, so points left of or above the window stay negative.
+TEST(DesktopTest, PackedWordsOfAMousePoint) {
+  const struct {
+    int value, low, high;
+  } cases[] = {
+      {0x00050003, 3, 5},
+      {0x0001FFFF, -1, 1},
+      {0x00027FFF, 32767, 2},
+      {0x7FFF8000, -32768, 32767},
+      {-1, -1, -1},
+      {-65536, 0, -1},
+      {static_cast<int>(0x8000FFFEu), -2, -32768},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ouLowWordSigned(c.value), c.low) << std::hex << c.value;
+    EXPECT_EQ(ouHighWord(c.value), c.high) << std::hex << c.value;
+  }
+}
+
 TEST(DesktopTest, ClickOrDragAndClicksOnlyOnTheUiThread) {
   const struct {
     int x1, y1, x2, y2;

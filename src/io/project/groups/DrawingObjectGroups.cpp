@@ -125,7 +125,7 @@ void writeTexts(hid_t parent, int compression) {
   std::vector<int> colors, fillColors, fillStyles;
   for (const auto& t : texts) {
     names.push_back(t->text);
-    fonts.push_back(stFormatFontValue(t->font));
+    fonts.push_back(drFontToText(t->font));
     locations.insert(locations.end(), {t->anchor.x, t->anchor.y, t->anchor.z});
     colors.push_back(static_cast<int>(t->line.GetColorRef()));
     fillColors.push_back(colorRef(t->textFillColor));

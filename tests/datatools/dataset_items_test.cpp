@@ -240,4 +240,25 @@ TEST_F(DataSetItemsTest, SplittingAFolderVectorPutsXYZAtTheObject) {
   EXPECT_EQ(z->GetTimestepMax(1), 6);
 }
 
+// What the user changes in a dataset's Properties (its name, its reference time) is project data:
+// OK leaves the project to be saved, Cancel does not.
+TEST_F(DataSetItemsTest, PropertiesMarkTheProjectModifiedOnlyOnOk) {
+  for (const bool ok : {true, false}) {
+    for (const bool isVector : {false, true}) {
+      int modified = 0, shownKind = 0;
+      DataSetItemServices hooks;
+      hooks.setProjectModified = [&] { ++modified; };
+      hooks.showInformation = [&](functionrec&, int valueKind, int, int) {
+        shownKind = valueKind;
+        return ok;
+      };
+      fnSetDataSetItemServices(hooks);
+      functionrec* d = isVector ? vector("v", root) : scalar("s", root);
+      EXPECT_EQ(node(d)->ShowProperties(), ok) << "ok " << ok << " vector " << isVector;
+      EXPECT_EQ(shownKind, isVector ? 2000 : 1000);
+      EXPECT_EQ(modified, ok ? 1 : 0) << "ok " << ok << " vector " << isVector;
+    }
+  }
+}
+
 }  // namespace

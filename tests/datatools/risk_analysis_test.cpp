@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "RiskFolderFixture.h"
+#include "base/io/TempFolder.h"
 #include "data/tools/RiskAnalysis.h"
 #include "data/tools/RiskFolders.h"
 #include "data/tools/SolutionFolder.h"
@@ -174,6 +175,23 @@ TEST_F(RiskAnalysisTest, LooseRealisationsAreRunsOfTheirOwn) {
   ASSERT_NE(either, nullptr);
   EXPECT_EQ(values(either, 0), (std::vector<float>{0.5f, 0.0f, 1.0f}));
   EXPECT_EQ(fnThresholdProbabilityOther({{"data set", true, 1.0}}, {}, "none", folder, true, {}), nullptr);
+}
+
+// A probability that cannot be written is told by the writers: the folder's results are there, so
+// the user is not also told they are missing.
+TEST_F(RiskAnalysisTest, AResultThatCannotBeWrittenIsNotToldAsMissingResults) {
+  RiskAnalysisChoice choice;
+  choice.folder = folder;
+  choice.model = RISK_OTHER_MODEL;
+  choice.realisations = {scalar("a", folder, {{5, 15, 25}})};
+  choice.conditions = {{"data set", true, 10.0}};
+  choice.title = "P above 10";
+  ioSetTempFolderSource([] { return std::string("/nonexistent-zelt-folder/"); });
+  fnRunRiskAnalysis(choice);
+  ioSetTempFolderSource({});
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Error in fnInitializeBinaryFile called from fnNewFunctionToScalarList.");
+  for (const auto& message : ui.messages) EXPECT_NE(message.text, RISK_NOTHING_TEXT);
 }
 
 TEST_F(RiskAnalysisTest, CaptureChoiceGoesToTheInstalledAnalysis) {

@@ -1,6 +1,5 @@
 #include "data/tools/RiskAnalysis.h"
 
-#include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "data/DataSet.h"
 #include "data/DataSetOwner.h"
@@ -49,18 +48,16 @@ void fnRunRiskAnalysis(const RiskAnalysisChoice& choice) {
     if (captureZoneAnalysis()) captureZoneAnalysis()(choice.capture);
     return;
   }
-  functionrec* result = nullptr;
   if (choice.model == RISK_OTHER_MODEL) {
-    result = fnThresholdProbabilityOther(choice.conditions, choice.realisations, choice.title, choice.folder,
-                                         choice.useAnd, gridCellActivity());
-  } else {
-    const std::string model = choice.model;
-    const ThresholdMatch matches = [model](EDataSet& dataset, const thresholdrec& condition) {
-      const auto* d = dynamic_cast<const functionrec*>(&dataset);
-      return d && obDatasetMatchesName(condition.name, model, *d);
-    };
-    result = fnThresholdProbability(choice.conditions, fnGetModelTypeFromName(model), choice.solutions,
-                                    choice.title, choice.folder, choice.useAnd, matches, gridCellActivity());
+    fnThresholdProbabilityOther(choice.conditions, choice.realisations, choice.title, choice.folder, choice.useAnd,
+                                gridCellActivity());
+    return;
   }
-  if (!result) utMessage(MSG_WARNING, RISK_NOTHING_TEXT);
+  const std::string model = choice.model;
+  const ThresholdMatch matches = [model](EDataSet& dataset, const thresholdrec& condition) {
+    const auto* d = dynamic_cast<const functionrec*>(&dataset);
+    return d && obDatasetMatchesName(condition.name, model, *d);
+  };
+  fnThresholdProbability(choice.conditions, fnGetModelTypeFromName(model), choice.solutions, choice.title,
+                         choice.folder, choice.useAnd, matches, gridCellActivity());
 }

@@ -61,6 +61,5 @@ inline constexpr const char* RISK_NOTHING_TEXT = "The folder holds no results of
 
 // Runs the chosen analysis: over the realisations for "OTHER", over the model's solutions (each
 // condition testing the results the model's rule gives it) otherwise, or the installed capture-zone
-// analysis. The project is marked modified first. A threshold analysis without any run to count
-// makes nothing and says so.
+// analysis. The project is marked modified first.
 void fnRunRiskAnalysis(const RiskAnalysisChoice& choice);

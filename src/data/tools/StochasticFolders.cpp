@@ -7,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/DataSetOwner.h"
 #include "data/FileBackedDataSets.h"
+#include "data/tools/RiskAnalysis.h"
 #include "data/tools/RunStatistics.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
@@ -51,12 +52,16 @@ functionrec* store(const EDataSetList::ScalarSteps& steps, ETreeItem* parent, ED
 }
 
 // The probability dataset of the runs, with the reference dataset's steps, under the folder (the
-// 3D grid's root without one), made active and shown. Null when there is nothing to count.
+// 3D grid's root without one), made active and shown. Null when there is nothing to count, which
+// the user is told, or when the dataset could not be written, which its writer told.
 functionrec* storeProbability(ThresholdInput& input, functionrec* reference, const std::string& title,
                               ETreeItem* folder) {
   input.numValues = gridValueCount(true);
   // Without a run there is nothing to count: no dataset rather than one of zeros.
-  if (!reference || input.runs.empty() || input.numValues <= 0) return nullptr;
+  if (!reference || input.runs.empty() || input.numValues <= 0) {
+    utMessage(MSG_WARNING, RISK_NOTHING_TEXT);
+    return nullptr;
+  }
   reference->GetTimes(input.times);
   if (input.times.empty()) input.times.assign(std::max(reference->GetNumTimesteps(), 1), 0.0);
   EDataSetList::ScalarSteps steps = fnComputeThresholdProbability(input, title);

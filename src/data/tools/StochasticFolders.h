@@ -22,7 +22,8 @@ int fnStatisticalAnalysis(ETreeItem* folder);
 // The probability dataset named title under the folder (the 3D grid's root without one), from the
 // solution folders of the model among solutions. matches is the model's rule for which results a
 // condition tests (empty: every condition tests every dataset); activity holds the 3D grid's flag
-// per value and is written with every step. Null when there is no run or no reference dataset.
+// per value and is written with every step. Null when there is no run or no reference dataset (the
+// user is told there is nothing to analyse), or when the dataset could not be written.
 functionrec* fnThresholdProbability(const std::vector<thresholdrec>& conditions, int model,
                                     const std::vector<ETreeItem*>& solutions, const std::string& title,
                                     ETreeItem* folder, bool useAnd, const ThresholdMatch& matches,

@@ -431,7 +431,10 @@ bool ETreeItemFunc::ShowProperties() {
   if (!m_dataset || !m_list || !services().showInformation) return false;
   int nd = 0, nc = 0;
   GetOwnerCounts(nd, nc);
-  return services().showInformation(*m_dataset, GetValueKind(), nd, nc);
+  // The dialog may have renamed the dataset or changed its reference time: the project has to be saved.
+  if (!services().showInformation(*m_dataset, GetValueKind(), nd, nc)) return false;
+  if (services().setProjectModified) services().setProjectModified();
+  return true;
 }
 
 void ETreeItemFunc::Export() {

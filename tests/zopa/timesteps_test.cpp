@@ -5,9 +5,12 @@
 #include "zopa/ZopaAttributes.h"
 #include "zopa/ZopaDatasetReaders.h"
 #include "zopa/ZopaDatasets.h"
+#include "zopa/ZopaGrid.h"
 #include "zopa/ZopaGroups.h"
+#include "zopa/ZopaMesh.h"
 #include "zopa/ZopaQueries.h"
 #include "zopa/ZopaResult.h"
+#include "zopa/ZopaStringArrays.h"
 #include "zopa/ZopaTimesteps.h"
 
 #include <numeric>
@@ -180,6 +183,52 @@ TEST_F(TimestepsTest, UnionReadComesInIndexOrder) {
   const float expected[6] = {1, 4, 8, 101, 104, 108};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(values[i], expected[i]) << i;
   H5Gclose(group);
+}
+
+TEST_F(TimestepsTest, MeshesAndGridsGetADatasetsGroupWithTheirGuid) {
+  const hid_t file = newFile();
+  const struct {
+    const char* path;
+    hid_t (*create)(hid_t, const char*, hid_t*);
+    const char* guid;  // of the object's "PROPERTIES", none when null
+  } cases[] = {
+      {"Mesh", xfCreateMeshGroup, "5b1f7e3c-1111-4c2a-9d3e-0a1b2c3d4e5f"},
+      {"Grid", xfCreateGridGroup, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    hid_t object = -1;
+    ASSERT_GE(c.create(file, c.path, &object), 0);
+    if (c.guid) {
+      hid_t properties = -1;
+      ASSERT_GE(xfCreatePropertyGroup(object, &properties), 0);
+      xfiWriteStringDataset(properties, "Guid", c.guid);
+      H5Gclose(properties);
+    }
+    hid_t created = -1;
+    ASSERT_GT(xfOpenDatasetsGroup(object, &created), 0);
+    EXPECT_TRUE(xfiGroupIsOfType(created, XF_MULTI_DATASETS));
+    std::string guid;
+    EXPECT_EQ(xfReadGuid(created, &guid) >= 0, c.guid != nullptr);
+    if (c.guid) {
+      EXPECT_EQ(guid, c.guid);
+    }
+    hid_t scalars = -1;
+    xfCreateScalarDataset(created, "Head", "m", "d", -1, &scalars);
+    H5Gclose(scalars);
+    H5Gclose(created);
+    hid_t opened = -1;
+    ASSERT_GT(xfOpenDatasetsGroup(object, &opened), 0);
+    EXPECT_TRUE(xfiGroupIsOfType(opened, XF_MULTI_DATASETS));
+    EXPECT_GT(H5Lexists(opened, "Head", H5P_DEFAULT), 0) << "a second call opens the group it made";
+    H5Gclose(opened);
+    H5Gclose(object);
+  }
+  hid_t generic = -1;
+  xfCreateGenericGroup(file, "Folder", &generic);
+  hid_t none = -1;
+  EXPECT_EQ(xfOpenDatasetsGroup(generic, &none), XF_FAILURE);
+  H5Gclose(generic);
 }
 
 TEST_F(TimestepsTest, SetupToWriteRefusesAContainerOfAnotherGuid) {

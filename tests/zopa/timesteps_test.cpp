@@ -185,6 +185,49 @@ TEST_F(TimestepsTest, UnionReadComesInIndexOrder) {
   H5Gclose(group);
 }
 
+TEST_F(TimestepsTest, SeriesReadersCountTheirIndicesAsTheirInterfaceSays) {
+  // Three steps of four values: value v of step s is 10 s + v, its flag 1 when s + v is odd.
+  const hid_t scalars = scalarDataset();
+  for (int s = 0; s < 3; ++s) {
+    const std::vector<float> values = ramp(4, 10.0f * s);
+    ASSERT_GE(xfWriteScalarTimestep(scalars, s, 4, values.data()), 0);
+    unsigned char flags[4];
+    for (int v = 0; v < 4; ++v) flags[v] = static_cast<unsigned char>((s + v) % 2);
+    ASSERT_GE(xfWriteActivityTimestep(scalars, 4, flags), 0);
+  }
+  hid_t vectors = -1;
+  xfCreateVectorDataset(file_, "Velocity", "m/d", "d", -1, &vectors);
+  for (int s = 0; s < 3; ++s) {
+    std::vector<float> values;
+    for (int v = 0; v < 4; ++v) values.insert(values.end(), {10.0f * s + v, -1.0f});
+    ASSERT_GE(xfWriteVectorTimestep(vectors, s, 4, 2, values.data()), 0);
+  }
+  // Each reader asked for value 2 from step 1, two steps long, each counting as its interface says:
+  // the scalar series from 1 (value 1 of steps 0 and 1), the activity and vector series from 0.
+  float series[2], components[4];
+  double seriesDouble[2];
+  unsigned char flags[2];
+  ASSERT_GE(xfReadScalarValuesAtIndex(scalars, 2, 1, 2, series), 0);
+  ASSERT_GE(xfReadScalarValuesAtIndexDouble(scalars, 2, 1, 2, seriesDouble), 0);
+  ASSERT_GE(xfReadActiveValsAtIndex(scalars, 2, 1, 2, flags), 0);
+  ASSERT_GE(xfReadVectorValuesAtIndex(vectors, 2, 1, 2, 2, components), 0);
+  const struct {
+    const char* reader;
+    double got[2], expected[2];
+  } cases[] = {
+      {"scalar series", {series[0], series[1]}, {1, 11}},
+      {"scalar series as doubles", {seriesDouble[0], seriesDouble[1]}, {1, 11}},
+      {"activity series", {double(flags[0]), double(flags[1])}, {1, 0}},
+      {"vector series, x of each step", {components[0], components[2]}, {12, 22}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.got[0], c.expected[0]) << c.reader;
+    EXPECT_EQ(c.got[1], c.expected[1]) << c.reader;
+  }
+  H5Gclose(vectors);
+  H5Gclose(scalars);
+}
+
 TEST_F(TimestepsTest, MeshesAndGridsGetADatasetsGroupWithTheirGuid) {
   const hid_t file = newFile();
   const struct {

@@ -5,9 +5,12 @@
 #include "zopa/ZopaAttributes.h"
 #include "zopa/ZopaDatasetReaders.h"
 #include "zopa/ZopaDatasets.h"
+#include "zopa/ZopaGrid.h"
 #include "zopa/ZopaGroups.h"
+#include "zopa/ZopaMesh.h"
 #include "zopa/ZopaQueries.h"
 #include "zopa/ZopaResult.h"
+#include "zopa/ZopaStringArrays.h"
 #include "zopa/ZopaTimesteps.h"
 
 #include <numeric>
@@ -180,6 +183,95 @@ TEST_F(TimestepsTest, UnionReadComesInIndexOrder) {
   const float expected[6] = {1, 4, 8, 101, 104, 108};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(values[i], expected[i]) << i;
   H5Gclose(group);
+}
+
+TEST_F(TimestepsTest, SeriesReadersCountTheirIndicesAsTheirInterfaceSays) {
+  // Three steps of four values: value v of step s is 10 s + v, its flag 1 when s + v is odd.
+  const hid_t scalars = scalarDataset();
+  for (int s = 0; s < 3; ++s) {
+    const std::vector<float> values = ramp(4, 10.0f * s);
+    ASSERT_GE(xfWriteScalarTimestep(scalars, s, 4, values.data()), 0);
+    unsigned char flags[4];
+    for (int v = 0; v < 4; ++v) flags[v] = static_cast<unsigned char>((s + v) % 2);
+    ASSERT_GE(xfWriteActivityTimestep(scalars, 4, flags), 0);
+  }
+  hid_t vectors = -1;
+  xfCreateVectorDataset(file_, "Velocity", "m/d", "d", -1, &vectors);
+  for (int s = 0; s < 3; ++s) {
+    std::vector<float> values;
+    for (int v = 0; v < 4; ++v) values.insert(values.end(), {10.0f * s + v, -1.0f});
+    ASSERT_GE(xfWriteVectorTimestep(vectors, s, 4, 2, values.data()), 0);
+  }
+  // Each reader asked for value 2 from step 1, two steps long, each counting as its interface says:
+  // the scalar series from 1 (value 1 of steps 0 and 1), the activity and vector series from 0.
+  float series[2], components[4];
+  double seriesDouble[2];
+  unsigned char flags[2];
+  ASSERT_GE(xfReadScalarValuesAtIndex(scalars, 2, 1, 2, series), 0);
+  ASSERT_GE(xfReadScalarValuesAtIndexDouble(scalars, 2, 1, 2, seriesDouble), 0);
+  ASSERT_GE(xfReadActiveValsAtIndex(scalars, 2, 1, 2, flags), 0);
+  ASSERT_GE(xfReadVectorValuesAtIndex(vectors, 2, 1, 2, 2, components), 0);
+  const struct {
+    const char* reader;
+    double got[2], expected[2];
+  } cases[] = {
+      {"scalar series", {series[0], series[1]}, {1, 11}},
+      {"scalar series as doubles", {seriesDouble[0], seriesDouble[1]}, {1, 11}},
+      {"activity series", {double(flags[0]), double(flags[1])}, {1, 0}},
+      {"vector series, x of each step", {components[0], components[2]}, {12, 22}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.got[0], c.expected[0]) << c.reader;
+    EXPECT_EQ(c.got[1], c.expected[1]) << c.reader;
+  }
+  H5Gclose(vectors);
+  H5Gclose(scalars);
+}
+
+TEST_F(TimestepsTest, MeshesAndGridsGetADatasetsGroupWithTheirGuid) {
+  const hid_t file = newFile();
+  const struct {
+    const char* path;
+    hid_t (*create)(hid_t, const char*, hid_t*);
+    const char* guid;  // of the object's "PROPERTIES", none when null
+  } cases[] = {
+      {"Mesh", xfCreateMeshGroup, "5b1f7e3c-1111-4c2a-9d3e-0a1b2c3d4e5f"},
+      {"Grid", xfCreateGridGroup, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    hid_t object = -1;
+    ASSERT_GE(c.create(file, c.path, &object), 0);
+    if (c.guid) {
+      hid_t properties = -1;
+      ASSERT_GE(xfCreatePropertyGroup(object, &properties), 0);
+      xfiWriteStringDataset(properties, "Guid", c.guid);
+      H5Gclose(properties);
+    }
+    hid_t created = -1;
+    ASSERT_GT(xfOpenDatasetsGroup(object, &created), 0);
+    EXPECT_TRUE(xfiGroupIsOfType(created, XF_MULTI_DATASETS));
+    std::string guid;
+    EXPECT_EQ(xfReadGuid(created, &guid) >= 0, c.guid != nullptr);
+    if (c.guid) {
+      EXPECT_EQ(guid, c.guid);
+    }
+    hid_t scalars = -1;
+    xfCreateScalarDataset(created, "Head", "m", "d", -1, &scalars);
+    H5Gclose(scalars);
+    H5Gclose(created);
+    hid_t opened = -1;
+    ASSERT_GT(xfOpenDatasetsGroup(object, &opened), 0);
+    EXPECT_TRUE(xfiGroupIsOfType(opened, XF_MULTI_DATASETS));
+    EXPECT_GT(H5Lexists(opened, "Head", H5P_DEFAULT), 0) << "a second call opens the group it made";
+    H5Gclose(opened);
+    H5Gclose(object);
+  }
+  hid_t generic = -1;
+  xfCreateGenericGroup(file, "Folder", &generic);
+  hid_t none = -1;
+  EXPECT_EQ(xfOpenDatasetsGroup(generic, &none), XF_FAILURE);
+  H5Gclose(generic);
 }
 
 TEST_F(TimestepsTest, SetupToWriteRefusesAContainerOfAnotherGuid) {

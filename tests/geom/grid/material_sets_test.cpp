@@ -110,6 +110,21 @@ TEST_F(MaterialSetsTest, ASimulationHoldsItsRealizationsAndTheirProbabilities) {
   EXPECT_EQ(shares[2], (std::vector<float>{0.0f, 0.5f, 0.0f, 0.75f}));
 }
 
+// The copy of an inactive set becomes the active set: the cells take its ids, so that refreshing the
+// active set from the cells keeps them.
+TEST_F(MaterialSetsTest, ADuplicateBecomesActiveWithItsIdsInTheCells) {
+  mlEnsureActiveMaterialSet();
+  ETreeItem* folder = ptGet3DGridMatFolder();
+  ETreeItemMatSet* wells = mlNewMaterialSet("wells", {5, 5, 6, 6}, folder);
+  ASSERT_NE(wells, nullptr);
+  auto* copy = dynamic_cast<ETreeItemMatSet*>(wells->Duplicate(folder));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(activeSet(), copy);
+  EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{5, 5, 6, 6}));
+  mlEnsureActiveMaterialSet();
+  EXPECT_EQ(mlGetMaterialSetIds(*copy->GetDataSet()), (std::vector<int>{5, 5, 6, 6}));
+}
+
 TEST_F(MaterialSetsTest, DeletingTheSetsAppliesTheDefaultSetFirst) {
   mlEnsureActiveMaterialSet();
   mlNewMaterialSetSim("run", {{7, 7, 7, 7}}, ptGet3DGridMatFolder(), false);

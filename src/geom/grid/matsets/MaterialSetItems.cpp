@@ -86,7 +86,8 @@ ETreeItem* ETreeItemMatSet::Duplicate(ETreeItem* parent) {
   const std::vector<int> ids = mlGetMaterialSetIds(*GetDataSet());
   if (ids.empty()) return nullptr;
   ETreeItemMatSet* copy = mlNewMaterialSet(GetName(), ids, parent);
-  if (copy) copy->Activate();
+  // The active set is the one whose ids the cells hold: the copy's go into them.
+  if (copy) mlApplyMaterialSet(*copy);
   return copy;
 }
 

@@ -128,6 +128,72 @@ TEST_F(TextImportPagesTest, PumpingDataTurnsTheNoDataFlagOffAndHeadersNameTheDat
   for (const auto& [kind, shown] : filterShown) EXPECT_EQ(shown, kind == kTiScatter2D) << kind;
 }
 
+// What step 2 offers for each kind: the filter button, the no-data check, the name box and the
+// new-folder check with its label; for boreholes the name box follows the new-folder check.
+TEST_F(TextImportPagesTest, ControlsFollowTheChosenKind) {
+  struct Case {
+    const char* kind;
+    bool filter, noData, name, folder;
+  };
+  const Case cases[] = {
+      {kTiScatter2D, true, true, true, false},
+      {kTiScatter3D, false, true, true, false},
+      {kTiObservation, false, true, false, false},
+      {kTiTransientObservation, false, true, false, false},
+      {kTiWell, false, false, false, false},
+      {kTiPumping, false, false, false, false},
+      {kTiBorehole, false, false, false, true},
+      {kTiBoreholeSample, false, true, false, false},
+      {kTiTransientNode, false, true, false, false},
+      {kTiTransientPoint, false, true, false, false},
+      {kTiTransientArc, false, true, false, false},
+      {kTiTransientPolygon, false, false, false, false},
+  };
+  struct Seen {
+    int index = -1;
+    bool filter = false, noData = false, name = false, folder = false, nameInFolder = false;
+    std::string label, folderText;
+  };
+  std::map<std::string, Seen> seen;
+  ETextImportMapping mapping;
+  runToStep2(
+      "x y v\n1 2 3\n",
+      [&](CTextImportWiz& wizard) {
+        CDlgTextImportWiz2* step2 = wizard.Step2();
+        auto* folder = qobject_cast<QCheckBox*>(kitDialogItem(step2, 27));
+        for (const Case& c : cases) {
+          Seen& s = seen[c.kind];
+          s.index = step2->KindList()->findText(c.kind);
+          step2->SelectKind(s.index);
+          s.filter = !kitDialogItem(step2, 26)->isHidden();
+          s.noData = kitDialogItem(step2, kNoData)->isEnabled();
+          s.name = kitDialogItem(step2, 125)->isEnabled();
+          s.folder = !folder->isHidden();
+          s.folderText = folder->text().toStdString();
+          s.label = qobject_cast<QLabel*>(kitDialogItem(step2, 2005))->text().toStdString();
+          folder->setChecked(true);
+          s.nameInFolder = kitDialogItem(step2, 125)->isEnabled();
+          folder->setChecked(false);
+        }
+        static_cast<QDialog&>(wizard).reject();
+      },
+      mapping);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const Seen& s = seen[c.kind];
+    ASSERT_GE(s.index, 0);
+    EXPECT_EQ(s.filter, c.filter);
+    EXPECT_EQ(s.noData, c.noData);
+    EXPECT_EQ(s.name, c.name);
+    EXPECT_EQ(s.folder, c.folder);
+    EXPECT_EQ(s.label, c.folder ? "Folder name:" : "Name:");
+    if (c.folder) {
+      EXPECT_EQ(s.folderText, "Put in new folder");
+    }
+    EXPECT_EQ(s.nameInFolder, c.name || c.folder);
+  }
+}
+
 TEST_F(TextImportPagesTest, GridRowsFollowThePreviewAndTheHeadingRow) {
   const std::string fiveLines = "1 2\n3 4\n5 6\n7 8\n9 10\n";
   for (const bool headingRow : {false, true}) {

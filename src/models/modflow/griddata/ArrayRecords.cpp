@@ -37,6 +37,8 @@ int mfCopyArrayRec(arrayrec& target, const arrayrec& source) {
   try {
     target.values = source.values;
   } catch (const std::bad_alloc&) {
+    // A copy cut short would leave the target the values it held before, or part of the source's.
+    mfFreeArrayRecValues(target);
     return 0;
   }
   return static_cast<int>(target.values.size());

@@ -1,6 +1,7 @@
 // The transport layer record: construction, copies that own their matrices, and assignment.
 #include <gtest/gtest.h>
 
+#include "geom/meshrefine/AllocationFailures.h"
 #include "models/mt3d/Mt3dGridData.h"
 
 namespace {
@@ -46,6 +47,27 @@ TEST(TransportLayerRecord, ACopyOwnsSeparateMatricesAndAssignmentFollowsTheSourc
   target = same;
   EXPECT_EQ(target.prsity.values, source.prsity.values);
   EXPECT_EQ(target.sconc.size(), 2u);
+}
+
+// Out of memory while the porosity is copied: the target holds no porosity values rather than the
+// ones of the layer it held before, whatever allocation of the copy fails.
+TEST(TransportLayerRecord, AnArrayThatCannotBeCopiedIsLeftWithoutValues) {
+  mtlayerrec source;
+  source.prsity.kind = 1, source.prsity.value = 0.25;
+  source.prsity.values = {{0.1, 0.2}, {0.3, 0.4}};
+  for (long n : {1L, 2L, 3L}) {
+    SCOPED_TRACE(n);
+    mtlayerrec target;
+    target.prsity.values = {{9.0}};
+    failAllocationAfter(n);
+    target = source;
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(target.prsity.hasValues());
+    EXPECT_EQ(target.prsity.kind, 1);
+    EXPECT_EQ(target.prsity.value, 0.25);
+  }
 }
 
 }  // namespace

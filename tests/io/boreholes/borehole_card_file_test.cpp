@@ -10,6 +10,7 @@
 #include "base/text/GuidText.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/BoreholeFixture.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "map/bhxsect/BhXSect.h"
 #include "geom/meshrefine/AllocationFailures.h"
@@ -233,6 +234,14 @@ TEST_F(BoreholeCardFileTest, AnErrorNamesItsLineAndLeavesTheProjectAsItWas) {
     EXPECT_EQ(bhGetBoreholeList()->guid, oldGuid);
     EXPECT_EQ(bhGetDisplayOptions().width, 4.0);
   }
+}
+
+// The lines of a T-PROGS block count, so an error after the block names its own line.
+TEST_F(BoreholeCardFileTest, AnErrorAfterATprogsBlockNamesItsOwnLine) {
+  write("BHOLE\nBEGTPROGS\nNEWFORMAT\nMATIDS\t1\t2\t\nENDTPROGS\nWTE 3\n");
+  EXPECT_EQ(read(path_), 1);
+  EXPECT_EQ(lastMessage(), "WTE card on line 6 encountered before BEGH card.  Open aborted.");
+  tpDeleteSimulation();
 }
 
 // A BEGH before the open borehole's ENDH starts the next borehole; one left without contacts goes with

@@ -274,9 +274,13 @@ void BoreholeCardReader::ReadCard(std::string& line) {
     case CARD_ENDX:
       sections_.End(line_);
       break;
-    case CARD_BEGTPROGS:
+    case CARD_BEGTPROGS: {
+      // The block's lines count, so that a message after it names the right line.
+      const int before = ioGetLineNumber(file_);
       tpReadCards(file_);
+      line_ += ioGetLineNumber(file_) - before;
       break;
+    }
     default:
       break;
   }

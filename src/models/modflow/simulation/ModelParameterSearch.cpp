@@ -107,7 +107,7 @@ void scanFlowProperties(scan& s, const EMfSimulation& sim) {
 
 void scanBarriers(scan& s) {
   const mfhfbrec* barriers = mfBarrierData().get();
-  if (!barriers || !packageOn(mfiunitslots{}.hfb1)) return;
+  if (!barriers || !packageOn(mfIunitSlots().hfb1)) return;
   for (const mfhfblayerrec* layer = barriers->layers.get(); layer; layer = layer->next.get())
     for (const mfbarrierrec* b = layer->first.get(); b; b = b->next.get()) s.Value(kParamHFB, b->hydraulicCharacteristic);
 }
@@ -168,8 +168,8 @@ mfparameterlist mfFindModelParameters(const mfparameterlist& existing) {
   scanBarriers(s);
   if (data) {
     scanConductances(s, *data);
-    if (packageOn(mfiunitslots{}.rch1)) scanAreal(s, *data, kArealRecharge, kParamRecharge);
-    if (packageOn(mfiunitslots{}.evt1)) scanAreal(s, *data, kArealEtRate, kParamET);
+    if (packageOn(mfIunitSlots().rch1)) scanAreal(s, *data, kArealRecharge, kParamRecharge);
+    if (packageOn(mfIunitSlots().evt1)) scanAreal(s, *data, kArealEtRate, kParamET);
   }
   return std::move(s.found);
 }

@@ -86,6 +86,32 @@ TEST_F(ModelParametersTest, RechargeKeysCountOnlyInActiveColumns) {
   EXPECT_EQ(names(mfFindModelParameters({})), std::vector<std::string>{"RCH_5"});
 }
 
+// A package counts as on by its entry in the IUNIT table as the settings lay it out, which may move
+// it from its usual place.
+TEST_F(ModelParametersTest, RechargeIsOnByItsEntryInTheIunitTableAsSetUp) {
+  mfSetCellIbounds(std::vector<int32_t>(6, 1));
+  recharge(-5.0);
+  const mfiunitslots usual;
+  struct Restore {
+    ~Restore() { mfIunitSlots() = mfiunitslots{}; }
+  } restore;
+  mfIunitSlots().rch1 = 10;
+  struct Case {
+    const char* name;
+    int usualEntry, movedEntry;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"on at the moved entry", 0, 1, {"RCH_5"}},
+      {"on only at the usual entry", 1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mfPackages().basic->iunit[usual.rch1] = c.usualEntry;
+    mfPackages().basic->iunit[10] = c.movedEntry;
+    EXPECT_EQ(names(mfFindModelParameters({})), c.expected);
+  }
+}
+
 // The package writers bind a parameter to the cells whose stored value is its key, whatever the
 // period's multiplier: the key is found in the stored value too.
 TEST_F(ModelParametersTest, RechargeKeyIsTheStoredValueWhateverTheMultiplier) {

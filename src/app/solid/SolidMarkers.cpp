@@ -12,7 +12,7 @@
 void dpDrawSolidMarker(const solidrec& solid, const drColor& color) {
   dpMarkerDrawingScope marker(color);
   double x = 0.0, y = 0.0;
-  maWorldToScreen(solid.centroid, &x, &y);
+  maWorldToScreen(solid.GetCentre(), &x, &y);
   dpDrawSolidSquare(x, y);
   dpDrawMarkerName(solid.name, x, y, kSolidLabelDrop, color);
 }

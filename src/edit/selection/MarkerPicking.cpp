@@ -114,7 +114,7 @@ void sePickScatteredDataSet(int x, int y, bool makeActive) {
 void seFindClosestSolid(int x, int y, solidrec*& solid, bool& found) {
   const std::vector<solidrec*> solids = soGetSolids();
   const int index = findClosestMarker(
-      x, y, solids, [](const solidrec& s) { return s.centroid; }, [](const solidrec& s) { return s.name; }, true,
+      x, y, solids, [](const solidrec& s) { return s.GetCentre(); }, [](const solidrec& s) { return s.name; }, true,
       "Coincident solids picked, do you want \"%s\"?");
   found = index >= 0;
   solid = found ? solids[index] : nullptr;

@@ -51,7 +51,7 @@ bool seDragSelectSolids(int x, int y) {
   ScreenRect rect;
   if (!soGetFirstSolid() || !seiTrackBox(x, y, rect)) return true;
   for (solidrec* solid : soGetSolids())
-    if (seiInScreenRect(rect, solid->centroid)) {
+    if (seiInScreenRect(rect, solid->GetCentre())) {
       seToggleSolid(solid, false);
       seSetSelectionChanged(1);
     }
@@ -61,7 +61,7 @@ bool seDragSelectSolids(int x, int y) {
 
 void seSelectSolidsInPoly(const IntPoint2d* screen, int count) {
   for (solidrec* solid : soGetSolids())
-    if (!(solid->selectionFlags & SOLID_SELECTED) && seiPolygonTest(solid->centroid, nullptr, screen, count) > 0) {
+    if (!(solid->selectionFlags & SOLID_SELECTED) && seiPolygonTest(solid->GetCentre(), nullptr, screen, count) > 0) {
       seToggleSolid(solid, false);
       seSetSelectionChanged(1);
     }
@@ -89,7 +89,7 @@ void dpHighlightSolidMarker(const solidrec& solid, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
   drPixelModeScope screen;
   double x = 0.0, y = 0.0;
-  maWorldToScreen(solid.centroid, &x, &y);
+  maWorldToScreen(solid.GetCentre(), &x, &y);
   dpDrawSolidSquare(x, y);
   dpDrawMarkerNameOnly(solid.name, x, y, kSolidLabelDrop);
 }

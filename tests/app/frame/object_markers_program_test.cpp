@@ -40,7 +40,7 @@ const MarkerCase kObjectMarkersProgramCases[] = {
        return set->center;
      }},
     {"Solids", MK_SOLID, kToolSelectSolids, kToolSelectSolidXSections,
-     [] { return spAddPrimitiveSolid("cube", spBuildCubeList(CubeValues{}))->centroid; }},
+     [] { return spAddPrimitiveSolid("cube", spBuildCubeList(CubeValues{}))->GetCentre(); }},
 };
 
 class ObjectMarkersProgramTest : public RunningProgramFixture, public ::testing::WithParamInterface<MarkerCase> {

@@ -29,6 +29,8 @@ struct solidrec {
   solidrec& operator=(const solidrec&) = delete;
 
   std::string GetName() const { return name; }
+  // The middle of the solid's box: where its marker sits and where it is picked.
+  Point3d GetCentre() const { return {(min.x + max.x) / 2.0, (min.y + max.y) / 2.0, (min.z + max.z) / 2.0}; }
 
   solidrec* next = nullptr;
   int material = 1;

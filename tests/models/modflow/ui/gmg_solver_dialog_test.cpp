@@ -8,12 +8,15 @@
 #include "support/ModalDialogs.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/SpinButtonCtrlZELT.h"
 
 namespace {
 
-enum { kConstant = 50, kAdaptive = 2955, kIlu = 2952, kSgs = 2953 };
+enum { kConstant = 50, kAdaptive = 2955, kIlu = 2952, kSgs = 2953, kCoarsening = 10, kRelaxation = 21, kSpin = 3028 };
 
 QAbstractButton* button(QWidget* dialog, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id)); }
+int shownInt(QWidget* dialog, int id) { return dynamic_cast<CEditZELTInt*>(kitDialogItem(dialog, id))->GetInt(); }
 
 TEST(GmgSolverDialog, OpensOnTheDampingAndSmoothingAndOkKeepsThem) {
   ensureApplication();
@@ -51,6 +54,29 @@ TEST(GmgSolverDialog, OkGivesBackTheDampingChosen) {
     button(&dialog, IDC_KIT_OK)->click();
     EXPECT_EQ(dialog.Settings().dampingKind, chosen == kAdaptive ? 1 : 0);
   }
+}
+
+// The spin beside the coarsening moves it within 0 to 4, and the relaxation opens only at 4.
+TEST(GmgSolverDialog, TheCoarseningSpinOpensTheRelaxationAtFour) {
+  ensureApplication();
+  mfgmgsettings gmg;
+  gmg.coarsening = 3;
+  CDlgMF2KGMGSolver dialog(gmg);
+  dialog.show();
+  auto* spin = dynamic_cast<CSpinButtonCtrlZELT*>(kitDialogItem(&dialog, kSpin));
+  ASSERT_NE(spin, nullptr);
+  EXPECT_FALSE(kitDialogItem(&dialog, kRelaxation)->isEnabled());
+  const struct {
+    int direction, coarsening;
+    bool relaxation;
+  } steps[] = {{1, 4, true}, {1, 4, true}, {-1, 3, false}};
+  for (const auto& step : steps) {
+    spin->Step(step.direction);
+    EXPECT_EQ(shownInt(&dialog, kCoarsening), step.coarsening);
+    EXPECT_EQ(kitDialogItem(&dialog, kRelaxation)->isEnabled(), step.relaxation);
+  }
+  button(&dialog, IDC_KIT_OK)->click();
+  EXPECT_EQ(dialog.Settings().coarsening, 3);
 }
 
 }  // namespace

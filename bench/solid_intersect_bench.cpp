@@ -61,7 +61,7 @@ trilistrec* wavyBlock(int m) {
 
 void BM_IntersectionListsPerColumn(benchmark::State& state) {
   ptResetTree();
-  soResetSolidModule();
+  soDeleteAllSolids();
   soInstallSolidTreeItems();
   solidrec* solid = soNewSolid(true, "", "", nullptr);
   soSetSolidTriList(solid, wavyBlock(static_cast<int>(state.range(0))));
@@ -78,7 +78,7 @@ void BM_IntersectionListsPerColumn(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kColumns * kColumns);
   state.counters["triangles"] = soGetSolidTriangleCount(solid);
   goiFreeSolidTriangleIndex();
-  soResetSolidModule();
+  soDeleteAllSolids();
   ptResetTree();
 }
 

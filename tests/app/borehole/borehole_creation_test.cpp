@@ -65,7 +65,7 @@ class BoreholeCreationTest : public ::testing::Test {
     bxResetXSects();
     bhDeleteAllBoreholes();
     daDelete3DGridData(0);
-    soResetSolidModule();
+    soDeleteAllSolids();
     mlDeleteAllMaterials();
     ptResetTree();
   }

@@ -17,7 +17,7 @@ namespace {
 class SolidProjectTest : public ProjectRoundTripTest {
  protected:
   SolidProjectTest() : ProjectRoundTripTest("solid") {}
-  void dropObjects() override { soResetSolidModule(); }
+  void dropObjects() override { soDeleteAllSolids(); }
   void installObjects() override {
     soInstallSolidTreeItems();
     daInstallSolidProjectGroups();

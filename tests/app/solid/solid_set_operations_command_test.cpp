@@ -70,7 +70,7 @@ TEST_F(SetOperationsCommandTest, TwoSolidsGiveOneNamedResultAndDeleteTheTickedIn
       {"empty intersection", false, SG_INTERSECTION, 0, {"B"}},
   };
   for (const Case& c : cases) {
-    soResetSolidModule();
+    soDeleteAllSolids();
     selectedBox("A", 1, {0, 0, 0});
     selectedBox("B", 1, {0.5, 0, 0});
     if (c.operation == SG_INTERSECTION) soTranslateTriList(soGetSolidTriList(soGetSolids()[1]), {5, 0, 0});

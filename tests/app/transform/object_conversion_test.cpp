@@ -55,7 +55,7 @@ class ObjectConversionTest : public ::testing::Test {
   static void reset() {
     tnResetTinModule();
     bhDeleteAllBoreholes();
-    soResetSolidModule();
+    soDeleteAllSolids();
     scResetScatterModule();
     feDeleteAllCoverages(&feCoverageList);
     fcDeleteAllCoverageAtts();

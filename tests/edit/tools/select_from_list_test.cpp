@@ -24,7 +24,7 @@ class SelectFromListTest : public ::testing::Test {
   static void reset() {
     seUnselectAll(true);
     tnResetTinModule();
-    soResetSolidModule();
+    soDeleteAllSolids();
     scResetScatterModule();
     ptResetTree();
   }

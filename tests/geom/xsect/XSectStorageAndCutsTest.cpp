@@ -23,11 +23,11 @@ class XSectCuts : public XSectTest {
  protected:
   void SetUp() override {
     XSectTest::SetUp();
-    soResetSolidModule();
+    soDeleteAllSolids();
   }
   void TearDown() override {
     XSectTest::TearDown();
-    soResetSolidModule();
+    soDeleteAllSolids();
     zqCloseAllFiles();
     std::filesystem::remove_all(folder);
   }

@@ -10,7 +10,6 @@
 #include "geom/solid/items/SolidExport.h"
 #include "geom/solid/items/SolidProperties.h"
 #include "geom/solid/records/Solid.h"
-#include "geom/solid/records/SolidSelection.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -52,9 +51,8 @@ bool ETreeItemSolid::CanAccept(const ETreeItem* dragged) const {
 
 void ETreeItemSolid::DeleteObject() {
   if (!m_solid) return;
-  solidrec* solid = m_solid;
-  solid->treeItem = nullptr;
-  seRemoveSolidFromSelection(solid);
+  // The explorer deletes this node itself right after.
+  m_solid->treeItem = nullptr;
   soDeleteSolid(m_solid);
   setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);

@@ -184,8 +184,3 @@ void soSetAllSolidDisplayFlags() {
 
 void soSetTreeItemLink(SolidTreeItemLink link) { treeItemLink = std::move(link); }
 void soSetDisplayListRebuild(std::function<void(solidrec& solid)> rebuild) { displayListRebuild = std::move(rebuild); }
-
-void soResetSolidModule() {
-  soDeleteAllSolids();
-  loadWarned.clear();
-}

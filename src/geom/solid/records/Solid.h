@@ -107,6 +107,3 @@ void soSetTreeItemLink(SolidTreeItemLink link);
 // The display's rebuild of a solid's lists with force, so a solid that loses its triangles
 // disappears from the graphics.
 void soSetDisplayListRebuild(std::function<void(solidrec& solid)> rebuild);
-
-// Empties the list and the selection; the group counter keeps running (a new project; tests).
-void soResetSolidModule();

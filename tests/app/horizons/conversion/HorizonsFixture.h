@@ -45,7 +45,7 @@ class HorizonsTest : public ::testing::Test {
     bhDeleteAllBoreholes();
     tnResetTinModule();
     scResetScatterModule();
-    soResetSolidModule();
+    soDeleteAllSolids();
     me2DMesh().Reset();
     me3DMesh().Reset();
   }

@@ -59,7 +59,7 @@ class SolidColumnTest : public SolidTest {
     daDelete3DMeshData();
     daDelete2DMeshData();
     daDelete3DGridData(0);
-    soResetSolidModule();
+    soDeleteAllSolids();
     mlDeleteAllMaterials();
     ptResetTree();
   }

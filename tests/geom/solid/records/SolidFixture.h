@@ -17,10 +17,10 @@ class SolidTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ptResetTree();
-    soResetSolidModule();
+    soDeleteAllSolids();
   }
   void TearDown() override {
-    soResetSolidModule();
+    soDeleteAllSolids();
     ptResetTree();
     zqCloseAllFiles();
     std::filesystem::remove_all(folder);

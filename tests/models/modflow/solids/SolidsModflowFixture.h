@@ -24,7 +24,7 @@ class SolidsModflowFixture : public ModflowTreeFixture {
  protected:
   void SetUp() override {
     ModflowTreeFixture::SetUp();
-    soResetSolidModule();
+    soDeleteAllSolids();
     soInstallSolidTreeItems();
     goHufSettings() = {};
     goModflowSettings() = {};
@@ -32,7 +32,7 @@ class SolidsModflowFixture : public ModflowTreeFixture {
   void TearDown() override {
     goiFreeSolidTriangleIndex();
     goiFreeTemporaryElevationArrays();
-    soResetSolidModule();
+    soDeleteAllSolids();
     mlDeleteAllMaterials();
     goSetSolidsToModflowDialog({});
     goSetSolidToHufDialog({});

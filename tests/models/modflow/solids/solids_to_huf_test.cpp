@@ -49,7 +49,7 @@ TEST_F(SolidsToHuf, EachRunOfOneMaterialDownAColumnIsAUnit) {
     for (const auto& b : c.boxes) box(-1, 21, -1, 11, b[0], b[1], static_cast<int>(b[2]));
     EXPECT_TRUE(goSolidsToHUF(nullptr)) << c.label;
     EXPECT_EQ(hufUnitSummaries(), c.expected) << c.label;
-    soResetSolidModule();
+    soDeleteAllSolids();
     mfDeleteSimulation(false);
     daDelete3DGridData(0);
   }
@@ -62,7 +62,7 @@ TEST_F(SolidsToHuf, AColumnWithoutSolidsCopiesItsNeighbourAndNoDataAnywhereEnds)
   ASSERT_TRUE(goSolidsToHUF(nullptr));
   EXPECT_EQ(hufUnitSummaries(), (std::vector<hufunitsummary>{{1, 4, {30, 30, 30}, {30, 30, 30}}}));
 
-  soResetSolidModule();
+  soDeleteAllSolids();
   box(100, 110, 100, 110, 0, 30, 4);
   ASSERT_TRUE(goSolidsToHUF(nullptr));
   EXPECT_TRUE(hufUnitSummaries().empty());

@@ -56,7 +56,7 @@ TEST_F(SolidsToModflow, ALayerRangeOutsideTheGridStopsBeforeAnyCellChanges) {
     EXPECT_FALSE(goiConvertSolidsToModflow(solidsRoot()));
     EXPECT_TRUE(asked(c.message)) << c.message;
     EXPECT_EQ(tops(), before);
-    soResetSolidModule();
+    soDeleteAllSolids();
     mfDeleteSimulation(false);
     daDelete3DGridData(0);
     ui.messages.clear();
@@ -76,7 +76,7 @@ TEST_F(SolidsToModflow, OnlyATolerantSmoothingBelow100EvensOutTheColumnsNoSolidR
     for (std::size_t n = 0; n < after.size(); ++n)
       if (ge3DGrid().cells[n]->j() == 2 && after[n] != before[n]) ++changedOutside;
     EXPECT_EQ(changedOutside > 0, tolerance < 100.0) << tolerance;
-    soResetSolidModule();
+    soDeleteAllSolids();
     mfDeleteSimulation(false);
     daDelete3DGridData(0);
   }

@@ -28,11 +28,11 @@ class SolidsDialogsTest : public ModflowFixture {
   void SetUp() override {
     ModflowFixture::SetUp();
     ptResetTree();
-    soResetSolidModule();
+    soDeleteAllSolids();
     soInstallSolidTreeItems();
   }
   void TearDown() override {
-    soResetSolidModule();
+    soDeleteAllSolids();
     daDelete3DGridData(0);  // the grid lets go of its root before the tree goes
     ptResetTree();
     ModflowFixture::TearDown();

@@ -1,13 +1,40 @@
-// The GMG and LMG package files written from their records and read back.
+// The SIP, PCG2 and SOR files written from their records; the GMG and LMG package files written from
+// their records and read back.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "Mf2kFileFixture.h"
 #include "base/io/LineReader.h"
+#include "models/modflow/mf2kfiles/SipPcgSorFiles.h"
 #include "models/modflow/mf2kfiles/SolverFiles.h"
+#include "models/modflow/simulation/PackageRecords.h"
 
 namespace {
 
 using Mf2kSolverFiles = Mf2kFileFixture;
+
+TEST_F(Mf2kSolverFiles, SipPcgAndSorWriteTwoLinesFromTheirRecords) {
+  mfpcg2rec pcg;
+  pcg.mxiter = 50;
+  pcg.iter1 = 30;
+  pcg.sameDecomposition = 0.5;
+  const struct {
+    const char* name;
+    std::function<int(const std::string&)> exportTo;
+    const char* text;
+  } cases[] = {
+      {"a.sip", [](const std::string& p) { return mfExportSIP(mfsiprec{}, p); }, "50 5\n 1.0 0.001 1 0.0 0\n"},
+      {"a.pcg", [&pcg](const std::string& p) { return mfExportPCG2(pcg, p); }, "50 30 1\n 0.01 0.01 1.0 0 0 0 0.5\n"},
+      {"a.sor", [](const std::string& p) { return mfExportSOR(mfssorrec{}, p); }, "50\n 1.0 0.001 0\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.exportTo(path(c.name)), 1) << c.name;
+    EXPECT_EQ(read(c.name), c.text);
+    // The package set writer names the file in its one report of what it could not write.
+    EXPECT_EQ(c.exportTo(path(std::string("no/such/") + c.name)), 0) << c.name;
+  }
+}
 
 TEST_F(Mf2kSolverFiles, LmgAccelerationTypesWriteTheirDampValue) {
   const struct {

@@ -11,6 +11,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/Mf2kParam.h"
@@ -49,6 +50,35 @@ TEST_F(PackageImport, DisGivesUnitsWidthsElevationsAndTheSteadyPeriod) {
   EXPECT_EQ(mfPackages().basic->title1, "Model A");
   EXPECT_EQ(mfPackages().basic->title2, "");
   EXPECT_EQ(arraysOf(kArrayStartingHeads)[0][2][2], 5.0);
+}
+
+// Heading lines are those that begin with '#'; the first other line holds the options, in any case.
+TEST_F(PackageImport, Bas6HeadingsAndOptionsLine) {
+  const std::string arrays = "CONSTANT 1\nCONSTANT 1\nCONSTANT 1\n-999.0\nCONSTANT 5.0\nCONSTANT 5.0\nCONSTANT 5.0\n";
+  const std::string fixedPcg = "        20        30         1\n     0.001     0.001       1.0         2         1"
+                               "         0       1.0\n";
+  const struct {
+    std::string basic;
+    const char* title1;
+    const char* title2;
+    unsigned char free;
+    float noFlow;
+  } cases[] = {
+      {"FREE chtoch\n" + arrays, "", "", 1, -999.0f},
+      {"#one\n#two\nChToCh\n" + arrays, "one", "two", 0, -999.0f},
+      {"#one\nXSECTION free\n-77.0\n", "one", "", 1, -77.0f},  // no IBOUND and no starting heads
+  };
+  for (const auto& c : cases) {
+    reset();
+    files["m.ba6"] = c.basic;
+    if (!c.free) files["m.pcg"] = fixedPcg;
+    ASSERT_EQ(importSet(), "") << c.basic;
+    const mfbasicrec& basic = *mfPackages().basic;
+    EXPECT_EQ(basic.title1, c.title1) << c.basic;
+    EXPECT_EQ(basic.title2, c.title2) << c.basic;
+    EXPECT_EQ(mfiFreeFormat(), c.free) << c.basic;
+    EXPECT_EQ(basic.noFlowHead, c.noFlow) << c.basic;
+  }
 }
 
 TEST_F(PackageImport, DisCodesAndBedsAsTheFileGivesThem) {

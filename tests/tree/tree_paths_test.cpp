@@ -73,6 +73,10 @@ TEST_F(TreePathsTest, MaterialSetAndHufLookupsLookInTheFirstFolderOnly) {
   found = {hk};
   ptGetHufSimItems(found);
   EXPECT_EQ(found, (std::vector<ETreeItem*>{hk, hufSim})) << "the HUF list is not emptied";
+  ETreeItem* hufSet = add<TestObjectNode>(hufSim, TI_HUFDATA, "huf set", 0);
+  EXPECT_EQ(ptGetActiveHufSetItem(), nullptr);
+  hufSet->MakeActive();
+  EXPECT_EQ(ptGetActiveHufSetItem(), hufSet);
 }
 
 TEST_F(TreePathsTest, TextFileNodesBelowANodeAreDeleted) {

@@ -15,6 +15,15 @@ void addChildrenOfKind(const ETreeItem* folder, int kind, std::vector<ETreeItem*
   for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c))
     if (c->GetKind() == kind) items.push_back(c);
 }
+
+ETreeItem* activeItemOfKind(const ETreeItem* folder, int kind) {
+  if (!folder) return nullptr;
+  std::vector<ETreeItem*> items;
+  ptFindItemsOfKind(folder, kind, items);
+  for (ETreeItem* item : items)
+    if (ptIsActiveItem(item)) return item;
+  return nullptr;
+}
 }  // namespace
 
 ETreeItem* ptFindItemByFullPath(const std::string& path) {
@@ -40,15 +49,9 @@ void ptReversePath(std::string& path) {
   path = ptJoinItemPath(names);
 }
 
-ETreeItem* ptGetActiveMaterialSetItem() {
-  ETreeItem* folder = ptGet3DGridMatFolder();
-  if (!folder) return nullptr;
-  std::vector<ETreeItem*> sets;
-  ptFindItemsOfKind(folder, TI_3DGRIDMATSET, sets);
-  for (ETreeItem* set : sets)
-    if (ptIsActiveItem(set)) return set;
-  return nullptr;
-}
+ETreeItem* ptGetActiveMaterialSetItem() { return activeItemOfKind(ptGet3DGridMatFolder(), TI_3DGRIDMATSET); }
+
+ETreeItem* ptGetActiveHufSetItem() { return activeItemOfKind(ptGetHufDataFolder(), TI_HUFDATA); }
 
 void ptGetMaterialSetSimItems(std::vector<ETreeItem*>& items) {
   items.clear();

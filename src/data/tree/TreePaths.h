@@ -18,6 +18,8 @@ void ptReversePath(std::string& path);
 
 // The active material set (kind 18) in the 3D grid's material-set folder, or null.
 ETreeItem* ptGetActiveMaterialSetItem();
+// The active HUF set (kind 21) in the HUF folder, or null.
+ETreeItem* ptGetActiveHufSetItem();
 // Empties the list, then adds the material-set simulations (kind 17) directly in that folder.
 void ptGetMaterialSetSimItems(std::vector<ETreeItem*>& items);
 // Adds, without emptying the list, the HUF simulations (kind 20) directly in the HUF folder.

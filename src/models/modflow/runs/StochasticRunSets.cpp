@@ -112,8 +112,11 @@ bool prepareParameterRuns(EMfSimulation& s, int count) {
 bool prepareSetRuns(EMfSimulation& s, int count) {
   const std::string& folderPath = setFolderPath(s);
   if (folderPath.empty()) return false;
+  // The set current before the runs is the one the model gets back when the runs are closed.
   if (s.sto1 == kStochasticMaterialSets)
     s.stochasticRun.currentMaterialSet = ptGetItemNamePath(ptGetActiveMaterialSetItem());
+  else
+    s.stochasticRun.currentHufSet = ptGetItemNamePath(ptGetActiveHufSetItem());
   const ETreeItem* folder = ptFindItemByFullPath(folderPath);
   const ETreeItem* first = folder ? ptGetFirstChildItem(folder) : nullptr;
   if (!first) return false;

@@ -305,7 +305,7 @@ TEST_F(StochasticRunSetsTest, MaterialSetsAreMadeCurrentOneAfterTheOther) {
   EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(cells, 2));
 }
 
-TEST_F(StochasticRunSetsTest, HufSetsAreLoadedOneAfterTheOther) {
+TEST_F(StochasticRunSetsTest, HufSetsAreLoadedOneAfterTheOtherAndTheSetBeforeComesBack) {
   buildModel();
   EMfSimulation& s = *mfSimulation();
   s.usesLpf = false;
@@ -314,7 +314,7 @@ TEST_F(StochasticRunSetsTest, HufSetsAreLoadedOneAfterTheOther) {
   mfhufunitrec& unit = mfAppendHufUnit(huf, 4);
   unit.name = "sand";
   unit.arrays[kHufTop] = {kStochasticRunSetsRows, kStochasticRunSetsColumns, std::vector<double>(kStochasticRunSetsRows * kStochasticRunSetsColumns, 0.0)};
-  unit.arrays[kHufThickness] = {kStochasticRunSetsRows, kStochasticRunSetsColumns, std::vector<double>(kStochasticRunSetsRows * kStochasticRunSetsColumns, 20.0)};
+  unit.arrays[kHufThickness] = {kStochasticRunSetsRows, kStochasticRunSetsColumns, std::vector<double>(kStochasticRunSetsRows * kStochasticRunSetsColumns, 5.0)};
   mfBuildHufUnitDatasets();
   ETreeItem* run = mfNewHufSimItem("Run", ptGetHufDataFolder());
   ASSERT_TRUE(run);
@@ -334,6 +334,9 @@ TEST_F(StochasticRunSetsTest, HufSetsAreLoadedOneAfterTheOther) {
     EXPECT_EQ(mfGetHUFData()->units[0].arrays[kHufThickness].values.front(), 10.0 * realisation);
     EXPECT_TRUE(std::filesystem::exists(path("model00" + std::to_string(realisation) + ".huf")));
   }
+  // Closed without reading the solutions, the model gets back the units it had before the runs.
+  EXPECT_TRUE(s.RestoreAfterStochasticRuns(false));
+  EXPECT_EQ(mfGetHUFData()->units[0].arrays[kHufThickness].values.front(), 5.0);
 }
 
 TEST_F(StochasticRunSetsTest, TheSecondRealisationRunsInModflow2000) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-Point3d breaklinesAt(const vertexrec* v) { return {v->x, v->y, v->z}; }
+Point3d pointOf(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
 // Swaps the diagonal of the two triangles beside s-e; false when their quadrilateral is not convex.
 bool swapEdge(vertexlistrec& vertices, vertexrec* s, vertexrec* e, tintrianglerec*& first, tintrianglerec*& second,
@@ -30,13 +30,13 @@ bool swapEdge(vertexlistrec& vertices, vertexrec* s, vertexrec* e, tintrianglere
 // The first vertex other than a and b in the diametral circle of a-b and not on its line.
 vertexrec* firstVertexInDiametralCircle(const vertexlistrec& vertices, const vertexrec* a, const vertexrec* b) {
   for (vertexrec* v = vertices.head; v; v = v->next)
-    if (v != a && v != b && bkiPointInDiametralCircle(a, b, v) && !gmPointOnLine(breaklinesAt(a), breaklinesAt(b), v->x, v->y, gmTolerance))
+    if (v != a && v != b && bkiPointInDiametralCircle(a, b, v) && !gmPointOnLine(pointOf(a), pointOf(b), v->x, v->y, gmTolerance))
       return v;
   return nullptr;
 }
 
 // The triangle holding (x, y): a walk from one of the segment start's triangles, then every triangle.
-// The walk starts there rather than breaklinesAt the program's point-location hint, which may lie in another TIN.
+// The walk starts there rather than at the program's point-location hint, which may lie in another TIN.
 tintrianglerec* triangleHolding(vertexlistrec& vertices, trianglelistrec& triangles, const vertexrec* start, double x,
                                 double y) {
   swSetTinSource(&vertices, &triangles);
@@ -134,7 +134,7 @@ void bkPreProcessBreaklineForSwapping(bkvertexstring& string, bool& failed) {
     for (;;) {
       vertexrec* onLine = nullptr;
       for (vertexrec* c : {crossing.start, crossing.end})
-        if (!onLine && gmPointOnLine(breaklinesAt(a), breaklinesAt(b), c->x, c->y, gmTolerance)) onLine = c;
+        if (!onLine && gmPointOnLine(pointOf(a), pointOf(b), c->x, c->y, gmTolerance)) onLine = c;
       if (onLine) {
         string.insert(string.begin() + static_cast<std::ptrdiff_t>(i) + 1, onLine);
         break;

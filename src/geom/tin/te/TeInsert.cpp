@@ -139,6 +139,8 @@ int teWalkToPoint(int p, int& t, const Point3d* points, const int* tri, const in
       int blocked = 0;
       for (int k = 0; k < 3; ++k)
         if (((on & (1 << k)) && !teEdgeIsFree(freeCounts, t, k)) || d[k] <= -tol) blocked |= 1 << k;
+      // A lone edge the point lies beyond would read as the edge it lies on, and be split there.
+      if (singleBit(blocked) && !(blocked & on)) return 7;
       return blocked == 0 && singleBit(on) ? on : blocked;
     }
     previous = t;

@@ -6,8 +6,8 @@
 // Walks from triangle t toward point p across edges the point lies beyond (edge 2 before 1 before 0),
 // keeping to neighbours whose normals agree within 0.99. Returns -1 to -3 when p is corner 0 to 2 of
 // the triangle reached, 0 when p lies inside it, 1, 2 or 4 when p lies on edge 0, 1 or 2 of it, 7 when
-// p lies outside (or t < 0), and else the mask of edges that block it (fixed edges p lies on, edges p
-// lies beyond).
+// p lies outside (beyond edges and on none, or beyond a lone blocking edge; or t < 0), and else the
+// mask of edges that block it (fixed edges p lies on, edges p lies beyond).
 int teWalkToPoint(int p, int& t, const Point3d* points, const int* tri, const int* adj, const double* normals,
                   const int* freeCounts);
 // Makes point p a vertex: splits the triangle or the edge(s) it lies on (halves keep their kind, new

@@ -288,6 +288,40 @@ TEST_F(EngineTest, IdwWithGradientsFromQuadraticsIsExactOnAPlane) {
   }
 }
 
+TEST_F(EngineTest, QuadraticNodalFitsRecoverAQuadraticAndLeaveSingularVerticesAtZero) {
+  // f = 1 + 2x + 3y + x^2/2 + xy + y^2/4: at (x, y) the coefficients of dx, dy, dx^2, dx dy, dy^2.
+  auto quadratic = [](double x, double y) { return 1 + 2 * x + 3 * y + 0.5 * x * x + x * y + 0.25 * y * y; };
+  addGrid(5, quadratic);
+  trTriangulateTinVertices(vertices, triangles);
+  inGet2DVariables().idw.nodalCount = 16;
+  for (int scheme : {0, 1}) {
+    ASSERT_TRUE(inSetupUArray(vertices.count));
+    ASSERT_TRUE(iniComputeQuadraticsUsingLeastSquares(vertices, scheme));
+    for (const vertexrec* v = vertices.head; v; v = v->next) {
+      const double* a = iniCoefficients(*v);
+      const double expected[5] = {2 + v->x + v->y, 3 + v->x + 0.5 * v->y, 0.5, 1, 0.25};
+      for (int c = 0; c < 5; ++c) EXPECT_NEAR(a[c], expected[c], 1e-6) << "scheme " << scheme << " a" << c + 1;
+    }
+  }
+  vrClearTriangleLinks(vertices);
+  trFreeTriangleList(triangles);
+
+  // Points on one line leave every system without a pivot: each vertex keeps zeros, and the fit
+  // still succeeds.
+  vertexlistrec line;
+  for (int i = 0; i < 6; ++i) {
+    vertexrec* p = nullptr;
+    vrAddVertex(line, p, true);
+    p->x = i, p->scalarValue = static_cast<float>(i * i);
+  }
+  ASSERT_TRUE(inSetupUArray(line.count));
+  for (const vertexrec* v = line.head; v; v = v->next) iniCoefficients(*v)[0] = 5;
+  ASSERT_TRUE(iniComputePartialsUsingQuadratics(line, 0));
+  for (const vertexrec* v = line.head; v; v = v->next)
+    EXPECT_EQ(iniCoefficients(*v)[0], 0.0) << "vertex " << v->id;
+  vrFreeVertexList(line);
+}
+
 }  // namespace
 
 namespace {

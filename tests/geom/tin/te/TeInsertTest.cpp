@@ -105,3 +105,18 @@ TEST(TeInsert, EdgesAreFoundWithTheirDirection) {
     }
   }
 }
+
+TEST(TeInsert, APointOutsideTheFaceOnTheLineOfAnInnerEdgeIsRefusedAndChangesNothing) {
+  // Beyond either end of the free diagonal: the walk stops at a hull edge the point lies beyond.
+  for (const Point3d& outside : {Point3d{2, 2, 0}, Point3d{-1, -1, 0}}) {
+    SCOPED_TRACE(outside.x);
+    SquareFace face(false);
+    face.points.push_back(outside);
+    const std::vector<int> tri = face.tri, adj = face.adj, freeCounts = face.freeCounts;
+    EXPECT_EQ(face.insert(static_cast<int>(face.points.size()) - 1), -1);
+    EXPECT_EQ(face.count, 2);
+    EXPECT_EQ(face.tri, tri);
+    EXPECT_EQ(face.adj, adj);
+    EXPECT_EQ(face.freeCounts, freeCounts);
+  }
+}

@@ -40,6 +40,7 @@ bool copyActivity(functionrec& dataSet, int firstStep, int steps, std::vector<st
 void addDataSet(scatterrec& set, int kind, EDataSetList::ScalarSteps steps,
                 const std::vector<std::vector<unsigned char>>& activity) {
   steps.flags = activity;
+  steps.nc = set.points.count;
   EDataSetNodePool pool;
   set.points.scalars.NewScalarDataSet(kind, steps, set.treeItem, pool.Make(false));
 }
@@ -52,21 +53,24 @@ void scJackKnife(int scatterKind, bool noDialog) {
   functionrec* dataSet = nullptr;
   int firstStep = 0;
   if (!scCheckSetForInterpolation(set, options, dataSet, firstStep)) return;
-  const int n = set->points.count;
-  if (options.recordWeights) inBeginWeightRecording(n, n);
+  if (options.recordWeights) inBeginWeightRecording(set->points.count, set->points.count);
   std::string name = options.GetDefaultDataSetName();
   if (!options.recordWeights && !noDialog) {
     EInterpOptions edited = options;
     const InterpToObjectDialog& dialog = scGetInterpToObjectDialog();
     if (!dialog || !dialog("Jackknife", edited, scatterKind, name)) return;
     options = edited;
+    // The dialog may settle on another step (or set): the estimates belong to the source the runs take.
+    set = options.FindScatterSet();
+    if (!scCheckSetForInterpolation(set, options, dataSet, firstStep)) return;
   }
+  const int n = set->points.count;
   const int steps = options.allTimeSteps ? dataSet->GetNumTimesteps() : 1;
   sciInterpResults estimates;
   if (!sciCreateInterpScalarArrays(estimates, steps, n, options)) return;
   std::vector<std::vector<unsigned char>> activity;
-  if (!copyActivity(*dataSet, options.allTimeSteps ? 0 : firstStep, steps, activity)) return;
-  for (int k = 0; k < steps; ++k) estimates.times[k] = dataSet->GetTime(options.allTimeSteps ? k : firstStep);
+  if (!copyActivity(*dataSet, firstStep, steps, activity)) return;
+  for (int k = 0; k < steps; ++k) estimates.times[k] = dataSet->GetTime(firstStep + k);
   const bool hasErrors = !estimates.errors.empty();
 
   EProgress progress;

@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/scatter/InterpolateToObject.h"
 #include "app/scatter/Jackknife.h"
 #include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "data/DataSetNode.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeItem.h"
@@ -158,3 +160,53 @@ TEST(JackknifeStatisticsTest, ComparedPointsOnly) {
 }
 
 }  // namespace
+
+// A point inactive in the interpolated step stays inactive in the estimates, which carry that step's
+// time. The dialog may clear "Use all time steps"; the step it then shows is the one interpolated.
+TEST_F(JackknifeTest, TheInterpolatedStepGivesTimeAndActivity) {
+  struct Case {
+    const char* name;
+    bool allStepsBeforeDialog;
+    bool dialog;
+  };
+  const Case cases[] = {{"one step, no dialog", false, false}, {"all steps cleared in the dialog", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scatterrec& set = readSet("SCAT2D\nXYD 6 wells 1 conc\n0 0 1\n10 0 2\n0 10 3\n10 10 4\n5 5 2.5\n12 4 3\n");
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    steps.times = {0.0, 5.0, 10.0};
+    steps.values.assign(3, {1.0f, 2.0f, 3.0f, 4.0f, 2.5f, 3.0f});
+    steps.flags = {{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1}};
+    steps.nc = 6;
+    functionrec* head = set.points.scalars.NewScalarDataSet(SCATTER_KIND_2D, steps, nullptr, nullptr);
+    ASSERT_NE(head, nullptr);
+    set.points.scalars.SetActive(head);
+    head->SetCurrentTimestep(2);
+    gInterpOptions2D() = EInterpOptions(true, false);
+    gInterpOptions2D().SetMethod(IN_IDW);
+    gInterpOptions2D().idw.nodalFunction = 0;
+    gInterpOptions2D().allTimeSteps = c.allStepsBeforeDialog;
+    scSetInterpToObjectDialog([](const std::string&, EInterpOptions& options, int, std::string& name) {
+      options.allTimeSteps = false;  // as unticked in the dialog, which shows the active step
+      options.SetTime(10.0);
+      name = "estimates";
+      return true;
+    });
+    scJackKnife(SCATTER_KIND_2D, !c.dialog);
+    scSetInterpToObjectDialog({});
+    functionrec* estimates = set.points.scalars.head();
+    while (estimates->next) estimates = estimates->next.get();
+    ASSERT_EQ(estimates->GetName(), c.dialog ? "estimates" : "head_10.00idw_const");
+    ASSERT_EQ(estimates->GetNumTimesteps(), 1);
+    EXPECT_EQ(estimates->GetTime(0), 10.0);
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    ASSERT_TRUE(estimates->GetScalarValues(0, values, active));
+    EXPECT_EQ(active, (std::vector<unsigned char>{0, 1, 1, 1, 1, 1}));
+    EXPECT_NEAR(values[4], 2.5f, 1.0f);  // the centre from its active neighbours
+    for (const auto& message : ui.messages) ADD_FAILURE() << message.text;
+    scatterrec* made = &set;
+    scDeleteScatterSet(scGet2DScatterList(), made);
+  }
+}

@@ -92,6 +92,44 @@ TEST_F(BcChecks, ATinyStreamStageIsZeroAndComputedStagesNeedWidthSlopeRoughness)
   EXPECT_EQ(run(mfiCheckStream, true), (Records{{-13, -1, -1}, {-2, -1, -1}}));
 }
 
+// The stream's warnings besides its reach values: an empty package, reaches in inactive cells, and
+// the flows of the segments that take water from an upstream one (a top segment's flow is not tested).
+TEST_F(BcChecks, StreamWarningsForNoReachesInactiveReachesAndDiversionFlows) {
+  const struct {
+    const char* name;
+    bool reach, inactive, suppress;
+    Records expected;  // a first number 0 stands for the reach's cell
+  } cases[] = {
+      {"no reach", false, false, false, {{-13, -1, -1}, {59, -1, -1}, {-2, -1, -1}}},
+      {"no reach, suppressed", false, false, true, {{-13, -1, -1}, {-2, -1, -1}}},
+      {"inactive reach",
+       true,
+       true,
+       false,
+       {{-13, -1, -1}, {75, 0, -1}, {65, 2, 1}, {66, 2, 2}, {-2, -1, -1}}},
+      {"active reach", true, false, false, {{-13, -1, -1}, {65, 2, 1}, {66, 2, 2}, {-2, -1, -1}}},
+      {"active reach, suppressed", true, false, true, {{-13, -1, -1}, {-2, -1, -1}}},
+  };
+  for (const auto& c : cases) {
+    simulation(1, 2, 1, 2);
+    ASSERT_TRUE(mfInitializeStream());
+    mcAllowHiddenCellSelection = 0;
+    const int reach = id(1, 2, 1);
+    if (c.inactive) cell(1, 2, 1).ibound = 0;
+    if (c.reach) {
+      const std::vector<BcCellSeries> series(7, BcCellSeries{{1.0, 1.0}});
+      ASSERT_TRUE(mfModelData()->AddStreamCells({reach}, {""}, {""}, {1.0}, {6}, {1}, series));
+      // Segment 1 is a top segment with no flow; segment 2 diverts from it.
+      ASSERT_TRUE(mfModelData()->SetStreamSegments({1, 2}, {{0.0, 0.0}, {0.0, -3.0}}, {{}, {}}, {0, 1}));
+    }
+    Records expected = c.expected;
+    for (mcErrorRecord& r : expected)
+      if (r.first == 0) r.first = reach;
+    EXPECT_EQ(run(mfiCheckStream, c.suppress), expected) << c.name;
+    EXPECT_EQ(mcAllowHiddenCellSelection, c.inactive ? 1 : 0) << c.name;
+  }
+}
+
 // A negative conductance names a parameter of the package by its value truncated toward zero; only a
 // parameter of that package excuses it.
 TEST_F(BcChecks, ANegativeConductanceIsAnErrorUnlessItsPackageHasAParameterOfThatKey) {

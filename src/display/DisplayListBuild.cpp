@@ -1,9 +1,11 @@
 #include "display/DisplayListBuild.h"
 
 #include "core/drawing/DrawCallbacks.h"
+#include "core/drawing/DispAtt.h"
 #include "display/DispException.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/DisplayLists.h"
+#include "wingui/draw/Text.h"
 #include "wingui/events/EventQueue.h"
 
 namespace {
@@ -35,6 +37,11 @@ void dpCheckEscape() {
 bool dpIsDrawingInProgress() { return drawingInProgress; }
 void dpSetDrawingInProgress(bool on) { drawingInProgress = on; }
 
+std::optional<FontHandle> dpTextFont(const EDispAtt& att) {
+  if (att.GetKind() != kAttFont) return std::nullopt;
+  return static_cast<const EDispAttFont&>(att).font;
+}
+
 void dpBuildList(const dpListBuild& build, unsigned char force) {
   bool aborted = false;
   const bool compile = force || (build.needsRebuild && build.optionOn && build.objectShown);
@@ -44,7 +51,9 @@ void dpBuildList(const dpListBuild& build, unsigned char force) {
     return;
   }
   if (compile) {
+    if (build.font) drSetFont(*build.font);
     dpBeginDisplayList(build.name, build.layer, 0);
+    if (build.font) drSetFont(*build.font);
     if (build.body) aborted = build.body();
     dpEndDisplayList();
     // A list cut short stays hidden with its flags set, so the next pass builds it again.

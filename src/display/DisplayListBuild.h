@@ -4,7 +4,12 @@
 // the Escape abort. One builder owns one list; a pass compiles only the lists whose data or options
 // changed, and the window replays the shown lists in the order the builders last showed them.
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "wingui/draw/Fonts.h"
+
+class EDispAtt;
 
 // Begins compiling the named list, hidden until shown. While the display is recorded for CAD a
 // non-empty layer name replaces the list name. When the list cannot be begun during a drawing pass
@@ -28,6 +33,9 @@ struct dpListBuild {
   bool objectShown = false;     // the object exists and is visible
   bool shownExtra = true;       // the list's own further conditions for being shown
   bool checkEscape = true;      // false: a group of lists tests Escape once, after its last list
+  // A text list's font: selected before the list begins, so that its glyph lists are not made
+  // inside the list (which would end it early), and again inside it.
+  std::optional<FontHandle> font;
   // Draws the list's contents; returns true when it stopped for Escape.
   std::function<bool()> body;
   // Clears the rebuild bit or dirty flags the test looked at; runs only after a complete build.
@@ -35,6 +43,9 @@ struct dpListBuild {
   // Runs when the list ends up shown (the legend flags of contours, vectors, iso-surfaces).
   std::function<void()> onShown;
 };
+
+// The font of a text attribute; none for the other kinds.
+std::optional<FontHandle> dpTextFont(const EDispAtt& att);
 
 // The common pattern: when stale (or forced) compile the list through the drawing callbacks, then
 // show it with the move flag or hide it; throws DispException "Escape" when Escape is down or the body

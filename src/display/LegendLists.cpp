@@ -11,7 +11,6 @@
 #include "display/VectorOptions.h"
 #include "display/contour/ContourLegend.h"
 #include "wingui/draw/Projection.h"
-#include "wingui/draw/Text.h"
 
 namespace {
 
@@ -55,9 +54,8 @@ void dpDrawValueColorLegend(dpLegendFrame& frame) {
 }
 
 void dpBuildLegendList(dpListBuild build, FontHandle font, unsigned char force) {
-  drSetFont(font);
-  build.body = [font, body = std::move(build.body)] {
-    drSetFont(font);
+  build.font = font;
+  build.body = [body = std::move(build.body)] {
     drSetProjectionMode(kProjectScreen);
     const bool stopped = body && body();
     drSetProjectionMode(kProjectWorld);

@@ -36,8 +36,8 @@ bool edToolKey(int action);
 void edDispatchToolEvent(MouseToolEvent event, int flags, int x, int y);
 // "Pan", "Zoom" and "Rotate", which the dispatch runs before any module's tools.
 void edViewToolEvent(MouseToolEvent event, int x, int y);
-// After the view has turned: the 3D mesh display is built again for the new direction and contour
-// labels laid along their contours take their slant on the screen anew.
+// After the view has turned: the 3D mesh display and the plot axes are built again for the new
+// direction and contour labels laid along their contours take their slant on the screen anew.
 void edViewTurned();
 // After every user event: when highlights were drawn, show them, clear the flag and refresh the
 // coordinate bar.

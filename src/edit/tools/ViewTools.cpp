@@ -8,6 +8,7 @@
 #include "core/view/ViewNavigate.h"
 #include "display/ContourLabels.h"
 #include "display/DrawScene.h"
+#include "display/PlotAxes.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
@@ -64,6 +65,8 @@ void zoom(const MouseToolEvent& event, int x, int y) {
 void edViewTurned() {
   mdSet3DMeshDispAttsChanged(true);
   cnSetLabelAnglesValid(false);
+  // The axes drawn and the side their ticks and texts face depend on the view.
+  dpGetPlotAxes().SetDirty(1);
 }
 
 void edViewToolEvent(MouseToolEvent event, int x, int y) {

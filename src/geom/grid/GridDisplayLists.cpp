@@ -48,11 +48,13 @@ dpListBuild listBuild(gridrec& grid, const char* name, unsigned bit, bool option
 
 // A label list: shown with its attribute, drawn in its colour.
 dpListBuild labelList(gridrec& grid, const char* name, unsigned bit, const EDispAttFontKVX& att, void (*draw)()) {
-  return listBuild(grid, name, bit, att.IsOn() != 0, [&att, draw] {
+  dpListBuild b = listBuild(grid, name, bit, att.IsOn() != 0, [&att, draw] {
     dpSetDispAtt(att);
     draw();
     return false;
   });
+  b.font = att.font;
+  return b;
 }
 
 // A triad follows the view scale: rebuilt when forced or while its line attribute is dirty, shown
@@ -64,6 +66,7 @@ dpListBuild triadList(gridrec& grid, const char* name, EDispAttLine& lines, cons
   b.needsRebuild = lines.IsDirty() != 0;
   b.optionOn = text.IsOn() != 0;
   b.objectShown = grid.exists() && grid.visible;
+  b.font = text.font;
   b.body = [draw] {
     draw();
     return false;

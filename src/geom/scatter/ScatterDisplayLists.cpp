@@ -15,7 +15,6 @@
 #include "geom/scatter/ScatterLegend.h"
 #include "geom/scatter/ScatterLinks.h"
 #include "geom/scatter/ScatterSet.h"
-#include "wingui/draw/Text.h"
 
 namespace {
 
@@ -41,11 +40,9 @@ void buildList(scatterrec& set, unsigned char force, const ListKind& list, const
   b.needsRebuild = dpTestRebuildFlag(set.rebuildLists, list.bit);
   b.optionOn = option.IsOn() != 0;
   b.objectShown = set.visible != 0;
+  if (font) b.font = font->font;
   b.body = [&set, &list, draw = std::move(draw), font] {
-    if (font) {
-      drSetFont(font->font);
-      dpSetColor(font->GetColor());
-    }
+    if (font) dpSetColor(font->GetColor());
     if (draw())
       set.builtLists |= list.bit;
     else

@@ -38,6 +38,9 @@ struct drDrawState {
   double textAngle = 0.0;
   bool textAngleChanged = false;
   unsigned textListBase = 0;
+  // A font selected while a list records, before it had glyph lists (they cannot be made then): its
+  // texts go into the list glyph by glyph. -1 when the glyph lists serve.
+  int inlineTextFont = -1;
 
   Point2d pen;    // pixels
   Point3d pen3d;  // offset space: z magnified, rotation centre subtracted

@@ -41,3 +41,5 @@ drGlyphRasterizer* drGetGlyphRasterizer();
 
 // Compiles one display list per glyph from base on (glBitmap in the current context).
 void drCompileGlyphLists(unsigned base, const std::vector<drGlyphBitmap>& glyphs);
+// Draws the glyphs one after the other from the current raster position, as their lists would.
+void drDrawGlyphs(const std::vector<drGlyphBitmap>& glyphs);

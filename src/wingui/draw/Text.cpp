@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/GlyphBitmap.h"
@@ -39,6 +40,15 @@ unsigned buildFontLists(FontHandle font) {
 }
 
 void callTextLists(const std::string& text) {
+  if (const FontHandle inline_ = drState().inlineTextFont; inline_ >= 0) {
+    drGlyphRasterizer* rasterizer = drGetGlyphRasterizer();
+    if (!rasterizer) return;
+    std::vector<drGlyphBitmap> glyphs;
+    for (const unsigned char c : text)
+      if (c >= kFirstChar) glyphs.push_back(rasterizer->glyph(fontRecord(inline_), drGetFontScale(), c));
+    drDrawGlyphs(glyphs);
+    return;
+  }
   glListBase(drState().textListBase);
   glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
 }
@@ -133,10 +143,16 @@ int drSetFont(FontHandle font) {
                          [key](const drFontLists& f) { return f.font == key; });
   unsigned base = it != record->fontLists.end() ? it->base : 0;
   if (base == 0) {
+    // Making a glyph list while another list records would end that list at its first glyph.
+    if (drIsRecordingDisplayList()) {
+      drState().inlineTextFont = key;
+      return 1;
+    }
     base = buildFontLists(key);
     if (base == 0) return 0;
     record->fontLists.push_back({key, base});
   }
+  drState().inlineTextFont = -1;
   drState().textListBase = base - kFirstChar;
   return 1;
 }

@@ -28,6 +28,7 @@
 #include "data/tree/ui/DlgTimeStepKVX.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "display/PlotAxes.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
 #include "wingui/dialogs/ui/DlgYesNoCancel.h"
@@ -146,6 +147,15 @@ TEST_F(ExplorerAndQuestionsTest, StartUpSetsTheLightAndTheViewCommandsWork) {
     app->frame()->actions().updateCommands();
     EXPECT_TRUE(command(id)->isEnabled()) << id;
   }
+}
+
+// An angle typed into the view dialog turns the view as a drag does: the plot axes are built again.
+TEST_F(ExplorerAndQuestionsTest, AcceptingTheViewAngleBuildsThePlotAxesAgain) {
+  plotaxesrec& axes = dpGetPlotAxes();
+  axes.SetDirty(0);
+  whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+  triggerWhenAccepted(37721);
+  EXPECT_TRUE(processUntil([&axes] { return axes.IsDirty() != 0; }));
 }
 
 }  // namespace

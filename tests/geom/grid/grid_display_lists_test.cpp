@@ -297,4 +297,40 @@ TEST_F(GridDisplayListTest, EachTwoDimensionalListRebuildsOnItsOwnBit) {
   }
 }
 
+// A text list selects its attribute's font before it begins: glyph lists made inside a list being
+// compiled would end it after its first text.
+TEST_F(GridDisplayListTest, EveryTextListSelectsItsOwnFontBeforeItBegins) {
+  build2D(2, 2);
+  build3D(2, 2, 2);
+  struct Case {
+    const char* list;
+    EDispAttFontKVX& font;
+  };
+  const Case cases[] = {
+      {"2dGrid_ScalarVals", gd2DGridDisp.scalarValue},     {"2dGrid_CellNumbers", gd2DGridDisp.cellNumber},
+      {"2dGrid_NodeNumbers", gd2DGridDisp.nodeNumber},     {"2dGrid_ij", gd2DGridDisp.ijIndices},
+      {"2dGrid_ijk", gd2DGridDisp.ijText},                 {"3dGrid_CellNum", gd3DGridDisp.cellNumber},
+      {"3dGrid_NodeNumbers", gd3DGridDisp.nodeNumber},     {"3dGrid_IJKIndices", gd3DGridDisp.ijkIndicesFill},
+      {"3dGrid_IJKTriad", gd3DGridDisp.ijkFont},           {"3dGrid_ScalarValues", gd3DGridDisp.scalarValue},
+  };
+  std::vector<FontHandle> saved;
+  FontHandle next = 11;
+  for (const Case& c : cases) {
+    saved.push_back(c.font.font);
+    c.font.font = next++;
+  }
+  std::vector<dpListBuild> builds = gd2DGridListBuilds();
+  for (dpListBuild& b : gd3DGridListBuilds()) builds.push_back(std::move(b));
+  for (const Case& c : cases) {
+    const auto b = std::find_if(builds.begin(), builds.end(), [&](const dpListBuild& x) { return x.name == c.list; });
+    ASSERT_NE(b, builds.end()) << c.list;
+    EXPECT_EQ(b->font, std::optional<FontHandle>(c.font.font)) << c.list;
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) cases[i].font.font = saved[i];
+  EXPECT_FALSE(std::find_if(builds.begin(), builds.end(), [](const dpListBuild& x) {
+                 return x.name == "2dGrid_Cells";
+               })->font.has_value())
+      << "a list without text selects no font";
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "display/ConvertToCad.h"
 #include "display/DisplaySwitches.h"
 #include "display/DxfRecorder.h"
+#include "edit/tools/ToolDispatch.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/Lighting.h"
@@ -65,6 +66,7 @@ void registerViewCommands() {
     cmSetCommandHandler(command.id, [view = command.view] { SetStandardViewAndFrame(view); });
   cmSetCommandHandler(kViewAngle, [] {
     if (!maEditViewAngle()) return;
+    edViewTurned();
     setProjectModifiedFlags(PM_DATA, 1);
     drRequestRedraw(0);
   });

@@ -18,7 +18,7 @@ void dpDisplay1DMeshLists(unsigned char force) {
   EMesh1DDispOpts& o = mdGet1DMeshDispOpts();
   E1DMeshDrawing* mesh = installed && installed->Exists() ? installed : nullptr;
   if (mesh) mesh->RefreshStaleElevations();
-  // In the order of the parts.
+  // In the order of E1DMeshPart.
   const std::pair<const char*, EDispAtt*> lists[] = {
       {"1dMesh_Nodes", &o.node},
       {"1dMesh_Elements", &o.meshElement},
@@ -43,6 +43,7 @@ void dpDisplay1DMeshLists(unsigned char force) {
     b.needsRebuild = att.IsDirty() != 0;
     b.optionOn = att.IsOn() != 0;
     b.objectShown = mesh && mesh->Visible();
+    b.font = dpTextFont(att);
     b.body = [&o, &att, mesh, part] {
       if (!mesh) return false;
       if (part == E1DMeshPart::Contours)

@@ -178,6 +178,7 @@ void mdBuildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsig
   b.needsRebuild = att.IsDirty() != 0;
   b.optionOn = att.IsOn() != 0;
   b.objectShown = mesh.visible;
+  b.font = dpTextFont(att);
   b.body = std::move(body);
   b.markBuilt = [&att] { att.SetDirty(0); };
   dpBuildList(b, force);

@@ -214,6 +214,38 @@ TEST_F(OffscreenRenderTest, TextInAListFollowsThePanWithoutARebuild) {
   }
 }
 
+// A font first used inside a list being recorded: its glyph lists cannot be made there, yet every
+// text of the list still replays.
+TEST_F(OffscreenRenderTest, TextsInAFontFirstUsedInsideAListAllReplay) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0.0, 199.0, 149.0, 0.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  drBeginDisplayList("labels", 1);
+  drSetColor({0, 0, 0, 0});
+  drTextAtPoint("HHHH", {30, 40, 0}, nullptr, nullptr, 0, 0, 0);
+  drTextAtPoint("HHHH", {30, 110, 0}, nullptr, nullptr, 0, 0, 0);
+  drEndDisplayList();
+  drClearCurrentWindow();
+  drDrawDisplayLists();
+  drFlush();
+  const QImage image = window.grabPicture();
+  EXPECT_TRUE(boxHas(image, QRect(25, 15, 60, 30), qRgb(0, 0, 0))) << "the first text";
+  EXPECT_TRUE(boxHas(image, QRect(25, 85, 60, 30), qRgb(0, 0, 0))) << "the second text";
+
+  // Once the list is done the font gets its glyph lists, and a new list uses them.
+  drSetFont(0);
+  drBeginDisplayList("labels", 1);
+  drTextAtPoint("HHHH", {30, 110, 0}, nullptr, nullptr, 0, 0, 0);
+  drEndDisplayList();
+  drClearCurrentWindow();
+  drDrawDisplayLists();
+  drFlush();
+  EXPECT_TRUE(boxHas(window.grabPicture(), QRect(25, 85, 60, 30), qRgb(0, 0, 0))) << "drawn from the glyph lists";
+  EXPECT_EQ(drDeleteDisplayList("labels"), 1);
+}
+
 TEST_F(OffscreenRenderTest, QuadsOfChangingColoursInOneListKeepTheirColours) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();

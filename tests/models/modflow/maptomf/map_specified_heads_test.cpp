@@ -245,4 +245,22 @@ TEST_F(MapSpecifiedHeads, ModaemHeadsComeFromTheAssociatedModelAndAMissingHeadGi
   EXPECT_EQ(mfModelData()->GetNumBcs(kChd), 0);
 }
 
+// Where a head series jumps at a period's edge, the period ending there ends on the value before
+// the jump and the period starting there starts on the value after it.
+TEST_F(MapSpecifiedHeads, AHeadSeriesJumpingAtAPeriodEdgeEndsOneBeforeAndStartsTheNextAfter) {
+  simulation(10, 10, 1, {{1.0, 1}, {1.0, 1}});
+  coveragerec* c = sources({"Specified Head"});
+  fpolyrec* polygon = polygonOf(c, 11.0, 1.0, 19.0, 9.0, "spec. head", {});
+  const int series =
+      xyNewSeries("", std::vector<double>{0.0, 1.0, 1.0, 2.0}, std::vector<double>{5.0, 5.0, 8.0, 8.0}, "head");
+  setInt(c, FK_POLYGON, polygon->id, "Head-Stage TS", series);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::vector<BcCellSeries> values;
+  ASSERT_TRUE(mfModelData()->GetChdValues(&values));
+  ASSERT_EQ(values.size(), 2u);
+  ASSERT_EQ(values[0].size(), 1u);
+  EXPECT_EQ(values[0][0], (std::vector<double>{5.0, 8.0})) << "start heads";
+  EXPECT_EQ(values[1][0], (std::vector<double>{5.0, 8.0})) << "end heads";
+}
+
 }  // namespace

@@ -194,4 +194,32 @@ TEST_F(MapStreams, AStreamOnSeveralLayersIsNamedUnlessItsLayerIsAssigned) {
   EXPECT_EQ(std::multiset<int>(ids.begin(), ids.end()), expected) << "the auto-assigned arc in the layer of its bottom";
 }
 
+// A diversion leaves the segment of the first arc above it and joins no tributaries; a diversion
+// with nothing above it is warned of once and leaves no segment.
+TEST_F(MapStreams, ADiversionTakesTheSegmentAboveItOrIsWarnedOfWithout) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"Stream"});
+  fpointrec *join = node(c, 25, 95);
+  farcrec* upper = stream(c, node(c, 5, 95), join);
+  farcrec* diversion = stream(c, join, node(c, 25, 65));
+  farcrec* lone = stream(c, node(c, 85, 95), node(c, 85, 65));
+  for (farcrec* a : {upper, diversion, lone})
+    for (const char* end : {"Node1 Bot. elev.", "Node2 Bot. elev."}) set(c, FK_ARC, a->id, end, 6.0);
+  for (farcrec* a : {diversion, lone}) setInt(c, FK_ARC, a->id, "Diversion", 1);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::vector<int> segments, upstreamIds;
+  std::vector<std::vector<double>> flows;
+  std::vector<std::vector<int>> tributaries;
+  ASSERT_TRUE(mfModelData()->GetStreamSegments(&segments, &flows, &tributaries, &upstreamIds));
+  std::map<int, std::pair<int, std::vector<int>>> bySegment;
+  for (std::size_t n = 0; n < segments.size(); ++n) bySegment[segments[n]] = {upstreamIds[n], tributaries[n]};
+  const std::map<int, std::pair<int, std::vector<int>>> expected{
+      {segment(c, upper), {0, {}}}, {segment(c, diversion), {segment(c, upper), {}}}, {segment(c, lone), {0, {}}}};
+  EXPECT_EQ(bySegment, expected);
+  EXPECT_EQ(warnings("Error: stream arc (stream id=" + std::to_string(segment(c, lone)) +
+                     ") has no upstream segments. Diversion flag (IUPSEG) will not be set."),
+            1)
+      << "once for the segment, not once per reach";
+}
+
 }  // namespace

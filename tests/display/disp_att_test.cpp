@@ -96,6 +96,32 @@ TEST_F(DispAttTest, RiverPartsAct) {
   EXPECT_EQ(line.GetKind(), 2);
 }
 
+// Set-all reaches the river's own pair and its ext values whichever part it is called through,
+// and leaves both parts' own values alone.
+TEST_F(DispAttTest, RiverSetAllActsOnTheWholeRiver) {
+  const struct {
+    const char* through;
+    void (*setAll)(EDispAttRiver&);
+  } cases[] = {
+      {"the river", [](EDispAttRiver& r) { r.SetAll(1, 0x030201, 5, 6); }},
+      {"the line part", [](EDispAttRiver& r) { r.line().SetAll(1, 0x030201, 5, 6); }},
+      {"the symbol part", [](EDispAttRiver& r) { r.symbol().SetAll(1, 0x030201, 5, 6); }},
+  };
+  for (const auto& c : cases) {
+    EDispAttRiver river;
+    c.setAll(river);
+    EXPECT_EQ(river.riverOn, 1) << c.through;
+    EXPECT_EQ(river.riverColor.red, 1) << c.through;
+    EXPECT_EQ(river.riverColor.blue, 3) << c.through;
+    EXPECT_EQ(river.extSize, 5) << c.through;
+    EXPECT_EQ(river.extId, 6) << c.through;
+    EXPECT_EQ(river.line().width, 1) << c.through;
+    EXPECT_EQ(river.line().style, 0) << c.through;
+    EXPECT_EQ(river.symbol().size, 0) << c.through;
+    EXPECT_EQ(river.symbol().id, 0) << c.through;
+  }
+}
+
 TEST_F(DispAttTest, EditLineAttribute) {
   dpInitEditLineAtt();
   const EDispAttLine& att = dpGetEditLineAtt();

@@ -231,7 +231,7 @@ void EDispAttRiver::Exchange(const std::string& section, const std::string& pref
   exchangeInt(section, key("%s Ext Id", prefix), extId, mode);
 }
 
-void EDispAttRiver::SetAllRiver(unsigned char on, uint32_t color, int newExtSize, int newExtId) {
+void EDispAttRiver::SetAll(unsigned char on, uint32_t color, int newExtSize, int newExtId) {
   riverOn = on;
   drSetColorValue(&riverColor, color);
   extSize = newExtSize;

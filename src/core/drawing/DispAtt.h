@@ -152,7 +152,8 @@ class EDispAttRiver : public EDispAttSymbol, public EDispAttLine {
   void DrawLegendSample(int x, int y, const std::string& text) override {
     EDispAttSymbol::DrawLegendSample(x, y, text);
   }
-  void SetAllRiver(unsigned char on, uint32_t color, int extSize, int extId);
+  // Through either part: the river's own on flag and colour, and its ext values.
+  void SetAll(unsigned char on, uint32_t color, int extSize, int extId) override;
   drColor GetSymbolColor() const { return EDispAttSymbol::GetColor(); }
   unsigned char IsSymbolOn() const { return EDispAttSymbol::IsOn(); }
   int GetSymbolKind() const { return EDispAttSymbol::GetKind(); }

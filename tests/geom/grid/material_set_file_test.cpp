@@ -105,4 +105,35 @@ TEST_F(MaterialSetFileTest, SixteenByteRealsAndAMissingMarkerEndTheReadingWithTh
   }
 }
 
+// Registration keeps where each set of a file starts and numbers the sets on across files; a file
+// read without registration, or one whose reading fails, joins no list.
+TEST_F(MaterialSetFileTest, RegisteredFilesListTheirSets) {
+  const std::size_t before = mlGetMaterialSetFileList().size();
+  std::vector<std::int32_t> one = header(4), two = header(4), broken = header(4);
+  for (std::int32_t w : {160, 0, 4, 5, 6, 7, 150}) one.push_back(w);
+  for (std::int32_t w : {160, 0, 4, 5, 6, 7, 130, 160, 0, 8, 8, 8, 8, 150}) two.push_back(w);
+  broken.insert(broken.end(), {160, 0, 4});
+  const struct {
+    const std::vector<std::int32_t>& words;
+    bool registerSets;
+    bool read;
+  } files[] = {{one, true, true}, {one, false, true}, {broken, true, false}, {two, true, true}};
+  for (const auto& f : files) {
+    write(f.words);
+    EXPECT_EQ(mlReadMaterialSetScatterFile(path, f.registerSets), f.read);
+  }
+  const std::vector<MaterialSetFileRecord>& list = mlGetMaterialSetFileList();
+  ASSERT_EQ(list.size(), before + 2);
+  // 10 words and the 255-byte name lie before the card that begins the first set.
+  const MaterialSetFileRecord &first = list[before], &second = list[before + 1];
+  EXPECT_EQ(first.name, std::string(255, 'm'));
+  EXPECT_EQ(first.path, path);
+  EXPECT_EQ(first.count, 1);
+  EXPECT_EQ(first.offsets, (std::vector<std::int64_t>{299}));
+  EXPECT_EQ(second.count, 2);
+  EXPECT_EQ(second.offsets, (std::vector<std::int64_t>{299, 331}));
+  EXPECT_EQ(second.firstIndex, first.firstIndex + 1);
+  EXPECT_EQ(materials(), (std::vector<int>{8, 8, 8, 8}));
+}
+
 }  // namespace

@@ -72,8 +72,11 @@ std::string givenDecimals(double x, int w, int d) {
   int left = 0;
   const int n = digitsBeforePoint(x, &left);
   const bool smallWithMore = std::fabs(x) < 1.0 && left > d;
-  if (n + d + 1 < w && !smallWithMore)
-    return x < 0 ? " " + printed("%*.*f", w - 1, d, x) : printed("%*.*f", w, d, x);
+  if (n + d + 1 < w && !smallWithMore) {
+    const std::string fixed = x < 0 ? " " + printed("%*.*f", w - 1, d, x) : printed("%*.*f", w, d, x);
+    // A negative value whose rounding carries into one more digit would push past the field.
+    if (static_cast<int>(fixed.size()) <= w) return fixed;
+  }
   if (x < 0) return " " + printed("%*.*e", w - 1, std::max(0, std::min(expDecimals, w - 8)), x);
   return printed("%*.*e", w, std::max(0, std::min(expDecimals, w - 7)), x);
 }

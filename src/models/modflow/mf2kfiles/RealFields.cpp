@@ -54,11 +54,12 @@ std::string chosenDecimals(double x, int w) {
   const std::string exponent = printed("%*.*e", w, std::max(0, x > 0 ? w - 7 : w - 8), x);
   if (!fits) return exponent;
   // Rounding may carry into one more digit before the point: one decimal fewer keeps the width;
-  // with none left the exponent form does, where the point added later would push out the first
-  // digit.
+  // with none left the exponent form does. Without decimals the point added later takes a column,
+  // so the digits must leave one blank.
   const int decimals = std::max(0, w - digitsBeforePoint(x) - 1);
   const std::string fixed = printed("%*.*f", w, decimals, x);
-  if (static_cast<int>(fixed.size()) < w + (decimals > 0 ? 1 : 0)) return fixed;
+  const int shown = static_cast<int>(fixed.size() - fixed.find_first_not_of(' '));
+  if (shown + (decimals > 0 ? 0 : 1) <= w) return fixed;
   return decimals > 0 ? printed("%*.*f", w, decimals - 1, x) : exponent;
 }
 
@@ -71,8 +72,11 @@ std::string givenDecimals(double x, int w, int d) {
   int left = 0;
   const int n = digitsBeforePoint(x, &left);
   const bool smallWithMore = std::fabs(x) < 1.0 && left > d;
-  if (n + d + 1 < w && !smallWithMore)
-    return x < 0 ? " " + printed("%*.*f", w - 1, d, x) : printed("%*.*f", w, d, x);
+  if (n + d + 1 < w && !smallWithMore) {
+    const std::string fixed = x < 0 ? " " + printed("%*.*f", w - 1, d, x) : printed("%*.*f", w, d, x);
+    // A negative value whose rounding carries into one more digit would push past the field.
+    if (static_cast<int>(fixed.size()) <= w) return fixed;
+  }
   if (x < 0) return " " + printed("%*.*e", w - 1, std::max(0, std::min(expDecimals, w - 8)), x);
   return printed("%*.*e", w, std::max(0, std::min(expDecimals, w - 7)), x);
 }

@@ -197,6 +197,9 @@ TEST_F(Mf2kHelpers, RealFields) {
       // Rounding that carries into one more digit still fits the width, sign and value kept.
       {99999999.7, 9, -1, " 1.00e+08"},        {-9999999.7, 9, -1, " -1.0e+07"},
       {9999.99999, 9, -1, "10000.000"},        {9999999.96, 9, -1, "10000000."},
+      {-999999.9999996, 15, 6, "  -1.000000e+06"},
+      // Whole numbers one column narrower than the field stay whole, the point in the last column.
+      {28837537.4, 9, -1, "28837537."},        {-12345678.0, 10, -1, "-12345678."}, {3481.0, 5, -1, "3481."},
   };
   for (const auto& c : cases)
     EXPECT_EQ(mfFormatReal(c.value, c.width, c.decimals), c.text) << c.value;

@@ -4,11 +4,13 @@
 #include <QMessageBox>
 
 #include "ModflowProgramFixture.h"
+#include "core/commands/UpdateRules.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modpath/data/ModpathData.h"
 
 namespace {
 
-constexpr int kDeleteSimulation = 37477;
+constexpr int kDeleteSimulation = 37477, kModpathGeneralOptions = 37725;
 
 class ModflowSimulationProgramTest : public ModflowProgramFixture {
  protected:
@@ -80,6 +82,9 @@ TEST_F(ModflowSimulationProgramTest, CancelledOptionsAfterNewLeaveNoSimulation) 
   ASSERT_TRUE(processUntil([&] { return asked && commandsAccepted(); }));
   EXPECT_FALSE(mfSimulation());
   EXPECT_FALSE(mfPackages().basic || mfPackages().river);
+  // The MODPATH data made beside the simulation go with it.
+  EXPECT_FALSE(mpModpathDataExists());
+  EXPECT_EQ(cmUpdateCommand(kModpathGeneralOptions).enabled, std::optional<bool>(false));
 }
 
 }  // namespace

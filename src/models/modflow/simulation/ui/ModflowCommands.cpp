@@ -60,7 +60,8 @@ constexpr int kSensitivityRun = 0, kEstimationRun = 1;
 // The material editor opens on the MODFLOW page.
 constexpr int kModflowMaterialPage = 0;
 
-// Cancelling the options of a just-created simulation leaves no simulation behind.
+// Cancelling the options of a just-created simulation leaves no simulation behind, nor the MODPATH
+// data made beside it.
 void newSimulation() {
   if (!mfNewSimulation()) return;
   if (mfOpenNewSimulationOptions(0)) {
@@ -68,6 +69,7 @@ void newSimulation() {
     return;
   }
   mfDeleteSimulation(false);
+  fdiDeleteGridModel(GridModel::Modpath);
 }
 
 std::vector<ETreeItem*> selectedArrays() {

@@ -1,5 +1,6 @@
 // The MODFLOW attribute table on a coverage of wells: the "BC type:" filter on its rows and
-// columns, the titles, the wells' layer choice, and the materials of polygons by list position.
+// columns, the titles, the wells' layer choice, the cells that stream arcs and lakes let the user
+// edit, and the materials of polygons by list position.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -149,6 +150,89 @@ TEST_F(MfFeatureTableGuiTest, ATypeFilterChosenOnOpeningKeepsItsDropDownColumnsH
   EXPECT_FALSE(shown(dialog, "Material")) << "a layer property of every type but ANY/NONE";
   chooseType(dialog, "ANY/NONE");
   EXPECT_TRUE(shown(dialog, "Material"));
+  dialog.hide();
+}
+
+// Stream arcs meeting at nodes: a headwater takes an incoming flow, an arc beside another that
+// leaves its start node undiverted may be a diversion, an arc below another takes neither.
+TEST_F(MfFeatureTableGuiTest, StreamArcsAreEditableByTheirNeighboursAtTheStartNode) {
+  atts->SetBcTypes({"Stream"});
+  atts->RebuildTables();
+  const auto node = [this](double x) {
+    fpointrec* p = nullptr;
+    const Point3d at{x, 50.0, 0.0};
+    feNewFeaturePoint(coverage, &p, 'n', &at);
+    return p;
+  };
+  const auto stream = [this](fpointrec* from, fpointrec* to) {
+    farcrec* arc = nullptr;
+    feNewFeatureArc(coverage, &arc);
+    arc->startNode = from, arc->endNode = to;
+    feLinkArcToNodes(arc);
+    atts->AddFeatureRow(arc->id, FK_ARC);
+    EXPECT_TRUE(atts->SetStringValue(FK_ARC, arc->id, "Type", "stream"));
+    EXPECT_TRUE(atts->SetIntValue(FK_ARC, arc->id, "Diversion", 0));
+    return arc;
+  };
+  fpointrec *top = node(0), *fork = node(10), *left = node(20), *right = node(30), *below = node(40);
+  farcrec* headwater = stream(top, fork);
+  farcrec* branch = stream(fork, left);
+  stream(fork, right);
+  farcrec* downstream = stream(left, below);
+  CDlgFPropMF dialog(coverage);
+  openFeatureProperties(dialog);
+  CComboBoxZELT* kinds = dialog.FeatureTypeCombo();
+  const int arcs = kinds->findText("Arcs");
+  ASSERT_GE(arcs, 0);
+  kinds->setCurrentIndex(arcs);
+  emit kinds->activated(arcs);
+  const EAttTable* table = dialog.GetWorkingTable();
+  ASSERT_TRUE(table);
+  const int f = 2;  // below the titles and the All row
+  const auto editable = [&](const farcrec* arc, const char* name) {
+    const int row = table->FindRowById(arc->id), c = column(dialog, name);
+    EXPECT_GE(row, 0);
+    EXPECT_GE(c, 0) << name;
+    return !(dialog.Grid()->GetItemState(row + f, c) & CELL_DISABLED);
+  };
+  const struct {
+    const char* arc;
+    const farcrec* record;
+    bool diversion, incomingFlow;
+  } cases[] = {
+      {"headwater", headwater, false, true},
+      {"beside an undiverted branch", branch, true, false},
+      {"below another arc", downstream, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(editable(c.record, "Diversion"), c.diversion) << c.arc;
+    EXPECT_EQ(editable(c.record, "Inc. flow"), c.incomingFlow) << c.arc;
+  }
+  dialog.hide();
+}
+
+TEST_F(MfFeatureTableGuiTest, ClearingALakesParentGreysOutItsSillAtOnce) {
+  atts->SetBcTypes({"Lake"});
+  atts->RebuildTables();
+  EAttTable* polygons = atts->GetTable(FK_POLYGON);
+  ASSERT_TRUE(polygons);
+  atts->AddRowToTable(11, FK_POLYGON, *polygons);
+  ASSERT_TRUE(polygons->SetStringValueByName(0, "Type", "lake"));
+  ASSERT_TRUE(polygons->SetStringValueByName(0, "Parent Lake", "2"));
+  CDlgFPropMF dialog(coverage);
+  openFeatureProperties(dialog);
+  CComboBoxZELT* kinds = dialog.FeatureTypeCombo();
+  const int index = kinds->findText("Polygons");
+  ASSERT_GE(index, 0);
+  kinds->setCurrentIndex(index);
+  emit kinds->activated(index);
+  const int row = 2, parent = column(dialog, "Parent Lake"), sill = column(dialog, "Sill Elevation");
+  ASSERT_GE(parent, 0);
+  ASSERT_GE(sill, 0);
+  EXPECT_FALSE(dialog.Grid()->GetItemState(row, sill) & CELL_DISABLED);
+  dialog.Grid()->SetItemText(row, parent, "");
+  dialog.OnGridNotify(dialog.Grid(), GRID_END_EDIT, row, parent);
+  EXPECT_TRUE(dialog.Grid()->GetItemState(row, sill) & CELL_DISABLED);
   dialog.hide();
 }
 

@@ -240,6 +240,8 @@ class AsciiImport {
     current_ = std::move(next);
     current_.timeTolerance = STEP_TIME_TOLERANCE;
     current_.vector = vector;
+    // As for scalars, a vector step's range leaves out its inactive values.
+    current_.vectorRangeOverActive = true;
     current_.refTime = refTime_;
     inDataSet_ = foundDataSet_ = true;
     return built;

@@ -15,8 +15,8 @@ class EKrigingData;
 
 struct ImportedDataSet {
   bool vector = false;
-  // Vector steps take their range from the magnitudes of their active values only (older text
-  // files); else from every magnitude.
+  // Vector steps take their range from the magnitudes of their active values only (text files);
+  // else from every magnitude (binary files).
   bool vectorRangeOverActive = false;
   std::string name;
   double refTime = DATASET_NONE;

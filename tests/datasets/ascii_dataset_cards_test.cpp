@@ -152,6 +152,29 @@ TEST_F(AsciiDataSetCardsTest, StepsAreSortedByTime) {
   EXPECT_EQ(d->GetCurrentTimestep(), 1) << "ACTTS 2";
 }
 
+// A step with activity lines leaves its inactive value (20) out of the range, a vector step the
+// magnitude of its inactive vector; a step without them counts every value.
+TEST_F(AsciiDataSetCardsTest, InactiveValuesStayOutOfTheRange) {
+  const struct {
+    const char* name;
+    std::string body;
+  } cases[] = {
+      {"scalar", "BEGSCL\nND 2\nNC 2\nTS 1 1\n1\n0\n5\n20\nTS 0 2\n1\n7\n"},
+      {"vector", "BEGVEC\nND 2\nNC 2\nTS 1 1\n1\n0\n3 4 0\n0 20 0\nTS 0 2\n0 0 1\n0 0 7\n"},
+  };
+  for (const auto& c : cases) {
+    fnDeleteFunctionList(owner.vectors);
+    ASSERT_TRUE(read("DATASET\nOBJTYPE \"mesh2d\"\n" + c.body + "ENDDS\n")) << c.name;
+    ASSERT_EQ(owner.scalars.count(), 1) << c.name;
+    std::vector<const functionrec*> datasets{owner.scalars.head()};
+    if (owner.vectors.head()) datasets.push_back(owner.vectors.head());
+    for (const functionrec* d : datasets) {
+      EXPECT_EQ(d->minimum, 1.0) << c.name << ' ' << d->GetName();
+      EXPECT_EQ(d->maximum, 7.0) << c.name << ' ' << d->GetName();
+    }
+  }
+}
+
 // Datasets read join the object's: the one shown stays shown unless a card chooses a step of a new one,
 // and an object that showed none shows the last one read.
 TEST_F(AsciiDataSetCardsTest, TheActiveDatasetStaysUnlessTheFileChoosesAnother) {

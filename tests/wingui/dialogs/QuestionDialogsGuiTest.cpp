@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "platform/BusyState.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/dialogs/Questions.h"
+#include "wingui/dialogs/ui/DlgYesNoCancel.h"
 #include "wingui/dialogs/ui/QtQuestionAsker.h"
 #include "wingui/ui/QtGuiThreadCaller.h"
 
@@ -115,6 +119,67 @@ TEST_F(QuestionDialogsTest, RealShowsTheDecimalsItNeedsAndAsksFromAnotherThread)
   asking.join();
   EXPECT_TRUE(confirmed);
   EXPECT_DOUBLE_EQ(value, -0.125);
+}
+
+// The buttons a question shows (Yes, No, Cancel in their row), what each way out answers, and the
+// row centred in a dialog that fits a short text.
+TEST_F(QuestionDialogsTest, YesNoCancelShowsTheCaptionsAskedForAndAnswersByTheWayOut) {
+  constexpr int kEscape = 0;
+  struct Case {
+    const char *yes, *no, *cancel;
+    int pressed;  // the button's item, or Escape
+    QStringList shown;
+    int answer;
+  };
+  const Case cases[] = {
+      {"Save", "NONE", "", 1, {"Save", "Cancel"}, 1},
+      {"Save", "NONE", "", kEscape, {"Save", "Cancel"}, -1},
+      {"", "", "Stop", 7, {"Yes", "No", "Stop"}, 0},
+      {"NONE", "Keep", "NONE", 7, {"Keep"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown.join(",").toStdString() + " " + std::to_string(c.pressed));
+    CDlgYesNoCancel dialog;
+    dialog.m_text = "Save?";
+    dialog.m_yesCaption = c.yes;
+    dialog.m_noCaption = c.no;
+    dialog.m_cancelCaption = c.cancel;
+    QStringList shown;
+    int busy = -1;
+    int left = 0, right = 0;
+    std::function<void(int)> whenUp = [&](int triesLeft) {
+      QTimer::singleShot(20, [&, triesLeft] {
+        if (QApplication::activeModalWidget() != &dialog || !dialog.isVisible()) {
+          if (triesLeft == 0) return ADD_FAILURE() << "the question did not come up";
+          return whenUp(triesLeft - 1);
+        }
+        busy = ouIsBusy();
+        QAbstractButton* first = nullptr;
+        QAbstractButton* last = nullptr;
+        for (int id : {1, 7, 2}) {
+          auto* button = dynamic_cast<QAbstractButton*>(kitDialogItem(&dialog, id));
+          if (!button || !button->isVisible()) continue;
+          shown << button->text();
+          if (!first) first = button;
+          last = button;
+        }
+        if (first) left = first->geometry().left(), right = dialog.width() - 1 - last->geometry().right();
+        if (c.pressed == kEscape)
+          QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+          press(&dialog, c.pressed);
+      });
+    };
+    whenUp(100);
+    ouSetBusy(true);
+    dialog.DoModal();
+    EXPECT_EQ(ouIsBusy(), 1) << "the busy count comes back";
+    EXPECT_EQ(busy, 0) << "the layer is idle while the question is up";
+    EXPECT_EQ(shown.join(", ").toStdString(), c.shown.join(", ").toStdString());
+    EXPECT_EQ(dialog.Answer(), c.answer);
+    EXPECT_LE(std::abs(left - right), 1) << "the buttons stay centred";
+    ouResetBusy();
+  }
 }
 
 }  // namespace

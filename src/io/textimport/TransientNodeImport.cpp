@@ -10,6 +10,7 @@
 #include "base/Messages.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
+#include "base/text/PathParts.h"
 #include "data/attributes/AttTable.h"
 #include "io/datafiles/FileReadingHelpers.h"
 #include "io/textimport/ImportMapping.h"
@@ -150,7 +151,7 @@ bool daImportTransientNodeData(const std::string& fileName, const ETextImportMap
   }
   const long size = daGetFileSize(file.get());
   EProgress progress;
-  if (size > kProgressFileSize) progress.Begin(("Importing data file \"" + fileName + "\".").c_str(), 0.01);
+  if (size > kProgressFileSize) progress.Begin(("Importing data file \"" + ouGetFileName(fileName) + "\".").c_str(), 0.01);
   EWaitCursor wait;
   wait.Begin();
 

@@ -189,6 +189,7 @@ class CountingProgress : public ProgressControl {
   bool setVisible(bool) override { return false; }
 };
 
+// The progress names the file without its folder, as the other transient imports do.
 TEST_F(TransientNodeImportTest, OnlyFilesOver30000BytesShowProgress) {
   CountingProgress control;
   utSetProgressWindow(&control);
@@ -201,7 +202,8 @@ TEST_F(TransientNodeImportTest, OnlyFilesOver30000BytesShowProgress) {
     ASSERT_EQ(text.size(), size);
     EXPECT_TRUE(import(text));
     bool shown = false;
-    for (const auto& status : ui.statusTexts) shown = shown || status.text.find("Importing data file") == 0;
+    const std::string title = "Importing data file \"" + std::filesystem::path(path_).filename().string() + "\".";
+    for (const auto& status : ui.statusTexts) shown = shown || status.text.find(title) == 0;
     EXPECT_EQ(shown, size > 30000);
   }
   utSetProgressWindow(nullptr);

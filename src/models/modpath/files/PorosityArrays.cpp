@@ -1,5 +1,6 @@
 #include "models/modpath/files/PorosityArrays.h"
 
+#include <string>
 #include <vector>
 
 #include "base/text/PathParts.h"
@@ -15,8 +16,9 @@ void mpWritePorosityArrays(std::FILE* file, bool binary, const std::string& suff
   std::vector<mfRealLayer> layers;
   std::vector<double> multipliers;
   mfGetImportedArrays(kArrayAquiferPorosity, layers, multipliers);
+  // A side file per layer: one shared name would leave every layer with the last one's values.
   for (std::size_t k = 0; k < layers.size(); ++k)
-    mfWrite2DRealArray(file, layers[k], multipliers[k], binary, suffix, true, 0, target);
+    mfWrite2DRealArray(file, layers[k], multipliers[k], binary, suffix + std::to_string(k + 1), true, 0, target);
 }
 
 bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source) {

@@ -10,7 +10,7 @@
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 
 // Every layer of the grid, layer 1 first, each with its array record's multiplier; binary writes
-// side files named by the suffix.
+// side files named by the suffix and the layer number.
 void mpWritePorosityArrays(std::FILE* file, bool binary, const std::string& suffix, const mfarraytarget& target);
 // False when the array cannot be read; nothing is stored then. The layer's array record keeps no
 // values of its own: a constant 1.0 again.

@@ -713,6 +713,29 @@ TEST_F(ModpathFiles, ParticleFileRoundTripAndRefusal) {
   EXPECT_TRUE(errorShown("Unrecognized file " + ptk));
 }
 
+// Each layer's porosity comes back from the particle file, whether written into it or into binary
+// side files.
+TEST_F(ModpathFiles, ParticleFileKeepsEveryLayersPorosity) {
+  for (const bool binary : {false, true}) {
+    SCOPED_TRACE(binary ? "binary arrays" : "arrays in the file");
+    model(false);
+    mfSimulation()->useBinary = binary;
+    particlesIn(4, 5, 2, 1);
+    const auto porosity = [](const gridcellrec& c) { return 0.1 * c.k() + 0.01 * c.i() + 0.001 * c.j(); };
+    for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->porosity = porosity(*c);
+    const std::string ptk = (folder / "layers.ptk").string();
+    mpWriteParticleFile(ptk);
+    for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->porosity = 0.9;
+    ASSERT_TRUE(mpReadParticleFile(ptk));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    for (const gridcellrec* c : ge3DGrid().cells)
+      ASSERT_NEAR(mfCellRecord(c)->porosity, porosity(*c), 1e-6) << c->i() << " " << c->j() << " " << c->k();
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
 // A MODPATH stand-in: the answers of its response file, then "successfully" split over two writes.
 class FakeModpathRun : public ModpathFiles {};
 

@@ -11,6 +11,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -76,6 +77,8 @@ bool usesEt() { return mfPackages().evapotranspiration != nullptr; }
 
 bool transient() { return mfSimulation()->steadyState == 0; }
 bool wetting() { return mfBcfRecord() && mfBcfRecord()->wettingAllowed; }
+// HUF keeps its wetting switch in its own data, which the HUF dialog and the HUF file set.
+bool hufWetting() { return mfGetHUFData() && mfGetHUFData()->wettingAllowed != 0; }
 
 int numLayers() {
   int ni = 0, nj = 0, nk = 0;
@@ -83,8 +86,8 @@ int numLayers() {
   return nk;
 }
 
-void applyWettingRule(ETreeItem* package) {
-  if (wetting())
+void applyWettingRule(ETreeItem* package, bool wettingOn) {
+  if (wettingOn)
     appendArray(package, kArrayWetDry);
   else
     deleteArray(package, kArrayWetDry);
@@ -103,7 +106,7 @@ void applyFlowRules(ETreeItem* package, int interLayer, int after, int storage1,
     else
       deleteArray(package, id);
   }
-  applyWettingRule(package);
+  applyWettingRule(package, wetting());
 }
 
 ETreeItem* makeModflowNode() {
@@ -154,7 +157,7 @@ ETreeItem* ptBuildModflowSubtree() {
       applyFlowRules(package, kArrayLeakance, kArrayHydraulicConductivity, kArrayPrimaryStorage,
                      kArraySecondaryStorage);
     else if (name == "HUF")
-      applyWettingRule(package);
+      applyWettingRule(package, hufWetting());
   }
   return modflow;
 }

@@ -93,8 +93,9 @@ bool ouSaveBitmapImage(int transparentColour, const std::string& fileName, const
         if (row[x] == key) row[x] = key & 0x00FFFFFF;
     }
   }
+  // Only JPEG takes the quality; to the PNG writer a quality would be its packing, and 100 none at all.
   const bool jpeg = std::string(mimeType) == "image/jpeg";
-  return out.save(QString::fromStdString(fileName), format.c_str(), jpeg ? quality : 100);
+  return out.save(QString::fromStdString(fileName), format.c_str(), jpeg ? quality : -1);
 }
 
 bool drSaveGraphicsImage(const drDrawRoutine& draw, const std::string& fileName, double scale, bool scaleLines,

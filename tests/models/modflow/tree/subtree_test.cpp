@@ -23,6 +23,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
@@ -73,6 +74,31 @@ TEST_F(SubtreeTest, ANewLpfSimulationShowsTheGlobalArraysAndOnlyTheArraysItsLaye
 
   mfDeleteSimulation(false);
   EXPECT_FALSE(modflowNode());
+}
+
+// Under HUF the wetting switch is the HUF data's own, the one the HUF dialog sets.
+TEST_F(SubtreeTest, TheHufWetDryArrayFollowsTheHufDatasWettingSwitch) {
+  newSimulation(2, 2, 1);
+  mfSimulation()->usesLpf = false;
+  mfSimulation()->usesHuf = true;
+  mfhufrec* huf = mfNewHUFData(1);
+  ASSERT_TRUE(huf);
+  const struct {
+    int hufWetting;
+    bool flowWetting;
+    Names arrays;
+  } cases[] = {
+      {1, false, {"WET/DRY"}},
+      {0, true, {}},
+      {0, false, {}},
+  };
+  for (const auto& c : cases) {
+    huf->wettingAllowed = c.hufWetting;
+    mfBcfRecord()->wettingAllowed = c.flowWetting;
+    ptBuildModflowItems();
+    ASSERT_TRUE(package("HUF"));
+    EXPECT_EQ(childNames(package("HUF")), c.arrays) << c.hufWetting << " " << c.flowWetting;
+  }
 }
 
 TEST_F(SubtreeTest, ASecondLayerInsertsTheInterLayerArrayRightAfterHk) {

@@ -85,6 +85,17 @@ TEST_F(GraphicsOutputTest, ImageWritersAreFoundByMimeType) {
   EXPECT_FALSE(ui.waitCursorShown);
 }
 
+// Only a JPEG takes the quality: the other writers keep their own packing, so a plain picture
+// makes a small file.
+TEST_F(GraphicsOutputTest, OnlyJpegFilesTakeTheQuality) {
+  QImage plain(400, 300, QImage::Format_RGB32);
+  plain.fill(Qt::white);
+  const std::string file = path("plain.png");
+  ASSERT_TRUE(ouSaveBitmapImage(-1, file, plain, "image/png", 100));
+  EXPECT_LT(QFile(QString::fromStdString(file)).size(), 400 * 300 * 3 / 10);
+  EXPECT_EQ(QImage(QString::fromStdString(file)).pixelColor(10, 10), QColor(Qt::white));
+}
+
 TEST_F(GraphicsOutputTest, ImageFilesAtScaleTwoAreTwiceTheWindow) {
   for (int format : {0, 1, 2, 3}) {
     const std::string file = path(("scene" + std::to_string(format)).c_str());

@@ -278,6 +278,7 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
     if (s.sensitivityArrayText != 0) w.line("DATA         61 %s", w.in, "_sar2");
   }
   if (s.runFlags[1] && !forward) w.line("PES          57 %s", w.in, "pes");
+  // No entry for the ASP file: the standard MODFLOW-2000 that runs these files stops on that type.
   std::fprintf(f, "#\n# Global Input Files\n");
   w.line("DIS          19 %s", w.in, "dis");
   if (!s.parameters.empty()) {

@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <vector>
 
 #include "base/geom/Distances.h"
 #include "base/geom/Lines.h"
@@ -224,21 +223,32 @@ void trInsertExteriorVertex(vertexlistrec& vertices, trianglelistrec& triangles,
     trNextHullEdge(t, e);
     if (t == start && e == startEdge) return;
   }
+  // The new triangles stay in their own list until all are made, so running out of memory part way
+  // can take them back and leave the TIN as it was.
   trianglelistrec made;
-  std::vector<tintrianglerec*> added;
+  const tintrianglerec* first = nullptr;
   for (int steps = 0; sees(t, e) && steps < hullLimit; ++steps) {
     tintrianglerec* previous = t;
     int previousEdge = e;
     trPreviousHullEdge(previous, previousEdge);
     tintrianglerec* fresh = nullptr;
-    if (!makeTriangle(made, fresh, p, t->corner[(e + 1) % 3], t->corner[e])) break;
+    if (!makeTriangle(made, fresh, p, t->corner[(e + 1) % 3], t->corner[e])) {
+      while (tintrianglerec* undone = made.head) {
+        if (redraw) tnEraseEditedTriangles(vertices, {undone});
+        trDeleteTriangleAndUnlink(made, undone);
+      }
+      return;
+    }
     trLinkTriangleToVertices(fresh);
-    added.push_back(fresh);
+    if (!first) first = fresh;
     if (redraw) tnDrawEditedTriangles(vertices, {fresh});
-    if (previous == added.front()) break;
+    if (previous == first) break;
     t = previous, e = previousEdge;
   }
-  for (tintrianglerec* fresh : added)
+  // In the order they were made: each new triangle went to the head of the list.
+  tintrianglerec* last = made.head;
+  while (last && last->next) last = last->next;
+  for (tintrianglerec* fresh = last; fresh; fresh = fresh->prev)
     for (int i = 0; i < 3; ++i) {
       bool swapped = false;
       trSwapIfNotDelaunay(vertices, fresh, trAdjacentTriangle(fresh, i), swapped, redraw);

@@ -5,6 +5,7 @@
 
 #include "TinFixture.h"
 #include "base/geom/Lines.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/TinVertexInsertion.h"
 
@@ -167,6 +168,32 @@ TEST_F(TinVertexInsertionTest, ExteriorVerticesMakeTheFirstTriangleOrJoinTheHull
     expectCounterClockwise(*tin);
     expectLinksExact(*tin);
   }
+}
+
+// Beyond the corner (1, 1) of the square the vertex sees two hull edges. Whichever allocation fails,
+// the TIN is either joined to it whole or left exactly as it was.
+TEST_F(TinVertexInsertionTest, AnExteriorVertexThatRunsOutOfMemoryLeavesTheTinAsItWas) {
+  int failures = 0;
+  for (long n = 1; n < 200; ++n) {
+    tnResetTinModule();
+    tinrec* tin = square();
+    const auto before = shape(*tin);
+    vertexrec* p = addVertices(*tin, {{2, 2, 0}})[0];
+    failAllocationAfter(n);
+    EXPECT_NO_THROW(trInsertExteriorVertex(tin->vertices, tin->triangles, p, false)) << "allocation " << n;
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    expectLinksExact(*tin);
+    if (!failed) {
+      EXPECT_EQ(trianglesAround(p), 2);
+      break;
+    }
+    ++failures;
+    EXPECT_EQ(shape(*tin), before) << "allocation " << n;
+    EXPECT_EQ(tin->triangles.count, 2) << "allocation " << n;
+    EXPECT_EQ(trianglesAround(p), 0) << "allocation " << n;
+  }
+  EXPECT_GE(failures, 2);
 }
 
 }  // namespace

@@ -84,6 +84,19 @@ TEST(TeForceSwap, ASegmentThroughAVertexIsForcedAsTwoEdges) {
   EXPECT_EQ(face.freeCounts, (std::vector<int>{1, 1, 1, 1})) << "without the flag the counts stay";
 }
 
+TEST(TeForceSwap, ACrossedEdgeOfAConcaveQuadrilateralWaitsForItsNeighbourSwap) {
+  RecordingUserInterface ui;
+  // From a (0) to b (4) the segment crosses L1-U, whose quadrilateral a L1 L2 U is concave at L1,
+  // and then L2-U; only once L2-U is swapped away can L1-U be.
+  Face face({3, 0, 1, 1, 2, 3, 2, 4, 3}, {1, 2, 1});
+  face.points = {{0, 0, 0}, {1, -0.5, 0}, {6, -6, 0}, {5, 1, 0}, {10, 0, 0}};
+  std::vector<int> polyline = {0, 4};
+  EXPECT_EQ(face.force(polyline, true), 0);
+  EXPECT_EQ(face.triangles(), (std::set<std::set<int>>{{0, 1, 4}, {0, 4, 3}, {1, 2, 4}}));
+  EXPECT_LT(face.edgeReference(0, 4), 0);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST(TeForceSwap, ASegmentAcrossAFixedEdgeWarnsAndStops) {
   RecordingUserInterface ui;
   Face face({0, 1, 2, 2, 3, 0}, {0, 0});

@@ -193,6 +193,54 @@ TEST_F(ScatterTablesTest, TheActiveSetsTextExportWritesOneFilePerKind) {
   EXPECT_EQ(ui.messages[0].text, "There are no scatter points to export.");
 }
 
+// The active data set decides the layout: a transient one gives a column per step under its name
+// and times, a steady one a column per steady data set; either way the others are named in a warning.
+TEST_F(ScatterTablesTest, TheActiveSetsTextExportFollowsTheActiveDataSet) {
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
+  for (int i = 1; i <= 2; ++i) {
+    vertexrec* v = nullptr;
+    vrAddVertex(set->points, v, true);
+    v->x = i, v->y = 0.5;
+  }
+  EDataSetList::ScalarSteps transientSteps;
+  transientSteps.name = "head";
+  transientSteps.values = {{1.0f, 2.0f}, {3.0f, 4.5f}};
+  transientSteps.flags = {{1, 1}, {1, 0}};
+  transientSteps.nc = 2;
+  transientSteps.times = {0.0, 7.5};
+  functionrec* transient = scNewScatterDataSet(*set, transientSteps);
+  EDataSetList::ScalarSteps steadySteps;
+  steadySteps.name = "k";
+  steadySteps.values = {{10.0f, 20.0f}};
+  steadySteps.nc = 2;
+  steadySteps.times = {0.0};
+  functionrec* steady = scNewScatterDataSet(*set, steadySteps);
+  ASSERT_TRUE(transient && steady);
+  const std::string mixed = "This scatter point set has both transient and non-transient";
+  struct Case {
+    const char* name;
+    functionrec* active;
+    const char* file;
+    const char* warningPart;
+  } cases[] = {
+      {"transient", transient,
+       "NONDETECT -999\n\"head\"\n\t\t\t0.0\t7.5\t\n\"1\"\t1.0\t0.5\t1.0\t3.0\t\n\"2\"\t2.0\t0.5\t2.0\t-999.0\t\n",
+       "Since the active data set is transient, it is the only data set that will be exported."},
+      {"steady", steady, "\"id\"\t\"x\"\t\"y\"\t\"k\"\t\n\"1\"\t1.0\t0.5\t10.0\t\n\"2\"\t2.0\t0.5\t20.0\t\n",
+       "Since the active data set is non-transient, all the non-transient data sets will be exported."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set->points.scalars.SetActive(c.active);
+    ui.messages.clear();
+    scExportActiveScatterSetsAsText(path("out.txt"));
+    EXPECT_EQ(contents(path("out.txt")), c.file);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind(mixed, 0), 0u) << ui.messages[0].text;
+    EXPECT_NE(ui.messages[0].text.find(c.warningPart), std::string::npos) << ui.messages[0].text;
+  }
+}
+
 TEST_F(ScatterTablesTest, TheSetTableHasAColumnPerStep) {
   scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
   for (int i = 0; i < 2; ++i) {

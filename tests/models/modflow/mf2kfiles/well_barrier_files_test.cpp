@@ -1,6 +1,11 @@
-// Well and barrier files: names and IFACE through a write and read, the option words of item 2,
-// default names, barrier parameters with and without barriers, and barriers outside the grid.
+// Well and barrier files: names and IFACE through a write and read, the well parameters' definitions
+// and their lines per period, the option words of item 2, default names, barrier parameters with and
+// without barriers, and barriers outside the grid.
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/mf2kfiles/HfbFile.h"
@@ -77,6 +82,27 @@ TEST_F(WellBarrierFiles, AWrittenWellFileReadsBackWithItsNamesIfaceAndParameterK
   EXPECT_EQ(back[2], (std::vector<double>{-4.0, -4.0}));
   ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, -250.0);
+}
+
+TEST_F(WellBarrierFiles, WellParameterDefinitionsCountTheirLinesPerPeriod) {
+  simulation(3, 2, 1, 2);
+  mfSimulation()->parameters = {
+      {"RIV_9", kParamRIV, -4, 1.0}, {"WELL_4", kParamWELL, -4, -250.0}, {"WELL_5", kParamWELL, -5, -30.0}};
+  const std::vector<int> ids = {cell(1, 1, 1), cell(1, 2, 3), cell(1, 2, 2)};
+  const BcCellSeries q = {{-100.0, -5.0}, {-4.0, -4.0}, {12.5, -5.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, ids, {"", "", ""}, {"a", "b", "c"}, {1.0, 1.0, 1.0}, {0, 2, 5}, &q));
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
+  ASSERT_TRUE(file);
+  std::vector<int> linesPerPeriod(2, 0);
+  // The river parameter holds the same key and is passed over; WELL_5 stands in period 2 only.
+  EXPECT_EQ(EMf2kParam::WriteWelLines(mfSimulation()->parameters, file.get(), linesPerPeriod), 3);
+  EXPECT_EQ(linesPerPeriod, (std::vector<int>{1, 3}));
+  std::rewind(file.get());
+  std::string text(256, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+  EXPECT_EQ(text, "WELL_4 Q -250.0 1\n1 2 3 1.0 2 \"b\"\nWELL_5 Q -30.0 2\n1 1 1 1.0 0 \"a\"\n1 2 2 1.0 5 \"c\"\n");
+  const auto used = [](const EMf2kParam& p) { return p.used; };
+  EXPECT_EQ(std::count_if(mfSimulation()->parameters.begin(), mfSimulation()->parameters.end(), used), 2);
 }
 
 TEST_F(WellBarrierFiles, OptionWordsDecideTheIfaceAndNameColumns) {

@@ -37,12 +37,7 @@ class MeshContourRenderTest : public ::testing::Test {
     ASSERT_EQ(drSetCurrentGraphicsWindow(7, -1), 0);
     drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
     drClearCurrentWindow();
-    // Without a linked view world coordinates are pixels: the matrices make them so.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, 199.0, 149.0, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    usePixelsAsWorld();
   }
   void TearDown() override {
     drSetCurrentGraphicsWindow(-1, -1);

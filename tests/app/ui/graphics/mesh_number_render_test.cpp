@@ -30,24 +30,13 @@ class MeshNumberRenderTest : public ::testing::Test {
     ASSERT_TRUE(showAndWait(window));
     ASSERT_EQ(drSetCurrentGraphicsWindow(8, -1), 0);
     drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
-    // Without a linked view world coordinates are pixels: the matrices make them so.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, 199.0, 149.0, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    usePixelsAsWorld();
   }
   void TearDown() override {
     drSetCurrentGraphicsWindow(-1, -1);
     drSetGlyphRasterizer(nullptr);
     me2DMesh().Reset();
     mdExchange2DMeshDispOpts(2);
-  }
-  static bool boxHas(const QImage& image, QRect box, QRgb color) {
-    for (int y = box.top(); y <= box.bottom(); ++y)
-      for (int x = box.left(); x <= box.right(); ++x)
-        if ((image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) return true;
-    return false;
   }
 
   QtGlyphRasterizer rasterizer;

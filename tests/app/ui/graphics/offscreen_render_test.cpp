@@ -38,13 +38,6 @@ class OffscreenRenderTest : public ::testing::Test {
     drSetCurrentGraphicsWindow(-1, -1);
     drSetGlyphRasterizer(nullptr);
   }
-  // Whether any pixel of the box has the colour.
-  static bool boxHas(const QImage& image, QRect box, QRgb color) {
-    for (int y = box.top(); y <= box.bottom(); ++y)
-      for (int x = box.left(); x <= box.right(); ++x)
-        if ((image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) return true;
-    return false;
-  }
 
   QtGlyphRasterizer rasterizer;
   CGraphicsWindow window{5};
@@ -191,12 +184,7 @@ TEST_F(OffscreenRenderTest, TextInAListFollowsThePanWithoutARebuild) {
   const drColor red{255, 0, 0, 0};
   const Case cases[] = {{"plain", nullptr, nullptr}, {"centred", &upright, nullptr}, {"on a box", nullptr, &red}};
   for (const Case& c : cases) {
-    // Without a linked view world coordinates are pixels: the matrices make them so.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, 199.0, 149.0, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    usePixelsAsWorld();
     drSetFont(0);  // its glyph lists are made before the list, as the builders do
     drBeginDisplayList("labels", 1);
     drSetColor({0, 0, 0, 0});

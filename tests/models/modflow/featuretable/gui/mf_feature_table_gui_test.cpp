@@ -65,13 +65,15 @@ class MfFeatureTableGuiTest : public ::testing::Test {
     EXPECT_GE(c, 0) << name;
     return dialog.Grid()->columnWidth(c) > 0;
   }
-  static void chooseType(CDlgFPropMF& dialog, const QString& type) {
-    CComboBoxZELT* filter = dialog.TypeFilterCombo();
-    const int index = filter->findText(type);
-    ASSERT_GE(index, 0) << type.toStdString();
-    filter->setCurrentIndex(index);
-    emit filter->activated(index);
+  // Picks the entry as a user does: the choice, then its activation.
+  static void choose(CComboBoxZELT* combo, const QString& entry) {
+    const int index = combo->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
   }
+  static void chooseType(CDlgFPropMF& dialog, const QString& type) { choose(dialog.TypeFilterCombo(), type); }
+  static void chooseKind(CDlgFPropMF& dialog, const QString& kind) { choose(dialog.FeatureTypeCombo(), kind); }
 
   RecordingUserInterface ui;
   coveragerec* coverage = nullptr;
@@ -141,11 +143,8 @@ TEST_F(MfFeatureTableGuiTest, ATypeFilterChosenOnOpeningKeepsItsDropDownColumnsH
   for (int r = 0; r < 2; ++r) ASSERT_TRUE(polygons->SetStringValueByName(r, "Type", "spec. head"));
   CDlgFPropMF dialog(coverage);
   openFeatureProperties(dialog);
-  CComboBoxZELT* kinds = dialog.FeatureTypeCombo();
-  const int index = kinds->findText("Polygons");
-  ASSERT_GE(index, 0);
-  kinds->setCurrentIndex(index);
-  emit kinds->activated(index);
+  chooseKind(dialog, "Polygons");
+  ASSERT_FALSE(HasFailure());
   ASSERT_EQ(dialog.TypeFilterCombo()->currentText(), "spec. head");
   EXPECT_FALSE(shown(dialog, "Material")) << "a layer property of every type but ANY/NONE";
   chooseType(dialog, "ANY/NONE");
@@ -181,11 +180,8 @@ TEST_F(MfFeatureTableGuiTest, StreamArcsAreEditableByTheirNeighboursAtTheStartNo
   farcrec* downstream = stream(left, below);
   CDlgFPropMF dialog(coverage);
   openFeatureProperties(dialog);
-  CComboBoxZELT* kinds = dialog.FeatureTypeCombo();
-  const int arcs = kinds->findText("Arcs");
-  ASSERT_GE(arcs, 0);
-  kinds->setCurrentIndex(arcs);
-  emit kinds->activated(arcs);
+  chooseKind(dialog, "Arcs");
+  ASSERT_FALSE(HasFailure());
   const EAttTable* table = dialog.GetWorkingTable();
   ASSERT_TRUE(table);
   const int f = 2;  // below the titles and the All row
@@ -221,11 +217,8 @@ TEST_F(MfFeatureTableGuiTest, ClearingALakesParentGreysOutItsSillAtOnce) {
   ASSERT_TRUE(polygons->SetStringValueByName(0, "Parent Lake", "2"));
   CDlgFPropMF dialog(coverage);
   openFeatureProperties(dialog);
-  CComboBoxZELT* kinds = dialog.FeatureTypeCombo();
-  const int index = kinds->findText("Polygons");
-  ASSERT_GE(index, 0);
-  kinds->setCurrentIndex(index);
-  emit kinds->activated(index);
+  chooseKind(dialog, "Polygons");
+  ASSERT_FALSE(HasFailure());
   const int row = 2, parent = column(dialog, "Parent Lake"), sill = column(dialog, "Sill Elevation");
   ASSERT_GE(parent, 0);
   ASSERT_GE(sill, 0);

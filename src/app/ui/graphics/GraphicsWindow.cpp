@@ -225,7 +225,7 @@ void CGraphicsWindow::mouseMoveEvent(QMouseEvent* event) {
     post(mouseEvent(kEventMouseMove, *event, 0));
     return;
   }
-  const int button = (buttons & Qt::LeftButton) ? 1 : (buttons & Qt::RightButton) ? 3 : 2;
+  const int button = (buttons & Qt::LeftButton) ? 1 : (buttons & Qt::MiddleButton) ? 2 : 3;
   post(mouseEvent(kEventMouseDrag, *event, button));
 }
 

@@ -57,6 +57,30 @@ TEST_F(GraphicsWindowTest, MouseAndKeysBecomeLayerEvents) {
   EXPECT_FALSE(events[4].forced);
 }
 
+// A drag reports the first button held, left before middle before right.
+TEST_F(GraphicsWindowTest, ADragReportsTheFirstButtonHeldLeftMiddleRight) {
+  CGraphicsWindow window(6);
+  window.resize(100, 100);
+  ASSERT_TRUE(showAndWait(window));
+  window.setEventSink(collect());
+  const struct {
+    Qt::MouseButtons held;
+    int button;
+  } cases[] = {
+      {Qt::LeftButton | Qt::MiddleButton | Qt::RightButton, 1},
+      {Qt::MiddleButton | Qt::RightButton, 2},
+      {Qt::MiddleButton, 2},
+      {Qt::RightButton, 3},
+  };
+  for (const auto& c : cases) {
+    events.clear();
+    sendMouse(window, QEvent::MouseMove, {30, 40}, Qt::NoButton, c.held);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].code, kEventMouseDrag);
+    EXPECT_EQ(events[0].button, c.button) << "held " << c.held.toInt();
+  }
+}
+
 // While the program is busy the window's gestures reach no one: a close clicked then must not come
 // back as a quit question once the operation is over.
 TEST_F(GraphicsWindowTest, WhileBusyTheWindowPostsNothing) {

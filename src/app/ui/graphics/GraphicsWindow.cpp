@@ -38,7 +38,8 @@ int buttonNumber(Qt::MouseButton button) {
 int keyCode(int key) {
   switch (key) {
     case Qt::Key_Backspace: return kEventBackspace;
-    case Qt::Key_Tab: return kEventTab;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kEventTab;
     case Qt::Key_Return:
     case Qt::Key_Enter: return kEventReturn;
     case Qt::Key_Escape: return kEventEscape;
@@ -169,6 +170,11 @@ int CGraphicsWindow::takePendingRedraws() {
 }
 
 bool CGraphicsWindow::event(QEvent* event) {
+  // Tab is one of the window's keys (posted as it is let go), so it never takes the focus away.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return true;
+  }
   if (event->type() != kRedrawRequest) return QOpenGLWidget::event(event);
   redrawPending_ = false;
   if (!IsRefreshPaused()) {
@@ -225,7 +231,7 @@ void CGraphicsWindow::mouseMoveEvent(QMouseEvent* event) {
     post(mouseEvent(kEventMouseMove, *event, 0));
     return;
   }
-  const int button = (buttons & Qt::LeftButton) ? 1 : (buttons & Qt::RightButton) ? 3 : 2;
+  const int button = (buttons & Qt::LeftButton) ? 1 : (buttons & Qt::MiddleButton) ? 2 : 3;
   post(mouseEvent(kEventMouseDrag, *event, button));
 }
 

@@ -5,8 +5,10 @@
 #include <iterator>
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include "GuiFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
@@ -26,6 +28,14 @@ class GraphicsWindowTest : public ::testing::Test {
     return [this](const GraphicsEvent& e) { events.push_back(e); };
   }
 };
+
+// Runs the event loop until the condition holds or five seconds have passed.
+bool waitFor(const std::function<bool()>& condition) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition() && timer.elapsed() < 5000) QApplication::processEvents();
+  return condition();
+}
 
 void sendMouse(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
   QMouseEvent event(type, at, target.mapToGlobal(at), button, buttons, Qt::ShiftModifier);
@@ -55,6 +65,62 @@ TEST_F(GraphicsWindowTest, MouseAndKeysBecomeLayerEvents) {
   EXPECT_EQ(events[3].code, kEventMouseMove);
   EXPECT_EQ(events[4].code, kEventDelete);
   EXPECT_FALSE(events[4].forced);
+}
+
+// A drag reports the first button held, left before middle before right.
+TEST_F(GraphicsWindowTest, ADragReportsTheFirstButtonHeldLeftMiddleRight) {
+  CGraphicsWindow window(6);
+  window.resize(100, 100);
+  ASSERT_TRUE(showAndWait(window));
+  window.setEventSink(collect());
+  const struct {
+    Qt::MouseButtons held;
+    int button;
+  } cases[] = {
+      {Qt::LeftButton | Qt::MiddleButton | Qt::RightButton, 1},
+      {Qt::MiddleButton | Qt::RightButton, 2},
+      {Qt::MiddleButton, 2},
+      {Qt::RightButton, 3},
+  };
+  for (const auto& c : cases) {
+    events.clear();
+    sendMouse(window, QEvent::MouseMove, {30, 40}, Qt::NoButton, c.held);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].code, kEventMouseDrag);
+    EXPECT_EQ(events[0].button, c.button) << "held " << c.held.toInt();
+  }
+}
+
+// Tab and Shift+Tab are keys of the window: they keep the focus in it and post the Tab event.
+TEST_F(GraphicsWindowTest, TabStaysInTheWindowAndPostsItsEvent) {
+  QWidget frame;
+  auto* window = new CGraphicsWindow(7, &frame);
+  auto* other = new QLineEdit(&frame);
+  auto* layout = new QVBoxLayout(&frame);
+  layout->addWidget(window);
+  layout->addWidget(other);
+  frame.resize(200, 200);
+  frame.show();
+  ASSERT_TRUE(showAndWait(*window));
+  frame.activateWindow();
+  window->setFocus();
+  ASSERT_TRUE(waitFor([&] { return window->hasFocus(); }));
+  window->setEventSink(collect());
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } cases[] = {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}};
+  for (const auto& c : cases) {
+    events.clear();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+    QApplication::sendEvent(window, &press);
+    EXPECT_TRUE(window->hasFocus()) << c.key;
+    QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+    ASSERT_EQ(events.size(), 1u) << c.key;
+    EXPECT_EQ(events[0].code, kEventTab);
+    EXPECT_EQ(events[0].shift, c.modifiers == Qt::ShiftModifier);
+  }
 }
 
 // While the program is busy the window's gestures reach no one: a close clicked then must not come

@@ -272,7 +272,9 @@ void selectObjectsDrag(const MouseToolEvent& event, int x, int y) {
   coveragerec* coverage = shownCoverage();
   fpointrec* record = nullptr;
   bool found = false;
-  if (coverage) seFindClosestFeaturePoint(x, y, &record, &found, kFeatureModeAll);
+  // Vertices are there to be pressed only while their arcs or they themselves are drawn.
+  const int mode = shown().arcs.IsOn() || shown().vertices.IsOn() ? kFeatureModeAll : kFeatureModePointsNodes;
+  if (coverage) seFindClosestFeaturePoint(x, y, &record, &found, mode);
   if (found) {
     // A point or node moves while they are shown; a vertex keeps its arc in editing state, so the
     // arc's vertices stay shown once the arc itself is no longer selected.

@@ -882,6 +882,46 @@ TEST_F(FeatureSelectionTest, ADragMovesThePressedPointAloneOrTheSelectionTogethe
   drUnregisterGraphicsWindow(0, -1);
 }
 
+// A drag of "Select Objects" on a vertex of an arc in editing state moves it only while the arcs or
+// the vertices are shown: a hidden vertex neither moves nor stops the box drawn from it.
+TEST_F(FeatureSelectionTest, SelectObjectsDragsAVertexOnlyWhileArcsOrVerticesAreShown) {
+  farcrec* arc = b.Arc(b.Node(0, 0), b.Node(60, 0), {{20, 20}});
+  fpointrec* vertex = arc->vertices->vertex;
+  fpointrec* point = b.Point('p', 30, 30);
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  const struct Case {
+    const char* name;
+    bool arcsShown, verticesShown, moves;
+  } cases[] = {
+      {"arcs shown", true, false, true},
+      {"vertices shown", false, true, true},
+      {"arcs and vertices hidden", false, false, false},
+  };
+  constexpr int kStep = 15;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vertex->x = 20, vertex->y = 20;
+    seClearSelectedFeatures(true);
+    arc->state = 2;
+    feMapDisplayOptions().arcs.SetOn(c.arcsShown);
+    feMapDisplayOptions().vertices.SetOn(c.verticesShown);
+    // The drag ends beyond the point, so a box drawn from the press would take it.
+    drTrackInput move, up;
+    move.x = 20 + kStep, move.y = -20 - kStep, move.buttons = kTrackLeftButton;
+    up.kind = kTrackLeftUp, up.x = move.x, up.y = move.y;
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, move, up}); });
+    MouseToolEvent event;
+    event.button = 1;
+    edMapSelectTool(0x945D, event, 20, -20);
+    EXPECT_EQ(vertex->x, c.moves ? 20 + kStep : 20);
+    EXPECT_EQ(Marked(point), !c.moves) << "a box from a hidden vertex takes the point inside it";
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
 // A drag of "Select Objects" goes to the grid frame only when it starts on the frame: a box begun
 // beside it, with Shift or too small to select, leaves the frame's selection as it was.
 TEST_F(FeatureSelectionTest, SelectObjectsHandsADragToTheGridFrameOnlyWhenItStartsOnTheFrame) {

@@ -426,6 +426,19 @@ TEST_F(SelectToolsProgramTest, ABarFieldShowsItsValueWithinTheRangeItIsGiven) {
   }
 }
 
+// A drag pushes its live location as whole numbers, cut toward zero; the refresh at its end shows
+// the exact values.
+TEST_F(SelectToolsProgramTest, ALiveLocationShowsWholeNumbersCutTowardZero) {
+  auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
+  ASSERT_NE(bar, nullptr);
+  ewSetXYZFBarXYZ(12.9, -12.9, -0.5);
+  ewSetXYZFBarF(7.99);
+  EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldX)->text().toStdString(), "12");
+  EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldY)->text().toStdString(), "-12");
+  EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldZ)->text().toStdString(), "0");
+  EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldF)->text().toStdString(), "7");
+}
+
 // The polygon is drawn while the command tracks it: its clicks and the Return that ends it are
 // queued once the tracking holds the mouse.
 TEST_F(SelectToolsProgramTest, SelectWithPolyTakesTheToolsKindOrWarns) {

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "platform/BusyState.h"
+#include "support/ModalDialogs.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/dialogs/Questions.h"
@@ -38,16 +38,10 @@ class QuestionDialogsTest : public ::testing::Test {
 };
 
 // Runs the steps on the question dialog once it is up; each step gets the dialog and its edit.
-void answer(std::function<void(QWidget*, CEditZELT*)> steps, int triesLeft = 100) {
-  QTimer::singleShot(20, [steps, triesLeft] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog) {
-      if (triesLeft == 0) return ADD_FAILURE() << "the question did not come up";
-      return answer(steps, triesLeft - 1);
-    }
+void answer(std::function<void(QWidget*, CEditZELT*)> steps) {
+  whenModal([steps](QWidget* dialog) {
     auto* edit = dynamic_cast<CEditZELT*>(kitDialogItem(dialog, 3));
     if (!edit) return ADD_FAILURE() << "no edit at item 3";
-    QApplication::setActiveWindow(dialog);
     edit->setFocus();
     steps(dialog, edit);
   });
@@ -147,30 +141,24 @@ TEST_F(QuestionDialogsTest, YesNoCancelShowsTheCaptionsAskedForAndAnswersByTheWa
     QStringList shown;
     int busy = -1;
     int left = 0, right = 0;
-    std::function<void(int)> whenUp = [&](int triesLeft) {
-      QTimer::singleShot(20, [&, triesLeft] {
-        if (QApplication::activeModalWidget() != &dialog || !dialog.isVisible()) {
-          if (triesLeft == 0) return ADD_FAILURE() << "the question did not come up";
-          return whenUp(triesLeft - 1);
-        }
-        busy = ouIsBusy();
-        QAbstractButton* first = nullptr;
-        QAbstractButton* last = nullptr;
-        for (int id : {1, 7, 2}) {
-          auto* button = dynamic_cast<QAbstractButton*>(kitDialogItem(&dialog, id));
-          if (!button || !button->isVisible()) continue;
-          shown << button->text();
-          if (!first) first = button;
-          last = button;
-        }
-        if (first) left = first->geometry().left(), right = dialog.width() - 1 - last->geometry().right();
-        if (c.pressed == kEscape)
-          QTest::keyClick(&dialog, Qt::Key_Escape);
-        else
-          press(&dialog, c.pressed);
-      });
-    };
-    whenUp(100);
+    whenModal([&](QWidget* modal) {
+      EXPECT_EQ(modal, &dialog);
+      busy = ouIsBusy();
+      QAbstractButton* first = nullptr;
+      QAbstractButton* last = nullptr;
+      for (int id : {1, 7, 2}) {
+        auto* button = dynamic_cast<QAbstractButton*>(kitDialogItem(&dialog, id));
+        if (!button || !button->isVisible()) continue;
+        shown << button->text();
+        if (!first) first = button;
+        last = button;
+      }
+      if (first) left = first->geometry().left(), right = dialog.width() - 1 - last->geometry().right();
+      if (c.pressed == kEscape)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      else
+        press(&dialog, c.pressed);
+    });
     ouSetBusy(true);
     dialog.DoModal();
     EXPECT_EQ(ouIsBusy(), 1) << "the busy count comes back";

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "platform/BusyState.h"
+#include "support/ModalDialogs.h"
 #include "wingui/dialogs/FileNames.h"
 #include "wingui/dialogs/ui/QtFileNameAsker.h"
 #include "wingui/ui/QtGuiThreadCaller.h"
@@ -51,13 +51,10 @@ class FileDialogsTest : public ::testing::Test {
 };
 
 // Runs the steps on the file dialog once it is up.
-void answer(std::function<void(QFileDialog*)> steps, int triesLeft = 100) {
-  QTimer::singleShot(20, [steps, triesLeft] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      if (triesLeft == 0) return ADD_FAILURE() << "the file dialog did not come up";
-      return answer(steps, triesLeft - 1);
-    }
+void answer(std::function<void(QFileDialog*)> steps) {
+  whenModal([steps](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return ADD_FAILURE() << "the dialog up is not a file dialog";
     steps(dialog);
   });
 }

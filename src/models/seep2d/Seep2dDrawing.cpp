@@ -12,10 +12,10 @@
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/mesh/record/NodeActiveValues.h"
 #include "models/seep2d/MeshEdges.h"
 #include "models/seep2d/Seep2dConditions.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
+#include "models/seep2d/Seep2dLentNodeValues.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/seep2d/Seep2dSolutionKinds.h"
 #include "wingui/draw/DrawState.h"
@@ -140,12 +140,7 @@ void spDrawTotalFlowRate(unsigned char force) {
 void spDrawPhreaticSurface() {
   functionrec* pressureHead = spGetSolutionDataset(SEEP_KIND_PRESSURE_HEAD);
   if (!pressureHead) return;
-  functionlisttype& datasets = me2DMesh().nodes.scalarDataSets;
-  functionrec* before = datasets.GetActive(false);
-  // The pressure head stands in for the shown dataset only while it is contoured: the nodes take its
-  // values and give them back, and the mesh's contours and placed labels stay as they are.
-  datasets.SetActive(pressureHead);
-  noSetNodeScalarsFromActiveFunction(&me2DMesh());
+  const Seep2dLentNodeValues lent(pressureHead);
   const EDispAttLine& line = spDisplayOptions().phreaticSurface;
   dpSetDispAtt(line);
   cnGetContourOptions(kPhreaticContourSlot).SetLineAttributes(line);
@@ -154,8 +149,6 @@ void spDrawPhreaticSurface() {
   ContourListPtr contours;
   bool aborted = false;
   mdDrawMeshContours(me2DMesh().elements, contours, nullptr, &aborted);
-  if (before) datasets.SetActive(before);
-  noSetNodeScalarsFromActiveFunction(&me2DMesh());
 }
 
 void spBuildSeep2DLists(unsigned char force) {

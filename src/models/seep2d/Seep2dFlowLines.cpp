@@ -17,8 +17,8 @@
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/mesh/record/NodeActiveValues.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
+#include "models/seep2d/Seep2dLentNodeValues.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/seep2d/Seep2dSolutionKinds.h"
 
@@ -77,10 +77,8 @@ bool dpDrawSeep2dFlowLines(bool& drawn) {
   const double interval =
       spFlowLineInterval(cnGetContourOptions(k2DMeshContourSlot), spAnalysis().totalFlowRate, base.k1, base.k2,
                          flowLines->maximum - flowLines->minimum);
-  // The flow function stands in for the heads only while it is contoured into lists of its own: the
-  // nodes take its values and give them back, and the mesh's contours and placed labels stay as they are.
-  datasets.SetActive(flowLines);
-  noSetNodeScalarsFromActiveFunction(&me2DMesh());
+  // Contoured into lists of its own while it stands in for the heads.
+  const Seep2dLentNodeValues lent(flowLines);
   cnGetContourOptions(kFlowLineSlot).SetLineAttributes(options.flowLines);
   cnMakeContourOptionsCurrent(kFlowLineSlot);
   cnSelectFlowLineContourOptions(interval);
@@ -89,8 +87,6 @@ bool dpDrawSeep2dFlowLines(bool& drawn) {
   bool aborted = false;
   if (interval > 0.0) mdDrawMeshContours(me2DMesh().elements, contours, nullptr, &aborted);
   cnSelectFlowLineContourOptions(0.0);
-  datasets.SetActive(heads);
-  noSetNodeScalarsFromActiveFunction(&me2DMesh());
   return aborted;
 }
 

@@ -33,6 +33,14 @@ class TetraTest : public ::testing::Test {
     }
   }
 
+  // The tetrahedra and points of the run before go; the run starts again from these points.
+  void restartWith(const std::vector<Point3d>& points) {
+    taFreeTetraList(tetras);
+    vrClearTetraLinks(vertices);
+    vrFreeVertexList(vertices);
+    addPoints(points);
+  }
+
   std::vector<std::string> messageTexts() const {
     std::vector<std::string> texts;
     for (const auto& m : ui.messages) texts.push_back(m.text);

@@ -64,10 +64,7 @@ TEST_F(TetraTest, RandomAndLatticePointsGiveEmptyCircumspheresAndStayInPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    taFreeTetraList(tetras);
-    vrClearTetraLinks(vertices);
-    vrFreeVertexList(vertices);
-    addPoints(c.points);
+    restartWith(c.points);
     gmTolerance = 3e-7;
     ttTetrate(vertices, tetras);
     EXPECT_EQ(gmTolerance, 3e-7);
@@ -103,10 +100,7 @@ TEST_F(TetraTest, MemoryRunningOutInAnInsertionEndsTheRunWithNoTetrahedra) {
     for (const std::vector<Point3d>& points : {lattice(2, 1.0), randomPoints(20, 7)}) {
       bool failed = true;
       for (long n = 1; failed; ++n) {
-        taFreeTetraList(tetras);
-        vrClearTetraLinks(vertices);
-        vrFreeVertexList(vertices);
-        addPoints(points);
+        restartWith(points);
         ui.messages.clear();
         failAllocationAfter(n);
         bool thrown = false;
@@ -146,10 +140,7 @@ TEST_F(TetraTest, MemoryRunningOutAnywhereInARunIsReportedAndMovesNoPoint) {
   int failures = 0;
   bool failed = true;
   for (long n = 1; failed; ++n) {
-    taFreeTetraList(tetras);
-    vrClearTetraLinks(vertices);
-    vrFreeVertexList(vertices);
-    addPoints(points);
+    restartWith(points);
     ui.messages.clear();
     failAllocationAfter(n);
     EXPECT_NO_THROW(ttTetrate(vertices, tetras)) << "failure at allocation " << n;
@@ -309,10 +300,7 @@ TEST_F(TetraTest, EveryInteriorFacePassesTheExactInSphereTest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    taFreeTetraList(tetras);
-    vrClearTetraLinks(vertices);
-    vrFreeVertexList(vertices);
-    addPoints(c.points);
+    restartWith(c.points);
     ttTetrate(vertices, tetras);
     ASSERT_EQ(vertices.count, int(c.points.size()));
     EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());

@@ -28,14 +28,12 @@ namespace {
 constexpr int kPhreaticContourSlot = 7, kFlowRateUnits = 20200, kLengthUnits = 20000;
 constexpr unsigned char kNodeShown = 0x2;
 
-bool meshShown() { return spMeshExists() && me2DMesh().visible; }
-
 void buildList(const char* name, EDispAtt& att, unsigned char force, const std::function<void()>& content) {
   dpListBuild b;
   b.name = name;
   b.needsRebuild = att.IsDirty() != 0;
   b.optionOn = att.IsOn() != 0;
-  b.objectShown = meshShown();
+  b.objectShown = spMeshShown();
   b.body = [&content] {
     content();
     return false;
@@ -164,7 +162,7 @@ void spBuildSeep2DLists(unsigned char force) {
   b.name = "Seep2d_phreatic";
   b.needsRebuild = o.phreaticSurface.IsDirty() != 0;
   b.optionOn = o.phreaticSurface.IsOn() != 0;
-  b.objectShown = meshShown();
+  b.objectShown = spMeshShown();
   b.body = [] {
     const int previous = drGetProjectionMode();
     drSetProjectionMode(kProjectOnTop);

@@ -37,7 +37,7 @@ void buildFlowLinesList(unsigned char force) {
   b.name = "Seep2d_FlowLines";
   b.needsRebuild = o.flowLines.IsDirty() != 0;
   b.optionOn = o.flowLines.IsOn() != 0;
-  b.objectShown = spMeshExists() && me2DMesh().visible;
+  b.objectShown = spMeshShown();
   b.body = [] {
     bool drawn = false;
     return dpDrawSeep2dFlowLines(drawn);

@@ -52,6 +52,8 @@ bool spMeshExists() {
   return mesh.nodes.numNodes > 0 || mesh.elements.count > 0;
 }
 
+bool spMeshShown() { return spMeshExists() && me2DMesh().visible; }
+
 bool spNewSimulation() {
   const meshrec& mesh = me2DMesh();
   if (mesh.nodes.numNodes == 0) {

@@ -27,6 +27,8 @@ int& spBaseMaterial();
 
 // Whether the 2D mesh has nodes or elements (the menu's rule for New Simulation).
 bool spMeshExists();
+// The 2D mesh exists and is visible: its SEEP2D lists are drawn.
+bool spMeshShown();
 // New Simulation up to its options: refused without a 2D mesh or with subdomains, after the save
 // question (Cancel stops), then a fresh simulation that keeps the previous analysis options. False
 // when it stopped.

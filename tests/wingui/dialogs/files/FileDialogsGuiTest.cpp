@@ -38,8 +38,9 @@ class FileDialogsTest : public ::testing::Test {
     home = fs::current_path();
   }
   void TearDown() override {
-    // The next test's dialogs find the application idle, with no window of ours active.
-    QTest::qWait(50);
+    // The next test's dialogs find the application idle, with no dialog of ours left up or undeleted.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::setActiveWindow(nullptr);
     setFileNameAsker(nullptr);
     ouResetBusy();

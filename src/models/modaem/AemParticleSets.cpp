@@ -50,6 +50,15 @@ EParticleSetAem::EParticleSetAem() : EParticleSet(true, kSetNoOwner) {}
 
 EParticleSetAem::~EParticleSetAem() = default;
 
+void EParticleSetAem::DrawPathsAndArrows(bool force) {
+  EDispAttLine& paths = aemPathlineAtt();
+  EDispAttLine& arrows = aemArrowAtt();
+  displayTime = aemDisplayTime(kAemMaxTrackingTime);
+  if (paths.IsDirty() || arrows.IsDirty()) dirty = kSetDirtyAll;
+  BuildPathList(force, paths, true);
+  BuildArrowList(force, arrows, true, aemDisplayTime(kAemArrowInterval), aemDisplayCount(kAemArrowLength));
+}
+
 AemParticleSetPair& aemParticleSets() {
   static AemParticleSetPair sets = [] {
     AemParticleSetPair pair;

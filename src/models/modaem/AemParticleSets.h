@@ -9,6 +9,9 @@ class EParticleSetAem : public EParticleSet {
  public:
   EParticleSetAem();
   ~EParticleSetAem() override;
+  // The pathline and arrow lists, with the MODAEM display items and no display switch; a changed
+  // pathline or arrow item rebuilds both.
+  void DrawPathsAndArrows(bool force);
 };
 
 struct AemParticleSetPair {

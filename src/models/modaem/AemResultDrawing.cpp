@@ -36,19 +36,12 @@ void symbolList(const char* name, EDispAttSymbol& att, bool rebuild, Draw&& draw
     drHideDisplayList(name);
 }
 
+// Both sets see the items' changes before the items are marked drawn.
 void drawPathlines(bool rebuild) {
   AemParticleSetPair& sets = aemParticleSets();
-  EDispAttLine& paths = aemPathlineAtt();
-  EDispAttLine& arrows = aemArrowAtt();
-  const bool changed = rebuild || paths.IsDirty() || arrows.IsDirty();
-  for (EParticleSetAem* set : {&sets.forward, &sets.backward}) {
-    set->displayTime = aemDisplayTime(kAemMaxTrackingTime);
-    if (changed) set->dirty = kSetDirtyAll;
-    set->BuildPathList(rebuild, paths, true);
-    set->BuildArrowList(rebuild, arrows, true, aemDisplayTime(kAemArrowInterval), aemDisplayCount(kAemArrowLength));
-  }
-  paths.SetDirty(0);
-  arrows.SetDirty(0);
+  for (EParticleSetAem* set : {&sets.forward, &sets.backward}) set->DrawPathsAndArrows(rebuild);
+  aemPathlineAtt().SetDirty(0);
+  aemArrowAtt().SetDirty(0);
 }
 
 // The heads are written straight to the window, kept in no list: so they go with the overlays, after the

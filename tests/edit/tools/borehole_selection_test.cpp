@@ -278,6 +278,14 @@ TEST_F(BoreholeSelectionTest, AttachedSectionsAreAskedForAndEveryMovedBoreholeIs
   EXPECT_EQ(ui.messages.size(), asked + 1) << "one Yes covers both boreholes";
   EXPECT_DOUBLE_EQ(b->top.z, 100);
   EXPECT_EQ(std::set<const boreholerec*>(marked.begin(), marked.end()), (std::set<const boreholerec*>{b, other}));
+
+  // In plan view the boreholes move without the question.
+  maGetView().mode = kViewPlan;
+  const std::size_t beforePlan = ui.messages.size();
+  const Point3d higher{0, 0, 120};
+  EXPECT_FALSE(ewDragBoreholes(0, 0, 0, &higher));
+  EXPECT_EQ(ui.messages.size(), beforePlan);
+  EXPECT_DOUBLE_EQ(b->top.z, 120);
   bhSetAttachedXSectsSource({});
 }
 

@@ -16,6 +16,7 @@
 #include "wingui/draw/Quadric.h"
 #include "wingui/draw/Textures.h"
 #include "wingui/draw/ViewLink.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -205,6 +206,8 @@ int drPolygon3D(int n, const Point3d* points, const Point3d* normals, int colorM
 }
 
 int drTriangleFan3D(int n, const Point3d* points, const Point3d* normals, int reverse, const drColor* color) {
+  // No cross-thread message: the OpenGL context belongs to the UI thread.
+  if (!ouIsGuiThread()) return 1;
   if (!drCurrentGLRecord()) return 0;
   drClosePrimitive();
   if (color) colorWithAlpha(*color);
@@ -225,6 +228,7 @@ int drTriangleFan3D(int n, const Point3d* points, const Point3d* normals, int re
 }
 
 int drTriangleStrip3D(int n, const Point3d* points, const Point3d* normals, int fill, const drColor* color) {
+  if (!ouIsGuiThread()) return 1;
   if (!drCurrentGLRecord()) return 0;
   drClosePrimitive();
   if (fill) glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

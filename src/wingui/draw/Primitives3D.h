@@ -22,6 +22,7 @@ void drSphere3D(double radius, const Point3d& centre, const drColor* color, int 
 // 2 and more one per corner. Returns 0.
 int drPolygon3D(int n, const Point3d* points, const Point3d* normals, int colorMode, const drColor* colors,
                 int useNormals, int fill);
+// Fans and strips: 1 without drawing off the UI thread.
 int drTriangleFan3D(int n, const Point3d* points, const Point3d* normals, int reverse, const drColor* color);
 int drTriangleStrip3D(int n, const Point3d* points, const Point3d* normals, int fill, const drColor* color);
 // Pixels; filled, no outline; every call draws a separate polygon.

@@ -242,8 +242,10 @@ void SpreadSheetWindow::paintEvent(QPaintEvent*) {
   const QPalette& pal = palette();
   p.fillRect(rect(), pal.light());
   p.fillRect(rect().adjusted(3, 3, -3, -3), pal.button());
+  // Sunken: shadow along the left and top, the highlight left showing on the right and bottom.
   p.setPen(pal.dark().color());
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.drawLine(rect().topLeft(), rect().bottomLeft());
+  p.drawLine(rect().topLeft(), rect().topRight());
   p.setFont(font());
   const QColor textColour = isEnabled() ? pal.windowText().color() : QColor(0x80, 0x80, 0x80);
   const SheetVisibleRange v = m_geometry.Layout();

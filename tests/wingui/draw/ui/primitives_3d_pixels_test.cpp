@@ -1,12 +1,14 @@
 #include <GL/gl.h>
 
 #include <functional>
+#include <thread>
 
 #include "PixelWindowFixture.h"
 #include "wingui/draw/Primitive.h"
 #include "wingui/draw/Primitives3D.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/ViewLink.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -150,6 +152,33 @@ TEST_F(Primitives3DPixelsTest, TrianglesShareAPrimitiveAndPolygonsCloseTheirOwn)
   for (const auto& [x, y] : {std::pair{15, 15}, {55, 15}, {110, 30}, {30, 90}, {110, 90}})
     EXPECT_TRUE(redAt(x, y)) << x << "," << y;
   EXPECT_FALSE(redAt(70, 90)) << "between the two pixel polygons";
+}
+
+// Fans and strips draw only on the UI thread: from another thread both answer 1 and leave the window
+// as it was.
+TEST_F(Primitives3DPixelsTest, FansAndStripsDrawOnlyOnTheUiThread) {
+  IdleGuiCaller caller;
+  ouSetGuiThreadCaller(&caller);
+  const Point3d fan[4] = {{10, 10, 0}, {60, 10, 0}, {60, 60, 0}, {10, 60, 0}};
+  const Point3d strip[4] = {{90, 10, 0}, {90, 60, 0}, {140, 10, 0}, {140, 60, 0}};
+  int fanAway = 0, stripAway = 0;
+  std::thread application([&] {
+    fanAway = drTriangleFan3D(4, fan, nullptr, 0, &kRedColor);
+    stripAway = drTriangleStrip3D(4, strip, nullptr, 1, &kRedColor);
+  });
+  application.join();
+  ouSetGuiThreadCaller(nullptr);
+  EXPECT_EQ(fanAway, 1);
+  EXPECT_EQ(stripAway, 1);
+  capture();
+  EXPECT_FALSE(redAt(35, 35)) << "nothing drawn from another thread";
+  EXPECT_FALSE(redAt(115, 35));
+
+  EXPECT_EQ(drTriangleFan3D(4, fan, nullptr, 0, &kRedColor), 0);
+  EXPECT_EQ(drTriangleStrip3D(4, strip, nullptr, 1, &kRedColor), 0);
+  capture();
+  EXPECT_TRUE(redAt(35, 35));
+  EXPECT_TRUE(redAt(115, 35));
 }
 
 }  // namespace

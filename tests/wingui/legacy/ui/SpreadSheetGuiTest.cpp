@@ -221,3 +221,21 @@ TEST_F(SpreadSheetGui, WhileBusyTheEditorAndTheBarsIgnoreTheUser) {
   EXPECT_GT(window->geometry().VerticalPosition(), 0);
   ouResetBusy();
 }
+
+// The control sits sunken in its dialog: its left and top edges in the shadow colour, its right and
+// bottom edges in the highlight colour.
+TEST_F(SpreadSheetGui, TheBorderIsSunken) {
+  const QImage picture = window->grab().toImage();
+  const QRgb shadow = window->palette().dark().color().rgb(), highlight = window->palette().light().color().rgb();
+  ASSERT_NE(shadow, highlight);
+  const int w = picture.width(), h = picture.height();
+  const struct {
+    const char* edge;
+    QPoint at;
+    QRgb colour;
+  } cases[] = {{"left", {0, h / 2}, shadow},
+               {"top", {w / 2, 0}, shadow},
+               {"right", {w - 1, h / 2}, highlight},
+               {"bottom", {w / 2, h - 1}, highlight}};
+  for (const auto& c : cases) EXPECT_EQ(picture.pixel(c.at), c.colour) << c.edge;
+}

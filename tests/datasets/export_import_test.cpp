@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "DataSetFixtures.h"
+#include "base/Messages.h"
 #include "data/DataSetExport.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetLifecycle.h"
@@ -589,5 +590,40 @@ TEST_F(DataSetTest, ImportedStepRangesCountTheValuesActiveOnTheirObject) {
     fnDeleteFunctionList(owner.scalars);
     fnResetDataSetOwners();
   }
+  std::filesystem::remove(path);
+}
+
+class SilentProgressControl : public ProgressControl {
+ public:
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool) override { return false; }
+};
+
+// Only a file of more than 30000 bytes says that it is being read.
+TEST_F(DataSetTest, OnlyBinaryFilesOver30000BytesShowProgress) {
+  FakeOwner mesh;
+  ownMesh(mesh, 3, 2);
+  SilentProgressControl control;
+  utSetProgressWindow(&control);
+  const std::string path = ioUniqueFileName(".dat");
+  const std::string title = "Reading binary data set file (" + std::filesystem::path(path).filename().string() + ")";
+  for (const std::size_t size : {std::size_t{30000}, std::size_t{30004}}) {
+    SCOPED_TRACE(size);
+    {
+      // A dataset without steps, then codes no reader knows up to the size.
+      std::vector<std::int32_t> words{3000, 100, OBJECT_MESH2D, 110, 4, 120, 1, 130, 210};
+      words.resize(size / 4, 0);
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(size));
+    }
+    ui.statusTexts.clear();
+    DataSetImportTarget target;
+    EXPECT_TRUE(fnReadBinaryDataSetFile(path, target));
+    bool shown = false;
+    for (const auto& status : ui.statusTexts) shown = shown || status.text.find(title) == 0;
+    EXPECT_EQ(shown, size > 30000);
+  }
+  utSetProgressWindow(nullptr);
   std::filesystem::remove(path);
 }

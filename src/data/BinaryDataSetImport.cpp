@@ -238,7 +238,7 @@ class BinaryImport {
                                                   fnGetOwnerGuid(target_.moduleKind)) == 0)
         return {};
     }
-    const GnFloatRange range = fniStepRange(stepValues_, stepFlags_);
+    const GnFloatRange range = fniStepRange(stepValues_, stepFlags_, fnGetBinaryObjectType(target_.moduleKind));
     allFinite_ = allFinite_ && fniAllFinite(stepValues_.data(), stepValues_.size());
     const std::int64_t position =
         fnWriteBinaryScalarTimestep(target_.nd, target_.nc, stepFlags_, stepValues_, time, fillFile_.get());

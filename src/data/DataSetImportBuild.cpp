@@ -9,16 +9,19 @@
 
 #include "base/Messages.h"
 #include "base/numerics/FloatRange.h"
+#include "data/BinaryDatasetWriter.h"
 #include "data/DataSetChecks.h"
 #include "data/DataSetOwner.h"
+#include "data/DataSetRange.h"
 #include "data/DatasetFileKriging.h"
 #include "data/ObjectSizes.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
 
-void stepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags, float& lo, float& hi) {
-  const GnFloatRange range = fniStepRange(values, flags);
+void stepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags, int objectType, float& lo,
+               float& hi) {
+  const GnFloatRange range = fniStepRange(values, flags, objectType);
   lo = range.low;
   hi = range.high;
 }
@@ -111,7 +114,16 @@ void sortStepsByTime(ImportedDataSet& read) {
 
 }  // namespace
 
-GnFloatRange fniStepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags) {
+GnFloatRange fniStepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags, int objectType) {
+  // Values at the nodes of the grid, flags at its cells (a HUF layer of the 3D grid is neither).
+  int nodes = 0, cells = 0;
+  if (objectType == OBJECT_GRID2D || objectType == OBJECT_GRID3D) fnGetObjectSizes(objectType, nodes, cells);
+  if (!flags.empty() && nodes != cells && values.size() == static_cast<std::size_t>(nodes) &&
+      flags.size() == static_cast<std::size_t>(cells)) {
+    GnFloatRange range{FLT_MAX, -FLT_MAX};
+    fnValueRangeOn(objectType, values, flags, values.size(), range.low, range.high);
+    return range;
+  }
   return flags.size() == values.size() ? gnFloatRange(values.data(), flags.data(), values.size())
                                        : gnFloatRange(values.data(), values.size());
 }
@@ -204,6 +216,7 @@ void fniReportNoDataSet(const std::string& fileName) {
 
 bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& target, ImportedActiveSteps& chosen) {
   sortStepsByTime(read);
+  const int objectType = fnGetBinaryObjectType(target.moduleKind);
   EDataSetList::ScalarSteps scalar;
   scalar.nc = target.nc;
   scalar.refTime = read.refTime;
@@ -223,7 +236,7 @@ bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& t
       for (const EVector3f& v : steps.values[i]) magnitudes.push_back(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
       float lo = 0, hi = 0;
       const bool activeOnly = read.vectorRangeOverActive && i < read.flags.size();
-      stepRange(magnitudes, activeOnly ? read.flags[i] : everyValue, lo, hi);
+      stepRange(magnitudes, activeOnly ? read.flags[i] : everyValue, objectType, lo, hi);
       steps.minima.push_back(lo);
       steps.maxima.push_back(hi);
       scalar.values.push_back(std::move(magnitudes));
@@ -247,7 +260,7 @@ bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& t
   for (std::size_t i = 0; i < read.scalars.size(); ++i) {
     float lo = 0, hi = 0;
     static const std::vector<unsigned char> noFlags;
-    stepRange(read.scalars[i], read.flags.empty() ? noFlags : read.flags[i], lo, hi);
+    stepRange(read.scalars[i], read.flags.empty() ? noFlags : read.flags[i], objectType, lo, hi);
     scalar.minima.push_back(lo);
     scalar.maxima.push_back(hi);
   }

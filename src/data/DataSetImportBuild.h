@@ -77,8 +77,9 @@ bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& t
 // builds it from the same values.
 bool fniBuildWrittenDataSet(const ImportedDataSet& read, const WrittenScalarSteps& written, bool allFinite,
                             const DataSetImportTarget& target, ImportedActiveSteps& chosen);
-// The range of a step's values that count: the active ones when the step carries a flag per value.
-GnFloatRange fniStepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags);
+// The range of a step's values that count on an object of the binary type: with a flag per value the
+// flagged ones, with the flags of a grid's cells the nodes that an active cell touches, else every one.
+GnFloatRange fniStepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags, int objectType);
 // Takes the lists, sizes and module kind of the registered object of the binary object type into the
 // target; false when none is registered or it has no values (no such object exists).
 bool fniFindImportTarget(int objectType, DataSetImportTarget& target);

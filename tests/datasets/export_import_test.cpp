@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "DataSetFixtures.h"
+#include "base/Messages.h"
 #include "data/DataSetExport.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetLifecycle.h"
@@ -542,5 +543,87 @@ TEST_F(DataSetTest, GridFilesGiveAFolderTheirDatasetsInTheFoldersOwnList) {
     fnDeleteFunctionList(folder);
     fnDeleteFunctionList(grid.scalars);
   }
+  std::filesystem::remove(path);
+}
+
+// A step's range counts the values that are active on their object: a node of a grid whose values
+// lie at the nodes when a cell around it is active, elsewhere the value's own flag.
+TEST_F(DataSetTest, ImportedStepRangesCountTheValuesActiveOnTheirObject) {
+  const struct {
+    const char* name;
+    int objectType;
+    DataSetOwnerShape shape;
+    std::vector<unsigned char> flags;
+    std::vector<float> values;
+    float low, high;
+  } cases[] = {
+      // Two cells side by side, the second inactive: the nodes of its right edge do not count.
+      {"node-centred 2D grid", OBJECT_GRID2D, {0, 0, true, false, 2, 1, 0}, {1, 0}, {1, 2, 100, 4, 5, 100}, 1, 5},
+      {"cell-centred 2D grid", OBJECT_GRID2D, {0, 0, true, true, 2, 1, 0}, {1, 0}, {1, 100}, 1, 1},
+      {"3D grid at the nodes", OBJECT_GRID3D, {0, 0, true, false, 1, 1, 2}, {0, 1},
+       {100, 100, 100, 100, 1, 2, 3, 4, 5, 6, 7, 8}, 1, 8},
+      {"scatter set", OBJECT_SCAT2D, {3, 3}, {1, 0, 1}, {1, 50, 3}, 1, 3},
+  };
+  const std::string path = ioUniqueFileName(".dat");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeOwner owner;
+    owner.shape = c.shape;
+    fnSetDataSetOwner(c.objectType, &owner);
+    const int nd = static_cast<int>(c.values.size()), nc = static_cast<int>(c.flags.size());
+    {
+      FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, c.objectType, path, 4);
+      ASSERT_TRUE(file);
+      ASSERT_TRUE(fnWriteBinaryScalarHeader(nd, nc, 0, "Head", DATASET_NONE, newGuid(), file.get(), Guid{}));
+      ASSERT_TRUE(fnWriteBinaryScalarTimestep(nd, nc, c.flags, c.values, 1.0, file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+    DataSetImportTarget target;
+    target.makeNode = [](bool) -> EDataSetNode* { return nullptr; };
+    ASSERT_TRUE(fnReadBinaryDataSetFile(path, target));
+    ASSERT_EQ(owner.scalars.count(), 1);
+    functionrec* read = owner.scalars.head();
+    EXPECT_EQ(read->GetTimestepMin(0), c.low);
+    EXPECT_EQ(read->GetTimestepMax(0), c.high);
+    EXPECT_EQ(read->minimum, c.low);
+    EXPECT_EQ(read->maximum, c.high);
+    fnDeleteFunctionList(owner.scalars);
+    fnResetDataSetOwners();
+  }
+  std::filesystem::remove(path);
+}
+
+class SilentProgressControl : public ProgressControl {
+ public:
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool) override { return false; }
+};
+
+// Only a file of more than 30000 bytes says that it is being read.
+TEST_F(DataSetTest, OnlyBinaryFilesOver30000BytesShowProgress) {
+  FakeOwner mesh;
+  ownMesh(mesh, 3, 2);
+  SilentProgressControl control;
+  utSetProgressWindow(&control);
+  const std::string path = ioUniqueFileName(".dat");
+  const std::string title = "Reading binary data set file (" + std::filesystem::path(path).filename().string() + ")";
+  for (const std::size_t size : {std::size_t{30000}, std::size_t{30004}}) {
+    SCOPED_TRACE(size);
+    {
+      // A dataset without steps, then codes no reader knows up to the size.
+      std::vector<std::int32_t> words{3000, 100, OBJECT_MESH2D, 110, 4, 120, 1, 130, 210};
+      words.resize(size / 4, 0);
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(size));
+    }
+    ui.statusTexts.clear();
+    DataSetImportTarget target;
+    EXPECT_TRUE(fnReadBinaryDataSetFile(path, target));
+    bool shown = false;
+    for (const auto& status : ui.statusTexts) shown = shown || status.text.find(title) == 0;
+    EXPECT_EQ(shown, size > 30000);
+  }
+  utSetProgressWindow(nullptr);
   std::filesystem::remove(path);
 }

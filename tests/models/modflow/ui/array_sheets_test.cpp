@@ -1,6 +1,6 @@
 // The array sheet and the material ID editor on small arrays: inactive cells, refused text, the
 // single-layer controls, the materials an OK brings into the list, the dataset commands on a grid,
-// the view-only sheet and resizing.
+// the constant commands, the view-only sheet and resizing.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/text/FormatReal.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/materials/MaterialList.h"
@@ -417,4 +418,107 @@ TEST_F(ArraySheetDataSetsTest, TwoDDataSetToLayerFillsTheCellsOfTheChoice) {
     EXPECT_DOUBLE_EQ(request.reals[0][0][1], 1.0);  // layer 1 untouched
     dialog.OnCancel();
   }
+}
+
+namespace {
+
+// Answers the value question of the constant commands with a set number (none: cancelled) and keeps
+// what it was asked.
+class ConstantAnswer : public QuestionAsker {
+ public:
+  bool askText(const std::string&, const std::string&, std::string&) override { return false; }
+  bool askInt(const std::string& title, const std::string& prompt, int& value, int minimum, int maximum) override {
+    asked = title + " / " + prompt;
+    low = minimum, high = maximum;
+    if (answer) value = static_cast<int>(*answer);
+    return answer.has_value();
+  }
+  bool askReal(const std::string& title, const std::string& prompt, double& value, int, double minimum,
+               double maximum, int) override {
+    asked = title + " / " + prompt;
+    low = minimum, high = maximum;
+    if (answer) value = *answer;
+    return answer.has_value();
+  }
+  std::optional<double> answer;
+  std::string asked;
+  double low = 0, high = 0;
+};
+
+}  // namespace
+
+// Layer 2 of the activity: row 1 inactive, row 2 constant head, except column 3 whose cells are
+// variable head. The cells checked: layer 1 column 1 row 1, layer 2 column 1 rows 1 and 2, and
+// layer 2 column 3 row 1.
+TEST_F(ArraySheetDataSetsTest, ConstantCommandsFillTheCellsOfTheChoice) {
+  ConstantAnswer value;
+  setQuestionAsker(&value);
+  constexpr double kLimit = 3.4028234663852886e38;
+  struct Case {
+    const char* name;
+    int command;
+    bool integer, ask;
+    std::optional<int> choice;
+    std::optional<double> answer;
+    double layer1, inactive, constantHead, variableLayer2;
+  } cases[] = {
+      {"grid, variable head only", 1857, false, true, 0, 2.5, 2.5, 100.0, 101.0, 2.5},
+      {"grid, variable and constant head", 1857, false, true, 1, 2.5, 2.5, 100.0, 2.5, 2.5},
+      {"grid, not asked", 1857, false, false, std::nullopt, 2.5, 2.5, 100.0, 2.5, 2.5},
+      {"grid, question cancelled", 1857, false, true, std::nullopt, 2.5, 0.0, 100.0, 101.0, 120.0},
+      {"grid, value cancelled", 1857, false, false, std::nullopt, std::nullopt, 0.0, 100.0, 101.0, 120.0},
+      {"grid, integers", 1857, true, false, std::nullopt, -7.0, -7.0, 100.0, -7.0, -7.0},
+      {"layer, variable head only", 1850, false, true, 0, 2.5, 0.0, 100.0, 101.0, 2.5},
+      {"layer, variable and constant head", 1850, false, true, 1, 2.5, 0.0, 100.0, 2.5, 2.5},
+      {"layer, integers", 1850, true, false, std::nullopt, 7.0, 0.0, 100.0, 7.0, 7.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArrayEditRequest request;
+    request.askWhichCells = c.ask;
+    request.activity = activity(1);
+    for (auto& column : request.activity[1]) column = {0, -1};
+    request.activity[1][2] = {1, 1};
+    request.integer = c.integer;
+    request.layer = 2;
+    const mfrealarray3d start = counting();
+    if (c.integer) {
+      request.integers = activity(0);
+      for (int k = 0; k < 2; ++k)
+        for (int col = 0; col < 3; ++col)
+          for (int r = 0; r < 2; ++r) request.integers[k][col][r] = static_cast<int32_t>(start[k][col][r]);
+    } else {
+      request.reals = start;
+    }
+    choice.choice = c.choice;
+    choice.asked.clear();
+    value.answer = c.answer;
+    value.asked.clear();
+    CDlgMf2kSpreadSheet dialog(request);
+    dialog.show();
+    click(&dialog, c.command);
+    if (c.ask) { EXPECT_EQ(choice.asked, "Constant to Layer / Apply to variable and constant head cells only"); }
+    if (!c.ask || c.choice) {
+      EXPECT_EQ(value.asked, c.command == 1857 ? "Grid Value / Constant value for grid:"
+                                               : "Layer Value / Constant value for layer:");
+      EXPECT_DOUBLE_EQ(value.low, c.integer ? -2147483648.0 : -kLimit);
+      EXPECT_DOUBLE_EQ(value.high, c.integer ? 2147483647.0 : kLimit);
+    } else {
+      EXPECT_EQ(value.asked, "") << "a cancelled question asks for no value";
+    }
+    auto at = [&](int k, int col, int r) {
+      return c.integer ? static_cast<double>(request.integers[k][col][r]) : request.reals[k][col][r];
+    };
+    EXPECT_DOUBLE_EQ(at(0, 0, 0), c.layer1);
+    EXPECT_DOUBLE_EQ(at(1, 0, 0), c.inactive);
+    EXPECT_DOUBLE_EQ(at(1, 0, 1), c.constantHead);
+    EXPECT_DOUBLE_EQ(at(1, 2, 0), c.variableLayer2);
+    // The shown layer (2) is refilled: its variable-head cell at row 1, column 3.
+    auto* sheet = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(&dialog, 1783));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetItemText(1, 3),
+              c.integer ? std::to_string(static_cast<int>(c.variableLayer2)) : ouFormatReal(c.variableLayer2, -1, 15, 0));
+    dialog.OnCancel();
+  }
+  setQuestionAsker(&names);
 }

@@ -298,9 +298,8 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
                                       "View Values..."}));
 }
 
-// The explorer keeps its own copies of some numbered menus (with their separators): each must offer
-// the commands of the menu of that number, or the item runs another command than the same menu
-// elsewhere, down to which of the two delete ids an item carries.
+// A node's menu offers the commands of the program's menu of that number, or the item runs another
+// command than the same menu elsewhere, down to which of the two delete ids an item carries.
 TEST_F(LayerItemsTest, ExplorerMenusOfferTheCommandsOfTheirNumberedMenus) {
   std::function<void(const std::vector<MenuEntry>&, std::vector<int>&)> collect =
       [&](const std::vector<MenuEntry>& entries, std::vector<int>& ids) {

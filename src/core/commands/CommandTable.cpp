@@ -47,6 +47,7 @@ class TableBuilder {
     if (!added && row->second.text.empty()) row->second.text = text;
   }
   void addMenu(const MenuNode& node) {
+    if (node.isSeparator()) return;
     if (!node.isPopup()) return add(node.id, node.text);
     for (const MenuNode& item : node.items) addMenu(item);
   }

@@ -4,7 +4,10 @@ MenuNode cmItem(std::string text, int id) { return MenuNode{std::move(text), id,
 
 MenuNode cmPopup(std::string text, std::vector<MenuNode> items) { return MenuNode{std::move(text), 0, std::move(items)}; }
 
+MenuNode cmSeparator() { return MenuNode{{}, MenuNode::kSeparatorId, {}}; }
+
 void cmCollectCommandIds(const MenuNode& node, std::vector<int>& ids) {
+  if (node.isSeparator()) return;
   if (!node.isPopup()) {
     ids.push_back(node.id);
     return;

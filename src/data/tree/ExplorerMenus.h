@@ -40,12 +40,9 @@ void ptSetCommandRouter(CommandRouter router);
 // take the explorer's selected nodes.
 bool ptRunningContextCommand();
 
-// A menu resource of the tree's nodes, without the commands listed.
+// The program's numbered pop-up menu of a tree node, without the commands listed (empty when the
+// program has no menu of that number).
 std::vector<MenuEntry> ptMenuResource(int resourceId, const std::vector<int>& removed);
-// The program's numbered pop-up menus: the items of a resource the explorer's own table lacks
-// (empty when the program has none of that number either).
-using MenuResourceSource = std::function<std::vector<MenuEntry>(int resourceId)>;
-void ptSetMenuResourceSource(MenuResourceSource source);
 
 // Text menus of the explorer itself.
 void ptGetBlankAreaMenuTexts(std::vector<std::string>& texts);

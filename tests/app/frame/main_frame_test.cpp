@@ -266,6 +266,29 @@ TEST_F(MainFrameTest, TheGraphicsWindowsRightClickMenuShowsItsListWithTheRulesSt
   cmRemoveCommandHandler(37315);
 }
 
+// A numbered menu looks the same wherever it opens: in the graphics window it has the groups and
+// the sub-menu places that the explorer shows for its nodes.
+TEST_F(MainFrameTest, ARightClickMenuShowsTheGroupsOfTheExplorersMenuOfThatNumber) {
+  start({"zelt", "-dm", "tin"});
+  std::vector<std::string> seen;
+  whenPopup([&seen](QWidget* popup) {
+    auto* menu = qobject_cast<QMenu*>(popup);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) seen.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    menu->close();
+  });
+  app->frame()->trackPopupMenu(564, QPoint(-1, -1), true);
+  std::vector<std::string> explorer;
+  for (const MenuEntry& entry : ptMenuResource(564, {}))
+    explorer.push_back(entry.kind == MenuEntry::Separator ? "-" : entry.text);
+  const std::vector<std::string> expected{"New Folder", "Delete", "Duplicate...", "Rename", "-", "Hide", "Show",
+                                          "Isolate", "-", "Interpolate To", "Convert To", "Bounding 2D Grid...",
+                                          "Bounding 3D Grid...", "Transform...", "Import Data Set...", "Export...",
+                                          "-", "Properties..."};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(explorer, expected);
+}
+
 TEST_F(MainFrameTest, TheMainGraphicsWindowIsWindowZeroOfTheLayerAndDraws) {
   start({"zelt"});
   CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();

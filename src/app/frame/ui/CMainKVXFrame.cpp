@@ -87,23 +87,6 @@ constexpr int kLastMainMenuNumber = 999;
 // The explorer's menu-resource commands take the one way of every command.
 void routeExplorerCommand(int id) { cmRunCommand(id); }
 
-std::vector<MenuEntry> explorerEntries(const std::vector<MenuNode>& items) {
-  std::vector<MenuEntry> entries;
-  for (const MenuNode& item : items) {
-    if (item.isPopup())
-      entries.push_back({MenuEntry::Submenu, item.text, 0, explorerEntries(item.items)});
-    else
-      entries.push_back({MenuEntry::Command, item.text, item.id, {}});
-  }
-  return entries;
-}
-
-// A node whose menu the explorer's own table lacks gets the program's pop-up of that number.
-std::vector<MenuEntry> popupMenuResource(int number) {
-  const MenuNode* popup = cmPopupMenu(number);
-  return popup ? explorerEntries(popup->items) : std::vector<MenuEntry>{};
-}
-
 // A menu command the frame has no handler for belongs to the application thread, which knows menu
 // items by place: it gets the legacy menu event of the item's pop-up number and position.
 void postLegacyMenuCommand(int id) {
@@ -128,7 +111,6 @@ CMainKVXFrame::CMainKVXFrame()
   restoreBarState();
   registerFrameCommands();
   ptSetCommandRouter(routeExplorerCommand);
-  ptSetMenuResourceSource(popupMenuResource);
   installFrameRequests();
   auto* idle = new QTimer(this);
   connect(idle, &QTimer::timeout, actions_, &CommandActions::updateCommands);
@@ -144,7 +126,6 @@ CMainKVXFrame::~CMainKVXFrame() {
   edSetToolContextMenuHost({});
   edSetCursorMovedHandler({});
   ptSetCommandRouter(nullptr);
-  ptSetMenuResourceSource({});
   removeViewCommands();
   removeOutputCommands();
   removePlotCommands();

@@ -84,7 +84,9 @@ QAction* CommandActions::command(int id) {
 
 void CommandActions::fillMenu(QMenu* menu, const MenuNode& node, bool routeItems) {
   for (const MenuNode& item : node.items) {
-    if (item.isPopup())
+    if (item.isSeparator())
+      menu->addSeparator();
+    else if (item.isPopup())
       fillMenu(menu->addMenu(QString::fromStdString(item.text)), item, routeItems);
     else
       menu->addAction(makeItem(menu, QString::fromStdString(item.text), item.id, routeItems));

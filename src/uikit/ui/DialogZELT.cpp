@@ -130,8 +130,7 @@ void CDialogZELT::showEvent(QShowEvent* event) {
 
 void CDialogZELT::hideEvent(QHideEvent* event) {
   if (m_initialised && !event->spontaneous()) {
-    for (QWidget* child : findChildren<QWidget*>())
-      if (kitControlId(child) != 0) kitFrame().clearControlHint(m_nDialogKey, kitControlId(child));
+    kitClearControlHints(this, m_nDialogKey);
     dlgWritePlacement(m_nDialogKey, m_nPosMemory, {x(), y(), x() + width(), y() + height()});
     m_cxMinTrack = m_cyMinTrack = m_cxLast = m_cyLast = -1;
     m_hints.reset();

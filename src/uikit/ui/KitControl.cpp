@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "uikit/KitFrame.h"
+
 namespace {
 
 const char* const kIdProperty = "zeltControlId";
@@ -21,6 +23,11 @@ QLabel* kitLabel(const QString& text, int id, QWidget* parent) {
 }
 
 int kitControlId(const QWidget* control) { return control ? control->property(kIdProperty).toInt() : 0; }
+
+void kitClearControlHints(const QWidget* window, int key) {
+  for (const QWidget* child : window->findChildren<QWidget*>())
+    if (const int id = kitControlId(child)) kitFrame().clearControlHint(key, id);
+}
 
 // Level by level, so that a dialog's own control wins over one of the same id on a page it holds.
 QWidget* kitDialogItem(const QWidget* parent, int id) {

@@ -21,6 +21,8 @@ QLabel* kitLabel(const QString& text, int id, QWidget* parent);
 int kitControlId(const QWidget* control);
 // The descendant of parent with that id nearest to parent (level by level), or nullptr.
 QWidget* kitDialogItem(const QWidget* parent, int id);
+// Clears, in the window layer's hint store, the hint under key of every control of window that has an id.
+void kitClearControlHints(const QWidget* window, int key);
 // The hover notice: sent to the nearest enclosing KitHintHost.
 void kitNotifyHover(QWidget* control);
 // Whether a mouse move that reaches host is over the control that last sent the hover notice. Qt hands

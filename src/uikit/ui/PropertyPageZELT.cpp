@@ -11,6 +11,8 @@ CPropertyPageZELT::CPropertyPageZELT(int templateId, QWidget* parent) : QWidget(
   setMouseTracking(true);
 }
 
+CPropertyPageZELT::~CPropertyPageZELT() { kitClearControlHints(this, m_nPageKey); }
+
 bool CPropertyPageZELT::OnSetActive() {
   m_hints.reset();
   if (!m_initialised) {

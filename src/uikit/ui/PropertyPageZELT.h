@@ -14,6 +14,8 @@
 class CPropertyPageZELT : public QWidget, public KitHintHost, public KitNoticeReceiver, public CanvasHost {
  public:
   explicit CPropertyPageZELT(int templateId, QWidget* parent = nullptr);
+  // The hints of the page's controls go with it.
+  ~CPropertyPageZELT() override;
 
   virtual bool OnSetActive();
   // False keeps the page (its tab stays selected, a kit dialog stays open); the page says why.

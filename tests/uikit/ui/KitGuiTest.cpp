@@ -497,6 +497,31 @@ TEST_F(KitGuiTest, AHoveredButtonsHintStaysUpUntilTheMouseLeavesIt) {
   setKitFrame(nullptr);
 }
 
+// A page that goes takes the hints of its controls with it, under its own key; controls without an
+// id have none to clear.
+TEST_F(KitGuiTest, APageThatGoesClearsTheHintsOfItsControls) {
+  struct ClearingFrame : RecordingFrame {
+    void clearControlHint(int key, int id) override { cleared.emplace_back(key, id); }
+    std::vector<std::pair<int, int>> cleared;
+  } frame;
+  setKitFrame(&frame);
+  {
+    CPropertySheetZELT sheet("Options", 0);
+    auto* page = new TestPage(30);
+    new CButtonZELT("First", 7, page);
+    new QLineEdit(page);
+    auto* group = new QWidget(page);
+    new CButtonZELT("Nested", 8, group);
+    sheet.AddPage(page);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    frame.cleared.clear();
+  }
+  std::sort(frame.cleared.begin(), frame.cleared.end());
+  EXPECT_EQ(frame.cleared, (std::vector<std::pair<int, int>>{{30, 7}, {30, 8}}));
+  setKitFrame(nullptr);
+}
+
 TEST_F(KitGuiTest, RealEditFiltersAndClampsWhenLeft) {
   QWidget parent;
   auto* edit = new CEditZELTFloat(3, &parent);

@@ -143,6 +143,28 @@ TEST_F(PackageImport, DisWidthsThatCannotBeEdgesFailTheImport) {
   }
 }
 
+// A layer bottom keeps its record's multiplier, and so does the next layer's top that it gives.
+TEST_F(PackageImport, DisBottomMultiplierGoesWithTheNextLayersTop) {
+  files["m.dis"] =
+      "3 3 3 1 4 2\n0 0 0\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nINTERNAL 2.0 (FREE) 0\n-1 -1 -1\n-1 -1 -1\n"
+      "-1 -2 -1\nINTERNAL 4.0 (FREE) 0\n-3 -3 -3\n-3 -3 -3\n-3 -3 -3\nCONSTANT -20.0\n1.0 1 1.0 SS\n";
+  ASSERT_EQ(importSet(), "");
+  std::vector<mfRealLayer> tops, bottoms;
+  std::vector<double> topMultipliers, bottomMultipliers;
+  mfGetImportedArrays(kArrayTop, tops, topMultipliers);
+  mfGetImportedArrays(kArrayBottom, bottoms, bottomMultipliers);
+  ASSERT_EQ(topMultipliers.size(), 3u);
+  ASSERT_EQ(bottomMultipliers.size(), 3u);
+  EXPECT_EQ(bottomMultipliers[0], 2.0);
+  EXPECT_EQ(bottomMultipliers[1], 4.0);
+  EXPECT_EQ(topMultipliers[1], 2.0);
+  EXPECT_EQ(topMultipliers[2], 4.0);
+  EXPECT_EQ(arraysOf(kArrayBottom)[0][2][1], -4.0);
+  EXPECT_EQ(arraysOf(kArrayTop)[1][2][1], -4.0);
+  EXPECT_EQ(arraysOf(kArrayTop)[2][0][0], -12.0);
+  EXPECT_EQ(arraysOf(kArrayBottom)[2][0][0], -20.0);
+}
+
 // Only one steady period of one step makes the simulation steady: a one-step TR period keeps its
 // storage, as MODFLOW-2000 runs it.
 TEST_F(PackageImport, DisSteadyFlagByPeriodsStepsAndWord) {

@@ -336,7 +336,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   // MODFLOW-2000 stops at a sensitivity parameter that no package defines.
   if (parameters) {
     runSlot(kSlotEstimation, -1);
-    CloseArrayFiles(zoneMult);
+    report.Check(CloseArrayFiles(zoneMult), base + ".zon, " + base + ".mlt");
   }
   s.keyArrayFiles = std::move(zoneMult.scratchFiles);
   if (s.HasObservations(0)) runSlot(kSlotObservations, -1);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/io/FinishWriting.h"
 #include "base/io/RewrittenFile.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
 
@@ -11,12 +12,17 @@ namespace {
 // place, so it never grows past them.
 constexpr const char* kBlankCount = "         ";
 
-void closeWithCount(std::FILE*& file, int count) {
-  if (!file) return;
+// False when a write to the file was lost. The arrays' writes are asked after before the rewind, which
+// clears the stream's error flag.
+bool closeWithCount(std::FILE*& file, int& count) {
+  if (!file) return true;
+  const bool arraysWritten = ioFinishWriting(file);
   std::rewind(file);
   std::fprintf(file, "%-9d", count);
-  std::fclose(file);
+  const bool closed = ioCloseWrittenFile(file);
   file = nullptr;
+  count = 0;
+  return arraysWritten && closed;
 }
 
 }  // namespace
@@ -36,7 +42,8 @@ bool mfOpenZoneAndMultiplierFiles(mfparameterarrays& arrays, const std::string& 
   return true;
 }
 
-void CloseArrayFiles(mfparameterarrays& arrays) {
-  closeWithCount(arrays.zoneFile, arrays.zoneCount);
-  closeWithCount(arrays.multFile, arrays.multCount);
+bool CloseArrayFiles(mfparameterarrays& arrays) {
+  const bool zones = closeWithCount(arrays.zoneFile, arrays.zoneCount);
+  const bool multipliers = closeWithCount(arrays.multFile, arrays.multCount);
+  return zones && multipliers;
 }

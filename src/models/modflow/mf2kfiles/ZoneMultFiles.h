@@ -9,5 +9,6 @@ struct mfparameterarrays;
 // Opens basePath + ".zon" and ".mlt" with a blank first line; false when either cannot be created
 // (the other is then not left open).
 bool mfOpenZoneAndMultiplierFiles(mfparameterarrays& arrays, const std::string& basePath);
-// Writes the counts over the first lines and closes both; nothing for files not open.
-void CloseArrayFiles(mfparameterarrays& arrays);
+// Writes the counts over the first lines and closes both, their counts back to 0; nothing for files
+// not open. False when a write to either was lost.
+bool CloseArrayFiles(mfparameterarrays& arrays);

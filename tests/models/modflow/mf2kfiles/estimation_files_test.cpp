@@ -209,6 +209,19 @@ TEST_F(EstimationFilesTest, AnUnopenableZoneFileIsReportedAndFailsTheWriting) {
   EXPECT_TRUE(named);
 }
 
+TEST_F(EstimationFilesTest, AMultiplierFileThatLosesItsWritesIsReported) {
+  simulation(1, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.name = base();
+  s.parameters.push_back(EMf2kParam("HK_7", kParamHK, -7, 3.0));
+  // It opens, but nothing written to it is kept.
+  std::filesystem::create_symlink("/dev/full", base() + ".mlt");
+  EXPECT_FALSE(mfExportCurrentSimulation());
+  bool named = false;
+  for (const MessageBoxRequest& m : ui.messages) named = named || has(m.text, base() + ".mlt");
+  EXPECT_TRUE(named);
+}
+
 }  // namespace
 
 namespace {
@@ -219,10 +232,11 @@ TEST_F(EstimationFilesTest, ClosingWritesTheArrayCountsOverTheFirstLines) {
   ASSERT_TRUE(mfOpenZoneAndMultiplierFiles(arrays, base()));
   arrays.zoneCount = 3;
   arrays.multCount = 12;
-  CloseArrayFiles(arrays);
+  EXPECT_TRUE(CloseArrayFiles(arrays));
   EXPECT_EQ(read("model.zon"), "3        \n");
   EXPECT_EQ(read("model.mlt"), "12       \n");
   EXPECT_EQ(arrays.zoneFile, nullptr);
+  EXPECT_EQ(arrays.multCount, 0);
 }
 
 TEST_F(EstimationFilesTest, BcfLayerRowsFollowTheLayerTypeTheFormulationAndWetting) {

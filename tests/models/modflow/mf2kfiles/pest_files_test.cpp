@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "Mf2kBcFixture.h"
@@ -10,8 +11,10 @@
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/tin/VertexList.h"
 #include "models/modflow/mf2kfiles/PestFiles.h"
+#include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/PackageRecords.h"
 
 namespace {
 
@@ -80,6 +83,63 @@ TEST_F(PestFilesTest, DifferentMinsInALayerWriteBoundArraysWithTheCellsOwnValues
   EXPECT_TRUE(has(asp, "3.0 ")) << asp;  // the cell of no parameter bounds itself
 }
 
+TEST_F(PestFilesTest, RechargeParametersBoundThePeriodsTheirKeysStandIn) {
+  simulation(3, 1, 1, 2);
+  EMfSimulation& s = *mfSimulation();
+  ASSERT_TRUE(mfInitializeRecharge());
+  for (int key : {7, 8}) {
+    EMf2kParam rch("RCH_" + std::to_string(key), kParamRecharge, -key, 1.0);
+    rch.usesPilotPoints = true;
+    rch.min = key / 1000.0;
+    rch.max = 0.1;
+    s.parameters.push_back(rch);
+  }
+  // The keys stand only in the second period, beside a cell of ordinary recharge.
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 4, {{0.0001, 0.0001, 0.0001}}, 1.0));
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(1, 4, {{-7.0, -8.0, 0.0002}}, 1.0));
+  ASSERT_TRUE(s.WriteAspFile(path("model.asp")));
+  const std::string asp = read("model.asp");
+  EXPECT_TRUE(has(asp, "    1     2    NUMPARTYPE NUMARRAY\nRCH 0 Array1 Array2 0 1 \n")) << asp;
+  EXPECT_TRUE(has(asp, "Array1 \n0.007 0.008 0.0002 \nArray2 \n0.1 0.1 0.0002 \n")) << asp;
+}
+
+TEST_F(PestFilesTest, RegularisationControlsFollowTheEstimationOptions) {
+  simulation(1, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.runMethod = kRunEstimation;
+  s.inverseModel = true;
+  EMf2kParam hk("HK_4", kParamHK, -4, 1.0);
+  hk.usesPilotPoints = hk.solve = true;
+  s.parameters.push_back(hk);
+  mfparameterestimation& e = s.estimation;
+  e.nphinored = 4.5;
+  e.facparmax = 6.5;
+  e.aui = true;
+  e.noptmax = 7;
+  e.phiredstp = 0.02;
+  e.nphistp = 4;
+  e.relparstp = 0.03;
+  e.nrelpar = 5;
+  e.icov = false;
+  e.regulFirst = 0.25;
+  e.regulSecond = 0.3;
+  e.regulThird = 0.15;
+  ASSERT_TRUE(s.WriteMf2PestFile(path("model.m2p")));
+  const std::string m2p = read("model.m2p");
+  EXPECT_TRUE(has(m2p, "ASPINFILE1 \"model.asp_1\"\nASPINFILE2 \"model.asp_2\"\n\n* pest control\n")) << m2p;
+  EXPECT_TRUE(has(m2p,
+                  "PESTMODE regularisation\nPRECIS single\nDPOINT point\nRLAMBDA1 10.0\nRLAMFAC 2.0\nPHIRATSUF 0.3\n"
+                  "PHIREDLAM 0.03\nNUMLAM 10\nRELPARMAX 4.5\nFACPARMAX 6.5\nFACORIG 0.001\nPHIREDSWH 0.1 aui\n"
+                  "NOPTMAX 7\nPHIREDSTP 0.02\nNPHISTP 4\nNPHINORED 3\nRELPARSTP 0.03\nNRELPAR 5\nICOV 0\nICOR 1\n"
+                  "IEIG 1\nJACFILE 1\nMESSFILE 0\nNUMCOM 1\n"))
+      << m2p;
+  const std::string regularisation =
+      "\n* regularisation\nPHIMLIM 0.25\nPHIMACCEPT 0.3\nFRACPHIM 0.15\nWFINIT 0.1\nWFMIN " + mfFormatReal(1.0e-6) +
+      "\nWFMAX 1000000.0\nWFFAC 1.3\nWFTOL 0.01\nREGPRIORFILE \"model.rpf\"\n";
+  ASSERT_GE(m2p.size(), regularisation.size());
+  EXPECT_EQ(m2p.substr(m2p.size() - regularisation.size()), regularisation) << m2p;
+}
+
 TEST_F(PestFilesTest, ATiedParameterGivesItsFourLines) {
   simulation(1, 1, 1, 1);
   EMfSimulation& s = *mfSimulation();
@@ -137,6 +197,27 @@ TEST_F(PriorInfoTest, FourActivePointsGiveSixEquationsAndAnInactiveOneDropsItsPa
   EXPECT_EQ(some.substr(0, 2), "3\n") << some;
   EXPECT_TRUE(has(some, "\npi0 1.0 * log(sc2v1) - 1.0 * log(sc2v3)")) << some;
   EXPECT_FALSE(has(some, "sc2v2")) << some;
+}
+
+TEST_F(PriorInfoTest, PairWeightsShrinkWithDistanceAndVanishForPointsTogether) {
+  simulation(1, 1, 1, 1);
+  solvedPilotParameter();
+  mfSimulation()->estimation.priorpow = 2.0;
+  // Largest distance 30; the ordered pairs' weights sum to 66/3600 before they are divided by it.
+  ASSERT_NO_FATAL_FAILURE(pointsAt({0.0, 0.0, 10.0, 30.0}));
+  ASSERT_TRUE(mfSimulation()->WritePriorInfoFile(path("model.rpf")));
+  std::istringstream lines(read("model.rpf"));
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "6");
+  const double expected[] = {0.0, 8.0 / 33, 0.0, 8.0 / 33, 0.0, 1.0 / 66};  // pairs 12 13 14 23 24 34
+  for (double weight : expected) {
+    ASSERT_TRUE(std::getline(lines, line));
+    std::istringstream fields(line.substr(line.find(" = 0.0 ") + 7));
+    double written = -1.0;
+    fields >> written;
+    EXPECT_NEAR(written, weight * weight, 1e-12) << line;
+  }
 }
 
 TEST_F(PriorInfoTest, WithoutItsPointSetNoFileIsMade) {

@@ -9,6 +9,7 @@
 #include "data/DataSetImport.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
+#include "data/DatasetGroupExtras.h"
 #include "data/LeftOutDataSets.h"
 #include "data/ZopaDataSetGroup.h"
 #include "data/ZopaStepReads.h"
@@ -92,6 +93,18 @@ void readIdentity(hid_t group, StoredIdentity& identity) {
   }
 }
 
+// The steps' kriging options and the like come with a scalar dataset; extras that cannot be read
+// are left out, the dataset is kept.
+void readExtras(hid_t group, const functionrec& dataset) {
+  const auto& read = daGetScalarDatasetGroupExtras().read;
+  if (!read || dataset.valueKind != VALUE_KIND_SCALAR) return;
+  try {
+    read(group, dataset);
+  } catch (const ZQexception&) {
+    fniDropZopaErrors();
+  }
+}
+
 void setOverallRange(functionrec& dataset) {
   for (int step = 0; step < dataset.NumTimestepRecords(); ++step) {
     dataset.minimum = std::min(dataset.minimum, dataset.GetTimestepMin(step));
@@ -112,6 +125,7 @@ bool readInto(functionrec& dataset, const std::string& path, StoredIdentity& ide
     if (numValues != dataset.GetNumValues()) return false;
     readIdentity(access.group(), identity);
     fniLoadZopaHeader(dataset, access.group());
+    readExtras(access.group(), dataset);
   } catch (const ZQFileError&) {
     fniDropZopaErrors();
     return false;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/DataSet.h"
+#include "data/DatasetGroupExtras.h"
 #include "data/ZopaDataSetGroup.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedDatasets.h"
@@ -80,13 +81,18 @@ bool functionrec::WriteToZopa(std::int64_t parent, const std::string& name, bool
       [&](hid_t* group) { zqCreateScalarDataset(parent, groupName.c_str(), "None", "None", compression, group); },
       [&](hid_t group) {
         zqWriteString(group, "Name", name_);
-        return writeDataSetGroup(*this, group, writeActive, [&](int step, std::vector<unsigned char>& flags) {
-          if (!GetScalarValues(step, values, flags)) return false;
-          const timesteprec& record = *GetTimestep(step);
-          zqWriteScalarTimestepMinMax(group, record.time, static_cast<int>(values.size()), values.data(),
-                                      storedLimit(record.minimum), storedLimit(record.maximum));
-          return true;
-        });
+        const bool written =
+            writeDataSetGroup(*this, group, writeActive, [&](int step, std::vector<unsigned char>& flags) {
+              if (!GetScalarValues(step, values, flags)) return false;
+              const timesteprec& record = *GetTimestep(step);
+              zqWriteScalarTimestepMinMax(group, record.time, static_cast<int>(values.size()), values.data(),
+                                          storedLimit(record.minimum), storedLimit(record.maximum));
+              return true;
+            });
+        // The steps' kriging options go wherever the dataset goes: the project file or an export.
+        const auto& writeExtras = daGetScalarDatasetGroupExtras().write;
+        if (written && writeExtras) writeExtras(group, *this, compression);
+        return written;
       });
 }
 

@@ -6,6 +6,7 @@
 #include "data/DataSetExport.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetLifecycle.h"
+#include "data/DatasetGroupExtras.h"
 #include "data/FileBackedDataSets.h"
 #include "data/ZopaIntegerDataSets.h"
 #include "zopa/ZQFileRegistry.h"
@@ -169,6 +170,32 @@ TEST_F(ZopaDataSetTest, ScalarExportImportRoundTripsStepsFlagsAndActiveStep) {
   zqCloseAllFiles();
   std::filesystem::remove(path);
   EXPECT_EQ(scalarStep(*imported, 1), steps.values[1]);
+}
+
+// What another module keeps in a scalar dataset's group (the kriging options of its steps) goes out
+// with an export to a ZOPA file and comes back with the import, for each dataset imported.
+TEST_F(ZopaDataSetTest, ExportAndImportCarryTheGroupExtras) {
+  std::vector<const functionrec*> readBack;
+  daSetScalarDatasetGroupExtras(
+      {[](hid_t group, const functionrec& d, int) {
+         if (d.GetName() == "Head") H5Gclose(H5Gcreate2(group, "Extras", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT));
+       },
+       [&](hid_t group, const functionrec& d) {
+         if (H5Lexists(group, "Extras", H5P_DEFAULT) > 0 && d.NumTimestepRecords() == 2) readBack.push_back(&d);
+       }});
+  EDataSetList::ScalarSteps steps;
+  steps.name = "Head";
+  steps.values = {{1, 2, 3}, {4, 5, 6}};
+  steps.times = {1, 2};
+  steps.nc = 3;
+  functionrec* original = list.NewScalarDataSet(7, steps, fakeParent(), &node);
+  ASSERT_NE(original, nullptr);
+  ASSERT_TRUE(fnWriteZopaDatasetFile(path, original, OBJECT_GRID3D, VALUE_KIND_SCALAR));
+  DataSetImportTarget target{&grid.scalars, &grid.vectors, 7, 3, 3, nullptr, {}};
+  ASSERT_TRUE(fnReadZopaDataSetFile(path, target));
+  daSetScalarDatasetGroupExtras({});
+  ASSERT_EQ(grid.scalars.count(), 1);
+  EXPECT_EQ(readBack, std::vector<const functionrec*>{grid.scalars.head()});
 }
 
 TEST_F(ZopaDataSetTest, VectorExportImportRoundTrips) {

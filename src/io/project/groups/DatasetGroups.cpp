@@ -81,8 +81,6 @@ std::string objectPath(hid_t object) {
   return path;
 }
 
-const ScalarDatasetGroupExtras& extras() { return daGetScalarDatasetGroupExtras(); }
-
 // A dataset of an object without locations has steps of no values, which "Values" cannot hold: its
 // group keeps the steps' times and ranges alone. Throws ZQFileError.
 void writeStepsWithoutValues(hid_t container, functionrec& dataset, const std::string& name, bool active,
@@ -207,10 +205,6 @@ bool daiWriteHdf5ScalarDataset(hid_t container, const std::string& containerPath
     keepOutOfProjectFile(dataset, context.path);
     return false;
   }
-  if (extras().write) {
-    const H5Handle group = h5OpenGroup(container, name.c_str());
-    if (group.valid()) extras().write(group.get(), dataset, context.compression);
-  }
   const std::string groupPath = containerPath + "/" + name;
   functionrec* saved = &dataset;
   daiOnProjectFileRenamed(
@@ -247,7 +241,6 @@ functionrec* daiReadHdf5ScalarDataset(hid_t container, const std::string& group,
     } catch (const ZQexception&) {
       fniDropZopaErrors();
     }
-    if (extras().read) extras().read(opened.get(), *read);
   }
   // The 3D grid takes its elevations from the dataset named so, not from the active one.
   if (target.moduleKind == 7 && read->GetName() == "elevation") target.scalars->setSecondActive(read);

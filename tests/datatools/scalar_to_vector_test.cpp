@@ -58,6 +58,7 @@ TEST_F(ScalarToVectorTest, ChecksRefuseDatasetsThatDoNotAgree) {
     std::vector<double> zTimes;
     double zRefTime;
     std::string message;  // empty: accepted
+    int zCells = 0;       // activity flags of z; 0: one per value
   };
   const std::vector<Case> cases = {
       {"steps", {{1, 2}}, {0}, DATASET_NONE,
@@ -66,6 +67,8 @@ TEST_F(ScalarToVectorTest, ChecksRefuseDatasetsThatDoNotAgree) {
        prefix + "number of reference times must be equal for all scalar data sets"},
       {"values", {{1, 2, 3}, {1, 2, 3}}, {100, 200}, DATASET_NONE,
        prefix + "number of values must be equal for all scalar data sets"},
+      {"cells", {{1, 2}, {1, 2}}, {100, 200}, DATASET_NONE,
+       prefix + "number of cells must be equal for all scalar data sets", 3},
       {"times apart", {{1, 2}, {1, 2}}, {100.1, 200}, DATASET_NONE,
        prefix + "the time steps must be equal for all scalar data sets"},
       {"times close", {{1, 2}, {1, 2}}, {100.00001, 200}, DATASET_NONE, ""},
@@ -76,6 +79,7 @@ TEST_F(ScalarToVectorTest, ChecksRefuseDatasetsThatDoNotAgree) {
     functionrec* x = scalar("x", root, {{1, 2}, {3, 4}}, nullptr, {100, 200});
     functionrec* y = scalar("y", root, {{1, 2}, {3, 4}}, nullptr, {100, 200});
     functionrec* z = scalar("z", root, c.zSteps, nullptr, c.zTimes, c.zRefTime);
+    if (c.zCells) z->SetNumActive(c.zCells);
     const int before = grid.vectors.count();
     functionrec* v = fnConvertScalarsToVector(nodes({x, y, z}), "v");
     EXPECT_EQ(v != nullptr, c.message.empty());

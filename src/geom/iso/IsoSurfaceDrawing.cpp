@@ -61,6 +61,9 @@ bool isoContourData(ContourDataInfo& info) {
   return true;
 }
 
+// Whether the last build of each list drew any surface; a pass that only shows the list reuses it.
+bool surfacesDrawn[2] = {false, false};
+
 dpListBuild isoList(const char* name, int fromMesh, EDispAtt& shown, bool objectShown) {
   dpListBuild b;
   b.name = name;
@@ -69,12 +72,15 @@ dpListBuild isoList(const char* name, int fromMesh, EDispAtt& shown, bool object
   b.objectShown = objectShown;
   b.body = [fromMesh] {
     if (!fromMesh) isCreateGridIsoSurfaces();
-    isDrawIsoSurfaces(fromMesh);
+    surfacesDrawn[fromMesh] = isDrawIsoSurfaces(fromMesh);
     return false;
   };
   b.markBuilt = [&shown] { shown.SetDirty(0); };
-  // Shown surfaces bring in the contour legend, whether or not any object draws contours.
-  b.onShown = [] { dpSetIsoLegendFlag(1); };
+  // Drawn surfaces bring in the contour legend, whether or not any object draws contours; a shown
+  // list without surfaces leaves the other list's request standing.
+  b.onShown = [fromMesh] {
+    if (surfacesDrawn[fromMesh]) dpSetIsoLegendFlag(1);
+  };
   return b;
 }
 

@@ -226,17 +226,32 @@ TEST_F(GridIsoSurfaceTest, TheCapsColourFillSpansTheDatasetOrTheSpecifiedRange) 
   cnResetContourOptions();
 }
 
-// Shown iso-surfaces bring in the contour legend even when no object draws contours; hidden ones do not.
-TEST_F(GridIsoSurfaceTest, ShownSurfacesRaiseTheIsoSurfaceLegend) {
+// Drawn iso-surfaces bring in the contour legend even when no object draws contours; hidden ones, or a
+// shown list that draws none (no active dataset to colour them by), do not.
+TEST_F(GridIsoSurfaceTest, DrawnSurfacesRaiseTheIsoSurfaceLegend) {
   buildField(3, [](const Point3d& p) { return p.z; });
   surfaceAt(15.0);
-  ge3DGrid().visible = true;
+  gridrec& g = ge3DGrid();
+  g.visible = true;
   isInstallIsoSurfaceDisplay();
-  for (const unsigned char on : {1, 0}) {
-    gd3DGridDisp.isosurfaces.SetOn(on);
+  const struct {
+    unsigned char shown;
+    bool dataset;
+    unsigned char legend;
+  } cases[] = {{1, false, 0}, {1, true, 1}, {0, true, 0}};
+  for (const auto& c : cases) {
+    if (c.dataset && !g.scalarData.GetActive(false)) {
+      EDataSetList::ScalarSteps steps;
+      steps.name = "z";
+      steps.times = {0.0};
+      steps.values.emplace_back();
+      for (const gridnoderec* node : g.nodes) steps.values[0].push_back(node->scalar());
+      g.scalarData.SetActive(g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr));
+    }
+    gd3DGridDisp.isosurfaces.SetOn(c.shown);
     dpSetIsoLegendFlag(0);
     dpRunSceneSteps(dpSceneStep::IsoSurfaces, dpSceneStep::IsoSurfaces, 1, false);
-    EXPECT_EQ(dpGetIsoLegendFlag(), on) << "surfaces shown: " << int(on);
+    EXPECT_EQ(dpGetIsoLegendFlag(), c.legend) << "shown " << int(c.shown) << ", dataset " << c.dataset;
   }
   dpSetIsoLegendFlag(0);
 }

@@ -196,4 +196,30 @@ TEST_F(BcChecks, ParameterLimits) {
   EXPECT_EQ(codes(run(mfiCheckParameters, true)), (std::vector<int>{-17}));
 }
 
+// The starting value meets its limits only in the estimating run modes, and only when its own value
+// test found nothing.
+TEST_F(BcChecks, StartingValueLimitsByRunMode) {
+  const struct {
+    const char* name;
+    int mode, type;
+    double value;
+    std::vector<int> codes;
+  } cases[] = {
+      {"a sensitivity run", kRunSensitivity, kParamDRN, 9.0, {-17, -1}},
+      {"estimation, above the maximum", kRunEstimation, kParamDRN, 9.0, {-17, 170}},
+      {"stochastic, below the minimum", kRunStochastic, kParamDRN, 0.5, {-17, 171}},
+      {"stochastic inverse, above the maximum", kRunStochasticInverse, kParamDRN, 9.0, {-17, 170}},
+      {"a zero HK value is reported once", kRunEstimation, kParamHK, 0.0, {-17, 124}},
+      {"so is a negative recharge value", kRunEstimation, kParamRecharge, -0.5, {-17, 140}},
+  };
+  for (const auto& c : cases) {
+    simulation(1, 1, 1);
+    EMf2kParam p("P", c.type, -1, c.value);
+    p.min = c.type == kParamRecharge ? 0.0 : 1.0, p.max = 2.0;
+    mfSimulation()->parameters = {p};
+    mfSimulation()->SetRunMode(c.mode);
+    EXPECT_EQ(codes(run(mfiCheckParameters)), c.codes) << c.name;
+  }
+}
+
 }  // namespace

@@ -81,8 +81,11 @@ int mfiGetUpstreamStreamArcs(const ECovAtts& atts, const farcrec& arc, std::vect
   upstream.clear();
   const fpointrec* start = arc.startNode;
   const int own = segmentOf(atts, &arc);
+  // An arc that crosses no cell took no number in this run and has no reaches to feed the arc; the
+  // number it holds is an earlier run's, which may now be another arc's.
   for (const farcnodelink* l = start && start->info ? start->info->arcLinks : nullptr; l; l = l->next)
-    if (l->arc != &arc && l->arc->endNode == start && isStream(atts, l->arc) && segmentOf(atts, l->arc) < own)
+    if (l->arc != &arc && l->arc->endNode == start && isStream(atts, l->arc) && segmentOf(atts, l->arc) < own &&
+        !mfiArcCells(*l->arc).cells.empty())
       upstream.push_back(l->arc);
   return static_cast<int>(upstream.size());
 }

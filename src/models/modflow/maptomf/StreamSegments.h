@@ -12,5 +12,5 @@ struct farcrec;
 // cell gets no number; arcs of a closed loop that nothing numbers take the next numbers in list
 // order once a whole pass numbers nothing new.
 void mfiNumberStreamSegments(const coveragerec& coverage, int& counter);
-// The tributaries in the order of the start node's arcs; their count.
+// The tributaries in the order of the start node's arcs, leaving out arcs that cross no cell; their count.
 int mfiGetUpstreamStreamArcs(const ECovAtts& atts, const farcrec& arc, std::vector<const farcrec*>& upstream);

@@ -111,6 +111,8 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::vector<std::str
       atts.GetDoubleValue(FK_POINT, id, "Bot. scr.", bottom);
       std::vector<double> weights;
       mfiGetScreenLayers(top, bottom, i, j, layers, from, to, false, weights);
+      // The transport mapping names no screens; what the rule met must not reach Map -> MODFLOW's list.
+      mfScreenReports() = {};
     } else {
       mfiGetFeatureLayerRange(to, atts, FK_POINT, id, layers, from);
     }

@@ -78,12 +78,17 @@ TEST_F(MapStreams, AnArcOffTheGridHoldsUpNoArcBelowIt) {
   farcrec* feeder = stream(c, node(c, 50, 50), out1);
   farcrec* below = stream(c, out2, node(c, 50, 20));
   farcrec* headwater = stream(c, node(c, 85, 85), node(c, 95, 95));
+  // The number an earlier run gave it, when it still crossed the grid.
+  atts(c).SetIntValue(FK_ARC, offGrid->id, "Segment Num.", 1);
   int counter = 1;
   mfiNumberStreamSegments(*c, counter);
-  EXPECT_EQ(segment(c, offGrid), 0);
+  EXPECT_EQ(segment(c, offGrid), 1) << "no new number";
   EXPECT_EQ(segment(c, feeder), 1);
   EXPECT_EQ(segment(c, below), 2) << "numbered in the first pass, before the headwater listed after it";
   EXPECT_EQ(segment(c, headwater), 3);
+  std::vector<const farcrec*> upstream;
+  EXPECT_EQ(mfiGetUpstreamStreamArcs(atts(c), *below, upstream), 0)
+      << "an arc without reaches has no segment to feed another; its old number is now the feeder's";
 }
 
 TEST_F(MapStreams, ReachesTakeTheArcsValuesAndSegmentsTheirInflowsAndTributaries) {

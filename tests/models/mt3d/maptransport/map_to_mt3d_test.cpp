@@ -3,6 +3,7 @@
 // properties of polygons and the warning about series that end early.
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "MapToMt3dFixture.h"
 #include "models/modflow/griddata/ModflowGridData.h"
@@ -118,6 +119,31 @@ TEST_F(MapToMt3dTest, PolygonsGiveTheirTransportPropertiesToTheCellsOfTheirLayer
   EXPECT_TRUE(mtSimulation().dispersion);
   ASSERT_TRUE(mtSimulation().mt3dmsReaction);
   EXPECT_EQ(mtSimulation().mt3dmsReaction->cellByCell, 1);
+}
+
+// A screened well takes sources in the layers of its screen; one wholly above the grid takes none,
+// and leaves nothing behind that a later Map -> MODFLOW would name as outside the grid.
+TEST_F(MapToMt3dTest, AScreenedWellTakesTheLayersOfItsScreen) {
+  transportSimulation(10, 10, 10, {"a"});  // layer k from 110 - 10 k down to 100 - 10 k
+  coveragerec* c = transportCoverage({"Wells"}, {"a"});
+  fpointrec* screened = feature(c, 45.0, 55.0, 0.0, "well",
+                                {{"Flow rate", -1.0}, {"a conc.", 10.0}, {"Top scr.", 85.0}, {"Bot. scr.", 65.0}});
+  fpointrec* above = feature(c, 75.0, 75.0, 0.0, "well",
+                             {{"Flow rate", -1.0}, {"a conc.", 10.0}, {"Top scr.", 500.0}, {"Bot. scr.", 400.0}});
+  for (const fpointrec* p : {screened, above}) setInt(c, FK_POINT, p->info->id, "Use screen", 1);
+  ASSERT_TRUE(mtMapToMt3d({itemOf(c)})) << ::testing::PrintToString(texts());
+  std::set<int> layers;
+  for (const mfpointsourcerec& s : sources()) {
+    EXPECT_EQ(s.cell, geGet3DCell(5, 5, s.cell->k())) << "only the screened well's column";
+    layers.insert(s.cell->k());
+  }
+  EXPECT_EQ(layers, (std::set<int>{2, 3, 4}));
+
+  set(c, FK_POINT, above->info->id, "Top scr.", 85.0);
+  set(c, FK_POINT, above->info->id, "Bot. scr.", 75.0);
+  ui.messages.clear();
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  for (const std::string& text : texts()) EXPECT_EQ(text.find("well screens"), std::string::npos) << text;
 }
 
 // A column under two polygons takes the properties of the one covering most of it.

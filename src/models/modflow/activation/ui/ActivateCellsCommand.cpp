@@ -18,6 +18,7 @@ void mfInstallActivateCellsCommand() {
     mfActivateMapPolygonCells();
     drRequestRedraw(0);
   });
-  // The activation reads the boundary coverages of every conceptual model, whichever coverage is active.
+  // Any coverage with points or arcs enables it; the command itself finds the boundary coverages of the
+  // active coverage's conceptual model and ends quietly without an active coverage.
   cmSetEnableRule(kActivateCells, [] { return ge3DGrid().exists() && feAnyCoverageHasPointsOrArcs(); });
 }

@@ -7,6 +7,7 @@
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/AxisTriad.h"
 #include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 
@@ -66,8 +67,10 @@ generaldisplayrec& dpGetGeneralDisplay() { return moduleRecord(); }
 void dpResetGeneralDisplay() { moduleRecord() = generaldisplayrec(); }
 
 void dpFillGeneralDisplayFromView(generaldisplayrec& rec) {
-  drColor background;
-  drGetBackgroundColor(&background);
+  // The layer's background colour, which every graphics window paints; it holds also while no
+  // window is current, when asking the current window would give nothing.
+  drColor background = drState().background;
+  background.alpha = 0;
   rec.background.SetColor(background);
   const drAxisTriad triad = drGetAxisTriad();
   rec.triad.SetOn(triad.shown);

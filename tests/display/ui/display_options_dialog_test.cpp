@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <memory>
 #include <string>
 
@@ -37,12 +40,15 @@
 #include "geom/tin/VertexList.h"
 #include "geom/tin/ui/DlgDispOptsTIN.h"
 #include "support/ModalDialogs.h"
+#include "uikit/ui/ColorButton.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
 #include "wingui/draw/Colors.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawState.h"
 #include "wingui/draw/Lighting.h"
 
 namespace {
@@ -227,6 +233,48 @@ TEST_F(DisplayOptionsDialogTest, GisPageOkHandsItsSymbologyToTheShapeDrawing) {
   EXPECT_EQ(drawn.polygonsShown, 1);
   dpExchangeGisDisplayOptions(2);
   EXPECT_EQ(giShapeDisplaySettings().pointsShown, 1) << "a reset hands over the defaults again";
+}
+
+// Only a new z magnification sends every display list to a rebuild: a new background colour is
+// painted behind the lists as they are. Cancel keeps the view and the background as they were.
+TEST_F(DisplayOptionsDialogTest, OnlyANewZMagnificationRebuildsEveryListAndCancelKeepsTheView) {
+  constexpr uint32_t kRed = 0x0000FF;
+  const drColor before{10, 20, 30, 0};
+  const struct {
+    const char* zTyped;  // null: left as it is
+    bool newBackground;
+    int button;
+    double z;
+    unsigned char rebuilt;
+  } cases[] = {{"2.5", false, IDC_KIT_OK, 2.5, 1},
+               {nullptr, true, IDC_KIT_OK, 1.0, 0},
+               {"2.5", true, IDC_KIT_CANCEL, 1.0, 0}};
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.zTyped ? c.zTyped : "-") + (c.newBackground ? " background " : " ") +
+                              std::to_string(c.button);
+    maResetViewRecord();
+    drSetBackgroundColor(before, -1, -1);
+    dpSetRebuildAll(0);
+    whenModal([&](QWidget* dialog) {
+      if (c.zTyped) {
+        auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(dialog, IDC_Z_MAGNIFICATION));
+        QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &in);
+        edit->setText(c.zTyped);
+        QApplication::sendEvent(edit, &out);
+      }
+      if (c.newBackground) static_cast<CColorButton*>(kitDialogItem(dialog, IDC_BACKGROUND_COLOR))->SetColor(kRed);
+      displayOptionsDialogButton(dialog, c.button)->click();
+    });
+    EXPECT_EQ(dpDisplayOptions(-1, 0), c.button == IDC_KIT_OK ? 1 : 0) << label;
+    EXPECT_EQ(maGetZMagnification(), c.z) << label;
+    EXPECT_EQ(dpGetRebuildAll(), c.rebuilt) << label;
+    // No graphics window is current here: the drawing state holds the colour every window paints.
+    const drColor background = drState().background;
+    const bool red = background.red == 0xFF && background.green == 0 && background.blue == 0;
+    const bool unchanged = background.red == before.red && background.green == before.green && background.blue == before.blue;
+    EXPECT_TRUE(c.newBackground && c.button == IDC_KIT_OK ? red : unchanged) << label;
+  }
 }
 
 TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {

@@ -115,6 +115,44 @@ TEST_F(CurveGeneratorTest, EachCurveShowsItsPointCountAndRange) {
                                          "Num pts.: 2  Min Y: 0.0385  Max Y: 0.0385"}));
 }
 
+// The point edit opens with the stored value of its rule and keeps to that rule's range from the
+// start, not only after the rule is switched: a percent of 0 would leave no levels to step through.
+TEST_F(CurveGeneratorTest, ThePointEditKeepsTheStoredValueAndRangeOfTheRuleItOpensWith) {
+  struct Case {
+    int rule;
+    const char* typed;  // null: nothing typed
+    double stored;
+  };
+  for (const Case& c : {Case{POINTS_TOTAL, nullptr, 80}, Case{POINTS_TOTAL, "1000", 500}, Case{POINTS_TOTAL, "1", 2},
+                        Case{POINTS_PERCENT_CHANGE, nullptr, 7}, Case{POINTS_PERCENT_CHANGE, "0", 0.1},
+                        Case{POINTS_PERCENT_CHANGE, "50", 25}}) {
+    const std::string label = std::to_string(c.rule) + " " + (c.typed ? c.typed : "nothing");
+    mlResetCurveGeneratorParams();
+    mlCurveGeneratorParams().curveType = CURVE_VAN_GENUCHTEN;
+    mlCurveGeneratorParams().pointRule = c.rule;
+    mlCurveGeneratorParams().maxPoints = 80;
+    mlCurveGeneratorParams().maxPercentChange = 7;
+    int ids[3] = {-1, -1, -1};
+    whenModal([&](QWidget* dialog) {
+      auto* points = qobject_cast<QLineEdit*>(kitDialogItem(dialog, IDC_CURVE_POINT_VALUE));
+      if (c.typed) {
+        QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+        QApplication::sendEvent(points, &in);
+        points->setText(c.typed);
+        QApplication::sendEvent(points, &out);
+      }
+      click(dialog, IDC_CURVE_COMPUTE);
+      click(dialog, 1);
+    });
+    ASSERT_TRUE(mlGenerateCurves("loam", ids[0], ids[1], ids[2])) << label;
+    const curvegenparams& p = mlCurveGeneratorParams();
+    EXPECT_EQ(c.rule == POINTS_TOTAL ? p.maxPoints : p.maxPercentChange, c.stored) << label;
+    if (c.rule == POINTS_TOTAL) {
+      EXPECT_EQ(xyGetNumPoints(ids[0]), c.stored) << label;
+    }
+  }
+}
+
 TEST_F(CurveGeneratorTest, CancelAfterComputeKeepsTheMaterialsCurvesAndDeletesTheNewSeries) {
   int ids[3] = {-1, -1, -1};
   whenModal([&](QWidget* dialog) {

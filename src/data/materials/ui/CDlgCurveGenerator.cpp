@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cfloat>
@@ -142,9 +143,15 @@ bool CDlgCurveGenerator::OnInitDialog() {
 
 void CDlgCurveGenerator::LoadControls() {
   const curvegenparams& p = m_session.params;
-  (p.curveType == CURVE_VAN_GENUCHTEN ? m_vanGenuchten : m_linear)->setChecked(true);
-  (p.source == PARAMS_PRESET ? m_preset : m_manual)->setChecked(true);
-  (p.pointRule == POINTS_PERCENT_CHANGE ? m_percent : m_totalPoints)->setChecked(true);
+  {
+    // The buttons are set one by one; a state change in between would store values not yet shown.
+    const QSignalBlocker blockers[] = {QSignalBlocker(m_linear),      QSignalBlocker(m_vanGenuchten),
+                                       QSignalBlocker(m_preset),      QSignalBlocker(m_manual),
+                                       QSignalBlocker(m_totalPoints), QSignalBlocker(m_percent)};
+    (p.curveType == CURVE_VAN_GENUCHTEN ? m_vanGenuchten : m_linear)->setChecked(true);
+    (p.source == PARAMS_PRESET ? m_preset : m_manual)->setChecked(true);
+    (p.pointRule == POINTS_PERCENT_CHANGE ? m_percent : m_totalPoints)->setChecked(true);
+  }
   m_soil->setCurrentIndex(p.soilTexture);
   m_thetaS->SetDouble(p.thetaS, -1);
   m_thetaR->SetDouble(p.thetaR, -1);
@@ -153,10 +160,7 @@ void CDlgCurveGenerator::LoadControls() {
   m_heightType = p.curveType;
   m_pointRule = p.pointRule;
   ShowHeight();
-  if (m_pointRule == POINTS_PERCENT_CHANGE)
-    m_pointValue->SetDouble(p.maxPercentChange, -1);
-  else
-    m_pointValue->SetInt(p.maxPoints);
+  ShowPointValue();
 }
 
 // The height edit belongs to the type it shows: the van Genuchten height or the linear front's head.
@@ -177,6 +181,17 @@ void CDlgCurveGenerator::ShowHeight() {
   m_height->SetDouble(vg ? m_session.params.maxHeight : m_session.params.minHead, 1);
 }
 
+// The point edit belongs to the rule it shows: a percent (0.1 to 25) or a number of points (2 to 500).
+void CDlgCurveGenerator::ShowPointValue() {
+  if (m_pointRule == POINTS_PERCENT_CHANGE) {
+    m_pointValue->SetDoubleRange(0.1, 25);
+    m_pointValue->SetDouble(m_session.params.maxPercentChange, -1);
+  } else {
+    m_pointValue->SetIntRange(2, 500);
+    m_pointValue->SetInt(m_session.params.maxPoints);
+  }
+}
+
 // The typed height is the user's until it is stored: only its format changes, never its value.
 void CDlgCurveGenerator::ReshowTypedHeight() { m_height->SetDouble(m_height->GetDouble(), 1); }
 
@@ -194,13 +209,7 @@ void CDlgCurveGenerator::UpdateControlStates() {
     else
       m_session.params.maxPoints = static_cast<int>(m_pointValue->GetDouble());
     m_pointRule = rule;
-    if (rule == POINTS_PERCENT_CHANGE) {
-      m_pointValue->SetDoubleRange(0.1, 25);
-      m_pointValue->SetDouble(m_session.params.maxPercentChange, -1);
-    } else {
-      m_pointValue->SetIntRange(2, 500);
-      m_pointValue->SetInt(m_session.params.maxPoints);
-    }
+    ShowPointValue();
   }
   const bool vg = type == CURVE_VAN_GENUCHTEN, manual = m_manual->isChecked();
   m_pointLabel->setText(rule == POINTS_PERCENT_CHANGE ? "Max percent change:" : "Max total points:");

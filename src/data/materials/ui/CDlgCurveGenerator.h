@@ -49,6 +49,7 @@ class CDlgCurveGenerator : public CDialogZELT {
   void ReadControls();
   void StoreHeight();
   void ShowHeight();
+  void ShowPointValue();
   void ReshowTypedHeight();
   void UpdateControlStates();
   void ShowCurveSummaries();

@@ -184,11 +184,13 @@ int importList(const std::string& path, ListKind kind, bool freeFormat, std::str
       if (unit) *unit = cellByCellUnit;
       ListCache cache(kind);
       read = reader.readPeriods(cache, mismatch);
-      if (mismatch) {
-        utMessage(MSG_WARNING, package.mismatch);
-        deletePackage(kind);
-      }
     }
+  }
+  // The cache writes the periods it still holds when it goes: the package is deleted after it, so
+  // that those boundary conditions go too.
+  if (mismatch) {
+    utMessage(MSG_WARNING, package.mismatch);
+    deletePackage(kind);
   }
   std::fclose(file);
   return read ? 1 : 0;

@@ -162,10 +162,12 @@ int importStream(const std::string& path, mfstrrec& record, bool freeFormat) {
   {
     StreamReader reader(path, file, freeFormat);
     read = reader.read(record, mismatch);
-    if (mismatch) {
-      utMessage(MSG_WARNING, "The stream package has data that does not correspond to the current simulation.");
-      mfDeleteStream();
-    }
+  }
+  // The reader's cache writes the periods it still holds when it goes: the package is deleted after
+  // it, so that those boundary conditions go too.
+  if (mismatch) {
+    utMessage(MSG_WARNING, "The stream package has data that does not correspond to the current simulation.");
+    mfDeleteStream();
   }
   std::fclose(file);
   return read ? 1 : 0;

@@ -196,6 +196,40 @@ TEST_F(SuperFileImport, CardsAfterANameFileFollowItsBasicAndBcfPackages) {
   EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().riv1], 14);
 }
 
+// A package file whose later record lies outside the grid is dropped whole: the records read before
+// it leave no boundary conditions behind.
+TEST_F(SuperFileImport, APackageOutsideTheGridLeavesNoBoundaryConditions) {
+  struct {
+    const char* card;
+    const char* text;
+    int kind;
+    const char* message;
+  } cases[] = {
+      {"WEL1 12 model.wel", "         2         0\n         2\n         1         1         1      -5.0\n"
+                            "         1         4         1      -5.0\n",
+       3, "The well package has data that does not correspond to the current simulation.\n"
+          "Error reading the specified WEL1 package file .\n"},
+      {"STR1 18 model.wel",
+       "         2         1         0         0         0       1.0        50         0\n         2\n"
+       "    1    1    1    1    1          10.0       5.0       1.0       4.0       4.5\n"
+       "    1    4    1    1    2          10.0       5.0       1.0       4.0       4.5\n",
+       4, "The stream package has data that does not correspond to the current simulation.\n"
+          "Error reading the specified STR1 package file .\n"},
+  };
+  for (const auto& c : cases) {
+    write("model.bas", basicFile());
+    write("model.bcf", kBcfFile);
+    write("model.wel", c.text);
+    write("model.mfs", std::string("MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\n") + c.card + "\nLAYER 0 0\n");
+    ui.messages.clear();
+    ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+    EXPECT_EQ(messages().rfind(c.message, 0), 0u) << messages();
+    EXPECT_EQ(mfModelData()->GetNumBcs(c.kind), 0) << c.card;
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
 TEST_F(SuperFileImport, BasicPackageFieldsPeriodsAndNoFlowValues) {
   struct {
     int steps, iunitFields;

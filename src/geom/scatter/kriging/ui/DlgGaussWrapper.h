@@ -16,7 +16,6 @@ class CDlgGaussWrapper : public CDialogZELT, public CRedirectOwner {
   ~CDlgGaussWrapper() override;
   void OnRedirectNotify(int message, ERedirectEvent event) override;
   void AddLine(const QString& text);
-  bool Crashed() const { return m_crashed; }
 
  protected:
   bool OnInitDialog() override;

@@ -108,7 +108,7 @@ void sePickScatteredDataSet(int x, int y, bool makeActive) {
   seFindClosestScatteredDataSet(x, y, list, set, found);
   if (!found) return;
   seToggleScatterSet(set, true);
-  if (makeActive) scSetActiveScatterSet(list, set);
+  if (makeActive) scSetActiveScatterSetOfTool(set);
 }
 
 void seFindClosestSolid(int x, int y, solidrec*& solid, bool& found) {

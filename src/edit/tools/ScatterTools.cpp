@@ -56,10 +56,10 @@ SelectKind setKind(const ScatterTools& tools) {
     return set;
   };
   kind.isSelected = [](void* s) { return static_cast<scatterrec*>(s)->selected != 0; };
-  kind.toggle = [&list](void* s, bool mayUnselect) {
+  kind.toggle = [](void* s, bool mayUnselect) {
     auto* set = static_cast<scatterrec*>(s);
     seToggleScatterSet(set, mayUnselect);
-    if (set->selected) scSetActiveScatterSet(list, set);
+    if (set->selected) scSetActiveScatterSetOfTool(set);
   };
   kind.clear = [&list] { seClearSelectedScatterSets(list); };
   kind.dragSelect = [&list](int x, int y) { return seDragSelectScatterSets(x, y, list); };

@@ -7,6 +7,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterModule.h"
@@ -88,6 +89,28 @@ TEST_F(ScatterSetTest, TheNameListMarksTheActiveSet) {
   EXPECT_EQ(count, 3);
   EXPECT_EQ(active, 1);
   EXPECT_EQ(names, (std::vector<std::string>{"set (3)", "set (2) (active)", "set (1)"}));
+}
+
+TEST_F(ScatterSetTest, AClickedSetBecomesActiveInTheListOfTheCurrentSetTool) {
+  scatterlisttype& list2D = scGet2DScatterList();
+  scatterlisttype& list3D = scGet3DScatterList();
+  for (int i = 0; i < 2; ++i) scNewScatteredDataSet(list2D, SCATTER_KIND_2D), scNewScatteredDataSet(list3D, SCATTER_KIND_3D);
+  struct Case {
+    int tool;
+    scatterlisttype* list;  // the list whose active set changes
+  } cases[] = {{0x8601, &list2D}, {0x8901, &list3D}, {0x8100, &list3D}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    scSetActiveScatterSet(list2D, list2D.head);
+    scSetActiveScatterSet(list3D, list3D.head);
+    tnSetCurrentTool(c.tool);
+    scatterrec* clicked = c.list->head->next;
+    scSetActiveScatterSetOfTool(clicked);
+    EXPECT_EQ(c.list->active, clicked);
+    scatterlisttype& other = c.list == &list2D ? list3D : list2D;
+    EXPECT_EQ(other.active, other.head);
+  }
+  tnResetModuleState();
 }
 
 TEST_F(ScatterSetTest, DeletionKeepsAnActiveSetAndRefusesStrangers) {

@@ -24,17 +24,17 @@ TEST_F(RiskAnalysisTest, FolderOffersItsModelsAndTheirCandidates) {
   ETreeItem* mf1 = solution(folder, SOLUTION_MODFLOW, {{"Head", {1, 2, 3}}});
   ETreeItem* mt = solution(folder, SOLUTION_MT3DMS, {{"Toluene", {1, 1, 1}}, {"Benzene", {2, 2, 2}}}, 11);
   ETreeItem* mf2 = solution(sub, SOLUTION_MODFLOW, {{"Head", {3, 2, 1}}});
-  EXPECT_EQ(ptGetFolderModelNames(folder), (std::vector<std::string>{"MODFLOW", "MT3DMS"}));
+  EXPECT_EQ(ptGetSolutionModelNames(folder), (std::vector<std::string>{"MODFLOW", "MT3DMS"}));
   functionrec* loose = scalar("realisation 1", sub);
   scalar("elsewhere", root);  // outside the folder
-  EXPECT_EQ(ptGetFolderModelNames(folder), (std::vector<std::string>{"MODFLOW", "MT3DMS", "OTHER"}));
+  EXPECT_EQ(ptGetSolutionModelNames(folder), (std::vector<std::string>{"MODFLOW", "MT3DMS", "OTHER"}));
 
   std::vector<std::string> names;
   std::vector<ETreeItem*> solutions;
-  ptGetModelSolutions(folder, "MODFLOW", names, solutions);
+  ptGetSolutionTypeNames(folder, "MODFLOW", names, solutions);
   EXPECT_EQ(names, std::vector<std::string>{"Head"});
   EXPECT_EQ(solutions, (std::vector<ETreeItem*>{mf2, mf1})) << "tree order: the subfolder comes first";
-  ptGetModelSolutions(folder, "MT3DMS", names, solutions);
+  ptGetSolutionTypeNames(folder, "MT3DMS", names, solutions);
   EXPECT_EQ(names, (std::vector<std::string>{"Benzene", "Toluene"}));
   EXPECT_EQ(solutions, std::vector<ETreeItem*>{mt});
 
@@ -84,10 +84,10 @@ TEST_F(RiskAnalysisTest, FolderWithoutSolutionRecordIsPassedOver) {
   ETreeItem* bare = ptInsertItem(folder, std::make_unique<ETreeItemSolution>(nullptr), false, nullptr);
   ASSERT_NE(bare, nullptr);
   solution(folder, SOLUTION_MODFLOW, {{"Head", {1, 2, 3}}});
-  EXPECT_EQ(ptGetFolderModelNames(folder), std::vector<std::string>{"MODFLOW"});
+  EXPECT_EQ(ptGetSolutionModelNames(folder), std::vector<std::string>{"MODFLOW"});
   std::vector<std::string> names;
   std::vector<ETreeItem*> solutions;
-  ptGetModelSolutions(folder, "OTHER", names, solutions);
+  ptGetSolutionTypeNames(folder, "OTHER", names, solutions);
   EXPECT_TRUE(solutions.empty());
   EXPECT_TRUE(names.empty());
 }

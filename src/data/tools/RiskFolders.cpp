@@ -53,7 +53,7 @@ bool matchesCode(const std::vector<CodedName>& rules, int dataCode, const std::s
 
 }  // namespace
 
-std::vector<std::string> ptGetFolderModelNames(const ETreeItem* folder) {
+std::vector<std::string> ptGetSolutionModelNames(const ETreeItem* folder) {
   std::set<std::string> names;
   for (const ETreeItem* solution : itemsBelow(folder, TI_SOLUTION))
     if (std::string name = modelNameOf(solution); !name.empty()) names.insert(name);
@@ -62,7 +62,7 @@ std::vector<std::string> ptGetFolderModelNames(const ETreeItem* folder) {
   return {names.begin(), names.end()};
 }
 
-void ptGetModelSolutions(const ETreeItem* folder, const std::string& model, std::vector<std::string>& names,
+void ptGetSolutionTypeNames(const ETreeItem* folder, const std::string& model, std::vector<std::string>& names,
                          std::vector<ETreeItem*>& solutions) {
   names.clear();
   solutions.clear();
@@ -96,7 +96,7 @@ void ptGetSolutionDatasetTypes(const ETreeItem* folder, const std::string& model
     return;
   }
   std::vector<ETreeItem*> solutions;
-  ptGetModelSolutions(folder, model, names, solutions);
+  ptGetSolutionTypeNames(folder, model, names, solutions);
   datasets.clear();
   for (const ETreeItem* solution : solutions)
     for (ETreeItemFunc* node : fnGetSolutionFunctions(solution))

@@ -12,12 +12,12 @@ inline constexpr const char* RISK_OTHER_MODEL = "OTHER";
 
 // The distinct model names of the solution folders below the folder (subfolders searched), plus
 // "OTHER" when a scalar dataset lies below it outside any solution folder; sorted.
-std::vector<std::string> ptGetFolderModelNames(const ETreeItem* folder);
+std::vector<std::string> ptGetSolutionModelNames(const ETreeItem* folder);
 
 // The solution folders of the named model below the folder, in tree order, and the names the
 // threshold conditions may use: the model's result names for "MODFLOW", "FEMWATER" and "SEEP2D",
 // else the names of the scalar datasets of those solutions; each name once, sorted.
-void ptGetModelSolutions(const ETreeItem* folder, const std::string& model, std::vector<std::string>& names,
+void ptGetSolutionTypeNames(const ETreeItem* folder, const std::string& model, std::vector<std::string>& names,
                          std::vector<ETreeItem*>& solutions);
 
 // The scalar datasets below the folder outside any solution folder, in tree order; the one
@@ -25,7 +25,7 @@ void ptGetModelSolutions(const ETreeItem* folder, const std::string& model, std:
 void ptGetFolderDatasets(const ETreeItem* folder, std::vector<std::string>& names,
                          std::vector<functionrec*>& datasets);
 
-// The names ptGetModelSolutions offers with the scalar datasets of the model's solutions below the
+// The names ptGetSolutionTypeNames offers with the scalar datasets of the model's solutions below the
 // folder, in tree order; for "OTHER" the name "data set" and the datasets of ptGetFolderDatasets.
 void ptGetSolutionDatasetTypes(const ETreeItem* folder, const std::string& model, std::vector<std::string>& names,
                                std::vector<functionrec*>& datasets);

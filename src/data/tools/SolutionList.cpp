@@ -30,7 +30,7 @@ std::vector<SolutionListEntry> ptGetSolutionList(const std::string& projectFolde
   return entries;
 }
 
-void ptWriteHdf5Solutions(hid_t file, const std::string& projectFolder) {
+void ptWriteSolutionsHdf5(hid_t file, const std::string& projectFolder) {
   const std::vector<SolutionListEntry> entries = ptGetSolutionList(projectFolder);
   if (entries.empty()) return;
   std::vector<std::string> kinds, files;

@@ -15,4 +15,4 @@ struct SolutionListEntry {
 std::vector<SolutionListEntry> ptGetSolutionList(const std::string& projectFolder);
 // Writes the group "Solutions" ("Solution Type", "Solution File") into the project file's root when
 // the project has a solution; library failures throw ZQFileError.
-void ptWriteHdf5Solutions(hid_t file, const std::string& projectFolder);
+void ptWriteSolutionsHdf5(hid_t file, const std::string& projectFolder);

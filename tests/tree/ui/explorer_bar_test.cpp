@@ -235,6 +235,42 @@ TEST_F(ExplorerBarTest, TimeStepWindowListsTheStepsOfTheSelectedDataset) {
   EXPECT_FALSE(steps.WantsShown());
 }
 
+// While the program is busy a click in the time-step window neither chooses a step nor switches
+// the dates box; once it is idle again both take the click.
+TEST_F(ExplorerBarTest, TimeStepWindowTakesNoClicksWhileTheProgramIsBusy) {
+  CDlgTimeStepKVX steps;
+  steps.resize(200, 200);
+  steps.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&steps));
+  functionrec dataset;
+  for (double t : {0.0, 2.5, 10.0}) dataset.SetTime(dataset.NumTimestepRecords(), t), dataset.NewTimeStep();
+  dataset.SetRefTime(40000.0);
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* tin = add<TestObjectNode>(root, TI_TIN, "tin", STORE_TIN);
+  auto* node = add<TestObjectNode>(tin, TI_FUNC, "heads", STORE_SCALAR);
+  node->object = &dataset;
+  bar->Tree()->expandAll();
+  click(node);
+  QListWidget* list = steps.List();
+  ASSERT_EQ(list->count(), 3);
+  ASSERT_TRUE(steps.DatesBox()->isEnabled());
+  const struct {
+    bool busy;
+    int step;
+    bool dates;
+  } cases[] = {{true, 0, true}, {false, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.busy);
+    ouResetBusy();
+    if (c.busy) ouSetBusy(true);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QTest::mouseClick(steps.DatesBox(), Qt::LeftButton, {}, steps.DatesBox()->rect().center());
+    EXPECT_EQ(dataset.GetCurrentTimestep(), c.step);
+    EXPECT_EQ(steps.DatesBox()->isChecked(), c.dates);
+  }
+  ouResetBusy();
+}
+
 // A double click opens the node it alone selects, once: a module root without children shows its
 // summary, and so does an expanded root with children; a collapsed one only opens its branch.
 TEST_F(ExplorerBarTest, DoubleClickOpensTheNodeOrOnlyTogglesABranch) {

@@ -103,7 +103,7 @@ void transformScatterSets(int kind) {
 void transformExplorerSelection() {
   std::vector<ETreeItem*> items;
   ptGetSelectedItems(items);
-  ptTransformObjects(items, "Yo Sucka!!!");
+  ptConvertItemCoordinates(items, "Yo Sucka!!!");
 }
 
 void editCoordinateSystem() {
@@ -157,7 +157,7 @@ void singlePointTransformation() {
 
 }  // namespace
 
-bool ptTransformObjects(const std::vector<ETreeItem*>& items, const std::string& label) {
+bool ptConvertItemCoordinates(const std::vector<ETreeItem*>& items, const std::string& label) {
   if (items.empty()) return false;
   const std::string name = label == "Yo Sucka!!!" ? items.front()->GetName() : label;
   return transformTargets(ptCollectTransformTargets(items), false, name);

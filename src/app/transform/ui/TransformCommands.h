@@ -10,7 +10,7 @@ class ETreeItem;
 // or by a translation, rotation or scaling chosen in the wizard; label names them in the dialog
 // ("Yo Sucka!!!" stands for the first item's name). False when there was nothing to move, the user
 // cancelled, or an object could not be converted.
-bool ptTransformObjects(const std::vector<ETreeItem*>& items, const std::string& label);
+bool ptConvertItemCoordinates(const std::vector<ETreeItem*>& items, const std::string& label);
 
 // Binds 38195 (TINs), 38197 (boreholes), 38199 (solids), 38531 and 38201 (2D and 3D scatter sets),
 // 38332 (any explorer selection), 38579 (Image > Transform...), 37354 (Edit > Coordinate System...),

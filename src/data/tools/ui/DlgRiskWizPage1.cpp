@@ -31,7 +31,7 @@ CDlgRiskWizPage1::CDlgRiskWizPage1(CRiskWiz* sheet)
 
 bool CDlgRiskWizPage1::OnInitDialog() {
   CPropertyPageZELT::OnInitDialog();
-  m_sheet->m_modelNames = ptGetFolderModelNames(m_sheet->m_folder);
+  m_sheet->m_modelNames = ptGetSolutionModelNames(m_sheet->m_folder);
   const QSignalBlocker quiet(m_models);
   for (const std::string& name : m_sheet->m_modelNames) m_models->addItem(QString::fromStdString(name));
   if (m_models->count() > 0) m_models->setCurrentRow(0);

@@ -105,7 +105,7 @@ bool CDlgRiskWizThresh2::OnSetActive() {
   if (m_sheet->m_model == RISK_OTHER_MODEL)
     ptGetFolderDatasets(m_sheet->m_folder, m_names, m_sheet->m_realisations);
   else
-    ptGetModelSolutions(m_sheet->m_folder, m_sheet->m_model, m_names, m_sheet->m_solutions);
+    ptGetSolutionTypeNames(m_sheet->m_folder, m_sheet->m_model, m_names, m_sheet->m_solutions);
   // Free text in the name column keeps conditions made for another model readable after Back.
   m_grid->SetColumnKind(choiceKind(COLUMN_NAME, m_names, false));
   const std::string firstName = m_names.empty() ? std::string() : m_names.front();

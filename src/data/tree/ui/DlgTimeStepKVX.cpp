@@ -8,6 +8,7 @@
 #include "data/tools/TimeStepList.h"
 #include "data/tree/TreeServices.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/legacy/ui/LegacyWidget.h"
 
 CDlgTimeStepKVX::CDlgTimeStepKVX(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Time Step Window");
@@ -20,6 +21,9 @@ CDlgTimeStepKVX::CDlgTimeStepKVX(QWidget* parent) : QWidget(parent) {
   layout->addWidget(m_list);
   layout->addWidget(m_dates);
   setMinimumSize(20, 50);
+  for (QObject* control : {static_cast<QObject*>(m_list), static_cast<QObject*>(m_list->viewport()),
+                           static_cast<QObject*>(m_dates)})
+    control->installEventFilter(this);
   connect(m_dates, &QCheckBox::clicked, this, [this] {
     if (m_holdCount == 0 && !ptTree().IsShuttingDown()) Reload();
   });
@@ -31,6 +35,11 @@ CDlgTimeStepKVX::CDlgTimeStepKVX(QWidget* parent) : QWidget(parent) {
 }
 
 CDlgTimeStepKVX::~CDlgTimeStepKVX() { ptTree().SetTimeStepWindow(nullptr); }
+
+bool CDlgTimeStepKVX::eventFilter(QObject* watched, QEvent* event) {
+  if (wnIsUserInput(event) && wnIsBusy()) return true;
+  return QWidget::eventFilter(watched, event);
+}
 
 void CDlgTimeStepKVX::NotifyActiveChanged(ETreeItem* item) {
   if (ptTree().IsShuttingDown() || m_holdCount > 0) return;

@@ -24,6 +24,11 @@ class CDlgTimeStepKVX : public QWidget, public TimeStepWindow {
   void Hold(bool hold) override;
   bool ShowsDates() const override;
 
+ protected:
+  // While the program is busy its controls take no key or mouse input: a click would change the
+  // active step under the running operation.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Reload();
   void UpdateVisibility();

@@ -58,7 +58,7 @@ void daiReadHdf5Solutions(hid_t file, const std::string& projectFolder, bool& as
 
 void daInstallSolutionsGroup() {
   daSetProjectGroupWriter(ProjectWriteStep::Solutions, [](ProjectWriteContext& context) {
-    ptWriteHdf5Solutions(context.file, solutionsGroupFolderOf(context.path));
+    ptWriteSolutionsHdf5(context.file, solutionsGroupFolderOf(context.path));
     return true;
   });
   daSetProjectGroupReader(ProjectReadStep::Solutions, [](ProjectReadContext& context) {

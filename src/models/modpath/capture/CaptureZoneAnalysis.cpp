@@ -184,7 +184,7 @@ void fnCaptureZoneAnalysis(const CaptureZoneRequest& request) {
   mpSetWeakSinkOption(request.weakSinkOption, request.fraction);
   generateParticles(r);
   std::vector<std::string> names;
-  ptGetModelSolutions(r.folder, kModflowModel, names, r.solutions);
+  ptGetSolutionTypeNames(r.folder, kModflowModel, names, r.solutions);
   if (r.solutions.empty()) {
     fnCaptureZoneFinish();
     utMessage(MSG_WARNING, RISK_NOTHING_TEXT);
@@ -240,7 +240,7 @@ std::vector<unsigned char> fnGetFolderActiveCells(const ETreeItem* folder) {
   std::vector<unsigned char> active(ge3DGrid().cells.size(), 0);
   std::vector<std::string> names;
   std::vector<ETreeItem*> solutions;
-  ptGetModelSolutions(folder, kModflowModel, names, solutions);
+  ptGetSolutionTypeNames(folder, kModflowModel, names, solutions);
   for (const ETreeItem* s : solutions)
     for (ETreeItemFunc* node : fnGetSolutionFunctions(s)) {
       functionrec* d = node->GetDataSet();

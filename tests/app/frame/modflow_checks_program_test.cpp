@@ -1,10 +1,12 @@
 // MODFLOW > Convergence Options... keeps the four settings on Cancel and stores them on OK, the
 // writers then reading a zero "MINTHICK" while cell drying is allowed; the layer repair dialog lists
-// every layer with its thin cells, shows a picture beside each method and repairs the selected one.
+// every layer with its thin cells, shows a picture beside each method and repairs the selected one,
+// and leaves the stored settings alone when it is closed without OK.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include <QDialog>
 #include <QImage>
 #include <QListWidget>
 
@@ -175,6 +177,36 @@ TEST_F(ModflowChecksProgramTest, TheFixButtonFollowsTheErrorsTheSelectedLayerAnd
     EXPECT_EQ(seen[n].first, steps[n].enabled) << steps[n].what;
     EXPECT_EQ(seen[n].second, steps[n].caption) << steps[n].what;
   }
+}
+
+// Escape keeps what the fix button repaired but takes none of the dialog's settings and inactivates
+// nothing: the top cell left thin stays active, which OK would have inactivated.
+TEST_F(ModflowChecksProgramTest, ClosingTheRepairWithoutOkKeepsItsFixesButNoSetting) {
+  start({"zelt", "-dm", "3dgrid"});
+  simulation(3);
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    mfCellRecord(cell)->top = 40.0 - 10.0 * cell->k();
+    mfCellRecord(cell)->bottom = 30.0 - 10.0 * cell->k();
+  }
+  mfcellrec& repaired = *mfCellRecord(geGet3DCell(1, 1, 2));
+  repaired.bottom = repaired.top - 0.05;
+  mfcellrec& leftThin = *mfCellRecord(geGet3DCell(2, 2, 1));
+  leftThin.bottom = leftThin.top - 0.05;
+  constexpr int kMinimum = 25, kPreserveTop = 112, kInactivate = 2863, kFix = 1798;
+  whenModal([](QWidget* dialog) {
+    item<CEditZELTFloat>(dialog, kMinimum)->SetDouble(0.2, 2);
+    press(dialog, kPreserveTop);
+    press(dialog, kInactivate);
+    item<QListWidget>(dialog, 2871)->setCurrentRow(1);
+    press(dialog, kFix);
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  mfEditFixLayerErrors();
+  EXPECT_NEAR(repaired.top - repaired.bottom, 0.2, 1e-9) << "the repair made before Escape stays";
+  EXPECT_EQ(mfLayerRepair().minimumThickness, 0.1);
+  EXPECT_EQ(mfLayerRepair().method, 0);
+  EXPECT_TRUE(mfLayerRepair().inactivateThinCells);
+  EXPECT_EQ(leftThin.ibound, 1) << "nothing inactivated";
 }
 
 }  // namespace

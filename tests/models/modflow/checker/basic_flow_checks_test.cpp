@@ -87,6 +87,7 @@ TEST_F(BasicCheck, BcfZeroAndNegativeValuesByLayer) {
     Codes codes;
     int type = 0;
     bool transient = false;
+    bool suppress = false;
   } cases[] = {
       {"a one-layer grid tests no leakance",
        1,
@@ -145,6 +146,16 @@ TEST_F(BasicCheck, BcfZeroAndNegativeValuesByLayer) {
        {-5, -1, 20},
        2,
        true},
+      {"suppressed warnings skip the zero tests, not the negative ones",
+       1,
+       [] {
+         mfSetCellTransmissivity(cell(1, 1, 1), 0.0);
+         mfSetCellTransmissivity(cell(1, 2, 1), -1.0);
+       },
+       {-5, 1},
+       0,
+       false,
+       true},
   };
   for (const auto& c : cases) {
     simulation(1, 2, c.layers, c.transient ? 2 : 1);
@@ -155,7 +166,7 @@ TEST_F(BasicCheck, BcfZeroAndNegativeValuesByLayer) {
     });
     for (int k = 1; k <= c.layers; ++k) layerType(k, c.type);
     c.set();
-    EXPECT_EQ(codes(run(mfiCheckBCF)), c.codes) << c.name;
+    EXPECT_EQ(codes(run(mfiCheckBCF, c.suppress)), c.codes) << c.name;
   }
 }
 

@@ -2,6 +2,8 @@
 // properties, and lake polygons carve lakes out of the grid down to their bathymetry.
 #include "MapToModflowFixture.h"
 
+#include <algorithm>
+
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/LakeRecord.h"
@@ -9,6 +11,7 @@
 #include "models/modflow/checker/ModflowMessages.h"
 #include "models/modflow/maptomf/BarrierArcs.h"
 #include "models/modflow/maptomf/FlowPropertyColumns.h"
+#include "models/modflow/maptomf/PolygonCellProperties.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
@@ -113,6 +116,68 @@ TEST_F(MapBarriersPropertiesLakes, PolygonAttributesSetTheCellsOfTheirLayerRange
   EXPECT_EQ(ibound(1, 1, 3), -3) << "a fixed head keeps its sign";
   EXPECT_EQ(ibound(2, 1, 3), 3);
   EXPECT_EQ(ibound(3, 1, 3), 1);
+}
+
+TEST_F(MapBarriersPropertiesLakes, TheFlowPackageChoosesWhichPolygonColumnsReachTheCells) {
+  // Every column gets a value of its own; the fields it may reach start at 0.
+  const std::vector<std::pair<std::string, double>> values{
+      {"Transmissivity", 2.0}, {"Hyd. cond.", 3.0},     {"Leakance", 4.0},        {"Primary storage", 5.0},
+      {"Secondary storage", 6.0}, {"Horizontal K", 13.0}, {"Horizontal anis.", 17.0}, {"Spec. storage", 15.0},
+      {"Spec. yield", 16.0}, {"Grid Bot. elev.", 11.5}, {"Wet/dry flag", 0.25}, {"Porosity", 0.3}};
+  const struct {
+    const char* package;
+    double transmissivity, conductivity, vertical, primary, secondary, anisotropy;
+    int material;
+  } cases[] = {
+      {"LPF", 0.0, 13.0, 0.0, 15.0, 16.0, 17.0, 7},
+      {"BCF", 2.0, 3.0, 4.0, 5.0, 6.0, 0.0, 1},
+      {"HUF", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1},
+  };
+  simulation(2, 2, 2);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.package);
+    coveragerec* c = sources({});
+    atts(c).GetConMod()->m_flowPackage = k.package;
+    atts(c).SetArealTypes({"Transmissivity", "Hydraulic conductivity", "Leakance", "Primary storage",
+                           "Secondary storage", "Horizontal K", "Horizontal anis.", "Specific storage",
+                           "Specific yield", "Bottom elev.", "Wet/dry flags", "Porosity", "Zone budget ID",
+                           "Material"});
+    atts(c).RebuildTables();
+    fpolyrec* polygon = box(c, 0.0, 0.0, 10.0, 10.0);
+    for (const auto& [column, value] : values) set(c, FK_POLYGON, polygon->id, column, value);
+    setInt(c, FK_POLYGON, polygon->id, "Zone budget ID", 9);
+    setInt(c, FK_POLYGON, polygon->id, "Material", 7);
+    gridcellrec* target = mfCellAt(2, 1, 1);
+    target->material = 1;
+    mfcellrec& r = *mfCellRecord(target);
+    for (MfApartValue field : {MfApartValue::Transmissivity, MfApartValue::HorizontalConductivity,
+                               MfApartValue::VerticalConductivity, MfApartValue::PrimaryStorage,
+                               MfApartValue::SecondaryStorage, MfApartValue::Eighth})
+      mfSetCellApartValue(r, field, 0.0);
+    std::vector<int> ibound(ge3DGrid().cells.size(), 1), zones(ge3DGrid().cells.size(), 0);
+
+    mfiAssignPolygonCellProperties(atts(c), *polygon, {target}, ibound, zones);
+    EXPECT_DOUBLE_EQ(mfCellTransmissivity(r), k.transmissivity);
+    EXPECT_DOUBLE_EQ(mfCellHorizontalConductivity(r), k.conductivity);
+    EXPECT_DOUBLE_EQ(mfCellVerticalConductivity(r), k.vertical);
+    EXPECT_DOUBLE_EQ(mfCellPrimaryStorage(r), k.primary);
+    EXPECT_DOUBLE_EQ(mfCellSecondaryStorage(r), k.secondary);
+    EXPECT_DOUBLE_EQ(mfCellEighth(r), k.anisotropy);
+    EXPECT_EQ(target->material, k.material) << "materials come only with the LPF";
+    // Every flow package takes the elevations, wet/dry flag, porosity and zone.
+    EXPECT_DOUBLE_EQ(r.bottom, 11.5);
+    EXPECT_DOUBLE_EQ(mfCellWetDry(r), 0.25);
+    EXPECT_DOUBLE_EQ(r.porosity, 0.3);
+    EXPECT_EQ(zones[target->id() - 1], 9);
+    EXPECT_EQ(std::count(zones.begin(), zones.end(), 9), 1) << "only the polygon's cells";
+
+    // A zone array too short for the cell leaves the zones, not the other properties.
+    std::vector<int> shortZones(target->id() - 1, 0);
+    set(c, FK_POLYGON, polygon->id, "Porosity", 0.35);
+    mfiAssignPolygonCellProperties(atts(c), *polygon, {target}, ibound, shortZones);
+    EXPECT_EQ(std::count(shortZones.begin(), shortZones.end(), 9), 0);
+    EXPECT_DOUBLE_EQ(r.porosity, 0.35);
+  }
 }
 
 // The checker's text of a finding on a cell (by id) or a layer.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
@@ -13,6 +15,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "models/times/SimulatorTimes.h"
 #include "models/utchem/UtchemArrays.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -122,4 +125,23 @@ std::string chSuperFileText(chsimrec& sim) {
 
 void chInstallUtchem() {
   fdiSetGridModelHooks(GridModel::Utchem, {chSimulationExists, [] { chDeleteSimulation(); }});
+  // Each injection period is a time record of the run; the run writes its output where one ends.
+  SimulatorTimeQueries queries;
+  queries.hasTimeSteps = [] { return chSimulationExists() && chGetSimulation()->time.periods.size() > 1; };
+  queries.outputTimes = [](std::vector<double>& times) {
+    if (!chSimulationExists()) return;
+    double end = 0.0;
+    for (const chinjperiodrec& period : chGetSimulation()->time.periods) times.push_back(end += period.duration);
+  };
+  // The run's own flag tells whether its reference time is in use; the record's copy follows it only
+  // when the super file is written.
+  queries.referenceDate = [](EDate& date) {
+    const chsimrec* sim = chGetSimulation();
+    if (!sim || !sim->time.useRefTime) return false;
+    reftimerec used = sim->time.referenceTime;
+    used.used = true;
+    date = fnDateFromRefTime(used);
+    return date.valid;
+  };
+  smSetSimulatorTimeQueries(TimedSimulator::Utchem, std::move(queries));
 }

@@ -14,6 +14,7 @@
 #include "models/utchem/UtchemInputFiles.h"
 #include "models/utchem/UtchemMenu.h"
 #include "models/utchem/UtchemSimulation.h"
+#include "models/times/SimulatorTimes.h"
 
 namespace {
 
@@ -149,6 +150,33 @@ TEST_F(UtchemSimulationTest, TheSuperFileNamesTheGridAndTheReferenceTime) {
   ge3DGrid().originZ = -1e-3;
   const std::string origin = "ORIGIN 12.5 0.0 -0.001\n";
   EXPECT_EQ(chSuperFileText(sim), "UTCHEM\n" + origin + "ROTZ  30\nREFTIME  s 1 1990 1 1 1 1 12\n");
+}
+
+// What others learn of the simulation's times: its injection periods end at its output times, and
+// the reference date counts only while it is in use.
+TEST_F(UtchemSimulationTest, OthersSeeTheEndsOfTheInjectionPeriodsAndTheReferenceDateInUse) {
+  std::vector<double> times{1.0};
+  EDate date;
+  EXPECT_FALSE(utchemHasTimeSteps());
+  utchemGetOutputTimes(times);
+  EXPECT_TRUE(times.empty());
+  EXPECT_FALSE(utchemGetReferenceTime(date));
+
+  build3D(2, 2, 2);
+  ASSERT_TRUE(chNewSimulation(true));
+  chsimrec& sim = *chGetSimulation();
+  EXPECT_FALSE(utchemHasTimeSteps()) << "one period is a single time record";
+  sim.time.periods.resize(3);
+  for (std::size_t p = 0; p < 3; ++p) sim.time.periods[p].duration = p == 0 ? 10.0 : 5.0;
+  EXPECT_TRUE(utchemHasTimeSteps());
+  utchemGetOutputTimes(times);
+  EXPECT_EQ(times, (std::vector<double>{10.0, 15.0, 20.0}));
+
+  EXPECT_FALSE(utchemGetReferenceTime(date)) << "the reference time is not in use";
+  sim.time.useRefTime = 1;
+  sim.time.referenceTime = {2000, 1, 2, 12, 0, 0.0, false};
+  ASSERT_TRUE(utchemGetReferenceTime(date));
+  EXPECT_DOUBLE_EQ(date.days, fnDateFromRefTime({2000, 1, 2, 12, 0, 0.0, true}).days);
 }
 
 TEST_F(UtchemSimulationTest, TheSuperFileIsWrittenAtItsPath) {

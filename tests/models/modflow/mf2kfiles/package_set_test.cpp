@@ -178,6 +178,22 @@ TEST_F(Mf2kPackageSet, DiscretizationOptions) {
   EXPECT_TRUE(has(transient, "\n5.5 3 1.2 TR\n")) << transient;
 }
 
+TEST_F(Mf2kPackageSet, DiscretizationWidthsAndASteadyStateRunWhateverItsPeriods) {
+  EMfSimulation& s = simulation(3, 2, 1);
+  // Rows are numbered from the largest y down, so MODFLOW's first row is the last of the grid's y.
+  ge3DGrid().edgesX = {0.0, 1.0, 3.0, 6.0};
+  ge3DGrid().edgesY = {0.0, 4.0, 9.0};
+  mfModelData()->SetNumStressPeriods(2);
+  mfModelData()->SetPeriodLength(1, 5.5);
+  ASSERT_EQ(s.steadyState, 1);
+  ASSERT_TRUE(mfExportCurrentSimulation());
+  const std::string dis = read(base + ".dis");
+  EXPECT_TRUE(has(dis, "\n1 2 3 1 4 1\n")) << dis;
+  EXPECT_TRUE(has(dis, "INTERNAL 1.0 (free) -1\n1.0 2.0 3.0 \nINTERNAL 1.0 (free) -1\n5.0 4.0 \n")) << dis;
+  EXPECT_TRUE(dis.ends_with("\n1.0 1 1.0 SS\n")) << dis;
+  EXPECT_EQ(occurrences(dis, " SS\n") + occurrences(dis, " TR\n"), 1) << dis;
+}
+
 // A status-bar progress bar that only needs to exist.
 class SilentProgress : public ProgressControl {
  public:

@@ -18,7 +18,10 @@
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
 #include "support/PlanView.h"
+#include "support/ScriptedDrag.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
@@ -204,6 +207,59 @@ TEST_F(SelectionModelTest, APolygonAddsWhatIsInsideAndTheLastNewTinBecomesActive
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(v[k]->flags & VERTEX_SELECTED) << k;
   EXPECT_FALSE(v[3]->flags & VERTEX_SELECTED);
   EXPECT_EQ(seSelectedVertices().size(), 3u) << "the vertex selected before is not added twice";
+}
+
+TEST_F(SelectionModelTest, ABoxAddsWhatLiesWhollyInItAndATinyBoxIsAClick) {
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  const auto dragBox = [](Point3d from, Point3d to) {
+    const IntPoint2d a = screenOf(from), b = screenOf(to);
+    drSetTrackWindowFactory([a, b](drDrawingRecord*) { return scriptedLeftDrag(a, b); });
+    return a;
+  };
+  tinrec* tin = tnNewTin(false, nullptr, "t");
+  const auto v = addVertices(*tin, {{10, 10, 0}, {20, 10, 0}, {20, 20, 0}, {40, 20, 0}});
+  tintrianglerec* inside = addTriangle(tin->triangles, v[0], v[1], v[2]);
+  // Its corner outside the box comes last, so that every corner is looked at.
+  tintrianglerec* straddling = addTriangle(tin->triangles, v[2], v[1], v[3]);
+  tnSetActiveTin(tin);
+  tnSetCurrentTool(kToolSelectVertices);
+  seInsertVertexIntoSelectedVertices(v[1], SE_NO_DRAW);
+
+  // A box of at most 2 pixels is a click: it reports so and selects nothing.
+  IntPoint2d press = dragBox({10, 10, 0}, {11, 11, 0});
+  EXPECT_TRUE(seDragSelectVertices(press.x, press.y));
+  EXPECT_FALSE(v[0]->flags & VERTEX_SELECTED);
+
+  // Box bounds count as inside; the vertex selected before is not added twice.
+  press = dragBox({5, 5, 0}, {20, 25, 0});
+  EXPECT_FALSE(seDragSelectVertices(press.x, press.y));
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(v[k]->flags & VERTEX_SELECTED) << k;
+  EXPECT_FALSE(v[3]->flags & VERTEX_SELECTED);
+  EXPECT_EQ(seSelectedVertices().size(), 3u);
+
+  press = dragBox({5, 5, 0}, {25, 25, 0});
+  EXPECT_FALSE(seDragSelectTriangles(press.x, press.y));
+  EXPECT_TRUE(inside->flags & TRIANGLE_SELECTED);
+  EXPECT_FALSE(straddling->flags & TRIANGLE_SELECTED) << "one corner outside the box keeps a triangle out";
+
+  tinrec* a = tinAt("a", 60, 60);
+  tinrec* b = tinAt("b", 70, 60);
+  tinrec* away = tinAt("away", 95, 95);
+  tnSetActiveTin(away);
+  press = dragBox({55, 55, 0}, {75, 65, 0});
+  EXPECT_FALSE(seDragSelectTins(press.x, press.y));
+  EXPECT_TRUE((a->flags & TIN_SELECTED) && (b->flags & TIN_SELECTED));
+  EXPECT_FALSE(away->flags & TIN_SELECTED);
+  tinrec* lastNew = nullptr;
+  for (tinrec* t : tnGetTins())
+    if (t == a || t == b) lastNew = t;
+  EXPECT_EQ(tnGetActiveTin(), lastNew) << "the last newly selected TIN is active";
+
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 TEST_F(SelectionModelTest, BoundaryTrianglesArePeeledWhileTheirBoundaryEdgeIsLong) {

@@ -199,6 +199,39 @@ TEST_F(TinDisplayTest, PlanViewListsFollowTheViewInAndOutOfPlan) {
   EXPECT_TRUE(compiled().first.empty()) << "an unchanged view compiles nothing";
 }
 
+// A lone triangle has no inner Voronoi edge: each of its edges gives a ray from the circumcentre,
+// perpendicular to the edge and away from the triangle, as long as the larger side of the window.
+TEST_F(TinDisplayTest, VoronoiHullEdgesBecomeRaysAwayFromTheTin) {
+  tinrec* tin = makeTin("corner", {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}});
+  ASSERT_EQ(tin->triangles.count, 1);
+  maSetViewAngles(0, 90);
+  maGetView().width[kCurrentView] = 100.0;
+  maGetView().height[kCurrentView] = 60.0;
+  dpiDrawVoronoiEdges(tin->triangles);
+  std::vector<Point3d> ends;
+  for (const std::string& call : recordedCalls()) {
+    std::istringstream fields(call);
+    std::string name;
+    Point3d p;
+    fields >> name >> p.x >> p.y >> p.z;
+    if (name == "move") {
+      EXPECT_TRUE(p.x == 2.0 && p.y == 2.0) << "from the circumcentre: " << call;
+    } else if (name == "draw") {
+      ends.push_back(p);
+    }
+  }
+  // Below the edge on y = 0, left of the edge on x = 0, beyond the hypotenuse.
+  const double d = 100.0 / std::sqrt(2.0);
+  const Point3d expected[] = {{2.0, 2.0 - 100.0, 0.0}, {2.0 - 100.0, 2.0, 0.0}, {2.0 + d, 2.0 + d, 0.0}};
+  ASSERT_EQ(ends.size(), 3u);
+  for (const Point3d& e : expected) {
+    const bool found = std::any_of(ends.begin(), ends.end(), [&e](const Point3d& p) {
+      return std::fabs(p.x - e.x) <= 1.0 && std::fabs(p.y - e.y) <= 1.0;
+    });
+    EXPECT_TRUE(found) << "no ray towards " << e.x << " " << e.y;
+  }
+}
+
 TEST_F(TinDisplayTest, FreeingATinEmptiesItsLists) {
   tinrec* tin = makeTin("square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
   tnFreeTinData(*tin);

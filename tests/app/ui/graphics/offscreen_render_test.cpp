@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -9,6 +10,8 @@
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DisplayLists.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/Fonts.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Lighting.h"
 #include "wingui/draw/LayerFont.h"
@@ -409,6 +412,32 @@ TEST_F(OffscreenRenderTest, NoSwitchWhileAListIsRecorded) {
   drEndDisplayList();
   EXPECT_EQ(drSetCurrentGraphicsWindow(77, -1), 1) << "a window never made";
   EXPECT_EQ(drState().current, &window.record());
+}
+
+// The stock fonts 0, 1 and 2 all stand for the default font: they draw from one block of glyph
+// lists, while a font record gets a block of its own, made once and then reused.
+TEST_F(OffscreenRenderTest, TheStockFontsShareOneBlockOfGlyphListsAndAFontRecordHasItsOwn) {
+  drDrawingRecord* record = drCurrentGLRecord();
+  ASSERT_NE(record, nullptr);
+  drFont large = drDefaultFont();
+  large.height = 30;
+  const FontHandle own = drNewFont(large);
+  ASSERT_EQ(drSetFont(0), 1);
+  const int stockBase = drState().textListBase;
+  ASSERT_EQ(drSetFont(own), 1);
+  const int ownBase = drState().textListBase;
+  EXPECT_NE(ownBase, stockBase);
+  for (const FontHandle font : {1, 2, own, 0}) {
+    ASSERT_EQ(drSetFont(font), 1) << font;
+    EXPECT_EQ(drState().textListBase, font == own ? ownBase : stockBase) << font;
+  }
+  auto blocksOf = [record](FontHandle key) {
+    return std::count_if(record->fontLists.begin(), record->fontLists.end(),
+                         [key](const drFontLists& lists) { return lists.font == key; });
+  };
+  EXPECT_EQ(blocksOf(0), 1);
+  EXPECT_EQ(blocksOf(1) + blocksOf(2), 0);
+  EXPECT_EQ(blocksOf(own), 1);
 }
 
 }  // namespace

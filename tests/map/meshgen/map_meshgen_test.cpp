@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -28,6 +29,7 @@
 #include "map/meshgen/MeshingPolygons.h"
 #include "map/meshgen/OldMeshInsertion.h"
 #include "map/meshgen/Paving.h"
+#include "map/meshgen/PolygonTessellation.h"
 #include "map/meshgen/PavingSupport.h"
 #include "map/meshgen/SizeRedistribution.h"
 #include "map/topology/PolygonBuilding.h"
@@ -962,6 +964,60 @@ TEST_F(MeshGenTest, DatasetSizesAreClampedToTheirLimits) {
     myiResetMeshingState();
     scResetScatterModule();
   }
+}
+
+// A polygon sized by a scatter dataset is bound to the active set: it keeps its dataset while the set
+// still holds it, takes the set's active one otherwise, and without an active dataset it is meshed
+// by adaptive tessellation from then on.
+TEST_F(MeshGenTest, ASizedPolygonIsBoundToTheActiveScatterDataset) {
+  enum Binding { kUnbound, kStillHeld, kTakenOut };
+  enum Expected { kNoDataSet, kActiveDataSet, kBoundDataSet };
+  const struct {
+    const char* name;
+    bool scatter;
+    Binding binding;
+    int type, expectedType;
+    Expected dataSet;
+  } cases[] = {
+      {"no scatter set", false, kUnbound, MESH_PAVE_SIZED, MESH_TESSELLATE, kNoDataSet},
+      {"unbound", true, kUnbound, MESH_TESSELLATE_SIZED, MESH_TESSELLATE_SIZED, kActiveDataSet},
+      {"still held", true, kStillHeld, MESH_PAVE_SIZED, MESH_PAVE_SIZED, kBoundDataSet},
+      {"taken out of its set", true, kTakenOut, MESH_TESSELLATE_SIZED, MESH_TESSELLATE_SIZED, kActiveDataSet},
+      {"not sized", true, kUnbound, MESH_PAVE, MESH_PAVE, kNoDataSet},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scResetScatterModule();
+    scatterrec* set = nullptr;
+    functionrec *bound = nullptr, *active = nullptr;
+    std::unique_ptr<functionrec> takenOut;
+    if (c.scatter) {
+      set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
+      EDataSetList::ScalarSteps steps;
+      steps.values = {{}};
+      steps.minima = steps.maxima = {1.0f};
+      steps.name = "bound";
+      bound = fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr);
+      steps.name = "active";
+      active = fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr);
+      ASSERT_TRUE(bound && active);
+      set->points.scalars.SetActive(active);
+    }
+    fpolyproprec attributes;
+    attributes.meshType = c.type;
+    if (c.binding != kUnbound) {
+      for (int i = 0; i < 2; ++i) attributes.sources[i] = set;
+      for (int i = 2; i < 6; ++i) attributes.sources[i] = bound;
+    }
+    if (c.binding == kTakenOut) takenOut = set->points.scalars.Unlink(bound);
+    meiBindSizeDataset(attributes);
+    EXPECT_EQ(attributes.meshType, c.expectedType);
+    const functionrec* expected = c.dataSet == kActiveDataSet ? active : c.dataSet == kBoundDataSet ? bound : nullptr;
+    const scatterrec* expectedSet = expected ? set : nullptr;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(attributes.sources[i], expectedSet) << i;
+    for (int i = 2; i < 6; ++i) EXPECT_EQ(attributes.sources[i], expected) << i;
+  }
+  scResetScatterModule();
 }
 
 TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "base/io/TokenReader.h"
 #include "core/settings/SettingsStore.h"
 #include "data/materials/MP1Card.h"
 #include "data/materials/Material.h"
@@ -229,7 +228,7 @@ TEST(MaterialPropertyKeys, KeysReachTheirModflowFields) {
   mlSetModflowProperty(nullptr, "HK", 1.0);
 }
 
-TEST(MP1Card, FlagRoundTripsThroughTheCard) {
+TEST(MP1Card, TheCardCarriesTheFlag) {
   for (int flag : {1, 0}) {
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
@@ -240,17 +239,7 @@ TEST(MP1Card, FlagRoundTripsThroughTheCard) {
     ASSERT_NE(std::fgets(text, sizeof text, file), nullptr);
     std::fclose(file);
     EXPECT_EQ(std::string(text), "MP1  " + std::to_string(flag) + "\n");
-
-    mlSetMP1Flag(1 - flag);
-    std::string line = text, card;
-    ASSERT_TRUE(ioReadToken(line, card));
-    EXPECT_EQ(card, "MP1");
-    ASSERT_TRUE(mlReadMP1Card(line));
-    EXPECT_EQ(mlGetMP1Flag(), flag);
   }
-  std::string empty;
-  EXPECT_FALSE(mlReadMP1Card(empty));
-  EXPECT_EQ(mlGetMP1Flag(), 0) << "a card without a number leaves the flag";
 }
 
 }  // namespace

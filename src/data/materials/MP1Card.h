@@ -3,12 +3,8 @@
 // 0 when their conductivities are hydraulic conductivities, 1 when they are permeabilities. It is the
 // conductivity type of the materials (ConductivityType.h) under the name the card files use.
 #include <cstdio>
-#include <string>
 
 int mlGetMP1Flag();
 void mlSetMP1Flag(int flag);
 // Writes the line "MP1  <flag>"; false when the file refuses it.
 bool mlWriteMP1Card(std::FILE* file);
-// Reads the flag from the rest of an "MP1" card line (the card name already taken off); false,
-// with the flag unchanged, when the line holds no number.
-bool mlReadMP1Card(std::string& line);

@@ -19,7 +19,7 @@
 
 namespace {
 
-enum { IDC_PICTURE = 18101, IDC_FACTOR = 18102, IDC_SLIDER = 18103 };
+enum { IDD_TRI_SUBDIV = 233, IDC_PICTURE = 18101, IDC_FACTOR = 18102, IDC_SLIDER = 18103 };
 constexpr int kPictureSize = 120;
 
 QPointF lerp(const QPointF& a, const QPointF& b, double t) { return a + (b - a) * t; }
@@ -27,7 +27,7 @@ QPointF lerp(const QPointF& a, const QPointF& b, double t) { return a + (b - a) 
 }  // namespace
 
 CDlgTriSubdiv::CDlgTriSubdiv(int factor, QWidget* parent)
-    : CDialogZELT(0, parent),
+    : CDialogZELT(IDD_TRI_SUBDIV, parent),
       m_nFactor(factor),
       m_picture(new CCanvasWindowZELT(IDC_PICTURE, this)),
       m_factor(new CEditZELTInt(IDC_FACTOR, this)),

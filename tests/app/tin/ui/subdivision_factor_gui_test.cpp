@@ -1,6 +1,11 @@
 // The "Subdivision Factor" dialog as a user drives it: its edit and slider follow each other.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -10,6 +15,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinSubdivision.h"
 #include "geom/tin/VertexDataSets.h"
+#include "platform/Profile.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "support/SmallTins.h"
@@ -57,6 +63,29 @@ TEST_F(SubdivisionFactorTest, TypedFactorMovesTheSliderAndIsAccepted) {
     EXPECT_EQ(tnGetSubdivisionFactor(), c.expected) << c.typed;
     tnSetSubdivisionFactor(4);
   }
+}
+
+// Like the program's other dialogs, it opens again where the user last left it.
+TEST_F(SubdivisionFactorTest, OpensWhereItWasLastLeft) {
+  const std::filesystem::path profile =
+      std::filesystem::path(::testing::TempDir()) / ("zelt-subdivision-" + std::to_string(::getpid()) + ".ini");
+  ouSetProfileFile(profile.string());
+  const QPoint left(140, 110);
+  QPoint reopened;
+  whenModal([&](QWidget* dialog) {
+    dialog->move(left);
+    clickOk(dialog);
+  });
+  int factor = 0;
+  EXPECT_TRUE(tnAskSubdivisionFactor(factor));
+  whenModal([&](QWidget* dialog) {
+    reopened = dialog->pos();
+    clickOk(dialog);
+  });
+  EXPECT_TRUE(tnAskSubdivisionFactor(factor));
+  EXPECT_EQ(reopened, left);
+  ouSetProfileFile("");
+  std::filesystem::remove(profile);
 }
 
 // A TIN with more than one dataset is subdivided only after the warning is accepted; Cancel asks

@@ -203,6 +203,35 @@ TEST_F(EngineTest, CloughTocherTakesCornerValuesAndAgreesAcrossEdges) {
   EXPECT_EQ(iniCloughTocherRegion(0.0, -0.5), 0);
 }
 
+// A quadratic's gradient is linear, so its mid-edge slopes are the means of the corners': given its
+// corner values and gradients the patch must be that quadratic in all three sub-triangles, which a
+// plane cannot show (every ordinate of a plane lies on it whatever the interior rules).
+TEST_F(EngineTest, CloughTocherReproducesAQuadraticInEverySubTriangle) {
+  const auto f = [](double x, double y) { return 0.5 * x * x - 1.5 * x * y + 2 * y * y + x - 3 * y + 4; };
+  const auto fx = [](double x, double y) { return x - 1.5 * y + 1; };
+  const auto fy = [](double x, double y) { return -1.5 * x + 4 * y - 3; };
+  const double corners[3][2] = {{1, 0.5}, {6, 1}, {2.5, 5}};
+  ASSERT_TRUE(inSetupUArray(3));
+  tintrianglerec* t = nullptr;
+  trNewTriangle(triangles, t);
+  for (int i = 0; i < 3; ++i) {
+    const double x = corners[i][0], y = corners[i][1];
+    t->corner[i] = add({x, y, 0, f(x, y)});
+    iniCoefficients(*t->corner[i])[0] = fx(x, y);
+    iniCoefficients(*t->corner[i])[1] = fy(x, y);
+  }
+  iniSetUpCloughTocher(t);
+  // Barycentric samples: the centroid, points near each corner, on each edge and deep in each sub-triangle.
+  const double samples[][3] = {{1 / 3.0, 1 / 3.0, 1 / 3.0}, {0.8, 0.1, 0.1}, {0.1, 0.8, 0.1}, {0.1, 0.1, 0.8},
+                               {0.5, 0.5, 0.0},             {0.0, 0.3, 0.7}, {0.6, 0.0, 0.4}, {0.45, 0.45, 0.1},
+                               {0.1, 0.45, 0.45},           {0.45, 0.1, 0.45}};
+  for (const auto& b : samples) {
+    const double x = b[0] * corners[0][0] + b[1] * corners[1][0] + b[2] * corners[2][0];
+    const double y = b[0] * corners[0][1] + b[1] * corners[1][1] + b[2] * corners[2][1];
+    EXPECT_NEAR(iniEvalCloughTocher(x, y), f(x, y), 1e-5) << b[0] << " " << b[1] << " " << b[2];
+  }
+}
+
 TEST_F(EngineTest, OutsideTheTriangulationAndTruncation) {
   addGrid(3, plane);
   inSet2DMethod(IN_LINEAR);

@@ -178,6 +178,26 @@ TEST_F(Mf2kSuperFile, NameFileOfASimulationWhoseNameHoldsABlank) {
   EXPECT_EQ(dis.fileName, "my site.dis");
 }
 
+// A realisation always lists the sensitivity file; its array files follow the array options, the
+// unformatted one only in a sensitivity analysis, all under the input name.
+TEST_F(Mf2kSuperFile, NameFileSensitivityArraysFollowTheirOptions) {
+  const struct {
+    int runMethod, unformatted, printed;
+    bool sar1, sar2;
+  } cases[] = {{1, 1, 0, true, false}, {0, 1, 0, false, false}, {1, 0, 1, false, true}, {2, 1, 1, false, true}};
+  for (const auto& c : cases) {
+    simulation.runMethod = c.runMethod;
+    simulation.sensitivityArrayUnit = c.unformatted;
+    simulation.sensitivityArrayText = c.printed;
+    ASSERT_TRUE(mfWriteNameFile(simulation, base, 3, false));
+    const std::string text = read(base + ".mfn");
+    EXPECT_NE(text.find("\nSEN          56 site.snn\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nDATA(BINARY) 60 site._sar1\n") != std::string::npos, c.sar1) << c.runMethod << text;
+    EXPECT_EQ(text.find("\nDATA         61 site._sar2\n") != std::string::npos, c.sar2) << c.runMethod << text;
+    EXPECT_EQ(count(text, "_sar"), (c.sar1 ? 1u : 0u) + (c.sar2 ? 1u : 0u)) << text;
+  }
+}
+
 TEST_F(Mf2kSuperFile, NameFilePackagesAndSolver) {
   mfPackages().basic = std::make_unique<mfbasicrec>();
   mfbasicrec& basic = *mfPackages().basic;

@@ -84,6 +84,25 @@ TEST_F(FlowObservations, FeaturesWithoutObservedFlowsNeedTheSaveAllOption) {
   EXPECT_EQ(data[6], "no_drnf3 4 1.0 1.0 1.0e+019 1 1");
 }
 
+// A transient observed flow: only the series points within the simulation, each in its period with
+// its offset, named in turn and commented with the point's time as stored.
+TEST_F(FlowObservations, ATransientObservedFlowWritesItsPointsWithinTheSimulation) {
+  simulation(2, 1, 1, {{1.0, 1}, {1.0, 1}});
+  mfSimulation()->computeObsFlow = 0;
+  coveragerec* c = coverage({}, {"Drain", "Trans. Observed Flow"});
+  farcrec* a = arc(c, 0.0, 5.0, 20.0, 5.0);
+  setType(c, FK_ARC, a->id, "drain");
+  setInt(c, FK_ARC, a->id, "Obs. flow", 1);
+  set(c, FK_ARC, a->id, "Obs. flow std. dev.", 0.2);
+  setInt(c, FK_ARC, a->id, "Obs. flow rate", xyNewSeries(XY_NO_LIST, {0.25, 1.5, 7.0}, {-1.0, -3.0, -9.0}, "flow"));
+  const std::string key = arcKey(c, a);
+  drains(kDrain, {cellId(1, 1, 1), cellId(1, 1, 2)}, {key, key});
+  const std::string text = flowFile(kDrainCode);
+  EXPECT_EQ(dataLines(text), (std::vector<std::string>{"1 2 2", "1.0 1.0 0", "2 2", "drnf0 1 0.25 -1.0 0.2 1 1",
+                                                       "drnf1 2 0.5 -3.0 0.2 1 1", "1 1 1 1.0", "1 1 2 1.0"}));
+  EXPECT_EQ(comments(text), (std::vector<std::string>{key + " 0.25 drnf0", key + " 1.5 drnf1"}));
+}
+
 TEST_F(FlowObservations, SpecifiedHeadsOfOneCellShareItsFlowByTheirValues) {
   simulation(3, 1, 1);
   // The last cell's heads sum to 0: its entries share the flow equally.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <limits>
 
 #include "SolutionFixture.h"
@@ -71,6 +72,40 @@ TEST_F(SolutionReaderTest, ALoneHeadFileGivesAFolderWithDeferredHeads) {
   std::vector<unsigned char> active;
   ASSERT_TRUE(heads->GetScalarValues(0, values, active));
   EXPECT_EQ(values[0], 1.0f);
+}
+
+// The observation code gives mean, mean absolute and root mean square residuals of heads, flows
+// and weighted residuals, then their sum of squares; the solution keeps each group root mean
+// square first. Without the run's "._os" file nothing is asked for.
+TEST_F(SolutionReaderTest, TheHeadsObservationStatisticsLandInTheirFieldsWhenTheRunComputedObservations) {
+  static std::string asked;
+  mfSetHeadObservationStatistics([](const std::string& headPath, functionrec&, double statistics[10]) {
+    asked = headPath;
+    for (int n = 0; n < 10; ++n) statistics[n] = n + 1.0;
+    return true;
+  });
+  for (const bool computed : {false, true}) {
+    SCOPED_TRACE(computed ? "observations computed" : "no observations");
+    asked.clear();
+    writeHeads("site.hed", {1.0f}, 2, 3, 2);
+    if (computed) std::ofstream(path("site._os")) << "results\n";
+    mfReadSolution(path("site.mfs"));
+    ASSERT_EQ(solutions().size(), 1u);
+    ETreeItem* folder = solutions()[0];
+    functionrec* heads = dataSetIn(folder, "Head");
+    ASSERT_NE(heads, nullptr);
+    ASSERT_EQ(heads->GetNumTimesteps(), 1);
+    const solutionrec* solution = fnGetSolutionRecord(folder);
+    ASSERT_NE(solution, nullptr);
+    EXPECT_EQ(asked, computed ? path("site.hed") : "");
+    const std::vector<double> fields = {solution->rmsHead,     solution->meanHead,     solution->meanAbsHead,
+                                        solution->rmsFlow,     solution->meanFlow,     solution->meanAbsFlow,
+                                        solution->rmsWeighted, solution->meanWeighted, solution->meanAbsWeighted,
+                                        solution->sswr};
+    const std::vector<double> stored = {3, 1, 2, 6, 4, 5, 9, 7, 8, 10};
+    EXPECT_EQ(fields, computed ? stored : std::vector<double>(10, 0.0));
+  }
+  mfSetHeadObservationStatistics(nullptr);
 }
 
 TEST_F(SolutionReaderTest, ARunsSolutionWarnsOfItsFirstDatasetWithValuesThatAreNotFinite) {

@@ -96,7 +96,7 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
   }
   if (kind == kArrayStartingHeads) mfSetCellRealValues(kind, heads);
   if (mfPackages().basic && (kind == kArrayTop || kind == kArrayBottom)) {
-    if (kind == kArrayTop) tlSetBottomsFromTopsBelow(1, layers - 1, rows, columns, layers);
+    if (kind == kArrayTop) tlSetBottomsFromTopsBelow(1, layers, rows, columns, layers);
     if (kind == kArrayBottom) tlSetTopsFromBottomsAbove(2, layers, rows, columns, layers);
     tlPositionGridNodes();
   }

@@ -6,6 +6,7 @@
 
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
 
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/PeriodTimes.h"
@@ -363,6 +364,25 @@ TEST_F(MapSourcesSinks, ChecksStopTheRunBeforeAnythingChanges) {
   EXPECT_TRUE(asked("The flow package specified with the conceptual model of the coverage(s) being mapped does not "
                     "coincide with the flow package of the current MODFLOW simulation. Some data may be ignored."));
   EXPECT_EQ(mfModelData()->GetNumBcs(kGhb), 10);
+}
+
+TEST_F(MapSourcesSinks, TheGridsKMustRunAlongZEitherWay) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"General Head"});
+  arcOf(c, 5.0, 0.0, 5.0, 100.0, "gen. head", {{"Cond.", 1.0}});
+  const int numbered = ge3DGrid().kAxis;
+  const struct {
+    int kAxis;
+    bool runs;
+  } cases[] = {{1, false}, {-2, false}, {3, true}, {-3, true}};
+  for (const auto& k : cases) {
+    ui.messages.clear();
+    ge3DGrid().kAxis = k.kAxis;
+    EXPECT_EQ(mfiRunMapToModflow({c}), k.runs) << k.kAxis;
+    EXPECT_EQ(asked("The 3D grid must have a 'k' orientation along the z-direction."), !k.runs) << k.kAxis;
+    EXPECT_EQ(mfModelData()->GetNumBcs(kGhb), k.runs ? 10 : 0) << k.kAxis;
+  }
+  ge3DGrid().kAxis = numbered;
 }
 
 TEST_F(MapSourcesSinks, TheCommandTakesTheGivenCoveragesWithoutAsking) {

@@ -75,4 +75,22 @@ TEST_F(ImportedArrayStoreTest, ARowsFirstFlagClearStoresTheArrayTransposed) {
     for (int j = 1; j <= columns; ++j) EXPECT_EQ(mfCellHorizontalConductivity(mf(i, j, 1)), 10.0 * i + j);
 }
 
+TEST_F(ImportedArrayStoreTest, TopsAndBottomsCloseTheGapsToTheirNeighbourLayers) {
+  newSimulation(1, 1, 3);
+  auto layers = [](double top, double middle, double bottom) {
+    return mfrealarray3d{{{top}}, {{middle}}, {{bottom}}};
+  };
+  for (int k = 1; k <= 3; ++k) mf(1, 1, k).bottom = -100.0 * k;
+  mfStoreImportedRealArray(kArrayTop, layers(30.0, 20.0, 10.0), {1.0, 1.0, 1.0}, 0, true);
+  const double bottomsFromTops[] = {20.0, 10.0, -300.0};  // the last layer has no cell below
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(mf(1, 1, k).bottom, bottomsFromTops[k - 1]) << "layer " << k;
+
+  mfStoreImportedRealArray(kArrayBottom, layers(25.0, 15.0, 5.0), {1.0, 1.0, 1.0}, 0, true);
+  const double tops[] = {30.0, 25.0, 15.0};  // the first layer keeps its own top
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(mf(1, 1, k).top, tops[k - 1]) << "layer " << k;
+
+  mfStoreImportedRealArray(kArrayStartingHeads, layers(7.0, 8.0, 9.0), {1.0, 1.0, 1.0}, 0, true);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(mf(1, 1, k).startingHead, 6.0 + k) << "layer " << k;
+}
+
 }  // namespace

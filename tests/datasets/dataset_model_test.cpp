@@ -70,6 +70,25 @@ TEST_F(DataSetTest, BuiltDataSetSortsStepsAndReadsBack) {
   fnDeleteFunctionList(list);
 }
 
+// Steps given as vectors need a first step with values: without one no dataset is made at all.
+TEST_F(DataSetTest, StepsFromVectorsWithoutValuesMakeNoDataSet) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<float>> values;
+  };
+  for (const Case& c : {Case{"no steps", {}}, Case{"one step without values", {{}}}}) {
+    SCOPED_TRACE(c.what);
+    functionlisttype list;
+    const std::size_t steps = c.values.size();
+    EXPECT_EQ(fnNewFunctionToScalarListFromVectors(&list, 3, "Head", DATASET_NONE, c.values,
+                                                   std::vector<float>(steps, 0.0f), std::vector<float>(steps, 1.0f),
+                                                   {}, {}, nullptr, nullptr),
+              nullptr);
+    EXPECT_EQ(list.count(), 0);
+    fnDeleteFunctionList(list);
+  }
+}
+
 TEST_F(DataSetTest, TimestepMatching) {
   functionlisttype list;
   EDataSetList::ScalarSteps steps = twoSteps();

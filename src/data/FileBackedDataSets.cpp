@@ -184,6 +184,8 @@ functionrec* fnNewFunctionToScalarListFromVectors(functionlisttype* list, int mo
                                                   std::vector<double> times,
                                                   std::vector<std::vector<unsigned char>> flags, ETreeItem* folder,
                                                   EDataSetNode* item) {
+  // Unlike a scatter set of no points, steps handed over as vectors always stand for values.
+  if (values.empty() || values.front().empty()) return nullptr;
   EDataSetList::ScalarSteps steps;
   steps.name = name;
   steps.refTime = refTime;

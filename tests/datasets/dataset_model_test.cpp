@@ -70,6 +70,51 @@ TEST_F(DataSetTest, BuiltDataSetSortsStepsAndReadsBack) {
   fnDeleteFunctionList(list);
 }
 
+// Steps given as vectors need a first step with values: without one no dataset is made at all.
+TEST_F(DataSetTest, StepsFromVectorsWithoutValuesMakeNoDataSet) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<float>> values;
+  };
+  for (const Case& c : {Case{"no steps", {}}, Case{"one step without values", {{}}}}) {
+    SCOPED_TRACE(c.what);
+    functionlisttype list;
+    const std::size_t steps = c.values.size();
+    EXPECT_EQ(fnNewFunctionToScalarListFromVectors(&list, 3, "Head", DATASET_NONE, c.values,
+                                                   std::vector<float>(steps, 0.0f), std::vector<float>(steps, 1.0f),
+                                                   {}, {}, nullptr, nullptr),
+              nullptr);
+    EXPECT_EQ(list.count(), 0);
+    fnDeleteFunctionList(list);
+  }
+}
+
+// Any non-zero activity flag is written as 1; a step without flags reads back without them.
+TEST_F(DataSetTest, VectorBuilderWritesFlagsAsZeroOrOneInTimeOrder) {
+  functionlisttype list;
+  VectorSteps steps;
+  steps.name = "Flow";
+  steps.nc = 2;
+  steps.values = {{{1, 0, 0}, {0, 2, 0}}, {{3, 0, 0}, {0, 4, 0}}};
+  steps.flags = {{7, 0}, {}};
+  steps.times = {10.0, 2.0};
+  steps.minima = {1.0f, 3.0f};
+  steps.maxima = {2.0f, 4.0f};
+  functionrec* d = fnNewFunctionToVectorList(&list, 3, steps, nullptr, nullptr, nullptr);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->GetTime(0), 2.0);
+  EXPECT_EQ(d->minimum, 1.0);
+  EXPECT_EQ(d->maximum, 4.0);
+  std::vector<EVector3f> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(d->GetVectorValues(1, values, flags));
+  EXPECT_EQ(values, steps.values[0]);
+  EXPECT_EQ(flags, (std::vector<unsigned char>{1, 0}));
+  ASSERT_TRUE(d->GetVectorValues(0, values, flags));
+  EXPECT_TRUE(flags.empty());
+  fnDeleteFunctionList(list);
+}
+
 TEST_F(DataSetTest, TimestepMatching) {
   functionlisttype list;
   EDataSetList::ScalarSteps steps = twoSteps();

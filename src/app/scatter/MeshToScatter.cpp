@@ -8,6 +8,7 @@
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tools/MeshNodeElevation.h"
 #include "data/tree/Questions.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -48,7 +49,7 @@ bool scConvertNodeListToData(bool is2D) {
     // The midside nodes carry the node removal mark, which the reduction leaves out. The reduced
     // lists are scratch: they get no explorer nodes.
     functionlisttype scalars, vectors;
-    fnStripFunctionList(mesh.nodes, objectType, scalars, vectors);
+    fnStripFunctionList(mesh.nodes, objectType, scalars, vectors, noElevationStripServices(mesh));
     scCopyConvertedDataSets(*set, scalars, set->points.count, set->points.count, objectType);
     fnDeleteFunctionList(scalars);
     fnDeleteFunctionList(vectors);

@@ -12,6 +12,7 @@
 #include "data/DataSetOwner.h"
 #include "data/materials/MaterialList.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tools/MeshNodeElevation.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/Questions.h"
 #include "edit/selection/TinSelections.h"
@@ -126,7 +127,7 @@ bool tnConvert2DMeshtoTin(tinrec** out, bool interactive) {
   }
   if (excluded) {
     functionlisttype scalars, vectors;
-    fnStripFunctionList(mesh.nodes, OBJECT_MESH2D, scalars, vectors);
+    fnStripFunctionList(mesh.nodes, OBJECT_MESH2D, scalars, vectors, noElevationStripServices(mesh));
     copyDataSets(*tin, scalars, kept, false, interactive);
     copyDataSets(*tin, vectors, kept, true, interactive);
     fnDeleteFunctionList(scalars);

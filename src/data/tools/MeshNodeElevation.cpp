@@ -66,3 +66,9 @@ void noBuildNodeElevationFunction(ENodeElevationMesh* mesh, const std::string& n
 void noBuild1DMeshNodeElevationFunction(ENodeElevationMesh* mesh) {
   if (mesh) buildMeshElevation(*mesh, true);
 }
+
+DataSetStripServices noElevationStripServices(ENodeElevationMesh& mesh) {
+  DataSetStripServices services;
+  services.buildNodeElevation = [&mesh](nodelistrec&) { noBuildNodeElevationFunction(&mesh); };
+  return services;
+}

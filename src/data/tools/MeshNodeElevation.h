@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/DataSetCopy.h"
+
 class functionlisttype;
 
 // One node as the builder reads it.
@@ -44,3 +46,6 @@ void noBuildNodeElevationFunction(ENodeElevationMesh* mesh, const std::string& n
 // The same for the project's 1D mesh (null: none); no ids are recomputed and the vector list is left
 // alone.
 void noBuild1DMeshNodeElevationFunction(ENodeElevationMesh* mesh);
+// What the reduction of a mesh's node datasets needs to rebuild the mesh's pending elevation dataset
+// first, so that the reduced elevation holds the nodes' present z.
+DataSetStripServices noElevationStripServices(ENodeElevationMesh& mesh);

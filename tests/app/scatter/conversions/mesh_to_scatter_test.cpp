@@ -7,6 +7,7 @@
 
 #include "app/scatter/MeshToScatter.h"
 #include "data/DataSet.h"
+#include "data/tools/MeshNodeElevation.h"
 #include "data/tree/ProjectTree.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -64,6 +65,27 @@ TEST_F(MeshToScatterTest, MidsideNodesAreLeftOutAndEveryValueStaysWithItsOwnPoin
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
   ASSERT_EQ(set->points.scalars.count(), 1);
   EXPECT_EQ(column(*set, &vertexrec::z), (std::vector<double>{100, 300, 500})) << "values of the corner nodes";
+}
+
+// Nodes moved since the elevation dataset was built: the points carry the z the nodes have now.
+TEST_F(MeshToScatterTest, APendingElevationIsRebuiltBeforeTheMidsideNodesAreLeftOut) {
+  meshrec& mesh = me2DMesh();
+  nodes(mesh, 6, {2, 4, 6});
+  noBuildNodeElevationFunction(&mesh);
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->z = 7.0 * n->id;
+  mesh.nodes.elevationPending = true;
+  ASSERT_TRUE(scConvertNodeListToData(true));
+  scatterrec* set = scGet2DScatterList().active;
+  ASSERT_NE(set, nullptr);
+  functionrec* elevation = nullptr;
+  for (functionrec* d = set->points.scalars.head(); d; d = d->next.get())
+    if (d->GetName() == "default") elevation = d;
+  ASSERT_NE(elevation, nullptr);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(elevation->GetScalarValues(0, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{7, 21, 35}));
+  EXPECT_FALSE(mesh.nodes.elevationPending);
 }
 
 TEST_F(MeshToScatterTest, A3DMeshGivesEveryNodeWithItsZAndItsId) {

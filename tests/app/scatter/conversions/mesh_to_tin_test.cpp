@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/properties/PropertyItem.h"
 #include "data/DataSet.h"
+#include "data/tools/MeshNodeElevation.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/Questions.h"
 #include "geom/mesh/edit/MeshDeletion.h"
@@ -113,6 +115,27 @@ TEST_F(MeshToTinTest, ExcludedNodesGetNoVertexAndEveryValueLandsOnItsOwnNode) {
     const int node = v->x == 0 && v->y == 0 ? 1 : v->x == 10 ? 3 : 5;
     EXPECT_EQ(values[static_cast<std::size_t>(v->id - 1)], 100.0f * static_cast<float>(node)) << v->id;
   }
+}
+
+// Nodes moved since the elevation dataset was built: the vertices' elevation values are the z the
+// corner nodes have now.
+TEST_F(MeshToTinTest, APendingElevationIsRebuiltBeforeTheExcludedNodesAreLeftOut) {
+  element(nodes({{0, 0}, {5, 0}, {10, 0}, {5, 5}, {0, 10}, {0, 5}}, {2, 4, 6}));
+  meshrec& mesh = me2DMesh();
+  noBuildNodeElevationFunction(&mesh);
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->z = 7.0 * n->id;
+  mesh.nodes.elevationPending = true;
+  tinrec* tin = nullptr;
+  ASSERT_TRUE(tnConvert2DMeshtoTin(&tin, false));
+  functionrec* elevation = nullptr;
+  for (functionrec* d = tin->vertices.scalars.head(); d; d = d->next.get())
+    if (d->GetName() == "default") elevation = d;
+  ASSERT_NE(elevation, nullptr);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(elevation->GetScalarValues(0, values, flags));
+  std::sort(values.begin(), values.end());
+  EXPECT_EQ(values, (std::vector<float>{7, 21, 35}));
 }
 
 // Answers No to the mesh question and ticks "Don't ask me again.", counting the questions.

@@ -121,7 +121,7 @@ void installServices() {
   };
   bhSetAttachedXSectsSource(std::move(source));
   dpAddSceneStep(dpSceneStep::BoreholeSections, bxDrawAllXSects);
-  dpAddSceneStep(dpSceneStep::HorizonMarkers, [](unsigned char) { bxDrawHorizonMarkers(); });
+  dpAddSceneStep(dpSceneStep::HorizonMarkers, [](unsigned char) { dpDrawHorizonMarkers(); });
   dpSetSelectionDrawing(dpSelectionKind::BoreholeSections, [] {
     for (bhxsectrec* r : bxGetSelectedXSects()) bxDrawHighlighted(*r, false);
   });

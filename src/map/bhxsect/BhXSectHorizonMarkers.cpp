@@ -49,7 +49,7 @@ int bxHorizonMarkerId() {
   return atts->m_horizonId;
 }
 
-void bxDrawHorizonMarkers() {
+void dpDrawHorizonMarkers() {
   const int horizonId = bxHorizonMarkerId();
   if (horizonId == 0) return;
   const bxHorizonMarkerShapes shapes = bxCollectHorizonMarkers(horizonId);

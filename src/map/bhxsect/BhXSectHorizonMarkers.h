@@ -18,4 +18,4 @@ bxHorizonMarkerShapes bxCollectHorizonMarkers(int horizonId);
 // view is the plan view, else 0.
 int bxHorizonMarkerId();
 // Draws the markers straight to the window in screen pixels.
-void bxDrawHorizonMarkers();
+void dpDrawHorizonMarkers();

@@ -7,6 +7,7 @@
 
 #include "GridFixture.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "data/DataSet.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridLabels.h"
 #include "geom/grid/GridLabels2D.h"
@@ -126,6 +127,55 @@ TEST_F(GridLabelsTest, TwoDimensionalLabelsOfEveryShownCellAndNode) {
   ASSERT_EQ(gridLabelsTexts.size(), 13u) << "four cells, then nine nodes";
   EXPECT_EQ(gridLabelsTexts.front(), "(1,1)");
   EXPECT_EQ(gridLabelsTexts[4], "(1,1)");
+  gd2DGridDisp.inactiveCell.SetOn(0);
+}
+
+// The active dataset's values: each shown cell (cell-centred) or shown node otherwise, the inactive
+// ones only while inactive cells are drawn.
+TEST_F(GridLabelsTest, TwoDimensionalScalarValuesOfShownCellsOrNodes) {
+  struct Case {
+    const char* name;
+    int gridType;
+    bool inactiveDrawn;
+    std::vector<std::string> texts;
+  };
+  // Three cells in a row (eight nodes); the second record is inactive in the dataset, the last hidden.
+  const Case cases[] = {
+      {"cells", kCellCentred, false, {"0.5"}},
+      {"cells, inactive drawn", kCellCentred, true, {"0.5", "1.5"}},
+      {"nodes", kMeshCentred, false, {"0.5", "2.5", "3.5", "4.5", "5.5", "6.5"}},
+      {"nodes, inactive drawn", kMeshCentred, true, {"0.5", "1.5", "2.5", "3.5", "4.5", "5.5", "6.5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    build2D(3, 1);
+    gridrec& g = ge2DGrid();
+    g.gridType = c.gridType;
+    const bool cells = c.gridType == kCellCentred;
+    const int count = cells ? g.NumCells() : g.NumNodes();
+    if (cells)
+      g.cells[static_cast<size_t>(count - 1)]->gridFlags &= ~GRID_CELL_VISIBLE;
+    else
+      g.nodes[static_cast<size_t>(count - 1)]->flags &= ~GRID_NODE_SHOWN;
+    EDataSetList::ScalarSteps steps;
+    steps.times = {0.0};
+    steps.nc = count;
+    steps.values.emplace_back();
+    steps.flags.emplace_back();
+    for (int id = 1; id <= count; ++id) {
+      steps.values[0].push_back(static_cast<float>(id) - 0.5f);
+      steps.flags[0].push_back(id == 2 ? 0 : 1);
+    }
+    functionrec* dataset = g.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
+    ASSERT_NE(dataset, nullptr);
+    dataset->SetCurrentTimestep(0);
+    g.scalarData.SetActive(dataset);
+    gd2DGridDisp.scalarValue.SetAllFormat(1, 0, 2, 0, 0, 1, 0, nullptr);
+    gd2DGridDisp.inactiveCell.SetOn(c.inactiveDrawn ? 1 : 0);
+    gridLabelsTexts.clear();
+    dpDrawGridScalarValues();
+    EXPECT_EQ(gridLabelsTexts, c.texts);
+  }
   gd2DGridDisp.inactiveCell.SetOn(0);
 }
 

@@ -17,6 +17,7 @@
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/features/CoverageDrawing.h"
 #include "map/features/CoverageList.h"
+#include "platform/RecordingUserInterface.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 
@@ -271,6 +272,29 @@ TEST_F(CoverageDrawingTest, TheTwoEndsOfOneArcAttributeAreTwoColumnsOfTheArcsRow
   EXPECT_FALSE(table.GetArcNodeValue(arc->id + 100, false, "Refine", missing)) << "no row";
   EXPECT_TRUE(atts->GetArcNodeIntValue(arc, arc->endNode, "Refine", second));
   EXPECT_EQ(second, 0);
+}
+
+// Only shown polygons with a positive id are filled; Escape held stops after the polygon being
+// filled and says so.
+TEST_F(CoverageDrawingTest, FillingSkipsHiddenAndUnnumberedPolygonsAndStopsOnEscape) {
+  MakeCoverage("NONE");
+  fpolyrec* hidden = CoverageBuilder::Box(coverage, 0, 0, 1, 1);
+  fpolyrec* unnumbered = CoverageBuilder::Box(coverage, 2, 0, 3, 1);
+  CoverageBuilder::Box(coverage, 4, 0, 5, 1);
+  CoverageBuilder::Box(coverage, 6, 0, 7, 1);
+  hidden->state = 0;
+  unnumbered->id = 0;
+  RecordingUserInterface ui;
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape);
+    recordedCalls().clear();
+    ui.escapeHeld = escape;
+    bool aborted = !escape;
+    dpDrawCoverageFilledPolygons(aborted, coverage);
+    EXPECT_EQ(aborted, escape);
+    // Each filled polygon takes its fill colour first.
+    EXPECT_EQ(callsStarting("color").size(), escape ? 1u : 2u);
+  }
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ class AsciiDataSetCardsTest : public DataSetTest {
 };
 
 const std::string kHead = "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 2\nNC 2\n";
+const std::string kVectorHead = "DATASET\nOBJTYPE \"mesh2d\"\nBEGVEC\nND 2\nNC 2\n";
 
 TEST_F(AsciiDataSetCardsTest, CardsOfAnyCaseAndKindsAsWritten) {
   const struct {
@@ -79,6 +80,12 @@ TEST_F(AsciiDataSetCardsTest, CardsOfAnyCaseAndKindsAsWritten) {
        "Error reading dataset file on line 11 (premature end of file)"},
       {"value that is no number", kHead + "TS 1 1\n1\n0\n5\nx\n", false, 0,
        "Error reading dataset file on line 10 (syntax error)"},
+      {"file ends inside a vector step", kVectorHead + "TS 0 1\n1 2 3\n", false, 0,
+       "Error reading dataset file on line 8 (premature en d of file)"},
+      {"vector value of two numbers", kVectorHead + "TS 0 1\n1 2 3\n4 5\n", false, 0,
+       "Error reading dataset file on line 8 (syntax err or)"},
+      {"vector activity that is no number", kVectorHead + "TS 1 1\nx\n", false, 0,
+       "Error reading dataset file on line 7 (syntax err or)"},
       {"a SEEP2D section ends the datasets",
        kHead + "TS 0 1\n1\n2\nENDDS\nBEGSEEP\nBEGSCL\nTS 0 2\n3\n4\nENDDS\n", true, 1,
        "No SEEP2D reader for the section on line 10 of d.dat.  It was passed over."},

@@ -293,6 +293,26 @@ TEST_F(MapSourcesSinks, ValuesComeFromATinUnderTheCellWhenTheFeatureNamesOne) {
   EXPECT_DOUBLE_EQ(stage[cellId(1, 1, 4)], 4.0) << "a text that names no TIN";
 }
 
+// More cells than one batch holds reach the store whole and in the order they were mapped.
+TEST_F(MapSourcesSinks, RiverCellsBeyondOneBatchReachTheStoreInTheirOrder) {
+  simulation(10, 10, 1);
+  constexpr int kCells = 2 * EMfBcCache::kBatchSize + 2000;
+  {
+    EMfBcCacheSet caches;
+    for (int n = 0; n < kCells; ++n) {
+      const double values[] = {static_cast<double>(n), 1.0, 0.5};
+      caches.river.AddCell(n % 100 + 1, 1.0, "", "", values);
+    }
+    ASSERT_TRUE(caches.FlushAll());
+  }
+  const std::vector<Entry> rivers = entries(0);
+  ASSERT_EQ(rivers.size(), static_cast<std::size_t>(kCells));
+  for (int n = 0; n < kCells; ++n) {
+    ASSERT_EQ(rivers[n].cell, n % 100 + 1) << n;
+    ASSERT_EQ(rivers[n].values[0], n) << n;
+  }
+}
+
 TEST_F(MapSourcesSinks, UseLastFlagsMarkThePeriodsThatRepeat) {
   simulation(10, 10, 1, {{1.0, 1}, {1.0, 1}, {1.0, 1}});
   coveragerec* c = sources({"Wells"});

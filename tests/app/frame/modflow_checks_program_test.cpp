@@ -26,7 +26,7 @@ constexpr int kConvergenceOptions = 37738, kPreventDrying = 36, kThickness = 35,
 class ModflowChecksProgramTest : public RunningProgramFixture {
  protected:
   void TearDown() override {
-    mfResetConvergenceOptions();
+    mfConvergence() = {};
     mfResetLayerRepair();
     mcSetNoLayerErrors(0);
     mfDeleteSimulation(false);

@@ -29,6 +29,7 @@
 #include "edit/tools/MeshNodeDragging.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/FemwaterMeshValues.h"
 #include "platform/RecordingUserInterface.h"
@@ -112,6 +113,51 @@ TEST_F(MeshPickingTest, ANodeInFrontWinsOnlyWithinTheTieBand) {
     EXPECT_EQ(seFindClosestMeshNode(click.x + 20, click.y, &found, *mesh), nullptr);
     EXPECT_FALSE(found);
   }
+}
+
+// Which 3D mesh nodes a click or a box may take follows the element display method: every shown node,
+// only those on the mesh shell, or none.
+TEST_F(MeshPickingTest, TheElementDisplayMethodDecidesWhich3DNodesAClickOrABoxTakes) {
+  GlobalMesh mesh(me3DMesh());
+  std::vector<noderec*> n = mesh.nodes({{10, 10, 0}, {30, 10, 0}});
+  noderec* shell = n[0];
+  noderec* inner = n[1];
+  shell->flags |= NODE_EXTERIOR;
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  tnSetCurrentTool(kToolSelect3DMeshNodes);
+  const int savedMethod = mdGet3DMeshDispOpts().elementDisplayMethod;
+  const struct {
+    int method;
+    std::vector<noderec*> taken;
+  } cases[] = {{0, {shell, inner}}, {1, {shell}}, {2, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("method " + std::to_string(c.method));
+    mdGet3DMeshDispOpts().elementDisplayMethod = c.method;
+    std::vector<noderec*> clicked;
+    for (noderec* node : {shell, inner}) {
+      const IntPoint2d at = screen(node);
+      sePickMeshNode(at.x, at.y, *mesh);
+    }
+    for (noderec* node : {shell, inner})
+      if (node->flags & NODE_SELECTED) clicked.push_back(node);
+    EXPECT_EQ(clicked, c.taken);
+    seClearSelectedNodes(*mesh, true);
+
+    const IntPoint2d from = seiScreenPoint({0, 0, 0}), to = seiScreenPoint({40, 20, 0});
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return scriptedLeftDrag(from, to); });
+    EXPECT_FALSE(seDragSelectMeshNodes(from.x, from.y));
+    std::vector<noderec*> boxed;
+    for (noderec* node : {shell, inner})
+      if (node->flags & NODE_SELECTED) boxed.push_back(node);
+    EXPECT_EQ(boxed, c.taken);
+    seClearSelectedNodes(*mesh, true);
+  }
+  mdGet3DMeshDispOpts().elementDisplayMethod = savedMethod;
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 TEST_F(MeshPickingTest, WellsArePickedAtTheirNodeWithinEightPixelsAndInsideAPolygon) {

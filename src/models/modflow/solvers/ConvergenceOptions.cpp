@@ -5,7 +5,6 @@ mfConvergenceOptions options;
 }  // namespace
 
 mfConvergenceOptions& mfConvergence() { return options; }
-void mfResetConvergenceOptions() { options = {}; }
 
 int mfNoStopFlag() { return options.noStopOnNonConvergence ? 1 : 0; }
 int mfDryBottomFlag() { return options.dryCellsToBottom ? 1 : 0; }

@@ -9,7 +9,6 @@ struct mfConvergenceOptions {
 };
 
 mfConvergenceOptions& mfConvergence();
-void mfResetConvergenceOptions();
 
 // The values the writers put into the simulator's input.
 int mfNoStopFlag();

@@ -433,7 +433,7 @@ TEST_F(SuperFileImport, MaterialAndOptionCards) {
   EXPECT_TRUE(mfConvergence().preventCellDrying);
   EXPECT_DOUBLE_EQ(mfConvergence().minimumSaturatedThickness, 2.5);
   EXPECT_TRUE(mfConvergence().dryCellsToBottom);
-  mfResetConvergenceOptions();
+  mfConvergence() = {};
   gnReadUnitsCard(units.substr(5));
 }
 
@@ -491,6 +491,6 @@ TEST_F(SuperFileImport, MutatedAndTruncatedFilesNeverCrash) {
     ui.queueAnswer(IDYES);
     mfiImportBasicPackage(path("model.bas"), mfPackages().basic, 1);
   }
-  mfResetConvergenceOptions();
+  mfConvergence() = {};
   SUCCEED();
 }

@@ -10,7 +10,7 @@ namespace {
 class Mf2kConvergenceFile : public Mf2kFileFixture {
  protected:
   void TearDown() override {
-    mfResetConvergenceOptions();
+    mfConvergence() = {};
     Mf2kFileFixture::TearDown();
   }
 };

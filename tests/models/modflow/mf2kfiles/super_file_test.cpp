@@ -21,7 +21,7 @@ class Mf2kSuperFile : public GridFixture {
  protected:
   void SetUp() override {
     GridFixture::SetUp();
-    mfResetConvergenceOptions();
+    mfConvergence() = {};
     mfPackages() = mfpackages{};
     folder = std::filesystem::temp_directory_path() / ("mf2k_sup_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);

@@ -20,12 +20,12 @@ class ConvergenceOptionsDialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ensureApplication(); }
   void SetUp() override {
-    mfResetConvergenceOptions();
+    mfConvergence() = {};
     mfConvergence() = {false, true, false, 2.5};
     setProjectModifiedFlags(PM_ALL, 0);
   }
   void TearDown() override {
-    mfResetConvergenceOptions();
+    mfConvergence() = {};
     setProjectModifiedFlags(PM_ALL, 0);
   }
   static QAbstractButton* button(QWidget* dialog, int id) {

@@ -466,7 +466,6 @@ void dpRegisterPlotAxesExtents() {
   maRegisterExtentsProvider("plot axes", 15, [](maExtentsScan& scan) {
     Point3d low, high;
     if (scan.options() & kExtentsNoAnnotations || !dpGetPlotAxes().GetExtents(low, high)) return;
-    scan.add(low);
-    scan.add(high);
+    scan.addBox(low, high);
   });
 }

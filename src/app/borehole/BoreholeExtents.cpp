@@ -40,8 +40,7 @@ void addBoreholes(maExtentsScan& scan) {
   for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
     if (!scan.everyObject() && !b->visible) continue;
     for (const contactrec* c = b->contacts; c; c = c->below) {
-      scan.add({c->x - half, c->y - half, c->z});
-      scan.add({c->x + half, c->y + half, c->z});
+      scan.addBox({c->x - half, c->y - half, c->z}, {c->x + half, c->y + half, c->z});
     }
     for (const Point3d& p : b->samplePoints) scan.add(p);
     if (b->visible) addSamplePlot(scan, *b);

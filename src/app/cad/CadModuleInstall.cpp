@@ -56,8 +56,7 @@ void addCadExtents(maExtentsScan& scan) {
   if (!dxGetCADDisplay()) return;
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
   if (!dxGetCADExtents(&x0, &x1, &y0, &y1, &z0, &z1)) return;
-  scan.add({x0, y0, z0});
-  scan.add({x1, y1, z1});
+  scan.addBox({x0, y0, z0}, {x1, y1, z1});
 }
 
 bool oneItemSelected() {

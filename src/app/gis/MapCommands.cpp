@@ -84,8 +84,7 @@ void addMapExtents(maExtentsScan& scan) {
   if (!aoMapReady()) return;
   Point3d min, max;
   if (aoFailed(aoVisibleLayersExtent(min, max))) return;
-  scan.add(min);
-  scan.add(max);
+  scan.addBox(min, max);
 }
 
 // Properties... under a GIS tool: the attribute tables of the selected features; with none

@@ -75,8 +75,7 @@ void joinTable() {
 void addShapefileExtents(maExtentsScan& scan) {
   Point3d min, max;
   if (!giGetShapefileExtents(min, max)) return;
-  scan.add(min);
-  scan.add(max);
+  scan.addBox(min, max);
 }
 
 void clearAllData() {

@@ -104,8 +104,7 @@ void addGridExtents(maExtentsScan& scan) {
   }
   Point3d low, high;
   if (gdGetBoundaryEdgeListExtents(&low, &high)) {
-    scan.add(low);
-    scan.add(high);
+    scan.addBox(low, high);
   }
 }
 

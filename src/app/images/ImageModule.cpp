@@ -170,8 +170,7 @@ void imInstallImages() {
         if (maGetViewMode() != kViewPlan && !scan.everyObject() && scan.part() != kExtentsImagesOnly) return;
         maExtentsBox box;
         if (!imagesBox(box, scan.everyObject())) return;
-        scan.add(box.min);
-        scan.add(box.max);
+        scan.addBox(box.min, box.max);
       },
       kServesAllParts | kServesImagesOnly);
   maSetImageExtentsSource(visibleImagesBox);

@@ -84,6 +84,12 @@ void maExtentsScan::add(const Point3d& point) {
   found_ = true;
 }
 
+void maExtentsScan::addBox(const Point3d& low, const Point3d& high) {
+  for (double x : {low.x, high.x})
+    for (double y : {low.y, high.y})
+      for (double z : {low.z, high.z}) add({x, y, z});
+}
+
 void maExtentsScan::addView(const Point3d& viewPoint) {
   if (!(options_ & kExtentsViewBox)) return;
   grow(view_, viewPoint);

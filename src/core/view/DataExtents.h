@@ -43,6 +43,9 @@ class maExtentsScan {
   // Grows the world box by the point and, when the view box is asked for, the view box by the
   // point in view coordinates. Marks the scan as having found something.
   void add(const Point3d& point);
+  // Grows both boxes by the eight corners of a world box: a box turned with the view reaches
+  // beyond what its two extreme corners show.
+  void addBox(const Point3d& low, const Point3d& high);
   // Grows only the view box, when it is asked for, by a point already in view coordinates: what has
   // a size in pixels rather than in the world, as a text beside its anchor.
   void addView(const Point3d& viewPoint);

@@ -23,7 +23,10 @@ QString controlText(QWidget* control) {
 }
 
 void setControlText(QWidget* control, const QString& text) {
-  if (auto* edit = qobject_cast<QLineEdit*>(control))
+  // A kit edit judges the text itself: a numeric one refuses a text that is not a number.
+  if (auto* kitEdit = dynamic_cast<CEditZELT*>(control))
+    kitEdit->SetWindowText(text);
+  else if (auto* edit = qobject_cast<QLineEdit*>(control))
     edit->setText(text);
   else
     control->setProperty("text", text);

@@ -24,10 +24,10 @@ class CEditZELT : public QLineEdit {
   // Lets the hover tip of a truncated text show (on at construction).
   void EnableToolTips(bool enable) { m_toolTips = enable; }
   CToolTipZELT* Tip() const;
-
- protected:
   // Puts a text into the field through the field's own filter; false when refused.
   virtual bool SetWindowText(const QString& text);
+
+ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

@@ -25,10 +25,10 @@ class CEditZELTFloat : public CEditZELT, public KitBuddy {
 
   void LinkBuddy(int buddyId) override;
   void TakeBuddyValue(const BuddyValue& value) override;
+  bool SetWindowText(const QString& text) override;
 
  protected:
   CEditZELTFloat(int id, QWidget* parent, bool integer);
-  bool SetWindowText(const QString& text) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   virtual void PushToBuddy();

@@ -17,12 +17,16 @@
 #include <string>
 
 #include "RunningProgramFixture.h"
+#include "app/solid/SolidPrimitives.h"
 #include "app/solid/ui/DlgPrism.h"
 #include "app/solid/ui/DlgSphere.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "base/units/Units.h"
 #include "core/geometry/TriList.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewNavigate.h"
 #include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -114,6 +118,29 @@ TEST_F(SolidCommandsTest, TheDefaultCubeIsAddedUnderSolidsAndDrawn) {
 
   EXPECT_TRUE(processUntil([cube] { return (cube->displayFlags & SOLID_EDGES_LIST) == 0; })) << "edges built";
   EXPECT_TRUE(processUntil([&] { return graphics.grabPicture() != empty; })) << "the cube shows";
+}
+
+// Frame in a turned view fits the whole solid: every corner of a long flat block lies inside the box
+// the view is fitted to, not only its two extreme corners.
+TEST_F(SolidCommandsTest, FrameInATurnedViewTakesTheWholeSolid) {
+  startAndShowGraphics();
+  CubeValues block;
+  block.dx = 400.0, block.dy = 40.0, block.dz = 20.0;
+  solidrec* solid = spAddPrimitiveSolid("block", spBuildCubeList(block));
+  ASSERT_NE(solid, nullptr);
+  maRotateByDrag(75, 20, 1);
+  ASSERT_EQ(maGetViewMode(), kViewOblique);
+  FrameAllData(0, 0);
+  maExtentsBox framed;
+  GetViewDataExtents(&framed.min.x, &framed.min.y, &framed.min.z, &framed.max.x, &framed.max.y, &framed.max.z);
+  for (double x : {0.0, block.dx})
+    for (double y : {0.0, block.dy})
+      for (double z : {0.0, block.dz}) {
+        const Point3d p = maWorldToViewCopy({x, y, z}, true);
+        EXPECT_TRUE(p.x >= framed.min.x - 1e-9 && p.x <= framed.max.x + 1e-9 && p.y >= framed.min.y - 1e-9 &&
+                    p.y <= framed.max.y + 1e-9)
+            << "corner " << x << " " << y << " " << z << " left out";
+      }
 }
 
 TEST_F(SolidCommandsTest, SphereAndCylinderAreMadeThroughTheirDialogs) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
@@ -282,6 +284,40 @@ TEST_F(DataExtentsTest, MarginUnlessImagesFillThePlanView) {
   });
   FrameAllData(0, kExtentsAllParts);
   EXPECT_NEAR(maGetView().width[kCurrentView], 200, 1e-9);
+}
+
+// A box framed in a turned view: its view box takes every corner, where the two extreme corners
+// alone would leave the others outside the window.
+TEST_F(DataExtentsTest, ABoxCountsByAllItsCornersInATurnedView) {
+  useWindow(300, 300);
+  maResetView();
+  maRotateByDrag(75, 20, 1);
+  ASSERT_EQ(maGetViewMode(), kViewOblique);
+  const Point3d low{0, 0, 0}, high{100, 50, 10};
+  maRegisterExtentsProvider("points", 2, [&](maExtentsScan& scan) { scan.addBox(low, high); });
+  bool empty = true;
+  ComputeDataExtents(&empty, kExtentsViewBox, kExtentsAllParts);
+  maExtentsBox view;
+  GetViewDataExtents(&view.min.x, &view.min.y, &view.min.z, &view.max.x, &view.max.y, &view.max.z);
+  maExtentsBox corners = maEmptyExtentsBox(), ends = maEmptyExtentsBox();
+  for (double x : {low.x, high.x})
+    for (double y : {low.y, high.y})
+      for (double z : {low.z, high.z}) {
+        const Point3d p = maWorldToViewCopy({x, y, z}, true);
+        corners.min = {std::min(corners.min.x, p.x), std::min(corners.min.y, p.y), std::min(corners.min.z, p.z)};
+        corners.max = {std::max(corners.max.x, p.x), std::max(corners.max.y, p.y), std::max(corners.max.z, p.z)};
+        if ((x == low.x && y == low.y && z == low.z) || (x == high.x && y == high.y && z == high.z)) {
+          ends.min = {std::min(ends.min.x, p.x), std::min(ends.min.y, p.y), 0};
+          ends.max = {std::max(ends.max.x, p.x), std::max(ends.max.y, p.y), 0};
+        }
+      }
+  ASSERT_GT(ends.min.x - corners.min.x + corners.max.x - ends.max.x, 1.0) << "the turn hides corners";
+  for (auto [got, want] : {std::pair{view.min.x, corners.min.x}, std::pair{view.min.y, corners.min.y},
+                           std::pair{view.max.x, corners.max.x}, std::pair{view.max.y, corners.max.y}})
+    EXPECT_NEAR(got, want, 1e-9);
+  double maxZ = 0;
+  GetDataExtents(nullptr, nullptr, nullptr, nullptr, nullptr, &maxZ);
+  EXPECT_EQ(maxZ, 10);
 }
 
 TEST_F(ViewFitTest, WindowBoundsDeriveTheFreeEdgeFromTheWindowShape) {

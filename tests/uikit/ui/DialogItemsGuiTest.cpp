@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QWidget>
+#include <string>
 
 #include "support/ModalDialogs.h"
 #include "uikit/ui/DialogItems.h"
@@ -90,6 +91,35 @@ TEST_F(DialogItems, NumbersGoThroughTheKitEditsAndOtherwiseThroughText) {
   int untouched = 5;
   dlgDDXInt(save, 23, untouched);
   EXPECT_EQ(untouched, 5) << "no control, no exchange";
+}
+
+// A text given to a kit numeric edit by id passes its number filter, as any text the edit is given:
+// a text that is not a number leaves the shown value.
+TEST_F(DialogItems, TextsGivenToNumericEditsPassTheirFilter) {
+  QWidget dialog;
+  auto* real = new CEditZELTFloat(20, &dialog);
+  auto* whole = new CEditZELTInt(21, &dialog);
+  QLineEdit* plain = control<QLineEdit>(&dialog, 22);
+  CDataExchange load{&dialog, false};
+  struct Case {
+    int id;
+    const char* text;
+    const char* shown;
+  };
+  for (const Case& c : {Case{20, "abc", "2.5"}, Case{20, "1-2", "2.5"}, Case{20, "1e3", "1e3"}, Case{21, "1.5", "4"},
+                        Case{21, "12", "12"}, Case{22, "abc", "abc"}}) {
+    real->SetDouble(2.5, 1);
+    whole->SetInt(4);
+    plain->setText("0");
+    EXPECT_TRUE(dlgSetItemText(&dialog, c.id, c.text));
+    EXPECT_EQ(kitDialogItem(&dialog, c.id)->property("text").toString().trimmed(), c.shown) << c.id << " " << c.text;
+    real->SetDouble(2.5, 1);
+    whole->SetInt(4);
+    plain->setText("0");
+    std::string text = c.text;
+    dlgDDXText(load, c.id, text);
+    EXPECT_EQ(kitDialogItem(&dialog, c.id)->property("text").toString().trimmed(), c.shown) << "exchange " << c.text;
+  }
 }
 
 TEST_F(DialogItems, ChecksRadiosAndMoves) {

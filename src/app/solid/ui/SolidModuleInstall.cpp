@@ -46,8 +46,7 @@ constexpr int kSolidModuleInstallLastModelPage = -1;
 void addSolidExtents(maExtentsScan& scan) {
   for (solidrec* solid : soGetSolids()) {
     if (!scan.everyObject() && !solid->visible) continue;
-    scan.add(soGetSolidMin(solid));
-    scan.add(soGetSolidMax(solid));
+    scan.addBox(soGetSolidMin(solid), soGetSolidMax(solid));
   }
 }
 

@@ -519,8 +519,8 @@ void tetrateCentred(vertexlistrec& list, tetralistrec& tetras, const Point3d& ce
 }  // namespace
 
 void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) {
-  if (!list.head) return;
-  Point3d lo{list.head->x, list.head->y, list.head->z}, hi = lo;
+  // An empty list still runs, so that it is told to be ill-defined as a list of three points is.
+  Point3d lo = list.head ? Point3d{list.head->x, list.head->y, list.head->z} : Point3d{}, hi = lo;
   int maxId = 0;
   for (const vertexrec* v = list.head; v; v = v->next) {
     lo = {std::min(lo.x, v->x), std::min(lo.y, v->y), std::min(lo.z, v->z)};

@@ -20,6 +20,7 @@ TEST_F(TetraTest, PointsThatSpanNoVolumeGiveTheCoplanarWarningAndNoTetrahedra) {
       {"plane", {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}, {0.5, 0.2, 1}, {0.7, 0.9, 1}}},
       {"tilted plane", {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 2}, {2, 3, 5}}},
       {"three points", {{0, 0, 0}, {1, 0, 0}, {0, 1, 5}}},
+      {"no points", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

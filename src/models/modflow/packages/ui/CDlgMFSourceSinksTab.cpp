@@ -124,7 +124,7 @@ void CDlgMFSourceSinksTab::BuildColumns() {
   const char* ids[4] = {"ID", "I", "J", "K"};
   for (int c = 0; c < 4; ++c) m_table->SetItemText(0, m_f + 1 + c, ids[c]);
   for (int l = 0; l < 4; ++l) {
-    // The steady specified head shows the end head under "Head".
+    // A transient specified head edits both heads in one curve, captioned "Head".
     const std::string caption = m_transient && m_page->kind == 1 && l == 0 ? "Head" : ColumnCaption(l);
     m_table->SetItemText(0, ValueColumn(l), caption);
     m_table->SetItemText(0, CurveColumn(l), caption);

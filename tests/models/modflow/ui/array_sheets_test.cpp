@@ -162,6 +162,19 @@ class ArraySheetDataSetsTest : public ModflowFixture {
   static mfintarray3d activity(int value) {
     return mfintarray3d(2, std::vector<std::vector<int32_t>>(3, std::vector<int32_t>(2, value)));
   }
+  // The request edits the counting values, as integers or as reals.
+  static void fillCounting(ArrayEditRequest& request, bool integer) {
+    request.integer = integer;
+    const mfrealarray3d start = counting();
+    if (!integer) {
+      request.reals = start;
+      return;
+    }
+    request.integers = activity(0);
+    for (int k = 0; k < 2; ++k)
+      for (int col = 0; col < 3; ++col)
+        for (int r = 0; r < 2; ++r) request.integers[k][col][r] = static_cast<int32_t>(start[k][col][r]);
+  }
   static void click(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->click(); }
   // The dataset picker the next command opens chooses the dataset's first step.
   static void pickWhenAsked(functionrec* dataset) {
@@ -267,16 +280,7 @@ TEST_F(ArraySheetDataSetsTest, DataSetToGridKeepsToTheChosenCells) {
       request.activity = activity(1);
       for (auto& column : request.activity[1]) column = {0, -1};
     }
-    request.integer = c.integer;
-    const mfrealarray3d start = counting();
-    if (c.integer) {
-      request.integers = activity(0);
-      for (int k = 0; k < 2; ++k)
-        for (int col = 0; col < 3; ++col)
-          for (int r = 0; r < 2; ++r) request.integers[k][col][r] = static_cast<int32_t>(start[k][col][r]);
-    } else {
-      request.reals = start;
-    }
+    fillCounting(request, c.integer);
     choice.choice = c.choice;
     choice.asked.clear();
     CDlgMf2kSpreadSheet dialog(request);
@@ -479,17 +483,8 @@ TEST_F(ArraySheetDataSetsTest, ConstantCommandsFillTheCellsOfTheChoice) {
     request.activity = activity(1);
     for (auto& column : request.activity[1]) column = {0, -1};
     request.activity[1][2] = {1, 1};
-    request.integer = c.integer;
     request.layer = 2;
-    const mfrealarray3d start = counting();
-    if (c.integer) {
-      request.integers = activity(0);
-      for (int k = 0; k < 2; ++k)
-        for (int col = 0; col < 3; ++col)
-          for (int r = 0; r < 2; ++r) request.integers[k][col][r] = static_cast<int32_t>(start[k][col][r]);
-    } else {
-      request.reals = start;
-    }
+    fillCounting(request, c.integer);
     choice.choice = c.choice;
     choice.asked.clear();
     value.answer = c.answer;

@@ -7,7 +7,6 @@
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/AxisTriad.h"
 #include "wingui/draw/CurrentWindow.h"
-#include "wingui/draw/DrawState.h"
 
 namespace {
 
@@ -67,11 +66,8 @@ generaldisplayrec& dpGetGeneralDisplay() { return moduleRecord(); }
 void dpResetGeneralDisplay() { moduleRecord() = generaldisplayrec(); }
 
 void dpFillGeneralDisplayFromView(generaldisplayrec& rec) {
-  // The layer's background colour, which every graphics window paints; it holds also while no
-  // window is current, when asking the current window would give nothing.
-  drColor background = drState().background;
-  background.alpha = 0;
-  rec.background.SetColor(background);
+  // The layer's colour holds also while no window is current, when asking the window would give nothing.
+  rec.background.SetColor(drLayerBackgroundColor());
   const drAxisTriad triad = drGetAxisTriad();
   rec.triad.SetOn(triad.shown);
   rec.triad.SetColor(triad.color);

@@ -162,8 +162,12 @@ void drSetPolygonOffsetUnits(int flag) {
   if (drCurrentGLRecord()) drApplyPolygonOffset(flag == 1 ? 1.0f : 2.0f);
 }
 
+drColor drLayerBackgroundColor() {
+  drColor color = drState().background;
+  color.alpha = 0;
+  return color;
+}
+
 void drGetBackgroundColor(drColor* color) {
-  if (!drState().current) return;
-  *color = drState().background;
-  color->alpha = 0;
+  if (drState().current) *color = drLayerBackgroundColor();
 }

@@ -35,4 +35,7 @@ int drSetTransparency(int on, double transparency);
 // defers its offset, only stores it and returns it; else applies it and returns 0.
 float drIncrementPolygonOffset(int up);
 void drSetPolygonOffsetUnits(int flag);
+// The background every graphics window paints, with alpha 0, whether or not a window is current.
+drColor drLayerBackgroundColor();
+// The same into color while a window is current; nothing otherwise.
 void drGetBackgroundColor(drColor* color);

@@ -77,6 +77,20 @@ class ExplorerBarTest : public TreeTest {
     return nullptr;
   }
   bool labelEditorOpen() const { return labelEditor() != nullptr; }
+  // Steps at the times 0, 2.5 and 10.
+  static void giveThreeSteps(functionrec& dataset) {
+    for (double t : {0.0, 2.5, 10.0}) dataset.SetTime(dataset.NumTimestepRecords(), t), dataset.NewTimeStep();
+  }
+  // Puts the dataset's node under a TIN of the tree and clicks it; returns the TIN.
+  ETreeItem* clickDatasetUnderATin(functionrec& dataset) {
+    ETreeItem* root = ptGetOrCreateRootItem(1);
+    auto* tin = add<TestObjectNode>(root, TI_TIN, "tin", STORE_TIN);
+    auto* node = add<TestObjectNode>(tin, TI_FUNC, "heads", STORE_SCALAR);
+    node->object = &dataset;
+    bar->Tree()->expandAll();
+    click(node);
+    return tin;
+  }
 
   std::unique_ptr<CDlgTreeKVX> bar;
 };
@@ -217,13 +231,8 @@ TEST_F(ExplorerBarTest, RootMenuNewFolderStartsEditingTheNewFolder) {
 TEST_F(ExplorerBarTest, TimeStepWindowListsTheStepsOfTheSelectedDataset) {
   CDlgTimeStepKVX steps;
   functionrec dataset;
-  for (double t : {0.0, 2.5, 10.0}) dataset.SetTime(dataset.NumTimestepRecords(), t), dataset.NewTimeStep();
-  ETreeItem* root = ptGetOrCreateRootItem(1);
-  auto* tin = add<TestObjectNode>(root, TI_TIN, "tin", STORE_TIN);
-  auto* node = add<TestObjectNode>(tin, TI_FUNC, "heads", STORE_SCALAR);
-  node->object = &dataset;
-  bar->Tree()->expandAll();
-  click(node);
+  giveThreeSteps(dataset);
+  ETreeItem* tin = clickDatasetUnderATin(dataset);
   ASSERT_EQ(steps.List()->count(), dataset.GetNumTimesteps());
   EXPECT_TRUE(steps.List()->item(0)->text().startsWith("1.  "));
   EXPECT_FALSE(steps.DatesBox()->isEnabled());
@@ -243,14 +252,9 @@ TEST_F(ExplorerBarTest, TimeStepWindowTakesNoClicksWhileTheProgramIsBusy) {
   steps.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&steps));
   functionrec dataset;
-  for (double t : {0.0, 2.5, 10.0}) dataset.SetTime(dataset.NumTimestepRecords(), t), dataset.NewTimeStep();
+  giveThreeSteps(dataset);
   dataset.SetRefTime(40000.0);
-  ETreeItem* root = ptGetOrCreateRootItem(1);
-  auto* tin = add<TestObjectNode>(root, TI_TIN, "tin", STORE_TIN);
-  auto* node = add<TestObjectNode>(tin, TI_FUNC, "heads", STORE_SCALAR);
-  node->object = &dataset;
-  bar->Tree()->expandAll();
-  click(node);
+  clickDatasetUnderATin(dataset);
   QListWidget* list = steps.List();
   ASSERT_EQ(list->count(), 3);
   ASSERT_TRUE(steps.DatesBox()->isEnabled());

@@ -101,6 +101,11 @@ TEST_F(DialogItems, TextsGivenToNumericEditsPassTheirFilter) {
   auto* whole = new CEditZELTInt(21, &dialog);
   QLineEdit* plain = control<QLineEdit>(&dialog, 22);
   CDataExchange load{&dialog, false};
+  const auto showStart = [&] {
+    real->SetDouble(2.5, 1);
+    whole->SetInt(4);
+    plain->setText("0");
+  };
   struct Case {
     int id;
     const char* text;
@@ -108,14 +113,10 @@ TEST_F(DialogItems, TextsGivenToNumericEditsPassTheirFilter) {
   };
   for (const Case& c : {Case{20, "abc", "2.5"}, Case{20, "1-2", "2.5"}, Case{20, "1e3", "1e3"}, Case{21, "1.5", "4"},
                         Case{21, "12", "12"}, Case{22, "abc", "abc"}}) {
-    real->SetDouble(2.5, 1);
-    whole->SetInt(4);
-    plain->setText("0");
+    showStart();
     EXPECT_TRUE(dlgSetItemText(&dialog, c.id, c.text));
     EXPECT_EQ(kitDialogItem(&dialog, c.id)->property("text").toString().trimmed(), c.shown) << c.id << " " << c.text;
-    real->SetDouble(2.5, 1);
-    whole->SetInt(4);
-    plain->setText("0");
+    showStart();
     std::string text = c.text;
     dlgDDXText(load, c.id, text);
     EXPECT_EQ(kitDialogItem(&dialog, c.id)->property("text").toString().trimmed(), c.shown) << "exchange " << c.text;

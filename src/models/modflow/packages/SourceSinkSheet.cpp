@@ -200,11 +200,18 @@ bool ESourceSinkSheetData::ApplyToModel() const {
     ok = edits[k]->Copied() && originals[k]->Copied() &&
          buildCopy(pages[k], selectedIds, numPeriods, &edits[k]->Working());
   }
+  // The selected cells' areal values as they were, so that a failed write leaves every page as it was.
+  SourceSinkPageData arealBefore[2];
+  for (int a = 0; a < 2; ++a) {
+    arealBefore[a].kind = kRechargePage + a;
+    readArealPage(*data, selectedIds, &arealBefore[a]);
+  }
   int written = 0;
   for (; ok && written < kRechargePage; ++written) ok = data->WriteBackBc(kBcTypes[written], &edits[written]->Working());
   if (ok) ok = writeAreal(*data, pages[kRechargePage], selectedIds) && writeAreal(*data, pages[kEtPage], selectedIds);
   if (!ok) {
     for (int k = 0; k < written; ++k) data->WriteBackBc(kBcTypes[k], &originals[k]->Working());
+    for (const SourceSinkPageData& before : arealBefore) writeAreal(*data, before, selectedIds);
   } else {
     for (int type : {0, 1, 2, 3, 5}) switchOnPackage(*data, type);
     mfSetUseLastFlags();

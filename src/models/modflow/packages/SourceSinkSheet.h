@@ -56,9 +56,9 @@ class ESourceSinkSheetData {
   std::vector<double> PeriodTimes(bool* dates) const;
 
   // The selected cells' list BCs replaced by the pages' entries on working copies that are written
-  // back only when every one was built; the areal values then. A failed write-back restores the
-  // objects written before it. Package records and IUNIT entries of the BCs that now have cells,
-  // and the use-last flags, follow.
+  // back only when every one was built; the areal values then. A failed write restores the objects
+  // and the selected cells' areal values written before it. Package records and IUNIT entries of the
+  // BCs that now have cells, and the use-last flags, follow.
   bool ApplyToModel() const;
 
  private:

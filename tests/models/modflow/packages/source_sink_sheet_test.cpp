@@ -202,3 +202,31 @@ TEST_F(SourceSinkSheetTest, PeriodTimesAreDatesOnlyWhenTheReferenceTimeIsUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Evapotranspiration arrays of one cell take no values for cell 2: the write fails after the river
+// and the recharge were written, and both go back to what they held.
+TEST_F(SourceSinkSheetTest, AFailedWriteLeavesTheListsAndTheArealValuesAsTheyWere) {
+  transient(3, 2, 2, 2);
+  addCells(0, {2});
+  mfPackages().basic->iunit[mfIunitSlots().rch1] = 19;
+  mfPackages().basic->iunit[mfIunitSlots().evt1] = 18;
+  if (!mfPackages().recharge) mfInitializeRecharge();
+  if (!mfPackages().evapotranspiration) mfInitializeET();
+  ASSERT_TRUE(mfModelData()->InitRechargeBc(2, 3, 2));
+  ASSERT_TRUE(mfModelData()->SetArealValues(4, {2}, BcCellSeries{{0.5, 0.25}}));
+  ASSERT_TRUE(mfModelData()->InitEtBc(1, 1, 2));
+  ESourceSinkSheetData sheet(cells({2}));
+  sheet.Page(3).entries[0].lists[0] = {7, 7};
+  sheet.Page(kRechargePage).entries[0].lists[0] = {9, 9};
+  sheet.Page(kEtPage).entries[0].lists[0] = {1, 1};
+  ASSERT_FALSE(sheet.ApplyToModel());
+  EXPECT_EQ(stored(0, 0, 0), (V{0}));
+  EXPECT_EQ(stored(0, 0, 1), (V{1}));
+  BcCellSeries flux;
+  ASSERT_TRUE(mfModelData()->GetArealValues(4, {2}, &flux));
+  EXPECT_EQ(flux, (BcCellSeries{{0.5, 0.25}}));
+}
+
+}  // namespace

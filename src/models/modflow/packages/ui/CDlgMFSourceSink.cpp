@@ -9,6 +9,7 @@
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
 #include "base/text/ScanNumber.h"
+#include "models/modflow/packages/BcWriteFailure.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/ui/StressPeriodSpanLabels.h"
 #include "uikit/sheet/GridCell.h"
@@ -249,7 +250,12 @@ void CDlgMFSourceSink::DeleteAll() {
   UpdateControls();
 }
 
+// A failed write is reported and closes the dialog as cancelled: its working copy went with the
+// write, and the caller must not mark the project changed.
 void CDlgMFSourceSink::OnOK() {
-  m_edit->Commit();
+  if (!m_edit->Commit()) {
+    mfWarnBcsNotWritten();
+    return CDialogZELT::OnCancel();
+  }
   CDialogZELT::OnOK();
 }

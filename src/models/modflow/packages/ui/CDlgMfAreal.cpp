@@ -15,6 +15,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/packages/BcWriteFailure.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/ui/StressPeriodSpanLabels.h"
 #include "uikit/sheet/GridCell.h"
@@ -327,7 +328,12 @@ int CDlgMfAreal::OnGridNotify(QWidget*, int code, int row, int column) {
   return 0;
 }
 
+// A failed write is reported and closes the dialog as cancelled: its working copy went with the
+// write, and the caller must not mark the project changed.
 void CDlgMfAreal::OnOK() {
-  m_edit->Commit();
+  if (!m_edit->Commit()) {
+    mfWarnBcsNotWritten();
+    return CDialogZELT::OnCancel();
+  }
   CDialogZELT::OnOK();
 }

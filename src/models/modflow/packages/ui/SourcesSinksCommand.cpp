@@ -9,6 +9,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/packages/BcWriteFailure.h"
 #include "models/modflow/packages/ui/CDlgMFSourceSinks.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "uikit/ControlHints.h"
@@ -24,7 +25,8 @@ void mfEditSourcesSinks() {
   if (!mfSimulation() || !mfModelData()) return;
   CDlgMFSourceSinks sheet(seGetSelectedGridCells(), QApplication::activeWindow());
   if (sheet.DoModal() != IDC_KIT_OK) return;
-  sheet.ApplyToModel();
+  // A failed write leaves the model as it was: nothing to redraw or save.
+  if (!sheet.ApplyToModel()) return mfWarnBcsNotWritten();
   gdModflowDisp.gdSetGridDisplayDirty(true);
   ptInvalidateModflowArrays(-1);
   setProjectModifiedFlags(PM_DATA, 1);

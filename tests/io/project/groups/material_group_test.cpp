@@ -7,6 +7,7 @@
 
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
 #include "io/project/groups/MaterialGroup.h"
 #include "platform/RecordingUserInterface.h"
 #include "zopa/ZQChecked.h"
@@ -77,6 +78,58 @@ TEST_F(MaterialGroupTest, ExistingIdsAreReplacedOrKeptAsAnsweredOnce) {
     EXPECT_EQ(nameOf(5), c.five) << c.merge << " " << c.answer;
     EXPECT_EQ(nameOf(9), c.nine) << c.merge << " " << c.answer;
   }
+}
+
+// Each array is paired with its own field: a swapped or mis-packed one shows as another value.
+TEST_F(MaterialGroupTest, ColourPatternAndModflowValuesComeBackAsSaved) {
+  mlClearMaterials();
+  materialrec* clay = mlGetMaterialById(3);
+  clay->name = "clay";
+  clay->color = {200, 40, 7, 0};
+  clay->pattern = 12;
+  if (!clay->modflow) mlNewModflowMatRec(clay->modflow);
+  modflowmatrec& saved = *clay->modflow;
+  saved.horizK = 1.5, saved.vertK = 0.25, saved.horizAnisotropy = 2, saved.vertAnisotropy = 4;
+  saved.specificStorage = 1e-5, saved.specificYield = 0.3, saved.longDispersivity = 12, saved.porosity = 0.35;
+  const modflowmatrec expected = saved;
+  hid_t file = -1, group = -1;
+  ASSERT_GE(xfCreateFile(path.c_str(), &file, true), 0);
+  zqCreateGenericGroup(file, "Material", &group);
+  EXPECT_TRUE(daiWriteHdf5Materials(group, -1));
+  H5Gclose(group);
+  xfCloseFile(file);
+  mlClearMaterials();
+
+  EXPECT_TRUE(readFile(false));
+  const materialrec* read = mlFindMaterialById(3);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->name, "clay");
+  EXPECT_EQ(std::vector<int>({read->color.red, read->color.green, read->color.blue}), std::vector<int>({200, 40, 7}));
+  EXPECT_EQ(read->pattern, 12);
+  ASSERT_TRUE(read->modflow);
+  const struct {
+    const char* name;
+    double modflowmatrec::*value;
+  } fields[] = {{"horizontal K", &modflowmatrec::horizK},
+                {"vertical K", &modflowmatrec::vertK},
+                {"horizontal anisotropy", &modflowmatrec::horizAnisotropy},
+                {"vertical anisotropy", &modflowmatrec::vertAnisotropy},
+                {"specific storage", &modflowmatrec::specificStorage},
+                {"specific yield", &modflowmatrec::specificYield},
+                {"longitudinal dispersivity", &modflowmatrec::longDispersivity},
+                {"porosity", &modflowmatrec::porosity}};
+  for (const auto& f : fields) EXPECT_EQ((*read->modflow).*f.value, expected.*f.value) << f.name;
+}
+
+// No materials: the group stays empty and reading it leaves the list as it is.
+TEST_F(MaterialGroupTest, AnEmptyListWritesNothingAndReadsBackAsNoChange) {
+  writeFile({});
+  mlGetMaterialById(4)->name = "kept";
+  const std::size_t before = mlGetMaterials().size();
+  EXPECT_TRUE(readFile(true));
+  EXPECT_EQ(mlGetMaterials().size(), before);
+  EXPECT_EQ(nameOf(4), "kept");
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(MaterialGroupTest, GroupWithoutNamesChangesNothing) {

@@ -98,6 +98,41 @@ TEST_F(DrawingObjectsProjectTest, ObjectsComeBackWithTheArrowHeadAtTheSameEnd) {
   }
 }
 
+// A read of the group replaces the project's objects: nothing of them stays beside what was stored,
+// and an empty group leaves none.
+TEST_F(DrawingObjectsProjectTest, AReadReplacesTheProjectsObjectsByThoseStored) {
+  struct Case {
+    const char* name;
+    std::size_t lines, texts;
+  } cases[] = {{"nothing stored", 0, 0}, {"a line and a text stored", 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mwFreeAllDrawingObjects();
+    for (std::size_t k = 0; k < c.lines; ++k) line({{0, 0, 0}, {1, 0, 0}}, kArrowNone);
+    for (std::size_t k = 0; k < c.texts; ++k) mwAddDrawingObject(kDrawingText).text = "stored";
+    ASSERT_TRUE(save(path("replace.gpr")));
+    mwFreeAllDrawingObjects();
+    line({{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, kArrowNone);
+    mwAddDrawingObject(kDrawingRectangle);
+    mwAddDrawingObject(kDrawingText).text = "held";
+    daUnlockProjectFiles();
+    zqCloseAllFiles();
+    const H5Handle h5(H5Fopen(path("replace.gpr").c_str(), H5F_ACC_RDONLY, H5P_DEFAULT), H5Fclose);
+    const H5Handle drawing(H5Gopen2(h5.get(), "Drawing Objects", H5P_DEFAULT), H5Gclose);
+    ASSERT_TRUE(drawing.valid()) << "the group is written also when it is empty";
+    ASSERT_TRUE(daiReadHdf5DrawingObjects(drawing.get()));
+    EXPECT_TRUE(shapes().empty());
+    ASSERT_EQ(lines().size(), c.lines);
+    if (c.lines) {
+      EXPECT_EQ(lines().front()->vertices.size(), 2u);
+    }
+    ASSERT_EQ(texts().size(), c.texts);
+    if (c.texts) {
+      EXPECT_EQ(texts().front()->text, "stored");
+    }
+  }
+}
+
 TEST_F(DrawingObjectsProjectTest, FontTextsThatBreakOffGiveStockFontTwo) {
   struct Case {
     const char* text;

@@ -526,6 +526,29 @@ TEST_F(MeshGenTest, StepTextsFollowTheMeshingType) {
   utSetProgressWindow(nullptr);
 }
 
+// Paving shows its progress by the area paved: it starts at 0 %, rises with each pass that leaves
+// less of the polygon to pave, and stays below 100 % until it ends.
+TEST_F(MeshGenTest, PavingProgressRisesWithThePavedArea) {
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
+  ui.statusTexts.clear();
+  MeshingCase square{"square", {{{0, 0}, {12, 0}, {12, 12}, {0, 12}}}, {}, false};
+  ASSERT_DOUBLE_EQ(buildCase(b, square, MESH_PAVE, 1, 1.0), 144.0);
+  ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+  utSetProgressWindow(nullptr);
+  std::vector<int> percents;
+  const std::string text = "Paving interior... (";
+  for (const auto& s : ui.statusTexts)
+    if (s.text.rfind(text, 0) == 0) percents.push_back(std::stoi(s.text.substr(text.size())));
+  ASSERT_GE(percents.size(), 3u) << "the start and at least two passes";
+  EXPECT_EQ(percents.front(), 0);
+  for (size_t k = 1; k < percents.size(); ++k) {
+    EXPECT_GT(percents[k], percents[k - 1]) << k;
+    EXPECT_LT(percents[k], 100) << k;
+  }
+  expectValidMesh(me2DMesh(), b.coverage, 144.0);
+}
+
 TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
   refines = {{5, 5, 1.0}, {5.5, 5, 1.0}};
   buildCase(b, meshingCases()[0], MESH_PAVE, 5, 1.0);

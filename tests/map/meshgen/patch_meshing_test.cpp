@@ -208,6 +208,29 @@ TEST_F(PatchTest, CornersAtOnePlaceMergeIntoOneNode) {
   EXPECT_EQ(mesh.elements.count, 2);
 }
 
+// Opposite sides graded alike: every interior node lies where the grading lines of both directions
+// cross, so the rows and columns keep the sides' spacing.
+TEST_F(PatchTest, InteriorNodesFollowTheGradingOfTheSides) {
+  const std::vector<double> xs{0, 2, 5, 10}, ys{0, 1, 3, 6, 10};
+  const auto along = [](const std::vector<double>& values, bool inX, double other) {
+    std::vector<Point3d> out;
+    for (double v : values) out.push_back(inX ? Point3d{v, other, 0} : Point3d{other, v, 0});
+    return out;
+  };
+  PatchSides sides{along(ys, false, 0), along(xs, true, 10), along(ys, false, 10), along(xs, true, 0)};
+  meshrec mesh(3);
+  ASSERT_TRUE(paBuildRectPatchElements(sides, &mesh.nodes, &mesh.elements, PATCH_MODE_MESSAGES | PATCH_MODE_LINEAR));
+  EXPECT_EQ(mesh.elements.count, 12);
+  EXPECT_EQ(triangleCount(mesh), 0);
+  std::set<std::pair<double, double>> expected, found;
+  for (double x : xs)
+    for (double y : ys) expected.insert({x, y});
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    found.insert({std::round(n->x * 1e9) / 1e9, std::round(n->y * 1e9) / 1e9});
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(mesh.nodes.numNodes, 20);
+}
+
 TEST_F(PatchTest, SplitCellsTakeTheShorterDiagonal) {
   // A grid sheared by one cell width per row: in every cell one diagonal is 1 long, the other 2.24.
   const Point3d A{0, 0, 0}, B{2, 2, 0}, D{2, 0, 0}, E{4, 2, 0};
@@ -380,6 +403,30 @@ TEST_F(SplineTest, EqualAndBiasedSpacing) {
   std::vector<double> xs;
   for (const fvertexlink* v = grown->vertices; v; v = v->next) xs.push_back(v->vertex->x);
   EXPECT_EQ(xs, (std::vector<double>{2, 4, 6}));
+}
+
+// Saved points in a straight line in plan with a peak in z: the new vertices are spaced in plan and
+// take their z from the curve through the saved points, not from the chords between them. Surplus
+// vertices leave the coverage and missing ones join it.
+TEST_F(SplineTest, VerticesFollowTheCurveInZAndLeaveOrJoinTheCoverage) {
+  const std::vector<Point3d> saved{{0, 0, 0}, {4, 0, 4}, {8, 0, 0}};
+  farcrec* arc = b.Arc(b.Node(0, 0), b.Node(8, 0), {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+  const int before = b.coverage->nodes.count;
+  ASSERT_TRUE(meiRedistributeArcBySpline(b.coverage, arc, 4, 1.0, saved));
+  std::vector<Point3d> vertices;
+  for (const fvertexlink* v = arc->vertices; v; v = v->next) vertices.push_back({v->vertex->x, v->vertex->y, v->vertex->z});
+  ASSERT_EQ(vertices.size(), 3u);
+  const double x[] = {2, 4, 6}, z[] = {3, 4, 3};  // z(t) = 8t - 4t^2 on the first saved segment
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_NEAR(vertices[k].x, x[k], 1e-9) << k;
+    EXPECT_NEAR(vertices[k].z, z[k], 1e-9) << k;
+  }
+  EXPECT_EQ(b.coverage->nodes.count, before - 2);
+  ASSERT_TRUE(meiRedistributeArcBySpline(b.coverage, arc, 8, 1.0, saved));
+  EXPECT_EQ(b.coverage->nodes.count, before + 2);
+  ASSERT_TRUE(meiRedistributeArcBySpline(b.coverage, arc, 1, 1.0, saved));
+  EXPECT_EQ(arc->vertices, nullptr) << "one segment is the straight line between the nodes";
+  EXPECT_EQ(b.coverage->nodes.count, before - 5);
 }
 
 TEST_F(SplineTest, CoincidingSavedPointsAreStepsOfNoLength) {

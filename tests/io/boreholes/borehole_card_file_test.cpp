@@ -148,6 +148,27 @@ TEST_F(BoreholeCardFileTest, CardsReadWhateverTheirCaseWithOneToThreeIds) {
   EXPECT_EQ(back[0]->bottom.z, 0);
 }
 
+// DISW gives the display width, the mean of its two values when it has two; without it the width is
+// computed from the boreholes read.
+TEST_F(BoreholeCardFileTest, TheDisplayWidthComesFromDiswOrTheBoreholes) {
+  const std::string hole = "BEGH\nCONT 2\n0 0 10 1\n0 0 0 1\nENDH\n";
+  const struct {
+    std::string disw;
+    double width;  // 0: computed, so not the width the project had
+  } cases[] = {{"DISW 2 4\n", 3.0}, {"DISW 5\n", 5.0}, {"DISW 6, 1\n", 3.5}, {"", 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.disw);
+    bhDeleteAllBoreholes();
+    bhGetDisplayOptions().width = 99.0;
+    write("BHOLE\n" + c.disw + hole);
+    ASSERT_EQ(read(path_), 0) << lastMessage();
+    if (c.width > 0)
+      EXPECT_DOUBLE_EQ(bhGetDisplayOptions().width, c.width);
+    else
+      EXPECT_NE(bhGetDisplayOptions().width, 99.0);
+  }
+}
+
 // Each name is made unique against the names read before it, in file order; a borehole without BNAM
 // takes the default name the same way.
 TEST_F(BoreholeCardFileTest, NamesAreMadeUniqueInReadingOrder) {

@@ -1,5 +1,5 @@
 // Map -> 3D Grid: without refine points the dialog proposes the active coverage's box; with them the
-// command answers what the builder made of the accepted dialog.
+// command answers what the builder made of the accepted dialog. Map -> 2D Grid asks before it replaces a grid.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,4 +102,32 @@ TEST_F(MapToGridTest, WithoutRefinePointsTheDialogProposesTheActiveCoveragesBox)
   EXPECT_EQ(proposed.rotation, 0.0);
 }
 
+// Map -> 2D Grid over an existing 2D grid asks first: Cancel keeps the grid and shows no grid
+// dialog; OK goes on to the dialog.
+TEST_F(MapToGridTest, OnlyOkToTheQuestionReplacesTheExisting2DGrid) {
+  acceptWithLayers(1);
+  ASSERT_TRUE(fdiMapToGrid(true));
+  const int cellsX = ge2DGrid().countX;
+  ASSERT_GT(cellsX, 0);
+  int dialogs = 0;
+  fdiSetCreateGridDialog([&dialogs](gridcreaterec&) {
+    ++dialogs;
+    return false;
+  });
+
+  ui.queueAnswer(IDCANCEL);
+  fdiCmdMapTo2DGrid();
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Only one 2D grid can be displayed; delete existing grid?");
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_TRUE(ge2DGrid().exists());
+  EXPECT_EQ(ge2DGrid().countX, cellsX);
+
+  ui.queueAnswer(IDOK);
+  fdiCmdMapTo2DGrid();
+  EXPECT_EQ(dialogs, 1);
+  daDelete2DGridData();
+}
+
 }  // namespace
+

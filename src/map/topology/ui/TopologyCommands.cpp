@@ -71,10 +71,9 @@ void buildPolygons() {
     const feAttributeHookSuspension suspension;
     feBuildPolygonsFromArcs(false, coverage);
   }
+  // Only the polygons this build made show selected afterwards; a polygon picked before gives way.
+  for (fpolyrec* p = coverage->polygons.head; p; p = p->next) p->selected = p->workFlags == 1 ? 1 : 0;
   fePutRecordSelection(coverage);
-  // The polygons this build made are shown highlighted.
-  for (const fpolyrec* p = coverage->polygons.head; p; p = p->next)
-    if (p->workFlags == 1) seToggleFeaturePoly(p->id, false);
   finish(PM_DATA);
 }
 

@@ -73,6 +73,33 @@ TEST_F(TopologyProgramTest, BuildPolygonsOnTwoSquaresHighlightsTwoNewPolygons) {
   EXPECT_EQ(coverage->polygons.head->id, 0);
 }
 
+// A polygon that was selected before the build gives way: only the polygons the build made show
+// selected afterwards.
+TEST_F(TopologyProgramTest, BuildPolygonsSelectsOnlyTheNewPolygons) {
+  const auto square = [this](double x) {
+    fpointrec* n[4] = {node(x, 0), node(x + 1, 0), node(x + 1, 1), node(x, 1)};
+    std::vector<farcrec*> arcs;
+    for (int i = 0; i < 4; ++i) arcs.push_back(feCreateArcBetweenNodes(coverage, n[i], n[(i + 1) % 4]));
+    return arcs;
+  };
+  square(0);
+  runInModule(MK_MAP, kBuildPolygons);
+  ASSERT_TRUE(processUntil([this] { return coverage->polygons.count == 2 && seCountSelectedFeaturePolys() == 1; }));
+  const int first = coverage->polygons.head->next->id;
+  seClearSelectedFeatures(true);
+  seToggleFeaturePoly(first, false);
+  for (const farcrec* arc : square(3)) seToggleFeatureArc(arc->id, false);
+
+  runInModule(MK_MAP, kBuildPolygons);
+  ASSERT_TRUE(processUntil([this] { return coverage->polygons.count == 3 && FrameAcceptsCommands(); }));
+  int second = -1;
+  for (const fpolyrec* p = coverage->polygons.head->next; p; p = p->next)
+    if (p->id != first) second = p->id;
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Polygon, first));
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Polygon, second));
+  EXPECT_EQ(seCountSelectedFeaturePolys(), 1);
+}
+
 TEST_F(TopologyProgramTest, CleanOpensCleanOptionsAndOkMergesTwoNearNodes) {
   const Point3d left[] = {{0, 0, 0}, {5, 0, 0}};
   const Point3d right[] = {{5 + 1e-7, 0, 0}, {10, 0, 0}};

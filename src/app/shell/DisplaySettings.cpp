@@ -1,6 +1,6 @@
 #include "app/shell/DisplaySettings.h"
 
-#include "app/names/NameTables.h"
+#include "base/names/NameTables.h"
 #include "core/drawing/DispAtt.h"
 #include "core/prefs/IniVersion.h"
 #include "core/settings/SettingsExchange.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/io/TokenReader.h"
+#include "base/names/NameTables.h"
 
 namespace {
 
@@ -15,17 +16,14 @@ struct UnitsTable {
 
 const std::array<UnitsTable, UNITS_QUANTITY_COUNT>& tables() {
   static const std::array<UnitsTable, UNITS_QUANTITY_COUNT> t{{
-      {{"ft", "in", "m", "cm"}, 0},
-      {{"yr", "d", "h", "min", "s"}, 1},
-      {{"mg", "g", "kg", "slug"}, 0},
-      {{"lb", "N", "kN"}, 0},
-      {{"g/l", "mg/l", "ppm", "ppb", "ppt"}, 1},
+      {{gLengthUnitNames.begin(), gLengthUnitNames.end()}, 0},
+      {{gTimeUnitNames.begin(), gTimeUnitNames.end()}, 1},
+      {{gMassUnitNames.begin(), gMassUnitNames.end()}, 0},
+      {{gForceUnitNames.begin(), gForceUnitNames.end()}, 0},
+      {{gConcentrationUnitNames.begin(), gConcentrationUnitNames.end()}, 1},
   }};
   return t;
 }
-
-// The inverse of each concentration unit, at the concentration index.
-const char* const kInverseConcentration[] = {"l/g", "l/mg", "1/ppm", "1/ppb", "1/ppt"};
 
 const char* const kMarker = "This, that, and the other thing.";
 
@@ -61,7 +59,7 @@ std::string blockText(int id) {
     case 14: return L + "*" + T + "^2/" + M;
     case 15: return L + "^3/" + M;
     case 16: return M + "/" + T;
-    case 17: return kInverseConcentration[g_current[UNITS_CONCENTRATION]];
+    case 17: return gInverseConcentrationUnitNames[g_current[UNITS_CONCENTRATION]];
     case 18: return M + "/" + M;
     default: return L + "^3/" + T + "/" + L;
   }

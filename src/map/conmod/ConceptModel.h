@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/names/NameTables.h"
 #include "map/conmod/ConceptModelRecords.h"
 
 class ETreeItem;
 class ETreeItemConMod;
-
-// The model texts, in the order the properties dialog lists them.
-inline constexpr const char* CONMOD_MODEL_NAMES[] = {"NONE",     "MODFLOW", "FEMWATER", "MODAEM",
-                                                     "WASH123D", "SEEP2D",  "ART3D",    "Horizons"};
-inline constexpr const char* CONMOD_FLOW_PACKAGES[] = {"LPF", "HUF", "BCF"};
-inline constexpr const char* CONMOD_TRANSPORT_MODELS[] = {"MT3DMS", "RT3D", "SEAM3D"};
 
 class EConMod {
  public:
@@ -27,7 +22,7 @@ class EConMod {
   bool operator==(const EConMod& other) const;
 
   std::string m_name = "New Model";
-  std::string m_model = "MODFLOW";
+  std::string m_model = gModelTypeNames[1];
   ETreeItemConMod* m_treeItem = nullptr;  // not owned; null for a free-standing copy
 };
 
@@ -67,8 +62,8 @@ class EConModKVX : public EConMod {
   void GetArt3dSpeciesNames(std::vector<std::string>& names) const;
   void GetChemNames(std::vector<std::string>& names) const;
 
-  std::string m_flowPackage = "LPF";
-  std::string m_transportModel = "MT3DMS";
+  std::string m_flowPackage = gFlowPackageNames[0];
+  std::string m_transportModel = gTransportModelNames[0];
   std::string m_reaction = "No reaction (tracer transport)";
   std::string m_guidText;
   unsigned char m_transport3d = 0;  // MODFLOW, FEMWATER: transport; WASH123D: 3D subsurface transport

@@ -5,17 +5,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/names/NameTables.h"
 #include "wingui/draw/DisplayPalette.h"
 #include "wingui/draw/PaletteColor.h"
 
 namespace {
 
-constexpr std::array<drColor, kStandardColorCount> kStandardColors{{
-    {255, 255, 255, 0}, {0, 0, 0, 0},       {255, 255, 102, 0}, {255, 204, 0, 0},   {255, 102, 0, 0},
-    {153, 102, 0, 0},   {255, 0, 0, 0},     {153, 51, 51, 0},   {255, 153, 255, 0}, {255, 0, 204, 0},
-    {153, 0, 255, 0},   {0, 204, 255, 0},   {0, 0, 255, 0},     {102, 153, 153, 0}, {51, 51, 153, 0},
-    {0, 255, 51, 0},    {51, 153, 51, 0},   {192, 192, 192, 0}, {128, 128, 128, 0}, {102, 102, 102, 0},
-}};
+static_assert(std::tuple_size_v<decltype(gStandardColors)> == kStandardColorCount, "one colour per number");
 
 // The value-to-colour mapping read by drRampColor.
 struct RampMapping {
@@ -32,7 +28,7 @@ bool sameMapping(const RampMapping& a, const RampMapping& b) {
 
 struct ColorState {
   std::array<uint32_t, kCustomColorCount> custom{};
-  drColor aux{150, 0, 150, 0};  // purple until the program sets its own
+  drColor aux{gInitialAuxColor.red, gInitialAuxColor.green, gInitialAuxColor.blue, 0};  // until the program sets its own
   int rampSize = 0;
   std::vector<drColor> ramp;  // allocated with rampSize entries on first use
   int rampCount = 0;
@@ -78,7 +74,8 @@ drColor drPaletteColorAt(const std::vector<double>& values, const std::vector<dr
 
 int drGetStandardColor(int number, drColor* color) {
   if (number < 0 || number >= kStandardColorCount) return 1;
-  *color = kStandardColors[static_cast<size_t>(number)];
+  const NamedRgb& standard = gStandardColors[static_cast<size_t>(number)];
+  *color = {standard.red, standard.green, standard.blue, 0};
   return 0;
 }
 

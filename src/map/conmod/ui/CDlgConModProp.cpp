@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/names/NameTables.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
@@ -69,9 +70,9 @@ bool CDlgConModProp::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   m_type->clear();
   int selected = 1;
-  for (int i = 0; i < static_cast<int>(std::size(CONMOD_MODEL_NAMES)); ++i) {
-    m_type->AddString(CONMOD_MODEL_NAMES[i]);
-    if (m_model.m_model == CONMOD_MODEL_NAMES[i]) selected = i;
+  for (int i = 0; i < static_cast<int>(gModelTypeNames.size()); ++i) {
+    m_type->AddString(gModelTypeNames[i]);
+    if (m_model.m_model == gModelTypeNames[i]) selected = i;
   }
   m_type->setCurrentIndex(selected);
   m_name->SetText(QString::fromStdString(m_model.GetName()));
@@ -130,9 +131,9 @@ void CDlgConModProp::FillGrid() {
   const std::string& model = m_model.m_model;
   if (model == "MODFLOW") {
     m_grid->SetRowCount(7);
-    AddComboRow(1, "Flow package", listOf(CONMOD_FLOW_PACKAGES), m_model.m_flowPackage);
+    AddComboRow(1, "Flow package", listOf(gFlowPackageNames), m_model.m_flowPackage);
     AddCheckRow(2, "Transport", m_model.m_transport3d);
-    AddComboRow(3, "Transport model", listOf(CONMOD_TRANSPORT_MODELS), m_model.m_transportModel);
+    AddComboRow(3, "Transport model", listOf(gTransportModelNames), m_model.m_transportModel);
     std::vector<std::string> reactions = fcReactionNames();
     if (reactions.empty()) reactions = {m_model.m_reaction};
     AddComboRow(4, "RT3D reaction", reactions, m_model.m_reaction);

@@ -10,9 +10,6 @@
 
 namespace {
 
-// By parameter type HK, HANI, VK, VANI, SS, SY.
-constexpr const char* kTypeWords[] = {"HK", "HANI", "VK", "VANI", "SS", "SY"};
-
 // Material properties are kept in single precision.
 bool matchesMaterialKey(double v, int key) { return std::fabs(v - key) <= std::fabs((v + key) * 1.1920929e-7); }
 
@@ -32,7 +29,7 @@ int mfWriteHufParameterDefinitions(const mfparameterlist& parameters, std::FILE*
   int written = 0;
   for (const EMf2kParam& p : parameters) {
     if (p.type < kParamHK || p.type > kParamSY) continue;
-    const char* word = kTypeWords[p.type];
+    const char* word = mfGetParamTypeName(p.type);
     const int material = matchingMaterial(ids, word, p.key);
     if (material < 0) continue;
     const auto entry = materials.find(std::string(word) + "_" + std::to_string(material));

@@ -29,7 +29,6 @@ namespace {
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 enum { kHK, kHANI, kVK, kVANI, kSS, kSY, kNumLpfTypes };
-constexpr const char* kTypeNames[] = {"HK", "HANI", "VK", "VANI", "SS", "SY"};
 constexpr int kFlagOfType[] = {kLpfFlagHK, kLpfFlagHANI, kLpfFlagVK, kLpfFlagVANI, kLpfFlagSS, kLpfFlagSY};
 // The per-layer multiplier and zone array names of each kind.
 constexpr const char* kLayerArrayNames[] = {"KHLAY%d", "HANILAY%d", "KVLAY%d", "VANILAY%d", "SSLAY%d", "SYLAY%d"};
@@ -179,7 +178,7 @@ class lpfwriter {
       for (int k = 0; k < layers_; ++k)
         if (NeedsDefault(t, k) || (Applies(t) && LayerTakes(t, k) && flags[k][kFlagOfType[t]])) needing.push_back(k + 1);
       if (needing.empty()) continue;
-      std::fprintf(f_, "%s_999 %s 1.0 %d\n", kTypeNames[t], kTypeNames[t], static_cast<int>(needing.size()));
+      std::fprintf(f_, "%s_999 %s 1.0 %d\n", mfGetParamTypeName(t), mfGetParamTypeName(t), static_cast<int>(needing.size()));
       for (int k : needing)
         std::fprintf(f_, "%d %s %s -999\n", k, layerArrayName(t, k).c_str(), layerArrayName(t, k).c_str());
       ++written;

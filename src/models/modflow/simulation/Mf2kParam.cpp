@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "base/names/NameTables.h"
 #include "base/text/FormatReal.h"
 #include "data/DataSet.h"
 #include "data/tools/items/DataSetItems.h"
@@ -19,8 +20,7 @@
 
 namespace {
 
-constexpr const char* kTypeNames[kParamTypeCount] = {"HK",  "HANI", "VK",   "VANI", "SS", "SY", "HFB",
-                                                     "RIV", "RCH",  "WELL", "DRN",  "ET", "GHB"};
+static_assert(std::tuple_size_v<decltype(gMf2kParameterTypeNames)> == kParamTypeCount, "one name per parameter type");
 
 bool sameText(const std::string& a, const std::string& b) {
   return a.size() == b.size() &&
@@ -39,12 +39,12 @@ int valuesOf(const EMf2kParam& p) { return p.usesPilotPoints ? mfCountPilotPoint
 }  // namespace
 
 const char* mfGetParamTypeName(int type) {
-  return type >= 0 && type < kParamTypeCount ? kTypeNames[type] : "param";
+  return type >= 0 && type < kParamTypeCount ? gMf2kParameterTypeNames[type] : "param";
 }
 
 int mfParamTypeFromName(const std::string& name) {
   for (int type = 0; type < kParamTypeCount; ++type)
-    if (name == kTypeNames[type]) return type;
+    if (name == gMf2kParameterTypeNames[type]) return type;
   return kParamHK;
 }
 

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "base/Messages.h"
+#include "base/names/NameTables.h"
 #include "data/tree/Questions.h"
 
 namespace {
@@ -395,7 +396,7 @@ void EMf2kParamEdits::EditMean(int index, double value) {
 
 void EMf2kParamEdits::EditDistribution(int index, const std::string& text) {
   EMf2kParam& p = At(index);
-  p.distribution = text == "Uniform" ? 1 : 0;
+  p.distribution = text == gMf2kDistributionNames[1] ? 1 : 0;
   if (p.randomize) PopulateRuns(index);
 }
 

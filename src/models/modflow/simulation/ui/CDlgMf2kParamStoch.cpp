@@ -20,6 +20,7 @@
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "base/names/NameTables.h"
 #include "base/text/FormatReal.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
@@ -694,7 +695,7 @@ void CDlgMf2kParamStoch::RefreshColumn(int index) {
   const bool arrays = p.GetEffectiveArrayType(s.runOption) == kArrayTypeMultiple;
   const bool userDefined = s.stochasticOption == kSamplingUserDefined;
   m_stoGrid->SetCellKind(kStoRowHistogram, c, kindOf(c, SHEET_BUTTON));
-  m_stoGrid->SetCellKind(kStoRowDistribution, c, kindOf(c, SHEET_COMBO, {"Normal", "Uniform"}));
+  m_stoGrid->SetCellKind(kStoRowDistribution, c, kindOf(c, SHEET_COMBO, {gMf2kDistributionNames.begin(), gMf2kDistributionNames.end()}));
   m_stoGrid->SetItemText(kStoRowName, c, p.name);
   m_stoGrid->SetItemText(kStoRowHistogram, c, "...");
   m_stoGrid->SetItemText(kStoRowSegments, c, std::to_string(p.numSegments));
@@ -707,7 +708,7 @@ void CDlgMf2kParamStoch::RefreshColumn(int index) {
     m_stoGrid->SetItemText(kStoFirstRun + r, c, text);
     enableCell(m_stoGrid, kStoFirstRun + r, c, !arrays && userDefined);
   }
-  m_stoGrid->SetItemText(kStoRowDistribution, c, arrays ? "" : (p.distribution == 0 ? "Normal" : "Uniform"));
+  m_stoGrid->SetItemText(kStoRowDistribution, c, arrays ? "" : gMf2kDistributionNames[p.distribution == 0 ? 0 : 1]);
   m_stoGrid->SetItemText(kStoRowMean, c, arrays ? "" : mf2kParamStochReal(userDefined ? m_edits.RunMean(index) : p.startValue));
   m_stoGrid->SetItemText(kStoRowDeviation, c, arrays ? "" : mf2kParamStochReal(userDefined ? m_edits.RunDeviation(index) : p.stdDev));
   m_stoGrid->SetItemText(kStoRowName, c, p.name);

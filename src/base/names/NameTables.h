@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide tables of names and initial values. Other subsystems fill lists from them and select
-// by index, so the order of every table's entries is part of the data. The file-name tables are
-// overwritten by their simulators' subsystems when a simulation is named.
+// by index, so the order of every table's entries is part of the data. The file-name tables hold
+// the simulators' default file names.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/names/NameTables.h"
+#include "base/names/NameTables.h"
 
 const std::array<const char*, 8> gModelTypeNames{"NONE",     "MODFLOW", "FEMWATER", "MODAEM",
                                                  "WASH123D", "SEEP2D",  "ART3D",    "Horizons"};

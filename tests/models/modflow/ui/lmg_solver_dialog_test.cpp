@@ -80,4 +80,19 @@ TEST(LmgSolverDialog, ResetBringsBackTheDefaultsAndOkGivesBackTheLists) {
   EXPECT_EQ(dialog.Settings().minAcceleration, defaults.minAcceleration);
 }
 
+// A file may hold codes the lists do not offer: the list shows none, and OK keeps the code read
+// instead of storing "no entry" (-1) in its place.
+TEST(LmgSolverDialog, OkKeepsACodeTheListsDoNotOffer) {
+  ensureApplication();
+  mflmgsettings lmg;
+  lmg.accelerationType = 7;
+  lmg.printing = 5;
+  CDlgMF2KLMGSolver dialog(lmg);
+  dialog.show();
+  EXPECT_EQ(combo(&dialog, kPrinting)->currentIndex(), -1);
+  qobject_cast<QAbstractButton*>(kitDialogItem(&dialog, IDC_KIT_OK))->click();
+  EXPECT_EQ(dialog.Settings().accelerationType, 7);
+  EXPECT_EQ(dialog.Settings().printing, 5);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/project/ProjectState.h"
 #include "models/modflow/solvers/ui/SolverDialogRows.h"
@@ -95,8 +96,9 @@ void CDlgMF2KLMGSolver::OnReset() {
 }
 
 void CDlgMF2KLMGSolver::OnOK() {
-  m_lmg.accelerationType = combo(this, IDC_ACCELERATION)->currentIndex();
-  m_lmg.printing = combo(this, IDC_PRINTING)->currentIndex();
+  // A code the file gave and the list does not offer shows no entry; it stays as read.
+  for (auto [id, value] : {std::pair{IDC_ACCELERATION, &m_lmg.accelerationType}, std::pair{IDC_PRINTING, &m_lmg.printing}})
+    if (const int chosen = combo(this, id)->currentIndex(); chosen >= 0) *value = chosen;
   CDialogZELT::OnOK();
 }
 

@@ -60,6 +60,40 @@ TEST(NodeList, MovingANodeBehindAnotherKeepsTheListWhole) {
   }
 }
 
+TEST(NodeList, MovingANodeToAnotherListKeepsBothListsWhole) {
+  const struct {
+    int moved;                  // id in the giver 1 2 3
+    int receiverNodes;          // nodes the receiver holds first, ids 1..n
+    std::vector<int> giver, receiver;
+    int receiverMaxId;
+  } cases[] = {
+      {1, 0, {2, 3}, {1}, 1}, {2, 0, {1, 3}, {2}, 2}, {3, 0, {1, 2}, {3}, 3},
+      {3, 1, {1, 2}, {3, 1}, 3}, {1, 2, {2, 3}, {1, 1, 2}, 2},
+  };
+  const auto whole = [](const nodelistrec& list, const std::vector<int>& expected) {
+    EXPECT_EQ(ids(list), expected);
+    EXPECT_EQ(list.numNodes, static_cast<int>(expected.size()));
+    if (!list.first) {
+      EXPECT_EQ(list.last, nullptr);
+      return;
+    }
+    EXPECT_EQ(list.first->previous, nullptr);
+    EXPECT_EQ(list.last->id, expected.back());
+    EXPECT_EQ(list.last->next, nullptr);
+    for (const noderec* n = list.first.get(); n->next; n = n->next.get()) EXPECT_EQ(n->next->previous, n);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "node " << c.moved << " to a list of " << c.receiverNodes);
+    nodelistrec giver, receiver;
+    for (int i = 0; i < 3; ++i) noNewNode(&giver, true, false);
+    for (int i = 0; i < c.receiverNodes; ++i) noNewNode(&receiver, true, false);
+    noMoveNodeToList(noFindNodeById(&giver, c.moved), &giver, &receiver);
+    whole(giver, c.giver);
+    whole(receiver, c.receiver);
+    EXPECT_EQ(receiver.maxNodeId, c.receiverMaxId);
+  }
+}
+
 TEST(NodeList, NewNodeCanDropTheDataSets) {
   nodelistrec mesh;
   fnNewFunction(mesh.scalarDataSets, nullptr, nullptr);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "core/settings/SettingsStore.h"
+#include "data/DataSet.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "platform/RecordingUserInterface.h"
@@ -118,6 +121,73 @@ TEST(InterpOptions, SettersTransformsAndNames) {
   EXPECT_DOUBLE_EQ(p[0], 8);
   EXPECT_DOUBLE_EQ(p[1], 3);
   EXPECT_DOUBLE_EQ(p[2], 4);  // z stays in 2D
+}
+
+// The clamping bounds of a step: the step's range or the given one, in log space under log
+// interpolation, where a bound at or below zero falls back on the log minimum (times ten above).
+TEST(InterpOptions, TruncationBoundsFollowTheOptionAndTheLogSpace) {
+  functionrec dataSet;
+  for (const auto& [time, low, high] : {std::tuple{0.0, 0.0, -5.0}, std::tuple{10.0, 2.0, 8.0}}) {
+    dataSet.NewTimeStep();
+    const int step = dataSet.GetNumTimesteps() - 1;
+    dataSet.SetTime(step, time);
+    dataSet.SetTimestepMin(step, low);
+    dataSet.SetTimestepMax(step, high);
+  }
+  struct Case {
+    const char* name;
+    int truncateOption;
+    bool useLog;
+    int step;
+    double lower, upper;
+  } cases[] = {
+      {"the step's range", 0, false, 1, 2.0, 8.0},
+      {"the given range", 1, false, 1, -2.0, 7.5},
+      {"the step's range in log space", 0, true, 1, std::log10(2.0), std::log10(8.0)},
+      {"bounds at or below zero in log space", 0, true, 0, -6.0, -5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EInterpOptions options(true, false);
+    options.truncate = true;
+    options.truncateOption = c.truncateOption;
+    options.truncateMin = -2.0;
+    options.truncateMax = 7.5;
+    options.useLog = c.useLog;
+    inSetTruncationRange(0, 0);
+    options.SetTruncationBounds(&dataSet, c.step);
+    EXPECT_TRUE(inGet2DVariables().truncate);
+    EXPECT_NEAR(inGetTruncationLower(), c.lower, 1e-12);
+    EXPECT_NEAR(inGetTruncationUpper(), c.upper, 1e-12);
+  }
+
+  EInterpOptions off(true, false);
+  inSetTruncationRange(1, 2);
+  off.SetTruncationBounds(&dataSet, 1);
+  EXPECT_FALSE(inGet2DVariables().truncate);
+  EXPECT_EQ(inGetTruncationLower(), 1);  // nothing else changes
+  EXPECT_EQ(inGetTruncationUpper(), 2);
+}
+
+// A step is found by its time within single-precision relative tolerance; all steps start at 0.
+TEST(InterpOptions, TimeStepIndexMatchesTimesWithinSinglePrecision) {
+  functionrec dataSet;
+  for (double time : {0.0, 10.0}) {
+    dataSet.NewTimeStep();
+    dataSet.SetTime(dataSet.GetNumTimesteps() - 1, time);
+  }
+  EInterpOptions options(true, false);
+  const struct {
+    double time;
+    bool allTimeSteps;
+    int index;
+  } cases[] = {{0.0, false, 0}, {10.0 * (1 + 0x1p-24), false, 1}, {10.001, false, -1}, {10.001, true, 0}};
+  for (const auto& c : cases) {
+    options.time = c.time;
+    options.allTimeSteps = c.allTimeSteps;
+    EXPECT_EQ(options.GetTimeStepIndex(&dataSet), c.index) << c.time << " " << c.allTimeSteps;
+  }
+  EXPECT_EQ(options.GetTimeStepIndex(nullptr), -1);
 }
 
 TEST(InterpOptions, ApplyAndGatherMapThe3DMethodCodes) {

@@ -127,8 +127,10 @@ bool showZones() {
   gridrec& grid = ge3DGrid();
   bool changed = false;
   if (!anyZoneSelected(grid)) {
-    for (materialzone* z = grid.materialZones.get(); z; z = z->next.get()) z->visible = 1;
-    changed = showAllCellsAndNodes(false);
+    // A zone can be hidden while its cells are shown (the cell tool's Show); showing it is a change.
+    for (materialzone* z = grid.materialZones.get(); z; z = z->next.get())
+      if (!z->visible) z->visible = 1, changed = true;
+    if (showAllCellsAndNodes(false)) changed = true;
   } else {
     for (materialzone* z = grid.materialZones.get(); z; z = z->next.get())
       if (z->selected && !z->visible) z->visible = 1, changed = true;

@@ -196,6 +196,8 @@ bool CDlgColorOptions::OnInitDialog() {
   fillPaletteList();
   const int count = paGetPaletteCount();
   if (count > 0 && !paGetCurrentPalette()) paSetCurrentPalette(paGetPalette(0));
+  // An emptied list keeps its old index; left so, the next palettes read would make one current.
+  if (count == 0) paSetCurrentPaletteIndex(-1);
   if (const paletterec* current = paGetCurrentPalette()) {
     m_filling = true;
     m_paletteList->setCurrentRow(paGetCurrentPaletteIndex());

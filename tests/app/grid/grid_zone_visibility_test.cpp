@@ -105,4 +105,21 @@ TEST_F(GridZoneVisibilityTest, ZonesTakeTheirCellsAndTheNodesOnlyTheirCellsHold)
   }
 }
 
+// Zones hidden while their cells were shown again with the cell tool: Show with no zone selected
+// brings the zones back, and that is a change, not a selection with nothing to show.
+TEST_F(GridZoneVisibilityTest, ShowWithNoZoneSelectedCountsZonesShownAsAChange) {
+  tnSetCurrentTool(kToolSelect3DGridMaterialZones);
+  zone(1)->selected = 1;
+  dpHideSelected();
+  tnSetCurrentTool(kToolSelect3DGridCells);
+  dpShowHidden();
+  for (const gridcellrec* c : ge3DGrid().cells) ASSERT_NE(c->gridFlags & GRID_CELL_VISIBLE, 0);
+  ASSERT_EQ(zone(1)->visible, 0);
+  ui.messages.clear();
+  tnSetCurrentTool(kToolSelect3DGridMaterialZones);
+  dpShowHidden();
+  EXPECT_EQ(zone(1)->visible, 1);
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+}
+
 }  // namespace

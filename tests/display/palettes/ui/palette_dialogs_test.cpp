@@ -232,6 +232,22 @@ TEST_F(PaletteDialogsTest, UserDefinedWithoutPalettesOpensAsTheIntensityRamp) {
   EXPECT_EQ(in.high, 240.0);
 }
 
+// Opening on an empty list leaves no palette current, so palettes read later (a project, a
+// palette file) do not make one current by the index a deleted list left behind.
+TEST_F(PaletteDialogsTest, OpeningWithoutPalettesLeavesNoneCurrent) {
+  addFraction("a", {0.0});
+  paSetCurrentPalette(addFraction("b", {0.0}));
+  paDeleteAllPalettes();
+  RampInputs in;
+  CDlgColorOptions dialog(in.method, in.color, in.low, in.high, nullptr, nullptr, nullptr, in.legend);
+  whenModal([&](QWidget* modal) { button(modal, "Cancel")->click(); });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(paGetCurrentPaletteIndex(), -1);
+  addFraction("c", {0.0});
+  addFraction("d", {0.0});
+  EXPECT_EQ(paGetCurrentPalette(), nullptr);
+}
+
 TEST_F(PaletteDialogsTest, DeletingEveryPaletteThenOkStoresTheIntensityRamp) {
   paSetCurrentPalette(addFraction("only", {0.0, 1.0}));
   RampInputs in;

@@ -289,6 +289,17 @@ TEST_F(PackageImport, LpfClustersChaniAndParameterRecords) {
   }
 }
 
+// MODFLOW-2000 takes a negative NPLPF for no parameters: the arrays follow the layer items as usual.
+TEST_F(PackageImport, LpfNegativeParameterCountDefinesNone) {
+  files["m.lpf"] = "0 -888.0 -1\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n";
+  for (int k = 0; k < 3; ++k) files["m.lpf"] += "CONSTANT 2.0\nCONSTANT 0.1\n";
+  ASSERT_EQ(importSet(), "") << messages();
+  EXPECT_TRUE(mfSimulation()->parameters.empty());
+  const std::vector<mfRealLayer> hk = arraysOf(kArrayHorizontalK);
+  ASSERT_EQ(hk.size(), 3u);
+  EXPECT_EQ(hk[2][1][1], 2.0);
+}
+
 TEST_F(PackageImport, SuperFileCards) {
   writeAll();
   write("s.mfs",

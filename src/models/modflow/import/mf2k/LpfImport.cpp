@@ -225,7 +225,10 @@ class lpfreader {
     for (size_t k = 0; k < static_cast<size_t>(in_.layers); ++k) {
       if (!layerArray(kSetHK, k)) return false;
       if (layers_.chani[k] > 0.0) {
-        for (auto& row : sets_[kSetHANI].values[k]) std::fill(row.begin(), row.end(), layers_.chani[k]);
+        // MODFLOW-2000 gives such a layer CHANI and applies no HANI parameter to it.
+        propertyset& hani = sets_[kSetHANI];
+        for (auto& row : hani.values[k]) std::fill(row.begin(), row.end(), layers_.chani[k]);
+        if (k < hani.clusters.size()) hani.clusters[k] = mf2kClusterLayer(in_.rows, in_.columns);
       } else if (!layerArray(kSetHANI, k)) {
         return false;
       }

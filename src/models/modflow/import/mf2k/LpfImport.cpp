@@ -1,5 +1,6 @@
 // The LPF package file of a MODFLOW-2000 name file: the layer settings, the parameters with their
 // clusters over the zone and multiplier arrays, and the property arrays no parameter defines.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -81,9 +82,11 @@ class lpfreader {
     std::string line;
     int ilpfcb = 0;
     float hdry = 0.0f;
-    if (!in_.line(line) || !ioReadInt(line, ilpfcb) || !ioReadFloat(line, hdry) ||
-        !mf2kReadCount(line, parameters, kMaxParameters))
+    if (!in_.line(line) || !ioReadInt(line, ilpfcb) || !ioReadFloat(line, hdry) || !ioReadInt(line, parameters) ||
+        parameters > kMaxParameters)
       return false;
+    // MODFLOW-2000 reads a negative NPLPF as no parameters.
+    parameters = std::max(parameters, 0);
     bcf_.dryCellHead = hdry;
     bool correction = false;
     bcf_.verticalLeakanceCorrection = ioReadBool(line, correction) && correction;
@@ -222,7 +225,10 @@ class lpfreader {
     for (size_t k = 0; k < static_cast<size_t>(in_.layers); ++k) {
       if (!layerArray(kSetHK, k)) return false;
       if (layers_.chani[k] > 0.0) {
-        for (auto& row : sets_[kSetHANI].values[k]) std::fill(row.begin(), row.end(), layers_.chani[k]);
+        // MODFLOW-2000 gives such a layer CHANI and applies no HANI parameter to it.
+        propertyset& hani = sets_[kSetHANI];
+        for (auto& row : hani.values[k]) std::fill(row.begin(), row.end(), layers_.chani[k]);
+        if (k < hani.clusters.size()) hani.clusters[k] = mf2kClusterLayer(in_.rows, in_.columns);
       } else if (!layerArray(kSetHANI, k)) {
         return false;
       }

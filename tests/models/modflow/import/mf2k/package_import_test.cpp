@@ -289,6 +289,30 @@ TEST_F(PackageImport, LpfClustersChaniAndParameterRecords) {
   }
 }
 
+// MODFLOW-2000 takes a negative NPLPF for no parameters: the arrays follow the layer items as usual.
+TEST_F(PackageImport, LpfNegativeParameterCountDefinesNone) {
+  files["m.lpf"] = "0 -888.0 -1\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n";
+  for (int k = 0; k < 3; ++k) files["m.lpf"] += "CONSTANT 2.0\nCONSTANT 0.1\n";
+  ASSERT_EQ(importSet(), "") << messages();
+  EXPECT_TRUE(mfSimulation()->parameters.empty());
+  const std::vector<mfRealLayer> hk = arraysOf(kArrayHorizontalK);
+  ASSERT_EQ(hk.size(), 3u);
+  EXPECT_EQ(hk[2][1][1], 2.0);
+}
+
+// A layer with a positive CHANI takes CHANI as its anisotropy: a HANI parameter's cluster on it does not count,
+// while a layer that reads its anisotropy takes the parameter's value.
+TEST_F(PackageImport, ChaniLayersIgnoreHaniClusters) {
+  files["m.lpf"] = "0 -888.0 1\n0 0 0\n0 0 0\n1 -1 1\n0 0 0\n0 0 0\nA HANI 2.0 2\n1 NONE ALL\n2 NONE ALL\n"
+                   "CONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 1.0\n0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\n";
+  ASSERT_EQ(importSet(), "") << messages();
+  const std::vector<mfRealLayer> hani = arraysOf(kArrayHorizontalAnisotropy);
+  ASSERT_EQ(hani.size(), 3u);
+  EXPECT_EQ(hani[0][1][1], 1.0);
+  EXPECT_EQ(hani[1][1][1], 2.0);
+  EXPECT_EQ(hani[2][1][1], 1.0);
+}
+
 TEST_F(PackageImport, SuperFileCards) {
   writeAll();
   write("s.mfs",

@@ -308,7 +308,10 @@ bool mf2kRead2DIntArray(std::FILE* file, mfIntLayer& layer, int rows, int column
 bool mf2kRead1DArray(std::FILE* file, std::vector<double>& values, int count, double& multiplier,
                      const mfarraysource& source) {
   values.clear();
-  // A 1D array is one row: a format's lines follow one another until the count is reached.
-  return readArray(file, values, 1, static_cast<std::size_t>(std::max(count, 0)), multiplier, source, false,
-                   nullptr, "Array control rec for 1d array doesn't exist.");
+  // A 1D array is one row of its own count, whatever the grid's columns: a format's lines follow one
+  // another until the count is reached.
+  mfarraysource row = source;
+  row.maxRepeat = std::max(count, 0);
+  return readArray(file, values, 1, static_cast<std::size_t>(row.maxRepeat), multiplier, row, false, nullptr,
+                   "Array control rec for 1d array doesn't exist.");
 }

@@ -33,7 +33,8 @@ bool mf2kRead2DRealArray(std::FILE* file, mfRealLayer& layer, int rows, int colu
                          const mfarraysource& source, bool* binaryRead = nullptr);
 bool mf2kRead2DIntArray(std::FILE* file, mfIntLayer& layer, int rows, int columns, int& multiplier,
                         const mfarraysource& source, bool* binaryRead = nullptr);
-// A 1D real array of count values; binary values are refused with a message.
+// A 1D real array of count values, a format's repeats capped at the count (not the grid's columns); binary
+// values are refused with a message.
 bool mf2kRead1DArray(std::FILE* file, std::vector<double>& values, int count, double& multiplier,
                      const mfarraysource& source);
 

@@ -244,6 +244,31 @@ TEST_F(Mf2kArrays, OneDimensionalArrays) {
   std::fclose(f);
 }
 
+// A 1D array is one row of its own count: a format's repeats are not cut at the grid's 15 columns.
+TEST_F(Mf2kArrays, OneDimensionalArrayLongerThanTheGridsRowsReadsFullFormatLines) {
+  std::string text = "INTERNAL 1.0 (20F3.0) 0\n";
+  std::vector<double> expected;
+  for (int line = 0; line < 2; ++line) {
+    for (int v = 1; v <= 20; ++v) {
+      char field[8];
+      std::snprintf(field, sizeof field, "%3d", line * 20 + v);
+      text += field;
+      expected.push_back(line * 20 + v);
+    }
+    text += '\n';
+  }
+  text += "CONSTANT 7\n";
+  std::FILE* f = textFile(text);
+  std::vector<double> values;
+  double mult = 0;
+  ASSERT_TRUE(mf2kRead1DArray(f, values, 40, mult, source()));
+  EXPECT_EQ(values, expected);
+  // The next record starts where the array ended.
+  ASSERT_TRUE(mf2kRead1DArray(f, values, 2, mult, source()));
+  EXPECT_EQ(values, (std::vector<double>{7, 7}));
+  std::fclose(f);
+}
+
 TEST_F(Mf2kArrays, FormatsParse) {
   const struct {
     const char* format;

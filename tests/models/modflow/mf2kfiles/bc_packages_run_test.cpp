@@ -18,6 +18,7 @@
 #include "models/modflow/mf2kfiles/GhbFile.h"
 #include "models/modflow/mf2kfiles/HfbFile.h"
 #include "models/modflow/mf2kfiles/RivFile.h"
+#include "models/modflow/mf2kfiles/StrFile.h"
 #include "support/Simulators.h"
 #include "models/modflow/mf2kfiles/SolverFiles.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
@@ -27,7 +28,8 @@
 namespace {
 
 constexpr int kBcPackagesRunRows = 10, kBcPackagesRunColumns = 10, kBcPackagesRunLayers = 2, kPeriods = 2;
-constexpr int kBcPackagesRunRiver = 0, kDrain = 1, kGhb = 2, kBcPackagesRunWell = 3, kBcPackagesRunSpecHead = 5;
+constexpr int kBcPackagesRunRiver = 0, kDrain = 1, kGhb = 2, kBcPackagesRunWell = 3, kStreamKind = 4,
+              kBcPackagesRunSpecHead = 5;
 
 // Every list kind's conditions as the store holds them, for comparing two stores.
 struct storedlist {
@@ -210,6 +212,44 @@ TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
   EXPECT_EQ(p.type, kParamRIV);
   EXPECT_EQ(p.startValue, 10.0);
   if (mf2k.empty()) GTEST_SKIP() << "the round trip is checked; MODFLOW-2000 is not here to run the files: set ZELT_MF2K";
+}
+
+// Two stream segments of four reaches each across row 7, the second fed by the first, in the file the
+// system writes: MODFLOW-2000 runs it to its normal end and books the streams' leakage.
+TEST_F(BcPackagesRun, TheWrittenStreamFileRuns) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  buildModel();
+  std::vector<int> reaches, segments;
+  for (int c = 2; c < kBcPackagesRunColumns; ++c) {
+    reaches.push_back(cell(1, 7, c));
+    segments.push_back(c < 6 ? 1 : 2);
+  }
+  const size_t n = reaches.size();
+  std::vector<BcCellSeries> values = {BcCellSeries(n, {8.0, 8.0}), BcCellSeries(n, {1.0, 1.0}),
+                                      BcCellSeries(n, {6.0, 6.0}), BcCellSeries(n, {7.0, 7.0}),
+                                      BcCellSeries(n, {2.0, 2.0}), BcCellSeries(n, {0.001, 0.001}),
+                                      BcCellSeries(n, {0.03, 0.03})};
+  ASSERT_TRUE(mfModelData()->AddStreamCells(reaches, std::vector<std::string>(n), std::vector<std::string>(n),
+                                            std::vector<double>(n, 1.0), std::vector<int>(n, 6), segments, values));
+  ASSERT_TRUE(mfModelData()->SetStreamSegments({1, 2}, {{50.0, 50.0}, {0.0, 0.0}}, {{}, {1}}, {0, 0}));
+  mfModelData()->SetBcUseLast(1, kStreamKind, true);
+  ASSERT_TRUE(mfInitializeStream());
+  mfPackages().basic->iunit[mfIunitSlots().str1] = 1;
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
+  ASSERT_TRUE(mfWriteChdFile(base()));
+  ASSERT_TRUE(WriteDrnFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  ASSERT_TRUE(mfWriteStrFile(base()));
+  writeOtherFiles();
+  ASSERT_NE(read("model.mfn").find(" model.str"), std::string::npos) << read("model.mfn");
+  const std::string command = "cd '" + folder.string() + "' && echo model.mfn | '" + mf2k + "' > console.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()) == -1, false);
+  EXPECT_NE(read("console.txt").find("Normal termination of MODFLOW-2000"), std::string::npos)
+      << read("console.txt") << read("model.str") << read("model.out");
+  EXPECT_NE(read("model.out").find("STREAM LEAKAGE"), std::string::npos) << read("model.out");
 }
 
 // The same model under sensitivity analysis: the SEN file lists the river parameter and the name

@@ -151,6 +151,30 @@ TEST_F(Mf2kPackageSetRun, SteadyLpfPcgModelFromNewSimulation) {
   fnDeleteFunction(ge3DGrid().scalarData, &dataset);
 }
 
+// With "Save arrays using binary files" the layers that vary (IBOUND, starting heads) go to side
+// files, which the simulator reads: the run ends normally with the fixed heads in place.
+TEST_F(Mf2kPackageSetRun, BinaryArraySideFilesAreReadByTheSimulator) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  slabBetweenFixedHeads();
+  mfSimulation()->useBinary = true;
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  ASSERT_NE(read("model.ba6").find("(binary)"), std::string::npos) << read("model.ba6");
+  const std::string output = runSimulator(mf2k, folder, "model.mfn");
+  ASSERT_NE(output.find("Normal termination of MODFLOW-2000"), std::string::npos) << output;
+  std::FILE* heads = std::fopen((folder / "model.hed").c_str(), "rb");
+  ASSERT_NE(heads, nullptr);
+  functionrec* dataset = mfReadModflowScalarFile(heads, "model.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
+  std::fclose(heads);
+  ASSERT_NE(dataset, nullptr);
+  std::vector<double> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(dataset->GetScalarValuesDouble(0, values, active));
+  for (const gridcellrec* cell : ge3DGrid().cells)
+    EXPECT_NEAR(values[cell->id() - 1], 10.0 * (kSlabColumns - cell->j()) / (kSlabColumns - 1), 1e-3) << cell->id();
+  fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+}
+
 // The barrier package switched on with no barrier in it: no HFB6 file, none listed, and the simulator
 // runs; the first barrier brings both.
 TEST_F(Mf2kPackageSetRun, ABarrierPackageWithoutBarriersIsNeitherWrittenNorListed) {

@@ -414,6 +414,31 @@ TEST_F(ModpathFiles, MainDataElevationsAndPorosityGoIntoTheCells) {
   }
 }
 
+// Cell widths written a whole array to the line read on a grid of fewer columns than rows: a 1D
+// array's format is not cut at the grid's columns.
+TEST_F(ModpathFiles, MainDataCellWidthsOnOneLineReadWhateverTheGridsShape) {
+  newSimulation(3, 12, 1);
+  mfSimulation()->name = (folder / "site").string();
+  ASSERT_EQ(mpNewSimulation(), 1);
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  ASSERT_NE(rows, columns);
+  const auto widths = [](int count) {
+    std::string text = "INTERNAL 1.0 (12F4.0) 0\n";
+    for (int n = 0; n < count; ++n) text += " 10.";
+    return text + "\n";
+  };
+  const std::string mdf = (folder / "m.mdf").string();
+  std::ofstream(mdf) << columns << " " << rows << " 1 0 0 0 0 -999.0 -888.0 0\nCOMPACT BINARY\n"
+                     << mfGetLayerType(1) << "\n"
+                     << widths(columns) << widths(rows) << (mfGetLayerType(1) != 1 ? "CONSTANT 12.0\n" : "")
+                     << "CONSTANT -2.0\nCONSTANT 1\nCONSTANT 0.25\n";
+  mpGridItemsInMainFile() = true;
+  EXPECT_EQ(mfImportMainDataFile(mdf), 1) << errorShown("");
+  mpGridItemsInMainFile() = false;
+  EXPECT_DOUBLE_EQ(mfCellRecord(geGet3DCell(rows, columns, 1))->porosity, 0.25);
+}
+
 // A version-3 main data file's stress periods never change MODFLOW's; one whose length, steps and
 // multiplier all differ is reported and the import goes on.
 TEST_F(ModpathFiles, MainDataStressPeriodMismatchIsReported) {

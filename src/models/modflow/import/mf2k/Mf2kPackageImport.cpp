@@ -23,10 +23,7 @@ bool mf2kpackagefile::realLayer(mfRealLayer& layer, double& multiplier, bool* bi
 }
 
 bool mf2kpackagefile::realValues(std::vector<double>& values, int count, double& multiplier) const {
-  // A 1D array is one row of count values, whatever the grid's columns.
-  mfarraysource source = source_;
-  source.maxRepeat = count;
-  return mf2kRead1DArray(file(), values, count, multiplier, source);
+  return mf2kRead1DArray(file(), values, count, multiplier, source_);
 }
 
 bool mf2kpackagefile::intLayer(mfIntLayer& layer) const {

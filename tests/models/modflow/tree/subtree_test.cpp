@@ -402,6 +402,13 @@ TEST_F(SubtreeTest, TheModflowCheckBoxActsOnlyOnAChange) {
   EXPECT_FALSE(gdModflowDisp.modflowVisible);
   EXPECT_TRUE(testProjectModifiedFlags(PM_ALL));
   EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+
+  // A click on the box reaches the node through the tree, which asks for no redraw of its own.
+  gdModflowDisp.modflowVisible = true;
+  drResetRedrawRequests();
+  ptSetItemCheck(modflow, 0);
+  EXPECT_FALSE(gdModflowDisp.modflowVisible);
+  EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0}) << "the picture follows the box";
   gdModflowDisp.modflowVisible = true;
   drResetRedrawRequests();
 }

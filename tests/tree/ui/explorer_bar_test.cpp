@@ -303,3 +303,22 @@ TEST_F(ExplorerBarTest, DoubleClickOpensTheNodeOrOnlyTogglesABranch) {
   }
   ptSetModuleStatistics(MK_TIN, {});
 }
+
+TEST_F(ExplorerBarTest, DroppedNodesStaySelectedWhereTheyLanded) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* target = ptNewFolder(root, false);
+  ptRenameItem(target, "target");
+  auto* first = add<TestObjectNode>(root, TI_TIN, "first");
+  auto* second = add<TestObjectNode>(root, TI_TIN, "second");
+  bar->Tree()->expandAll();
+  click(first);
+  QTest::mouseClick(bar->Tree()->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(second));
+  drag(second, target);
+  ASSERT_EQ(ptGetParentItem(first), target);
+  ASSERT_EQ(ptGetParentItem(second), target);
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  EXPECT_EQ(selected, (std::vector<ETreeItem*>{first, second}));
+  for (ETreeItem* node : {first, second}) EXPECT_TRUE(entry(node)->isSelected()) << node->GetName();
+  EXPECT_FALSE(entry(target)->isSelected());
+}

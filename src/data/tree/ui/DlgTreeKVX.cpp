@@ -164,6 +164,13 @@ void CDlgTreeKVX::itemMoved(ETreeItem* item) {
     m_tree->takeTopLevelItem(m_tree->indexOfTopLevelItem(entry));
   EntryOf(ptGetParentItem(item))->insertChild(ptGetSiblingIndex(item), entry);
   entry->setExpanded(true);
+  // Taking the entry out of the view dropped the selection of the moved nodes; show it again.
+  for (ETreeIterator it(item); it.Current(); it.Next()) {
+    if (ptTree().IsSelected(it.Current())) {
+      selectionChanged();
+      break;
+    }
+  }
 }
 
 void CDlgTreeKVX::itemChanged(ETreeItem* item) {

@@ -51,12 +51,13 @@ int ETreeItemModflow::GetDefaultParentSlot() const { return SLOT_GRID3D; }
 
 int ETreeItemModflow::IsVisible() const { return gdModflowDisp.modflowVisible ? 1 : 0; }
 
-void ETreeItemModflow::SetVisible(int checkState, bool redraw) {
+// The explorer passes no redraw request with a click on the box, so a change always redraws.
+void ETreeItemModflow::SetVisible(int checkState, bool) {
   const bool shown = checkState != 0;
   if (shown == gdModflowDisp.modflowVisible) return;
   gdModflowDisp.modflowVisible = shown;
   setProjectModifiedFlags(kDisplayFlagModifiedBits, 1);
-  if (redraw) drRequestRedraw(0);
+  drRequestRedraw(0);
 }
 
 bool ETreeItemModflow::ConfirmDelete() { return mfConfirmSimulationDelete(); }

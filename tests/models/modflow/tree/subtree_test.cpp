@@ -20,6 +20,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
@@ -401,6 +402,13 @@ TEST_F(SubtreeTest, TheModflowCheckBoxActsOnlyOnAChange) {
   EXPECT_FALSE(gdModflowDisp.modflowVisible);
   EXPECT_TRUE(testProjectModifiedFlags(PM_ALL));
   EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+
+  // A click on the box reaches the node through the tree, which asks for no redraw of its own.
+  gdModflowDisp.modflowVisible = true;
+  drResetRedrawRequests();
+  ptSetItemCheck(modflow, 0);
+  EXPECT_FALSE(gdModflowDisp.modflowVisible);
+  EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0}) << "the picture follows the box";
   gdModflowDisp.modflowVisible = true;
   drResetRedrawRequests();
 }
@@ -469,3 +477,52 @@ TEST_F(SubtreeTest, ViewValuesOfAnArrayBuildsItsDatasetAndShowsItReadOnlyOverThe
 }
 
 }  // namespace
+
+// A package's dialog opens on the layer an ortho view along the layers shows, in any other view on
+// layer 1; the recharge and ET arrays open their own package's dialog, other ids nothing.
+TEST_F(SubtreeTest, PropertiesOpenThePackagesDialogOnTheShownLayer) {
+  newSimulation(2, 2, 3);
+  const ModflowItemEditors saved = mfModflowItemEditors();
+  std::vector<std::string> opened;
+  ModflowItemEditors editors;
+  editors.lpf = [&opened](int layer) { opened.push_back("LPF " + std::to_string(layer)); };
+  editors.recharge = [&opened](int id) { opened.push_back("RCH " + std::to_string(id)); };
+  editors.et = [&opened](int id) { opened.push_back("ET " + std::to_string(id)); };
+  mfSetModflowItemEditors(editors);
+  ASSERT_TRUE(package("LPF"));
+
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoLayer);
+  orSetCurrentSlice(3);
+  const struct {
+    int ortho, direction;
+    std::string expected;
+  } views[] = {
+      {1, kOrthoLayer, "LPF 3"},
+      {1, kOrthoRow, "LPF 1"},
+      {0, kOrthoLayer, "LPF 1"},
+  };
+  for (const auto& v : views) {
+    orSetOrthoMode(v.ortho);
+    orSetViewDirection(v.direction);
+    opened.clear();
+    EXPECT_TRUE(package("LPF")->ShowProperties());
+    EXPECT_EQ(opened, (Names{v.expected})) << v.ortho << " " << v.direction;
+  }
+  orSetOrthoMode(0);
+  orSetViewDirection(kOrthoLayer);
+
+  const struct {
+    int id;
+    Names expected;
+  } arrays[] = {
+      {-10, {"RCH -10"}}, {-11, {"ET -11"}}, {-8, {"ET -8"}}, {-6, {"ET -6"}}, {-7, {}},
+  };
+  for (const auto& a : arrays) {
+    ETreeItemRCHaETArray node(a.id);
+    opened.clear();
+    EXPECT_TRUE(node.ShowProperties());
+    EXPECT_EQ(opened, a.expected) << a.id;
+  }
+  mfSetModflowItemEditors(saved);
+}

@@ -2,6 +2,8 @@
 // interpolation along arcs, series, the command's coverage choice and checks.
 #include "MapToModflowFixture.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "data/tree/TreeKinds.h"
@@ -51,6 +53,48 @@ TEST_F(MapSourcesSinks, ArcValuesFollowTheConductanceRuleAndTheEnds) {
   for (const Entry& e : flows) EXPECT_NEAR(e.values[0], 5.0, 1e-9);  // 50 shared by 10 of 100 units
   EXPECT_TRUE(mfPackages().generalHead && mfPackages().river && mfPackages().drain && mfPackages().well);
   EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().ghb1], 16);
+}
+
+// An arc's cells reach the list from its end node back to its start node, each with the arc's
+// length inside it.
+TEST_F(MapSourcesSinks, ADrainArcListsItsCellsFromItsLastToItsFirst) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"Drain"});
+  arcOf(c, 5.0, 95.0, 25.0, 95.0, "drain", {{"Cond.", 1.0}, {"Node1 Bot. elev.", 3.0}, {"Node2 Bot. elev.", 3.0}});
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  const auto drains = entries(1);
+  ASSERT_EQ(drains.size(), 3u);
+  const int cells[] = {cellId(1, 1, 3), cellId(1, 1, 2), cellId(1, 1, 1)};
+  const double conductances[] = {5.0, 10.0, 5.0};
+  for (std::size_t n = 0; n < 3; ++n) {
+    EXPECT_EQ(drains[n].cell, cells[n]) << n;
+    EXPECT_NEAR(drains[n].values[0], conductances[n], 1e-9) << n;
+  }
+}
+
+// A series that ends before the last period is held at its last value and said so once while the
+// program runs; the flag is the process's, so the runs go in a fresh one.
+TEST_F(MapSourcesSinks, ASeriesShortOfThePeriodsWarnsOnceWhileTheProgramRuns) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string warned =
+      "Some xy series do not cover the range of times specified by the MODFLOW stress periods. Values will be "
+      "extrapolated from the information that is available.";
+  EXPECT_EXIT(
+      {
+        simulation(10, 10, 1, {{10.0, 1}, {10.0, 1}});
+        coveragerec* c = sources({"Wells"});
+        fpointrec* p = feature(c, 35.0, 35.0, 5.0, "well", {});
+        setInt(c, FK_POINT, p->info->id, "Flow rate TS",
+               xyNewSeries("", std::vector<double>{0.0, 5.0}, std::vector<double>{2.0, 2.0}, "rate"));
+        const bool first = mfiRunMapToModflow({c}) && ui.messages.size() == 1 && ui.messages[0].text == warned;
+        ui.messages.clear();
+        const bool again = mfiRunMapToModflow({c}) && ui.messages.empty();
+        for (const MessageBoxRequest& m : ui.messages) std::fprintf(stderr, "%s\n", m.text.c_str());
+        std::fprintf(stderr, first && again ? "as expected\n" : "first %d again %d\n", first, again);
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "as expected");
 }
 
 TEST_F(MapSourcesSinks, ARunRedrawsTheMODFLOWParticleSets) {

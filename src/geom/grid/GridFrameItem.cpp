@@ -24,11 +24,12 @@ ETreeItemGridFrame::ETreeItemGridFrame() : ETreeItemKVX(TI_GRIDFRAME), m_frame(s
 
 int ETreeItemGridFrame::IsVisible() const { return gdGridFrameDisp.IsOn() ? 1 : 0; }
 
-void ETreeItemGridFrame::SetVisible(int checkState, bool redraw) {
+// The explorer passes no redraw request with a click on the box, so a change always redraws.
+void ETreeItemGridFrame::SetVisible(int checkState, bool) {
   if (!m_frame || (checkState != 0) == (gdGridFrameDisp.IsOn() != 0)) return;
   gdGridFrameDisp.SetOn(checkState != 0 ? 1 : 0);
   setProjectModifiedFlags(kFrameModified, 1);
-  if (redraw) drRequestRedraw(0);
+  drRequestRedraw(0);
 }
 
 void ETreeItemGridFrame::DeleteObject() {

@@ -25,6 +25,7 @@
 #include "geom/grid/GridRecord.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/UserInterface.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -155,6 +156,24 @@ TEST_F(GridFrameTest, ASecondFrameNeedsTheFirstGoneAndCreateGridTakesTheShownFra
   fdiRunCreateGridDialog(q, kCreateFrom3DGrid);
   EXPECT_EQ(seen.originX, q.originX);
   gdGridFrameDisp.SetOn(1);
+}
+
+// A click on the frame's box in the explorer reaches the node through the tree, which asks for no
+// redraw of its own: the picture follows the box at once.
+TEST_F(GridFrameTest, TheCheckBoxRedrawsThePictureOnAChangeOnly) {
+  ETreeItem* item = gdCreateGridFrame();
+  ASSERT_NE(item, nullptr);
+  drResetRedrawRequests();
+  ptSetItemCheck(item, 0);
+  EXPECT_EQ(gdGridFrameDisp.IsOn(), 0);
+  EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+  drResetRedrawRequests();
+  item->SetVisible(0, true);
+  EXPECT_TRUE(drDeferredRedraws().empty()) << "hidden already";
+  ptSetItemCheck(item, 1);
+  EXPECT_EQ(gdGridFrameDisp.IsOn(), 1);
+  EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+  drResetRedrawRequests();
 }
 
 TEST_F(GridFrameTest, EmptyingTheProjectDeletesTheFrame) {

@@ -206,6 +206,32 @@ TEST_F(ProjectReaderTest, HdfProjectRunsItsGroupReadersAndLocksTheFile) {
   ::close(other);
 }
 
+// The start-up template, in any case of its name, is read into an untitled project and stays free
+// for the next instance to read; a project of the same form is locked and names the project.
+TEST_F(ProjectReaderTest, TheStartupTemplateLeavesTheProjectUntitledAndItsFileUnlocked) {
+  const struct {
+    const char* name;
+    const char* projectName;
+    bool locked;
+  } cases[] = {
+      {"normal.kvm", "untitled.kvj", false},
+      {"NORMAL.KVM", "untitled.kvj", false},
+      {"site.kvj", "site.kvj", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    daUnlockProjectFiles();
+    daResetProjectState();
+    const std::string path = writeZopaFile(c.name, 0);
+    ASSERT_TRUE(daOpenFile(path, false));
+    EXPECT_EQ(daGetProjectFileName(), c.projectName);
+    const int other = ::open(path.c_str(), O_RDWR);
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB) != 0, c.locked);
+    ::close(other);
+  }
+  daUnlockProjectFiles();
+}
+
 }  // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/groups/FemwaterModelFiles.h"
 #include "io/project/groups/ModelFiles.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
 
 namespace {
 
@@ -39,7 +40,11 @@ TEST_F(FemwaterProjectFilesTest, FileOpenReadsASuperFileWithItsGeometry) {
 TEST_F(FemwaterProjectFilesTest, ATextProjectsCardReadsTheSimulation) {
   daInstallProjectReader();
   std::ofstream(folder / "site.kvj") << "PROJECT\nfemwater site.fws\n";
+  // Drawn before the read: the conditions are drawn anew after it.
+  fwSetDisplayAttsDirty(0);
   ASSERT_TRUE(daOpenFile((folder / "site.kvj").string(), false));
+  EXPECT_TRUE(fwDispAtts().head.IsDirty());
+  EXPECT_TRUE(fwDispAtts().wells.IsDirty());
   EXPECT_TRUE(fwSimulationExists());
   EXPECT_EQ(me3DMesh().nodes.numNodes, 4);
   EXPECT_EQ(fwGetSuperFileName(), "site.fws");

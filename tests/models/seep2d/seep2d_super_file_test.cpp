@@ -12,6 +12,8 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/Seep2dModelFiles.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "models/seep2d/Seep2dDisplayOptions.h"
 #include "models/seep2d/Seep2dInputFile.h"
 
 namespace {
@@ -212,7 +214,13 @@ TEST_F(Seep2dSuperFileTest, ATextProjectsCardReadsTheWholeSimulation) {
                   "    1 0  1         0         0       2.5\n    2 0  0        10         0\n"
                   "    3 0  0         5         8\n    1    1    2    3    3    1\n    2    3       0.5\n");
   file("dam.sps", "SEEPSUP\nDSET \"first.ssl\"\nSEEP \"dam.s2d\"\nBSMT 4\n");
+  // Drawn before the read: the mesh and its conditions are drawn anew after it.
+  mdSet2DMeshDispAttsChanged(false);
+  spSetDisplayAttsDirty(0);
   ASSERT_TRUE(daOpenFile(file("site.kvj", "PROJECT\nseep2d dam.sps\n"), false));
+  EXPECT_TRUE(mdGet2DMeshDispOpts().changed);
+  EXPECT_TRUE(spDisplayOptions().headSymbols.IsDirty());
+  EXPECT_TRUE(spDisplayOptions().fluxSymbols.IsDirty());
   EXPECT_EQ(me2DMesh().nodes.numNodes, 3);
   EXPECT_EQ(nodeId(1)->seep2dBc->value, 2.5);
   EXPECT_EQ(edgeCount(), 1);

@@ -149,7 +149,9 @@ TEST_F(BreaklineInsertionTest, CrossingsBecomeStringNodesOnTheSegment) {
     std::vector<MeshNodeString> strings{{a, b}};
     fpiInsertNodeStringIntersections(strings, zFromString, *mesh_);
     const MeshNodeString& s = strings[0];
-    ASSERT_GT(s.size(), 2u);
+    // Three columns and two diagonals lie across the segment: one new node at each.
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(mesh_->nodes.numNodes, 20 + 5);
     EXPECT_EQ(s.front(), a);
     EXPECT_EQ(s.back(), b);
     for (size_t i = 0; i + 1 < s.size(); ++i) {

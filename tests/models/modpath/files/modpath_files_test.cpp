@@ -761,6 +761,14 @@ TEST_F(ModpathFiles, ParticleFileRoundTripAndRefusal) {
   ASSERT_TRUE(mpReadParticleFile(ptk));
   EXPECT_EQ(mpModflowParticles().GetNumParticles(), 3);
   EXPECT_DOUBLE_EQ(mfCellRecord(ge3DGrid().cells[0])->porosity, 0.21);
+  // FEMWATER sets alone leave the MODPATH settings as they are.
+  mpGetParticleOptions()->zone = 42;
+  std::ofstream(ptk) << "PARTTRACK\nBEGSET_FW\nNAME \"fw\"\nENDSET\n";
+  ASSERT_TRUE(mpReadParticleFile(ptk));
+  EXPECT_EQ(mpGetParticleOptions()->zone, 42);
+  EXPECT_EQ(mpFemwaterParticles().GetNumSets(), 1);
+  EXPECT_EQ(mpModflowParticles().GetNumParticles(), 3);
+  mpFemwaterParticles().Clear();
   std::ofstream(ptk) << "BEGSET\n";
   EXPECT_FALSE(mpReadParticleFile(ptk));
   EXPECT_TRUE(errorShown("Unrecognized file " + ptk));

@@ -15,6 +15,7 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/ReadErrors.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/PeriodStepFromTime.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/modpath/data/CellParticles.h"
@@ -131,6 +132,8 @@ void ResponseImport::run() {
       const double factor = real("2.1.31", "maximum tracking time units conversion factor");
       general().refTime = time * factor;
       particleOptions().timeFactor = factor;
+      // The set is released from the period and step, so they follow the time given.
+      mfGetPeriodStepFromTime(general().refTime, &general().refPeriod, &general().refStep, &general().refFraction);
     }
     line("2.1.42", "option to stop computing paths after specified time");
     general().stopAtTime = yes("2.1.42", "option to stop computing paths after specified value of tracking time");

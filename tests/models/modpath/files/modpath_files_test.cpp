@@ -290,6 +290,34 @@ TEST_F(ModpathFiles, TransientSetRoundTripsThroughItsResponseFile) {
   EXPECT_DOUBLE_EQ(p.GetDuration(-1), 500.0);
 }
 
+// A reference time given as a simulation time (2.1.31) releases the set at that time, as one given
+// by stress period and step does.
+TEST_F(ModpathFiles, AReferenceTimeOfSimulationTimeReleasesTheSetThere) {
+  model(true);
+  mfSetNumStressPeriods(2);
+  for (int i = 0; i < 2; ++i) {
+    mfstressperiodrec r;
+    r.length = 10.0, r.numTimeSteps = 2, r.steadyState = 0;
+    mfSetStressPeriod(i, kCallerModflow, r);
+  }
+  particlesIn(3, 4, 1, 1);
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+  std::string text = read(rsp());
+  const std::string from = "@RESPONSE: HELP LABEL = 2.1.2A\n", to = "@RESPONSE: HELP LABEL = 2.1.32\n0.0\n";
+  ASSERT_TRUE(has(text, from) && has(text, to)) << text;
+  const size_t begin = text.find(from), end = text.find(to) + to.size();
+  text.replace(begin, end - begin, from + "2\n@RESPONSE: HELP LABEL = 2.1.31\n6.25 2.0\n");
+  std::ofstream(rsp()) << text;
+  mpDeleteSimulation();
+  ASSERT_EQ(mpiImportResponseFile(rsp()), 1) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const mpGeneralOptions& g = *mpGetGeneralOptions();
+  EXPECT_DOUBLE_EQ(g.refTime, 12.5);
+  EXPECT_EQ(g.refPeriod, 2);
+  EXPECT_EQ(g.refStep, 1);
+  EXPECT_DOUBLE_EQ(g.refFraction, 0.5);
+  EXPECT_DOUBLE_EQ(mpModflowParticles().GetStartTime(false, 0.0, -1), 12.5);
+}
+
 TEST_F(ModpathFiles, AnswersOutOfRangeFail) {
   const char* kStarts = "@RESPONSE: HELP LABEL = 2.1.9\n1\n";
   const char* kSubregions = "@RESPONSE: HELP LABEL = 2.1.9\n2\nn\n";
@@ -733,6 +761,14 @@ TEST_F(ModpathFiles, ParticleFileRoundTripAndRefusal) {
   ASSERT_TRUE(mpReadParticleFile(ptk));
   EXPECT_EQ(mpModflowParticles().GetNumParticles(), 3);
   EXPECT_DOUBLE_EQ(mfCellRecord(ge3DGrid().cells[0])->porosity, 0.21);
+  // FEMWATER sets alone leave the MODPATH settings as they are.
+  mpGetParticleOptions()->zone = 42;
+  std::ofstream(ptk) << "PARTTRACK\nBEGSET_FW\nNAME \"fw\"\nENDSET\n";
+  ASSERT_TRUE(mpReadParticleFile(ptk));
+  EXPECT_EQ(mpGetParticleOptions()->zone, 42);
+  EXPECT_EQ(mpFemwaterParticles().GetNumSets(), 1);
+  EXPECT_EQ(mpModflowParticles().GetNumParticles(), 3);
+  mpFemwaterParticles().Clear();
   std::ofstream(ptk) << "BEGSET\n";
   EXPECT_FALSE(mpReadParticleFile(ptk));
   EXPECT_TRUE(errorShown("Unrecognized file " + ptk));

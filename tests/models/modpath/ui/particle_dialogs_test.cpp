@@ -102,6 +102,32 @@ TEST_F(ParticleDialogsTest, MoreOptionsEditsTheCountsOneByOne) {
   EXPECT_EQ(dialog.record.nx, 3);
 }
 
+// The capture-zone analysis fixes the distribution: its choice goes from the dialog with its label,
+// and the slider alone sets the counts.
+TEST_F(ParticleDialogsTest, AFixedDistributionLeavesOnlyTheSlider) {
+  mpParticleDistribution start;
+  start.allowDistributionChoice = 0;
+  start.allowMoreOptions = 0;
+  start.moreOptions = 1;
+  CDlgGenParticles dialog(start);
+  bool comboShown = true, labelShown = true, moreShown = true, sliderShown = false;
+  whenModal([&](QWidget* d) {
+    comboShown = item(d, kDistribution)->isVisible();
+    moreShown = item(d, kMoreOptions)->isVisible();
+    sliderShown = item(d, kSlider)->isVisible();
+    labelShown = false;
+    for (const QLabel* label : d->findChildren<QLabel*>())
+      if (label->text() == "Distribute particles:" && label->isVisible()) labelShown = true;
+    ok(d);
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_FALSE(comboShown);
+  EXPECT_FALSE(labelShown);
+  EXPECT_FALSE(moreShown);
+  EXPECT_TRUE(sliderShown);
+  EXPECT_EQ(dialog.record.moreOptions, 0);
+}
+
 TEST_F(ParticleDialogsTest, TheWellDialogKeepsToTheWellsThereAre) {
   CDlgGenParticlesAtWells dialog(5, kExtractionWells, 3, 0, kSearchAllCells, -1.0);
   EXPECT_EQ(dialog.wellType, kInjectionWells) << "only injection wells: injection is chosen";

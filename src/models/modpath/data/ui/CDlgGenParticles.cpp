@@ -73,6 +73,7 @@ CDlgGenParticles::CDlgGenParticles(const mpParticleDistribution& distribution, Q
       m_count(new CStaticZELT(IDC_COUNT, this)),
       m_slider(new CSliderCtrlZELT(IDC_SLIDER, this)),
       m_distribution(new CComboBoxZELT(IDC_DISTRIBUTION, this)),
+      m_distributionLabel(new QLabel("Distribute particles:", this)),
       m_moreOptions(new CToggleBoxZELT("More options", IDC_MORE_OPTIONS, this)),
       m_countsPanel(new QWidget(this)),
       m_legendFrame(new QGroupBox("Legend", this)),
@@ -86,7 +87,7 @@ CDlgGenParticles::CDlgGenParticles(const mpParticleDistribution& distribution, Q
   countRow->addWidget(m_count);
   countRow->addStretch();
   auto* distributionRow = new QHBoxLayout;
-  distributionRow->addWidget(new QLabel("Distribute particles:", this));
+  distributionRow->addWidget(m_distributionLabel);
   distributionRow->addWidget(m_distribution, 1);
   auto* counts = new QGridLayout(m_countsPanel);
   counts->setContentsMargins(0, 0, 0, 0);
@@ -149,6 +150,7 @@ bool CDlgGenParticles::OnInitDialog() {
   m_distribution->setCurrentIndex(record.distribution >= 0 && record.distribution <= 2 ? record.distribution
                                                                                         : kOnWaterTable);
   m_distribution->setVisible(record.allowDistributionChoice != 0);
+  m_distributionLabel->setVisible(record.allowDistributionChoice != 0);
   if (!record.allowMoreOptions) {
     m_moreOptions->setVisible(false);
     record.moreOptions = 0;

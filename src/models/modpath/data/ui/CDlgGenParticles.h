@@ -14,6 +14,7 @@ class CSliderCtrlZELT;
 class CSpinButtonCtrlZELT;
 class CStaticZELT;
 class CToggleBoxZELT;
+class QLabel;
 
 class CDlgGenParticles : public CDialogZELT {
  public:
@@ -37,6 +38,7 @@ class CDlgGenParticles : public CDialogZELT {
   CStaticZELT* m_count;
   CSliderCtrlZELT* m_slider;
   CComboBoxZELT* m_distribution;
+  QLabel* m_distributionLabel;
   CToggleBoxZELT* m_moreOptions;
   QWidget* m_countsPanel;
   QWidget* m_legendFrame;

@@ -50,6 +50,42 @@ TEST_F(MapToMt3dTest, ChecksStopTheCommandWithTheirMessages) {
   }
 }
 
+// The reaction parameters are compared only when a coverage maps them: names and their number
+// first, then the spatially-varied flags.
+TEST_F(MapToMt3dTest, ReactionParametersMustMatchWhenACoverageMapsThem) {
+  const std::string names = "The parameters associated with the current conceptual model do not match the "
+                            "parameters specified in MT3D in the 3D grid module. Aborting.";
+  const std::string flags = "The spacial variable flag associated with the parameters in the 3D grid module does "
+                            "not match the current conceptual model. You may need to turn on the \"Spacially vary "
+                            "all\" toggle in the Chemical Reaction package.";
+  struct Case {
+    const char* name;
+    bool mapped;
+    std::vector<EMtReactionParameter> model, grid;
+    std::string message;  // empty: the command runs
+  };
+  const std::vector<Case> cases = {
+      {"a name differs", true, {{"k1", 1}, {"k2", 1}}, {{"k1", 1}, {"k3", 1}}, names},
+      {"one parameter more", true, {{"k1", 1}}, {{"k1", 1}, {"k2", 1}}, names},
+      {"a flag differs", true, {{"k1", 1}, {"k2", 1}}, {{"k1", 1}, {"k2", 0}}, flags},
+      {"the same", true, {{"k1", 1}, {"k2", 0}}, {{"k1", 1}, {"k2", 0}}, ""},
+      {"not mapped", false, {{"k1", 1}}, {{"k9", 0}, {"k2", 0}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transportSimulation(10, 10, 10, {"a"});
+    mtReactionParameters() = c.grid;
+    coveragerec* cover = transportCoverage({}, {"a"}, c.mapped ? std::set<std::string>{"Reaction parameters"}
+                                                                 : std::set<std::string>{"Porosity"});
+    atts(cover).GetConMod()->SetParameters(c.model);
+    atts(cover).RebuildTables();
+    EXPECT_EQ(mtMapToMt3d({itemOf(cover)}), c.message.empty());
+    EXPECT_EQ(texts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(MapToMt3dTest, TwoWellsInOneCellGiveOneSourceOfTheirMeanInEveryPeriod) {
   transportSimulation(10, 10, 10, {"a"}, {{10.0, 1}, {10.0, 1}});
   coveragerec* c = transportCoverage({"Wells", "Specified Conc."}, {"a"});

@@ -3,6 +3,7 @@
 // properties of polygons and the warning about series that end early.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "MapToMt3dFixture.h"
@@ -45,6 +46,34 @@ TEST_F(MapToMt3dTest, ChecksStopTheCommandWithTheirMessages) {
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0], c.message);
     EXPECT_EQ(mfModelData()->GetNumMt3dSources(), 0);
+    TearDown();
+    SetUp();
+  }
+}
+
+// A SEAM3D model also needs the simulation's species definition, and the same one.
+TEST_F(MapToMt3dTest, Seam3dSpeciesMustBeDefinedAsTheConceptualModelDefinesThem) {
+  const std::string species = "The species associated with the current conceptual model do not match the species "
+                              "specified in MT3D in the 3D grid module. Aborting.";
+  EMtSeam3DDefineSpecies twoTracers;
+  twoTracers.numTracers = 2;
+  const struct {
+    const char* name;
+    std::optional<EMtSeam3DDefineSpecies> grid;
+    std::string message;  // empty: the command runs
+  } cases[] = {
+      {"no definition", std::nullopt, species},
+      {"another definition", twoTracers, species},
+      {"the same definition", EMtSeam3DDefineSpecies{}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    transportSimulation(10, 10, 10, {"a"});
+    mtSimulation().flavour = kSeam3d;
+    mtSeam3DDefineSpecies() = c.grid;
+    coveragerec* cover = transportCoverage({}, {"a"}, {}, "SEAM3D");
+    EXPECT_EQ(mtMapToMt3d({itemOf(cover)}), c.message.empty());
+    EXPECT_EQ(texts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     TearDown();
     SetUp();
   }

@@ -260,6 +260,34 @@ TEST_F(ScatterTablesTest, TheSetTableHasAColumnPerStep) {
   EXPECT_EQ(contents(path("plain.txt")), "X\tY\t\n0.0\t2.0\t\n1.5\t2.0\t\n");
 }
 
+TEST_F(ScatterTablesTest, A3DSetTableHasAZColumnAndASteadyDataSetIsTitledByItsName) {
+  scatterrec* set = scCreateScatterSet(scGet3DScatterList(), false);
+  vertexrec* v = nullptr;
+  vrAddVertex(set->points, v, true);
+  v->x = 1, v->y = 2, v->z = -3.5;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "conc";
+  steps.values = {{7.0f}};
+  steps.times = {5.0};
+  functionrec* steady = scNewScatterDataSet(*set, steps);
+  ASSERT_NE(steady, nullptr);
+  daWriteScatterText3D(path("s.txt"), *set, {steady});
+  EXPECT_EQ(contents(path("s.txt")), "X\tY\tZ\tconc\t\n1.0\t2.0\t-3.5\t7.0\t\n");
+}
+
+TEST_F(ScatterTablesTest, ATableThatCannotBeCreatedIsReportedAndNothingIsWritten) {
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
+  vertexrec* v = nullptr;
+  vrAddVertex(set->points, v, true);
+  const std::string file = path("no such folder/t.txt");
+  for (auto write : {daWriteScatterText2D, daWriteScatterText3D}) {
+    write(file, *set, {});
+    EXPECT_EQ(ui.takeMessageTexts(), (std::vector<std::string>{"Error: Could not open the file, " + file +
+                                                                ", for writing.  Check permission."}));
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+}
+
 TEST_F(ScatterTablesTest, ATableTheDiskCannotTakeIsReported) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);

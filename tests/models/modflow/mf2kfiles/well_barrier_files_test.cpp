@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "models/modflow/griddata/BarrierData.h"
@@ -179,6 +180,9 @@ TEST_F(WellBarrierFiles, ABarrierOfAnotherFactorKeepsTheValueItsParameterGivesIt
 
 TEST_F(WellBarrierFiles, ParametersWithoutBarriersAndEmptyBarrierFiles) {
   simulation(3, 3, 1, 1);
+  // Without barrier data there is no file to write, and that is no failure.
+  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  EXPECT_FALSE(std::filesystem::exists(path("model.hfb")));
   ASSERT_TRUE(mfInitializeBarrier());
   addBarrier(1, 1, 1, 1, 2, 0.5);
   mfSimulation()->parameters = {{"HFB_3", kParamHFB, -3, 0.01}};

@@ -3,6 +3,7 @@
 // properties of polygons and the warning about series that end early.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "MapToMt3dFixture.h"
@@ -45,6 +46,70 @@ TEST_F(MapToMt3dTest, ChecksStopTheCommandWithTheirMessages) {
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0], c.message);
     EXPECT_EQ(mfModelData()->GetNumMt3dSources(), 0);
+    TearDown();
+    SetUp();
+  }
+}
+
+// A SEAM3D model also needs the simulation's species definition, and the same one.
+TEST_F(MapToMt3dTest, Seam3dSpeciesMustBeDefinedAsTheConceptualModelDefinesThem) {
+  const std::string species = "The species associated with the current conceptual model do not match the species "
+                              "specified in MT3D in the 3D grid module. Aborting.";
+  EMtSeam3DDefineSpecies twoTracers;
+  twoTracers.numTracers = 2;
+  const struct {
+    const char* name;
+    std::optional<EMtSeam3DDefineSpecies> grid;
+    std::string message;  // empty: the command runs
+  } cases[] = {
+      {"no definition", std::nullopt, species},
+      {"another definition", twoTracers, species},
+      {"the same definition", EMtSeam3DDefineSpecies{}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    transportSimulation(10, 10, 10, {"a"});
+    mtSimulation().flavour = kSeam3d;
+    mtSeam3DDefineSpecies() = c.grid;
+    coveragerec* cover = transportCoverage({}, {"a"}, {}, "SEAM3D");
+    EXPECT_EQ(mtMapToMt3d({itemOf(cover)}), c.message.empty());
+    EXPECT_EQ(texts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    TearDown();
+    SetUp();
+  }
+}
+
+// The reaction parameters are compared only when a coverage maps them: names and their number
+// first, then the spatially-varied flags.
+TEST_F(MapToMt3dTest, ReactionParametersMustMatchWhenACoverageMapsThem) {
+  const std::string names = "The parameters associated with the current conceptual model do not match the "
+                            "parameters specified in MT3D in the 3D grid module. Aborting.";
+  const std::string flags = "The spacial variable flag associated with the parameters in the 3D grid module does "
+                            "not match the current conceptual model. You may need to turn on the \"Spacially vary "
+                            "all\" toggle in the Chemical Reaction package.";
+  struct Case {
+    const char* name;
+    bool mapped;
+    std::vector<EMtReactionParameter> model, grid;
+    std::string message;  // empty: the command runs
+  };
+  const std::vector<Case> cases = {
+      {"a name differs", true, {{"k1", 1}, {"k2", 1}}, {{"k1", 1}, {"k3", 1}}, names},
+      {"one parameter more", true, {{"k1", 1}}, {{"k1", 1}, {"k2", 1}}, names},
+      {"a flag differs", true, {{"k1", 1}, {"k2", 1}}, {{"k1", 1}, {"k2", 0}}, flags},
+      {"the same", true, {{"k1", 1}, {"k2", 0}}, {{"k1", 1}, {"k2", 0}}, ""},
+      {"not mapped", false, {{"k1", 1}}, {{"k9", 0}, {"k2", 0}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transportSimulation(10, 10, 10, {"a"});
+    mtReactionParameters() = c.grid;
+    coveragerec* cover = transportCoverage({}, {"a"}, c.mapped ? std::set<std::string>{"Reaction parameters"}
+                                                                 : std::set<std::string>{"Porosity"});
+    atts(cover).GetConMod()->SetParameters(c.model);
+    atts(cover).RebuildTables();
+    EXPECT_EQ(mtMapToMt3d({itemOf(cover)}), c.message.empty());
+    EXPECT_EQ(texts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     TearDown();
     SetUp();
   }

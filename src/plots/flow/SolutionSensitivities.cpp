@@ -13,18 +13,14 @@ bool obReadScaledSensitivities(const std::string& solution, std::vector<std::str
   ioRemoveExtension(path);
   std::ifstream file(path + "._sc", std::ios::binary);
   if (!file) return false;
-  std::vector<std::string> readNames;
-  std::vector<double> readValues;
   std::string line;
   while (std::getline(file, line)) {
-    if (line.find_first_not_of(" \t\r,") == std::string::npos) continue;
     std::string name;
     double value = 0.0;
-    if (!ioReadToken(line, name) || !ioReadDouble(line, value)) return false;  // a short line spoils the file
-    readNames.push_back(name);
-    readValues.push_back(value);
+    // A line without a name and a number (a title line, a name alone) costs only itself.
+    if (!ioReadToken(line, name) || !ioReadDouble(line, value)) continue;
+    names.push_back(name);
+    values.push_back(value);
   }
-  names.insert(names.end(), readNames.begin(), readNames.end());
-  values.insert(values.end(), readValues.begin(), readValues.end());
   return true;
 }

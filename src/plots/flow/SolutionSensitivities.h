@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Appends the names and values of the solution's file; false, appending nothing, when the solution
-// or its file is missing, or a line lacks its name or its number.
+// Appends the name and value of each line of the solution's file that holds both; false, appending
+// nothing, when the solution or its file is missing.
 bool obReadScaledSensitivities(const std::string& solution, std::vector<std::string>& names,
                                  std::vector<double>& values);

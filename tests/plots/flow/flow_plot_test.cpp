@@ -13,6 +13,7 @@
 #include "plots/flow/EPlotSensitivity.h"
 #include "plots/flow/FlowPlotClasses.h"
 #include "plots/flow/FlowPlotLook.h"
+#include "plots/flow/SolutionSensitivities.h"
 #include "plots/series/XYSeries.h"
 #include "plots/widget/PlotChart.h"
 #include "plots/widget/PlotData.h"
@@ -272,7 +273,8 @@ TEST_F(SensitivityPlotTest, OneSubsetPerSolutionWithParametersOfTheType) {
   EXPECT_EQ(plSensitivityColour(7), 6) << "the eighth solution takes colour 6 again";
 }
 
-TEST_F(SensitivityPlotTest, UnreadableFilesAreNamedInOneWarningAndTheOthersStillPlot) {
+// A line without its number costs only that line: the solution's other parameters still plot.
+TEST_F(SensitivityPlotTest, MissingFilesAreNamedInOneWarningAndTheOthersStillPlot) {
   RecordingUserInterface ui;
   Solution("good", "HK_1 1\n");
   Solution("missing", nullptr);
@@ -281,11 +283,42 @@ TEST_F(SensitivityPlotTest, UnreadableFilesAreNamedInOneWarningAndTheOthersStill
   plot.solutions = {"missing", "good", "short", "unknown"};
   plot.parameterType = "HK";
   plot.BuildBars();
-  EXPECT_EQ(plot.Chart()->GetStringArray(PLOT_SUBSET_LABELS), std::vector<std::string>{"good"});
+  EXPECT_EQ(plot.Chart()->GetStringArray(PLOT_SUBSET_LABELS), (std::vector<std::string>{"good", "short"}));
+  EXPECT_EQ(plot.Chart()->GetStringArray(PLOT_POINT_LABELS), std::vector<std::string>{"HK_1"});
   ASSERT_EQ(ui.messages.size(), 1u);
-  for (const char* name : {"missing", "short", "unknown"})
+  for (const char* name : {"missing", "unknown"})
     EXPECT_NE(ui.messages[0].text.find(name), std::string::npos) << name;
-  EXPECT_EQ(ui.messages[0].text.find("good"), std::string::npos);
+  for (const char* name : {"good", "short"}) EXPECT_EQ(ui.messages[0].text.find(name), std::string::npos) << name;
+}
+
+// Each line gives a name and its number; a line that lacks either (a title line, a name alone) is
+// passed over and the lines after it are still read.
+TEST_F(SensitivityPlotTest, TheSensitivityFileKeepsEveryLineWithANameAndANumber) {
+  const struct {
+    const char* text;
+    std::vector<std::string> names;
+    std::vector<double> values;
+  } cases[] = {
+      {"\"PARAMETER NAME\" \"COMPOSITE SCALED SENSITIVITY\"\nHK_1 0.5\nRCH_1, 2\n", {"HK_1", "RCH_1"}, {0.5, 2}},
+      {"HK_1 1\nHK_2\n\nHK_3\t3\r\n", {"HK_1", "HK_3"}, {1, 3}},
+      {"title only\n", {}, {}},
+  };
+  for (const auto& c : cases) {
+    Solution("s", c.text);
+    std::vector<std::string> names{"earlier"};
+    std::vector<double> values{9};
+    EXPECT_TRUE(obReadScaledSensitivities("s", names, values)) << c.text;
+    std::vector<std::string> expectedNames{"earlier"};
+    expectedNames.insert(expectedNames.end(), c.names.begin(), c.names.end());
+    std::vector<double> expectedValues{9};
+    expectedValues.insert(expectedValues.end(), c.values.begin(), c.values.end());
+    EXPECT_EQ(names, expectedNames) << c.text;
+    EXPECT_EQ(values, expectedValues) << c.text;
+  }
+  std::vector<std::string> names;
+  std::vector<double> values;
+  EXPECT_FALSE(obReadScaledSensitivities("none", names, values)) << "a solution without a file";
+  EXPECT_TRUE(names.empty());
 }
 
 TEST_F(SensitivityPlotTest, AFollowingPlotTakesTheCurrentSolution) {

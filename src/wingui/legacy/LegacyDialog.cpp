@@ -138,13 +138,9 @@ void wnSetRadioGroupChecks(int number, int clickedItem, int groupItem) {
   for (int item = group->groupFirst; item <= group->groupLast; ++item) {
     ControlBinding* b = wnFindDialogBinding(number, item);
     if (!b || !b->control) continue;
-    // A shaded group keeps its marks and shades every button.
-    if (group->enableState == ENABLE_READ_ONLY) {
-      b->enableState = ENABLE_READ_ONLY;
-    } else {
-      b->control->setCheck(item == clickedItem ? 1 : 0);
-      if (group->enableState == ENABLE_RELEASED) b->enableState = ENABLE_RELEASED;
-    }
+    // Every button shows its group's state; a shaded group keeps its marks, drawn clear until released.
+    b->enableState = group->enableState;
+    if (group->enableState != ENABLE_READ_ONLY) b->control->setCheck(item == clickedItem ? 1 : 0);
     b->control->redraw();
   }
 }

@@ -78,6 +78,13 @@ TEST_F(EnableStatesTest, ARadioGroupPassesShadingAndDisablingToItsButtons) {
 
   ASSERT_EQ(wnSetEnableState(kEnableStatesDialog, kEnableStatesRadioGroup, ENABLE_READ_ONLY), 0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(binding(kEnableStatesFirstRadio + i)->enableState, ENABLE_READ_ONLY);
+  // Given back its normal state, the group's buttons show their marks again.
+  for (const int state : {ENABLE_NORMAL, ENABLE_READ_ONLY, ENABLE_RELEASED}) {
+    ASSERT_EQ(wnSetEnableState(kEnableStatesDialog, kEnableStatesRadioGroup, state), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(binding(kEnableStatesFirstRadio + i)->enableState, state) << i;
+    const int look = wnRadioLook(buttons[1]->checked, binding(kEnableStatesFirstRadio + 1)->enableState, false);
+    EXPECT_EQ(look, state == ENABLE_READ_ONLY ? GLYPH_CLEAR : GLYPH_CHECKED) << state;
+  }
 
   ASSERT_EQ(wnDisableItem(kEnableStatesDialog, kEnableStatesRadioGroup), 0);
   for (const FakeControl* b : buttons) EXPECT_FALSE(b->usable);

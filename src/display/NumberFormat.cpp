@@ -3,7 +3,8 @@
 #include "base/text/FormatReal.h"
 #include "core/drawing/DispAtt.h"
 
-std::string dpFormatNumber(double value, const EDispAttFontKVX& att) {
-  const int digits = att.autoformat ? -1 : att.precision;
-  return ouFormatReal(value, digits, 15, att.scientific ? FORMAT_EXPONENT : 0);
+std::string dpFormatNumberText(double value, const EDispAttFontKVX& att) {
+  // Automatic digits choose their own form, so the exponent switch only applies to a fixed precision.
+  if (att.autoformat) return ouFormatReal(value, -1, 15, 0);
+  return ouFormatReal(value, att.precision, 15, att.scientific ? FORMAT_EXPONENT : 0);
 }

@@ -4,6 +4,6 @@
 
 class EDispAttFontKVX;
 
-// Automatic decimals when the attribute's autoformat is on, else its precision; exponent form when
-// its scientific flag is on.
-std::string dpFormatNumber(double value, const EDispAttFontKVX& att);
+// Automatic digits (up to 15 significant) when the attribute's autoformat is on; else its precision,
+// in exponent form when its scientific flag is on.
+std::string dpFormatNumberText(double value, const EDispAttFontKVX& att);

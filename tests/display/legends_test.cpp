@@ -19,6 +19,7 @@
 #include "display/FixedWidthFont.h"
 #include "display/LegendLayout.h"
 #include "display/LegendLists.h"
+#include "display/NumberFormat.h"
 #include "display/RecordingBackEnd.h"
 #include "display/SceneSteps.h"
 #include "display/VectorLegend.h"
@@ -160,6 +161,27 @@ TEST_F(LegendsTest, DataLegendsSwitchToExponentsForTinyOrHugeValues) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(dpLegendNeedsScientific(c.minimum, c.maximum), c.scientific) << c.minimum << " " << c.maximum;
+}
+
+TEST_F(LegendsTest, NumberTextsFollowTheAttributesFormatWithAutomaticDigitsFirst) {
+  const struct {
+    int autoformat, scientific, precision;
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, 0, 2, 1500.0, "1500.00"},
+      {0, 1, 3, 1500.0, "1.500e+003"},
+      {1, 0, 2, 1500.25, "1500.25"},
+      {1, 1, 2, 1500.25, "1500.25"},  // automatic digits win over the exponent switch
+      {1, 1, 3, 0.125, "0.125"},
+  };
+  for (const auto& c : cases) {
+    EDispAttFontKVX att;
+    att.autoformat = c.autoformat;
+    att.scientific = c.scientific;
+    att.precision = c.precision;
+    EXPECT_EQ(dpFormatNumberText(c.value, att), c.text) << c.autoformat << c.scientific << " " << c.value;
+  }
 }
 
 TEST_F(LegendsTest, TheContourLegendNamesTheDataEveryContouredKindShows) {

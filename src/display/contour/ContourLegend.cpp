@@ -91,7 +91,7 @@ void cnDrawContourLegend(dpLegendFrame& frame) {
   int widest = 0;
   for (int i = 0; i < n; ++i) {
     values[i] = o.GetValue(i, kValuesInUse);
-    labels[i] = dpFormatNumber(values[i], frame.text);
+    labels[i] = dpFormatNumberText(values[i], frame.text);
     widest = std::max(widest, drGetTextWidth(labels[i], frame.text.font));
   }
   const double first = values.front(), span = values.back() - first;

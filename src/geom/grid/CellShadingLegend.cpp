@@ -72,7 +72,7 @@ void gdiDrawCellShadingLegend(IntPoint2d& position) {
   const int labels = discrete ? n : n + 1;
   const int firstLabel = rowTop + (discrete ? kCategoryLabelOffset : kBoundaryLabelOffset);
   for (int row = 0; row < labels; ++row)
-    text(dpFormatNumber(r.cutoffs[labels - 1 - row], o.legend), position.x + kLabelX, firstLabel + row * kRowStep,
+    text(dpFormatNumberText(r.cutoffs[labels - 1 - row], o.legend), position.x + kLabelX, firstLabel + row * kRowStep,
          o.legend.font);
 
   drColor background, black;

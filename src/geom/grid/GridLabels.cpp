@@ -195,16 +195,16 @@ void gdDisplayAll3DScalarValues() {
   if (g.gridType == kCellCentred) {
     for (const gridcellrec* c : g.cells) {
       if (!activeAndShown(*c) || c->id() > values.size() || (inSlice && indexAcross(*c, direction) != slice)) continue;
-      label(dpFormatNumber(values[c->id() - 1], att), centroid(*c), att);
+      label(dpFormatNumberText(values[c->id() - 1], att), centroid(*c), att);
     }
   } else if (inSlice) {
     for (const gridnoderec* n : sliceNodes())
-      if (nodeActiveAndShown(*n)) label(dpFormatNumber(n->scalar(), att), location(*n), att);
+      if (nodeActiveAndShown(*n)) label(dpFormatNumberText(n->scalar(), att), location(*n), att);
   } else {
     const bool inactiveShown = gd3DGridDisp.inactiveCell.IsOn() != 0;
     for (const gridnoderec* n : g.nodes)
       if ((n->flags & GRID_NODE_SHOWN) && ((n->flags & GRID_NODE_ACTIVE) || inactiveShown))
-        label(dpFormatNumber(n->scalar(), att), location(*n), att);
+        label(dpFormatNumberText(n->scalar(), att), location(*n), att);
   }
   gdiFree3DDataArrays();
 }

@@ -112,10 +112,10 @@ void dpDrawGridScalarValues() {
   if (g.gridType == kCellCentred) {
     for (const gridcellrec* c : g.cells)
       if (drawn(static_cast<int>(c->id()), shown(*c)))
-        label(dpFormatNumber(values[c->id() - 1], att), centre(*c), att, kValueCentred);
+        label(dpFormatNumberText(values[c->id() - 1], att), centre(*c), att, kValueCentred);
     return;
   }
   for (const gridnoderec* n : g.nodes)
     if (drawn(n->id(), (n->flags & GRID_NODE_SHOWN) != 0))
-      label(dpFormatNumber(values[static_cast<std::size_t>(n->id() - 1)], att), gridLabels2DLocation(*n), att, kValueBeside);
+      label(dpFormatNumberText(values[static_cast<std::size_t>(n->id() - 1)], att), gridLabels2DLocation(*n), att, kValueBeside);
 }

@@ -118,7 +118,7 @@ bool dpDrawScatterValues(const scatterrec& set, const EDispAttFontKVX& labels, i
   bool drawn = false;
   for (const vertexrec* v = set.points.head; v; v = v->next) {
     if (!isShown(*v, o)) continue;
-    drawLabel(dpFormatNumber(v->scalarValue, labels), *v, labels, dy);
+    drawLabel(dpFormatNumberText(v->scalarValue, labels), *v, labels, dy);
     drawn = true;
   }
   return drawn;

@@ -200,7 +200,7 @@ bool drawScalarLabels(tinrec& tin) {
   const int dx = static_cast<int>(std::round(drGetOutputScaleX()));
   const int dy = o.vertexNumbers.IsOn() ? static_cast<int>(std::round(-6.0 * drGetOutputScaleY())) : 0;
   for (const vertexrec* v = tin.vertices.head; v; v = v->next) {
-    dpDrawTextRotated(dpFormatNumber(v->scalarValue, o.scalarValues), {v->x, v->y, v->z}, nullptr, nullptr, o.scalarValues.font, dx, dy);
+    dpDrawTextRotated(dpFormatNumberText(v->scalarValue, o.scalarValues), {v->x, v->y, v->z}, nullptr, nullptr, o.scalarValues.font, dx, dy);
   }
   return false;
 }

@@ -252,7 +252,7 @@ TEST_F(GridDisplayDataTest, ShadingLegendLabelsTheBoxesFromTheTopDown) {
     ASSERT_EQ(legendTexts.size(), c.labels.size() + 1);
     EXPECT_EQ(legendTexts[0].first, "Horiz. Hydraulic Conductivity");
     for (size_t n = 0; n < c.labels.size(); ++n) {
-      EXPECT_EQ(legendTexts[n + 1].first, dpFormatNumber(c.labels[n], o.legend));
+      EXPECT_EQ(legendTexts[n + 1].first, dpFormatNumberText(c.labels[n], o.legend));
       if (n > 0) {
         EXPECT_EQ(legendTexts[n + 1].second - legendTexts[n].second, 20);
       }

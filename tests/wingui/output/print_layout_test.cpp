@@ -49,6 +49,10 @@ TEST(PrintLayout, UnitsRoundTrip) {
   EXPECT_DOUBLE_EQ(s.left, 2.54);
   EXPECT_NEAR(s.scale, before.scale / 2.54, 1e-9);
   EXPECT_EQ(drLengthText(s, s.paperWidth), "21.590 cm");
+  // Laid out afresh in centimetres, the lengths are centimetres already: the scale is not divided again.
+  drComputePrintLayout(&s, letterPrinter(), 400, 300, 1000.0);
+  EXPECT_NEAR(s.scale, before.scale / 2.54, 1e-9);
+  EXPECT_NEAR(s.scaleX, before.scaleX * 2.54, 1e-12);
   drSetPrintUnits(&s, 1);
   EXPECT_DOUBLE_EQ(s.left, 2.54) << "already centimetres";
   drSetPrintUnits(&s, 0);

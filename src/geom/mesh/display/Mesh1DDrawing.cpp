@@ -84,7 +84,7 @@ std::vector<Mesh1DLabel> scalarValueLabels(E1DMesh& mesh) {
   const std::vector<float> values = activeNodeValues(mesh);
   const EDispAttFontKVX& format = mdGet1DMeshDispOpts().scalarValue;
   for (std::size_t i = 0; i < values.size() && i < mesh.points.size(); ++i)
-    labels.push_back({dpFormatNumber(values[i], format), mesh.points[i], 3, -5});
+    labels.push_back({dpFormatNumberText(values[i], format), mesh.points[i], 3, -5});
   return labels;
 }
 

@@ -175,7 +175,7 @@ void dpDrawMeshNodeValues(const meshrec& mesh, const EDispAttFontKVX& attribute,
   const unsigned char drawn = selectedOnly ? NODE_SHOWN | NODE_EXTERIOR : NODE_SHOWN;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
     if (allFlags(n, drawn))
-      dpDrawTextRotated(dpFormatNumber(n->value, attribute), at(n), nullptr, nullptr, attribute.font, dx, dy);
+      dpDrawTextRotated(dpFormatNumberText(n->value, attribute), at(n), nullptr, nullptr, attribute.font, dx, dy);
 }
 
 void mdDraw3DMeshElementNumbers(elementlisttype& list, int method) {

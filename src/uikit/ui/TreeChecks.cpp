@@ -1,5 +1,6 @@
 #include "uikit/ui/TreeChecks.h"
 
+#include <QPersistentModelIndex>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
@@ -105,14 +106,27 @@ bool TreeChecks::IsOnCheckBox(QTreeWidgetItem* item, const QPoint& pos) const {
   return box.contains(pos);
 }
 
+namespace {
+// The item's place in the tree's model, through public calls (the tree's own lookup is protected).
+QModelIndex itemIndex(const QTreeWidget* tree, QTreeWidgetItem* item) {
+  QTreeWidgetItem* parent = item->parent();
+  const int row = parent ? parent->indexOfChild(item) : tree->indexOfTopLevelItem(item);
+  return tree->model()->index(row, 0, parent ? itemIndex(tree, parent) : QModelIndex());
+}
+}  // namespace
+
 void TreeChecks::DeleteItem(QTreeWidgetItem* item, bool notice) {
+  QTreeWidgetItem* oldParent = item->parent();
+  const bool hadBox = GetCheck(item) != CHECK_NONE;
+  // The parent may remove the item, or its folder, when told: what it removed is not touched again.
+  const QPersistentModelIndex itemPlace(itemIndex(tree_, item));
+  const QPersistentModelIndex parentPlace(oldParent ? itemIndex(tree_, oldParent) : QModelIndex());
   if (notice) {
     TreeNoticeArgs args;
     args.item = item;
     sendTreeNotice(tree_, TREE_DELETE_ITEM, args);
   }
-  QTreeWidgetItem* oldParent = item->parent();
-  const bool hadBox = GetCheck(item) != CHECK_NONE;
-  delete item;  // a QTreeWidgetItem is owned by its tree; deleting it is how Qt removes it
-  if (hadBox) UpdateCheckOf(oldParent);
+  // A QTreeWidgetItem is owned by its tree; deleting it is how Qt removes it.
+  if (itemPlace.isValid()) delete item;
+  if (hadBox && parentPlace.isValid()) UpdateCheckOf(oldParent);
 }

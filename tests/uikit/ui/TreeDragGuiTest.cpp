@@ -340,4 +340,34 @@ TEST_F(TreeDragGuiTest, SlowSecondClickEditsAndDoubleClickDoesNot) {
   EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "no edit from a click among several selected";
 }
 
+// DeleteItem with notice: a parent that removes the item itself when told leaves the tree nothing
+// more to delete; either way the item is gone and its folder's check sums up the children left.
+template <class Tree>
+void deleteWithNotice(bool parentDeletes) {
+  AnsweringParent parent;
+  auto* tree = new Tree(1, &parent);
+  tree->EnableCheckBoxes(true);
+  QTreeWidgetItem* folder = tree->InsertItemChecked("folder", nullptr, 2);
+  tree->InsertItemChecked("a", folder, 1);
+  QTreeWidgetItem* b = tree->InsertItemChecked("b", folder, 0);
+  if (parentDeletes) {
+    parent.answers[TREE_DELETE_ITEM] = 1;
+    parent.onNotice = [tree](TreeNotice notice, const TreeNoticeArgs& args) {
+      if (notice == TREE_DELETE_ITEM) tree->DeleteItem(args.item, false);
+    };
+  }
+  tree->DeleteItem(b, true);
+  EXPECT_EQ(shape(tree), "folder(a)");
+  EXPECT_EQ(parent.count(TREE_DELETE_ITEM), 1);
+  EXPECT_EQ(tree->GetCheck(folder), 1);
+}
+
+TEST_F(TreeDragGuiTest, DeletingWithNoticeRemovesTheItemOnce) {
+  for (bool parentDeletes : {false, true}) {
+    SCOPED_TRACE(parentDeletes ? "the parent deletes it" : "the tree deletes it");
+    deleteWithNotice<CTreeCtrlZELT>(parentDeletes);
+    deleteWithNotice<CTreeCtrlZELTM>(parentDeletes);
+  }
+}
+
 }  // namespace

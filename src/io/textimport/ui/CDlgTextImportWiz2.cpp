@@ -1,6 +1,7 @@
 #include "io/textimport/ui/CDlgTextImportWiz2.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QVBoxLayout>
 
 #include "base/Messages.h"
@@ -56,9 +57,11 @@ CDlgTextImportWiz2::CDlgTextImportWiz2(QWidget* parent)
   top->addWidget(m_nameLabel, 2, 0);
   top->addWidget(m_name, 2, 1);
   top->addWidget(m_append, 2, 2);
+  auto* preview = new QGroupBox("File preview", this);
+  (new QVBoxLayout(preview))->addWidget(m_grid);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(m_grid, 1);
+  layout->addWidget(preview, 1);
   layout->addWidget(m_firstLines);
   connect(m_kindList, &QComboBox::activated, this, [this](int index) { SelectKind(index); });
   connect(m_noData, &QCheckBox::toggled, this, [this](bool on) {

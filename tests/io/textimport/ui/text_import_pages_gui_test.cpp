@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -198,7 +199,7 @@ TEST_F(TextImportPagesTest, GridRowsFollowThePreviewAndTheHeadingRow) {
   const std::string fiveLines = "1 2\n3 4\n5 6\n7 8\n9 10\n";
   for (const bool headingRow : {false, true}) {
     int rows = 0;
-    std::string header;
+    std::string header, frameTitle;
     std::vector<std::string> guessed, stored;
     ETextImportMapping mapping;
     runToStep2(
@@ -207,6 +208,8 @@ TEST_F(TextImportPagesTest, GridRowsFollowThePreviewAndTheHeadingRow) {
           CDlgTextImportWiz2* step2 = wizard.Step2();
           rows = step2->Grid()->GetRowCount();
           header = step2->Grid()->GetItemText(2, 1);
+          const auto* frame = qobject_cast<const QGroupBox*>(step2->Grid()->parentWidget());
+          frameTitle = frame ? frame->title().toStdString() : std::string();
           guessed = typeRow(step2);
           // A stored mapping takes the place of the guess when the page opens again.
           step2->SetStoredMapping({"X", "Y"});
@@ -216,6 +219,7 @@ TEST_F(TextImportPagesTest, GridRowsFollowThePreviewAndTheHeadingRow) {
           static_cast<QDialog&>(wizard).reject();
         },
         mapping, headingRow);
+    EXPECT_EQ(frameTitle, "File preview");
     EXPECT_EQ(rows, headingRow ? 7 : 8);
     EXPECT_EQ(header, headingRow ? "1" : "");
     EXPECT_EQ(guessed, (std::vector<std::string>{"Data set", "Data set"})) << "no header names X or Y";

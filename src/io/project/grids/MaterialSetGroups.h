@@ -10,6 +10,9 @@
 
 struct ProjectWriteContext;
 
+// The group of the 3D grid's project group that holds the sets.
+inline constexpr char kMaterialSetsGroup[] = "Material Sets";
+
 // False when a set could not be written.
 bool mlWriteMaterialSets(hid_t grid, const ProjectWriteContext& context);
 // The name the grid group writer knows it by.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/drawing/ArrowHeads.h"
+#include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "display/ContourLabels.h"
@@ -343,6 +344,42 @@ TEST_F(DrawingFindersTest, NewDrawingPointsLieUnderTheirPixelsInEveryView) {
     EXPECT_EQ(maWorldToScreenRounded(second).x, 50) << c.view;
     EXPECT_EQ(maWorldToScreenRounded(second).y, 60) << c.view;
   }
+}
+
+// New drawing objects lie half-way through the data along the line of sight: at the middle height in
+// plan view, the middle y in front view, the middle x in side view, and on the plane through the
+// data's centre across the line of sight in an oblique view.
+TEST_F(DrawingFindersTest, NewDrawingPointsLieHalfWayThroughTheDataAlongTheView) {
+  SetDataExtents(0, 10, 100, 20, 30, 300);
+  const Point3d centre{10, 20, 200};
+  struct Case {
+    const char* view;
+    double bearing, dip;
+  } cases[] = {{"plan", 0, 90}, {"front", 0, 0}, {"side", 90, 0}, {"oblique", 30, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    maSetViewAngles(c.bearing, c.dip);
+    const Point3d sight = mwViewingDirection();
+    for (const auto& at : {std::array<int, 2>{10, 20}, std::array<int, 2>{-40, 75}}) {
+      Point3d p;
+      double depth = 0;
+      mwScreenToDrawingPoint(at[0], at[1], p, depth);
+      const double along = sight.x * (p.x - centre.x) + sight.y * (p.y - centre.y) + sight.z * (p.z - centre.z);
+      EXPECT_NEAR(along, 0.0, 1e-6) << at[0] << "," << at[1];
+    }
+  }
+  Point3d p;
+  double depth = 0;
+  maSetViewAngles(0, 90);
+  mwScreenToDrawingPoint(10, 20, p, depth);
+  EXPECT_DOUBLE_EQ(p.z, 200);
+  maSetViewAngles(0, 0);
+  mwScreenToDrawingPoint(10, 20, p, depth);
+  EXPECT_DOUBLE_EQ(p.y, 20);
+  maSetViewAngles(90, 0);
+  mwScreenToDrawingPoint(10, 20, p, depth);
+  EXPECT_DOUBLE_EQ(p.x, 10);
+  maResetDataExtents();
 }
 
 // With snapping on, a point placed in an oblique view lands on the snap lattice in x, y and z.

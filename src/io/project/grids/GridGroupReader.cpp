@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/Messages.h"
 #include "data/materials/MaterialList.h"
@@ -30,6 +32,18 @@
 #include "zopa/ZopaGroups.h"
 
 namespace {
+
+// The sets from their own group; a project saved without that group holds them in the grid group,
+// where a set may bear the group's name.
+bool readMaterialSets(hid_t grid, const std::string& projectPath) {
+  std::vector<std::string> setsBesideTheGrid;
+  zqListScalarDatasetGroups(grid, &setsBesideTheGrid, false);
+  if (!daiHasItem(grid, kMaterialSetsGroup) ||
+      std::find(setsBesideTheGrid.begin(), setsBesideTheGrid.end(), kMaterialSetsGroup) != setsBesideTheGrid.end())
+    return mlReadMaterialSets(grid, projectPath);
+  const H5Handle sets = h5OpenGroup(grid, kMaterialSetsGroup);
+  return sets.valid() && mlReadMaterialSets(sets.get(), projectPath);
+}
 
 // Edges must be finite and never fall, or the grid would be built inside out.
 bool usableEdges(const std::vector<double>& edges) {
@@ -179,7 +193,7 @@ bool readGridGroup(hid_t group, bool is2D, ProjectReadContext& context) {
   owner.numLocations = g.gridType == kCellCentred ? g.NumCells() : g.NumNodes();
   owner.parent = g.treeItem;
   const bool datasets = daiReadGroupDatasets(group, owner, context.path);
-  const bool sets = is2D || mlReadMaterialSets(group, context.path);
+  const bool sets = is2D || readMaterialSets(group, context.path);
   return datasets && sets;
 }
 

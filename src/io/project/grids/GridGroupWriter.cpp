@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tree/TreeLookups.h"
 #include "geom/grid/GridOrientation.h"
 #include "geom/grid/GridRecord.h"
 #include "io/project/GroupItems.h"
@@ -70,6 +71,15 @@ void writeProperties(hid_t grid, const gridrec& g, bool is2D, int compression) {
   daiWriteIntItem(props.get(), "Grid Type", g.gridType);
 }
 
+// The sets get a group of their own, made only when the grid has a material-set folder.
+bool writeMaterialSets(hid_t grid, const ProjectWriteContext& context) {
+  if (!ptGet3DGridMatFolder()) return true;
+  hid_t opened = -1;
+  zqCreateGenericGroup(grid, kMaterialSetsGroup, &opened);
+  const H5Handle sets(opened, H5Gclose);
+  return mlWriteHdf5MaterialSets(sets.get(), context);
+}
+
 bool writeGrid(hid_t module, bool is2D, const ProjectWriteContext& context) {
   gridrec& g = geGrid(is2D);
   const H5Handle grid = writeGeometry(module, g, is2D);
@@ -77,8 +87,7 @@ bool writeGrid(hid_t module, bool is2D, const ProjectWriteContext& context) {
   const bool datasets = daiWriteHdf5ObjectDatasets(grid.get(), g.guid, g.scalarData, g.vectorData, context);
   if (!is2D) mfWriteZoneBudgetIds(grid.get(), context);
   const bool hufSets = is2D || hufWriteSets(grid.get(), context);
-  // Last, so that the material sets' group names give way to every other member of the group.
-  const bool sets = is2D || mlWriteHdf5MaterialSets(grid.get(), context);
+  const bool sets = is2D || writeMaterialSets(grid.get(), context);
   return datasets && sets && hufSets;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The 3D grid's material sets in its project group: one dataset group per set of the material-set
+// The 3D grid's material sets in the group they are given: one dataset group per set of the material-set
 // folder, one "Material Simulation" group per simulation folder holding its sets, and "Active" =
 // "<index>   <folder>" naming the active set by its running index (the folder's own sets first,
 // then each simulation's, each in the order the file lists them). The older form of integer
@@ -9,6 +9,9 @@
 #include <string>
 
 struct ProjectWriteContext;
+
+// The group of the 3D grid's project group that holds the sets.
+inline constexpr char kMaterialSetsGroup[] = "Material Sets";
 
 // False when a set could not be written.
 bool mlWriteMaterialSets(hid_t grid, const ProjectWriteContext& context);

@@ -26,6 +26,7 @@
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedGrids.h"
+#include "zopa/ZQGroupLists.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZopaFile.h"
 #include "zopa/ZopaGrid.h"
@@ -240,9 +241,10 @@ TEST_F(GridProjectTest, MaterialSetsComeBackWithTheActiveOne) {
   ptActivateMaterialSet(ptGetNextSiblingItem(ptGetFirstChildItem(sim)));
   ASSERT_TRUE(save(path("g.h5")));
   {
-    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
+    OpenGroup sets(path("g.h5"), "3DGridModule/3DGrid/Material Sets");
+    ASSERT_TRUE(sets.group.valid());
     std::string active;
-    zqReadString(grid.group.get(), "Active", &active);
+    zqReadString(sets.group.get(), "Active", &active);
     EXPECT_EQ(active, "2   run") << "default is set 0, run 1 set 1";
   }
   ASSERT_TRUE(read(path("g.h5")));
@@ -254,6 +256,48 @@ TEST_F(GridProjectTest, MaterialSetsComeBackWithTheActiveOne) {
   ptGetMaterialSetSimItems(simulations);
   ASSERT_EQ(simulations.size(), 1u);
   EXPECT_EQ(simulations.front()->GetName(), "run");
+  ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
+  EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "run 2");
+  EXPECT_EQ(mlGetCellMaterials(), second);
+  EXPECT_TRUE(texts().empty());
+}
+
+// A 3D grid without a material-set folder gets no "Material Sets" group; a project saved with its
+// sets straight in the grid group still reads them all back (one of them named like the group), the
+// active one active again.
+TEST_F(GridProjectTest, MaterialSetsGoInTheirOwnGroupAndSetsBesideTheGridItemsStillComeBack) {
+  build3D();
+  ASSERT_TRUE(save(path("g.h5")));
+  {
+    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
+    EXPECT_EQ(H5Lexists(grid.group.get(), "Material Sets", H5P_DEFAULT), 0);
+  }
+  mlEnsureActiveMaterialSet();
+  ASSERT_NE(mlNewMaterialSet("Material Sets", std::vector<int>(24, 5), ptGet3DGridMatFolder()), nullptr);
+  std::vector<int> second(24, 3);
+  second[0] = 4;
+  ETreeItem* sim = mlNewMaterialSetSim("run", {std::vector<int>(24, 2), second}, ptGet3DGridMatFolder(), false);
+  ASSERT_NE(sim, nullptr);
+  ptActivateMaterialSet(ptGetNextSiblingItem(ptGetFirstChildItem(sim)));
+  ASSERT_TRUE(save(path("g.h5")));
+  {
+    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
+    const hid_t g = grid.group.get();
+    ASSERT_GE(H5Lmove(g, "Material Sets", g, "moved", H5P_DEFAULT, H5P_DEFAULT), 0);
+    std::vector<std::string> members;
+    {
+      const H5Handle sets = h5OpenGroup(g, "moved");
+      ASSERT_TRUE(sets.valid());
+      zqListMemberNames(sets.get(), &members);
+      for (const std::string& name : members)
+        ASSERT_GE(H5Lmove(sets.get(), name.c_str(), g, name.c_str(), H5P_DEFAULT, H5P_DEFAULT), 0);
+    }
+    ASSERT_FALSE(members.empty());
+    ASSERT_GE(H5Ldelete(g, "moved", H5P_DEFAULT), 0);
+  }
+  ASSERT_TRUE(read(path("g.h5")));
+  ASSERT_NE(ptGet3DGridMatFolder(), nullptr);
+  EXPECT_EQ(ptCountChildrenOfKind(ptGet3DGridMatFolder(), TI_3DGRIDMATSET), 2);
   ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
   EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "run 2");
   EXPECT_EQ(mlGetCellMaterials(), second);

@@ -33,16 +33,15 @@ CoveragePoints scReadCoveragePoints(const coveragerec* coverage) {
 }
 
 void scMapTo2DScatterPoints(bool fromTree) {
+  std::vector<ETreeItem*> items;
+  if (fromTree) ptGetSelectedItems(items);
   std::vector<const coveragerec*> chosen;
-  if (fromTree) {
-    std::vector<ETreeItem*> items;
-    ptGetSelectedItems(items);
-    for (ETreeItem* item : items)
-      if (const auto* cover = dynamic_cast<const ETreeItemCover*>(item); cover && cover->Coverage())
-        chosen.push_back(cover->Coverage());
-  } else if (const coveragerec* active = feGetActiveCoverage()) {
-    chosen.push_back(active);
-  }
+  for (ETreeItem* item : items)
+    if (const auto* cover = dynamic_cast<const ETreeItemCover*>(item); cover && cover->Coverage())
+      chosen.push_back(cover->Coverage());
+  // Without a selection (the explorer's menu over an item not selected) the active coverage is meant.
+  if (items.empty())
+    if (const coveragerec* active = feGetActiveCoverage()) chosen.push_back(active);
   std::vector<CoveragePoints> forms;
   for (const coveragerec* coverage : chosen) forms.push_back(scReadCoveragePoints(coverage));
   std::vector<CoveragePoints*> list;

@@ -9,5 +9,6 @@ class coveragerec;
 
 // The coverage's points and nodes, and its point attribute table when it has an attribute set.
 CoveragePoints scReadCoveragePoints(const coveragerec* coverage);
-// The explorer's selected coverages when it asks, else the active coverage.
+// The explorer's selected coverages when it asks (other selected items are passed over); the active
+// coverage when it does not ask or nothing is selected.
 void scMapTo2DScatterPoints(bool fromTree);

@@ -6,6 +6,7 @@
 #include "SimulatorCoverage.h"
 #include "app/scatter/MapToScatter.h"
 #include "core/project/ProjectState.h"
+#include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterSet.h"
 #include "map/features/CoverageList.h"
 #include "platform/RecordingUserInterface.h"
@@ -70,6 +71,32 @@ TEST_F(MapToScatterTest, ACancelledSetNameLeavesTheProjectUnmodified) {
     scMapTo2DScatterPoints(false);
     EXPECT_EQ(scGet2DScatterList().count, c.sets);
     EXPECT_EQ(testProjectModifiedFlags(PM_DATA), c.modified);
+  }
+  setQuestionAsker(nullptr);
+  feSetActiveCoverage(nullptr, false);
+  scResetScatterModule();
+  setProjectModifiedFlags(PM_ALL, 0);
+}
+
+// The explorer's menu over a coverage that is not selected leaves no selection: the active coverage is
+// converted, as from the Feature Objects menu.
+TEST_F(MapToScatterTest, WithNothingSelectedTheActiveCoverageConverts) {
+  MakeCoverage("MODFLOW");
+  Choose({});
+  Point(1, 2);
+  feSetActiveCoverage(coverage, false);
+  SetNameAnswer asker;
+  asker.answer = true;
+  setQuestionAsker(&asker);
+  RecordingUserInterface ui;
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  ASSERT_TRUE(selected.empty());
+  for (const bool fromTree : {false, true}) {
+    SCOPED_TRACE(fromTree);
+    scResetScatterModule();
+    scMapTo2DScatterPoints(fromTree);
+    EXPECT_EQ(scGet2DScatterList().count, 1);
   }
   setQuestionAsker(nullptr);
   feSetActiveCoverage(nullptr, false);

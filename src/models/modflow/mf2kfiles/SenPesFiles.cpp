@@ -98,16 +98,40 @@ bool holdsKey(const mfrealarray3d& values, int key) {
   return false;
 }
 
+// The recharge (RCH) or ET rates of every stress period, rows first.
+mfrealarray3d arealRates(int type) {
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  mfrealarray3d values(static_cast<size_t>(std::max(mfGetNumStressPeriods(), 0)),
+                       std::vector<std::vector<double>>(rows, std::vector<double>(columns, 0.0)));
+  std::vector<double> factors;
+  mfGetArrayByCode(type == kParamRecharge ? kArrayRechargeRate : kArrayEtRate, values, factors, -1, true);
+  return values;
+}
+
+// Pilot points are defined by the LPF file (HK, a key in an active cell), the HUF file (its
+// materials) and the recharge file (a key in some period).
+bool pilotPointsDefined(const EMf2kParam& p, bool huf) {
+  if (p.type == kParamRecharge) return holdsKey(arealRates(p.type), p.key);
+  if (huf) return true;
+  if (p.type != kParamHK) return false;
+  bool rowsFirst = true;
+  const mfrealarray3d values = propertyValues(kArrayHorizontalK, rowsFirst);
+  std::vector<int32_t> ibound;
+  mfGetIboundVector(ibound);
+  return definedByFlowPackage(p, values, rowsFirst, ibound);
+}
+
 void writeCatchAll(std::FILE* file, const char* word, int& count) {
   std::fprintf(file, "%s_999 0 0 1.0 0.0 100.0 1.0\n", word);
   ++count;
 }
 
 // One line per point of every pilot-point parameter, in list order; a parameter whose set or values
-// cannot be found adds none.
-void writePilotPointLines(std::FILE* file, const mfparameterlist& parameters, int runOption, int& count) {
+// cannot be found, or that no package file defines, adds none.
+void writePilotPointLines(std::FILE* file, const mfparameterlist& parameters, int runOption, bool huf, int& count) {
   for (const EMf2kParam& p : parameters) {
-    if (!p.usesPilotPoints) continue;
+    if (!p.usesPilotPoints || !pilotPointsDefined(p, huf)) continue;
     scatterrec* set = mfFindPilotPointSet(p);
     std::vector<float> values;
     if (!set || !mfReadPilotPointValues(p, *set, values)) continue;
@@ -185,12 +209,7 @@ void EMfSimulation::WriteSenLinesForRchEt(std::FILE* file, int type, int& count)
   for (const EMf2kParam& p : parameters)
     if (p.type == type) records.push_back(&p);
   if (records.empty()) return;
-  int rows = 0, columns = 0, layers = 0;
-  geGet3DGridDimensions(&rows, &columns, &layers);
-  mfrealarray3d values(static_cast<size_t>(std::max(mfGetNumStressPeriods(), 0)),
-                       std::vector<std::vector<double>>(rows, std::vector<double>(columns, 0.0)));
-  std::vector<double> factors;
-  mfGetArrayByCode(type == kParamRecharge ? kArrayRechargeRate : kArrayEtRate, values, factors, -1, true);
+  const mfrealarray3d values = arealRates(type);
   // The recharge file defines no parameter whose key no period holds, the EVT file one whose key no
   // active cell holds; a SEN line for either would name a parameter MODFLOW-2000 was not given.
   const std::set<int> etDefined = type == kParamET ? mfEtParameterKeysDefined(*this) : std::set<int>{};
@@ -222,7 +241,7 @@ bool EMfSimulation::WriteSenFile(const std::string& path, bool noSensitivities) 
   for (int type : {kParamHK, kParamVK, kParamHANI, kParamSS, kParamSY}) WriteSenLinesForLpfType(f, type, lines);
   for (int type : {kParamRecharge, kParamET}) WriteSenLinesForRchEt(f, type, lines);
   for (int type : {kParamRIV, kParamWELL, kParamDRN, kParamGHB}) WriteSenLinesForType(f, type, lines);
-  writePilotPointLines(f, parameters, runMethod, lines);
+  writePilotPointLines(f, parameters, runMethod, UsesHUF(), lines);
   std::rewind(f);
   char item1[64];
   std::snprintf(item1, sizeof item1, "%d %d %d %d", lines, noSensitivities ? -1 : 0,

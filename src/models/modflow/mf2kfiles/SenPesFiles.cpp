@@ -166,7 +166,8 @@ void EMfSimulation::WriteSenLinesForLpfType(std::FILE* file, int type, int& coun
   for (int t : {type, type == kParamVK ? kParamVANI : -1})
     for (const EMf2kParam& p : parameters)
       if (t >= 0 && p.type == t) records.push_back(&p);
-  if (records.empty()) return;
+  // The flow packages define storage parameters only when some period is transient.
+  if (records.empty() || ((type == kParamSS || type == kParamSY) && !IsTransient())) return;
   const bool huf = UsesHUF();
   bool rowsFirst = true;
   const mfrealarray3d values = huf ? mfrealarray3d{} : propertyValues(lpfArrayCode(type), rowsFirst);

@@ -82,6 +82,26 @@ TEST_F(EstimationFilesTest, ParametersTheFlowPackageLeavesOutGetNoSensitivityLin
   EXPECT_FALSE(has(sen, "\nHK_8 ") || has(sen, "\nHK_9 ")) << sen;
 }
 
+// Storage parameters scale nothing in a steady simulation, whose LPF file neither defines them nor
+// writes their arrays: the SEN file names them only when some period is transient.
+TEST_F(EstimationFilesTest, StorageParametersAreListedOnlyInATransientSimulation) {
+  for (bool transient : {false, true}) {
+    if (mfSimulation()) dropSimulation();
+    simulation(2, 1, 1, 1);
+    EMfSimulation& s = *mfSimulation();
+    s.runMethod = kRunSensitivity;
+    s.steadyState = transient ? 0 : 1;
+    mfModelData()->SetSteadyState(0, !transient);
+    s.parameters.emplace_back("SS_3", kParamSS, -3, 1e-5);
+    mfSetCellPrimaryStorage(*mfCellRecord(geGet3DCell(1, 1, 1)), -3.0);
+    mfSetCellPrimaryStorage(*mfCellRecord(geGet3DCell(1, 2, 1)), 1e-4);
+    ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
+    const std::string sen = read("model.snn");
+    EXPECT_EQ(has(sen, "\nSS_3 ") && has(sen, "\nSS_999 "), transient) << sen;
+    EXPECT_EQ(sen.substr(0, 2), transient ? "2 " : "0 ") << sen;
+  }
+}
+
 TEST_F(EstimationFilesTest, AFailedPesFileIsNamedAndTheLaterEstimationFilesAreNotWritten) {
   simulation(1, 1, 1, 1);
   EMfSimulation& s = *mfSimulation();

@@ -74,11 +74,15 @@ bool matchesAny(double v, const std::vector<int>& keys) {
 
 // The flow package defines a parameter only where its key lies in an active cell, and an SY one only
 // in convertible layers: a SEN line for a parameter it left out stops MODFLOW-2000 at the unknown name.
+bool convertibleLayer(size_t k) {
+  const mfbcfrec* bcf = mfBcfRecord().get();
+  return bcf && k < bcf->layers.size() && bcf->layers[k].laytyp != 0;
+}
+
 bool definedByFlowPackage(const EMf2kParam& p, const mfrealarray3d& values, bool rowsFirst,
                           const std::vector<int32_t>& ibound) {
-  const mfbcfrec* bcf = mfBcfRecord().get();
   for (size_t k = 0; k < values.size(); ++k) {
-    if (p.type == kParamSY && !(bcf && k < bcf->layers.size() && bcf->layers[k].laytyp != 0)) continue;
+    if (p.type == kParamSY && !convertibleLayer(k)) continue;
     for (size_t a = 0; a < values[k].size(); ++a)
       for (size_t b = 0; b < values[k][a].size(); ++b) {
         if (!mfMatchesKeyValue(values[k][a][b], p.key)) continue;
@@ -186,6 +190,8 @@ void EMfSimulation::WriteSenLinesForLpfType(std::FILE* file, int type, int& coun
   const mfbcfrec* bcf = mfBcfRecord().get();
   bool matched = false, unmatched = false, kvLayerLeft = false, vaniLayerLeft = false;
   for (size_t k = 0; k < values.size(); ++k) {
+    // Confined layers take no specific yield, nor its catch-all.
+    if (type == kParamSY && !convertibleLayer(k)) continue;
     bool layerHolds = false;
     for (const auto& line : values[k])
       for (double v : line) {

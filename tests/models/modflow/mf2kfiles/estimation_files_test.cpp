@@ -83,22 +83,35 @@ TEST_F(EstimationFilesTest, ParametersTheFlowPackageLeavesOutGetNoSensitivityLin
 }
 
 // Storage parameters scale nothing in a steady simulation, whose LPF file neither defines them nor
-// writes their arrays: the SEN file names them only when some period is transient.
-TEST_F(EstimationFilesTest, StorageParametersAreListedOnlyInATransientSimulation) {
-  for (bool transient : {false, true}) {
+// writes their arrays, and specific yield nothing in a confined layer: the SEN file names them (and
+// their catch-all) only where the LPF file defines them.
+TEST_F(EstimationFilesTest, StorageParametersAreListedOnlyWhereTheFlowPackageTakesThem) {
+  struct Case {
+    int type;
+    bool transient;
+    int laytyp;
+    bool listed;
+  };
+  const Case cases[] = {{kParamSS, false, 0, false}, {kParamSS, true, 0, true},   {kParamSY, false, 1, false},
+                        {kParamSY, true, 0, false},  {kParamSY, true, 1, true}};
+  for (const Case& c : cases) {
     if (mfSimulation()) dropSimulation();
     simulation(2, 1, 1, 1);
     EMfSimulation& s = *mfSimulation();
     s.runMethod = kRunSensitivity;
-    s.steadyState = transient ? 0 : 1;
-    mfModelData()->SetSteadyState(0, !transient);
-    s.parameters.emplace_back("SS_3", kParamSS, -3, 1e-5);
-    mfSetCellPrimaryStorage(*mfCellRecord(geGet3DCell(1, 1, 1)), -3.0);
-    mfSetCellPrimaryStorage(*mfCellRecord(geGet3DCell(1, 2, 1)), 1e-4);
+    s.steadyState = c.transient ? 0 : 1;
+    mfModelData()->SetSteadyState(0, !c.transient);
+    mfBcfRecord()->layers[0].laytyp = c.laytyp;
+    const std::string word = c.type == kParamSS ? "SS" : "SY";
+    s.parameters.emplace_back(word + "_3", c.type, -3, 0.1);
+    const auto set = c.type == kParamSS ? mfSetCellPrimaryStorage : mfSetCellSecondaryStorage;
+    set(*mfCellRecord(geGet3DCell(1, 1, 1)), -3.0);
+    set(*mfCellRecord(geGet3DCell(1, 2, 1)), 0.2);
     ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
     const std::string sen = read("model.snn");
-    EXPECT_EQ(has(sen, "\nSS_3 ") && has(sen, "\nSS_999 "), transient) << sen;
-    EXPECT_EQ(sen.substr(0, 2), transient ? "2 " : "0 ") << sen;
+    EXPECT_EQ(has(sen, "\n" + word + "_3 "), c.listed) << sen;
+    EXPECT_EQ(has(sen, "\n" + word + "_999 "), c.listed) << sen;
+    EXPECT_EQ(sen.substr(0, 2), c.listed ? "2 " : "0 ") << sen;
   }
 }
 

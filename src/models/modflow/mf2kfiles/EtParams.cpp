@@ -1,17 +1,20 @@
 // The EVT parameter definitions: clusters of stress periods per ET parameter key.
 #include "models/modflow/mf2kfiles/EtParams.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/Messages.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/mf2kfiles/ArealPeriodArrays.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/StressPeriods.h"
 
 namespace {
 
@@ -61,7 +64,32 @@ void gatherClusters(std::map<int, std::set<int>>& clusters, const std::vector<st
   }
 }
 
+// The periods of each ET parameter key and of the catch-all; false, with nothing to define, when no
+// key is in an active cell's rate while ordinary rates are.
+bool gatherParameterClusters(std::map<int, std::set<int>>& clusters, const std::vector<std::vector<double>>& rates) {
+  clusters[kCatchAllKey];
+  gatherClusters(clusters, rates);
+  bool anyParameter = false;
+  for (const auto& [key, periods] : clusters) anyParameter = anyParameter || (key != kCatchAllKey && !periods.empty());
+  return anyParameter || clusters[kCatchAllKey].empty();
+}
+
 }  // namespace
+
+std::set<int> mfEtParameterKeysDefined(const EMfSimulation& s) {
+  std::set<int> keys;
+  std::map<int, std::set<int>> clusters;
+  for (const EMf2kParam& param : s.parameters)
+    if (param.type == kParamET) clusters[param.key];
+  if (clusters.empty() || s.steadyState == 0) return keys;
+  std::vector<std::vector<double>> rates(static_cast<size_t>(std::max(mfGetNumStressPeriods(), 0)));
+  mfarealperiods rateKind(kEtRateKind);
+  for (size_t t = 0; t < rates.size(); ++t) rates[t] = rateKind.Period(static_cast<int>(t)).values;
+  if (!gatherParameterClusters(clusters, rates)) return keys;
+  for (const auto& [key, periods] : clusters)
+    if (!periods.empty()) keys.insert(key);
+  return keys;
+}
 
 void EMfSimulation::BuildEtParams(std::map<int, std::set<int>>& clusters,
                                   std::map<int, std::pair<std::string, double>>& names,
@@ -88,12 +116,8 @@ void EMfSimulation::BuildEtParams(std::map<int, std::set<int>>& clusters,
     names.clear();
     return;
   }
-  clusters[kCatchAllKey];
   names[kCatchAllKey] = {"ET_999", 1.0};
-  gatherClusters(clusters, rates);
-  bool anyParameter = false;
-  for (const auto& [key, periods] : clusters) anyParameter = anyParameter || (key != kCatchAllKey && !periods.empty());
-  if (!anyParameter && !clusters[kCatchAllKey].empty()) {
+  if (!gatherParameterClusters(clusters, rates)) {
     clusters.clear();
     names.clear();
     return;

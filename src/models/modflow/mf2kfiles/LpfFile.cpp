@@ -170,7 +170,9 @@ class lpfwriter {
     geGet3DGridDimensions(&rows, &columns, &layers);
     mflpfcatchallflags flags(static_cast<size_t>(layers_), std::array<int, kLpfNumFlags>{});
     mflpfkeyarrays keys{};
-    for (int t = 0; t < kNumLpfTypes; ++t) keys[t] = &arrays_.Values(t);
+    // Without their arrays storage parameters of a steady simulation have nothing to scale: they are
+    // not defined.
+    for (int t = 0; t < kNumLpfTypes; ++t) keys[t] = Applies(t) ? &arrays_.Values(t) : nullptr;
     int written = mfWriteLpfParameterDefinitions(s_.parameters, f_, flags, keys, rows, columns, layers_, zoneMult_);
     if (written < 0) return -1;
     for (int t = 0; t < kNumLpfTypes; ++t) {

@@ -2,19 +2,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/io/FinishWriting.h"
 #include "base/io/RewrittenFile.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
+#include "models/modflow/mf2kfiles/EtParams.h"
 #include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/ArraysByCode.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/Parameters.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -26,6 +30,7 @@ using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // Item 1 is written last, over the blanks kept for it.
 constexpr int kSenItem1Width = 19;
+constexpr int kCatchAllKey = -999;
 
 int lpfArrayCode(int type) {
   switch (type) {
@@ -39,8 +44,10 @@ int lpfArrayCode(int type) {
 
 const char* typeWord(int type) { return mfGetParamTypeName(type); }
 
-// Every layer's property values over rows and columns, from the data arrays or the cells' materials.
-mfrealarray3d propertyValues(int code) {
+// Every layer's property values, from the data arrays (rows first) or the cells' materials (columns
+// first).
+mfrealarray3d propertyValues(int code, bool& rowsFirst) {
+  rowsFirst = true;
   int rows = 0, columns = 0, layers = 0;
   geGet3DGridDimensions(&rows, &columns, &layers);
   const mfbcfrec* bcf = mfBcfRecord().get();
@@ -49,6 +56,7 @@ mfrealarray3d propertyValues(int code) {
     mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
     mfrealarray3d values = mfNewRealArray3D(0.0);
     mfFillRealArray3DFromMaterials(code, ids, values);
+    rowsFirst = false;
     return values;
   }
   mfrealarray3d values(static_cast<size_t>(std::max(layers, 0)),
@@ -64,16 +72,70 @@ bool matchesAny(double v, const std::vector<int>& keys) {
   return false;
 }
 
+// The flow package defines a parameter only where its key lies in an active cell, and an SY one only
+// in convertible layers: a SEN line for a parameter it left out stops MODFLOW-2000 at the unknown name.
+bool convertibleLayer(size_t k) {
+  const mfbcfrec* bcf = mfBcfRecord().get();
+  return bcf && k < bcf->layers.size() && bcf->layers[k].laytyp != 0;
+}
+
+bool definedByFlowPackage(const EMf2kParam& p, const mfrealarray3d& values, bool rowsFirst,
+                          const std::vector<int32_t>& ibound) {
+  for (size_t k = 0; k < values.size(); ++k) {
+    if (p.type == kParamSY && !convertibleLayer(k)) continue;
+    for (size_t a = 0; a < values[k].size(); ++a)
+      for (size_t b = 0; b < values[k][a].size(); ++b) {
+        if (!mfMatchesKeyValue(values[k][a][b], p.key)) continue;
+        const int row = static_cast<int>(rowsFirst ? a : b) + 1, column = static_cast<int>(rowsFirst ? b : a) + 1;
+        const gridcellrec* cell = geGet3DCell(row, column, static_cast<int>(k) + 1);
+        if (cell && cell->id() >= 1 && cell->id() <= ibound.size() && ibound[cell->id() - 1] != 0) return true;
+      }
+  }
+  return false;
+}
+
+bool holdsKey(const mfrealarray3d& values, int key) {
+  for (const auto& period : values)
+    for (const auto& line : period)
+      for (double v : line)
+        if (mfMatchesKeyValue(v, key)) return true;
+  return false;
+}
+
+// The recharge (RCH) or ET rates of every stress period, rows first.
+mfrealarray3d arealRates(int type) {
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  mfrealarray3d values(static_cast<size_t>(std::max(mfGetNumStressPeriods(), 0)),
+                       std::vector<std::vector<double>>(rows, std::vector<double>(columns, 0.0)));
+  std::vector<double> factors;
+  mfGetArrayByCode(type == kParamRecharge ? kArrayRechargeRate : kArrayEtRate, values, factors, -1, true);
+  return values;
+}
+
+// Pilot points are defined by the LPF file (HK, a key in an active cell), the HUF file (its
+// materials) and the recharge file (a key in some period).
+bool pilotPointsDefined(const EMf2kParam& p, bool huf) {
+  if (p.type == kParamRecharge) return holdsKey(arealRates(p.type), p.key);
+  if (huf) return true;
+  if (p.type != kParamHK) return false;
+  bool rowsFirst = true;
+  const mfrealarray3d values = propertyValues(kArrayHorizontalK, rowsFirst);
+  std::vector<int32_t> ibound;
+  mfGetIboundVector(ibound);
+  return definedByFlowPackage(p, values, rowsFirst, ibound);
+}
+
 void writeCatchAll(std::FILE* file, const char* word, int& count) {
   std::fprintf(file, "%s_999 0 0 1.0 0.0 100.0 1.0\n", word);
   ++count;
 }
 
 // One line per point of every pilot-point parameter, in list order; a parameter whose set or values
-// cannot be found adds none.
-void writePilotPointLines(std::FILE* file, const mfparameterlist& parameters, int runOption, int& count) {
+// cannot be found, or that no package file defines, adds none.
+void writePilotPointLines(std::FILE* file, const mfparameterlist& parameters, int runOption, bool huf, int& count) {
   for (const EMf2kParam& p : parameters) {
-    if (!p.usesPilotPoints) continue;
+    if (!p.usesPilotPoints || !pilotPointsDefined(p, huf)) continue;
     scatterrec* set = mfFindPilotPointSet(p);
     std::vector<float> values;
     if (!set || !mfReadPilotPointValues(p, *set, values)) continue;
@@ -104,22 +166,32 @@ bool EMfSimulation::WritePesFile(const std::string& path) const {
 }
 
 void EMfSimulation::WriteSenLinesForLpfType(std::FILE* file, int type, int& count) const {
-  std::vector<int> keys;
+  std::vector<const EMf2kParam*> records;
   for (int t : {type, type == kParamVK ? kParamVANI : -1})
     for (const EMf2kParam& p : parameters)
-      if (t >= 0 && p.type == t) {
-        // A pilot-point parameter is listed by its points, which wait for their values.
-        if (!p.usesPilotPoints) {
-          p.WriteSenLine(file, runMethod);
-          ++count;
-        }
-        keys.push_back(p.key);
-      }
-  if (keys.empty() || UsesHUF()) return;
-  const mfrealarray3d values = propertyValues(lpfArrayCode(type));
+      if (t >= 0 && p.type == t) records.push_back(&p);
+  // The flow packages define storage parameters only when some period is transient.
+  if (records.empty() || ((type == kParamSS || type == kParamSY) && !IsTransient())) return;
+  const bool huf = UsesHUF();
+  bool rowsFirst = true;
+  const mfrealarray3d values = huf ? mfrealarray3d{} : propertyValues(lpfArrayCode(type), rowsFirst);
+  std::vector<int32_t> ibound;
+  if (!huf) mfGetIboundVector(ibound);
+  std::vector<int> keys;
+  for (const EMf2kParam* p : records) {
+    // A pilot-point parameter is listed by its points, which wait for their values.
+    if (!p->usesPilotPoints && (huf || definedByFlowPackage(*p, values, rowsFirst, ibound))) {
+      p->WriteSenLine(file, runMethod);
+      ++count;
+    }
+    keys.push_back(p->key);
+  }
+  if (huf) return;
   const mfbcfrec* bcf = mfBcfRecord().get();
   bool matched = false, unmatched = false, kvLayerLeft = false, vaniLayerLeft = false;
   for (size_t k = 0; k < values.size(); ++k) {
+    // Confined layers take no specific yield, nor its catch-all.
+    if (type == kParamSY && !convertibleLayer(k)) continue;
     bool layerHolds = false;
     for (const auto& line : values[k])
       for (double v : line) {
@@ -140,27 +212,29 @@ void EMfSimulation::WriteSenLinesForLpfType(std::FILE* file, int type, int& coun
 }
 
 void EMfSimulation::WriteSenLinesForRchEt(std::FILE* file, int type, int& count) const {
-  std::vector<int> keys;
+  std::vector<const EMf2kParam*> records;
   for (const EMf2kParam& p : parameters)
-    if (p.type == type) {
-      if (!p.usesPilotPoints) {
-        p.WriteSenLine(file, runMethod);
-        ++count;
-      }
-      keys.push_back(p.key);
+    if (p.type == type) records.push_back(&p);
+  if (records.empty()) return;
+  const mfrealarray3d values = arealRates(type);
+  // The recharge file defines no parameter whose key no period holds, the EVT file one whose key no
+  // active cell holds; a SEN line for either would name a parameter MODFLOW-2000 was not given.
+  const std::set<int> etDefined = type == kParamET ? mfEtParameterKeysDefined(*this) : std::set<int>{};
+  const auto defined = [&](int key) { return type == kParamET ? etDefined.count(key) != 0 : holdsKey(values, key); };
+  std::vector<int> keys;
+  for (const EMf2kParam* p : records) {
+    if (!p->usesPilotPoints && defined(p->key)) {
+      p->WriteSenLine(file, runMethod);
+      ++count;
     }
-  if (keys.empty()) return;
-  int rows = 0, columns = 0, layers = 0;
-  geGet3DGridDimensions(&rows, &columns, &layers);
-  mfrealarray3d values(static_cast<size_t>(std::max(mfGetNumStressPeriods(), 0)),
-                       std::vector<std::vector<double>>(rows, std::vector<double>(columns, 0.0)));
-  std::vector<double> factors;
-  mfGetArrayByCode(type == kParamRecharge ? kArrayRechargeRate : kArrayEtRate, values, factors, -1, true);
+    keys.push_back(p->key);
+  }
   bool matched = false, unmatched = false;
   for (const auto& period : values)
     for (const auto& line : period)
       for (double v : line) (matchesAny(v, keys) ? matched : unmatched) = true;
-  if (matched && unmatched) writeCatchAll(file, type == kParamRecharge ? "RCH" : "ET", count);
+  const bool catchAll = type == kParamET ? etDefined.count(kCatchAllKey) != 0 : matched && unmatched;
+  if (catchAll) writeCatchAll(file, type == kParamRecharge ? "RCH" : "ET", count);
 }
 
 bool EMfSimulation::WriteSenFile(const std::string& path, bool noSensitivities) const {
@@ -174,7 +248,7 @@ bool EMfSimulation::WriteSenFile(const std::string& path, bool noSensitivities) 
   for (int type : {kParamHK, kParamVK, kParamHANI, kParamSS, kParamSY}) WriteSenLinesForLpfType(f, type, lines);
   for (int type : {kParamRecharge, kParamET}) WriteSenLinesForRchEt(f, type, lines);
   for (int type : {kParamRIV, kParamWELL, kParamDRN, kParamGHB}) WriteSenLinesForType(f, type, lines);
-  writePilotPointLines(f, parameters, runMethod, lines);
+  writePilotPointLines(f, parameters, runMethod, UsesHUF(), lines);
   std::rewind(f);
   char item1[64];
   std::snprintf(item1, sizeof item1, "%d %d %d %d", lines, noSensitivities ? -1 : 0,

@@ -4,6 +4,7 @@
 
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialPropertyKeys.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/mf2kfiles/EvtFile.h"
 #include "models/modflow/mf2kfiles/HufFile.h"
@@ -135,6 +136,44 @@ TEST_F(ArealHufFiles, EtParametersOfAPeriodGiveItsRateCountAndLines) {
   EXPECT_EQ(read("model.evt"), "PARAMETER 2\n1 40 1\nET_3 EVT 0.5 1\nEVTLAY1 EVTLAY1 -3\nET_2 EVT 0.004 1\n"
                                "EVTLAY1 EVTLAY1 -2\n1 2 1 1\nCONSTANT 10.0\nET_3 0\nET_2 0\nCONSTANT 2.0\n");
   EXPECT_TRUE(has(read("model.zon"), "EVTLAY1\nINTERNAL 1 (free) -1\n-2 -3 \n")) << read("model.zon");
+}
+
+// The SEN file lists the recharge and ET parameters their package files define, and no other:
+// MODFLOW-2000 stops at a SEN line whose name no package gave it.
+TEST_F(ArealHufFiles, TheSensitivityFileListsTheArealParametersTheirFilesDefine) {
+  struct Case {
+    bool recharge;
+    int steadyState;
+    std::vector<double> rates;
+    std::vector<std::string> listed, absent;
+  };
+  const Case cases[] = {
+      {true, 1, {-4.0, 0.5}, {"RCH_4 ", "RCH_999 "}, {"RCH_5 "}},
+      {false, 1, {-4.0, 0.5}, {"ET_4 ", "ET_999 "}, {"ET_5 "}},
+      {false, 1, {-4.0, -4.0}, {"ET_4 "}, {"ET_5 ", "ET_999 "}},
+      // A transient EVT file takes no parameters at all.
+      {false, 0, {-4.0, 0.5}, {}, {"ET_4 ", "ET_5 ", "ET_999 "}},
+  };
+  for (const Case& c : cases) {
+    arealSimulation(1, c.recharge, 1);
+    EMfSimulation& s = *mfSimulation();
+    s.steadyState = c.steadyState;
+    mfiunitslots& slots = mfIunitSlots();
+    mfPackages().basic->iunit[c.recharge ? slots.rch1 : slots.evt1] = 1;
+    const int type = c.recharge ? kParamRecharge : kParamET;
+    const std::string word = c.recharge ? "RCH" : "ET";
+    s.parameters = {{word + "_4", type, -4, 0.004}, {word + "_5", type, -5, 0.5}};
+    setPeriod(0, c.recharge ? kRechargeRate : kEtRate, c.rates);
+    if (!c.recharge) {
+      setPeriod(0, kEtSurface, {10.0, 10.0});
+      setPeriod(0, kEtDepth, {2.0, 2.0});
+    }
+    ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
+    const std::string sen = read("model.snn");
+    EXPECT_EQ(sen.substr(0, 2), std::to_string(c.listed.size()) + " ") << sen;
+    for (const std::string& name : c.listed) EXPECT_TRUE(has(sen, "\n" + name)) << name << "\n" << sen;
+    for (const std::string& name : c.absent) EXPECT_FALSE(has(sen, "\n" + name)) << name << "\n" << sen;
+  }
 }
 
 class HufFile : public ArealHufFiles {

@@ -219,6 +219,32 @@ TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
   EXPECT_NE(read("model.out").find("HK_7"), std::string::npos);
 }
 
+// A parameter whose key no cell holds has no definition in the LPF file, nor has a storage parameter
+// of a steady model: the SEN file leaves them out too, or the sensitivity process stops at the name
+// it cannot find (or at the storage arrays that are not there).
+TEST_F(ArealPackagesRun, ParametersOfNoCellsAndSteadyStorageAreLeftOutOfTheSensitivityRun) {
+  buildModel();
+  EMfSimulation& s = *mfSimulation();
+  s.steadyState = 1;
+  mfSetNumStressPeriods(1);
+  for (gridcellrec* c : ge3DGrid().cells)
+    if (c->i() <= kRows / 2) mfSetCellHorizontalConductivity(*mfCellRecord(c), -7.0);
+  EMf2kParam hk("HK_7", kParamHK, -7, 5.0), none("HK_8", kParamHK, -8, 3.0), ss("SS_3", kParamSS, -3, 1e-5);
+  hk.analyze = none.analyze = ss.analyze = true;
+  for (gridcellrec* c : ge3DGrid().cells)
+    if (c->i() <= kRows / 2) mfSetCellPrimaryStorage(*mfCellRecord(c), -3.0);
+  s.parameters = {hk, none, ss};
+  s.runMethod = kRunSensitivity;
+  s.SetRunMode(kRunSensitivity);
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  const std::string console = runSimulator(mf2k);
+  ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.glo");
+  EXPECT_EQ(read("model.snn").find("HK_8"), std::string::npos) << read("model.snn");
+  EXPECT_EQ(read("model.lpf").find("SS_3"), std::string::npos) << read("model.lpf");
+}
+
 // The model on two hydrogeologic units, one per layer, whose materials (HK 10 and 5) give the HUF
 // parameters; wetting is on, and only the convertible top layer takes it.
 void ArealPackagesRun::buildHufModel() {

@@ -63,6 +63,58 @@ TEST_F(EstimationFilesTest, AnHkParameterOnPartOfTheCellsListsItsCatchAll) {
   EXPECT_FALSE(has(all, "HK_999")) << all;
 }
 
+// The LPF file defines no parameter whose key lies in no active cell; MODFLOW-2000 stops at a SEN
+// line for a name it was not given, so those parameters get none.
+TEST_F(EstimationFilesTest, ParametersTheFlowPackageLeavesOutGetNoSensitivityLine) {
+  simulation(3, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.runMethod = kRunSensitivity;
+  for (auto [name, key] : {std::pair{"HK_7", -7}, {"HK_8", -8}, {"HK_9", -9}})
+    s.parameters.emplace_back(name, kParamHK, key, 3.0);
+  mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(1, 1, 1)), -7.0);
+  mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(1, 2, 1)), -8.0);
+  mfCellRecord(geGet3DCell(1, 2, 1))->ibound = 0;  // HK_8 only in an inactive cell, HK_9 nowhere
+  ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
+  const std::string sen = read("model.snn");
+  EXPECT_EQ(sen.substr(0, 20), "2 0 150 2          \n") << sen;
+  EXPECT_TRUE(has(sen, "\nHK_7 0 0 3.0 ")) << sen;
+  EXPECT_TRUE(has(sen, "\nHK_999 0 0 1.0 0.0 100.0 1.0\n")) << sen;
+  EXPECT_FALSE(has(sen, "\nHK_8 ") || has(sen, "\nHK_9 ")) << sen;
+}
+
+// Storage parameters scale nothing in a steady simulation, whose LPF file neither defines them nor
+// writes their arrays, and specific yield nothing in a confined layer: the SEN file names them (and
+// their catch-all) only where the LPF file defines them.
+TEST_F(EstimationFilesTest, StorageParametersAreListedOnlyWhereTheFlowPackageTakesThem) {
+  struct Case {
+    int type;
+    bool transient;
+    int laytyp;
+    bool listed;
+  };
+  const Case cases[] = {{kParamSS, false, 0, false}, {kParamSS, true, 0, true},   {kParamSY, false, 1, false},
+                        {kParamSY, true, 0, false},  {kParamSY, true, 1, true}};
+  for (const Case& c : cases) {
+    if (mfSimulation()) dropSimulation();
+    simulation(2, 1, 1, 1);
+    EMfSimulation& s = *mfSimulation();
+    s.runMethod = kRunSensitivity;
+    s.steadyState = c.transient ? 0 : 1;
+    mfModelData()->SetSteadyState(0, !c.transient);
+    mfBcfRecord()->layers[0].laytyp = c.laytyp;
+    const std::string word = c.type == kParamSS ? "SS" : "SY";
+    s.parameters.emplace_back(word + "_3", c.type, -3, 0.1);
+    const auto set = c.type == kParamSS ? mfSetCellPrimaryStorage : mfSetCellSecondaryStorage;
+    set(*mfCellRecord(geGet3DCell(1, 1, 1)), -3.0);
+    set(*mfCellRecord(geGet3DCell(1, 2, 1)), 0.2);
+    ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
+    const std::string sen = read("model.snn");
+    EXPECT_EQ(has(sen, "\n" + word + "_3 "), c.listed) << sen;
+    EXPECT_EQ(has(sen, "\n" + word + "_999 "), c.listed) << sen;
+    EXPECT_EQ(sen.substr(0, 2), c.listed ? "2 " : "0 ") << sen;
+  }
+}
+
 TEST_F(EstimationFilesTest, AFailedPesFileIsNamedAndTheLaterEstimationFilesAreNotWritten) {
   simulation(1, 1, 1, 1);
   EMfSimulation& s = *mfSimulation();

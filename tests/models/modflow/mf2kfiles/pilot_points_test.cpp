@@ -241,4 +241,22 @@ TEST_F(PilotPointsTest, TheSenFileListsEveryPointOnlyFreePointsSensitiveAndNumbe
       << sen;
 }
 
+// Points of a parameter whose key no active cell holds have no definition in the LPF file, nor in
+// the recharge file when no period holds the key: the SEN file names none of them.
+TEST_F(PilotPointsTest, PointsOfAParameterNoPackageDefinesGetNoSensitivityLines) {
+  for (pilotpackage package : {kLpf, kRch}) {
+    if (mfSimulation()) dropSimulation();
+    model(0);
+    ASSERT_NO_FATAL_FAILURE(fourPoints());
+    EMfSimulation& s = *mfSimulation();
+    s.runMethod = kRunSensitivity;
+    s.parameters = {pilotParameter(package)};
+    s.parameters.front().analyze = true;
+    ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
+    const std::string sen = read("model.snn");
+    EXPECT_EQ(sen.substr(0, 20), "0 0 150 0          \n") << package << "\n" << sen;
+    EXPECT_EQ(sen.find("\nsc"), std::string::npos) << package << "\n" << sen;
+  }
+}
+
 }  // namespace

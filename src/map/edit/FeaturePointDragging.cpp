@@ -161,6 +161,8 @@ int ewDragFeaturePoints(int ctrl, const Point3d* point, int, int) {
     observations.ReRead();
   }
   const bool collision = !declined && !feSettleMovedFeaturePoints(coverage, selected, saved);
+  // Back at their old places, the points take back the values found there, not the refused place's.
+  if (collision) observations.ReRead();
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   observations.RefreshPlots();

@@ -21,6 +21,10 @@ struct fpointrec;
 // main graphics window.
 int ewDragFeaturePoints(int ctrl, const Point3d* point, int window = 0, int control = -1);
 
+// The arcs that end at each of the nodes or hold each of the vertices take the label points of their
+// shapes, and the polygons on both sides of each their centres; free points need nothing.
+void feReshapeFeaturesAtPoints(coveragerec* coverage, const std::vector<fpointrec*>& moved);
+
 // The end of a move of feature points from their saved places, for any window that moves them: when
 // one landed on a free point or node that did not move, "Vertex already exists at that location." and
 // every point goes back (false); otherwise the arcs and polygons they belong to take their new shape.

@@ -33,9 +33,11 @@
 #include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageList.h"
 #include "map/features/PatchMeshing.h"
 #include "map/meshgen/MeshingPolygons.h"
+#include "map/features/PointInPolygon.h"
 #include "map/features/PointLists.h"
 #include "map/meshgen/MeshingCases.h"
 #include "platform/RecordingUserInterface.h"
@@ -449,6 +451,34 @@ TEST_F(MeshPolygonDialogTest, ANodeDroppedOnAFreePointGoesBackAndADropElsewhereS
   Drag(dialog, At(dialog, 10, 10), At(dialog, 12, 12));
   EXPECT_GT(d->x, 11.0);
   static_cast<QDialog&>(dialog).reject();
+}
+
+// The arc ids and polygon labels of the main window stand at these points; the save keys features by them.
+TEST_F(MeshPolygonDialogTest, CancelAfterANodeDragPutsTheArcAndPolygonLabelPointsBack) {
+  std::vector<std::pair<farcrec*, Point3d>> arcs;
+  for (farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next) {
+    feComputeArcLabelPoint(b.coverage, arc);
+    arcs.push_back({arc, arc->labelPoint});
+  }
+  std::vector<std::pair<fpolyrec*, Point3d>> polygons;
+  for (fpolyrec* polygon : {square, triangle}) {
+    feComputePolygonCentroid(polygon);
+    polygons.push_back({polygon, polygon->labelPoint});
+  }
+  CDlg2DMeshPoly dialog(square);
+  Open(dialog);
+  Drag(dialog, At(dialog, 10, 10), At(dialog, 12, 12));
+  ASSERT_GT(d->x, 11.0);
+  ASSERT_NE(triangle->labelPoint.x, polygons[1].second.x) << "the drop moved the neighbour's label too";
+  static_cast<QDialog&>(dialog).reject();
+  for (const auto& [arc, before] : arcs) {
+    EXPECT_EQ(arc->labelPoint.x, before.x) << "arc " << arc->id;
+    EXPECT_EQ(arc->labelPoint.y, before.y) << "arc " << arc->id;
+  }
+  for (const auto& [polygon, before] : polygons) {
+    EXPECT_EQ(polygon->labelPoint.x, before.x) << "polygon " << polygon->id;
+    EXPECT_EQ(polygon->labelPoint.y, before.y) << "polygon " << polygon->id;
+  }
 }
 
 TEST_F(MeshPolygonDialogTest, OkAndCancelLeaveNoNodeOrArcOfTheCoverageSelected) {

@@ -526,6 +526,11 @@ void CDlg2DMeshPolyBase::OnCancel() {
   if (fpolyrec* polygon = Polygon()) {
     for (farcrec* arc : meiPolygonArcs(polygon)) arc->distribution = 0;
     meiReapplyArcDistributions(m_coverage, polygon, m_savedArcPoints);
+    // A drag in the canvas moved the labels of the arcs and polygons at its point; they go back too.
+    std::vector<fpointrec*> points;
+    for (const farcrec* arc : meiPolygonArcs(polygon))
+      for (fpointrec* p : feGetArcFpoints(arc)) points.push_back(p);
+    feReshapeFeaturesAtPoints(m_coverage, points);
     size_t i = 0;
     for (farcsiderec* side = polygon->outside; side && i < m_savedSideOptions.size(); side = side->next, ++i)
       side->nodeOptions[0] = m_savedSideOptions[i][0], side->nodeOptions[1] = m_savedSideOptions[i][1];

@@ -481,6 +481,22 @@ TEST_F(MeshPolygonDialogTest, CancelAfterANodeDragPutsTheArcAndPolygonLabelPoint
   }
 }
 
+TEST_F(MeshPolygonDialogTest, OkLeavesTheLabelPointOfAnArcGivenAVertexOnItsNewShape) {
+  farcrec* bottom = square->outside->arc;
+  feComputeArcLabelPoint(b.coverage, bottom);
+  CDlg2DMeshPoly dialog(square);
+  Open(dialog);
+  Tool(dialog, T::kCreateVertex);
+  QTest::mouseClick(kitDialogItem(&dialog, T::kCanvas), Qt::LeftButton, {}, At(dialog, 5, 3));
+  ASSERT_EQ(feGetArcMpoints(bottom).size(), 6u) << "the vertex went into the bottom arc, off its line";
+  buttonOf(&dialog, IDC_KIT_OK)->click();
+  const Point3d kept = bottom->labelPoint;
+  feComputeArcLabelPoint(b.coverage, bottom);
+  EXPECT_EQ(kept.x, bottom->labelPoint.x);
+  EXPECT_EQ(kept.y, bottom->labelPoint.y);
+  EXPECT_GT(kept.y, 0.5);
+}
+
 TEST_F(MeshPolygonDialogTest, OkAndCancelLeaveNoNodeOrArcOfTheCoverageSelected) {
   for (const bool ok : {true, false}) {
     seToggleFeatureArc(right->id, false);

@@ -56,22 +56,6 @@ void updatePolygons(farcrec* arc) {
     if (side->polygon && side->polygon->id > 0) feComputePolygonCentroid(side->polygon);
 }
 
-// The arcs that end at each moved node or hold each moved vertex take their new shape.
-void updateArcs(coveragerec* coverage, const std::vector<fpointrec*>& moved) {
-  for (fpointrec* p : moved) {
-    if (p->type == 'p') continue;
-    std::vector<farcrec*> arcs;
-    if (p->info)
-      feGetArcsAtNode(nullptr, arcs, p);
-    else if (farcrec* arc = feFindArcOfVertex(coverage->arcs.head, p, false))
-      arcs.push_back(arc);
-    for (farcrec* arc : arcs) {
-      feComputeArcLabelPoint(coverage, arc);
-      updatePolygons(arc);
-    }
-  }
-}
-
 void place(fpointrec* p, const Point3d& at) { p->x = at.x, p->y = at.y, p->z = at.z; }
 
 // The moved points of a coverage with observations whose measurement holds current computed values:
@@ -109,10 +93,25 @@ class MovedObservations {
 
 }  // namespace
 
+void feReshapeFeaturesAtPoints(coveragerec* coverage, const std::vector<fpointrec*>& moved) {
+  for (fpointrec* p : moved) {
+    if (p->type == 'p') continue;
+    std::vector<farcrec*> arcs;
+    if (p->info)
+      feGetArcsAtNode(nullptr, arcs, p);
+    else if (farcrec* arc = feFindArcOfVertex(coverage->arcs.head, p, false))
+      arcs.push_back(arc);
+    for (farcrec* arc : arcs) {
+      feComputeArcLabelPoint(coverage, arc);
+      updatePolygons(arc);
+    }
+  }
+}
+
 bool feSettleMovedFeaturePoints(coveragerec* coverage, const std::vector<fpointrec*>& moved,
                                 const std::vector<Point3d>& saved) {
   if (!landsOnAnother(coverage, moved)) {
-    updateArcs(coverage, moved);
+    feReshapeFeaturesAtPoints(coverage, moved);
     return true;
   }
   for (std::size_t k = 0; k < moved.size() && k < saved.size(); ++k) place(moved[k], saved[k]);
@@ -161,6 +160,8 @@ int ewDragFeaturePoints(int ctrl, const Point3d* point, int, int) {
     observations.ReRead();
   }
   const bool collision = !declined && !feSettleMovedFeaturePoints(coverage, selected, saved);
+  // Back at their old places, the points take back the values found there, not the refused place's.
+  if (collision) observations.ReRead();
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   observations.RefreshPlots();

@@ -33,9 +33,11 @@
 #include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageList.h"
 #include "map/features/PatchMeshing.h"
 #include "map/meshgen/MeshingPolygons.h"
+#include "map/features/PointInPolygon.h"
 #include "map/features/PointLists.h"
 #include "map/meshgen/MeshingCases.h"
 #include "platform/RecordingUserInterface.h"
@@ -449,6 +451,50 @@ TEST_F(MeshPolygonDialogTest, ANodeDroppedOnAFreePointGoesBackAndADropElsewhereS
   Drag(dialog, At(dialog, 10, 10), At(dialog, 12, 12));
   EXPECT_GT(d->x, 11.0);
   static_cast<QDialog&>(dialog).reject();
+}
+
+// The arc ids and polygon labels of the main window stand at these points; the save keys features by them.
+TEST_F(MeshPolygonDialogTest, CancelAfterANodeDragPutsTheArcAndPolygonLabelPointsBack) {
+  std::vector<std::pair<farcrec*, Point3d>> arcs;
+  for (farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next) {
+    feComputeArcLabelPoint(b.coverage, arc);
+    arcs.push_back({arc, arc->labelPoint});
+  }
+  std::vector<std::pair<fpolyrec*, Point3d>> polygons;
+  for (fpolyrec* polygon : {square, triangle}) {
+    feComputePolygonCentroid(polygon);
+    polygons.push_back({polygon, polygon->labelPoint});
+  }
+  CDlg2DMeshPoly dialog(square);
+  Open(dialog);
+  Drag(dialog, At(dialog, 10, 10), At(dialog, 12, 12));
+  ASSERT_GT(d->x, 11.0);
+  ASSERT_NE(triangle->labelPoint.x, polygons[1].second.x) << "the drop moved the neighbour's label too";
+  static_cast<QDialog&>(dialog).reject();
+  for (const auto& [arc, before] : arcs) {
+    EXPECT_EQ(arc->labelPoint.x, before.x) << "arc " << arc->id;
+    EXPECT_EQ(arc->labelPoint.y, before.y) << "arc " << arc->id;
+  }
+  for (const auto& [polygon, before] : polygons) {
+    EXPECT_EQ(polygon->labelPoint.x, before.x) << "polygon " << polygon->id;
+    EXPECT_EQ(polygon->labelPoint.y, before.y) << "polygon " << polygon->id;
+  }
+}
+
+TEST_F(MeshPolygonDialogTest, OkLeavesTheLabelPointOfAnArcGivenAVertexOnItsNewShape) {
+  farcrec* bottom = square->outside->arc;
+  feComputeArcLabelPoint(b.coverage, bottom);
+  CDlg2DMeshPoly dialog(square);
+  Open(dialog);
+  Tool(dialog, T::kCreateVertex);
+  QTest::mouseClick(kitDialogItem(&dialog, T::kCanvas), Qt::LeftButton, {}, At(dialog, 5, 3));
+  ASSERT_EQ(feGetArcMpoints(bottom).size(), 6u) << "the vertex went into the bottom arc, off its line";
+  buttonOf(&dialog, IDC_KIT_OK)->click();
+  const Point3d kept = bottom->labelPoint;
+  feComputeArcLabelPoint(b.coverage, bottom);
+  EXPECT_EQ(kept.x, bottom->labelPoint.x);
+  EXPECT_EQ(kept.y, bottom->labelPoint.y);
+  EXPECT_GT(kept.y, 0.5);
 }
 
 TEST_F(MeshPolygonDialogTest, OkAndCancelLeaveNoNodeOrArcOfTheCoverageSelected) {

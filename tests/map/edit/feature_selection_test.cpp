@@ -552,6 +552,7 @@ TEST_F(FeatureSelectionTest, AMovedNodeReshapesEveryArcAtItAndBothPolygonsOfEach
 
 TEST_F(FeatureSelectionTest, MovedObservationPointsTakeTheirComputedValuesAndAskBeforeASolutionNoLongerFits) {
   fpointrec* point = b.Point('p', 1, 1);
+  b.Point('p', 5, 5);
   fcNewCoverageAtts(b.coverage);
   fcGetCoverageAtts(b.coverage)->SetObsTypes({"Head"});
   feToggleFeaturePointMark(b.coverage, point);
@@ -570,20 +571,23 @@ TEST_F(FeatureSelectionTest, MovedObservationPointsTakeTheirComputedValuesAndAsk
     std::vector<std::string> texts;
     std::vector<double> readAt;
     double x;
+    Point3d to{7, 1, 0};
+    int result = 0;
   } cases[] = {
       {0, "MODFLOW", true, {"Dragging points will invalidate the MODFLOW" + question}, {7}, 7},
       {0, "MODAEM", false, {"Dragging points will invalidate the MODAEM" + question}, {7, 1}, 1},
       {0, "MT3DMS", false, {}, {7}, 7},
       {-1, "MODFLOW", false, {}, {}, 7},
+      // Refused on the other point: back home, the value read there again, not the refused place's.
+      {0, "MT3DMS", false, {"Vertex already exists at that location."}, {5, 1}, 1, {5, 5, 0}, 1},
   };
   for (const Case& c : cases) {
-    point->x = 1;
+    point->x = 1, point->y = 1;
     current = {c.index, "Head", c.model};
     readAt.clear();
     ui.messages.clear();
     if (c.ok) ui.queueAnswer(1);
-    const Point3d to{7, 1, 0};
-    EXPECT_EQ(ewDragFeaturePoints(0, &to), 0) << c.model;
+    EXPECT_EQ(ewDragFeaturePoints(0, &c.to), c.result) << c.model;
     std::vector<std::string> texts;
     for (const MessageBoxRequest& m : ui.messages) texts.push_back(m.text);
     EXPECT_EQ(texts, c.texts) << c.model << " " << c.index;

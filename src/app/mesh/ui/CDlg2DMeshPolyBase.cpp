@@ -504,6 +504,7 @@ void CDlg2DMeshPolyBase::OnOK() {
     meiDemotePatchNeighbours(polygon, opened);
     // The neighbours' side counts loaded their options into shared nodes; this polygon's go back.
     meiPolygonNodeOptions(polygon, false);
+    PlaceLabels();
   }
   for (fpolyrec* polygon : m_polygons) {
     if (m_materialIndex >= 0) polygon->props.materialId = m_materialId;
@@ -517,6 +518,13 @@ void CDlg2DMeshPolyBase::OnOK() {
   EndDialog(1);
 }
 
+void CDlg2DMeshPolyBase::PlaceLabels() {
+  std::vector<fpointrec*> points;
+  for (const farcrec* arc : meiPolygonArcs(Polygon()))
+    for (fpointrec* p : feGetArcFpoints(arc)) points.push_back(p);
+  feReshapeFeaturesAtPoints(m_coverage, points);
+}
+
 void CDlg2DMeshPolyBase::OnCancel() {
   // Escape during a pan takes back the move, not the dialog's edits.
   if (m_pressed && m_tool == kPan) {
@@ -526,6 +534,7 @@ void CDlg2DMeshPolyBase::OnCancel() {
   if (fpolyrec* polygon = Polygon()) {
     for (farcrec* arc : meiPolygonArcs(polygon)) arc->distribution = 0;
     meiReapplyArcDistributions(m_coverage, polygon, m_savedArcPoints);
+    PlaceLabels();
     size_t i = 0;
     for (farcsiderec* side = polygon->outside; side && i < m_savedSideOptions.size(); side = side->next, ++i)
       side->nodeOptions[0] = m_savedSideOptions[i][0], side->nodeOptions[1] = m_savedSideOptions[i][1];

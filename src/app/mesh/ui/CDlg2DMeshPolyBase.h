@@ -98,6 +98,9 @@ class CDlg2DMeshPolyBase : public CDialogZELT {
   // The end node (nodes) or vertex of the polygon's arcs within the picking distance, else null.
   fpointrec* PointNear(int x, int y, bool nodes) const;
   void EndEdit();
+  // The arcs of the polygon, those at its nodes and the polygons beside them take the label points of
+  // the shapes the dialog leaves them in; the canvas edits move points without them.
+  void PlaceLabels();
 
   CCanvasWindowZELT* m_canvas = nullptr;
   CDialogToolBar* m_toolBar = nullptr;

@@ -159,11 +159,12 @@ bool myiSetUpMeshingPolygons(fpolyrec* polygon, int meshType, coveragerec* cover
   return true;
 }
 
-void myiSetMeshType(fpolyrec* polygon) {
+bool myiSetMeshType(fpolyrec* polygon) {
   state.meshType = polygon->props.meshType;
-  if (state.meshType != MESH_TESSELLATE_SIZED && state.meshType != MESH_PAVE_SIZED) return;
+  if (state.meshType != MESH_TESSELLATE_SIZED && state.meshType != MESH_PAVE_SIZED) return true;
   myiBindSizeValues(static_cast<const scatterrec*>(polygon->props.sources[0]),
                     const_cast<functionrec*>(static_cast<const functionrec*>(polygon->props.sources[2])));
+  return state.sizes != nullptr;
 }
 
 void myiComputeBoundarySizes() {

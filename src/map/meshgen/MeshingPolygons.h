@@ -66,8 +66,9 @@ MeshingPolygon& myiNewPoly(bool open, const std::vector<Point3d>& points);
 // The loops, interior features and refine hexagons of the polygon; a mesh type other than 9 is
 // given to every polygon of the coverage. False after "Each polygon must have at least three points.".
 bool myiSetUpMeshingPolygons(fpolyrec* polygon, int meshType, coveragerec* coverage);
-// The polygon's meshing type into the module; for the sized types its size dataset is bound.
-void myiSetMeshType(fpolyrec* polygon);
+// The polygon's meshing type into the module; for the sized types its size dataset is bound. False
+// when a sized type has no dataset that can be interpolated: there are then no sizes to mesh by.
+bool myiSetMeshType(fpolyrec* polygon);
 void myiComputeBoundarySizes();
 // The minimum and maximum of the bound size dataset, within the polygon's size limits when its first
 // size-bound flag is set; both at least 1e-6 and the maximum at least the minimum.

@@ -76,7 +76,11 @@ bool meiTessellatePolygon(fpolyrec* polygon, double bias, int typeOverride, mesh
   MeshingState& state = myiState();
   state.bias = bias < 0.0 ? polygon->props.factor : bias;
   meiBindSizeDataset(polygon->props);
-  myiSetMeshType(polygon);
+  // Without sizes the smallest size of all would fill the polygon.
+  if (!myiSetMeshType(polygon)) {
+    myiFreeMeshingPolygons();
+    return false;
+  }
   const int type = state.meshType;
   if (sized(type)) {
     myiSetSizeLimitsFromDataset(polygon);

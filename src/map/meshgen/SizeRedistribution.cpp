@@ -51,9 +51,11 @@ functionrec* sizeDataSet(const fpolyrec* p) {
   return const_cast<functionrec*>(static_cast<const functionrec*>(p->props.sources[2]));
 }
 
-void bindSizes(fpolyrec* p) {
-  myiSetMeshType(p);
+// False when the polygon's size dataset cannot be interpolated.
+bool bindSizes(fpolyrec* p) {
+  const bool bound = myiSetMeshType(p);
   myiSetSizeLimitsFromDataset(p);
+  return bound;
 }
 
 // The polygon's size dataset sampled along the arc, linear between the scatter points' triangles,
@@ -206,7 +208,7 @@ bool myiRedistributePolygonArcs() {
   if (shown) progress.Begin(text, 0.0);
   std::vector<const farcrec*> done;
   for (fpolyrec* p : marked) {
-    bindSizes(p);
+    if (!bindSizes(p)) return false;
     std::vector<const farcsiderec*> heads{p->outside};
     for (const finsidelooprec* hole = p->insideLoops; hole; hole = hole->next) heads.push_back(hole->sides);
     for (const farcsiderec* head : heads) {
@@ -219,8 +221,7 @@ bool myiRedistributePolygonArcs() {
         if (head == p->outside && other && other != p && other->outside && sizedType(other) &&
             meiSizeDatasetExists(other->props) &&
             other->props.sources[0] != p->props.sources[0] && other->props.sources[2] != p->props.sources[2]) {
-          bindSizes(other);
-          myiAveragePavingWeightArrays(profile, sampledSizes(arc, other));
+          if (bindSizes(other)) myiAveragePavingWeightArrays(profile, sampledSizes(arc, other));
           bindSizes(p);
         }
         if (!myiRedistSingleScalarArc(arc, profile)) return false;

@@ -1084,4 +1084,52 @@ TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
   }
 }
 
+// A size dataset on too few points to interpolate gives no sizes to follow: meshing is refused after
+// the interpolation's warning, where the smallest size of all would have filled the polygon.
+TEST_F(MeshGenTest, ASizeDatasetThatCannotBeInterpolatedIsRefused) {
+  for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
+    SCOPED_TRACE(type);
+    Fresh();
+    scResetScatterModule();
+    scatterrec* set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
+    for (const auto& [x, y] : {std::pair{-5.0, -5.0}, {15.0, 15.0}}) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = x, v->y = y;
+    }
+    EDataSetList::ScalarSteps steps;
+    steps.name = "size";
+    steps.values = {std::vector<float>(2, 2.0f)};
+    steps.minima = {2.0f};
+    steps.maxima = {2.0f};
+    functionrec* sizes = fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr);
+    ASSERT_NE(sizes, nullptr);
+    buildCase(b, meshingCases()[0], type, 1, 1.0);
+    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) {
+      for (int i = 0; i < 2; ++i) p->props.sources[i] = set;
+      for (int i = 2; i < 6; ++i) p->props.sources[i] = sizes;
+      p->props.switches[0] = 0;  // no size limits to fall back on
+    }
+    fpolyrec* polygon = b.coverage->polygons.head->next;
+    ASSERT_NE(polygon, nullptr);
+    meshrec scratch(3);
+    EXPECT_FALSE(meiTessellatePolygon(polygon, -1.0, 9, scratch, b.coverage));
+    EXPECT_EQ(scratch.elements.count, 0);
+    std::vector<int> vertices;
+    for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next)
+      vertices.push_back(CoverageBuilder::VertexCount(arc));
+    ui.messages.clear();
+    EXPECT_FALSE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    EXPECT_EQ(me2DMesh().elements.count, 0);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text.rfind("Sorry: At least ", 0), 0u) << "the interpolation says why";
+    EXPECT_EQ(ui.messages.back().text, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");
+    std::vector<int> after;
+    for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next)
+      after.push_back(CoverageBuilder::VertexCount(arc));
+    EXPECT_EQ(after, vertices) << "the arcs keep their vertices";
+    scResetScatterModule();
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/ObjectExport.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TextMenu.h"
 #include "data/tree/TreeEditing.h"
@@ -104,6 +105,35 @@ TEST_F(EditingTest, SameNamedNodesDroppedTogetherAllArrive) {
   EXPECT_EQ(childNames(folder), (std::vector<std::string>{"tin", "tin"}));
   EXPECT_EQ(TestObjectNode::objectsDeleted, 0);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// The time-step window lists the selection's steps anew each time it is let go; a drag of several
+// nodes holds it for the whole move, so the list is rebuilt once, after the last node has arrived.
+TEST_F(EditingTest, ADragOfSeveralNodesReloadsTheTimeStepWindowOnce) {
+  struct CountingWindow : TimeStepWindow {
+    void NotifyActiveChanged(ETreeItem*) override {
+      if (holds == 0) ++reloads;
+    }
+    void Hold(bool hold) override {
+      if (hold)
+        ++holds;
+      else if (holds > 0 && --holds == 0)
+        ++reloads;
+    }
+    bool ShowsDates() const override { return false; }
+    int holds = 0, reloads = 0;
+  } window;
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* folder = ptNewFolder(root, false);
+  std::vector<ETreeItem*> dragged;
+  for (const char* name : {"a", "b", "c"}) dragged.push_back(add<TestObjectNode>(root, TI_TIN, name));
+  ptTree().SetTimeStepWindow(&window);
+  const bool dropped = ptDropSelection(folder, dragged.front(), dragged);
+  ptTree().SetTimeStepWindow(nullptr);
+  ASSERT_TRUE(dropped);
+  EXPECT_EQ(childNames(folder), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(window.reloads, 1);
+  EXPECT_EQ(window.holds, 0);
 }
 
 TEST_F(EditingTest, DeletingASelectionWithAFolderAndItsChildDeletesEachOnce) {

@@ -157,13 +157,14 @@ bool ptDropSelection(ETreeItem* target, ETreeItem* dragged, const std::vector<ET
   const std::vector<ETreeItem*> moving = topmostOf(selection);
   for (ETreeItem* node : moving)
     if (!ptAskReplace(node, newParent, moving)) return false;
+  // Held for the whole move, so the time-step list is rebuilt once, for where the nodes end up.
   TimeStepWindow* timeSteps = ptTree().GetTimeStepWindow();
+  if (timeSteps) timeSteps->Hold(true);
   ETreeItem* after = into ? nullptr : target;
   for (ETreeItem* node : moving) {
-    if (timeSteps) timeSteps->Hold(true);
     moveOne(node, newParent, after, moving);
     after = node;
-    if (timeSteps) timeSteps->Hold(false);
   }
+  if (timeSteps) timeSteps->Hold(false);
   return true;
 }

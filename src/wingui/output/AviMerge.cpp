@@ -103,7 +103,10 @@ bool AviMerge::begin(const std::string& first, const std::string& second, const 
   format.scale = kMergeScale;
   format.rate = kMergeRate;
   format.quality = quality;
-  if (!output_.create(output, format)) return false;
+  if (!output_.create(output, format)) {
+    closeInputs();
+    return false;
+  }
   canvas_ = drBitmap{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, kWhite)};
   return true;
 }
@@ -119,7 +122,11 @@ bool AviMerge::drawFrame(int input, int frame, int x, int y) {
 bool AviMerge::writeFrame() { return output_.writeFrame(canvas_); }
 
 bool AviMerge::end() {
+  closeInputs();
+  return output_.close();
+}
+
+void AviMerge::closeInputs() {
   inputs_[0] = AviReader();
   inputs_[1] = AviReader();
-  return output_.close();
 }

@@ -48,6 +48,8 @@ class AviMerge {
   bool end();
 
  private:
+  void closeInputs();
+
   AviReader inputs_[2];
   AviWriter output_;
   drBitmap canvas_;

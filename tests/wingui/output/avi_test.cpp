@@ -263,6 +263,28 @@ TEST_F(AviTest, MergeIntoAnUnwritableFileSaysSo) {
   EXPECT_EQ(ui.messages[0].caption, "Error");
 }
 
+TEST_F(AviTest, StepwiseMergeOrdersTheInputsAndHoldsNoneAfterAFailedBegin) {
+  const std::string red = path("red.avi"), blue = path("blue.avi"), out = path("out.avi");
+  writeFile(red, 8, 8, 1, [](int) { return filled(8, 8, 0x00FF0000); });
+  writeFile(blue, 8, 8, 1, [](int) { return filled(8, 8, 0x000000FF); });
+  // Orders 0 and 2 keep the inputs as given; any other swaps them.
+  const struct {
+    int order;
+    uint32_t firstInput;
+  } cases[] = {{0, 0x00FF0000}, {2, 0x00FF0000}, {1, 0x000000FF}, {3, 0x000000FF}};
+  for (const auto& c : cases) {
+    AviMerge merge;
+    ASSERT_TRUE(merge.begin(red, blue, out, 8, 8, 10000, c.order)) << c.order;
+    ASSERT_TRUE(merge.drawFrame(0, 0, 0, 0)) << c.order;
+    EXPECT_EQ(pixelAt(merge.canvas(), 0, 0), avFromRGB555(avToRGB555(c.firstInput))) << c.order;
+    EXPECT_TRUE(merge.end()) << c.order;
+  }
+  AviMerge failed;
+  EXPECT_FALSE(failed.begin(red, blue, path("no/such/folder/out.avi"), 8, 8, 10000, 0));
+  EXPECT_FALSE(failed.drawFrame(0, 0, 0, 0));
+  EXPECT_FALSE(failed.drawFrame(1, 0, 0, 0));
+}
+
 // Notes whether the program counted as busy while each box was up.
 class BusyNotingRecorder : public RecordingUserInterface {
  public:

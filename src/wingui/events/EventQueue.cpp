@@ -117,11 +117,11 @@ int wnPostContextMenu(int window, int control, int x, int y) {
   return wnPostEventFields(WN_CONTEXT_MENU, window, control, x, y, 0, 0, 0, 0);
 }
 
-int wnPostMenuSelection(int popup, int item) {
+int wnPostMenuSelection(int popup, int item, bool forced) {
   wnEvent* event = wnNewEvent();
   event->code = WN_MENU_COMMAND;
   event->control = popup * 100 + item;
-  return wnPostEvent(event, false);
+  return wnPostEvent(event, forced);
 }
 
 wnEvent wnPopEvent() {

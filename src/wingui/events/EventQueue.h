@@ -22,9 +22,9 @@ int wnPostEventFields(int code, int window, int control, int x, int y, int butto
                       int doubleClick);
 // A forced context-menu event at a screen position.
 int wnPostContextMenu(int window, int control, int x, int y);
-// An unforced legacy menu command of pop-up index and item position (dropped unless the
-// application thread waits).
-int wnPostMenuSelection(int popup, int item);
+// A legacy menu command of pop-up index and item position. Unforced it is dropped unless the
+// application thread waits; forced it is queued for the thread's next wait.
+int wnPostMenuSelection(int popup, int item, bool forced = false);
 
 // The oldest record, blocking until there is one. Once the layer is closing it returns an all-zero
 // record and leaves the queue alone.

@@ -111,6 +111,18 @@ TEST_F(MainFrameTest, TheQuitQuestionComesOnlyForAModifiedProjectAndCancelKeepsT
   EXPECT_TRUE(wnIsStopped());
 }
 
+// Exit chosen in the moment the application thread's wait stops taking events (the frame has let
+// the command through, the queue no longer accepts) is kept for the next wait, not dropped.
+TEST_F(MainFrameTest, ExitChosenAsTheWaitStopsTakingEventsStillQuits) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  wnSetAccepting(false);
+  command(37440)->trigger();
+  wnSetAccepting(true);
+  EXPECT_TRUE(processUntil([this] { return closed; }, std::chrono::seconds(3))) << "the Exit request was lost";
+  EXPECT_TRUE(wnIsStopped());
+}
+
 // Work that leaves the display dirty is flushed when the loop wakes, and the coordinate bar's fields
 // are refreshed with it.
 TEST_F(MainFrameTest, FlushingADirtyDisplayRefreshesTheCoordinateBar) {

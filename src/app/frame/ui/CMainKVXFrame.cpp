@@ -287,7 +287,8 @@ void CMainKVXFrame::floatToolBar(QToolBar* bar, QPoint clientPoint) {
 }
 
 void CMainKVXFrame::registerFrameCommands() {
-  cmSetCommandHandler(kExit, [] { wnPostMenuSelection(0, kExitMenuItem); });
+  // Forced: a quit request chosen as the application thread's wait ends is kept for its next wait.
+  cmSetCommandHandler(kExit, [] { wnPostMenuSelection(0, kExitMenuItem, true); });
   cmSetCommandHandler(kPreferences, [this] { EditPreferences(-1, this); });
   SetPreferencesAppliedHook([this] { preferencesChanged(); });
   cmSetEnableRule(kPreferences, [] { return true; });

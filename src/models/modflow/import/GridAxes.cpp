@@ -1,6 +1,7 @@
 #include "models/modflow/import/GridAxes.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "base/text/PathParts.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridRenumber.h"
 #include "models/modflow/import/CardPaths.h"
 #include "models/modflow/import/CardTypes.h"
 
@@ -23,6 +25,12 @@ std::vector<double>* edgesOfCode(gridrec& grid, int code) {
     case 3: return &grid.edgesZ;
     default: return nullptr;
   }
+}
+
+int axisCode(const std::string& token) {
+  const int sign = token[0] == '+' ? 1 : -1;
+  const char axis = token.size() > 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(token[1]))) : ' ';
+  return sign * (axis == 'x' ? 1 : axis == 'y' ? 2 : 3);
 }
 
 std::array<int, 3> unitVector(int code) {
@@ -48,6 +56,24 @@ bool mfiIsGridRightHanded() {
   const std::array<int, 3> i = unitVector(grid.iAxis), j = unitVector(grid.jAxis), k = unitVector(grid.kAxis);
   const std::array<int, 3> cross{i[1] * j[2] - i[2] * j[1], i[2] * j[0] - i[0] * j[2], i[0] * j[1] - i[1] * j[0]};
   return cross == k;
+}
+
+void mfiReadIjkCard(std::string& line) {
+  int codes[3];
+  for (int& code : codes) {
+    std::string token;
+    if (!ioReadToken(line, token) || token.empty()) return;
+    code = axisCode(token);
+  }
+  const int a = std::abs(codes[0]), b = std::abs(codes[1]), c = std::abs(codes[2]);
+  if (a == b || a == c || b == c) return;
+  gridrec& grid = ge3DGrid();
+  const bool codesOfTheGrid = codes[0] == grid.iAxis && codes[1] == grid.jAxis && codes[2] == grid.kAxis;
+  if (grid.exists() && !codesOfTheGrid && !mfiIsGridRightHanded())
+    geRenumber3DGrid(codes[0], codes[1], -codes[2], grid.iAxis, grid.jAxis, grid.kAxis);
+  grid.iAxis = codes[0];
+  grid.jAxis = codes[1];
+  grid.kAxis = codes[2];
 }
 
 void mfiSetGridExtentsFromEdges() {

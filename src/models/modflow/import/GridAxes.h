@@ -1,7 +1,7 @@
 #pragma once
-// The 3D grid's axes as the MODFLOW-88/96 importers build them: cell widths added along the I, J or K
-// direction, the handedness of the axis assignment, and the check that a super file's grid fits the
-// current grid.
+// The 3D grid's axes as the super-file importers build them: cell widths added along the I, J or K
+// direction, the handedness of the axis assignment and the IJK card, and the check that a super
+// file's grid fits the current grid.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,11 @@
 std::vector<double>* mfiAddGridAxisWidth(int axis, int index, double width);
 // True when the cross product of the I and J directions is the K direction.
 bool mfiIsGridRightHanded();
+// A super file's IJK card: three tokens, each a sign (plus only for "+") and an axis letter (x, y,
+// anything else z), that become the grid's codes. A left-handed grid is first renumbered to the
+// card's I, J and minus K, unless the card repeats the grid's codes: what was read under them stays
+// where it was read. A card short of three tokens or naming an axis twice is passed over.
+void mfiReadIjkCard(std::string& line);
 // The grid lengths from the last edge of each axis, and its rotation matrices rebuilt.
 void mfiSetGridExtentsFromEdges();
 // True when the rows, columns and layers of the super file's basic package equal the 3D grid's, or

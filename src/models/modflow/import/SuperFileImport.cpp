@@ -1,7 +1,6 @@
 #include "models/modflow/import/SuperFileImport.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -19,7 +18,6 @@
 #include "data/tree/TreeKinds.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "geom/grid/GridRenumber.h"
 #include "geom/grid/TrueLayers.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
@@ -354,24 +352,6 @@ struct OutputFile {
   bool given = false;
 };
 
-bool readIjk(std::string& line) {
-  int codes[3] = {0, 0, 0};
-  for (int& code : codes) {
-    std::string token;
-    if (!ioReadToken(line, token) || token.empty()) return false;
-    const bool negative = token[0] == '-';
-    const char axis = static_cast<char>(std::tolower(static_cast<unsigned char>(token.back())));
-    code = (axis == 'x' ? 1 : axis == 'y' ? 2 : 3) * (negative ? -1 : 1);
-  }
-  gridrec& grid = ge3DGrid();
-  if (grid.exists() && !mfiIsGridRightHanded())
-    geRenumber3DGrid(grid.iAxis, grid.jAxis, -grid.kAxis, grid.iAxis, grid.jAxis, grid.kAxis);
-  grid.iAxis = codes[0];
-  grid.jAxis = codes[1];
-  grid.kAxis = codes[2];
-  return true;
-}
-
 // The layer thicknesses along K: one for all layers (flag 0) or one per layer, ten a line.
 void readLayers(std::string& line, std::FILE* file) {
   int flag = 0;
@@ -508,7 +488,7 @@ bool mfiImportSuperFile(const std::string& path) {
         ended = result == PackageCards::Result::EndImport;
       }
     } else if (type == kCardIjk) {
-      readIjk(line);
+      mfiReadIjkCard(line);
     } else if (type == kCardOrigin) {
       gridrec& grid = ge3DGrid();
       double x = 0.0, y = 0.0, z = 0.0;

@@ -494,3 +494,43 @@ TEST_F(SuperFileImport, MutatedAndTruncatedFilesNeverCrash) {
   mfConvergence() = {};
   SUCCEED();
 }
+
+// The IJK card after the basic package: the orientation the model was read under keeps every value in
+// its layer; a card that names no three distinct axes leaves the grid's orientation alone.
+TEST_F(SuperFileImport, AnIjkCardAfterTheBasicPackage) {
+  write("model.bas", basicFile());
+  write("model.bcf", kBcfFile);
+  const struct {
+    const char* card;
+    int codes[3];
+  } cases[] = {
+      {"IJK -y +x -z", {-2, 1, -3}},  // the grid's own orientation
+      {"IJK -Y +X -Z", {-2, 1, -3}},  // letters in either case
+      {"IJK +x +y +z", {1, 2, 3}},
+      {"IJK -y +y -z", {-2, 1, -3}},  // y twice
+      {"IJK x y z", {-2, 1, -3}},     // no sign character: each reads as minus z
+      {"IJK -y +x", {-2, 1, -3}},     // a token short
+  };
+  for (const auto& c : cases) {
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+    ge3DGrid().iAxis = -2, ge3DGrid().jAxis = 1, ge3DGrid().kAxis = -3;
+    write("model.mfs", std::string("MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nLAYER 0 1\n") + c.card + "\n");
+    ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << c.card << messages();
+    EXPECT_EQ(ge3DGrid().iAxis, c.codes[0]) << c.card;
+    EXPECT_EQ(ge3DGrid().jAxis, c.codes[1]) << c.card;
+    EXPECT_EQ(ge3DGrid().kAxis, c.codes[2]) << c.card;
+    if (c.codes[0] != -2 || c.codes[1] != 1 || c.codes[2] != -3) continue;
+    // Layer 2 of the basic package holds the inactive cells and the varying heads.
+    std::vector<int32_t> ibound;
+    std::vector<double> heads;
+    mfGetCellIboundVector(ibound);
+    mfGetCellRealValues(kArrayStartingHeads, heads);
+    ASSERT_EQ(ibound.size(), 24u) << c.card;
+    ASSERT_EQ(heads.size(), 24u) << c.card;
+    EXPECT_EQ(ibound[15], -1) << c.card;
+    EXPECT_EQ(ibound[17], 0) << c.card;
+    EXPECT_DOUBLE_EQ(heads[0], 100.0) << c.card;
+    EXPECT_DOUBLE_EQ(heads[17], 95.0) << c.card;
+  }
+}

@@ -16,7 +16,6 @@
 #include "data/materials/MaterialRecords.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "geom/grid/GridRenumber.h"
 #include "geom/grid/TrueLayers.h"
 #include "geom/grid/matsets/MaterialSets.h"
 #include "models/modflow/griddata/ModflowGridData.h"
@@ -68,30 +67,6 @@ void readMaterialCard(const materialcard& card, std::string& line) {
   for (int i = 0; i < mlGetNumMaterials(); ++i)
     if (materialrec* material = mlGetMaterialByIndex(i); material && material->id == id)
       setMaterialValue(*material, card, flag, value);
-}
-
-int axisCode(const std::string& token) {
-  const int sign = !token.empty() && token[0] == '+' ? 1 : -1;
-  const char axis = token.size() > 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(token[1]))) : ' ';
-  return sign * (axis == 'x' ? 1 : axis == 'y' ? 2 : 3);
-}
-
-void readIjk(std::string& line) {
-  int codes[3];
-  for (int& code : codes) {
-    std::string token;
-    if (!ioReadToken(line, token)) return;
-    code = axisCode(token);
-  }
-  gridrec& grid = ge3DGrid();
-  // The project's own save writes the codes its grid has, in that grid's order: renumbering it
-  // would only shuffle the records and drop the grid's datasets.
-  const bool codesOfTheGrid = codes[0] == grid.iAxis && codes[1] == grid.jAxis && codes[2] == grid.kAxis;
-  if (grid.exists() && !codesOfTheGrid && !mfiIsGridRightHanded())
-    geRenumber3DGrid(codes[0], codes[1], -codes[2], grid.iAxis, grid.jAxis, grid.kAxis);
-  grid.iAxis = codes[0];
-  grid.jAxis = codes[1];
-  grid.kAxis = codes[2];
 }
 
 // One thickness for every layer (flag 0), or one per layer, ten to a line.
@@ -269,7 +244,7 @@ bool mfImportMF2KSuperFile(const std::string& path) {
     } else if (const auto setting = settingCards().find(card); setting != settingCards().end()) {
       if (mfSimulation()) setting->second(line, *mfSimulation());
     } else if (card == "IJK") {
-      readIjk(line);
+      mfiReadIjkCard(line);
     } else if (card == "ORIG") {
       readValue(line, grid.originX);
       readValue(line, grid.originY);

@@ -357,6 +357,12 @@ TEST_F(PackageImport, IjkStoresTheNumberingAfterRenumberingALeftHandedGrid) {
   EXPECT_EQ(ge3DGrid().iAxis, 1);
   EXPECT_EQ(ge3DGrid().jAxis, 2);
   EXPECT_EQ(ge3DGrid().kAxis, 3);
+
+  write("u.mfs", "MF2KSUP\nIJK -y +y -z\n");  // y twice: no orientation
+  mfImportModflowFile(path("u.mfs"));
+  EXPECT_EQ(ge3DGrid().iAxis, 1);
+  EXPECT_EQ(ge3DGrid().jAxis, 2);
+  EXPECT_EQ(ge3DGrid().kAxis, 3);
 }
 
 TEST_F(PackageImport, LayerThicknessesOfTheirOwnLine) {

@@ -27,6 +27,10 @@ class MaterialGroupTest : public ::testing::Test {
   void writeFile(const std::vector<std::pair<int, std::string>>& materials) {
     mlClearMaterials();
     for (const auto& [id, name] : materials) mlGetMaterialById(id)->name = name;
+    writeHeldMaterials();
+  }
+  // The materials the list holds now written by the group writer; the list is emptied after.
+  void writeHeldMaterials() {
     hid_t file = -1, group = -1;
     ASSERT_GE(xfCreateFile(path.c_str(), &file, true), 0);
     zqCreateGenericGroup(file, "Material", &group);
@@ -92,13 +96,7 @@ TEST_F(MaterialGroupTest, ColourPatternAndModflowValuesComeBackAsSaved) {
   saved.horizK = 1.5, saved.vertK = 0.25, saved.horizAnisotropy = 2, saved.vertAnisotropy = 4;
   saved.specificStorage = 1e-5, saved.specificYield = 0.3, saved.longDispersivity = 12, saved.porosity = 0.35;
   const modflowmatrec expected = saved;
-  hid_t file = -1, group = -1;
-  ASSERT_GE(xfCreateFile(path.c_str(), &file, true), 0);
-  zqCreateGenericGroup(file, "Material", &group);
-  EXPECT_TRUE(daiWriteHdf5Materials(group, -1));
-  H5Gclose(group);
-  xfCloseFile(file);
-  mlClearMaterials();
+  ASSERT_NO_FATAL_FAILURE(writeHeldMaterials());
 
   EXPECT_TRUE(readFile(false));
   const materialrec* read = mlFindMaterialById(3);

@@ -115,6 +115,17 @@ class Mf2kPackageSetRun : public ModflowFixture {
     std::ifstream in(folder / name);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
+  // The heads of the run's first step, by cell id, read back through the solution reader.
+  void readHeads(std::vector<double>& values) const {
+    std::FILE* heads = std::fopen((folder / "model.hed").c_str(), "rb");
+    ASSERT_NE(heads, nullptr);
+    functionrec* dataset = mfReadModflowScalarFile(heads, "model.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
+    std::fclose(heads);
+    ASSERT_NE(dataset, nullptr);
+    std::vector<unsigned char> active;
+    EXPECT_TRUE(dataset->GetScalarValuesDouble(0, values, active));
+    fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+  }
   static constexpr int kSlabColumns = 10;
   std::filesystem::path folder;
 };
@@ -128,14 +139,8 @@ TEST_F(Mf2kPackageSetRun, SteadyLpfPcgModelFromNewSimulation) {
   const std::string output = runSimulator(mf2k, folder, "model.mfn");
   ASSERT_NE(output.find("Normal termination of MODFLOW-2000"), std::string::npos) << output;
   EXPECT_TRUE(std::filesystem::exists(folder / "model.hff"));  // the link file's flow file, named as the writer said
-  std::FILE* heads = std::fopen((folder / "model.hed").c_str(), "rb");
-  ASSERT_NE(heads, nullptr);
-  functionrec* dataset = mfReadModflowScalarFile(heads, "model.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
-  std::fclose(heads);
-  ASSERT_NE(dataset, nullptr);
   std::vector<double> values;
-  std::vector<unsigned char> active;
-  ASSERT_TRUE(dataset->GetScalarValuesDouble(0, values, active));
+  ASSERT_NO_FATAL_FAILURE(readHeads(values));
   ASSERT_EQ(values.size(), 200u);
   for (const gridcellrec* cell : ge3DGrid().cells) {
     const double head = values[cell->id() - 1];
@@ -148,7 +153,6 @@ TEST_F(Mf2kPackageSetRun, SteadyLpfPcgModelFromNewSimulation) {
     // Steady flow between the two fixed heads is linear along the rows.
     EXPECT_NEAR(head, 10.0 * (kSlabColumns - cell->j()) / (kSlabColumns - 1), 1e-3) << cell->id();
   }
-  fnDeleteFunction(ge3DGrid().scalarData, &dataset);
 }
 
 // With "Save arrays using binary files" the layers that vary (IBOUND, starting heads) go to side
@@ -162,17 +166,10 @@ TEST_F(Mf2kPackageSetRun, BinaryArraySideFilesAreReadByTheSimulator) {
   ASSERT_NE(read("model.ba6").find("(binary)"), std::string::npos) << read("model.ba6");
   const std::string output = runSimulator(mf2k, folder, "model.mfn");
   ASSERT_NE(output.find("Normal termination of MODFLOW-2000"), std::string::npos) << output;
-  std::FILE* heads = std::fopen((folder / "model.hed").c_str(), "rb");
-  ASSERT_NE(heads, nullptr);
-  functionrec* dataset = mfReadModflowScalarFile(heads, "model.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
-  std::fclose(heads);
-  ASSERT_NE(dataset, nullptr);
   std::vector<double> values;
-  std::vector<unsigned char> active;
-  ASSERT_TRUE(dataset->GetScalarValuesDouble(0, values, active));
+  ASSERT_NO_FATAL_FAILURE(readHeads(values));
   for (const gridcellrec* cell : ge3DGrid().cells)
     EXPECT_NEAR(values[cell->id() - 1], 10.0 * (kSlabColumns - cell->j()) / (kSlabColumns - 1), 1e-3) << cell->id();
-  fnDeleteFunction(ge3DGrid().scalarData, &dataset);
 }
 
 // The barrier package switched on with no barrier in it: no HFB6 file, none listed, and the simulator

@@ -82,6 +82,15 @@ class ModpathFiles : public ModflowFixture {
     ui.messages.clear();
   }
   // n particles at fractions of cell (row, column, layer) into the active set.
+  // Two transient stress periods of length 10 with two time steps each.
+  static void twoTransientPeriods() {
+    mfSetNumStressPeriods(2);
+    for (int i = 0; i < 2; ++i) {
+      mfstressperiodrec r;
+      r.length = 10.0, r.numTimeSteps = 2, r.steadyState = 0;
+      mfSetStressPeriod(i, kCallerModflow, r);
+    }
+  }
   static void particlesIn(int row, int column, int layer, int n) {
     EParticles& p = mpModflowParticles();
     if (p.GetNumSets() == 0) p.NewSet(false, true);

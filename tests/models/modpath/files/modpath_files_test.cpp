@@ -225,12 +225,7 @@ TEST_F(ModpathFiles, NamesWithABlankAreQuotedAndReadBackWhole) {
 
 TEST_F(ModpathFiles, TransientSetRoundTripsThroughItsResponseFile) {
   model(true);
-  mfSetNumStressPeriods(2);
-  for (int i = 0; i < 2; ++i) {
-    mfstressperiodrec r;
-    r.length = 10.0, r.numTimeSteps = 2, r.steadyState = 0;
-    mfSetStressPeriod(i, kCallerModflow, r);
-  }
+  twoTransientPeriods();
   particlesIn(3, 4, 1, 8);
   particlesIn(6, 7, 2, 8);
   EParticles& p = mpModflowParticles();
@@ -294,12 +289,7 @@ TEST_F(ModpathFiles, TransientSetRoundTripsThroughItsResponseFile) {
 // by stress period and step does.
 TEST_F(ModpathFiles, AReferenceTimeOfSimulationTimeReleasesTheSetThere) {
   model(true);
-  mfSetNumStressPeriods(2);
-  for (int i = 0; i < 2; ++i) {
-    mfstressperiodrec r;
-    r.length = 10.0, r.numTimeSteps = 2, r.steadyState = 0;
-    mfSetStressPeriod(i, kCallerModflow, r);
-  }
+  twoTransientPeriods();
   particlesIn(3, 4, 1, 1);
   ASSERT_EQ(mpWriteModpathFiles(), 1);
   std::string text = read(rsp());

@@ -23,6 +23,20 @@ QRect layoutRect(const CustomDialogHeader& header, QSize extent) {
   return QRect(left, top, right - left, bottom - top);
 }
 
+// The MDI child's frame by the resource's frame code: 1 a caption with the system menu (and so the
+// close box) and the minimize box, 2 a caption with the minimize box, 3 a caption alone; 0, 4 and any
+// other code no frame at all.
+Qt::WindowFlags mdiFrameFlags(int code) {
+  const Qt::WindowFlags caption = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  switch (code) {
+    case 1:
+      return caption | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    case 2: return caption | Qt::WindowMinimizeButtonHint;
+    case 3: return caption;
+    default: return Qt::SubWindow | Qt::FramelessWindowHint;
+  }
+}
+
 }  // namespace
 
 LegacyWindow* LegacyDialogFactory::createGraphicsWindow(int number, const std::string& title) {
@@ -44,6 +58,7 @@ LegacyWindow* LegacyDialogFactory::createCustomDialog(int number) {
   if (header->isMdiChild() && m_area) {
     auto* dialog = new LegacyMdiDialogWindow(number, m_area);
     dialog->setWindowTitle(title);
+    dialog->subWindow()->setWindowFlags(mdiFrameFlags(header->frameStyle));
     // The resource places the child window; the dialog is its client area.
     const QRect placed = layoutRect(*header, m_area->viewport()->size());
     dialog->subWindow()->setGeometry(placed);

@@ -144,6 +144,40 @@ TEST_F(LegacyDialogFactoryGui, EditsSitLowerByAThirdOfHowMuchTallerTheSystemFont
   EXPECT_EQ(controlOf<LegacyEdit>(kMdiDialog, kEditItem)->y(), 5 + offset) << "moved down once, however often";
 }
 
+// The frame code at byte 16 decides the MDI child's frame: none, or a caption with or without the
+// system menu (and its close box) and the minimize box; no code gives a maximize box.
+TEST_F(LegacyDialogFactoryGui, TheFrameCodeShapesTheMdiChildsFrame) {
+  struct Case {
+    int code;
+    bool frameless, title, systemMenu, minimize;
+  };
+  const Case cases[] = {
+      {0, true, false, false, false},  {1, false, true, true, true},   {2, false, true, false, true},
+      {3, false, true, false, false},  {4, true, false, false, false}, {7, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    std::vector<std::uint8_t> bytes = resource(10, 210, 20, 320, 0, kMdiPlacement, 700, kEditType, "Levels");
+    put16(bytes, 16, c.code);
+    wnAddResource("CUSTOMDIALOG", 1000 + kMdiDialog, bytes);
+    wnAddResource("EDITTEXT", 700, resource(5, 25, 5, 20005, kEditItem, 0, kCustomChainEnd, 0, ""));
+    windowrec* record = wnGetWindowRecord(kMdiDialog, true, true);
+    ASSERT_NE(record, nullptr);
+    auto* dialog = dynamic_cast<LegacyMdiDialogWindow*>(record->window);
+    ASSERT_NE(dialog, nullptr);
+    const Qt::WindowFlags flags = dialog->subWindow()->windowFlags();
+    EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.frameless);
+    EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), c.title);
+    EXPECT_EQ(flags.testFlag(Qt::WindowSystemMenuHint), c.systemMenu);
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.systemMenu);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog->subWindow()->geometry(), QRect(20, 10, 300, 200));
+    ASSERT_EQ(wnDestroyWindowRecord(record), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(LegacyDialogFactoryGui, OtherPlacementsEmbedTheDialogInTheFrame) {
   addCustomDialog(kEmbedded, 0, 20010);
   windowrec* record = wnGetWindowRecord(kEmbedded, true, true);

@@ -25,14 +25,12 @@ std::string lowerExtension(const std::string& path) {
   return ext;
 }
 
-bool startsWithSc(const std::string& name) {
-  return name.size() > 2 && std::tolower(static_cast<unsigned char>(name[0])) == 's' &&
-         std::tolower(static_cast<unsigned char>(name[1])) == 'c';
-}
-
-// "sc%dv%d": the scatter index and the point number.
+// "sc%dv%d": the scatter index and the point number. Only this form names a pilot point, so a
+// parameter whose own name begins with "sc" keeps its value.
 bool pilotPointName(const std::string& name, int& index, int& point) {
-  if (!startsWithSc(name)) return false;
+  if (name.size() <= 2 || std::tolower(static_cast<unsigned char>(name[0])) != 's' ||
+      std::tolower(static_cast<unsigned char>(name[1])) != 'c')
+    return false;
   char v = 0;
   int used = 0;
   return std::sscanf(name.c_str() + 2, "%d%c%d%n", &index, &v, &point, &used) == 3 && (v == 'v' || v == 'V') &&
@@ -91,9 +89,8 @@ bool mfReadOptimalValues(const std::string& path, mfparameterlist& parameters, m
   if (ext == "_pa") readPa(file.get(), values);
   for (const namedvalue& v : values) {
     int index = 0, point = 0;
-    if (startsWithSc(v.name)) {
-      auto table = tables.end();
-      if (pilotPointName(v.name, index, point)) table = tables.find(index);
+    if (pilotPointName(v.name, index, point)) {
+      const auto table = tables.find(index);
       if (table != tables.end() && point >= 1 && point <= static_cast<int>(table->second.size()))
         table->second[static_cast<size_t>(point) - 1] = static_cast<float>(v.value);
       continue;

@@ -66,6 +66,26 @@ TEST_F(OptimalValuesTest, PaBlocksTakeTheLineBeforeTheNextBlockAndTheLastLine) {
   EXPECT_EQ(tables[2][1], 0.25f);
 }
 
+// Only names of the pilot-point form are pilot points: a parameter whose own name begins with "sc"
+// still takes its value, from either file.
+TEST_F(OptimalValuesTest, ParametersWhoseNamesBeginWithScAreTaken) {
+  list.push_back({"SCOND_1", kParamHK, -3, 1.0});
+  list.push_back({"Sc2", kParamHK, -4, 1.0});
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {{"sc.par", "single point\nscond_1 0.5 1 0\nsc2 0.25 1 0\nsc2v1 0.75 1 0\n"},
+               {"sc._pa", "PARAMETER: SCOND_1\n  1 0.5\nPARAMETER: Sc2\n  1 0.25\nPARAMETER: sc2v1\n  1 0.75\n"}};
+  for (const auto& c : cases) {
+    for (const char* name : {"SCOND_1", "Sc2"}) EMf2kParam::FindByName(list, name)->startValue = 1.0;
+    tables[2].assign(3, 0.0f);
+    ASSERT_TRUE(mfReadOptimalValues(write(c.name, c.text), list, tables, error)) << c.name;
+    EXPECT_EQ(start("SCOND_1"), 0.5) << c.name;
+    EXPECT_EQ(start("Sc2"), 0.25) << c.name;
+    EXPECT_EQ(tables[2][0], 0.75f) << c.name;
+  }
+}
+
 TEST_F(OptimalValuesTest, AnotherExtensionReadsNothing) {
   const std::string path = write("opt.txt", "header\nhk_1 12.5\n");
   EXPECT_TRUE(mfReadOptimalValues(path, list, tables, error));

@@ -96,10 +96,18 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
     const auto size = std::filesystem::file_size(entry.fileName, error);
     if (!error) progress.totalSize += static_cast<double>(size);
   }
-  const bool list = mfHasNameFileEntry(table, "LIST"), global = mfHasNameFileEntry(table, "GLOBAL"), lmt6 = mfHasNameFileEntry(table, "LMT6");
+  // The name file written later lists these files again by the same switches, whichever importer read it.
+  const auto takeSwitches = [&table, this] {
+    listOutputFile = mfHasNameFileEntry(table, "LIST");
+    if (mfoutputrec* output = mfPackages().output.get()) {
+      output->globalOutput = mfHasNameFileEntry(table, "GLOBAL") ? 1 : 0;
+      output->transportLinkFile = mfHasNameFileEntry(table, "LMT6") ? 1 : 0;
+    }
+  };
   if (!mfHasNameFileEntry(table, "DIS")) {
     mfResetImportProgress();
     if (!mfiImportNameFile(path, folder)) throw ioError("Error reading old file format.");
+    takeSwitches();
     return true;
   }
   installSolverReaders(table);
@@ -141,11 +149,7 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
       throw ioError(step.failure);
     }
   ReadMNWEntry(table);
-  listOutputFile = list;
-  if (mfoutputrec* output = mfPackages().output.get()) {
-    output->globalOutput = global ? 1 : 0;
-    output->transportLinkFile = lmt6 ? 1 : 0;
-  }
+  takeSwitches();
   mfResetImportProgress();
   return true;
 }

@@ -180,6 +180,32 @@ TEST_F(NameFileImport, AnOlderNameFileGoesToTheOlderImporter) {
   EXPECT_EQ(messages().find("Error reading"), std::string::npos) << messages();
 }
 
+// The LIST, GLOBAL and LMT6 lines of an older name file set the simulation's switches as those of
+// a MODFLOW-2000 one do, so that the name file written later lists the same files.
+TEST_F(NameFileImport, AnOlderNameFileSetsTheListingAndLinkSwitches) {
+  const struct {
+    const char* lines;
+    bool list;
+    int global, link;
+  } cases[] = {
+      {"", false, 0, 0},
+      {"list 6 model.lst\nGLOBAL 5 model.glo\nLMT6 7 model.lmt\n", true, 1, 1},
+  };
+  for (const auto& c : cases) {
+    reset();
+    for (const auto& [name, text] : mf96SmallSet()) write(name, text);
+    write("model.oc", "         0         0        30         0\n         0         1         0         0\n"
+                      "         0         0         1         0\n");
+    write("model.nam", std::string(c.lines) + "BAS 1 model.bas\nBCF 11 model.bcf\nWEL 2 model.wel\nOC 22 model.oc\n");
+    mfImportModflowFile(path("model.nam"));
+    ASSERT_NE(mfSimulation(), nullptr) << messages();
+    ASSERT_NE(mfPackages().output, nullptr);
+    EXPECT_EQ(mfSimulation()->listOutputFile, c.list) << c.lines;
+    EXPECT_EQ(mfPackages().output->globalOutput, c.global) << c.lines;
+    EXPECT_EQ(mfPackages().output->transportLinkFile, c.link) << c.lines;
+  }
+}
+
 TEST_F(NameFileImport, SuperFilesRouteByTheirFirstToken) {
   writeAll();
   write("a.MFS", "MF2KSUP\nNAME 99 m.mfn\nORIG 100.0 200.0 0.0\n");

@@ -240,6 +240,63 @@ TEST_F(DataSetItemsTest, SplittingAFolderVectorPutsXYZAtTheObject) {
   EXPECT_EQ(z->GetTimestepMax(1), 6);
 }
 
+// Two TINs, each with its own dataset lists; the registered TIN owner is the active one.
+class FakeTinNode : public ETreeItemKVX {
+ public:
+  explicit FakeTinNode(ListOwner& lists) : ETreeItemKVX(TI_TIN), owner(lists) {}
+  bool IsRoot() const override { return true; }
+  void MakeActive() override { fnSetDataSetOwner(OBJECT_TIN, &owner); }
+  void GetCounts(int& values, int& cells) const override { values = cells = 2; }
+  static bool IsActive(ETreeItem* node) {
+    auto* tin = dynamic_cast<FakeTinNode*>(node);
+    return tin && fnGetDataSetOwner(OBJECT_TIN) == &tin->owner;
+  }
+  ListOwner& owner;
+};
+
+// Splitting a vector dataset of a TIN that is not the active one: the three scalar datasets belong
+// to that TIN, beside the vector dataset, and not to the active TIN.
+TEST_F(DataSetItemsTest, SplittingAVectorOfAnInactiveTinPutsXYZIntoThatTin) {
+  ptSetCurrentObjectTest(TI_TIN, FakeTinNode::IsActive);
+  ListOwner first, second;
+  // The tree's nodes and both TINs' datasets go before the TINs, whatever the test's outcome.
+  struct Cleanup {
+    ListOwner* tins[2];
+    ~Cleanup() {
+      ptResetTree();
+      for (ListOwner* o : tins) {
+        fnDeleteFunctionList(o->scalars);
+        fnDeleteFunctionList(o->vectors);
+      }
+    }
+  } cleanup{{&first, &second}};
+  ETreeItem* tins = ptGetOrCreateRootItem(ptGetRootIndex(MK_TIN));
+  ETreeItem* firstNode = ptInsertItem(tins, std::make_unique<FakeTinNode>(first), false, nullptr);
+  ETreeItem* secondNode = ptInsertItem(tins, std::make_unique<FakeTinNode>(second), false, nullptr);
+  secondNode->MakeActive();
+  VectorSteps s;
+  s.name = "v";
+  s.nc = 2;
+  s.values.push_back({{1, 0, 0}, {0, 2, 3}});
+  s.times.push_back(0.0);
+  s.minima.push_back(1);
+  s.maxima.push_back(4);
+  functionrec* v = fnNewFunctionToVectorList(&second.vectors, MK_TIN, s, secondNode, pool.Make(true), nullptr);
+  ASSERT_NE(v, nullptr);
+  firstNode->MakeActive();
+
+  ASSERT_TRUE(node(v)->CreateXYZScalars());
+  EXPECT_EQ(first.scalars.count(), 0);
+  ASSERT_EQ(second.scalars.count(), 3);
+  functionrec* y = fnFindDataSetByName(&second.scalars, "v Y");
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(ptGetParentItem(node(y)), secondNode);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(y->GetScalarValues(0, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{0, 2}));
+}
+
 // What the user changes in a dataset's Properties (its name, its reference time) is project data:
 // OK leaves the project to be saved, Cancel does not.
 TEST_F(DataSetItemsTest, PropertiesMarkTheProjectModifiedOnlyOnOk) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include <sstream>
 #include <string>
 
@@ -116,9 +119,13 @@ TEST_F(ConvertToCadTest, LabelIsRecordedCentredOnItsPointAndSizedInWorldUnits) {
   struct Case {
     const char* name;
     const double* angle;
+    double scale;  // pixels a unit
   };
-  const double zero = 0.0;
-  for (const Case& k : {Case{"angle 0", &zero}, Case{"no angle", nullptr}}) {
+  const double zero = 0.0, upright = 90.0, tilted = 30.0;
+  for (const Case& k : {Case{"angle 0", &zero, 10.0}, Case{"no angle", nullptr, 10.0},
+                        Case{"angle 90", &upright, 10.0}, Case{"angle 30", &tilted, 10.0},
+                        Case{"zoomed in", &zero, 20.0}}) {
+    maSetScreenTransform(k.scale, -k.scale, 200.0, 100.0);
     dxDrawing drawing;
     dxBeginRecording(&drawing);
     dpSetDrawingTarget(true);
@@ -129,10 +136,14 @@ TEST_F(ConvertToCadTest, LabelIsRecordedCentredOnItsPointAndSizedInWorldUnits) {
     const dxEntity& text = drawing.entities()[0];
     EXPECT_EQ(text.type, "TEXT");
     const double height = number(text, 40);
-    EXPECT_DOUBLE_EQ(height, (h + d) / 10.0) << k.name;
-    EXPECT_DOUBLE_EQ(number(text, 10) + w / 20.0, 3.0) << k.name;
-    EXPECT_DOUBLE_EQ(number(text, 20) + height / 2.0, 4.0) << k.name;
-    EXPECT_DOUBLE_EQ(number(text, 50), 0.0) << k.name;
+    EXPECT_DOUBLE_EQ(height, (h + d) / k.scale) << k.name;
+    // Half the width along the text's direction and half its height across it lead from the
+    // recorded corner to the point.
+    const double degrees = k.angle ? *k.angle : 0.0, a = degrees * std::numbers::pi / 180.0;
+    const double along = w / (2.0 * k.scale), across = height / 2.0;
+    EXPECT_NEAR(number(text, 10) + along * std::cos(a) - across * std::sin(a), 3.0, 1e-9) << k.name;
+    EXPECT_NEAR(number(text, 20) + along * std::sin(a) + across * std::cos(a), 4.0, 1e-9) << k.name;
+    EXPECT_NEAR(number(text, 50), degrees, 1e-9) << k.name;
   }
 }
 

@@ -286,7 +286,7 @@ TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {
   setKitControlId(check, 22);
   (void)plain, (void)line;
 
-  // A plain colour displayOptionsDialogButton given to a point attribute: the colour goes, the radius stays.
+  // A plain colour button given to a point attribute: the colour goes, the radius stays.
   EDispAttPoint point;
   point.SetAll(1, 0x00000011, 4);
   CDataExchange load{&page, false};
@@ -299,7 +299,7 @@ TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {
   EXPECT_EQ(point.radius, 4);
   EXPECT_EQ(point.IsDirty(), 1);
 
-  // Without a displayOptionsDialogButton only the on flag is exchanged; an unchanged save keeps the dirty flag.
+  // Without a colour button only the on flag is exchanged; an unchanged save keeps the dirty flag.
   EDispAttLine edge;
   edge.SetAll(1, 0x00000033, 3, 1);
   DDX_DispAttLine(load, -1, 22, edge);
@@ -312,7 +312,7 @@ TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {
   EXPECT_EQ(edge.IsOn(), 0);
   EXPECT_EQ(edge.IsDirty(), 1);
 
-  // The line displayOptionsDialogButton carries width and style.
+  // The line button carries width and style.
   DDX_DispAttLine(load, 21, -1, edge);
   EXPECT_EQ(line->m_nWidth, 3);
   line->m_nStyle = 0;

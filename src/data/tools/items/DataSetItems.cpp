@@ -443,6 +443,11 @@ void ETreeItemFunc::Export() {
 
 bool ETreeItemFunc::CreateXYZScalars() {
   if (!m_dataset) return false;
+  // The lists and file headers follow the current object: a TIN or scatter set other than the
+  // active one becomes current first, so that its new datasets stay with it.
+  if (!IsCurrentObject()) {
+    if (ETreeItem* owner = objectOwner(this)) owner->MakeActive();
+  }
   ETreeItem* parent = ptGetParentItem(this);
   if (parent && parent->GetKind() == TI_SOLUTION) parent = objectOwner(parent);
   functionlisttype* scalars = fnGetItemScalarList(this);

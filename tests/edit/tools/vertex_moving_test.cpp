@@ -212,6 +212,15 @@ TEST_F(EditToolsTest, ALocationSharedWithAnotherVertexIsRefusedAndEveryVertexRet
   EXPECT_EQ(ui.messages[0].text, "All vertices must have a unique location");
   EXPECT_EQ(vertices[0]->z, 1);
   EXPECT_EQ(vertices[1]->z, 2);
+
+  // Typed into the bar, the refusal comes back to it (which puts the old text back) and the project
+  // stays unmodified.
+  setProjectModifiedFlags(PM_ALL, 0);
+  const double z = 7;
+  EXPECT_EQ(ewApplyTypedCoordinate(kToolSelectScatterPoints3D, nullptr, nullptr, &z), 1);
+  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(vertices[0]->z, 1);
+  EXPECT_FALSE(testProjectModifiedFlags(PM_ALL));
 }
 
 // The coincidence test takes the z tolerance of the data extents, not the moved set's own spread:

@@ -151,8 +151,8 @@ void CDlgMfPestWrapper::OnChildEnded() {
   }
   switch (m_next) {
     case kEstimation:
-      // PEST's own "PEST run complete" decides whether PAR2SEN follows.
-      StartPest(kNone, "Running PEST");
+      // PAR2SEN follows however PEST ends; it reports itself when PEST left no final values.
+      StartPest(kPar2Sen, "Running PEST");
       break;
     case kPar2Sen: StartPar2Sen(kNone, "Running PAR2SEN"); break;
     case kModflow: StartModflowOnTemporarySen("Running MODFLOW-2000"); break;

@@ -81,6 +81,20 @@ TEST_F(PestRunGuiTest, APestErrorStopsTheChainOncePestEnds) {
   });
 }
 
+// PAR2SEN follows PEST however it ended: its own messages then tell whether the final values exist,
+// so a PEST that stopped without its closing line is not reported as finished on its own.
+TEST_F(PestRunGuiTest, PestEndingWithoutItsClosingLineStillLeadsToPar2Sen) {
+  ASSERT_NO_FATAL_FAILURE(pestSimulation());
+  setProgram(MODEL_PEST, "pest", "echo 'Optimisation iteration no. 1'\n");
+  runModflow([&](QWidget& dialog) {
+    ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
+    EXPECT_EQ(programs.read("par2sen.args"), "site.par site.t_snn\n");
+    EXPECT_EQ(programs.read("mf2k.args"), "site.mfn\n");
+    EXPECT_EQ(text(dialog, kStatus), "Finished");
+    EXPECT_EQ(programs.read("site.mfn"), "SEN 31 site.snn\nBAS6 1 site.ba6\n");
+  });
+}
+
 TEST_F(PestRunGuiTest, AbortDuringPestEndsAbortedAndCloseStillCloses) {
   ASSERT_NO_FATAL_FAILURE(pestSimulation());
   setProgram(MODEL_PEST, "pest", "echo running\nexec sleep 60\n");

@@ -112,8 +112,6 @@ bool CDlgMfPestWrapper::ApplyLineRules(const std::string& text) {
       } else if (mfLineContains(text, "value of measurement objective") ||
                  mfLineContains(text, "Starting phi for this iteration")) {
         if (MfEstimationOutput::ReadTrailingReal(text, value)) plotObjective(value);
-      } else if (mfLineContains(text, "PEST run complete") && !m_error) {
-        m_next = kPar2Sen;
       } else if (mfLineContains(text, "_OS")) {
         AddLine(QString("MODFLOW did not converge"));
       } else if (mfLineContains(text, "Error")) {

@@ -107,6 +107,15 @@ class BcPackagesRun : public Mf2kBcFixture {
     mfPackages().output->transportLinkFile = 0;
   }
 
+  // The river, well, specified-head, drain, general-head and barrier files of the store.
+  void writeListPackages() {
+    ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+    ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
+    ASSERT_TRUE(mfWriteChdFile(base()));
+    ASSERT_TRUE(WriteDrnFile(*mfSimulation(), base()));
+    ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
+    ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  }
   // The simulator's own files besides the package files of the store.
   void writeOtherFiles() {
     ASSERT_TRUE(mfWriteNameFile(*mfSimulation(), base(), -1, false));
@@ -155,12 +164,7 @@ class BcPackagesRun : public Mf2kBcFixture {
 
 TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
   buildModel();
-  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
-  ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
-  ASSERT_TRUE(mfWriteChdFile(base()));
-  ASSERT_TRUE(WriteDrnFile(*mfSimulation(), base()));
-  ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
-  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  ASSERT_NO_FATAL_FAILURE(writeListPackages());
   writeOtherFiles();
   const std::string names = read("model.mfn");
   for (const char* line : {"RIV           8 model.riv", "WEL           9 model.wel", "CHD          13 model.chd",
@@ -236,12 +240,7 @@ TEST_F(BcPackagesRun, TheWrittenStreamFileRuns) {
   mfModelData()->SetBcUseLast(1, kStreamKind, true);
   ASSERT_TRUE(mfInitializeStream());
   mfPackages().basic->iunit[mfIunitSlots().str1] = 1;
-  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
-  ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
-  ASSERT_TRUE(mfWriteChdFile(base()));
-  ASSERT_TRUE(WriteDrnFile(*mfSimulation(), base()));
-  ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
-  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  ASSERT_NO_FATAL_FAILURE(writeListPackages());
   ASSERT_TRUE(mfWriteStrFile(base()));
   writeOtherFiles();
   ASSERT_NE(read("model.mfn").find(" model.str"), std::string::npos) << read("model.mfn");
@@ -262,12 +261,7 @@ TEST_F(BcPackagesRun, TheSensitivityFilesRun) {
   mfSimulation()->SetRunMode(kRunSensitivity);
   EMf2kParam::FindByName(mfSimulation()->parameters, "RIV_1")->analyze = true;
   EMf2kParam::FindByName(mfSimulation()->parameters, "RIV_3")->analyze = true;
-  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
-  ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
-  ASSERT_TRUE(mfWriteChdFile(base()));
-  ASSERT_TRUE(WriteDrnFile(*mfSimulation(), base()));
-  ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
-  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  ASSERT_NO_FATAL_FAILURE(writeListPackages());
   writeOtherFiles();
   std::string failed;
   ASSERT_TRUE(mfExportEstimationFiles(*mfSimulation(), base(), failed)) << failed;

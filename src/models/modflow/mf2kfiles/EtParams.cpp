@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kCatchAllKey = -999;
 constexpr int kEtRateKind = 2, kEtLayerKind = 3;
 constexpr int kEtLayerOption = 2;  // ET from the layer the indicator array names
 
@@ -42,8 +41,8 @@ void scanPeriod(const EtScan& scan, int period, const std::vector<double>& rates
       const double rate = rates[n];
       auto found = clusters.end();
       for (auto it = clusters.begin(); it != clusters.end() && found == clusters.end(); ++it)
-        if (it->first != kCatchAllKey && rate == it->first) found = it;
-      (found != clusters.end() ? found->second : clusters[kCatchAllKey]).insert(period);
+        if (it->first != kEtCatchAllKey && rate == it->first) found = it;
+      (found != clusters.end() ? found->second : clusters[kEtCatchAllKey]).insert(period);
     }
 }
 
@@ -67,11 +66,11 @@ void gatherClusters(std::map<int, std::set<int>>& clusters, const std::vector<st
 // The periods of each ET parameter key and of the catch-all; false, with nothing to define, when no
 // key is in an active cell's rate while ordinary rates are.
 bool gatherParameterClusters(std::map<int, std::set<int>>& clusters, const std::vector<std::vector<double>>& rates) {
-  clusters[kCatchAllKey];
+  clusters[kEtCatchAllKey];
   gatherClusters(clusters, rates);
   bool anyParameter = false;
-  for (const auto& [key, periods] : clusters) anyParameter = anyParameter || (key != kCatchAllKey && !periods.empty());
-  return anyParameter || clusters[kCatchAllKey].empty();
+  for (const auto& [key, periods] : clusters) anyParameter = anyParameter || (key != kEtCatchAllKey && !periods.empty());
+  return anyParameter || clusters[kEtCatchAllKey].empty();
 }
 
 }  // namespace
@@ -116,7 +115,7 @@ void EMfSimulation::BuildEtParams(std::map<int, std::set<int>>& clusters,
     names.clear();
     return;
   }
-  names[kCatchAllKey] = {"ET_999", 1.0};
+  names[kEtCatchAllKey] = {"ET_999", 1.0};
   if (!gatherParameterClusters(clusters, rates)) {
     clusters.clear();
     names.clear();

@@ -9,7 +9,10 @@
 
 class EMfSimulation;
 
-// The keys of the ET parameters the EVT file defines, with -999 for its catch-all "ET_999": those
+// The key of the EVT file's catch-all parameter "ET_999".
+inline constexpr int kEtCatchAllKey = -999;
+
+// The keys of the ET parameters the EVT file defines, with kEtCatchAllKey for "ET_999": those
 // whose key an active cell's rate holds; none in a transient simulation, which takes no ET parameters.
 std::set<int> mfEtParameterKeysDefined(const EMfSimulation& s);
 

@@ -30,7 +30,6 @@ using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // Item 1 is written last, over the blanks kept for it.
 constexpr int kSenItem1Width = 19;
-constexpr int kCatchAllKey = -999;
 
 int lpfArrayCode(int type) {
   switch (type) {
@@ -216,14 +215,14 @@ void EMfSimulation::WriteSenLinesForRchEt(std::FILE* file, int type, int& count)
   for (const EMf2kParam& p : parameters)
     if (p.type == type) records.push_back(&p);
   if (records.empty()) return;
-  const mfrealarray3d values = arealRates(type);
   // The recharge file defines no parameter whose key no period holds, the EVT file one whose key no
   // active cell holds; a SEN line for either would name a parameter MODFLOW-2000 was not given.
-  const std::set<int> etDefined = type == kParamET ? mfEtParameterKeysDefined(*this) : std::set<int>{};
-  const auto defined = [&](int key) { return type == kParamET ? etDefined.count(key) != 0 : holdsKey(values, key); };
+  const bool et = type == kParamET;
+  const std::set<int> etDefined = et ? mfEtParameterKeysDefined(*this) : std::set<int>{};
+  const mfrealarray3d values = et ? mfrealarray3d{} : arealRates(type);
   std::vector<int> keys;
   for (const EMf2kParam* p : records) {
-    if (!p->usesPilotPoints && defined(p->key)) {
+    if (!p->usesPilotPoints && (et ? etDefined.count(p->key) != 0 : holdsKey(values, p->key))) {
       p->WriteSenLine(file, runMethod);
       ++count;
     }
@@ -233,8 +232,8 @@ void EMfSimulation::WriteSenLinesForRchEt(std::FILE* file, int type, int& count)
   for (const auto& period : values)
     for (const auto& line : period)
       for (double v : line) (matchesAny(v, keys) ? matched : unmatched) = true;
-  const bool catchAll = type == kParamET ? etDefined.count(kCatchAllKey) != 0 : matched && unmatched;
-  if (catchAll) writeCatchAll(file, type == kParamRecharge ? "RCH" : "ET", count);
+  if (et ? etDefined.count(kEtCatchAllKey) != 0 : matched && unmatched)
+    writeCatchAll(file, et ? "ET" : "RCH", count);
 }
 
 bool EMfSimulation::WriteSenFile(const std::string& path, bool noSensitivities) const {

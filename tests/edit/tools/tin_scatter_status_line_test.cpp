@@ -5,29 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "TinSelectionFixture.h"
 #include "edit/selection/SelectionInfo.h"
-#include "edit/selection/SelectionState.h"
-#include "edit/selection/TinSelections.h"
-#include "geom/scatter/ScatterSet.h"
-#include "geom/tin/TinLinks.h"
-#include "geom/tin/records/TinFixture.h"
 
 namespace {
 
-class TinScatterStatusLineTest : public TinTest {
+class TinScatterStatusLineTest : public TinSelectionTest {
  public:
-  void SetUp() override {
-    TinTest::SetUp();
-    scResetScatterModule();
-    seInstallTinSelections();
-    seResetSelectionState();
-  }
-  void TearDown() override {
-    seUnselectAll(true);
-    scResetScatterModule();
-    TinTest::TearDown();
-    tnSetSelectionLink(nullptr);
-  }
   // A TIN of two right triangles, of areas 2 and 0.5.
   tinrec* twoTriangleTin(const char* name) {
     tinrec* tin = tnNewTin(false, nullptr, name);

@@ -34,6 +34,7 @@
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/records/TinFixture.h"
+#include "TinSelectionFixture.h"
 #include "support/PlanView.h"
 #include "support/ScriptedDrag.h"
 #include "wingui/draw/CurrentWindow.h"
@@ -43,22 +44,8 @@
 
 namespace {
 
-class EditToolsTest : public TinTest {
+class EditToolsTest : public TinSelectionTest {
  protected:
-  void SetUp() override {
-    TinTest::SetUp();
-    scResetScatterModule();
-    seInstallTinSelections();
-    seResetSelectionState();
-  }
-  void TearDown() override {
-    seUnselectAll(true);
-    scGetScatterLocked(SCATTER_KIND_3D) = false;
-    scResetScatterModule();
-    TinTest::TearDown();
-    tnSetSelectionLink(nullptr);
-    tnResetModuleState();
-  }
   tinrec* activeTin(std::initializer_list<Point3d> points) {
     tinrec* tin = tnNewTin(false, nullptr, "t");
     vertices = addVertices(*tin, points);

@@ -27,6 +27,14 @@ enum { kArealPackagesRunEtSurface = 0, kArealPackagesRunEtDepth = 1, kArealPacka
 
 class ArealPackagesRun : public Mf2kBcFixture {
  protected:
+  // The model made steady with one period, its first half of the rows holding HK key -7.
+  void steadyModelKeyedInHalfTheCells() {
+    buildModel();
+    mfSimulation()->steadyState = 1;
+    mfSetNumStressPeriods(1);
+    for (gridcellrec* c : ge3DGrid().cells)
+      if (c->i() <= kRows / 2) mfSetCellHorizontalConductivity(*mfCellRecord(c), -7.0);
+  }
   void buildModel() {
     simulation(kColumns, kRows, kLayers, 2);
     EMfSimulation& s = *mfSimulation();
@@ -198,12 +206,8 @@ TEST_F(ArealPackagesRun, RechargePilotPointsOfOneValueGiveTheParametersRecharge)
 // HK parameters in half the cells under sensitivity analysis: the LPF definitions, their ZONE and
 // MULT arrays and the SEN file run in the sensitivity process.
 TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
-  buildModel();
+  ASSERT_NO_FATAL_FAILURE(steadyModelKeyedInHalfTheCells());
   EMfSimulation& s = *mfSimulation();
-  s.steadyState = 1;
-  mfSetNumStressPeriods(1);
-  for (gridcellrec* c : ge3DGrid().cells)
-    if (c->i() <= kRows / 2) mfSetCellHorizontalConductivity(*mfCellRecord(c), -7.0);
   EMf2kParam hk("HK_7", kParamHK, -7, 5.0);
   hk.analyze = true;
   s.parameters = {hk};
@@ -223,12 +227,8 @@ TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
 // of a steady model: the SEN file leaves them out too, or the sensitivity process stops at the name
 // it cannot find (or at the storage arrays that are not there).
 TEST_F(ArealPackagesRun, ParametersOfNoCellsAndSteadyStorageAreLeftOutOfTheSensitivityRun) {
-  buildModel();
+  ASSERT_NO_FATAL_FAILURE(steadyModelKeyedInHalfTheCells());
   EMfSimulation& s = *mfSimulation();
-  s.steadyState = 1;
-  mfSetNumStressPeriods(1);
-  for (gridcellrec* c : ge3DGrid().cells)
-    if (c->i() <= kRows / 2) mfSetCellHorizontalConductivity(*mfCellRecord(c), -7.0);
   EMf2kParam hk("HK_7", kParamHK, -7, 5.0), none("HK_8", kParamHK, -8, 3.0), ss("SS_3", kParamSS, -3, 1e-5);
   hk.analyze = none.analyze = ss.analyze = true;
   for (gridcellrec* c : ge3DGrid().cells)

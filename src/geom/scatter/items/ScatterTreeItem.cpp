@@ -90,7 +90,12 @@ void ETreeItemScat::Export() {
   scExportScatterSetItems(m_set->name, GetKind(), items);
 }
 
-void ETreeItemScat::ImportDataset() { fnImportDataset(this); }
+void ETreeItemScat::ImportDataset() {
+  if (!m_set) return;
+  // The dataset code reads into the active set.
+  MakeActive();
+  fnImportDataset(this);
+}
 
 void* ETreeItemScat::GetObject() const { return m_set ? &m_set->points.scalars : nullptr; }
 

@@ -6,10 +6,9 @@
 
 void ExchangeObservationTools(int mode) {
   obTargetOptions& options = obTargetSettings();
-  if (mode == 2) {
-    options = obTargetOptions{};
-    return;
-  }
+  // A read starts from the defaults, so a table without the section does not keep the last project's.
+  if (mode != 1) options = obTargetOptions{};
+  if (mode == 2) return;
   SettingsSectionExchange("Observation Tools", mode)
       .key("ObTarget Display", options.show)
       .key("ObTarget Stat", options.statistic)

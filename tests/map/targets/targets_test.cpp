@@ -197,4 +197,21 @@ TEST_F(TargetsTest, ObservationToolsSettingsAreWrittenAndReadBack) {
   std::filesystem::remove(path);
 }
 
+// A table that lacks the section (an older project, a settings file) reads as the defaults, not as
+// the values the last project left.
+TEST_F(TargetsTest, ATableWithoutObservationToolsReadsAsTheDefaults) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("zelt-targets-none-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(path) << "[Version]\nINI Version=1536\n";
+  obTargetSettings() = {false, 1, 2.5, 7.0};
+  ASSERT_TRUE(stReadSettingsFile(path.string()));
+  ExchangeObservationTools(0);
+  stClearSettings();
+  std::filesystem::remove(path);
+  EXPECT_TRUE(obTargetSettings().show);
+  EXPECT_EQ(obTargetSettings().statistic, 0);
+  EXPECT_EQ(obTargetSettings().scale, 1.0);
+  EXPECT_EQ(obTargetSettings().normaliser, 1.0);
+}
+
 }  // namespace

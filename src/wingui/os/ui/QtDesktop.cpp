@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/windows/WindowRecords.h"
@@ -37,10 +39,11 @@ QWidget* currentGraphicsWidget() {
 }
 
 // The message loop of a wait for a click: only a left press in the target window and a released
-// Escape end it; other mouse and key input is dropped, shortcuts (menu commands) beep.
+// Escape end it; other mouse and key input is dropped, shortcuts (menu commands) beep. The input it
+// drops still passes the tracking of the polled key and button states.
 class ClickWait final : public QObject {
  public:
-  explicit ClickWait(QWidget* target) : target_(target) {}
+  ClickWait(QWidget* target, std::function<void(QEvent*)> track) : target_(target), track_(std::move(track)) {}
   int run() {
     qApp->installEventFilter(this);
     const int result = loop_.exec();
@@ -52,6 +55,7 @@ class ClickWait final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
+    track_(event);
     switch (event->type()) {
       case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -88,6 +92,7 @@ class ClickWait final : public QObject {
 
  private:
   QWidget* target_;
+  std::function<void(QEvent*)> track_;
   QEventLoop loop_;
   bool escapeDown_ = false;
 };
@@ -129,7 +134,7 @@ int QtDesktop::waitForClick(int& x, int& y) {
   QWidget* target = currentGraphicsWidget();
   if (!target) return 0;
   target->setFocus();
-  ClickWait wait(target);
+  ClickWait wait(target, [this](QEvent* event) { trackInput(event); });
   if (wait.run() != 1) return 0;
   x = static_cast<std::int16_t>(wait.point.x());
   y = static_cast<std::int16_t>(wait.point.y());
@@ -139,6 +144,11 @@ int QtDesktop::waitForClick(int& x, int& y) {
 void QtDesktop::minimiseMainWindow() { mainWindow_->showMinimized(); }
 
 bool QtDesktop::eventFilter(QObject* watched, QEvent* event) {
+  trackInput(event);
+  return QObject::eventFilter(watched, event);
+}
+
+void QtDesktop::trackInput(QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -162,7 +172,6 @@ bool QtDesktop::eventFilter(QObject* watched, QEvent* event) {
       break;
     default: break;
   }
-  return QObject::eventFilter(watched, event);
 }
 
 void ouInstallQtDesktop(QWidget* mainWindow) { installedDesktop = new QtDesktop(mainWindow); }

@@ -31,6 +31,9 @@ class QtDesktop final : public QObject, public Desktop {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Follows the key and button states by the presses and releases passing.
+  void trackInput(QEvent* event);
+
   QWidget* mainWindow_;
   std::atomic<unsigned> keys_{0};     // bit per ouKey
   std::atomic<unsigned> buttons_{0};  // Qt::MouseButtons

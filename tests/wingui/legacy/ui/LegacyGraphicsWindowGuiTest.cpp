@@ -373,4 +373,42 @@ TEST_F(LegacyGraphicsWindowGui, AWaitForAClickTakesALeftPressInTheWindowOrEndsWi
   drSetCurrentGraphicsWindow(-1, -1);
 }
 
+// The wait keeps its input from the windows, not from the polled key and button states: a key let
+// go during the wait is up afterwards, and the button that ended it is down until released.
+TEST_F(LegacyGraphicsWindowGui, KeysAndButtonsChangedDuringAWaitForAClickPollAsTheyAre) {
+  windowrec* record = planViewRecord();
+  ASSERT_NE(record, nullptr);
+  auto* window = dynamic_cast<LegacyGraphicsWindow*>(record->window);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(wnShowWindowRecord(record), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ouInstallQtDesktop(&frame);
+  ASSERT_EQ(drSetCurrentGraphicsWindow(kGraphics, -1), 0);
+
+  QTest::keyPress(window, Qt::Key_Shift);
+  QTest::mousePress(window, Qt::MiddleButton, {}, QPoint(5, 5));
+  ASSERT_EQ(ouShiftDown(), 1);
+  ASSERT_EQ(ouIsMouseButtonDown(2, false), 1);
+  const std::function<void()> inputs[] = {
+      [window] { QTest::keyRelease(window, Qt::Key_Shift); },
+      [window] { QTest::mouseRelease(window, Qt::MiddleButton, {}, QPoint(5, 5)); },
+      [window] { QTest::mousePress(window, Qt::LeftButton, {}, QPoint(30, 40)); },
+  };
+  size_t fed = 0;
+  std::function<void()> feedNext = [&] {
+    if (fed == std::size(inputs)) return;
+    inputs[fed++]();
+    QTimer::singleShot(0, window, feedNext);
+  };
+  QTimer::singleShot(0, window, feedNext);
+  int x = -1, y = -1;
+  ASSERT_EQ(ouWaitForClick(x, y), 1);
+  EXPECT_EQ(ouShiftDown(), 0);
+  EXPECT_EQ(ouIsMouseButtonDown(2, false), 0);
+  EXPECT_EQ(ouIsMouseButtonDown(1, false), 1);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(30, 40));
+  EXPECT_EQ(ouIsMouseButtonDown(1, false), 0);
+  drSetCurrentGraphicsWindow(-1, -1);
+}
+
 }  // namespace

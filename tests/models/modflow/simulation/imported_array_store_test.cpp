@@ -1,4 +1,4 @@
-// Imported arrays stored into the model by kind, and parameter clusters applied to a layer.
+// Imported arrays stored into the model by kind.
 #include <gtest/gtest.h>
 
 #include <vector>

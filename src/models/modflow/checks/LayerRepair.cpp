@@ -107,7 +107,10 @@ void mfFixThinCellsInLayer(int k, double minimum, int method) {
         below->top = cell->bottom;
       changed = true;
     }
-  if (changed) setProjectModifiedFlags(PM_MODFLOW, 1);
+  if (!changed) return;
+  // The grid's faces follow the moved tops and bottoms, as they do after a truncation.
+  tlPositionGridNodes();
+  setProjectModifiedFlags(PM_MODFLOW, 1);
 }
 
 void mfTruncateToBedrock(double minimum) {

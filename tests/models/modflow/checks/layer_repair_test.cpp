@@ -5,6 +5,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/TrueLayers.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
@@ -65,11 +66,15 @@ TEST_F(LayerRepairTest, EachFixMovesTheThinCellAndTheNeighboursThatShareItsFaces
     set(1, 3, 9.95, 0.0);
     set(2, 2, 10.0, 9.99);
     cell(2, 2).ibound = 0;
+    tlPositionGridNodes();
     mfFixThinCellsInLayer(2, 0.1, c.method);
     EXPECT_DOUBLE_EQ(cell(1, 2).top, c.top);
     EXPECT_DOUBLE_EQ(cell(1, 2).bottom, c.bottom);
     EXPECT_DOUBLE_EQ(cell(1, 1).bottom, c.aboveBottom);
     EXPECT_DOUBLE_EQ(cell(1, 3).top, c.belowTop);
+    // The corner nodes of column 1 touch no other column: they stand at its faces again.
+    EXPECT_DOUBLE_EQ(geGet3DNode(1, 1, 2)->z(), c.aboveBottom) << "the grid's faces follow";
+    EXPECT_DOUBLE_EQ(geGet3DNode(1, 1, 3)->z(), c.bottom);
     EXPECT_EQ(cell(2, 2).top, 10.0) << "an inactive cell is left as it is";
     EXPECT_EQ(counts(0.1)[1], 0);
     mfDeleteSimulation(true);

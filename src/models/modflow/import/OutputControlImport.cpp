@@ -1,6 +1,7 @@
 #include "models/modflow/import/OutputControlImport.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/Messages.h"
 #include "base/io/TokenReader.h"
@@ -60,7 +61,7 @@ class NumericReader : public EMfiPackageReader {
     return true;
   }
 
-  bool read(mfoutputrec& record) {
+  bool read(mfoutputrec& record, mfoutputchoices* choices) {
     if (!next()) return fail(-1, "Cannot read line containing ihedfm, iddnfm, ihedun, iddnun.");
     int first[4] = {record.headFormat, record.drawdownFormat, record.headUnit, record.drawdownUnit};
     const bool firstRead = fields({"ihedfm", "iddnfm", "ihedun", "iddnun"}, first);
@@ -71,6 +72,10 @@ class NumericReader : public EMfiPackageReader {
     geGet3DGridDimensions(&rows, &columns, &layers);
     const bool steady = mfSimulation() && mfSimulation()->steadyState != 0;
     const int periods = mfGetNumStressPeriods();
+    // HDPR, DDPR, HDSV and DDSV as some layer sets them; a negative INCODE keeps the last step's.
+    bool layerFlags[4] = {false, false, false, false};
+    mfoutputchoices asked;
+    asked.printHeads = asked.saveHeads = asked.printDrawdown = asked.saveDrawdown = asked.saveFlows = false;
     beginProgress("Reading MODFLOW Output Control File (%s)");
     for (int p = 0; p < periods; ++p) {
       const int steps = steady || !mfModelData() ? 1 : mfModelData()->GetNumTimeSteps(p);
@@ -79,21 +84,36 @@ class NumericReader : public EMfiPackageReader {
         if (!next()) return fail(-1, "Cannot read line containing incode, ihddfl, ibudfl, icbcfl.");
         if (!fields({"incode", "ihddfl", "ibudfl", "icbcfl"}, codes)) return false;
         const int flagLines = codes[0] < 0 ? 0 : codes[0] == 0 ? 1 : layers;
+        if (flagLines > 0) std::fill(std::begin(layerFlags), std::end(layerFlags), false);
         for (int f = 0; f < flagLines; ++f) {
+          int values[4] = {0, 0, 0, 0};
           if (!next()) return fail(-1, "Cannot read line containing hdpr, ddpr, hdsv, ddsv.");
-          if (!fields({"hdpr", "ddpr", "hdsv", "ddsv"}, nullptr)) return false;
+          if (!fields({"hdpr", "ddpr", "hdsv", "ddsv"}, values)) return false;
+          for (int m = 0; m < 4; ++m) layerFlags[m] = layerFlags[m] || values[m] != 0;
         }
+        if (codes[1] != 0) {
+          asked.printHeads = asked.printHeads || layerFlags[0];
+          asked.printDrawdown = asked.printDrawdown || layerFlags[1];
+          asked.saveHeads = asked.saveHeads || layerFlags[2];
+          asked.saveDrawdown = asked.saveDrawdown || layerFlags[3];
+        }
+        asked.saveFlows = asked.saveFlows || codes[3] != 0;
         advance();
       }
     }
+    // MODFLOW saves only to a unit the first line names.
+    asked.saveHeads = asked.saveHeads && record.headUnit > 0;
+    asked.saveDrawdown = asked.saveDrawdown && record.drawdownUnit > 0;
+    if (choices) *choices = asked;
     return true;
   }
 };
 
 }  // namespace
 
-int mfiImportNumericOutput(std::FILE* file, const std::string& fileName, mfoutputrec& record) {
-  return NumericReader(file, fileName).read(record) ? 1 : 0;
+int mfiImportNumericOutput(std::FILE* file, const std::string& fileName, mfoutputrec& record,
+                           mfoutputchoices* choices) {
+  return NumericReader(file, fileName).read(record, choices) ? 1 : 0;
 }
 
 int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm) {
@@ -113,8 +133,8 @@ int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm) 
 }
 
 void mfiInstallOutputImporter() {
-  mfSetImportOutput([](std::FILE* file) {
+  mfSetImportOutput([](std::FILE* file, mfoutputchoices& choices) {
     mfoutputrec* record = mfPackages().output.get();
-    return record && mfiImportNumericOutput(file, record->fileName, *record) == 1;
+    return record && mfiImportNumericOutput(file, record->fileName, *record, &choices) == 1;
   });
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "models/modflow/mf2kfiles/OutputControlFile.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
 // 1 when the numeric form was read to its end or the word form to its PERIOD line, 0 on failure
@@ -13,7 +14,9 @@
 // begin with a keyword is read again in the numeric form. A COMPACT line makes the simulation save
 // its cell-by-cell flows.
 int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm);
-// The numeric form from an open file, its messages naming fileName.
-int mfiImportNumericOutput(std::FILE* file, const std::string& fileName, mfoutputrec& record);
+// The numeric form from an open file, its messages naming fileName. With choices, the output switches
+// become what its time-step records ask for at some step (every step's output; a save needs its unit).
+int mfiImportNumericOutput(std::FILE* file, const std::string& fileName, mfoutputrec& record,
+                           mfoutputchoices* choices = nullptr);
 // Makes the numeric form the answer of the MODFLOW-2000 import's output-control hook.
 void mfiInstallOutputImporter();

@@ -5,14 +5,18 @@
 #include <cstdio>
 #include <functional>
 
-using mfimporthook = std::function<bool(std::FILE* file)>;
+#include "models/modflow/mf2kfiles/OutputControlFile.h"
 
-bool mfImportOutput(std::FILE* file);
+using mfimporthook = std::function<bool(std::FILE* file)>;
+// The output control reader also answers what the file's time-step records ask for.
+using mfoutputimporthook = std::function<bool(std::FILE* file, mfoutputchoices& choices)>;
+
+bool mfImportOutput(std::FILE* file, mfoutputchoices& choices);
 bool mfImportSIP(std::FILE* file);
 bool mfImportPCG2(std::FILE* file);
 bool mfImportSSOP(std::FILE* file);
 
-void mfSetImportOutput(mfimporthook hook);
+void mfSetImportOutput(mfoutputimporthook hook);
 void mfSetImportSIP(mfimporthook hook);
 void mfSetImportPCG2(mfimporthook hook);
 void mfSetImportSSOP(mfimporthook hook);

@@ -120,7 +120,7 @@ bool mfReadOutputControlFile(std::FILE* file, mfoutputchoices& choices, const st
       return readInterval(file, line, choices, steps, steadyState);
     } else if (first != "ibound") {
       std::rewind(file);
-      return mfImportOutput(file);
+      return mfImportOutput(file, choices);
     }
   }
   return false;

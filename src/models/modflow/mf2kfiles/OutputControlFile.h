@@ -21,6 +21,7 @@ bool mfWriteOutputControlFile(const std::string& path, const mfoutputchoices& ch
 bool mfWriteLinkFile(const std::string& basePath, int runNumber, bool standardHeader);
 
 // Reads an open output control file into the choices (the five output switches are cleared first).
-// A file in the numeric form goes whole to mfImportOutput, whose answer is returned.
+// A file in the numeric form goes whole to mfImportOutput, which sets the switches from its time-step
+// records; its answer is returned.
 bool mfReadOutputControlFile(std::FILE* file, mfoutputchoices& choices, const std::vector<int>& stepsPerPeriod,
                              bool steadyState);

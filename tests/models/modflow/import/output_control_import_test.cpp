@@ -1,7 +1,9 @@
 // The output-control file in its word and numeric forms, and the MODFLOW-2000 import's hook.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "models/modflow/import/OutputControlImport.h"
@@ -76,8 +78,55 @@ TEST_F(OutputControlImport, TheModflow2000HookReadsNumericFiles) {
   write("m.oc", "         1         2        31        36\n         0         0         0         0\n"
                 "         0         0         1         0\n");
   std::FILE* file = std::fopen(path("m.oc").c_str(), "r");
-  EXPECT_TRUE(mfImportOutput(file));
+  mfoutputchoices choices;
+  EXPECT_TRUE(mfImportOutput(file, choices));
   std::fclose(file);
   EXPECT_EQ(mfPackages().output->headUnit, 31);
+  mfSetImportOutput({});
+}
+
+// Read as the MODFLOW-2000 import reads it, a numeric file's time-step records decide what the
+// simulation prints and saves: a model imported this way saves the heads it saved before.
+TEST_F(OutputControlImport, ANumericFileGivesTheSwitchesItsTimeStepRecordsAskFor) {
+  const auto records = [](std::initializer_list<std::array<int, 4>> lines) {
+    std::string text;
+    char field[64];
+    for (const auto& l : lines) {
+      std::snprintf(field, sizeof field, "%10d%10d%10d%10d\n", l[0], l[1], l[2], l[3]);
+      text += field;
+    }
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    bool printHeads, saveHeads, printDrawdown, saveDrawdown, saveFlows;
+  };
+  const Case cases[] = {
+      {"heads and flows saved, flags kept for the next step",
+       records({{0, 0, 30, 35}, {0, 1, 0, 1}, {0, 0, 1, 0}, {-1, 1, 0, 0}}), false, true, false, false, true},
+      {"no head unit: printed only", records({{0, 0, 0, 35}, {0, 1, 0, 0}, {1, 0, 1, 0}, {-1, 0, 0, 0}}), true,
+       false, false, false, false},
+      {"flags set but no step asks for output", records({{0, 0, 30, 35}, {0, 0, 0, 0}, {1, 1, 1, 1}, {-1, 0, 0, 0}}),
+       false, false, false, false, false},
+      {"one layer of three saves drawdown",
+       records({{0, 0, 30, 35}, {1, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}, {-1, 0, 0, 0}}), false, false,
+       false, true, false},
+  };
+  simulation({2});
+  mfiInstallOutputImporter();
+  for (const Case& c : cases) {
+    write("m.oc", c.text);
+    std::FILE* file = std::fopen(path("m.oc").c_str(), "r");
+    mfoutputchoices choices;
+    EXPECT_TRUE(mfReadOutputControlFile(file, choices, {2}, false)) << c.what << messages();
+    std::fclose(file);
+    EXPECT_EQ(choices.printHeads, c.printHeads) << c.what;
+    EXPECT_EQ(choices.saveHeads, c.saveHeads) << c.what;
+    EXPECT_EQ(choices.printDrawdown, c.printDrawdown) << c.what;
+    EXPECT_EQ(choices.saveDrawdown, c.saveDrawdown) << c.what;
+    EXPECT_EQ(choices.saveFlows, c.saveFlows) << c.what;
+    EXPECT_FALSE(choices.lastStepOnly) << c.what;
+  }
   mfSetImportOutput({});
 }

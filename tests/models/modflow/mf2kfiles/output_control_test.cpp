@@ -49,7 +49,7 @@ TEST_F(Mf2kOutputControl, WrittenFilesReadBack) {
 
 TEST_F(Mf2kOutputControl, ReadCases) {
   int numeric = 0;
-  mfSetImportOutput([&numeric](std::FILE*) { return ++numeric > 0; });
+  mfSetImportOutput([&numeric](std::FILE*, mfoutputchoices&) { return ++numeric > 0; });
   const struct {
     const char* text;
     std::vector<int> steps;

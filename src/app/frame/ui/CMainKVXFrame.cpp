@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
 
@@ -55,6 +56,7 @@
 #include "wingui/output/MenuCallbacks.h"
 #include "wingui/output/ui/MenuPositions.h"
 #include "wingui/output/ui/PopupMenus.h"
+#include "wingui/startup/LayerStartup.h"
 
 namespace {
 
@@ -172,6 +174,14 @@ void CMainKVXFrame::createGraphicsWindow() {
   graphicsChild_->setWindowTitle("Main Graphics Window");
   graphicsChild_->showMaximized();
   graphicsHost_ = std::make_unique<MainGraphicsHost>(graphicsChild_, graphics_);
+  // Logging out asks about unsaved changes as closing the main graphics window does; the session
+  // is held back until the program has quit.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (wnIsStopped() || wnIsClosing() || !manager.allowsInteraction()) return;
+    const bool mayEnd = graphics_->graphics().QueryEndSession();
+    manager.release();
+    if (!mayEnd) manager.cancel();
+  });
   auto& surface = graphics_->graphics();
   surface.setContextMenuPolicy(Qt::CustomContextMenu);
   // A right click goes to the current tool, which opens the pop-up of what lies under the cursor; the

@@ -260,6 +260,14 @@ void CGraphicsWindow::closeEvent(QCloseEvent* event) {
   post(e);
 }
 
+bool CGraphicsWindow::QueryEndSession() {
+  GraphicsEvent e;
+  e.code = kEventClose;
+  e.control = -1;
+  post(e);
+  return false;
+}
+
 void CGraphicsWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (!wnDroppedFileNames(event->mimeData()).empty()) event->acceptProposedAction();
 }

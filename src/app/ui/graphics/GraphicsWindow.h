@@ -48,6 +48,9 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
   std::optional<QCursor> SetToolCursor(std::optional<QCursor> cursor);
   // How many graphics windows are open.
   static int GraphicsWindowCount();
+  // The desktop session is about to end: the window's close goes to the application thread even
+  // while busy, so that it can ask about unsaved changes. False: the session may not end yet.
+  bool QueryEndSession();
 
   // drSurface
   void makeCurrent() override;

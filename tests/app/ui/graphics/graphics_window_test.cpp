@@ -157,6 +157,28 @@ TEST_F(GraphicsWindowTest, WhileBusyTheWindowPostsNothing) {
   EXPECT_EQ(events[0].control, -1);
 }
 
+// The end of the desktop session posts the window's close even while busy, so that the quit question
+// can still be asked, and holds the session back.
+TEST_F(GraphicsWindowTest, EndOfSessionPostsTheCloseEvenWhileBusyAndHoldsTheSession) {
+  CGraphicsWindow window(0);
+  window.resize(100, 100);
+  ASSERT_TRUE(showAndWait(window));
+  window.setEventSink(collect());
+  for (const bool busy : {false, true}) {
+    events.clear();
+    ouSetBusy(busy);
+    const bool mayEnd = window.QueryEndSession();
+    ouSetBusy(false);
+    EXPECT_FALSE(mayEnd) << "busy " << busy;
+    ASSERT_EQ(events.size(), 1u) << "busy " << busy;
+    EXPECT_EQ(events[0].code, kEventClose);
+    EXPECT_EQ(events[0].window, 0);
+    EXPECT_EQ(events[0].control, -1);
+    EXPECT_TRUE(events[0].forced);
+  }
+  EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(GraphicsWindowTest, ABurstOfRedrawRequestsPostsOneRepaint) {
   CGraphicsWindow window(4);
   window.resize(100, 100);

@@ -117,7 +117,9 @@ bool readNameCard(std::string& line, const std::string& folder, const std::strin
   int unit = 0;
   std::string name;
   if (!ioReadInt(line, unit) || !ioReadToken(line, name)) return true;
-  const std::string nameFile = !name.empty() && name[0] == '\\' ? name : mfiResolveCardPath(name, folder);
+  // A name from the root (\sets\m.mfn) stands as it is, in this system's slashes; any other lies in
+  // the super file's folder.
+  const std::string nameFile = mfiResolveCardPath(name, folder);
   try {
     mfSimulation()->ImportNameFile(nameFile, folder);
   } catch (const ioexception& error) {

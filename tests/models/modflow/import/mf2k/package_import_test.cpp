@@ -1,7 +1,9 @@
 // What the DIS, BAS6, MULT, ZONE and LPF importers leave in the model, and the super file's cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "base/units/Units.h"
@@ -374,6 +376,25 @@ TEST_F(PackageImport, LayerThicknessesOfTheirOwnLine) {
   EXPECT_EQ(grid.edgesZ[1] - grid.edgesZ[0], 2.0);
   EXPECT_EQ(grid.edgesZ[2] - grid.edgesZ[1], 1.0) << "a thickness of 0 counts as 1";
   EXPECT_EQ(grid.edgesZ[3] - grid.edgesZ[2], 3.0);
+}
+
+// A name file named from the root, in the slashes of the program that wrote the super file, is
+// used where it stands; a plain name is looked for beside the super file.
+TEST_F(PackageImport, NameCardFromTheRootOrBesideTheSuperFile) {
+  std::string rooted = path("m.mfn");
+  std::replace(rooted.begin(), rooted.end(), '/', '\\');
+  const struct {
+    std::string superFile, name;
+    bool imports;
+  } cases[] = {{"s.mfs", "m.mfn", true}, {"away/s.mfs", rooted, true}, {"away/s.mfs", "m.mfn", false}};
+  std::filesystem::create_directories(folder / "away");
+  for (const auto& c : cases) {
+    reset();
+    writeAll();
+    write(c.superFile, "MF2KSUP\nNAME 99 \"" + c.name + "\"\n");
+    mfImportModflowFile(path(c.superFile));
+    EXPECT_EQ(mfSimulation() != nullptr, c.imports) << c.superFile << " " << c.name << "\n" << messages();
+  }
 }
 
 // Our own super file writes no property cards for a material that holds a new material's values, so

@@ -146,7 +146,12 @@ const std::map<std::string, settingcard>& settingCards() {
          s.inverseModel = mode == 1;
          s.secondInverseModel = mode == 2;
        }},
-      {"RUNMETHOD", [](std::string& line, EMfSimulation& s) { readValue(line, s.runMethod); }},
+      // The method brings its process switches with it: a stochastic simulation runs as one again.
+      {"RUNMETHOD",
+       [](std::string& line, EMfSimulation& s) {
+         int method = 0;
+         if (ioReadInt(line, method)) s.SetRunMethod(method);
+       }},
       {"STO",
        [](std::string& line, EMfSimulation& s) {
          int a = 0, b = 0, c = 0, d = 0;

@@ -352,6 +352,28 @@ TEST_F(PackageImport, SuperFileCards) {
       << messages();
 }
 
+// The run method read back is the one the run command goes by: its process switches come with it.
+TEST_F(PackageImport, RunMethodCardSetsTheRunSwitches) {
+  const struct {
+    int method;
+    bool sensitivity, estimation, stochastic;
+  } cases[] = {{0, false, false, false}, {1, true, false, false}, {2, true, true, false},
+               {3, false, false, true},  {4, true, true, true}};
+  for (const auto& c : cases) {
+    reset();
+    writeAll();
+    write("s.mfs", "MF2KSUP\nNAME 99 m.mfn\nRUNMETHOD " + std::to_string(c.method) + "\n");
+    mfImportModflowFile(path("s.mfs"));
+    ASSERT_NE(mfSimulation(), nullptr) << messages();
+    const EMfSimulation& s = *mfSimulation();
+    EXPECT_EQ(s.runMethod, c.method);
+    EXPECT_EQ(s.RunMode(), c.method);
+    EXPECT_EQ(s.runFlags[0], c.sensitivity) << c.method;
+    EXPECT_EQ(s.runFlags[1], c.estimation) << c.method;
+    EXPECT_EQ(s.runFlags[2], c.stochastic) << c.method;
+  }
+}
+
 TEST_F(PackageImport, IjkStoresTheNumberingAfterRenumberingALeftHandedGrid) {
   build3D(3, 3, 3, 2, 1, -3);  // j x i is +z against k = -z
   write("u.mfs", "MF2KSUP\nIJK +x +y +z\n");

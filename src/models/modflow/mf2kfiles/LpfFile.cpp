@@ -300,7 +300,11 @@ bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int runInd
   std::fprintf(f, "\n");
   for (const auto& layer : bcf->layers) std::fprintf(f, "%d ", layer.laytyp != 0 && bcf->wettingAllowed ? 1 : 0);
   std::fprintf(f, "\n");
-  if (bcf->wettingAllowed)
+  // MODFLOW-2000 reads the wetting line only when some layer is wettable: with every layer confined
+  // it would take the line for the first array's.
+  const bool wettable = bcf->wettingAllowed && std::any_of(bcf->layers.begin(), bcf->layers.end(),
+                                                           [](const mfbcflayerrec& layer) { return layer.laytyp != 0; });
+  if (wettable)
     std::fprintf(f, "%s   %d   %d\n", mfFormatReal(bcf->wettingFactor).c_str(), bcf->wettingInterval,
                  bcf->wettingEquation);
   if (nplpf > 0) {

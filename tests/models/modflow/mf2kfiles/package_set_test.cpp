@@ -284,6 +284,25 @@ TEST_F(Mf2kPackageSet, LayerPropertyArraysByLayerType) {
   EXPECT_EQ(withVani.substr(0, withVani.find('\n')), "40   -888.0   1   0          ");
 }
 
+// The wetting line follows LAYWET only when some layer is wettable: MODFLOW-2000 reads it only then.
+TEST_F(Mf2kPackageSet, WettingLineOnlyWithAWettableLayer) {
+  const struct {
+    int firstLayerType;
+    const char* layerItems;
+  } cases[] = {{0, "\n0 0 \n0 0 \n-1.0 -1.0 \n0 0 \n0 0 \nCONSTANT"},
+               {1, "\n1 0 \n0 0 \n-1.0 -1.0 \n0 0 \n1 0 \n1.0   1   0\nCONSTANT"}};
+  simulation(2, 2, 2);
+  mfbcfrec& bcf = *mfBcfRecord();
+  bcf.wettingAllowed = true;
+  for (auto& layer : bcf.layers) layer.laytyp = layer.layvka = 0;
+  for (const auto& c : cases) {
+    bcf.layers[0].laytyp = c.firstLayerType;
+    ASSERT_TRUE(mfExportCurrentSimulation());
+    const std::string lpf = read(base + ".lpf");
+    EXPECT_TRUE(has(lpf, c.layerItems)) << lpf;
+  }
+}
+
 TEST_F(Mf2kPackageSet, FlowPackageAndSolverChoices) {
   EMfSimulation& s = simulation(2, 2, 1);
   const struct {

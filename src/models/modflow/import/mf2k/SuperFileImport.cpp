@@ -117,7 +117,9 @@ bool readNameCard(std::string& line, const std::string& folder, const std::strin
   int unit = 0;
   std::string name;
   if (!ioReadInt(line, unit) || !ioReadToken(line, name)) return true;
-  const std::string nameFile = !name.empty() && name[0] == '\\' ? name : mfiResolveCardPath(name, folder);
+  // A name from the root (\sets\m.mfn) stands as it is, in this system's slashes; any other lies in
+  // the super file's folder.
+  const std::string nameFile = mfiResolveCardPath(name, folder);
   try {
     mfSimulation()->ImportNameFile(nameFile, folder);
   } catch (const ioexception& error) {
@@ -144,7 +146,12 @@ const std::map<std::string, settingcard>& settingCards() {
          s.inverseModel = mode == 1;
          s.secondInverseModel = mode == 2;
        }},
-      {"RUNMETHOD", [](std::string& line, EMfSimulation& s) { readValue(line, s.runMethod); }},
+      // The method brings its process switches with it: a stochastic simulation runs as one again.
+      {"RUNMETHOD",
+       [](std::string& line, EMfSimulation& s) {
+         int method = 0;
+         if (ioReadInt(line, method)) s.SetRunMethod(method);
+       }},
       {"STO",
        [](std::string& line, EMfSimulation& s) {
          int a = 0, b = 0, c = 0, d = 0;

@@ -1,7 +1,9 @@
 // What the DIS, BAS6, MULT, ZONE and LPF importers leave in the model, and the super file's cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "base/units/Units.h"
@@ -350,6 +352,28 @@ TEST_F(PackageImport, SuperFileCards) {
       << messages();
 }
 
+// The run method read back is the one the run command goes by: its process switches come with it.
+TEST_F(PackageImport, RunMethodCardSetsTheRunSwitches) {
+  const struct {
+    int method;
+    bool sensitivity, estimation, stochastic;
+  } cases[] = {{0, false, false, false}, {1, true, false, false}, {2, true, true, false},
+               {3, false, false, true},  {4, true, true, true}};
+  for (const auto& c : cases) {
+    reset();
+    writeAll();
+    write("s.mfs", "MF2KSUP\nNAME 99 m.mfn\nRUNMETHOD " + std::to_string(c.method) + "\n");
+    mfImportModflowFile(path("s.mfs"));
+    ASSERT_NE(mfSimulation(), nullptr) << messages();
+    const EMfSimulation& s = *mfSimulation();
+    EXPECT_EQ(s.runMethod, c.method);
+    EXPECT_EQ(s.RunMode(), c.method);
+    EXPECT_EQ(s.runFlags[0], c.sensitivity) << c.method;
+    EXPECT_EQ(s.runFlags[1], c.estimation) << c.method;
+    EXPECT_EQ(s.runFlags[2], c.stochastic) << c.method;
+  }
+}
+
 TEST_F(PackageImport, IjkStoresTheNumberingAfterRenumberingALeftHandedGrid) {
   build3D(3, 3, 3, 2, 1, -3);  // j x i is +z against k = -z
   write("u.mfs", "MF2KSUP\nIJK +x +y +z\n");
@@ -374,6 +398,25 @@ TEST_F(PackageImport, LayerThicknessesOfTheirOwnLine) {
   EXPECT_EQ(grid.edgesZ[1] - grid.edgesZ[0], 2.0);
   EXPECT_EQ(grid.edgesZ[2] - grid.edgesZ[1], 1.0) << "a thickness of 0 counts as 1";
   EXPECT_EQ(grid.edgesZ[3] - grid.edgesZ[2], 3.0);
+}
+
+// A name file named from the root, in the slashes of the program that wrote the super file, is
+// used where it stands; a plain name is looked for beside the super file.
+TEST_F(PackageImport, NameCardFromTheRootOrBesideTheSuperFile) {
+  std::string rooted = path("m.mfn");
+  std::replace(rooted.begin(), rooted.end(), '/', '\\');
+  const struct {
+    std::string superFile, name;
+    bool imports;
+  } cases[] = {{"s.mfs", "m.mfn", true}, {"away/s.mfs", rooted, true}, {"away/s.mfs", "m.mfn", false}};
+  std::filesystem::create_directories(folder / "away");
+  for (const auto& c : cases) {
+    reset();
+    writeAll();
+    write(c.superFile, "MF2KSUP\nNAME 99 \"" + c.name + "\"\n");
+    mfImportModflowFile(path(c.superFile));
+    EXPECT_EQ(mfSimulation() != nullptr, c.imports) << c.superFile << " " << c.name << "\n" << messages();
+  }
 }
 
 // Our own super file writes no property cards for a material that holds a new material's values, so

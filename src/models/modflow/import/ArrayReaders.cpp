@@ -65,6 +65,8 @@ class ArrayReader {
   int locat = 0;
   double cnstnt = 0.0;
   int iprn = -1;
+  // Which of the three the control line gave; the print code counts once the line was read.
+  bool locatRead = false, cnstntRead = false, lineRead = false;
 
  private:
   bool fail(int line, const std::string& text) const {
@@ -84,6 +86,7 @@ class ArrayReader {
   bool readControl() {
     std::string line;
     if (!nextLine(ownFile(), line)) return fail(-1, "Array-control record for " + what_ + " does not exist.");
+    lineRead = true;
     std::string scan = line;
     // Only the 2D float reader finds a keyword after leading blanks.
     if (form_ == ArrayForm::Float2D) scan.erase(0, std::min(scan.size(), scan.find_first_not_of(" ,\t\r\n")));
@@ -95,26 +98,31 @@ class ArrayReader {
     bool internal = false;
     if (word.find("open/close") != std::string::npos) {
       locat = kLocatOpenClose;
+      locatRead = true;
       if (!ioReadToken(rest, openCloseName_)) return fail(currentLine(), "Location value for " + what_ + control);
     } else if (word.find("external") != std::string::npos) {
       if (!ioReadInt(rest, locat)) return fail(currentLine(), "Location value for " + what_ + control);
+      locatRead = true;
     } else if (word.find("internal") != std::string::npos) {
       // A file read without a unit of its own still holds its INTERNAL data.
       locat = in_.unit != 0 ? in_.unit : kLocatThisFile;
-      internal = true;
+      locatRead = internal = true;
     } else if (word.find("constant") != std::string::npos) {
       locat = 0;
+      locatRead = true;
       if (!ioReadDouble(rest, cnstnt)) return fail(currentLine(), "Constant value for " + what_ + control);
-      return true;
+      return cnstntRead = true;
     } else {
       keyword_ = false;
       fixedRest_ = line;
       const std::string fixed = form_ == ArrayForm::Float1D ? control : " does not exist.";
       if (!ioReadFixedInt(fixedRest_, 10, locat)) return fail(currentLine(), "Location value for " + what_ + fixed);
+      locatRead = true;
       if (!ioReadFixedReal(fixedRest_, 10, cnstnt)) return fail(currentLine(), "Constant value for " + what_ + fixed);
-      return true;
+      return cnstntRead = true;
     }
     if (!ioReadDouble(rest, cnstnt)) return fail(currentLine(), "Constant value for " + what_ + control);
+    cnstntRead = true;
     if (!ioReadToken(rest, fmtin_)) return fail(currentLine(), "Format value for " + what_ + control);
     fmtin_ = utLowerCase(fmtin_);
     if (form_ != ArrayForm::Float1D && !ioReadInt(rest, iprn)) iprn = -1;
@@ -332,9 +340,11 @@ int read2D(const mfiarrayinput& input, arrayrec& rec, ArrayForm form, int proper
     for (int c = 0; c < columns; ++c) values[static_cast<std::size_t>(r) * columns + c] = rec.values[c][r];
   ArrayReader reader(input, form, rows, columns, values);
   const bool read = reader.read();
-  rec.kind = reader.locat == kLocatOpenClose ? input.unit : reader.locat;
-  rec.value = reader.cnstnt;
-  rec.printCode = reader.iprn;
+  // A control line cut short leaves the record's other fields as they were: a multiplier of 0 over
+  // the values would silently zero the layer.
+  if (reader.locatRead) rec.kind = reader.locat == kLocatOpenClose ? input.unit : reader.locat;
+  if (reader.cnstntRead) rec.value = reader.cnstnt;
+  if (reader.lineRead) rec.printCode = reader.iprn;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) rec.values[c][r] = values[static_cast<std::size_t>(r) * columns + c];
   if (read && fromMaterials && mfGetLayerArrayRec(propertyCode, index, layer - 1) == &rec)

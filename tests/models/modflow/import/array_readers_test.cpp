@@ -136,6 +136,33 @@ TEST_F(ArrayReaders, FailuresAreReportedOnceAndStayInsideTheArray) {
   }
 }
 
+// A control line cut short changes only the fields it gave: the multiplier of a layer whose
+// constant was never read stays, instead of turning into 0 over the layer's values.
+TEST_F(ArrayReaders, ACutShortControlLineKeepsWhatItDidNotGive) {
+  struct {
+    const char* text;
+    int kind;
+    double multiplier;
+    int printCode;
+  } cases[] = {
+      {"", 30, 2.0, 3},
+      {"CONSTANT\n", 0, 2.0, -1},
+      {"EXTERNAL\n", 30, 2.0, -1},
+      {"        15\n", 15, 2.0, -1},
+      {"INTERNAL 3.0\n", kOwnUnit, 3.0, -1},
+  };
+  for (const auto& c : cases) {
+    arrayrec rec;
+    rec.kind = 30;
+    rec.value = 2.0;
+    rec.printCode = 3;
+    EXPECT_EQ(read2D(c.text, false, rec), 0) << c.text;
+    EXPECT_EQ(rec.kind, c.kind) << c.text;
+    EXPECT_DOUBLE_EQ(rec.value, c.multiplier) << c.text;
+    EXPECT_EQ(rec.printCode, c.printCode) << c.text;
+  }
+}
+
 TEST_F(ArrayReaders, OneDimensionalArraysMultiplyAndExpandRepeats) {
   struct {
     const char* text;

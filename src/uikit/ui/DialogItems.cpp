@@ -37,7 +37,9 @@ void setControlText(QWidget* control, const QString& text) {
 bool dlgEnableItem(QWidget* dialog, int id, bool enable) {
   QWidget* control = kitDialogItem(dialog, id);
   if (!control) return false;
-  if (control->isEnabled() != enable) {
+  // The control's own state, not the one a disabled group box or page lends it: a control disabled
+  // under a disabled parent stays disabled when the parent comes back.
+  if (control->testAttribute(Qt::WA_ForceDisabled) == enable) {
     control->setEnabled(enable);
     control->update();
   }

@@ -1,5 +1,6 @@
 #include "uikit/ui/EditZELT.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -64,7 +65,20 @@ void CEditZELT::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+bool CEditZELT::leavesForOwnMenu(const QFocusEvent* event) {
+  const QWidget* popup = QApplication::activePopupWidget();
+  m_ownMenuUp = event->reason() == Qt::PopupFocusReason && popup && popup->parentWidget() == this;
+  return m_ownMenuUp;
+}
+
+bool CEditZELT::backFromOwnMenu(const QFocusEvent* event) {
+  const bool back = m_ownMenuUp && event->reason() == Qt::PopupFocusReason;
+  m_ownMenuUp = false;
+  return back;
+}
+
 void CEditZELT::focusInEvent(QFocusEvent* event) {
+  if (backFromOwnMenu(event)) return QLineEdit::focusInEvent(event);
   m_savedText = text();
   QLineEdit::focusInEvent(event);
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) selectAll();
@@ -72,6 +86,7 @@ void CEditZELT::focusInEvent(QFocusEvent* event) {
 }
 
 void CEditZELT::focusOutEvent(QFocusEvent* event) {
+  if (leavesForOwnMenu(event)) return QLineEdit::focusOutEvent(event);
   m_hasFocus = false;
   QLineEdit::focusOutEvent(event);
 }

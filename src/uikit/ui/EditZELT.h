@@ -32,6 +32,10 @@ class CEditZELT : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // The field's own context menu takes Qt's focus from it, but the user has not left the field:
+  // nothing is committed when the menu opens, nothing saved anew when it closes.
+  bool leavesForOwnMenu(const QFocusEvent* event);
+  bool backFromOwnMenu(const QFocusEvent* event);
 
   QString m_savedText;
   bool m_hasFocus = false;
@@ -40,5 +44,6 @@ class CEditZELT : public QLineEdit {
  private:
   FixedFontSwitch m_fixedFont;
   bool m_toolTips = true;
+  bool m_ownMenuUp = false;
   HoverTipDriver* m_tipDriver;  // child of this edit
 };

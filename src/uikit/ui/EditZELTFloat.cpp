@@ -78,6 +78,7 @@ bool CEditZELTFloat::SetWindowText(const QString& newText) {
 }
 
 void CEditZELTFloat::focusInEvent(QFocusEvent* event) {
+  if (backFromOwnMenu(event)) return QLineEdit::focusInEvent(event);
   CEditZELT::focusInEvent(event);
   UpdateText();
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) selectAll();
@@ -85,6 +86,7 @@ void CEditZELTFloat::focusInEvent(QFocusEvent* event) {
 }
 
 void CEditZELTFloat::focusOutEvent(QFocusEvent* event) {
+  if (leavesForOwnMenu(event)) return QLineEdit::focusOutEvent(event);
   if (text() != m_savedText) m_value.commitText(text().toStdString());
   CEditZELT::focusOutEvent(event);
   UpdateText();

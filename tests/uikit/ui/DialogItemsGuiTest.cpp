@@ -57,6 +57,20 @@ TEST_F(DialogItems, EnableAndShowAnswerWhetherTheControlExistsAndRangesCountOnly
   EXPECT_FALSE(dlgShowItem(&dialog, 11, 1));
 }
 
+TEST_F(DialogItems, EnablingSetsTheControlsOwnStateWhateverItsGroupShows) {
+  QWidget dialog;
+  QWidget* group = control<QWidget>(&dialog, 20);
+  QLineEdit* inside = control<QLineEdit>(group, 21);
+  QLineEdit* other = control<QLineEdit>(group, 22);
+  other->setEnabled(false);
+  dlgEnableItem(&dialog, 20, false);
+  EXPECT_TRUE(dlgEnableItem(&dialog, 21, false));
+  EXPECT_TRUE(dlgEnableItem(&dialog, 22, true));
+  dlgEnableItem(&dialog, 20, true);
+  EXPECT_FALSE(inside->isEnabled()) << "disabled while its group was: stays disabled with the group back";
+  EXPECT_TRUE(other->isEnabled()) << "enabled while its group was disabled: comes back with the group";
+}
+
 TEST_F(DialogItems, NumbersGoThroughTheKitEditsAndOtherwiseThroughText) {
   QWidget dialog;
   auto* real = new CEditZELTFloat(20, &dialog);

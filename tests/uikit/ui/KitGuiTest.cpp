@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -598,6 +599,42 @@ TEST_F(KitGuiTest, EscapeAndEnterInARealEditReachTheDialogAfterTheField) {
       EXPECT_EQ(edit->GetDouble(), 7.0) << "Enter committed the typed value";
     }
     EXPECT_EQ(dialog.result(), c.result);
+  }
+}
+
+// The field's own context menu does not leave the field: the typed text stays as typed while the
+// menu is up, and Escape afterwards still takes back everything since the field was entered.
+TEST_F(KitGuiTest, TheContextMenuOfAnEditDoesNotLeaveTheField) {
+  for (const bool real : {false, true}) {
+    SCOPED_TRACE(real ? "real edit" : "text edit");
+    QDialog dialog;
+    CEditZELT* edit = real ? new CEditZELTFloat(3, &dialog) : new CEditZELT(3, &dialog);
+    if (real) {
+      static_cast<CEditZELTFloat*>(edit)->SetDoubleRange(0, 10);
+      edit->SetDouble(5, 1);
+    } else {
+      edit->SetText("abc");
+    }
+    const QString entered = edit->text();
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "12");
+    QContextMenuEvent menuAsked(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &menuAsked);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(qobject_cast<QMenu*>(menu));
+    EXPECT_EQ(edit->text(), "12") << "nothing is committed or clamped while the menu is up";
+    if (real) {
+      EXPECT_EQ(static_cast<CEditZELTFloat*>(edit)->GetDouble(), 10.0) << "the live text, clamped";
+    }
+    menu->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget() && edit->hasFocus(); }, 5000));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), entered) << "Escape restores the text the field was entered with";
+    EXPECT_TRUE(dialog.isVisible()) << "and does not cancel the dialog";
   }
 }
 

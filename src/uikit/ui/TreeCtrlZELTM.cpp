@@ -182,7 +182,11 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   QTreeWidgetItem* item = itemAt(pos);
   if (IsOnCheckBox(item, pos)) {
-    if (event->button() == Qt::LeftButton) m_checks.ClickCheck(item);
+    if (event->button() == Qt::LeftButton) {
+      // A check-box click right after a click on the caret's label is no slow second click.
+      dropPendingEdit();
+      m_checks.ClickCheck(item);
+    }
     return;
   }
   const QRect label = LabelRect(item);

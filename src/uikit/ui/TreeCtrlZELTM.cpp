@@ -395,7 +395,15 @@ QTreeWidgetItem* CTreeCtrlZELTM::wrappedBelow(QTreeWidgetItem* caret, QTreeWidge
   return below ? below : topLevelItem(0);
 }
 
+QItemSelectionModel::SelectionFlags CTreeCtrlZELTM::selectionCommand(const QModelIndex& index,
+                                                                     const QEvent* event) const {
+  if (event && event->type() == QEvent::KeyPress) return QItemSelectionModel::NoUpdate;
+  return LabelEditTree::selectionCommand(index, event);
+}
+
 void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {
+  // The view would select every item without a word to the parent; the tree has no select-all key.
+  if (event->matches(QKeySequence::SelectAll)) return;
   if (event->key() == Qt::Key_Escape && m_drag.dragging()) m_drag.stop();
   QTreeWidgetItem* caret = currentItem();
   const bool up = event->key() == Qt::Key_Up, down = event->key() == Qt::Key_Down;

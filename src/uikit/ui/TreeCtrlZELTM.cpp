@@ -402,6 +402,8 @@ QItemSelectionModel::SelectionFlags CTreeCtrlZELTM::selectionCommand(const QMode
 }
 
 void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {
+  // While a label is edited every key is the editor's; one it leaves alone moves nothing here.
+  if (state() == EditingState) return;
   // The view would select every item without a word to the parent; the tree has no select-all key.
   if (event->matches(QKeySequence::SelectAll)) return;
   if (event->key() == Qt::Key_Escape && m_drag.dragging()) m_drag.stop();

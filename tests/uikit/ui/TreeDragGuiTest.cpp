@@ -373,6 +373,39 @@ TEST_F(TreeDragGuiTest, CheckBoxClickDropsThePendingLabelEdit) {
   EXPECT_EQ(tree->findChild<QLineEdit*>(), nullptr);
 }
 
+// While a label is edited every key belongs to the editor: the keys it does not use neither end the
+// edit nor move the caret or the selection, and the label keeps its text until Enter.
+TEST_F(TreeDragGuiTest, KeysTheLabelEditorLeavesAloneMoveNothing) {
+  MultiTree t;
+  t.tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
+  QTreeWidgetItem* b = find(t.tree, "b");
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Down, Qt::NoModifier},
+                                                            {Qt::Key_Up, Qt::NoModifier},
+                                                            {Qt::Key_Down, Qt::ShiftModifier},
+                                                            {Qt::Key_PageDown, Qt::NoModifier},
+                                                            {Qt::Key_Tab, Qt::NoModifier},
+                                                            {Qt::Key_Backtab, Qt::ShiftModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    t.click("b");
+    QTest::keyClick(t.tree, Qt::Key_F2);
+    QLineEdit* editor = t.tree->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << key;
+    editor->selectAll();
+    QTest::keyClicks(editor, "beta");
+    t.parent.notices.clear();
+    QTest::keyClick(editor, key, modifiers);
+    QApplication::processEvents();
+    EXPECT_EQ(t.tree->findChild<QLineEdit*>(), editor) << key << ": the edit goes on";
+    EXPECT_EQ(t.tree->currentItem(), b) << key;
+    EXPECT_EQ(t.selected(), "b") << key;
+    EXPECT_EQ(b->text(0).toStdString(), "b") << key;
+    EXPECT_EQ(t.parent.count(TREE_LABEL_CHANGED), 0) << key;
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << key << ": Escape ends the edit";
+  }
+}
+
 // DeleteItem with notice: a parent that removes the item itself when told leaves the tree nothing
 // more to delete; either way the item is gone and its folder's check sums up the children left.
 template <class Tree>

@@ -182,7 +182,11 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   QTreeWidgetItem* item = itemAt(pos);
   if (IsOnCheckBox(item, pos)) {
-    if (event->button() == Qt::LeftButton) m_checks.ClickCheck(item);
+    if (event->button() == Qt::LeftButton) {
+      // A check-box click right after a click on the caret's label is no slow second click.
+      dropPendingEdit();
+      m_checks.ClickCheck(item);
+    }
     return;
   }
   const QRect label = LabelRect(item);
@@ -391,7 +395,17 @@ QTreeWidgetItem* CTreeCtrlZELTM::wrappedBelow(QTreeWidgetItem* caret, QTreeWidge
   return below ? below : topLevelItem(0);
 }
 
+QItemSelectionModel::SelectionFlags CTreeCtrlZELTM::selectionCommand(const QModelIndex& index,
+                                                                     const QEvent* event) const {
+  if (event && event->type() == QEvent::KeyPress) return QItemSelectionModel::NoUpdate;
+  return LabelEditTree::selectionCommand(index, event);
+}
+
 void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {
+  // While a label is edited every key is the editor's; one it leaves alone moves nothing here.
+  if (state() == EditingState) return;
+  // The view would select every item without a word to the parent; the tree has no select-all key.
+  if (event->matches(QKeySequence::SelectAll)) return;
   if (event->key() == Qt::Key_Escape && m_drag.dragging()) m_drag.stop();
   QTreeWidgetItem* caret = currentItem();
   const bool up = event->key() == Qt::Key_Up, down = event->key() == Qt::Key_Down;

@@ -73,6 +73,9 @@ class CTreeCtrlZELTM : public LabelEditTree {
   void paintEvent(QPaintEvent* event) override;
   // The tree times the slow second click itself; the view's own timing would edit a second time.
   bool OpensEditOn(EditTrigger trigger) const override { return trigger != SelectedClicked; }
+  // Keys select only by the tree's own rules: the view's Space would toggle the caret unannounced.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 
  private:
   void dropSelection();

@@ -159,12 +159,14 @@ QCursor treeDragCursor(bool several) {
 
 namespace {
 // Enter stores the label at once: the view's own commit comes later, queued, and could be lost.
+// Tab and Shift+Tab mean nothing to a label: the view would store it and edit the next item's.
 class EnterSubmits final : public QObject {
  public:
   EnterSubmits(QObject* parent, std::function<void(QWidget*)> submit) : QObject(parent), submit_(std::move(submit)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return true;
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     if (auto* editor = qobject_cast<QWidget*>(watched)) submit_(editor);
     return true;

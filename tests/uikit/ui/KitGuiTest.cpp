@@ -843,6 +843,27 @@ TEST_F(KitGuiTest, MultiSelectionTreeKeysSelectTheItemReached) {
   }
 }
 
+// The view's own selection keys would change the selection without a word to the parent: Space
+// would deselect the caret and Ctrl+A select every item. The tree's selection follows its own rules.
+TEST_F(KitGuiTest, MultiSelectionTreeKeepsItsSelectionOnTheViewsSelectionKeys) {
+  TreeParent parent;
+  std::vector<QTreeWidgetItem*> items;
+  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->LabelRect(items[1]).center());
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, tree->LabelRect(items[3]).center());
+  ASSERT_EQ(selectedTexts(*tree), "bd");
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Space, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    parent.notices.clear();
+    QTest::keyClick(tree, key, modifiers);
+    EXPECT_EQ(selectedTexts(*tree), "bd") << key << " " << modifiers;
+    EXPECT_EQ(tree->GetCaret(), items[3]) << key << " " << modifiers;
+    EXPECT_EQ(std::count(parent.notices.begin(), parent.notices.end(), TREE_SEL_CHANGED), 0) << key;
+  }
+}
+
 TEST_F(KitGuiTest, FileDialogReturnsFolderNamesAndType) {
   for (const char* f : {"a.txt", "b.txt", "c.dat"}) std::ofstream(dir / f) << "x";
   const std::string filter("Text (*.txt)\0*.txt\0Data (*.dat)\0*.dat\0\0", 40);

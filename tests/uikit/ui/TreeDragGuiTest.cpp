@@ -340,6 +340,72 @@ TEST_F(TreeDragGuiTest, SlowSecondClickEditsAndDoubleClickDoesNot) {
   EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "no edit from a click among several selected";
 }
 
+// A click on the check box of the item whose label was just clicked again toggles the box only: the
+// slow second click it followed edits nothing.
+TEST_F(TreeDragGuiTest, CheckBoxClickDropsThePendingLabelEdit) {
+  AnsweringParent parent;
+  auto* tree = new CTreeCtrlZELTM(1, &parent);
+  tree->resize(300, 300);
+  tree->SetMultipleSelection(true);
+  tree->EnableCheckBoxes(true);
+  tree->setEditTriggers(QAbstractItemView::SelectedClicked);
+  QTreeWidgetItem* a = tree->InsertItemChecked("a longer label", nullptr, 0);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  const int wait = QApplication::doubleClickInterval() + 100;
+  // The end of the label, clear of the box at its start.
+  const QPoint label(tree->LabelRect(a).right() - 3, tree->LabelRect(a).center().y());
+  ASSERT_FALSE(tree->IsOnCheckBox(a, label));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, label);
+  QTest::qWait(wait);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, label);
+  QPoint box(tree->LabelRect(a).left(), label.y());
+  while (box.x() < label.x() && !tree->IsOnCheckBox(a, box)) box.rx()++;
+  ASSERT_TRUE(tree->IsOnCheckBox(a, box)) << "no check box on the item";
+  // Sent straight to the viewport, so that the press cannot count as the second half of a double click.
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, box, tree->viewport()->mapToGlobal(box), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &event);
+  }
+  EXPECT_EQ(tree->GetCheck(a), 1);
+  QTest::qWait(wait);
+  EXPECT_EQ(tree->findChild<QLineEdit*>(), nullptr);
+}
+
+// While a label is edited every key belongs to the editor: the keys it does not use neither end the
+// edit nor move the caret or the selection, and the label keeps its text until Enter.
+TEST_F(TreeDragGuiTest, KeysTheLabelEditorLeavesAloneMoveNothing) {
+  MultiTree t;
+  t.tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
+  QTreeWidgetItem* b = find(t.tree, "b");
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Down, Qt::NoModifier},
+                                                            {Qt::Key_Up, Qt::NoModifier},
+                                                            {Qt::Key_Down, Qt::ShiftModifier},
+                                                            {Qt::Key_PageDown, Qt::NoModifier},
+                                                            {Qt::Key_Tab, Qt::NoModifier},
+                                                            {Qt::Key_Backtab, Qt::ShiftModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    t.click("b");
+    QTest::keyClick(t.tree, Qt::Key_F2);
+    QLineEdit* editor = t.tree->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << key;
+    editor->selectAll();
+    QTest::keyClicks(editor, "beta");
+    t.parent.notices.clear();
+    QTest::keyClick(editor, key, modifiers);
+    QApplication::processEvents();
+    EXPECT_EQ(t.tree->findChild<QLineEdit*>(), editor) << key << ": the edit goes on";
+    EXPECT_EQ(t.tree->currentItem(), b) << key;
+    EXPECT_EQ(t.selected(), "b") << key;
+    EXPECT_EQ(b->text(0).toStdString(), "b") << key;
+    EXPECT_EQ(t.parent.count(TREE_LABEL_CHANGED), 0) << key;
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << key << ": Escape ends the edit";
+  }
+}
+
 // DeleteItem with notice: a parent that removes the item itself when told leaves the tree nothing
 // more to delete; either way the item is gone and its folder's check sums up the children left.
 template <class Tree>

@@ -167,7 +167,9 @@ void paintCellExtras(QPainter& painter, QWidget* grid, const CGridCell& cell, co
   } else if (const auto* curve = dynamic_cast<const CGridCellFltXYCrv*>(&cell)) {
     const GridRect upper = CGridCellFltXYCrv::UpperButton(w, h, metrics);
     const bool live = !cell.IsDisabled() && curve->GetMode() != CURVE_CONSTANT;
-    drawPushButton(painter, grid, cellArea(cellRect, upper), QStringLiteral("..."), live, isPressed(pressed, upper));
+    // Live, the "..." takes the cell's text colour: the blue of the curve or dataset label.
+    drawPushButton(painter, grid, cellArea(cellRect, upper), QStringLiteral("..."), live, isPressed(pressed, upper),
+                   ownTextColour(cell));
     drawDropButton(painter, grid, cellArea(cellRect, CGridCellFltXYCrv::LowerButton(w, h, metrics)));
   } else if (const auto* combo = dynamic_cast<const CGridCellCombo*>(&cell); combo && combo->GetShowButton()) {
     if (isEditableCell(cell))

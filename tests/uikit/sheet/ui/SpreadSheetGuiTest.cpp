@@ -250,6 +250,34 @@ TEST_F(SpreadSheetGuiTest, CurveCellModeListAndEditRequest) {
   EXPECT_EQ(dialog.count(GRID_CELL_CHANGED), before + 1);
 }
 
+// The "..." of a curve cell is written in the cell's text colour, the blue of its curve or dataset
+// label, and greyed while the cell holds a constant.
+TEST_F(SpreadSheetGuiTest, CurveCellDotsTakeTheLabelsBlueOutsideConstantMode) {
+  auto* curve = dynamic_cast<CGridCellFltXYCrv*>(sheet->GetCell(1, 3));
+  ASSERT_NE(curve, nullptr);
+  const QRect cell = cellRect(1, 3);
+  const GridRect upper = CGridCellFltXYCrv::UpperButton(cell.width(), cell.height(), sheet->ButtonMetrics());
+  const QRect button(cell.left() + upper.left, cell.top() + upper.top, upper.width(), upper.height());
+  const struct {
+    int mode;
+    bool blue;
+  } cases[] = {{CURVE_TRANSIENT, true}, {CURVE_DATASET, true}, {CURVE_CONSTANT, false}};
+  for (const auto& c : cases) {
+    curve->SetMode(c.mode);
+    sheet->Refresh();
+    sheet->viewport()->update();
+    QApplication::processEvents();
+    const QImage shown = sheet->viewport()->grab().toImage();
+    int blue = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y)
+      for (int x = button.left(); x <= button.right(); ++x) {
+        const QColor p = shown.pixelColor(x, y);
+        blue += p.blue() > 150 && p.red() < 100 && p.green() < 100;
+      }
+    EXPECT_EQ(blue > 0, c.blue) << "mode " << c.mode;
+  }
+}
+
 TEST(InPlaceListGuiTest, InitialTextSelectsTheFirstOptionBeginningWithItInEitherCase) {
   if (!qApp) new QApplication(argc, argv);
   const struct {

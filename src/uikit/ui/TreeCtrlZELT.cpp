@@ -231,6 +231,8 @@ void CTreeCtrlZELT::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CTreeCtrlZELT::keyPressEvent(QKeyEvent* event) {
+  // While a label is edited every key is the editor's; one it leaves alone moves nothing here.
+  if (state() == EditingState) return;
   if (event->key() == Qt::Key_Escape && m_drag.dragging()) {
     endDrag();
     return;

@@ -93,6 +93,9 @@ struct PlainTree {
     parent.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
   }
+  void click(const char* text) {
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(find(tree, text)).center());
+  }
   AnsweringParent parent;
   CTreeCtrlZELT* tree;
 };
@@ -374,9 +377,10 @@ TEST_F(TreeDragGuiTest, CheckBoxClickDropsThePendingLabelEdit) {
 }
 
 // While a label is edited every key belongs to the editor: the keys it does not use neither end the
-// edit nor move the caret or the selection, and the label keeps its text until Enter.
-TEST_F(TreeDragGuiTest, KeysTheLabelEditorLeavesAloneMoveNothing) {
-  MultiTree t;
+// edit nor move the caret or the selection, and the label keeps its text until Enter. Both trees.
+template <class Fixture>
+void keysTheLabelEditorLeavesAloneMoveNothing() {
+  Fixture t;
   t.tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
   QTreeWidgetItem* b = find(t.tree, "b");
   const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Down, Qt::NoModifier},
@@ -388,22 +392,27 @@ TEST_F(TreeDragGuiTest, KeysTheLabelEditorLeavesAloneMoveNothing) {
   for (const auto& [key, modifiers] : keys) {
     t.click("b");
     QTest::keyClick(t.tree, Qt::Key_F2);
-    QLineEdit* editor = t.tree->findChild<QLineEdit*>();
+    QLineEdit* editor = t.tree->template findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr) << key;
     editor->selectAll();
     QTest::keyClicks(editor, "beta");
     t.parent.notices.clear();
     QTest::keyClick(editor, key, modifiers);
     QApplication::processEvents();
-    EXPECT_EQ(t.tree->findChild<QLineEdit*>(), editor) << key << ": the edit goes on";
+    EXPECT_EQ(t.tree->template findChild<QLineEdit*>(), editor) << key << ": the edit goes on";
     EXPECT_EQ(t.tree->currentItem(), b) << key;
-    EXPECT_EQ(t.selected(), "b") << key;
+    EXPECT_EQ(t.tree->selectedItems(), QList<QTreeWidgetItem*>{b}) << key;
     EXPECT_EQ(b->text(0).toStdString(), "b") << key;
     EXPECT_EQ(t.parent.count(TREE_LABEL_CHANGED), 0) << key;
     QTest::keyClick(editor, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << key << ": Escape ends the edit";
+    ASSERT_EQ(t.tree->template findChild<QLineEdit*>(), nullptr) << key << ": Escape ends the edit";
   }
+}
+
+TEST_F(TreeDragGuiTest, KeysTheLabelEditorLeavesAloneMoveNothing) {
+  keysTheLabelEditorLeavesAloneMoveNothing<MultiTree>();
+  keysTheLabelEditorLeavesAloneMoveNothing<PlainTree>();
 }
 
 // DeleteItem with notice: a parent that removes the item itself when told leaves the tree nothing

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "wingui/draw/Attributes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
@@ -72,6 +73,7 @@ bool drOffscreenJob::begin(double scaleX, double scaleY, double lineFactor, int 
       std::make_unique<QOpenGLFramebufferObject>(width, height, QOpenGLFramebufferObject::CombinedDepthStencil);
   surface_ = std::make_unique<JobSurface>(source->surface, framebuffer_.get());
   surface_->makeCurrent();
+  pointSize_ = drGetPointSize();
   setOutputFactors(scaleX, scaleY, lineFactor, kind);
   job_ = std::make_unique<drDrawingRecord>();
   drInitDrawingRecord(job_.get(), surface_.get(), kRecordOpenGL, width, height, false);
@@ -80,6 +82,8 @@ bool drOffscreenJob::begin(double scaleX, double scaleY, double lineFactor, int 
   std::swap(job_->lists, source->lists);
   drSetCurrentDrawingRecord(job_.get());
   prepareJobContext(width, height);
+  // Points the scene draws without setting a size grow with the picture, as its lines do.
+  drSetPointSize(pointSize_);
   return true;
 }
 
@@ -94,7 +98,10 @@ QImage drOffscreenJob::finish() {
   glFinish();
   QImage image = framebuffer_->toImage().convertToFormat(QImage::Format_RGB32);
 
-  drState().outputKind = 0;
+  // The window shares the job's context: its line width and point size are set back unscaled
+  // when it is entered again, or the screen would keep the picture's sizes.
+  pointSize_ = drGetPointSize();
+  setOutputFactors(1.0, 1.0, 1.0, 0);
   std::swap(job_->lists, source_->lists);
   drReleaseDrawingRecord(job_.get());
   if (number_ >= 0)
@@ -106,7 +113,7 @@ QImage drOffscreenJob::finish() {
   surface_.reset();
   framebuffer_.reset();
   source_->surface->makeCurrent();  // binds the window's own picture again
-  setOutputFactors(1.0, 1.0, 1.0, 0);
+  drSetPointSize(pointSize_);
   source_ = nullptr;
   return image;
 }

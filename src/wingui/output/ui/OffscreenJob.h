@@ -27,6 +27,7 @@ class drOffscreenJob {
  private:
   drDrawingRecord* source_ = nullptr;
   int number_ = -1, item_ = -1;
+  double pointSize_ = 1.0;  // the point size the program set, without the job's factor
   std::unique_ptr<QOpenGLFramebufferObject> framebuffer_;
   std::unique_ptr<drSurface> surface_;
   std::unique_ptr<drDrawingRecord> job_;

@@ -1,3 +1,4 @@
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -117,6 +118,45 @@ TEST_F(GraphicsOutputTest, ImageFilesAtScaleTwoAreTwiceTheWindow) {
   EXPECT_EQ(drState().outputScaleX, 1.0);
   EXPECT_EQ(drState().fontScale, 1.0);
   EXPECT_EQ(window.grabPicture().size(), QSize(200, 150));
+}
+
+// Line widths and point sizes grow with the picture only while the job draws: the window's own
+// drawing afterwards keeps the sizes the program set, whichever of them the scene set again.
+TEST_F(GraphicsOutputTest, SizesAreScaledForTheJobAndComeBackAfterIt) {
+  drSetLineAttributes(0, 1);
+  drSetPointSize(2.0);
+  float lineDuring = 0.0f, pointDuring = 0.0f;
+  const drDrawRoutine draw = [&] {
+    drawScene();
+    glGetFloatv(GL_LINE_WIDTH, &lineDuring);
+    glGetFloatv(GL_POINT_SIZE, &pointDuring);
+  };
+  ASSERT_TRUE(drSaveGraphicsImage(draw, path("scaled.png"), 3.0, true, 2, 100, -1));
+  EXPECT_EQ(lineDuring, 3.0f);
+  EXPECT_EQ(pointDuring, 12.0f) << "twice the point size, times the line factor";
+
+  EXPECT_EQ(drGetPointSize(), 2.0);
+  EXPECT_EQ(drState().pointSize, 2.0);
+  drRetakeCurrentContext();
+  float line = 0.0f, point = 0.0f;
+  glGetFloatv(GL_LINE_WIDTH, &line);
+  glGetFloatv(GL_POINT_SIZE, &point);
+  EXPECT_EQ(line, 1.0f);
+  EXPECT_EQ(point, 4.0f);
+
+  // A line drawn on the screen after the job is one pixel thick again.
+  drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
+  drClearCurrentWindow();
+  drSetProjectionMode(kProjectScreen);
+  drSetColor({255, 0, 0, 0});
+  drMoveTo(10, 75);
+  drLineTo(190, 75);
+  drFlush();
+  drSetProjectionMode(kProjectWorld);
+  const QImage picture = window.grabPicture();
+  int thickness = 0;
+  for (int y = 0; y < picture.height(); ++y) thickness += QColor(picture.pixel(100, y)).green() < 100;
+  EXPECT_EQ(thickness, 1);
 }
 
 TEST_F(GraphicsOutputTest, RefusedJobsWriteNothing) {

@@ -40,9 +40,19 @@ class ToolGestureFixture : public RunningProgramFixture {
         if (before.valid(x, y) && (before.pixel(x, y) & 0xFFFFFFu) != (after.pixel(x, y) & 0xFFFFFFu)) return true;
     return false;
   }
+  // A command chosen just as the application thread takes up the last gesture's input is swallowed,
+  // as a user's would be; it is chosen again, once the frame accepts commands, until the tool is current.
   void chooseTool(int tool) {
-    triggerWhenAccepted(tool);
-    ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));
+    std::chrono::steady_clock::time_point chosen{};
+    ASSERT_TRUE(processUntil([&] {
+      if (tnGetCurrentTool() == tool) return true;
+      const auto now = std::chrono::steady_clock::now();
+      if (FrameAcceptsCommands() && now - chosen > std::chrono::milliseconds(500)) {
+        command(tool)->trigger();
+        chosen = now;
+      }
+      return false;
+    }));
   }
   // Makes the module current and, once its palette enables the tool, the tool; then lets the picture settle.
   void chooseModuleTool(int module, int tool) {

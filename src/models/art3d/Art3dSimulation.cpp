@@ -35,6 +35,7 @@ artSimulationRecord& artSimulation() {
 }
 
 bool artSimulationExists() { return artSimulation().exists; }
+int artGetNumSpecies() { return static_cast<int>(artSimulation().species.size()); }
 void artSetSimulationExists(bool exists) { artSimulation().exists = exists; }
 
 std::string artGetSimulationPath() {

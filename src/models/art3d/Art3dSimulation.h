@@ -65,6 +65,8 @@ struct artSimulationRecord {
 artSimulationRecord& artSimulation();
 
 bool artSimulationExists();
+// The species of the simulation, as many as ART3D writes values per output line.
+int artGetNumSpecies();
 void artSetSimulationExists(bool exists);
 // Folder + name, plus ".art" when that is not empty.
 std::string artGetSimulationPath();

@@ -19,9 +19,8 @@
 #include "data/DataSetNode.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
-#include "map/conmod/CovAtts.h"
-#include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
+#include "models/art3d/Art3dSimulation.h"
 #include "models/modflow/observations/ObservationText.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/observations/results/ObservationComments.h"
@@ -249,10 +248,7 @@ void obReadArt3dTimeSeriesFile(functionrec* dataset, const coveragerec* coverage
                                const std::vector<double>& times) {
   const auto* item = dataset ? dynamic_cast<const ETreeItem*>(dataset->GetTreeItem()) : nullptr;
   const solutionrec* solution = item ? fnGetSolutionRecord(ptGetParentItem(item)) : nullptr;
-  const ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr;
-  if (!solution || !atts) return;
-  std::vector<std::string> species;
-  atts->GetArt3dSpeciesNames(species);
-  obReadArt3dTimeSeries(withExtension(solution->filePath, ".ats"), dataset->GetName(), *coverage,
-                        static_cast<int>(species.size()), pointNames, values, times);
+  if (!solution || !coverage) return;
+  obReadArt3dTimeSeries(withExtension(solution->filePath, ".ats"), dataset->GetName(), *coverage, artGetNumSpecies(),
+                        pointNames, values, times);
 }

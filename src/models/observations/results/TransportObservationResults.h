@@ -43,8 +43,8 @@ bool obGetTransportFlowResult(const std::string& key, double time, const std::st
 void obReadArt3dTimeSeries(const std::string& path, const std::string& datasetName, const coveragerec& coverage,
                            int speciesCount, const std::vector<std::string>& pointNames,
                            std::vector<std::vector<double>>& values, const std::vector<double>& times);
-// The file of the dataset's solution with the extension ".ats", for the ART3D species of the
-// coverage's conceptual model.
+// The file of the dataset's solution with the extension ".ats", one value a line for each species
+// of the ART3D simulation.
 void obReadArt3dTimeSeriesFile(functionrec* dataset, const coveragerec* coverage,
                                const std::vector<std::string>& pointNames, std::vector<std::vector<double>>& values,
                                const std::vector<double>& times);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/text/GuidText.h"
+#include "models/art3d/Art3dSimulation.h"
 #include "models/observations/ObservationFixture.h"
 #include "models/observations/results/ComputedValues.h"
 #include "models/observations/results/TransportObservationResults.h"
@@ -25,6 +26,7 @@ class TransportResults : public ObservationFixture {
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
+    artResetSimulation();
     std::filesystem::remove_all(folder);
     ObservationFixture::TearDown();
   }
@@ -106,6 +108,22 @@ TEST_F(TransportResults, TheArt3dFileGivesTheDatasetsColumnAtExactTimesForItsPoi
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, path("bad.ats") + " is not a valid timestep file.  Read aborted.");
   EXPECT_EQ(values[0][0], 0.75);
+}
+
+// ART3D writes one value per species of its simulation; the conceptual model may name only the
+// species its measurements observe.
+TEST_F(TransportResults, TheArt3dFileOfASolutionHoldsAValuePerSpeciesOfTheSimulation) {
+  for (const char* name : {"Benzene", "Toluene", "Xylene"}) artAppendSpecies(name);
+  coveragerec* coverage = observingCoverage({}, "ART3D");
+  atts(coverage).GetConMod()->SetArt3dSpecies({{"Toluene"}});
+  std::ofstream(path("run.ats")) << "Coverage: " << utGuidToText(coverage->guid) << "\n"
+                                 << "Point Time Benzene Toluene Xylene\n"
+                                 << "w1 1.0 0.5 0.75 0.125\n";
+  functionrec* toluene = dataset(solution(path("run.dss"), SOLUTION_ART3D), "Toluene", 0, {{0}}, {1.0});
+  ASSERT_TRUE(toluene);
+  obvaluematrix values(1, std::vector<double>(1, kTransportResultsNone));
+  obReadArt3dTimeSeriesFile(toluene, coverage, {"w1"}, values, {1.0});
+  EXPECT_EQ(values, (obvaluematrix{{0.75}}));
 }
 
 }  // namespace

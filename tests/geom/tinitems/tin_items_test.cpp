@@ -130,6 +130,7 @@ TEST_F(TinItemsTest, PropertiesShowExtentsFromTheFirstVertexAndTakeEditsBack) {
 
 TEST_F(TinItemsTest, DuplicateAsksTheOffsetAndCancelMakesNoCopy) {
   tinrec* tin = makeTin("tin (1)");
+  tin->centroid = {1, 2, 3};
   answers.confirm = false;
   EXPECT_EQ(tin->treeItem->Duplicate(ptGetParentItem(tin->treeItem)), nullptr);
   EXPECT_EQ(tnGetTinCount(), 1);
@@ -143,6 +144,10 @@ TEST_F(TinItemsTest, DuplicateAsksTheOffsetAndCancelMakesNoCopy) {
   EXPECT_EQ(copy->vertices.head->z, 10.0);
   EXPECT_EQ(copy->vertices.head->next->z, 20.0);
   EXPECT_EQ(tin->vertices.head->z, 0.0);
+  // Its Properties show the centroid the copy has, before any redraw computes it again.
+  EXPECT_EQ(copy->centroid.x, 1.0);
+  EXPECT_EQ(copy->centroid.z, 13.0);
+  EXPECT_EQ(tin->centroid.z, 3.0);
 }
 
 TEST_F(TinItemsTest, HidingThroughTheCheckBoxDropsTheCachesOnce) {

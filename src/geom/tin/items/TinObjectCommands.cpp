@@ -25,6 +25,7 @@ ETreeItem* tnDuplicateTin(tinrec* tin, ETreeItem* parent) {
   tinrec* copy = tnCopyTin(tin, parent);
   if (!copy) return nullptr;
   for (vertexrec* v = copy->vertices.head; v; v = v->next) v->z += offset;
+  copy->centroid.z += offset;  // the mean of the vertices moves with them
   drRequestRedraw(0);
   return copy->treeItem;
 }

@@ -15,7 +15,10 @@ const EParticleSet* withGuid(const EParticles& container, const Guid& guid) {
 
 EParticles EParticles::EditingCopy() const {
   EParticles copy(*this);
-  for (EParticleSet& s : copy.sets) s.treeItem = nullptr;
+  for (EParticleSet& s : copy.sets) {
+    s.treeItem = nullptr;
+    s.ownsLists = false;
+  }
   return copy;
 }
 
@@ -28,10 +31,16 @@ bool EParticles::ApplyEditedSets(EParticles& edited, int activeRow) {
     if (!copy.IsEqual(*original)) copy.InvalidatePathlines();
     if (copy.particles.empty()) copy.pathlinesCurrent = true;
   }
-  for (const EParticleSet& s : sets)
-    if (!withGuid(edited, s.guid) && s.visible && !s.particles.empty()) redraw = true;
+  for (EParticleSet& s : sets) {
+    // A set kept in the dialog hands its lists to its edited counterpart; one deleted there empties them.
+    s.ownsLists = !withGuid(edited, s.guid);
+    if (s.ownsLists && s.visible && !s.particles.empty()) redraw = true;
+  }
   sets = std::move(edited.sets);
-  for (EParticleSet& s : sets) s.owner = this;
+  for (EParticleSet& s : sets) {
+    s.owner = this;
+    s.ownsLists = true;
+  }
   activeSet = -1;
   SetActiveSet(activeRow < GetNumSets() ? activeRow : GetNumSets() - 1, true);
   const bool changed = redraw || !AllPathlinesCurrent();

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/project/ProjectState.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/Particles.h"
@@ -23,6 +25,8 @@ EParticles EParticles::EditingCopy() const {
 }
 
 bool EParticles::ApplyEditedSets(EParticles& edited, int activeRow) {
+  const EParticleSet* wasActive = find(-1);
+  const std::optional<Guid> activeGuid = wasActive ? std::optional<Guid>(wasActive->guid) : std::nullopt;
   bool redraw = false;
   for (EParticleSet& copy : edited.sets) {
     const EParticleSet* original = withGuid(*this, copy.guid);
@@ -41,7 +45,14 @@ bool EParticles::ApplyEditedSets(EParticles& edited, int activeRow) {
     s.owner = this;
     s.ownsLists = true;
   }
+  // The set that was active is found again where the dialog put it, so that making another set
+  // active takes its selection off as the explorer does.
   activeSet = -1;
+  int index = 0;
+  for (const EParticleSet& s : sets) {
+    if (activeGuid && s.guid == *activeGuid) activeSet = index;
+    ++index;
+  }
   SetActiveSet(activeRow < GetNumSets() ? activeRow : GetNumSets() - 1, true);
   const bool changed = redraw || !AllPathlinesCurrent();
   if (changed) {

@@ -89,6 +89,26 @@ TEST_F(ParticleDrawingTest, AHiddenSetWaitsUntilShown) {
   EXPECT_EQ(s.ListCaption("paths"), "PSET_renamed_paths");
 }
 
+// A copy made for editing shares its sets' GUIDs and so their list names: its going (Cancel, or a
+// set deleted in the dialog) must not empty the lists of the sets it was made from.
+TEST_F(ParticleDrawingTest, AnEditedCopyLeavesTheListsOfItsSetsToThem) {
+  c.AddParticle(straight(), -1);
+  c.Draw(false);
+  listsBegun();
+  {
+    EParticles cancelled = c.EditingCopy();
+    cancelled.DeleteSet(0);
+  }
+  EXPECT_TRUE(listsBegun().empty()) << "cancelled edits leave the drawn set as it was";
+  EParticles kept = c.EditingCopy();
+  c.ApplyEditedSets(kept, 0);
+  EXPECT_TRUE(listsBegun().empty()) << "the edited set takes over the lists of the one it replaces";
+  EParticles emptied = c.EditingCopy();
+  emptied.DeleteSet(0);
+  c.ApplyEditedSets(emptied, -1);
+  EXPECT_EQ(listsBegun().size(), 4u) << "a set deleted in the dialog takes its drawing with it on OK";
+}
+
 std::vector<int>& drawModes() {
   static std::vector<int> modes;
   return modes;

@@ -160,6 +160,27 @@ TEST_F(ParticlesTest, ChangingTheActiveSetDropsItsSelection) {
   EXPECT_EQ((c.GetSetIndices(1, -1)), (std::vector<int>{1}));
 }
 
+// OK of the particle sets dialog makes its active row the active set as the explorer would: the set
+// that was active loses its selection unless it stays the active one, wherever it was moved to.
+TEST_F(ParticlesTest, EditedSetsKeepTheSelectionOnlyOfASetThatStaysActive) {
+  const struct {
+    int activeRow;
+    int selected;
+  } cases[] = {{1, 1}, {0, 0}};
+  for (const auto& k : cases) {
+    c.Clear();
+    newSets({"a", "b"});
+    c.GetSet(0).particles = {EParticle()};
+    c.GetSet(0).particles[0].flags |= kParticleSelected;
+    c.SetActiveSet(0, false);
+    EParticles edited = c.EditingCopy();
+    edited.SwapSets(0, 1);
+    c.ApplyEditedSets(edited, k.activeRow);
+    EXPECT_EQ(c.GetActiveSet(), k.activeRow);
+    EXPECT_EQ(c.GetNumSelected(), k.selected) << "set " << c.GetSet(-1).name << " made active";
+  }
+}
+
 TEST_F(ParticlesTest, DeletingSelectedParticlesKeepsTheOthersInOrder) {
   RecordingUserInterface ui;
   newSets({"a", "b"});

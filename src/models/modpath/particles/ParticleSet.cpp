@@ -17,7 +17,7 @@ EParticleSet::~EParticleSet() {
   // Copies share the pointer; only the set the node stands for lets go of it.
   if (treeItem && treeItem->Set() == this) treeItem->ClearSet();
   particles.clear();
-  DrawAllLists(true);
+  if (ownsLists) DrawAllLists(true);
   gdParticleDisp.particleDataChanged = true;
 }
 

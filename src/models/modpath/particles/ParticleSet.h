@@ -31,7 +31,8 @@ class EParticleSet {
   EParticleSet(bool pathlinesCurrent, int kind);
   EParticleSet(const EParticleSet&) = default;
   EParticleSet& operator=(const EParticleSet&) = default;
-  // Empties the set and rebuilds its lists, now empty, so that nothing of it stays drawn.
+  // Empties the set and rebuilds its lists, now empty, so that nothing of it stays drawn (a copy
+  // made for editing leaves them alone).
   virtual ~EParticleSet();
 
   const std::string& GetName() const { return name; }
@@ -96,6 +97,9 @@ class EParticleSet {
   double displayTime = kWholePathlines;
   unsigned char dirty = kSetDirtyAll;
   EParticles* owner = nullptr;
+  // False for a copy made for editing: it shares its original's GUID and so its list names, and
+  // its going must leave the lists the original still shows alone.
+  bool ownsLists = true;
   ETreeItemPartSet* treeItem = nullptr;
   std::vector<EParticle> particles;
 

@@ -11,6 +11,7 @@
 #include "core/project/ProjectState.h"
 #include "core/view/BackgroundGrid.h"
 #include "data/UnreadableDataSets.h"
+#include "display/ColorFill.h"
 #include "display/DispException.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySwitches.h"
@@ -100,6 +101,8 @@ int dpDisplayAll() {
   bool aborted = false;
   const bool cutShort = runPhase([] { buildPhase(passForce); }, aborted);
   closeOpenList();
+  // A fill cut short would take in whatever faces the next pass draws before it begins its own.
+  cnFreeColorFill();
   if (dpRedrawDisplayLists()) aborted = true;
 
   prompt.Clear();

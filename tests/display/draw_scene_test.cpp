@@ -6,6 +6,7 @@
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/project/ProjectState.h"
+#include "display/ColorFill.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySwitches.h"
 #include "display/DrawScene.h"
@@ -114,6 +115,21 @@ TEST_F(DrawSceneTest, EscapeMidPassIsSilentAndTheNextPassBuildsExactlyTheFlagged
   recordedCalls().clear();
   EXPECT_EQ(dpDisplayAll(), 0);
   EXPECT_TRUE(begun().empty()) << "a redraw without changes compiles nothing";
+}
+
+// A fill that Escape cut short ends with the pass, so the next faces drawn are not taken into it.
+TEST_F(DrawSceneTest, AColourFillCutShortEndsWithThePass) {
+  b.body = [this] {
+    cnFillRequest r;
+    r.values = {1.0, 2.0};
+    r.rangeHigh = r.colorHigh = 3.0;
+    cnBeginColorFill(r, 1024);
+    ui.escapeHeld = true;
+    dpCheckEscape();
+    return false;
+  };
+  EXPECT_EQ(dpDisplayAll(), 1);
+  EXPECT_FALSE(cnIsColorFillPrepared());
 }
 
 // Regression: an aborted pass used to drop the rebuild-all request, leaving unreached lists stale.

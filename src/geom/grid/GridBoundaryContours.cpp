@@ -8,8 +8,6 @@
 #include "display/ColorFill.h"
 #include "display/ContourLabels.h"
 #include "display/contour/ContourLines.h"
-#include "display/contour/ContourOptionSlots.h"
-#include "display/contour/ContourOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridSortOrders.h"
 #include "geom/grid/LayerContourArrays.h"
@@ -38,7 +36,8 @@ void contourTriangle(const valuedtriangle& t) {
 
 void gdDisp3DgridBoundaryContours(unsigned char* abort) {
   const gridrec& g = ge3DGrid();
-  const bool fill = cnGetCurrentContourOptions().method == kContourColorFill;
+  // A fill being made takes the faces from the back, with the lines drawn over it or not.
+  const bool fill = cnIsColorFillPrepared();
   std::vector<valuedtriangle> collected;
   for (const materialzone* z = g.materialZones.get(); z && !*abort; z = z->next.get()) {
     if (z->id == -1 || !z->visible || !z->trilist) continue;

@@ -260,11 +260,12 @@ void dpDisplay2DGridTranslucentLists(unsigned char force) {
   const int method = cnGetContourOptions(k2DContourSlot).method;
   dpListBuild filled = contourList(g, "2dGrid_FilledContours", kGridListFilledContours,
                                  gd2DGridDisp.displayContours.IsOn() && methodDrawsFill(method), [] {
-                                   // The faces take their colours from the fill.
+                                   // The faces take their colours from the fill; without one
+                                   // (no data range) nothing is painted.
                                    cnSelectContourOptions(k2DContourSlot);
                                    cnBeginColorFill();
                                    bool abort = false;
-                                   gdDrawAll2DCellFaces(&abort);
+                                   if (cnIsColorFillPrepared()) gdDrawAll2DCellFaces(&abort);
                                    cnEndColorFill(abort);
                                    return abort;
                                  });

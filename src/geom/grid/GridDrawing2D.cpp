@@ -9,6 +9,7 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
+#include "display/ColorFill.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -99,21 +100,11 @@ void selectFacePattern(const materialrec* m) {
   if (facePattern.on) drDrawBitmap(m->pattern, m->color, mlGetMaterialPatternScale());
 }
 
-// One visible cell filled, its colour given only when it differs from the previous face's.
-void drawCellFace(const gridcellrec* cell) {
+// A cell's four corners, each with its node's value, and their normals with the face's last.
+void cellFace(const gridcellrec* cell, double corners[16], Point3d normals[5]) {
   const gridrec& g = ge2DGrid();
-  const materialrec* m = mlGetMaterialById(cell->material);
-  selectFacePattern(m);
-  if (isActive(cell)) {
-    giveFaceColour(m ? m->color : drColor{});
-  } else {
-    dpSetDispAtt(gd2DGridDisp.inactiveCell);
-    faceColour.given = false;
-  }
   int ids[4];
   geGet2DCellNodeIds(static_cast<int>(cell->id()), ids);
-  double corners[16];
-  Point3d normals[5];
   normals[4] = g.CellNormal(cell);
   for (int c = 0; c < 4; ++c) {
     const gridnoderec* node = g.nodes[ids[c] - 1];
@@ -125,7 +116,30 @@ void drawCellFace(const gridcellrec* cell) {
     if (g.nodeNormalKeys.empty()) normals[c] = normals[4];
     else drAngleKeyToNormal(g.GetNodeNormalKey(node), &normals[c]);
   }
+}
+
+// One visible cell filled, its colour given only when it differs from the previous face's.
+void drawCellFace(const gridcellrec* cell) {
+  const materialrec* m = mlGetMaterialById(cell->material);
+  selectFacePattern(m);
+  if (isActive(cell)) {
+    giveFaceColour(m ? m->color : drColor{});
+  } else {
+    dpSetDispAtt(gd2DGridDisp.inactiveCell);
+    faceColour.given = false;
+  }
+  double corners[16];
+  Point3d normals[5];
+  cellFace(cell, corners, normals);
   dpDrawPolygon(4, corners, normals, 0, nullptr, 1, 1);
+}
+
+// The fill takes its colours from the values, and keeps the faces for its passes when it has several.
+void fillCellFace(const gridcellrec* cell) {
+  double corners[16];
+  Point3d normals[5];
+  cellFace(cell, corners, normals);
+  cnAddFillPolygon(4, corners, normals, 0);
 }
 
 }  // namespace
@@ -168,6 +182,7 @@ void gdDrawAll2DCellFaces(bool* abort) {
   facePattern = {};
   faceColour = {};
   const bool inactiveShown = gd2DGridDisp.inactiveCell.IsOn() != 0;
+  const bool filling = cnIsColorFillPrepared();
   const std::size_t cells = ge2DGrid().cells.size();
   EProgress progress;
   if (cells >= kProgressCells) progress.Begin("Building display lists", 0.01);
@@ -177,7 +192,12 @@ void gdDrawAll2DCellFaces(bool* abort) {
     if (++drawn % kEscapePollCells == 0) *abort = ouEscapePressed() != 0;
     progress.Update(double(drawn) / double(cells));
     if (*abort) break;
-    if ((cell->gridFlags & GRID_CELL_VISIBLE) && (isActive(cell) || inactiveShown)) drawCellFace(cell);
+    if (!(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
+    if (filling) {
+      if (isActive(cell)) fillCellFace(cell);
+    } else if (isActive(cell) || inactiveShown) {
+      drawCellFace(cell);
+    }
   }
   if (facePattern.on) drEndTexture2D();
   facePattern = {};

@@ -13,7 +13,8 @@ void gdiDraw2DCellBoundaryEdges(const gridcellrec* cell);
 void gdDrawPointMarker(double x, double y, double z);
 // The visible cells filled, active ones in their material's colour and pattern, inactive ones in
 // the "Inactive Cell" attribute while inactive cells are shown; each corner carries its node's
-// value, so a colour fill begun by the caller shades them. Stops when *abort is set.
+// value. While a colour fill is prepared, only the active faces go into it, to be shaded by its
+// passes. Stops when *abort is set.
 void gdDrawAll2DCellFaces(bool* abort);
 // The visible cells' edges zone by zone, in the zones' order: the inactive zone with the "Inactive
 // Cell" attribute, the others with the "Cell" attribute in the colour the edge colouring picks. A side

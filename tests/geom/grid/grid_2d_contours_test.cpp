@@ -11,9 +11,14 @@
 #include "GridFixture.h"
 #include "ProgressCounter.h"
 #include "base/Messages.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewTransform.h"
+#include "display/ColorFill.h"
 #include "display/ContourLabels.h"
+#include "display/RecordingBackEnd.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
 #include "geom/grid/CellGradientFit.h"
 #include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridBoundaryContours.h"
@@ -265,3 +270,49 @@ TEST_F(Grid2DContoursTest, ShownLabelsAreMadeAlongTheLinesWhenTheyAreFirstDrawn)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<double>& paintedDepths() {
+  static std::vector<double> depths;
+  return depths;
+}
+
+}  // namespace
+
+// The faces of the 3D grid are filled from the back whether the lines are drawn over the fill or
+// not, so that translucent bands look the same with either fill method.
+TEST_F(Grid2DContoursTest, TheGridsFacesAreFilledFromTheBackWithOrWithoutLines) {
+  build3D(3, 3, 3);
+  ge3DGrid().gridType = kMeshCentred;
+  ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
+  gridrec& g = ge3DGrid();
+  for (gridnoderec* node : g.nodes) node->setScalar(static_cast<float>(node->id()));
+  dpDrawingCallbacks noting = recordingCallbacks();
+  noting.valuePolygon = [](int n, const double* corners, const Point3d*, int, const drColor*, int, int) {
+    Point3d centroid;
+    for (int i = 0; i < n; ++i)
+      centroid = {centroid.x + corners[4 * i] / n, centroid.y + corners[4 * i + 1] / n,
+                  centroid.z + corners[4 * i + 2] / n};
+    paintedDepths().push_back(maWorldToViewCopy(centroid, true).z);
+  };
+  dpSetDrawingCallbacks(&noting);
+  cnFillRequest request;
+  request.values = {10.0, 30.0, 50.0};
+  request.rangeHigh = request.colorHigh = static_cast<double>(g.nodes.size());
+  for (const int method : {kContourColorFill, kContourLinearAndFill}) {
+    SCOPED_TRACE(method);
+    cnGetContourOptions(4).method = method;
+    cnSelectContourOptions(4);
+    paintedDepths().clear();
+    cnBeginColorFill(request, 1024);
+    ASSERT_TRUE(cnIsColorFillPrepared());
+    unsigned char abort = 0;
+    gdDisp3DgridBoundaryContours(&abort);
+    cnFreeColorFill();
+    EXPECT_GT(paintedDepths().size(), 1u);
+    EXPECT_TRUE(std::is_sorted(paintedDepths().begin(), paintedDepths().end()));
+  }
+  dpSetDrawingCallbacks(nullptr);
+  cnResetContourOptions();
+}

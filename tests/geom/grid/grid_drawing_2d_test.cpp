@@ -15,7 +15,11 @@
 #include "core/view/ViewRecord.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "display/ColorFill.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
 #include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridDrawing2D.h"
 #include "geom/grid/GridNodeDragFeedback.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridSortOrders.h"
@@ -203,6 +207,35 @@ TEST_F(GridDrawing2DTest, FacesTakeTheMaterialColourAndInactiveOnesOnlyWhileShow
   const Face& next = faces[4];  // the material's colour is given again after the inactive face
   EXPECT_EQ((std::array{next.colour.red, next.colour.green, next.colour.blue}),
             (std::array{expected.red, expected.green, expected.blue}));
+}
+
+// Under a colour fill the active faces go into the fill, which draws them in its passes when the
+// contour values need more than one; the filled list draws no face without a fill.
+TEST_F(GridDrawing2DTest, FilledContoursPaintTheActiveFacesThroughTheFill) {
+  gridrec& g = ge2DGrid();
+  for (gridnoderec* n : g.nodes) n->setScalar(static_cast<float>(n->id()));
+  g.SetCellActive(5, false);
+  gd2DGridDisp.inactiveCell.SetOn(1);
+  cnFillRequest thin;
+  thin.values = {0.001, 0.002};
+  thin.rangeHigh = thin.colorHigh = 16.0;
+  cnBeginColorFill(thin, 1024);
+  ASSERT_EQ(cnGetFillBands().size(), 2u);
+  bool abort = false;
+  record([&abort] { gdDrawAll2DCellFaces(&abort); });
+  EXPECT_TRUE(faces.empty()) << "the passes draw the faces";
+  EXPECT_EQ(cnGetFillPolygons().size(), 8u) << "nine cells less the inactive one";
+  record(cnDrawColorFill);
+  EXPECT_EQ(faces.size(), 8u);
+  cnFreeColorFill();
+
+  // Without a data range there is no fill to paint the faces with.
+  gd2DGridDisp.displayContours.SetOn(1);
+  cnGetContourOptions(2).method = kContourColorFill;
+  record([] { dpDisplay2DGridTranslucentLists(1); });
+  EXPECT_TRUE(faces.empty());
+  cnResetContourOptions();
+  gd2DGridDisp.SetDefaults();
 }
 
 // The 2D grid numbers i along decreasing y and j along x: its "I" arrow points down the y axis.

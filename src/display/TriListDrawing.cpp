@@ -8,6 +8,7 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
 #include "core/view/ViewTransform.h"
+#include "display/ColorFill.h"
 #include "display/DisplayListBuild.h"
 #include "gis/images/ImageList.h"
 #include "gis/images/TexturedDrawing.h"
@@ -51,6 +52,7 @@ bool dpDisplayTrilist(trilistrec* list, double smoothingAngle) {
   }
   const bool withNormals = list->numNormals > 0;
   const bool withValues = list->pointValues.size() >= static_cast<size_t>(list->numPoints) && list->numPoints > 0;
+  const bool filling = cnIsColorFillPrepared();
   for (int i = 0; i < list->numTriangles; ++i) {
     const trianglerec& t = list->triangles[static_cast<size_t>(i)];
     std::array<Point3d, 3> corners;
@@ -67,7 +69,11 @@ bool dpDisplayTrilist(trilistrec* list, double smoothingAngle) {
     if (withNormals) normals[3] = faceNormal(corners[0], corners[1], corners[2]);
     const Point3d* normalArg = withNormals ? normals.data() : nullptr;
     const int useNormals = withNormals ? 1 : 0;
-    if (withValues)
+    // A colour fill being made takes the valued triangles for its passes: with thin intervals it
+    // needs several, and a triangle drawn straight would miss them.
+    if (withValues && filling)
+      cnAddFillPolygon(3, valued.data(), useNormals ? normalArg : nullptr, 0);
+    else if (withValues)
       dpDrawPolygon(3, valued.data(), normalArg, 1, &color, useNormals, 1);
     else
       dpDrawFacet(3, corners.data(), normalArg, 1, &color, useNormals, 1);

@@ -14,7 +14,8 @@ void dpiMarkFrontFacing(trilistrec& list);
 
 // A smoothing angle above 1e-6 degrees makes the list's averaged normals first (once; they are kept
 // in the list) and marks the triangles' facing. False for a null or empty list (nothing drawn), else
-// true. Throws DispException "Escape" after the triangle during which Escape was found down.
+// true. While a colour fill is prepared, triangles with point values go into it instead of being drawn.
+// Throws DispException "Escape" after the triangle during which Escape was found down.
 bool dpDisplayTrilist(trilistrec* list, double smoothingAngle);
 
 // Makes the surface's textures over the x-y box of the lists' points (txPrepareSurfaceTextures) before

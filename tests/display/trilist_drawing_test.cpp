@@ -10,6 +10,7 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
 #include "core/view/ViewRecord.h"
+#include "display/ColorFill.h"
 #include "display/RecordingBackEnd.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
@@ -94,6 +95,21 @@ TEST_F(TriListDrawingTest, ShadingFollowsTheNormalsTheListHas) {
   facets.clear();
   dpDisplayTrilist(&valued, 0.0);
   EXPECT_EQ(facets, (std::vector<std::string>{"3 values 7", "3 values 8"}));
+}
+
+// Inside a colour fill of several passes (thin intervals), the valued triangles are the fill's.
+TEST_F(TriListDrawingTest, AColourFillBeingMadeTakesTheValuedTriangles) {
+  cnFillRequest thin;
+  thin.values = {7.001, 7.002};
+  thin.rangeHigh = thin.colorHigh = 10.0;
+  cnBeginColorFill(thin, 1024);
+  ASSERT_GT(cnGetFillBands().size(), 1u);
+  trilistrec valued = square(0.0, 0);
+  valued.pointValues = {7, 8, 9, 10};
+  dpDisplayTrilist(&valued, 0.0);
+  EXPECT_TRUE(facets.empty()) << "the passes draw them";
+  EXPECT_EQ(cnGetFillPolygons().size(), 2u);
+  cnFreeColorFill();
 }
 
 TEST_F(TriListDrawingTest, EscapeStopsAfterTheTriangle) {

@@ -199,12 +199,18 @@ void CDlgFnDataSetInfo::ApplyDates() {
   // The reference date is today at midnight for a dataset that has none yet.
   EDate start{ref, true};
   if (ref == DATASET_NONE) start = fnDateFromQt(QDateTime(QDate::currentDate(), QTime(0, 0)));
-  m_properties->removeCellWidget(6, 1);
-  m_refDate = nullptr;
-  if (dates) {
+  // One date box while dates are shown, so that a typed date outlasts the refills of the statistics;
+  // one no longer wanted goes at once (before the dialog's loop, a later deletion waits for its end).
+  if (dates && !m_refDate) {
     m_refDate = new QDateTimeEdit(fnQtDateTime(EDate{start.days + FirstStepSpan(), true}), m_properties);
-    m_refDate->setEnabled(m_valuesEditable);
     m_properties->setCellWidget(6, 1, m_refDate);
+  } else if (!dates && m_refDate) {
+    m_properties->removeCellWidget(6, 1);
+    delete m_refDate;
+    m_refDate = nullptr;
+  }
+  if (m_refDate) {
+    m_refDate->setEnabled(m_valuesEditable);
   } else {
     setCell(m_properties, 6, 1, steps > 0 ? number(m_dataset->GetTime(0), -1, FORMAT_SINGLE) : QString());
   }

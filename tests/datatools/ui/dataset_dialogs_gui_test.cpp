@@ -338,6 +338,34 @@ TEST_F(DataSetDialogsGuiTest, ValuesEditedFromTheInformationGoToTheirObject) {
   EXPECT_EQ(applied[0].second, MK_GRID3D);
 }
 
+// The value editor replaces the dataset; a name typed before it opened is still the one OK gives,
+// while an untouched name cell follows the new dataset.
+TEST_F(DataSetDialogsGuiTest, TheValueEditorLeavesATypedNameAlone) {
+  struct Case {
+    const char* typed;  // null: the cell is left as it is
+    const char* rebuilt;
+    const char* named;
+  } cases[] = {{"renamed", "edited", "renamed"}, {nullptr, "edited again", "edited again"}};
+  for (const Case& c : cases) {
+    functionrec* d = scalar("heads", root, {{1, 2, 3}});
+    functionrec* replacement = scalar(c.rebuilt, root, {{4, 5, 6}});
+    DataSetItemServices services = fnGetDataSetItemServices();
+    services.editValues = [&](functionrec&, int, int, int, bool) { return replacement; };
+    fnSetDataSetItemServices(services);
+    CDlgFnDataSetInfo dialog(d, 1000, 3, 3);
+    whenModal([&](QWidget*) {
+      if (c.typed) dialog.Properties()->item(1, 1)->setText(c.typed);
+      for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == "Edit Values...") b->click();
+      EXPECT_EQ(dialog.Properties()->item(1, 1)->text().toStdString(), c.named);
+      static_cast<CDialogZELT&>(dialog).OnOK();
+    });
+    EXPECT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(dialog.GetDataSet(), replacement);
+    EXPECT_EQ(replacement->GetName(), c.named);
+  }
+}
+
 // A vector step read as scalars would be its interleaved components: they must never become z.
 TEST_F(DataSetDialogsGuiTest, EditedVectorValuesNeverBecomeTheirObjectsElevations) {
   functionrec* d = vector("velocity", root);

@@ -279,9 +279,12 @@ void CDlgFnDataSetInfo::EditActivity() {
 bool CDlgFnDataSetInfo::TakeEditedDataSet(functionrec* edited) {
   // An editor that wrote its edits has replaced the dataset; the old one no longer exists.
   if (!edited || edited == m_dataset) return false;
+  // A name typed over the old one is kept for OK; an untouched cell shows the new dataset's name.
+  const QTableWidgetItem* cell = m_properties->item(1, 1);
+  const bool untouched = !cell || cell->text().toStdString() == m_name;
   m_dataset = edited;
   m_name = m_dataset->GetName();
-  setCell(m_properties, 1, 1, QString::fromStdString(m_name), fnInfoNameEditable(*m_dataset));
+  if (untouched) setCell(m_properties, 1, 1, QString::fromStdString(m_name), fnInfoNameEditable(*m_dataset));
   FillStatistics();
   if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
   return true;

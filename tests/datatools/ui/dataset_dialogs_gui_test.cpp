@@ -198,6 +198,45 @@ TEST_F(DataSetDialogsGuiTest, FirstStepDateShowsAndSetsTheReferenceTime) {
   }
 }
 
+// The first step's date stands in one box, which keeps what was typed into it while the statistics
+// are filled again, and goes when dates are no longer used.
+TEST_F(DataSetDialogsGuiTest, ATypedFirstStepDateOutlastsTheStatisticsRefills) {
+  const double reference = 40000.0;
+  functionrec* d = scalar("head", root, {{1, 2}, {3, 4}}, nullptr, {0.0, 5.0}, reference);
+  CDlgFnDataSetInfo dialog(d, 1000, 2, 2);
+  auto dateBoxes = [&dialog] {
+    int shown = 0;
+    for (const QDateTimeEdit* box : dialog.findChildren<QDateTimeEdit*>()) shown += box->isVisible();
+    return shown;
+  };
+  whenModal([&](QWidget*) {
+    QCheckBox *useDates = nullptr, *allSteps = nullptr;
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+      if (box->text() == "Use dates/times") useDates = box;
+      if (box->text() == "Show all time step stats.") allSteps = box;
+    }
+    ASSERT_TRUE(useDates && allSteps);
+    EXPECT_EQ(dateBoxes(), 1);
+    auto* first = qobject_cast<QDateTimeEdit*>(dialog.Properties()->cellWidget(6, 1));
+    ASSERT_TRUE(first);
+    first->setDateTime(first->dateTime().addDays(3));
+    allSteps->setChecked(true);
+    allSteps->setChecked(false);
+    EXPECT_EQ(dateBoxes(), 1);
+    useDates->setChecked(false);
+    EXPECT_EQ(dateBoxes(), 0);
+    EXPECT_EQ(dialog.Properties()->item(6, 1)->text(), "0.0");
+    useDates->setChecked(true);
+    first = qobject_cast<QDateTimeEdit*>(dialog.Properties()->cellWidget(6, 1));
+    ASSERT_TRUE(first);
+    first->setDateTime(first->dateTime().addDays(3));
+    allSteps->setChecked(true);
+    static_cast<CDialogZELT&>(dialog).OnOK();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_DOUBLE_EQ(d->GetRefTime(), reference + 3.0);
+}
+
 // A step whose values are all inactive has no mean, median or deviation; the steps after it keep
 // their own. The step shown decides whether the program applies its inactive values.
 TEST_F(DataSetDialogsGuiTest, EachStepsStatisticsStayInItsColumn) {
@@ -297,6 +336,34 @@ TEST_F(DataSetDialogsGuiTest, ValuesEditedFromTheInformationGoToTheirObject) {
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_EQ(applied[0].first, replacement);
   EXPECT_EQ(applied[0].second, MK_GRID3D);
+}
+
+// The value editor replaces the dataset; a name typed before it opened is still the one OK gives,
+// while an untouched name cell follows the new dataset.
+TEST_F(DataSetDialogsGuiTest, TheValueEditorLeavesATypedNameAlone) {
+  struct Case {
+    const char* typed;  // null: the cell is left as it is
+    const char* rebuilt;
+    const char* named;
+  } cases[] = {{"renamed", "edited", "renamed"}, {nullptr, "edited again", "edited again"}};
+  for (const Case& c : cases) {
+    functionrec* d = scalar("heads", root, {{1, 2, 3}});
+    functionrec* replacement = scalar(c.rebuilt, root, {{4, 5, 6}});
+    DataSetItemServices services = fnGetDataSetItemServices();
+    services.editValues = [&](functionrec&, int, int, int, bool) { return replacement; };
+    fnSetDataSetItemServices(services);
+    CDlgFnDataSetInfo dialog(d, 1000, 3, 3);
+    whenModal([&](QWidget*) {
+      if (c.typed) dialog.Properties()->item(1, 1)->setText(c.typed);
+      for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == "Edit Values...") b->click();
+      EXPECT_EQ(dialog.Properties()->item(1, 1)->text().toStdString(), c.named);
+      static_cast<CDialogZELT&>(dialog).OnOK();
+    });
+    EXPECT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(dialog.GetDataSet(), replacement);
+    EXPECT_EQ(replacement->GetName(), c.named);
+  }
 }
 
 // A vector step read as scalars would be its interleaved components: they must never become z.

@@ -199,12 +199,18 @@ void CDlgFnDataSetInfo::ApplyDates() {
   // The reference date is today at midnight for a dataset that has none yet.
   EDate start{ref, true};
   if (ref == DATASET_NONE) start = fnDateFromQt(QDateTime(QDate::currentDate(), QTime(0, 0)));
-  m_properties->removeCellWidget(6, 1);
-  m_refDate = nullptr;
-  if (dates) {
+  // One date box while dates are shown, so that a typed date outlasts the refills of the statistics;
+  // one no longer wanted goes at once (before the dialog's loop, a later deletion waits for its end).
+  if (dates && !m_refDate) {
     m_refDate = new QDateTimeEdit(fnQtDateTime(EDate{start.days + FirstStepSpan(), true}), m_properties);
-    m_refDate->setEnabled(m_valuesEditable);
     m_properties->setCellWidget(6, 1, m_refDate);
+  } else if (!dates && m_refDate) {
+    m_properties->removeCellWidget(6, 1);
+    delete m_refDate;
+    m_refDate = nullptr;
+  }
+  if (m_refDate) {
+    m_refDate->setEnabled(m_valuesEditable);
   } else {
     setCell(m_properties, 6, 1, steps > 0 ? number(m_dataset->GetTime(0), -1, FORMAT_SINGLE) : QString());
   }
@@ -273,9 +279,12 @@ void CDlgFnDataSetInfo::EditActivity() {
 bool CDlgFnDataSetInfo::TakeEditedDataSet(functionrec* edited) {
   // An editor that wrote its edits has replaced the dataset; the old one no longer exists.
   if (!edited || edited == m_dataset) return false;
+  // A name typed over the old one is kept for OK; an untouched cell shows the new dataset's name.
+  const QTableWidgetItem* cell = m_properties->item(1, 1);
+  const bool untouched = !cell || cell->text().toStdString() == m_name;
   m_dataset = edited;
   m_name = m_dataset->GetName();
-  setCell(m_properties, 1, 1, QString::fromStdString(m_name), fnInfoNameEditable(*m_dataset));
+  if (untouched) setCell(m_properties, 1, 1, QString::fromStdString(m_name), fnInfoNameEditable(*m_dataset));
   FillStatistics();
   if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
   return true;

@@ -1,4 +1,5 @@
-// The scatter set's explorer node: "Import Data Set..." reads into the set whose node was clicked.
+// The scatter set's explorer node: its check box, the drops it takes, duplicating and deleting
+// through it, and "Import Data Set...", which reads into the set whose node was clicked.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,12 +8,18 @@
 #include <string>
 
 #include "geom/scatter/records/ScatterFixture.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/DataSetNode.h"
 #include "data/DataSetOwner.h"
 #include "data/tree/TreeItem.h"
+#include "data/tree/TreeServices.h"
+#include "edit/selection/SelectionState.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
+#include "geom/tin/VertexDataSets.h"
 #include "wingui/dialogs/FileNames.h"
 
 namespace {
@@ -36,7 +43,81 @@ bool holdsDataSet(scatterrec& set, const std::string& name) {
   return false;
 }
 
-using ScatterItemsTest = ScatterTest;
+class ScatterItemsTest : public ScatterTest {
+ protected:
+  void SetUp() override {
+    ScatterTest::SetUp();
+    daResetProjectState();
+  }
+  void TearDown() override {
+    ScatterTest::TearDown();
+    daResetProjectState();
+  }
+
+  // A 2D set with a node and three points.
+  scatterrec* newSet() {
+    scInstallScatterTreeItems();
+    scatterrec* set = scCreateScatterSet(scGetScatterList(SCATTER_KIND_2D), true);
+    if (set) addPoints(*set, {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}});
+    return set;
+  }
+
+  static bool projectModified() { return testProjectModifiedFlags(PM_ALL) == 2; }
+};
+
+TEST_F(ScatterItemsTest, TheCheckBoxMarksTheProjectOnlyWhenTheSetsVisibilityChanges) {
+  scatterrec* set = newSet();
+  ASSERT_TRUE(set && set->treeItem);
+  const struct {
+    int check;
+    int visible;
+    bool modified;
+  } steps[] = {{0, 0, true}, {0, 0, false}, {1, 1, true}, {1, 1, false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.check);
+    daResetProjectState();
+    set->treeItem->SetVisible(step.check, true);
+    EXPECT_EQ(set->visible, step.visible);
+    EXPECT_EQ(set->treeItem->GetCheckState(), step.visible);
+    EXPECT_EQ(projectModified(), step.modified);
+  }
+}
+
+TEST_F(ScatterItemsTest, ADataSetDropsOnlyOntoItsOwnSetAndADuplicateTakesTheNextFreeName) {
+  scatterrec* first = newSet();
+  scatterrec* second = newSet();
+  ASSERT_TRUE(first && second);
+  functionrec* dataSet = vrBuildFuncFromScalars(first->points, "heads", SCATTER_KIND_2D, first->treeItem);
+  ASSERT_TRUE(dataSet);
+  const auto* dataSetNode = dynamic_cast<const ETreeItem*>(dataSet->GetTreeItem());
+  ASSERT_TRUE(dataSetNode);
+  EXPECT_TRUE(first->treeItem->CanAccept(dataSetNode));
+  EXPECT_FALSE(second->treeItem->CanAccept(dataSetNode)) << "a dataset of another set is refused";
+  EXPECT_TRUE(second->treeItem->CanAccept(first->treeItem));
+
+  ETreeItem* copy = second->treeItem->Duplicate(nullptr);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetName(), "set (3)") << "not a name made from " << second->name;
+}
+
+TEST_F(ScatterItemsTest, DeletingTheActiveSetThroughItsNodeLeavesNoSelectedPoint) {
+  scatterrec* keep = newSet();
+  scatterrec* gone = newSet();
+  ASSERT_TRUE(keep && gone && gone->treeItem);
+  scatterlisttype& list = scGetScatterList(SCATTER_KIND_2D);
+  scSetActiveScatterSet(list, gone);
+  ASSERT_TRUE(seInsertVertexIntoSelectedVertices(gone->points.head, SE_NO_DRAW));
+  daResetProjectState();
+
+  // As the explorer deletes a node with its object.
+  ETreeItem* node = gone->treeItem;
+  ptDeleteItemAndObject(node, false);
+  EXPECT_TRUE(seSelectedVertices().empty());
+  EXPECT_EQ(scGetScatterSets(list), std::vector<scatterrec*>{keep});
+  EXPECT_EQ(scGetActiveScatterSet(list), keep);
+  EXPECT_NE(keep->treeItem, nullptr);
+  EXPECT_TRUE(projectModified());
+}
 
 TEST_F(ScatterItemsTest, ImportDataSetReadsTheFileIntoTheNodesSetEvenWhileAnotherIsActive) {
   scInstallScatterTreeItems();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "base/Messages.h"
@@ -168,6 +169,12 @@ bool EDisplayTheme::ReadStoredSettings(std::vector<std::string>& names, std::vec
   // The stored choice is read into a scratch copy: the theme's own may have been edited since.
   EDisplayThemeData scratch = m_data;
   return readGroup(-1, scratch, &names, &values);
+}
+
+void EDisplayTheme::FileRewritten(const std::string& path) {
+  std::error_code ignored;
+  if (m_ownsFile || (m_file != path && !std::filesystem::equivalent(m_file, path, ignored))) return;
+  m_storedGroup = GetGroupName();
 }
 
 bool EDisplayTheme::EditProperties() {

@@ -62,6 +62,9 @@ class EDisplayTheme {
   // 0. Throws ZQFileError.
   void WriteToGroup(const std::vector<std::string>& names, const std::vector<std::string>& values, hid_t parent,
                     int compression) const;
+  // The file at path has just been written anew with this theme's group under its current name (a
+  // project saved over the file the theme reads from): from now on the theme reads that group.
+  void FileRewritten(const std::string& path);
   // Runs the properties dialog; on OK takes its name and choice and returns true.
   bool EditProperties();
   // True when auto update is on and an object name equals the name, ignoring case.

@@ -40,6 +40,10 @@ void daiWriteHdf5DisplayTemplates(hid_t file, int compression) {
   }
 }
 
+void daiDisplayTemplatesRewritten(const std::string& path) {
+  for (EDisplayTheme* theme : dpGetDisplayThemes()) theme->FileRewritten(path);
+}
+
 void daiReadHdf5DisplayTemplates(hid_t file, const std::string& path) {
   H5Handle templates = dpOpenThemeTemplatesGroup(file);
   if (!templates.valid()) return;

@@ -9,6 +9,9 @@
 // nothing without themes. A theme whose stored settings cannot be read is written with its choice
 // alone (the failure is reported). Throws ZQFileError.
 void daiWriteHdf5DisplayTemplates(hid_t file, int compression);
+// Once the file just written has replaced the one at path: the themes that read from path find
+// their groups there under the names they were written with.
+void daiDisplayTemplatesRewritten(const std::string& path);
 // Creates the themes stored in the project file being read (path: that file) under the "Display
 // Themes" root; they read their settings from that file until they are captured again. Nothing
 // when the group is missing, or the names and identifiers are missing, empty or of unequal length.

@@ -78,6 +78,8 @@ void installWriters() {
   });
   daSetProjectGroupWriter(ProjectWriteStep::DisplayTemplates, [](ProjectWriteContext& context) {
     daiWriteHdf5DisplayTemplates(context.file, context.compression);
+    // A theme read from the file being replaced, and renamed since, reads the new file by its new name.
+    daiOnProjectFileRenamed(daiDisplayTemplatesRewritten);
     return true;
   });
   daSetProjectGroupWriter(ProjectWriteStep::Materials, [](ProjectWriteContext& context) {

@@ -1,0 +1,5 @@
+SEEPSUP
+SEEP	"untitled.s2d"
+ODAT	"untitled.out"
+DSET	"untitled.ssl"
+BSMT  -1

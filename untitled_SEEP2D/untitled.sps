@@ -1,5 +1,0 @@
-SEEPSUP
-SEEP	"untitled.s2d"
-ODAT	"untitled.out"
-DSET	"untitled.ssl"
-BSMT  -1

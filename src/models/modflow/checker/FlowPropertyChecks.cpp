@@ -1,7 +1,10 @@
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <set>
 #include <vector>
 
+#include "base/Messages.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
@@ -156,10 +159,18 @@ void mfiCheckLPF(mcErrorList& list, mcCheckOptions options) {
   mcAddError(list, -15);
   const mfbcfrec* bcf = mfBcfRecord().get();
   if (!bcf || options.suppressWarnings) return;
-  const mfCheckGrid g = mfiReadCheckGrid();
-  if (!g.complete) return;
-  const bool found = bcf->dataArraysOrMaterials != 0 ? checkLpfMaterials(list, g, *bcf) : checkLpfArrays(list, g, *bcf);
-  if (!found) mcAddError(list, -1);
+  const std::size_t header = list.records.size();
+  try {
+    const mfCheckGrid g = mfiReadCheckGrid();
+    if (!g.complete) return;
+    const bool found =
+        bcf->dataArraysOrMaterials != 0 ? checkLpfMaterials(list, g, *bcf) : checkLpfArrays(list, g, *bcf);
+    if (!found) mcAddError(list, -1);
+  } catch (const std::bad_alloc&) {
+    // Part of the findings would read as all of them: the section keeps its header only.
+    list.records.erase(list.records.begin() + static_cast<std::ptrdiff_t>(header), list.records.end());
+    utOutOfMemory("mfiCheckLPF");
+  }
 }
 
 void mfiCheckHUF(mcErrorList& list, mcCheckOptions options) {

@@ -1,6 +1,10 @@
 // The basic-package, output, BCF, areal and LPF checks: sections with their headers, warnings and
 // errors, per-layer collapse, and the zero and parameter-key tests.
+#include <new>
+
 #include "CheckerFixture.h"
+#include "base/Messages.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
@@ -198,6 +202,38 @@ TEST_F(BasicCheck, LpfZeroIsBelow1e15AndParameterKeysAreNotNegative) {
     EXPECT_EQ(codes(records), (Codes{-15, c.expected ? c.expected : -1})) << c.name;
     EXPECT_EQ(records.back().first, c.expected ? id(1, 1, 1) : -1) << c.name;
   }
+}
+
+// Memory running out anywhere in the LPF check is reported under its name and leaves its section
+// with the header only: part of the findings would read as all of them.
+TEST_F(BasicCheck, LpfRunningOutOfMemoryReportsItAndLeavesTheHeaderOnly) {
+  simulation(2, 2, 2, 2);
+  forEachCell([](mfcellrec& cell, int) { mfSetCellHorizontalConductivity(cell, 1.0); });
+  mfSetCellHorizontalConductivity(cell(1, 1, 1), 0.0);
+  mfSetCellPrimaryStorage(cell(2, 2, 2), -1.0);
+  ASSERT_GE(run(mfiCheckLPF).size(), 3u);
+  const std::string outOfMemory = utOutOfMemoryText("mfiCheckLPF");
+  bool finished = false, reported = false;
+  for (long n = 1; n < 400 && !finished; ++n) {
+    SCOPED_TRACE(n);
+    ui.messages.clear();
+    mcErrorList list;
+    failAllocationAfter(n);
+    bool escaped = false;
+    try {
+      mfiCheckLPF(list, {0, 1, 0});
+    } catch (const std::bad_alloc&) {
+      escaped = true;
+    }
+    finished = !allocationFailed();
+    failAllocationAfter(0);
+    EXPECT_FALSE(escaped);
+    if (finished || !asked(outOfMemory)) continue;
+    reported = true;
+    EXPECT_EQ(codes(list.records), Codes{-15});
+  }
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(reported);
 }
 
 }  // namespace

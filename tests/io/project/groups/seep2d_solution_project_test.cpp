@@ -14,6 +14,7 @@
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/project/groups/Seep2dModelFiles.h"
 #include "io/project/groups/SolutionsGroup.h"
+#include "models/seep2d/Seep2dSimulation.h"
 #include "models/seep2d/Seep2dSolution.h"
 #include "platform/UserInterface.h"
 #include "support/ProjectRoundTrip.h"
@@ -38,6 +39,8 @@ class Seep2dSolutionProjectTest : public ProjectRoundTripTest {
     spSetSolutionReaders({});
     daSetSolutionKindReader("seepsol", {});
     daDelete2DMeshData();
+    // The solution read made a SEEP2D simulation: the next test's save would write its files too.
+    spiResetSimulation();
     ProjectRoundTripTest::TearDown();
   }
   // Reads a project whose list holds the one SEEP2D entry.

@@ -6,14 +6,11 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
-#include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
-
-bool cellsHoldKind(int kind) { return kind != kArrayHorizontalAnisotropy; }
 
 bool recordCovers(const arrayrec& rec, int rows, int columns) {
   if (static_cast<int>(rec.values.size()) < columns) return false;
@@ -92,8 +89,7 @@ mfHeldCellArrays::mfHeldCellArrays(const std::vector<int>& kinds, bool ibound) :
   taken& t = *taken_;
   t.dims = gridDims();
   std::vector<celltarget> targets;
-  for (int kind : kinds)
-    if (cellsHoldKind(kind)) t.kinds.push_back(kind);
+  t.kinds = kinds;
   t.arrays.resize(t.kinds.size());
   t.handedOut.assign(t.kinds.size(), false);
   for (std::size_t q = 0; q < t.kinds.size(); ++q) {
@@ -142,7 +138,7 @@ void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count, std::vecto
   std::vector<celltarget> targets;
   for (std::size_t q = 0; q < count; ++q) {
     wanted[q].multipliers->assign(layers, 1.0);
-    const bool fromCells = cellsHoldKind(wanted[q].kind) && rows > 0 && columns > 0;
+    const bool fromCells = rows > 0 && columns > 0;
     if (fromCells && held && held->HandOut(wanted[q].kind, *wanted[q].arrays)) continue;
     *wanted[q].arrays = layersOf(d, 0.0);
     if (fromCells) targets.push_back({wanted[q].kind, wanted[q].arrays});
@@ -157,11 +153,10 @@ void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count, std::vecto
       const arrayrec* rec = mfGetLayerArrayRec(kind, 0, k);
       mfRealLayer& layer = (*wanted[q].arrays)[k];
       const bool ownValues = rec && recordCovers(*rec, rows, columns);
-      if (ownValues || !cellsHoldKind(kind))
+      if (ownValues)
         for (int i = 0; i < rows; ++i)
-          for (int j = 0; j < columns; ++j) layer[i][j] = ownValues ? rec->values[j][i] : rec ? rec->value : 1.0;
-      if (rec && (ownValues || (cellsHoldKind(kind) && rec->kind != kArrayConstant)))
-        (*wanted[q].multipliers)[k] = rec->value;
+          for (int j = 0; j < columns; ++j) layer[i][j] = rec->values[j][i];
+      if (rec && (ownValues || rec->kind != kArrayConstant)) (*wanted[q].multipliers)[k] = rec->value;
     }
   }
 }

@@ -58,7 +58,6 @@ void mfGetArrayByCode(int code, mfrealarray3d& values, std::vector<double>& fact
   }
   if (!isCellCode(code) || values.empty() || values[0].empty()) return;
   const size_t second = values[0].size(), third = values[0][0].size();
-  // Cells without their own values of the kind (horizontal anisotropy) take the layer record's.
   mfrealarray3d cells = mfNewRealArray3D(0.0);
   if (code == kArrayWetDry && mfSimulation())
     for (gridcellrec* cell : ge3DGrid().cells)
@@ -72,12 +71,7 @@ void mfGetArrayByCode(int code, mfrealarray3d& values, std::vector<double>& fact
         const int row = static_cast<int>(rowsFirst ? a : b) + 1, column = static_cast<int>(rowsFirst ? b : a) + 1;
         if (!geGet3DCell(row, column, static_cast<int>(k) + 1)) continue;
         const size_t i = static_cast<size_t>(row - 1), j = static_cast<size_t>(column - 1);
-        double value = cells[k][j][i];
-        if (code == kArrayHorizontalAnisotropy)
-          value = rec && rec->hasValues() && j < rec->values.size() && i < rec->values[j].size() ? rec->values[j][i]
-                  : rec                                                                          ? rec->value
-                                                                                                 : value;
-        values[k][a][b] = value;
+        values[k][a][b] = cells[k][j][i];
       }
   }
 }

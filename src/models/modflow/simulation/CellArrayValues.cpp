@@ -17,6 +17,7 @@ mfcellfield mfCellArrayField(int code) {
     case 17:
     case 23: return MfApartValue::SecondaryStorage;
     case 19: return MfApartValue::WetDry;
+    case 26: return MfApartValue::Eighth;
     case 51: return &mfcellrec::porosity;
     default: return {};
   }

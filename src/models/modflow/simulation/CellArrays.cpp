@@ -283,7 +283,7 @@ bool layerUsesVerticalAnisotropy(int k) {
 // the records of their layers carry the multipliers.
 bool cellsHoldValues(int kind) {
   return kind == kArrayStartingHeads || kind == kArrayAquiferPorosity || isReactionCellKind(kind) ||
-         (flowArrayIndex(kind) >= 0 && kind != kArrayHorizontalAnisotropy && !isTransportCellKind(kind));
+         (flowArrayIndex(kind) >= 0 && !isTransportCellKind(kind));
 }
 
 // The cells' vertical field holds Kv or Kh/Kv, as the layer's choice says.

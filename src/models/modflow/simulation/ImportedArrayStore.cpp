@@ -41,15 +41,8 @@ bool layerTakes(int kind, int k) {
   return bcf && k >= 0 && k < static_cast<int>(bcf->layers.size()) && bcf->layers[static_cast<size_t>(k)].laytyp != 0;
 }
 
-// The cells hold one vertical value for leakance, Kv and Kh/Kv; horizontal anisotropy lives in the
-// layer's record.
+// The cells hold one vertical value for leakance, Kv and Kh/Kv.
 int importedArrayStoreStoredCode(int kind) { return kind == kArrayVerticalAnisotropy ? kArrayVerticalK : kind; }
-
-void storeAnisotropyValue(arrayrec& rec, int rows, int columns, int i, int j, double value) {
-  if (rec.values.size() != static_cast<size_t>(columns))
-    rec.values.assign(static_cast<size_t>(columns), std::vector<double>(static_cast<size_t>(rows), rec.value));
-  rec.values[static_cast<size_t>(j)][static_cast<size_t>(i)] = value;
-}
 
 }  // namespace
 
@@ -87,8 +80,6 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
         if (!mf) continue;
         if (kind == kArrayStartingHeads) {
           if (cell->id() >= 1 && cell->id() <= heads.size()) heads[cell->id() - 1] = value;
-        } else if (kind == kArrayHorizontalAnisotropy) {
-          if (rec) storeAnisotropyValue(*rec, rows, columns, row - 1, column - 1, value);
         } else {
           mfSetCellArrayValue(*mf, importedArrayStoreStoredCode(kind), value);
         }

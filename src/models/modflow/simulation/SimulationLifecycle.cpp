@@ -98,8 +98,8 @@ void takeLayerConstants() {
     mfcellrec* mf = mfCellRecord(g.cells[n]);
     if (!mf) continue;
     const int layer = geGetCellIndices(g, static_cast<int>(n) + 1).k - 1;
-    for (int kind : {kArrayTransmissivity, kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage,
-                     kArraySpecificYield, kArrayWetDry})
+    for (int kind : {kArrayTransmissivity, kArrayHorizontalK, kArrayHorizontalAnisotropy, kArrayVerticalK,
+                     kArraySpecificStorage, kArraySpecificYield, kArrayWetDry})
       if (const arrayrec* rec = mfGetLayerArrayRec(kind, 0, layer); rec && rec->kind == kArrayConstant)
         mfSetCellArrayValue(*mf, kind, rec->value);
   }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "base/Messages.h"
@@ -17,6 +18,7 @@
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
@@ -282,6 +284,68 @@ TEST_F(Mf2kPackageSet, LayerPropertyArraysByLayerType) {
   EXPECT_TRUE(has(withVani, "\nVK_999 VK 1.0 2\n1 KVLAY1 KVLAY1 -999\n2 KVLAY2 KVLAY2 -999\n")) << withVani;
   EXPECT_FALSE(has(withVani, "VA VANI")) << withVani;
   EXPECT_EQ(withVani.substr(0, withVani.find('\n')), "40   -888.0   1   0          ");
+}
+
+// Each layer's values of the n-th array (from 0) after the LPF's six layer lines, a constant
+// spread over the layer's rows x columns cells, row by row.
+std::vector<double> lpfArray(const std::string& lpf, int n, int cells) {
+  std::istringstream in(lpf);
+  std::string line;
+  for (int skipped = 0; skipped < 6; ++skipped) std::getline(in, line);
+  std::vector<double> values;
+  for (int array = 0; array <= n && std::getline(in, line); ++array) {
+    std::istringstream control(line);
+    std::string kind;
+    double value = 0.0;
+    control >> kind >> value;
+    values.assign(static_cast<std::size_t>(cells), value);
+    if (kind != "INTERNAL") continue;
+    for (double& v : values) in >> v, v *= value;
+    std::getline(in, line);
+  }
+  return values;
+}
+
+// The horizontal anisotropy has one store, the cells: what the cell properties dialog and the map's
+// coverage columns set there is the LPF file's HANI, and what the array editor sets is what the
+// cells answer. A layer nobody edits keeps the 1.0 of a new simulation.
+TEST_F(Mf2kPackageSet, HorizontalAnisotropyIsTheCellsInTheFileAndInTheEditor) {
+  const auto anisotropy = [](int i, int j) { return 0.5 * (i + 2 * j); };
+  const struct {
+    const char* path;
+    std::function<void()> set;
+  } cases[] = {
+      {"cell store", [&] {
+         forCells([&](gridcellrec& c) {
+           if (c.k() == 1) mfSetCellEighth(record(c), anisotropy(c.i(), c.j()));
+         });
+       }},
+      {"array editor", [&] {
+         mfSetArrayEditors({[&](ArrayEditRequest& r) {
+                              for (std::size_t j = 0; j < r.reals[0].size(); ++j)
+                                for (std::size_t i = 0; i < r.reals[0][j].size(); ++i)
+                                  r.reals[0][j][i] = anisotropy(int(i) + 1, int(j) + 1);
+                              return true;
+                            },
+                            {}});
+         ASSERT_EQ(mfEditArrayByCode(kArrayHorizontalAnisotropy, 1), 1);
+         mfSetArrayEditors({});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    simulation(3, 2, 2);
+    c.set();
+    ASSERT_TRUE(mfExportCurrentSimulation());
+    const std::string lpf = read(base + ".lpf");
+    // Steady: HK, HANI and VKA of each layer.
+    EXPECT_EQ(lpfArray(lpf, 1, 6), (std::vector<double>{1.5, 2.5, 3.5, 2.0, 3.0, 4.0})) << lpf;
+    EXPECT_EQ(lpfArray(lpf, 4, 6), std::vector<double>(6, 1.0)) << lpf;
+    forCells([&](gridcellrec& cell) {
+      EXPECT_EQ(mfCellEighth(record(cell)), cell.k() == 1 ? anisotropy(cell.i(), cell.j()) : 1.0) << cell.id();
+    });
+    mfDeleteSimulation(true);
+  }
 }
 
 // The wetting line follows LAYWET only when some layer is wettable: MODFLOW-2000 reads it only then.

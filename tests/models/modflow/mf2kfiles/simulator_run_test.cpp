@@ -155,6 +155,23 @@ TEST_F(Mf2kPackageSetRun, SteadyLpfPcgModelFromNewSimulation) {
   }
 }
 
+// A horizontal anisotropy set in the cells reaches the simulator: a layer of 0.25 and a layer that
+// varies by row, both read from the LPF file by a run that ends normally.
+TEST_F(Mf2kPackageSetRun, TheCellsHorizontalAnisotropyReachesTheSimulator) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  slabBetweenFixedHeads();
+  for (gridcellrec* cell : ge3DGrid().cells)
+    mfSetCellEighth(*mfCellRecord(cell), cell->k() == 1 ? 0.25 : 0.5 * cell->i());
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const std::string output = runSimulator(mf2k, folder, "model.mfn");
+  ASSERT_NE(output.find("Normal termination of MODFLOW-2000"), std::string::npos) << output;
+  // The global file echoes a constant layer's value; the varying layer's array was read without an echo.
+  const std::string global = read("model.glo");
+  EXPECT_NE(global.find("HORIZ. ANI. (COL./ROW) =  0.250000     FOR LAYER   1"), std::string::npos) << global;
+  EXPECT_NE(global.find("HORIZ. ANI. (COL./ROW) FOR LAYER   2"), std::string::npos) << global;
+}
+
 // With "Save arrays using binary files" the layers that vary (IBOUND, starting heads) go to side
 // files, which the simulator reads: the run ends normally with the fixed heads in place.
 TEST_F(Mf2kPackageSetRun, BinaryArraySideFilesAreReadByTheSimulator) {

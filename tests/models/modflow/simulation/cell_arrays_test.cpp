@@ -279,14 +279,17 @@ TEST_F(CellArraysTest, MaterialIdsEditedWithoutAMaterialSetGetOne) {
 TEST_F(CellArraysTest, TheEditorsShowAndChangeWhatTheCellsHold) {
   newSimulation(2, 1, 2);
   mfSetCellHorizontalConductivity(mf(1, 2, 2), 7.0);
+  mfSetCellEighth(mf(1, 2, 2), 3.0);
   mf(1, 1, 1).startingHead = 3.0;
   const struct Case {
     int kind;
     double cell, multiplier;
-  } cases[] = {{kArrayHorizontalK, 7.0, 1.0}, {kArrayStartingHeads, 3.0, 1.0}, {kArrayTop, 20.0, 1.0},
-               {kArrayBottom, 10.0, 1.0}};
+  } cases[] = {{kArrayHorizontalK, 7.0, 1.0}, {kArrayHorizontalAnisotropy, 3.0, 1.0}, {kArrayStartingHeads, 3.0, 1.0},
+               {kArrayTop, 20.0, 1.0},        {kArrayBottom, 10.0, 1.0}};
+  const auto inLayer2 = [](int kind) { return kind == kArrayHorizontalK || kind == kArrayHorizontalAnisotropy; };
   const auto cellOf = [](int kind) -> double {
     if (kind == kArrayHorizontalK) return mfCellHorizontalConductivity(mf(1, 2, 2));
+    if (kind == kArrayHorizontalAnisotropy) return mfCellEighth(mf(1, 2, 2));
     if (kind == kArrayStartingHeads) return mf(1, 1, 1).startingHead;
     return kind == kArrayTop ? mf(1, 1, 1).top : mf(1, 1, 1).bottom;
   };
@@ -295,7 +298,7 @@ TEST_F(CellArraysTest, TheEditorsShowAndChangeWhatTheCellsHold) {
     mfrealarray3d values;
     std::vector<double> multipliers;
     mfGetPackageArray3D(c.kind, values, multipliers, 0, 0);
-    const int k = c.kind == kArrayHorizontalK ? 1 : 0, j = c.kind == kArrayHorizontalK ? 1 : 0;
+    const int k = inLayer2(c.kind) ? 1 : 0, j = inLayer2(c.kind) ? 1 : 0;
     EXPECT_EQ(values[k][j][0], c.cell);
     EXPECT_EQ(multipliers[k], c.multiplier);
     values[k][j][0] = 42.0;

@@ -11,12 +11,14 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/modflow/solvers/ConvergenceOptions.h"
@@ -271,6 +273,7 @@ TEST_F(PackageImport, LpfClustersChaniAndParameterRecords) {
   EXPECT_EQ(hani[0][1][1], 1.0) << "CHANI 1 fills the layer";
   EXPECT_EQ(hani[1][1][1], 2.0) << "CHANI 2.5 reads as 2";
   EXPECT_EQ(hani[2][1][1], 0.5) << "CHANI -1 reads the array";
+  EXPECT_EQ(mfCellEighth(*mfCellRecord(geGet3DCell(2, 2, 3))), 0.5) << "the cells hold what the file gave";
 
   const struct {
     const char* parameter;

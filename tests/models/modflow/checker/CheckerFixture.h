@@ -2,12 +2,17 @@
 // A MODFLOW simulation for the checks: cells by row, column and layer, the records of one check and
 // the codes among them.
 #include <algorithm>
+#include <functional>
+#include <new>
+#include <string>
 #include <vector>
 
+#include "base/Messages.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/checker/ModflowChecks.h"
 #include "models/modflow/checks/LayerRepair.h"
@@ -63,6 +68,34 @@ class CheckerFixture : public ModflowFixture {
     std::vector<int> c;
     for (const mcErrorRecord& r : records) c.push_back(r.code);
     return c;
+  }
+  // Runs the check with each of its allocations failing in turn, until a run needs no failure. No run
+  // may let std::bad_alloc out; the records of each run that showed the out-of-memory message of the
+  // routine go to `reported`, and some run must have shown it.
+  void failEachAllocation(void (*check)(mcErrorList&, mcCheckOptions), const char* routine,
+                          const std::function<void(const Records&)>& reported) {
+    const std::string outOfMemory = utOutOfMemoryText(routine);
+    bool finished = false, shown = false;
+    for (long n = 1; n < 400 && !finished; ++n) {
+      SCOPED_TRACE(n);
+      ui.messages.clear();
+      mcErrorList list;
+      failAllocationAfter(n);
+      bool escaped = false;
+      try {
+        check(list, {0, 1, 0});
+      } catch (const std::bad_alloc&) {
+        escaped = true;
+      }
+      finished = !allocationFailed();
+      failAllocationAfter(0);
+      EXPECT_FALSE(escaped);
+      if (finished || !asked(outOfMemory)) continue;
+      shown = true;
+      reported(list.records);
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(shown);
   }
   static int count(const Records& records, int code) {
     return static_cast<int>(

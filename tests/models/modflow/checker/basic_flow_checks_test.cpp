@@ -212,28 +212,7 @@ TEST_F(BasicCheck, LpfRunningOutOfMemoryReportsItAndLeavesTheHeaderOnly) {
   mfSetCellHorizontalConductivity(cell(1, 1, 1), 0.0);
   mfSetCellPrimaryStorage(cell(2, 2, 2), -1.0);
   ASSERT_GE(run(mfiCheckLPF).size(), 3u);
-  const std::string outOfMemory = utOutOfMemoryText("mfiCheckLPF");
-  bool finished = false, reported = false;
-  for (long n = 1; n < 400 && !finished; ++n) {
-    SCOPED_TRACE(n);
-    ui.messages.clear();
-    mcErrorList list;
-    failAllocationAfter(n);
-    bool escaped = false;
-    try {
-      mfiCheckLPF(list, {0, 1, 0});
-    } catch (const std::bad_alloc&) {
-      escaped = true;
-    }
-    finished = !allocationFailed();
-    failAllocationAfter(0);
-    EXPECT_FALSE(escaped);
-    if (finished || !asked(outOfMemory)) continue;
-    reported = true;
-    EXPECT_EQ(codes(list.records), Codes{-15});
-  }
-  EXPECT_TRUE(finished);
-  EXPECT_TRUE(reported);
+  failEachAllocation(mfiCheckLPF, "mfiCheckLPF", [](const Records& records) { EXPECT_EQ(codes(records), Codes{-15}); });
 }
 
 }  // namespace

@@ -104,31 +104,11 @@ TEST_F(PilotPointChecks, RunningOutOfMemoryReportsItAndKeepsTheRecordsSoFar) {
   simulation(1, 1, 1);
   ASSERT_NO_FATAL_FAILURE(pointSet({"k"}, {{0, 9, 1, 0}}));
   parameter(kParamHK, 0.8, 5.0);
-  const std::string outOfMemory = utOutOfMemoryText("mfiCheckParameters");
-  bool finished = false, reported = false;
-  for (long n = 1; n < 400 && !finished; ++n) {
-    SCOPED_TRACE(n);
-    ui.messages.clear();
-    mcErrorList list;
-    failAllocationAfter(n);
-    bool escaped = false;
-    try {
-      mfiCheckParameters(list, {0, 1, 0});
-    } catch (const std::bad_alloc&) {
-      escaped = true;
-    }
-    const bool failed = allocationFailed();
-    failAllocationAfter(0);
-    finished = !failed;
-    EXPECT_FALSE(escaped);
-    if (!failed || !asked(outOfMemory)) continue;
-    reported = true;
-    ASSERT_FALSE(list.records.empty());
-    EXPECT_EQ(list.records.front().code, -17);
-    EXPECT_EQ(count(list.records, -1), 0) << "a check cut short does not say it found nothing";
-  }
-  EXPECT_TRUE(finished);
-  EXPECT_TRUE(reported);
+  failEachAllocation(mfiCheckParameters, "mfiCheckParameters", [](const Records& records) {
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().code, -17);
+    EXPECT_EQ(count(records, -1), 0) << "a check cut short does not say it found nothing";
+  });
 }
 
 }  // namespace

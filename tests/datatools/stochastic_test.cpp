@@ -76,6 +76,16 @@ TEST_F(StochasticTest, StatisticsSkipInvalidValuesAndMarkMissingSpread) {
   EXPECT_FLOAT_EQ(s.stdev.minima[0], std::sqrt(7.0f));
 }
 
+// One step over many runs is the common steady-state case: the progress moves with each run read in
+// either pass, and ends at the whole.
+TEST_F(StochasticTest, StatisticsProgressMovesWithEachRunOfEachPass) {
+  std::vector<EDataSet*> runs = {add({1, 2}), add({3, 4}), add({5, 6})};
+  std::vector<double> shown;
+  fnComputeRunStatistics(runs, 2, "Head", 0.0, [&shown](double done) { shown.push_back(done); });
+  ASSERT_EQ(shown.size(), 6u) << ::testing::PrintToString(shown);
+  for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_DOUBLE_EQ(shown[i], (i + 1) / 6.0);
+}
+
 TEST_F(StochasticTest, ThresholdCountsTheRunsThatMeetTheConditions) {
   ThresholdInput input;
   input.conditions = {{"head", true, 10.0}};

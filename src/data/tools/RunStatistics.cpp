@@ -52,12 +52,21 @@ RunStatistics fnComputeRunStatistics(const std::vector<EDataSet*>& runs, int n, 
   if (runs.empty() || n <= 0) return out;
   const std::size_t size = static_cast<std::size_t>(n);
   const int stepCount = runs.front()->GetNumTimesteps();
+  // Each run is read twice per step; the progress moves after every read, so an analysis of one step
+  // over many runs shows it is going.
+  const double reads = 2.0 * stepCount * static_cast<double>(runs.size());
+  int done = 0;
+  const auto runRead = [&] {
+    if (progress) progress(++done / reads);
+  };
   for (int t = 0; t < stepCount; ++t) {
     std::vector<int> count(size, 0);
     std::vector<float> sum(size, 0.0f), low(size, 0.0f), high(size, 0.0f);
     for (std::size_t r = 0; r < runs.size(); ++r) {
       RunStep step;
-      if (!step.read(runs[r], t, n)) continue;
+      const bool read = step.read(runs[r], t, n);
+      runRead();
+      if (!read) continue;
       if (r == 0) sum = low = high = std::vector<float>(step.values.begin(), step.values.begin() + n);
       for (std::size_t i = 0; i < size; ++i) {
         if (!step.valid(i)) continue;
@@ -78,7 +87,9 @@ RunStatistics fnComputeRunStatistics(const std::vector<EDataSet*>& runs, int n, 
     std::vector<float> ssd(size, 0.0f);
     for (EDataSet* run : runs) {
       RunStep step;
-      if (!step.read(run, t, n)) continue;
+      const bool read = step.read(run, t, n);
+      runRead();
+      if (!read) continue;
       for (std::size_t i = 0; i < size; ++i) {
         if (!step.valid(i) || ssd[i] == STATISTICS_NO_VALUE) continue;
         if (count[i] < 2) {
@@ -100,7 +111,6 @@ RunStatistics fnComputeRunStatistics(const std::vector<EDataSet*>& runs, int n, 
     appendStep(out.minimum, low, time, seen);
     appendStep(out.maximum, high, time, seen);
     appendStep(out.stdev, ssd, time, [&](std::size_t i) { return ssd[i] != STATISTICS_NO_VALUE; });
-    if (progress) progress(static_cast<double>(t + 1) / stepCount);
   }
   return out;
 }

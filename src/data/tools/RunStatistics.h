@@ -22,6 +22,6 @@ struct RunStatistics {
 // maximum. A step that cannot be read gives that run no say in the step. Each dataset is named
 // "mean_<name>", "min_<name>", "max_<name>" and "stdev_<name>", with the given reference time and no
 // activity flags. Reads every step of every run twice and keeps five arrays of n values per step.
-// progress, when given, is told the fraction of the steps done after each step.
+// progress, when given, is told the fraction of the reads done after each read of a run's step.
 RunStatistics fnComputeRunStatistics(const std::vector<EDataSet*>& runs, int n, const std::string& name,
                                      double refTime, const std::function<void(double)>& progress = {});

@@ -62,9 +62,7 @@ std::vector<reported> reportedParameters(const EMfSimulation& s) {
     }
     reported r{p, row, p->GetEffectiveArrayType(s.runMethod) == kArrayTypeMultiple, {}};
     if (r.arrays)
-      if (const ETreeItem* folder = ptFindItemByFullPath(p->treePath))
-        for (const ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c))
-          if (c->GetKind() == TI_FUNC) r.dataSets.push_back(c->GetName());
+      for (const ETreeItem* set : p->GetRealizationDataSets()) r.dataSets.push_back(set->GetName());
     list.push_back(std::move(r));
   }
   return list;

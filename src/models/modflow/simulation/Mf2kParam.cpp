@@ -226,8 +226,7 @@ int EMf2kParam::GetMinDataSetCount(const mfparameterlist& list, int runOption) {
   int fewest = INT_MAX;
   for (const EMf2kParam& p : list) {
     if (p.GetEffectiveArrayType(runOption) != kArrayTypeMultiple) continue;
-    const ETreeItem* folder = ptFindItemByFullPath(p.treePath);
-    fewest = std::min(fewest, folder ? ptCountChildrenOfKind(folder, TI_FUNC) : 0);
+    fewest = std::min(fewest, static_cast<int>(p.GetRealizationDataSets().size()));
   }
   return fewest;
 }
@@ -299,20 +298,24 @@ void EMf2kParam::SetRunValues(mfparameterlist& list, const EMfSimulation& simula
   }
 }
 
+std::vector<ETreeItem*> EMf2kParam::GetRealizationDataSets() const {
+  std::vector<ETreeItem*> sets;
+  ETreeItem* item = ptFindItemByFullPath(treePath);
+  if (item && item->GetKind() == TI_FUNC) sets.push_back(item);
+  else if (item)
+    for (ETreeIterator it(item); it.Current(); it.Next())
+      if (it.Current()->GetKind() == TI_FUNC) sets.push_back(it.Current());
+  return sets;
+}
+
 bool EMf2kParam::GetRealizationArray(std::vector<float>& values, int realization) const {
   if (arrayType == kArrayTypeNone) return false;
-  ETreeItem* item = ptFindItemByFullPath(treePath);
-  if (!item) return false;
-  auto dataSetOf = [](ETreeItem* node) {
-    const auto* func = node->GetKind() == TI_FUNC ? dynamic_cast<ETreeItemFunc*>(node) : nullptr;
-    return func ? func->GetDataSet() : nullptr;
-  };
-  functionrec* dataSet = dataSetOf(item);
-  if (item->GetKind() != TI_FUNC) {
-    int index = 0;
-    for (ETreeIterator it(item); it.Current() && !dataSet; it.Next())
-      if (it.Current()->GetKind() == TI_FUNC && index++ == realization) dataSet = dataSetOf(it.Current());
-  }
+  const std::vector<ETreeItem*> sets = GetRealizationDataSets();
+  // A path naming a data set gives it to every realisation.
+  const ETreeItem* named = ptFindItemByFullPath(treePath);
+  const std::size_t index = named && named->GetKind() == TI_FUNC ? 0 : static_cast<std::size_t>(realization);
+  const auto* node = index < sets.size() ? dynamic_cast<ETreeItemFunc*>(sets[index]) : nullptr;
+  functionrec* dataSet = node ? node->GetDataSet() : nullptr;
   if (!dataSet) return false;
   std::vector<unsigned char> active;
   return dataSet->GetScalarValues(dataSet->GetCurrentTimestep(), values, active) && !values.empty();

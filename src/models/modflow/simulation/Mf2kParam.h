@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class ETreeItem;
+
 class EInterpOptions;
 class gnRandomGenerator;
 class EMf2kParam;
@@ -119,7 +121,7 @@ class EMf2kParam {
   // One more than the largest scatter index, at least 1.
   static int GetNextScatterIndex(const mfparameterlist& list);
   static int CountArrayOrRandomized(const mfparameterlist& list, int runOption);
-  // The fewest data sets in the folders of the "Mult. Arrays" parameters; the largest int without one.
+  // The fewest realisation data sets of the "Mult. Arrays" parameters; the largest int without one.
   static int GetMinDataSetCount(const mfparameterlist& list, int runOption);
   // Under a stochastic simulation the product of the randomizing parameters' segments, else 1.
   static int GetSegmentProduct(const mfparameterlist& list, int runOption);
@@ -142,6 +144,9 @@ class EMf2kParam {
   // those below the folder it names (tree order). False for a parameter without array values, a path
   // naming nothing, a folder of too few datasets or a step without values.
   bool GetRealizationArray(std::vector<float>& values, int realization) const;
+  // The data set nodes the tree path gives the realisations, in their order: the node itself when it
+  // is a data set, else every data set below it in tree order; none when the path names nothing.
+  std::vector<ETreeItem*> GetRealizationDataSets() const;
   // Empties the values, then gives the current value, or for a parameter with pilot points the value
   // of each point of its set in the set's order (nothing when the set is missing; 0.0 for a point
   // without a value). Defined with the run collections (ParameterCollections.cpp in the runs).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/FolderItems.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -23,15 +25,16 @@ namespace {
 
 class RealizationMultArraysTest : public Mf2kBcFixture {
  protected:
-  // A 3D grid dataset under the grid's root, value scale x cell id; its tree path.
-  std::string cellDataSet(const std::string& name, float scale = 10.0f) {
+  // A 3D grid dataset under the grid's root (or the parent given), value scale x cell id; its tree path.
+  std::string cellDataSet(const std::string& name, float scale = 10.0f, ETreeItem* parent = nullptr) {
     EDataSetList::ScalarSteps steps;
     steps.name = name;
     steps.values.emplace_back();
     for (int id = 1; id <= ge3DGrid().NumCells(); ++id) steps.values[0].push_back(scale * id);
     steps.times = {0.0};
     functionrec* d =
-        ge3DGrid().scalarData.NewScalarDataSet(kGridModule3D, steps, ptGetModuleRoot(kGridModule3D), pool.Make(false));
+        ge3DGrid().scalarData.NewScalarDataSet(kGridModule3D, steps, parent ? parent : ptGetModuleRoot(kGridModule3D),
+                                               pool.Make(false));
     return ptGetItemNamePath(dynamic_cast<ETreeItem*>(d->GetTreeItem()));
   }
   std::vector<double> numbers(const std::string& name) const {
@@ -88,6 +91,30 @@ TEST_F(RealizationMultArraysTest, AFolderGivesEachRealisationItsOwnDataset) {
   EXPECT_FALSE(p.GetRealizationArray(values, 2));  // beyond the folder's datasets
   p.arrayType = kArrayTypeNone;
   EXPECT_FALSE(p.GetRealizationArray(values, 0));
+}
+
+// The runs a "Mult. Arrays" path allows are the data sets it gives the realisations, in a folder below
+// it too; a path naming one data set gives it to every run.
+TEST_F(RealizationMultArraysTest, TheRunCountIsTheNumberOfDataSetsTheRealisationsTake) {
+  simulation(1, 1, 1, 1);
+  EMf2kParam p("HK_5", kParamHK, -5, 1.0);
+  p.arrayType = kArrayTypeMultiple;
+  ETreeItem* runs = ptInsertItem(ptGetModuleRoot(kGridModule3D), std::make_unique<ETreeItemFolder>(1), false, nullptr);
+  runs->SetName("runs");
+  ETreeItem* nested = ptInsertItem(runs, std::make_unique<ETreeItemFolder>(1), false, nullptr);
+  nested->SetName("nested");
+  const std::string first = cellDataSet("first", 1.0f, nested);
+  cellDataSet("second", 2.0f, nested);
+  cellDataSet("third", 3.0f, nested);
+  p.treePath = ptGetItemNamePath(runs);
+  EXPECT_EQ(EMf2kParam::GetMinDataSetCount({p}, kRunStochastic), 3);
+  std::vector<float> values;
+  ASSERT_TRUE(p.GetRealizationArray(values, 2));
+  EXPECT_EQ(values, std::vector<float>{3.0f});
+  p.treePath = first;
+  EXPECT_EQ(EMf2kParam::GetMinDataSetCount({p}, kRunStochastic), 1);
+  ASSERT_TRUE(p.GetRealizationArray(values, 2));
+  EXPECT_EQ(values, std::vector<float>{1.0f});
 }
 
 // The package set keeps a recharge period's keys for the realisations: its multiplier array file holds

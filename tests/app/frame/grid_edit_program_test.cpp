@@ -2,6 +2,8 @@
 // frame, Merge Cells, Redistribute Layers, Cell Properties and the "Add i Boundary" tool.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
@@ -18,6 +20,8 @@
 #include "app/grid/ui/CDlgGridFrame.h"
 #include "app/grid/ui/CDlgRedistributeLays.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "core/commands/UpdateRules.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/view/DataExtents.h"
@@ -313,6 +317,35 @@ TEST_F(GridEditProgramTest, CellPropertiesOffersTheMaterialOnlyOutsideASimulatio
     ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
     daDelete3DGridData(0);
   }
+}
+
+// "Edit Materials..." opens the materials editor on the material the list shows.
+TEST_F(GridEditProgramTest, CellPropertiesEditMaterialsOpensOnTheListsMaterial) {
+  start({"zelt"});
+  for (int id : {1, 2, 3}) mlGetMaterialById(id);
+  ASSERT_GE(mlGetNumMaterials(), 3);
+  mlSetDefaultMaterialId(mlGetMaterialId(0));
+  build3D(2, 2, 1);
+  tnSetCurrentModule(MK_GRID3D);
+  for (gridcellrec* cell : ge3DGrid().cells) cell->gridFlags |= kSelected;
+  int openedOn = -1;
+  whenModal([&openedOn](QWidget* dialog) {
+    auto* list = qobject_cast<QComboBox*>(kitDialogItem(dialog, 8));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(2);
+    whenModal([&openedOn](QWidget* editor) {
+      auto* materials = dynamic_cast<CDlgMaterialsEditor*>(editor);
+      ASSERT_NE(materials, nullptr);
+      openedOn = materials->WorkList().CurrentIndex();
+      closeWith(editor, "Cancel");
+    });
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 3))->click();
+    closeWith(dialog, "Cancel");
+  });
+  runInModule(MK_GRID3D, kModflowCellProperties);
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(openedOn, 2);
+  daDelete3DGridData(0);
 }
 
 TEST_F(GridEditProgramTest, TheAddIBoundaryToolSplitsTheClickedRowAndTheViewRedraws) {

@@ -10,6 +10,7 @@
 #include "app/grid/ui/CDlgCellPropertiesMODFLOW.h"
 #include "app/grid/ui/CDlgCellPropertiesMT3D.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialPageChoice.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "data/materials/ui/MaterialCombo.h"
 #include "data/tree/TreeItem.h"
@@ -125,7 +126,10 @@ void CDlgCellProperties::OnMaterialChange() {
 }
 
 void CDlgCellProperties::OnEditMaterials() {
-  mlEditMaterials(m_materials->currentIndex());
+  // The editor opens on the material the list shows, on the flow model's page: it takes the page to
+  // open on, and the material it starts on is the default one.
+  if (const int index = m_materials->currentIndex(); index >= 0) mlSetDefaultMaterialId(mlGetMaterialId(index));
+  mlEditMaterials(OPEN_MODFLOW);
   fillMaterials();
   m_materials->setCurrentIndex(mlGetMaterialIndex(mlGetDefaultMaterialId()));
 }

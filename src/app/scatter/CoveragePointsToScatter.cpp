@@ -64,6 +64,8 @@ bool scConvertMapToData(CoveragePoints& coverage) {
   vrReverseVertexList(set->points);
   EDataSetList::ScalarSteps steps;
   steps.name = "elevation";
+  // One activity flag a point, as every scatter set's data set has; the step writes none (all active).
+  steps.nc = kept;
   steps.times = {0.0};
   const auto [low, high] = std::minmax_element(elevations.begin(), elevations.end());
   steps.minima = {*low};

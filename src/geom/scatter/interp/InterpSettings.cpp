@@ -6,12 +6,14 @@
 
 namespace {
 
-// Resets every variable of the dimension that has a default; "Default To Hidden Objects" keeps its value.
+// Resets every variable of the dimension that has a default. "Default To Hidden Objects" has none,
+// and "default to unloaded" is not kept in the settings at all: both keep their values.
 void resetDimension(inDimensionVariables& v, bool is2D) {
-  const bool keepHidden = v.defaultToHidden;
+  const bool keepHidden = v.defaultToHidden, keepUnloaded = v.defaultToUnloaded;
   v = inDimensionVariables{};
   v.method = is2D ? 1 : 0;
   v.defaultToHidden = keepHidden;
+  v.defaultToUnloaded = keepUnloaded;
   v.idw.nodalCount = is2D ? 16 : 32;
   v.idw.weightsCount = is2D ? 16 : 32;
 }

@@ -53,6 +53,7 @@ TEST_F(CoveragePointsTest, ALaterFeatureAtATakenLocationIsWarnedAboutAndLeftOut)
   scatterrec* set = scGet2DScatterList().active;
   ASSERT_EQ(set->points.count, 3);
   EXPECT_EQ(elevations(set), (std::vector<float>{10.0f, 30.0f, 50.0f}));
+  EXPECT_EQ(set->points.scalars.head()->GetNumActive(), 3) << "one activity flag a kept point";
   EXPECT_EQ(set->points.head->id, 1);
   EXPECT_FLOAT_EQ(static_cast<float>(set->points.head->z), 10.0f) << "the points show the elevations";
 }

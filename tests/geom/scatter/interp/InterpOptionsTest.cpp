@@ -266,4 +266,29 @@ TEST_F(InterpSettingsTest, WeightsSubsetKeysKeepTheirStoredMeaningAndHiddenSurvi
   EXPECT_EQ(gInterpOptions2D().idw.weightsSubset.nearestCount, 12);
 }
 
+// The settings keep no "default to unloaded": a reset or a read of them leaves the choice the last
+// run applied, in 2D as in 3D.
+TEST_F(InterpSettingsTest, DefaultToUnloadedSurvivesResetAndRead) {
+  struct Case {
+    const char* name;
+    EInterpOptions& (*options)();
+    inDimensionVariables& (*variables)();
+    void (*exchange)(int);
+  };
+  for (const Case& c : {Case{"2D", gInterpOptions2D, inGet2DVariables, inExchange2DInterpolationSettings},
+                        Case{"3D", gInterpOptions3D, inGet3DVariables, inExchange3DInterpolationSettings}}) {
+    SCOPED_TRACE(c.name);
+    EInterpOptions record = c.options();
+    record.defaultToUnloaded = true;
+    record.Apply();
+    c.exchange(2);
+    EXPECT_TRUE(c.variables().defaultToUnloaded);
+    load("[Other]\nKey=1\n");
+    c.exchange(0);
+    EXPECT_TRUE(c.options().defaultToUnloaded);
+    c.variables().defaultToUnloaded = false;
+    c.options().defaultToUnloaded = false;
+  }
+}
+
 }  // namespace

@@ -169,7 +169,10 @@ int readBinding(ControlBinding& b, bool refreshLinked) {
   if (!hasValue(b)) return 0;
   const QuietQueue quiet;
   if (b.control->controlClass() == LegacyClass::SpreadSheet) {
-    if (LegacySheet* sheet = b.control->sheet()) sheet->StoreCurrentCell();
+    // While the in-place editor is open, what has been typed so far is the cell's value; a text
+    // the editor would refuse leaves the cell as it stands.
+    if (LegacySheet* sheet = b.control->sheet())
+      if (!(sheet->flags() & SHEET_EDITING) || !sheet->CommitEdit(b.control->text())) sheet->StoreCurrentCell();
     return 1;
   }
   const Content content = contentOf(b);

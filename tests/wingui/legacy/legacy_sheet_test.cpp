@@ -113,6 +113,31 @@ TEST_F(SheetBindingTest, CellsShowAndRestoreTheirBoundValues) {
   EXPECT_EQ(grid.cells.Cell(0, 0)->text, " ");
 }
 
+TEST_F(SheetBindingTest, AReadTakesTheOpenEditorsTextUnlessTheEditorWouldRefuseIt) {
+  struct Case {
+    const char* name;
+    bool editing;
+    std::string typed;
+    int expected;
+  } cases[] = {
+      {"editor closed: the cell's own text", false, "42", 7},
+      {"editor open: what has been typed", true, "42", 42},
+      {"editor open, too long a text: the cell as it stands", true, std::string(60, '9'), 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wnResetBindings();
+    FakeControl& grid = add(6, 3, LegacyClass::SpreadSheet);
+    grid.cells.SetCurrentCell(0, 0);
+    int wells = 7;
+    ASSERT_EQ(wnBindInt(6, 3, &wells), 1);
+    grid.cells.SetFlag(SHEET_EDITING, c.editing);
+    grid.content = c.typed;
+    EXPECT_EQ(wnReadItemValue(wnDialogControl(6, 3), false), 1);
+    EXPECT_EQ(wells, c.expected);
+  }
+}
+
 TEST(GetData, TypedValuesAreClampedIntoTheBounds) {
   EGetDouble real("Value", "x:", false, 0.5, 0.0, 1.0);
   struct Case {

@@ -72,6 +72,8 @@ SpreadSheetWindow::~SpreadSheetWindow() {
   if (m_number) wnAttachControl(m_number, m_item, nullptr);
 }
 
+std::string SpreadSheetWindow::text() const { return m_editor->text().toStdString(); }
+
 void SpreadSheetWindow::notify() {
   if (m_number) wnDialogCommand(m_number, m_item, NOTIFY_SELECTION_CHANGED);
 }

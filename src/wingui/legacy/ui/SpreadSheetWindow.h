@@ -22,6 +22,8 @@ class SpreadSheetWindow : public LegacyWidget<QWidget> {
   LegacyClass controlClass() const override { return LegacyClass::SpreadSheet; }
   int nextInGroup() const override { return m_item; }
   LegacySheet* sheet() override { return &m_sheet; }
+  // The in-place editor's text, which a read takes while the editor is open.
+  std::string text() const override;
   // Lays the control out again after its table changed.
   void redraw() override;
   // Scrolls as far as the scroll ranges allow.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/BusyState.h"
+#include "wingui/legacy/BoundValues.h"
 #include "wingui/legacy/FakeControls.h"
 #include "wingui/legacy/SheetAccess.h"
 #include "wingui/legacy/ui/GuiTestSupport.h"
@@ -91,6 +92,20 @@ TEST_F(SpreadSheetGui, TypedCellsReachTheBoundVariables) {
   int dummy[1] = {0};
   EXPECT_EQ(wnBindSpreadsheetInts(kSpreadSheetGuiDialog, 6, 1, 0, 0, {dummy}), 1) << "not a spreadsheet";
   EXPECT_EQ(wnGetSpreadsheet(kSpreadSheetGuiDialog, 6), nullptr);
+}
+
+TEST_F(SpreadSheetGui, AReadWhileTheEditorIsOpenTakesWhatHasBeenTyped) {
+  int counts[2] = {1, 2};
+  ASSERT_EQ(wnSetSpreadsheetSize(kSpreadSheetGuiDialog, kItem, 1, 2), 0);
+  ASSERT_EQ(wnBindSpreadsheetInts(kSpreadSheetGuiDialog, kItem, 2, 0, 0, {counts}), 0);
+  click(0, 0);
+  ASSERT_TRUE(window->editing());
+  window->editor()->selectAll();
+  QTest::keyClicks(window->editor(), "34");
+  EXPECT_EQ(wnReadItemValue(wnDialogControl(kSpreadSheetGuiDialog, kItem), false), 1);
+  EXPECT_EQ(counts[0], 34);
+  EXPECT_TRUE(window->editing()) << "the editor stays open";
+  EXPECT_EQ(counts[1], 2);
 }
 
 TEST_F(SpreadSheetGui, LockedCellsLongTextsAndRangesBeep) {

@@ -16,6 +16,7 @@
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "edit/selection/MapSelections.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/topology/PolygonBuilding.h"
 #include "platform/process/FakeProgram.h"
@@ -94,6 +95,43 @@ TEST_F(CoverageExplorerProgramTest, DuplicateMergeAndDeleteReachTheCoveragesFrom
   std::vector<ETreeItem*> entries;
   ptFindItemsOfKind(ptGetRootItem(SLOT_MAP), TI_COVER, entries);
   EXPECT_EQ(entries.size(), 3u);
+}
+
+// Selected features are named by their ids within the active coverage. Deleting that coverage takes
+// its selection along: the coverage that becomes active has an arc of the same id, which must not
+// come up selected, and once no coverage is left nothing counts as selected.
+TEST_F(CoverageExplorerProgramTest, DeletingTheActiveCoverageLeavesNothingSelected) {
+  start({"zelt"});
+  coveragerec* rivers = newCoverage("rivers");
+  coveragerec* wells = newCoverage("wells");
+  const auto straightArc = [](coveragerec* c) {
+    fpointrec* a = nullptr;
+    fpointrec* b = nullptr;
+    const Point3d east{10, 0, 0};
+    feNewFeaturePoint(c, &a, 'n', nullptr);
+    feNewFeaturePoint(c, &b, 'n', &east);
+    farcrec* arc = nullptr;
+    feNewFeatureArc(c, &arc);
+    arc->startNode = a, arc->endNode = b;
+    feLinkArcToNodes(arc);
+    return arc;
+  };
+  farcrec* river = straightArc(rivers);
+  farcrec* pipe = straightArc(wells);
+  ASSERT_EQ(river->id, pipe->id);
+  for (coveragerec* gone : {wells, rivers}) {
+    feSetActiveCoverage(gone, false);
+    select({gone->treeItem});
+    seToggleFeatureArc(gone == wells ? pipe->id : river->id, false);
+    seToggleFeaturePoint(seFeatureKind::Node, gone->nodes.head->info->id);
+    ASSERT_EQ(seCountSelectedFeatureArcs(), 1);
+    runFromMenu(gone->treeItem, {gone->treeItem}, kDelete, "Delete");
+    const int left = gone == wells ? 1 : 0;
+    ASSERT_TRUE(processUntil([left] { return feCoverageList.count == left; }));
+    EXPECT_EQ(feGetActiveCoverage(), left ? rivers : nullptr);
+    EXPECT_EQ(seCountSelectedFeatureArcs(), 0) << left << " coverages left";
+    EXPECT_EQ(seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES), 0);
+  }
 }
 
 // A coverage with free points, nodes, arcs with vertices, polygons and an arc group, and a hidden

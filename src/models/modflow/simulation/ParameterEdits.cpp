@@ -464,6 +464,7 @@ void EMf2kParamEdits::CheckStoredRows() {
   int runs = limit;
   for (int i = 0; i < Count(); ++i)
     if (At(i).randomize) runs = std::min(runs, static_cast<int>(runValues[static_cast<size_t>(i)].size()));
+  bool redraw = false;
   if (runs < limit) {
     if (setup.stochasticOption == kSamplingUserDefined) {
       warn(std::string("Parameter segment number is not consistent. ") + "Each parameter value for the new runs will " +
@@ -474,11 +475,14 @@ void EMf2kParamEdits::CheckStoredRows() {
       }
     } else {
       warn(std::string("Parameter segment number is not consistent. ") + "Runs will be repopulated.");
-      for (int i = 0; i < Count(); ++i) PopulateRuns(i);
+      redraw = true;
     }
     if (limit != INT_MAX && limit > setup.instances) runs = limit;
   }
   if (runs != 0 && runs != INT_MAX) ResizeRuns(runs);
+  // Drawn once the number of runs is settled, so that the runs the folders add are not left empty.
+  if (redraw)
+    for (int i = 0; i < Count(); ++i) PopulateRuns(i);
 }
 
 bool EMf2kParamEdits::CheckRunValuesForOk() {

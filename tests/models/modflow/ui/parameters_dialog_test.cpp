@@ -81,6 +81,24 @@ class ParametersDialogTest : public ModflowFixture {
     ASSERT_TRUE(cmUpdateCommand(kParametersCommand).enabled.value_or(false));
     mfSimulation()->EditParameters();
   }
+  // A folder of the 3D grid with data sets k1 .. kN, for "Mult. Arrays".
+  ETreeItem* dataSetFolder(int count) {
+    ETreeItem* folder = ptNewFolder(ptGetModuleRoot(kGridModule3D), false);
+    if (!folder) return nullptr;
+    for (int r = 1; r <= count; ++r) {
+      EDataSetList::ScalarSteps steps;
+      steps.name = "k" + std::to_string(r);
+      steps.values = {std::vector<float>(static_cast<size_t>(ge3DGrid().NumCells()), static_cast<float>(r))};
+      steps.times = {0.0};
+      steps.minima = steps.maxima = {static_cast<float>(r)};
+      if (!fnNewFunctionToScalarList(&ge3DGrid().scalarData, kGridModule3D, steps, folder, nodes_.Make(false), nullptr))
+        return nullptr;
+    }
+    return folder;
+  }
+
+ private:
+  EDataSetNodePool nodes_;
 };
 
 TEST_F(ParametersDialogTest, OpensFromTheMenuShowsRunsAndHistogramAndCancelKeepsTheList) {
@@ -172,18 +190,8 @@ TEST_F(ParametersDialogTest, ClearingRandomizeUnderLatinHypercubeRecountsTheRuns
 
 TEST_F(ParametersDialogTest, AMultiplierFolderWithMoreDataSetsDrawsTheAddedRunsAndShowsTheirCount) {
   // Two runs are drawn for HK_1 when HK_2 takes "Mult. Arrays" from a folder of three datasets.
-  ETreeItem* folder = ptNewFolder(ptGetModuleRoot(kGridModule3D), false);
+  ETreeItem* folder = dataSetFolder(3);
   ASSERT_NE(folder, nullptr);
-  EDataSetNodePool nodes;
-  for (int r = 1; r <= 3; ++r) {
-    EDataSetList::ScalarSteps steps;
-    steps.name = "k" + std::to_string(r);
-    steps.values = {std::vector<float>(static_cast<size_t>(ge3DGrid().NumCells()), static_cast<float>(r))};
-    steps.times = {0.0};
-    steps.minima = steps.maxima = {static_cast<float>(r)};
-    ASSERT_NE(fnNewFunctionToScalarList(&ge3DGrid().scalarData, kGridModule3D, steps, folder, nodes.Make(false), nullptr),
-              nullptr);
-  }
   EMfSimulation& s = *mfSimulation();
   s.sto3 = 2;
   EMf2kParam arrays("HK_2", kParamHK, -2, 5.0);
@@ -213,6 +221,52 @@ TEST_F(ParametersDialogTest, AMultiplierFolderWithMoreDataSetsDrawsTheAddedRunsA
   const double value = std::stod(addedRun);
   EXPECT_GE(value, 1.0);
   EXPECT_LE(value, 10.0);
+}
+
+// Stored with two runs, a "Mult. Arrays" folder of three data sets asks for three: drawn runs are
+// drawn again for all three, while entered ones get the mean for the run added.
+TEST_F(ParametersDialogTest, StoredRowsShorterThanTheFolderGetTheAddedRunOnOpening) {
+  ETreeItem* folder = dataSetFolder(3);
+  ASSERT_NE(folder, nullptr);
+  const struct {
+    const char* name;
+    int option;
+    const char* warning;
+  } cases[] = {
+      {"drawn", kSamplingRandom, "Parameter segment number is not consistent. Runs will be repopulated."},
+      {"entered", kSamplingUserDefined,
+       "Parameter segment number is not consistent. Each parameter value for the new runs will be set equal to "
+       "the parameter mean."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EMfSimulation& s = *mfSimulation();
+    s.sto2 = c.option;
+    s.sto3 = 2;
+    while (s.parameters.size() > 1) s.parameters.pop_back();
+    EMf2kParam arrays("HK_2", kParamHK, -2, 5.0);
+    arrays.min = 1.0, arrays.max = 10.0;
+    arrays.arrayType = kArrayTypeMultiple;
+    arrays.randomize = true;
+    arrays.treePath = ptGetItemNamePath(folder);
+    s.parameters.push_back(arrays);
+    s.runValues = {{2.0, 3.0}, {0.0, 0.0}};
+    ui.messages.clear();
+    int runRows = 0;
+    std::string addedRun;
+    openWith([&](CDlgMf2kParamStoch& dialog) {
+      CSpreadSheetZELT* sto = dialog.StochasticGrid();
+      runRows = sto->GetRowCount() - kStoFirstRun;
+      addedRun = sto->GetItemText(kStoFirstRun + 2, 1);
+    });
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text, c.warning);
+    EXPECT_EQ(runRows, 3);
+    ASSERT_FALSE(addedRun.empty()) << "the added run is not left for OK to complain about";
+    const double value = std::stod(addedRun);
+    EXPECT_GE(value, 1.0);
+    EXPECT_LE(value, 10.0);
+  }
 }
 
 TEST_F(ParametersDialogTest, OkStaysOpenForAMultiplierWithoutDataSetOrAnEmptyUserRun) {

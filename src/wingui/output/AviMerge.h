@@ -36,7 +36,8 @@ int drMergeAviFiles(const std::string& first, const std::string& second, const s
 class AviMerge {
  public:
   // Opens both inputs and creates the output with a white canvas of width x height. An order other
-  // than 0 and 2 swaps the inputs. False (nothing left open) when an input or the output fails.
+  // than 0 and 2 swaps the inputs. An input that cannot be read, or is marked copyrighted, merges as
+  // an empty one; false (nothing left open) when the output cannot be created.
   bool begin(const std::string& first, const std::string& second, const std::string& output, int width, int height,
              int quality, int order);
   // Draws frame `frame` of input 0 or 1 with its top-left corner at (x, y); false when it cannot be read.

@@ -107,7 +107,7 @@ TEST_F(OutputCommandsTest, PopUpsByNumberComeFromTheProgramsMenus) {
     EXPECT_EQ(ouTrackPopupMenu(536, owner, -1, -1, false, {}), 1);
     EXPECT_TRUE(framed) << "the posting form runs the chosen command";
   }
-  EXPECT_EQ(ouGetMenuItemText(0, 0), "&File") << "the main menu is the frame's";
+  EXPECT_EQ(ouGetMenuItemText(-1, 0), "&File") << "the main menu is the frame's";
   cmRemoveCommandHandler(kFrameImage);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <new>
 #include <utility>
 
 #include "base/Messages.h"
@@ -128,6 +129,9 @@ void markEdge(int t, int k, bool markFixed, int* tri, int* adj, int* freeCounts)
   }
 }
 
+int forceSegments(std::vector<int>& polyline, int& start, const Point3d* points, int* tri, int* adj, int* freeCounts,
+                  const double* normals, int count, bool markFixed);
+
 }  // namespace
 
 int teCanForceSwap(const double* normals, int j, const int* tri, int t, int k, int m, const Point3d* points) {
@@ -145,6 +149,20 @@ int teCanForceSwap(const double* normals, int j, const int* tri, int t, int k, i
 
 int teForceSwap(std::vector<int>& polyline, int& start, const Point3d* points, int* tri, int* adj, int* freeCounts,
                 const double* normals, int count, bool markFixed) {
+  // The polyline and the list of crossed edges grow while forcing; running out of memory ends the
+  // operation with what was forced so far, as any other failure does.
+  try {
+    return forceSegments(polyline, start, points, tri, adj, freeCounts, normals, count, markFixed);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("teForceSwap");
+    return 1;
+  }
+}
+
+namespace {
+
+int forceSegments(std::vector<int>& polyline, int& start, const Point3d* points, int* tri, int* adj, int* freeCounts,
+                  const double* normals, int count, bool markFixed) {
   const double tol = teGetTolerance();
   for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
     int t = start;
@@ -211,3 +229,5 @@ int teForceSwap(std::vector<int>& polyline, int& start, const Point3d* points, i
   }
   return 0;
 }
+
+}  // namespace

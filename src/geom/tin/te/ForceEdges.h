@@ -11,7 +11,8 @@
 // into it). With markFixed the forced edges also count as fixed in their triangles' free-edge counts.
 // 0 when every segment has become an edge; 1 after the warning "This operation will result in an
 // infinite loop.  Please contact ZELT." when a segment cannot be forced (the segments forced before
-// stay forced). start is the triangle found for the last segment.
+// stay forced), or after naming "teForceSwap" as out of memory. start is the triangle found for the
+// last segment.
 int teForceSwap(std::vector<int>& polyline, int& start, const Point3d* points, int* tri, int* adj, int* freeCounts,
                 const double* normals, int count, bool markFixed);
 // 0 when the edge that triangle t shares across its edge k with neighbour j (at its edge m) may be

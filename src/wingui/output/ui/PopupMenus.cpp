@@ -7,16 +7,11 @@
 #include <charconv>
 #include <optional>
 
+#include "wingui/output/MenuNumbering.h"
+
 namespace {
 
 ouMenuProvider* g_provider = nullptr;
-
-// The sub-menus of a menu, depth first, after the menu itself.
-void collectMenus(QWidget* menu, std::vector<QWidget*>* out) {
-  out->push_back(menu);
-  for (QAction* action : menu->actions())
-    if (QMenu* sub = action->menu()) collectMenus(sub, out);
-}
 
 }  // namespace
 
@@ -117,10 +112,13 @@ void wnRemoveMenuCommands(const std::vector<int>& commands) {
 std::string ouGetMenuItemText(int menuNumber, int position) {
   QMenuBar* bar = g_provider ? g_provider->mainMenuBar() : nullptr;
   if (!bar) return {};
-  std::vector<QWidget*> menus;
-  collectMenus(bar, &menus);
-  if (menuNumber < 0 || menuNumber >= static_cast<int>(menus.size())) return {};
-  const QList<QAction*> items = menus[menuNumber]->actions();
+  // Numbered as the menu-position routines number the bar, so that a place they find reads back here.
+  ouQMenuAccess access(bar, g_provider);
+  wnMenuAccess* parent = nullptr;
+  int at = -1;
+  auto* menu = static_cast<ouQMenuAccess*>(ouGetPopup(access, menuNumber, &parent, &at));
+  if (!menu) return {};
+  const QList<QAction*> items = menu->widget()->actions();
   if (position < 0 || position >= items.size()) return {};
   return items[position]->text().toStdString();
 }

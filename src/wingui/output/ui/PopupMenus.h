@@ -65,7 +65,9 @@ int ouTrackPopupMenu(int resourceId, QWidget* window, int x, int y, bool returnC
 int ouTrackMenuResource(const std::string& name, QWidget* window, int x, int y, bool returnCommand);
 // Removes the listed commands from the main menu; a sub-menu left empty goes too.
 void wnRemoveMenuCommands(const std::vector<int>& commands);
-// Menu number 0 is the menu bar; its sub-menus follow depth first from 1. Empty when there is none.
+// The text of an item of the main menu by pop-up number (the bar's first pop-up is 0, its pop-ups
+// numbered depth first as ouFindMenuPosition numbers them; -1 is the bar) and position. Empty when there
+// is none.
 std::string ouGetMenuItemText(int menuNumber, int position);
 // The first item of the command in the menu or its sub-menus, depth first; null when none.
 QAction* ouFindCommandAction(QWidget* menu, int command);

@@ -6,6 +6,7 @@
 #include "base/geom/Point3d.h"
 #include "geom/tin/te/ForceEdges.h"
 #include "geom/tin/te/TeInsert.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/te/TeSwaps.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -104,4 +105,41 @@ TEST(TeForceSwap, ASegmentAcrossAFixedEdgeWarnsAndStops) {
   EXPECT_EQ(face.force(polyline, true), 1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "This operation will result in an infinite loop.  Please contact ZELT.");
+}
+
+// Memory running out at any allocation of the operation names it and stops with 1, leaving the face
+// whole; once memory is back the same segment is forced.
+TEST(TeForceSwap, RunningOutOfMemoryNamesTheOperationAndStops) {
+  struct Case {
+    const char* name;
+    std::vector<int> triangles, counts, polyline;
+  } cases[] = {
+      {"a crossed diagonal", {0, 1, 2, 2, 3, 0}, {1, 1}, {1, 3}},
+      {"a segment through a vertex", {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}, {1, 1, 1, 1}, {0, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int failures = 0;
+    for (long n = 1;; ++n) {
+      RecordingUserInterface ui;
+      Face face(c.triangles, c.counts);
+      const auto before = face.triangles();
+      std::vector<int> polyline = c.polyline;
+      failAllocationAfter(n);
+      const int result = face.force(polyline, true);
+      const bool failed = allocationFailed();
+      failAllocationAfter(0);
+      if (!failed) {
+        EXPECT_EQ(result, 0);
+        break;
+      }
+      ++failures;
+      EXPECT_EQ(result, 1) << "allocation " << n;
+      ASSERT_FALSE(ui.messages.empty());
+      EXPECT_NE(ui.messages.back().text.find("teForceSwap"), std::string::npos) << ui.messages.back().text;
+      EXPECT_EQ(face.triangles().size(), before.size());
+      EXPECT_EQ(face.force(polyline, true), 0) << "forced once memory is back";
+    }
+    EXPECT_GT(failures, 0);
+  }
 }

@@ -21,6 +21,7 @@
 #include "wingui/output/ui/CDlgPrintSetup2.h"
 #include "wingui/output/ui/CDlgPrintSetup3.h"
 #include "wingui/output/ui/CPshPrint.h"
+#include "wingui/output/ui/MenuPositions.h"
 #include "wingui/output/ui/PopupMenus.h"
 #include "wingui/output/ui/PrintSetupPage.h"
 #include "wingui/output/ui/PrintWindow.h"
@@ -403,11 +404,17 @@ TEST_F(PopupMenuTest, MainMenuTextsByNumberAndCommand) {
     int number, position;
     const char* text;
   };
-  const Case cases[] = {{0, 0, "&File"}, {1, 2, "Item 11"}, {1, 1, ""}, {2, 0, "Item 12"},
-                        {3, 0, "Item 20"}, {4, 0, ""}, {1, 9, ""}};
+  const Case cases[] = {{-1, 0, "&File"}, {0, 2, "Item 11"}, {0, 1, ""}, {1, 0, "Item 12"},
+                        {2, 0, "Item 20"}, {3, 0, ""}, {0, 9, ""}};
   for (const Case& c : cases) EXPECT_EQ(ouGetMenuItemText(c.number, c.position), c.text) << c.number << c.position;
+  // A place found for a command reads back as that command's text.
+  for (const auto& [command, text] : {std::pair{11, "Item 11"}, {12, "Item 12"}, {20, "Item 20"}}) {
+    int id = command, number = -1, position = -1;
+    ASSERT_EQ(ouFindMenuPosition(&id, &number, &position, true, nullptr), 1) << command;
+    EXPECT_EQ(ouGetMenuItemText(number, position), text) << command;
+  }
   EXPECT_TRUE(ouSetMenuItemText(12, "Last project"));
-  EXPECT_EQ(ouGetMenuItemText(2, 0), "Last project");
+  EXPECT_EQ(ouGetMenuItemText(1, 0), "Last project");
   EXPECT_FALSE(ouSetMenuItemText(99, "x"));
   wnRemoveMenuCommands({20});
   EXPECT_EQ(menus.bar.actions().size(), 1) << "the emptied Edit menu leaves the bar";

@@ -10,6 +10,7 @@
 #include "core/project/DeleteAllData.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/DrawScene.h"
@@ -80,8 +81,10 @@ void enableArcObjects() {
   aoOpenShapefiles(paths);
 }
 
+// The map is drawn in plan view only, so only there does it count in the extents that Frame fits,
+// unless every object is asked for.
 void addMapExtents(maExtentsScan& scan) {
-  if (!aoMapReady()) return;
+  if (!aoMapReady() || (maGetViewMode() != kViewPlan && !scan.everyObject())) return;
   Point3d min, max;
   if (aoFailed(aoVisibleLayersExtent(min, max))) return;
   scan.addBox(min, max);

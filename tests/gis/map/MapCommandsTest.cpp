@@ -8,6 +8,8 @@
 #include "core/commands/UpdateRules.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
 #include "data/tree/ProjectTree.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
@@ -138,6 +140,30 @@ TEST_F(MapCommandsTest, PropertiesUnderTheGisToolsOpenTheSelectionsTablesOrAChos
       for (const auto& m : ui.messages) texts.push_back(m.text);
       EXPECT_EQ(texts, c.messages) << tool << " " << int(c.state);
     }
+}
+
+TEST_F(MapCommandsTest, TheMapCountsInTheDataExtentsInPlanViewOnly) {
+  aoStarted(true);
+  aoGetMapWindows().browseData = [this](std::vector<std::string>& paths) {
+    paths.push_back(files.file("cities.gpkg"));
+    return true;
+  };
+  ASSERT_EQ(aoAddData(), S_OK);
+  struct Case {
+    int view, options;
+    bool counted;
+  };
+  for (const Case& c : {Case{kViewPlan, 0, true}, Case{kViewFront, 0, false}, Case{kViewOblique, 0, false},
+                        Case{kViewOblique, kExtentsEveryObject, true}}) {
+    maSetStandardView(c.view);
+    bool empty = false;
+    ComputeDataExtents(&empty, c.options, kExtentsAllParts);
+    EXPECT_EQ(!empty, c.counted) << c.view << " " << c.options;
+    double minX = 0, maxX = 0;
+    GetDataExtents(&minX, nullptr, nullptr, &maxX, nullptr, nullptr);
+    EXPECT_EQ(maxX - minX, c.counted ? 4.0 : 0.0) << "the cities run from x 0 to 4; nothing found is all zeros";
+  }
+  maSetStandardView(kViewPlan);
 }
 
 }  // namespace

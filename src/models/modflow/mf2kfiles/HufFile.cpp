@@ -1,9 +1,12 @@
 #include "models/modflow/mf2kfiles/HufFile.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FileNames.h"
 #include "base/io/FinishWriting.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialPropertyKeys.h"
@@ -58,15 +61,19 @@ arrayrec layerRecord(const arrayrec& layer, int rows, int columns) {
 
 class hufarrays {
  public:
-  hufarrays(std::FILE* f, const EMfSimulation& s) : f_(f), s_(s) {}
+  // The binary side files take the HUF file's own base: a set written elsewhere (a project save, a
+  // numbered run) then finds them beside it.
+  hufarrays(std::FILE* f, const EMfSimulation& s, std::string filePrefix)
+      : f_(f), s_(s), prefix_(std::move(filePrefix)) {}
   void Write(arrayrec rec) {
     mfiWriteRealArray(f_, rec, kArrayWetDry, 0, kHufUnit, s_.freeFormatArrays, s_.useBinary,
-                      "huf" + std::to_string(next_++));
+                      "huf" + std::to_string(next_++), &prefix_);
   }
 
  private:
   std::FILE* f_;
   const EMfSimulation& s_;
+  std::string prefix_;
   int next_ = 1;
 };
 
@@ -107,7 +114,9 @@ bool mfiExportHUF(const EMfSimulation& s, const mfhufrec& huf, const std::string
   for (int type : huf.layerTypes) wettable.push_back(huf.wettingAllowed && type != 0 ? 1 : 0);
   for (int flag : wettable) std::fprintf(f, "%d    ", flag);
   std::fprintf(f, "\n");
-  hufarrays arrays(f, s);
+  std::string prefix = fileName;
+  ioRemoveExtension(prefix);
+  hufarrays arrays(f, s, prefix);
   if (huf.wettingAllowed) {
     std::fprintf(f, "%s   %d   %d\n", mfFormatReal(huf.wettingFactor).c_str(), huf.wettingInterval,
                  huf.wettingEquation);

@@ -161,7 +161,7 @@ void mfWriteIntArrayRec(std::FILE* file, arrayrec& rec, int propertyCode, int la
 }
 
 void mfiWriteRealArray(std::FILE* file, arrayrec& rec, int propertyCode, int layer, int unit, bool freeFormat,
-                       bool binary, const std::string& suffix) {
+                       bool binary, const std::string& suffix, const std::string* filePrefix) {
   if (!file) return;
   int rows = 0, columns = 0;
   gridRowsColumns(rows, columns);
@@ -176,7 +176,7 @@ void mfiWriteRealArray(std::FILE* file, arrayrec& rec, int propertyCode, int lay
       mfRealLayer layerRows(rows, std::vector<double>(columns));
       for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j) layerRows[i][j] = rec.values[j][i];
-      const std::string prefix = mfSimulation() ? mfSimulation()->name : std::string();
+      const std::string prefix = filePrefix ? *filePrefix : mfSimulation() ? mfSimulation()->name : std::string();
       mfWrite2DRealArray(file, layerRows, rec.value, true, suffix, true, rec.printCode, mfarraytarget{prefix});
     }
   }

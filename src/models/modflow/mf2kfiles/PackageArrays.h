@@ -30,6 +30,7 @@ void mfiWriteIntArray(int multiplier, std::FILE* file, const std::vector<std::ve
 void mfWriteIntArrayRec(std::FILE* file, arrayrec& rec, int propertyCode, int layer, int printCode);
 // Layer (from 0) of a real record in the fixed form "(nG15.6)", the free form, or (free and binary)
 // as a side file "<prefix name>_<suffix>.mbn" beside the simulation's files; a record without values
-// is filled from the cells for the write and emptied again.
+// is filled from the cells for the write and emptied again. A writer that puts its files under
+// another base than the simulation's gives that base, so that the side file lies beside them.
 void mfiWriteRealArray(std::FILE* file, arrayrec& rec, int propertyCode, int layer, int unit, bool freeFormat,
-                       bool binary, const std::string& suffix);
+                       bool binary, const std::string& suffix, const std::string* filePrefix = nullptr);

@@ -242,6 +242,20 @@ TEST_F(HufFile, WettingDecidesTheLayerFlagsAndWhereTheArrayNumbersStart) {
   }
 }
 
+// A set written under another base than the simulation's (a project save, a numbered run) names and
+// makes its binary arrays beside its own files, where the simulator looks for them.
+TEST_F(HufFile, BinaryArraysFollowTheBaseTheFileIsWrittenUnder) {
+  mfhufrec& h = huf(4, 3);
+  mfSimulation()->useBinary = true;
+  h.units[0].arrays[kHufTop] = {2, 1, {10.0, 12.0}};
+  std::filesystem::create_directories(path("saved"));
+  ASSERT_TRUE(mfExportHUF(*mfSimulation(), path("saved/project"), nullptr));
+  const std::string text = read("saved/project.huf");
+  EXPECT_TRUE(has(text, "upper\nOPEN/CLOSE project_huf1.mbn")) << text;
+  EXPECT_TRUE(std::filesystem::exists(path("saved/project_huf1.mbn")));
+  EXPECT_FALSE(std::filesystem::exists(path("model_huf1.mbn")));
+}
+
 TEST_F(HufFile, AUserParameterTakesTheMaterialParameterItsKeyMatches) {
   huf(4, 4);
   mlSetModflowProperty(mlGetMaterialById(4), "HK", -7.0);

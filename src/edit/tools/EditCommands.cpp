@@ -15,6 +15,7 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/tools/ElevationUpdates.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -434,10 +435,13 @@ void gnDeleteSelection() {
   const bool deleteFrame = gridFrameSelected() && seCountSelectedFeaturePolys() == 0;
   const int tool = tnGetCurrentTool();
   tinrec* tin = tnGetActiveTin();
+  // Vertices and nodes that go leave their object's elevation dataset out of step with it.
+  bool elevationsStale = false;
   if (deletesTinVertices(tool) && tin) {
     if (!confirmTinDataSetLoss(*tin)) return seUnselectAll();
     etDeleteSelectedVertices(*tin, true);
     dropTinContours();
+    elevationsStale = true;
   } else if (tool == kToolSelectTriangles && tin) {
     etDeleteSelectedTriangles(*tin);
     dropTinContours();
@@ -456,13 +460,17 @@ void gnDeleteSelection() {
   else if (tool == kToolSelect2DMeshNodes) {
     if (!meConfirmDataSetLoss(me2DMesh(), kNodeDataSetLoss)) return seUnselectAll();
     meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting, true);
+    elevationsStale = true;
   } else if (tool == kToolSelect3DMeshNodes) {
     if (!meConfirmDataSetLoss(me3DMesh(), kNodeDataSetLoss)) return seUnselectAll();
     meDelete3DNodes();
     deleteFlowObservationFiles();
+    elevationsStale = true;
   }
-  else if (tool == kToolSelect2DMeshElements)
+  else if (tool == kToolSelect2DMeshElements) {
     deleteSelected2DElements();
+    elevationsStale = true;  // midside nodes may have gone with them
+  }
   else if (tool == kToolSelectSolids)
     soDeleteSelectedSolids();
   else if (isXSectionTool(tool))
@@ -489,6 +497,7 @@ void gnDeleteSelection() {
     ETreeItem* item = ptGetGridFrameItem();
     ptDeleteItemAndObject(item, false);
   }
+  if (elevationsStale) fnUpdateElevationFunctions();
   // What a deletion left selected (a refused contact, particles of other sets) is let go as well.
   seUnselectAll();
   setProjectModifiedFlags(0x1, 1);

@@ -5,8 +5,11 @@
 #include "core/prefs/Preferences.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/DataSetLifecycle.h"
 #include "data/materials/MaterialZones.h"
+#include "data/tools/ElevationUpdates.h"
 #include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "geom/mesh/GlobalMeshFixture.h"
@@ -125,6 +128,38 @@ TEST_F(MeshDeletionCommandTest, BoundaryConditionDeletionsDropTheFlowObservation
     EXPECT_EQ(deletions, 1);
     EXPECT_EQ(flowFilesDeleted, dropped);
     seSetToolSelectionDeletion(tool, [] { return false; }, [] {});
+  }
+}
+
+// Nodes that go leave the mesh's elevation dataset behind: it is made again once the deletion is
+// done, and not when the user keeps the nodes.
+TEST_F(MeshDeletionCommandTest, DeletingNodesRebuildsTheElevationDataSet) {
+  struct Case {
+    int dataSets;
+    int answer;
+    int rebuilds;
+    int nodesAtRebuild;
+  } cases[] = {{0, IDOK, 1, 11}, {2, IDOK, 1, 11}, {2, IDCANCEL, 0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dataSets << " datasets, answer " << c.answer);
+    mesh.stackedCubes();
+    mesh->UpdateIds();
+    for (int i = 0; i < c.dataSets; ++i) mesh->nodes.scalarDataSets.Append(fnNewFunction());
+    int rebuilds = 0, nodesAtRebuild = -1;
+    fnRegisterElevationUpdate(ElevationUpdateStep::Mesh3D, [&] {
+      ++rebuilds;
+      nodesAtRebuild = mesh->nodes.numNodes;
+    });
+    ASSERT_TRUE(seSelectMeshNodeById(me3DMesh(), 12));
+    tnSetCurrentTool(kToolSelect3DMeshNodes);
+    if (c.dataSets > 1) ui.queueAnswer(c.answer);  // asked only when more than the elevations go
+
+    gnDeleteSelection();
+    fnRegisterElevationUpdate(ElevationUpdateStep::Mesh3D, {});
+    EXPECT_EQ(rebuilds, c.rebuilds);
+    EXPECT_EQ(nodesAtRebuild, c.nodesAtRebuild) << "made from the nodes that are left";
+    seUnselectAll(true);
+    mesh->Reset();
   }
 }
 

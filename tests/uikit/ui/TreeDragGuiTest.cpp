@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <string>
@@ -355,24 +356,33 @@ TEST_F(TreeDragGuiTest, CheckBoxClickDropsThePendingLabelEdit) {
   QTreeWidgetItem* a = tree->InsertItemChecked("a longer label", nullptr, 0);
   parent.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  const int wait = QApplication::doubleClickInterval() + 100;
+  // Sent straight to the viewport, so that no press can count as the second half of a double click.
+  const auto click = [tree](QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(tree->viewport(), &event);
+    }
+  };
+  // The slow-click edit waits on the tree's timer (its drag timer runs only while dragging).
+  const auto editWaiting = [tree] {
+    for (QTimer* timer : tree->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+      if (timer->isActive()) return true;
+    return false;
+  };
   // The end of the label, clear of the box at its start.
   const QPoint label(tree->LabelRect(a).right() - 3, tree->LabelRect(a).center().y());
   ASSERT_FALSE(tree->IsOnCheckBox(a, label));
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, label);
-  QTest::qWait(wait);
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, label);
+  click(label);
+  click(label);
+  ASSERT_TRUE(editWaiting()) << "the second click on the caret's label waits to edit it";
   QPoint box(tree->LabelRect(a).left(), label.y());
   while (box.x() < label.x() && !tree->IsOnCheckBox(a, box)) box.rx()++;
   ASSERT_TRUE(tree->IsOnCheckBox(a, box)) << "no check box on the item";
-  // Sent straight to the viewport, so that the press cannot count as the second half of a double click.
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, box, tree->viewport()->mapToGlobal(box), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &event);
-  }
+  click(box);
   EXPECT_EQ(tree->GetCheck(a), 1);
-  QTest::qWait(wait);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !editWaiting(); }, 5000));
+  QApplication::processEvents();
   EXPECT_EQ(tree->findChild<QLineEdit*>(), nullptr);
 }
 

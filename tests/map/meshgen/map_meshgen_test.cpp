@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -382,6 +383,34 @@ class MeshGenTest : public ::testing::Test {
     feNewFeatureCoverage(&b.coverage, nullptr, false, nullptr);
     feSetActiveCoverage(b.coverage, false);
     me2DMesh().Reset();
+  }
+  // A fresh 2D scatter set on the points, with a "size" dataset of the values at them.
+  struct SizeSource {
+    scatterrec* set = nullptr;
+    functionrec* sizes = nullptr;
+  };
+  static SizeSource sizeDataSet(std::initializer_list<std::pair<double, double>> points,
+                                const std::vector<float>& values) {
+    scResetScatterModule();
+    scatterrec* set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
+    for (const auto& [x, y] : points) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = x, v->y = y;
+    }
+    EDataSetList::ScalarSteps steps;
+    steps.name = "size";
+    steps.values = {values};
+    steps.minima = {*std::min_element(values.begin(), values.end())};
+    steps.maxima = {*std::max_element(values.begin(), values.end())};
+    return {set, fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr)};
+  }
+  // Every polygon of the coverage takes its sizes from the source.
+  void bindSizes(const SizeSource& source) {
+    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) {
+      for (int i = 0; i < 2; ++i) p->props.sources[i] = source.set;
+      for (int i = 2; i < 6; ++i) p->props.sources[i] = source.sizes;
+    }
   }
   RecordingUserInterface ui;
   CoverageBuilder b;
@@ -958,25 +987,13 @@ TEST_F(MeshGenTest, DatasetSizesAreClampedToTheirLimits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Fresh();
-    scResetScatterModule();
-    scatterrec* set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
-      vertexrec* v = nullptr;
-      vrAddVertex(set->points, v, true);
-      v->x = x, v->y = y;
-    }
-    EDataSetList::ScalarSteps steps;
-    steps.name = "size";
-    steps.values = {c.values};
-    steps.minima = {*std::min_element(c.values.begin(), c.values.end())};
-    steps.maxima = {*std::max_element(c.values.begin(), c.values.end())};
-    functionrec* sizes = fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr);
-    ASSERT_NE(sizes, nullptr);
+    const SizeSource sizes = sizeDataSet({{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}, c.values);
+    ASSERT_NE(sizes.sizes, nullptr);
     ASSERT_GT(buildCase(b, meshingCases()[0], MESH_PAVE_SIZED, 1, 5.0), 0.0);
     fpolyrec* polygon = b.coverage->polygons.head->next;
     ASSERT_NE(polygon, nullptr);
-    polygon->props.sources[0] = set;
-    polygon->props.sources[2] = sizes;
+    polygon->props.sources[0] = sizes.set;
+    polygon->props.sources[2] = sizes.sizes;
     polygon->props.switches[0] = c.bounded ? 1 : 0;
     myiSetMeshType(polygon);
     myiSetSizeLimitsFromDataset(polygon);
@@ -1047,25 +1064,11 @@ TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
   for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
     SCOPED_TRACE(type);
     Fresh();
-    scResetScatterModule();
-    scatterrec* set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
-    for (const auto& [x, y] : {std::pair{-5.0, -5.0}, {15.0, -5.0}, {15.0, 15.0}, {-5.0, 15.0}, {5.0, 5.0}}) {
-      vertexrec* v = nullptr;
-      vrAddVertex(set->points, v, true);
-      v->x = x, v->y = y;
-    }
-    EDataSetList::ScalarSteps steps;
-    steps.name = "size";
-    steps.values = {std::vector<float>(5, 2.0f)};
-    steps.minima = {2.0f};
-    steps.maxima = {2.0f};
-    functionrec* sizes = fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr);
-    ASSERT_NE(sizes, nullptr);
+    const SizeSource sizes = sizeDataSet({{-5.0, -5.0}, {15.0, -5.0}, {15.0, 15.0}, {-5.0, 15.0}, {5.0, 5.0}},
+                                             std::vector<float>(5, 2.0f));
+    ASSERT_NE(sizes.sizes, nullptr);
     const double area = buildCase(b, meshingCases()[0], type, 1, 1.0);
-    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) {
-      for (int i = 0; i < 2; ++i) p->props.sources[i] = set;
-      for (int i = 2; i < 6; ++i) p->props.sources[i] = sizes;
-    }
+    bindSizes(sizes);
     ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
     for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next) {
       EXPECT_EQ(CoverageBuilder::VertexCount(arc), 4) << "sides of 10 in pieces of 2";
@@ -1090,26 +1093,12 @@ TEST_F(MeshGenTest, ASizeDatasetThatCannotBeInterpolatedIsRefused) {
   for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
     SCOPED_TRACE(type);
     Fresh();
-    scResetScatterModule();
-    scatterrec* set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
-    for (const auto& [x, y] : {std::pair{-5.0, -5.0}, {15.0, 15.0}}) {
-      vertexrec* v = nullptr;
-      vrAddVertex(set->points, v, true);
-      v->x = x, v->y = y;
-    }
-    EDataSetList::ScalarSteps steps;
-    steps.name = "size";
-    steps.values = {std::vector<float>(2, 2.0f)};
-    steps.minima = {2.0f};
-    steps.maxima = {2.0f};
-    functionrec* sizes = fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr);
-    ASSERT_NE(sizes, nullptr);
+    const SizeSource sizes = sizeDataSet({{-5.0, -5.0}, {15.0, 15.0}}, {2.0f, 2.0f});
+    ASSERT_NE(sizes.sizes, nullptr);
     buildCase(b, meshingCases()[0], type, 1, 1.0);
-    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) {
-      for (int i = 0; i < 2; ++i) p->props.sources[i] = set;
-      for (int i = 2; i < 6; ++i) p->props.sources[i] = sizes;
-      p->props.switches[0] = 0;  // no size limits to fall back on
-    }
+    bindSizes(sizes);
+    // No size limits to fall back on.
+    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) p->props.switches[0] = 0;
     fpolyrec* polygon = b.coverage->polygons.head->next;
     ASSERT_NE(polygon, nullptr);
     meshrec scratch(3);

@@ -49,7 +49,7 @@ void pickAlong(benchmark::State& state, const std::vector<IntPoint2d>& path) {
     tintrianglerec* triangle = nullptr;
     double x = 0, y = 0;
     bool notFound = true;
-    inFindTriangleAtPoint(tin.vertices, tin.triangles, path[i], triangle, x, y, notFound);
+    inFindTriangleAtPoint(tin.triangles, path[i], triangle, x, y, notFound);
     found += notFound ? 0 : 1;
     benchmark::DoNotOptimize(triangle);
     i = (i + 1) % path.size();

@@ -44,7 +44,7 @@ void readTin(CursorInfo& info, int x, int y) {
   tintrianglerec* triangle = nullptr;
   double wx = 0, wy = 0;
   bool notFound = true;
-  inFindTriangleAtPoint(tin->vertices, tin->triangles, {x, y}, triangle, wx, wy, notFound);
+  inFindTriangleAtPoint(tin->triangles, {x, y}, triangle, wx, wy, notFound);
   if (notFound || !triangle) return;
   info.z = inTrianglePlaneZ(triangle, info.x, info.y);
   info.f = linearValue(*triangle, info.x, info.y);

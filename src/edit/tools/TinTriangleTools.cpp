@@ -154,7 +154,7 @@ bool etSwapEdgeAtPoint(int x, int y) {
   tintrianglerec* t = nullptr;
   Point3d p;
   bool notFound = true;
-  inFindTriangleAtPoint(tin.vertices, tin.triangles, {x, y}, t, p.x, p.y, notFound);
+  inFindTriangleAtPoint(tin.triangles, {x, y}, t, p.x, p.y, notFound);
   if (notFound) {
     ouBeep();
     return false;

@@ -34,7 +34,7 @@ class TrianglePickTest : public TinTest {
     tintrianglerec* found = nullptr;
     double wx = 0, wy = 0;
     bool notFound = true;
-    inFindTriangleAtPoint(tin.vertices, tin.triangles, {static_cast<int>(sx), static_cast<int>(sy)}, found, wx, wy,
+    inFindTriangleAtPoint(tin.triangles, {static_cast<int>(sx), static_cast<int>(sy)}, found, wx, wy,
                           notFound);
     return notFound ? nullptr : found;
   }

@@ -19,9 +19,8 @@ tintrianglerec* firstHolding(trianglelistrec& triangles, double x, double y) {
 
 }  // namespace
 
-void inFindTriangleAtPoint(vertexlistrec& vertices, trianglelistrec& triangles, const IntPoint2d& cursor,
-                           tintrianglerec*& triangle, double& x, double& y, bool& notFound) {
-  (void)vertices;
+void inFindTriangleAtPoint(trianglelistrec& triangles, const IntPoint2d& cursor, tintrianglerec*& triangle,
+                           double& x, double& y, bool& notFound) {
   triangle = nullptr;
   notFound = true;
   Point3d world;

@@ -32,6 +32,8 @@ void CRedirectMODPATH::SetRunInfo(const std::string& baseFileName, int setIndex)
   setIndex_ = setIndex;
   buffer_.clear();
   success_ = 0;
+  started_ = false;
+  startFailure_.clear();
 }
 
 bool CRedirectMODPATH::Succeeded() const {
@@ -39,8 +41,18 @@ bool CRedirectMODPATH::Succeeded() const {
   return success_ != 0;
 }
 
+void CRedirectMODPATH::OnChildStarted(const std::string&) {
+  std::lock_guard lock(mutex_);
+  started_ = true;
+}
+
 void CRedirectMODPATH::OnChildStdOut(const std::string& text) {
   std::lock_guard lock(mutex_);
+  // Before a start the only line is the launcher's own report that the program could not be started.
+  if (!started_) {
+    startFailure_ += text.substr(0, text.find('\n'));
+    return;
+  }
   buffer_ += text;
   for (std::size_t end = buffer_.find('\n'); end != std::string::npos; end = buffer_.find('\n')) {
     const std::string line = buffer_.substr(0, end);
@@ -58,6 +70,7 @@ void CRedirectMODPATH::OnChildTerminate() {
     result->baseFileName = baseFileName_;
     result->setIndex = setIndex_;
     result->success = success_;
+    result->startFailure = startFailure_;
   }
   if (finishedHandler()) finishedHandler()(std::move(result));
 }

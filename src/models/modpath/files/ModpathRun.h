@@ -14,6 +14,8 @@ struct mpRunResult {
   std::string baseFileName;
   int setIndex = -1;
   unsigned char success = 0;
+  // The launcher's "Unable to start ..." line when the program could not be started; empty after a run.
+  std::string startFailure;
 };
 
 // The program-wide launcher of MODPATH runs.
@@ -27,6 +29,7 @@ class CRedirectMODPATH : public CRedirect {
  protected:
   // A line holding "successfully", or MODPATH 4's closing "PARTICLES ACCOUNTED FOR" line, marks
   // success; lines may arrive split over several chunks.
+  void OnChildStarted(const std::string& commandLine) override;
   void OnChildStdOut(const std::string& text) override;
   void OnChildTerminate() override;
 
@@ -36,6 +39,8 @@ class CRedirectMODPATH : public CRedirect {
   int setIndex_ = -1;
   std::string buffer_;
   unsigned char success_ = 0;
+  bool started_ = false;
+  std::string startFailure_;
 };
 
 CRedirectMODPATH& mpModpathLauncher();

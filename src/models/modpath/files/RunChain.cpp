@@ -69,7 +69,11 @@ void mpOnModpathFinished(std::unique_ptr<mpRunResult> result) {
   if (runEndObserver() && runEndObserver()(*result)) return;
   if (!result->success) {
     displayRunsHeld = true;
-    showListing(result->setIndex);
+    // A program that never started wrote no listing: what the user needs is why it did not start.
+    if (!result->startFailure.empty())
+      utMessage(MSG_ERROR, result->startFailure);
+    else
+      showListing(result->setIndex);
     return;
   }
   EParticles& particles = mpModflowParticles();

@@ -206,10 +206,11 @@ class RunChain : public ModpathFiles {
     fs::permissions(path, fs::perms::owner_all);
     SetModelExecutablePath(MODEL_MODPATH, path.string());
   }
-  // Hands every run's end to the chain on this thread, as the main window does, until none runs.
+  // Hands every run's end to the chain on this thread, as the main window does, until none runs
+  // (a start that fails has ended before its start returns).
   std::vector<int> runChain() {
     std::vector<int> sets;
-    while (mpIsRunning()) {
+    while (mpIsRunning() || !noResultWaits()) {
       std::unique_ptr<mpRunResult> r;
       {
         std::unique_lock lock(m);
@@ -221,6 +222,10 @@ class RunChain : public ModpathFiles {
       mpOnModpathFinished(std::move(r));
     }
     return sets;
+  }
+  bool noResultWaits() {
+    std::lock_guard lock(m);
+    return results.empty();
   }
   std::mutex m;
   std::condition_variable arrived;
@@ -247,24 +252,32 @@ TEST_F(RunChain, VisibleOutOfDateSetsRunOneAfterTheOther) {
   EXPECT_EQ(p.GetActiveSet(), 1);
 }
 
-TEST_F(RunChain, FailedRunShowsTheListing) {
+TEST_F(RunChain, FailedRunShowsTheListingOrWhyItDidNotStart) {
   model(false);
   particlesIn(5, 5, 1, 1);
-  for (const bool withListing : {true, false}) {
-    SCOPED_TRACE(withListing);
+  enum class Run { withListing, withoutListing, notStartable };
+  for (const Run run : {Run::withListing, Run::withoutListing, Run::notStartable}) {
+    SCOPED_TRACE(static_cast<int>(run));
     ui.messages.clear();
-    fake(withListing ? "echo 'ERROR: no heads' > \"$base.sum\"\n" : "\n");
+    fake(run == Run::withListing ? "echo 'ERROR: no heads' > \"$base.sum\"\n" : "\n");
+    // A program the system may not execute: the start itself fails.
+    if (run == Run::notStartable)
+      fs::permissions(folder / "fakempath", fs::perms::owner_read | fs::perms::owner_write);
     mpRecomputePathlines();
     EXPECT_EQ(runChain(), (std::vector<int>{0}));
     EXPECT_FALSE(mpModflowParticles().ArePathlinesCurrent(0));
     EXPECT_FALSE(mpIsRunning());
-    if (withListing) {
+    if (run == Run::withListing) {
       ASSERT_FALSE(ui.messages.empty());
       EXPECT_EQ(ui.messages.back().caption, "MODPATH Errors");
       EXPECT_TRUE(has(ui.messages.back().text, "MODPATH had problems generating pathlines.  The output file is shown below."));
       EXPECT_TRUE(has(ui.messages.back().text, "ERROR: no heads"));
-    } else {
+    } else if (run == Run::withoutListing) {
       EXPECT_TRUE(errorShown("MODPATH had errors.  Could not open the error file."));
+    } else {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_TRUE(has(ui.messages.back().text, "Unable to start \"" + (folder / "fakempath").string() + "\""))
+          << ui.messages.back().text;
     }
   }
 }

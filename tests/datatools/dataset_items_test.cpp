@@ -255,8 +255,9 @@ class FakeTinNode : public ETreeItemKVX {
 };
 
 // Splitting a vector dataset of a TIN that is not the active one: the three scalar datasets belong
-// to that TIN, beside the vector dataset, and not to the active TIN.
-TEST_F(DataSetItemsTest, SplittingAVectorOfAnInactiveTinPutsXYZIntoThatTin) {
+// to that TIN, beside the vector dataset, and not to the active TIN. Exporting one of them writes
+// the file as that TIN's, whose GUID the file names.
+TEST_F(DataSetItemsTest, SplittingOrExportingADataSetOfAnInactiveTinWorksOnThatTin) {
   ptSetCurrentObjectTest(TI_TIN, FakeTinNode::IsActive);
   ListOwner first, second;
   // The tree's nodes and both TINs' datasets go before the TINs, whatever the test's outcome.
@@ -295,6 +296,14 @@ TEST_F(DataSetItemsTest, SplittingAVectorOfAnInactiveTinPutsXYZIntoThatTin) {
   std::vector<unsigned char> flags;
   ASSERT_TRUE(y->GetScalarValues(0, values, flags));
   EXPECT_EQ(values, (std::vector<float>{0, 2}));
+
+  firstNode->MakeActive();
+  const EDataSetOwner* exportedAs = nullptr;
+  DataSetItemServices hooks;
+  hooks.exportDataSets = [&](const std::vector<functionrec*>&, int) { exportedAs = fnGetDataSetOwner(OBJECT_TIN); };
+  fnSetDataSetItemServices(hooks);
+  node(y)->Export();
+  EXPECT_EQ(exportedAs, &second);
 }
 
 // What the user changes in a dataset's Properties (its name, its reference time) is project data:

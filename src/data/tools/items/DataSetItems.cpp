@@ -437,17 +437,22 @@ bool ETreeItemFunc::ShowProperties() {
   return true;
 }
 
+// The lists and file headers follow the current object: a TIN or scatter set other than the
+// active one becomes current first, so that what is written names it.
+void ETreeItemFunc::MakeOwnerCurrent() {
+  if (IsCurrentObject()) return;
+  if (ETreeItem* owner = objectOwner(this)) owner->MakeActive();
+}
+
 void ETreeItemFunc::Export() {
-  if (m_dataset && services().exportDataSets) services().exportDataSets({m_dataset}, GetModuleKind());
+  if (!m_dataset || !services().exportDataSets) return;
+  MakeOwnerCurrent();
+  services().exportDataSets({m_dataset}, GetModuleKind());
 }
 
 bool ETreeItemFunc::CreateXYZScalars() {
   if (!m_dataset) return false;
-  // The lists and file headers follow the current object: a TIN or scatter set other than the
-  // active one becomes current first, so that its new datasets stay with it.
-  if (!IsCurrentObject()) {
-    if (ETreeItem* owner = objectOwner(this)) owner->MakeActive();
-  }
+  MakeOwnerCurrent();
   ETreeItem* parent = ptGetParentItem(this);
   if (parent && parent->GetKind() == TI_SOLUTION) parent = objectOwner(parent);
   functionlisttype* scalars = fnGetItemScalarList(this);

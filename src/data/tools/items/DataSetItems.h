@@ -136,6 +136,8 @@ class ETreeItemFunc : public ETreeItemKVX, public EDataSetNode {
   friend functionrec* fnCopyFunction(functionrec* source, ETreeItem* targetParent);
   // The dataset's object's counts (values, activity flags), asked of the owner node.
   void GetOwnerCounts(int& numValues, int& numCells) const;
+  // Makes the TIN or scatter set the dataset belongs to the current one.
+  void MakeOwnerCurrent();
 
   functionrec* m_dataset;
   functionlisttype* m_list;

@@ -108,8 +108,9 @@ void mfFixThinCellsInLayer(int k, double minimum, int method) {
       changed = true;
     }
   if (!changed) return;
-  // The grid's faces follow the moved tops and bottoms, as they do after a truncation.
+  // The grid's faces follow the moved tops and bottoms, and are shown, as after a truncation.
   tlPositionGridNodes();
+  mfRefreshAfterLayerRepair();
   setProjectModifiedFlags(PM_MODFLOW, 1);
 }
 

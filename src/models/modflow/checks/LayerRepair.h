@@ -28,7 +28,7 @@ unsigned char mcNoLayerErrors();
 int mfCountThinCells(int k, double minimum);
 // Average, Preserve top or Preserve bottom on the active thin cells of layer k (thickness: own top
 // minus own bottom); the neighbours above and below follow the moved top and bottom. When a cell
-// changed, the grid nodes are placed again and MODFLOW is marked modified.
+// changed, the grid nodes are placed again, the display refreshed and MODFLOW marked modified.
 void mfFixThinCellsInLayer(int k, double minimum, int method);
 // Down each column, a cell whose top lies less than the minimum above the bedrock (the bottom of
 // the column's lowest cell) becomes inactive; any other cell reaching below the bedrock ends at it.

@@ -9,6 +9,7 @@
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -67,7 +68,10 @@ TEST_F(LayerRepairTest, EachFixMovesTheThinCellAndTheNeighboursThatShareItsFaces
     set(2, 2, 10.0, 9.99);
     cell(2, 2).ibound = 0;
     tlPositionGridNodes();
+    drResetRedrawRequests();
     mfFixThinCellsInLayer(2, 0.1, c.method);
+    // Shown at once: the dialog may be left by Cancel, which draws nothing again.
+    EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0}) << "the window shows the repair";
     EXPECT_DOUBLE_EQ(cell(1, 2).top, c.top);
     EXPECT_DOUBLE_EQ(cell(1, 2).bottom, c.bottom);
     EXPECT_DOUBLE_EQ(cell(1, 1).bottom, c.aboveBottom);

@@ -4,6 +4,7 @@
 #include "map/features/ArcGroups.h"
 #include "map/features/AttributeHooks.h"
 #include "map/features/CoverageList.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
 #include "map/topology/PolygonLoops.h"
@@ -26,6 +27,7 @@ void takeOutOfList(coveragerec* coverage, fcoveragelist& list) {
 
 void feDeleteCoverage(coveragerec* coverage, fcoveragelist* list) {
   if (!coverage) return;
+  if (coverage == feGetActiveCoverage()) feForgetFeatureSelection();
   feiFreeCoverageAttributes(coverage);
   feDeleteAllFeaturePolys(coverage);
   feDeleteAllArcGroups(coverage);

@@ -70,6 +70,10 @@ void feSetCoverageObservationUpdate(CoverageObservationUpdate update) { observat
 
 void feSetCoverageItemOperations(CoverageItemOperations operations) { coverageTreeItemInstalled() = std::move(operations); }
 
+void feForgetFeatureSelection() {
+  if (coverageTreeItemInstalled().forgetFeatureSelection) coverageTreeItemInstalled().forgetFeatureSelection();
+}
+
 bool feCoverageCheckBoxesShown() { return inactiveShown(); }
 
 ETreeItemCover::ETreeItemCover(coveragerec* coverage) : ETreeItemKVX(TI_COVER), m_coverage(coverage) {

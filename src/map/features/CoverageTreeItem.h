@@ -26,10 +26,15 @@ struct CoverageItemOperations {
   // Hiding a coverage clears the feature selections, activating one every selection.
   std::function<void()> unselectFeatures;
   std::function<void()> unselectAll;
+  // Deleting the active coverage forgets every feature selection, without drawing: the ids would
+  // select the features of the coverage that becomes active.
+  std::function<void()> forgetFeatureSelection;
   // The map's display lists are rebuilt at the next redraw.
   std::function<void()> displayChanged;
 };
 void feSetCoverageItemOperations(CoverageItemOperations operations);
+// Runs the installed forgetFeatureSelection (nothing until the coverage module is installed).
+void feForgetFeatureSelection();
 // Whether the coverage entries carry check boxes (inactive coverages are drawn).
 bool feCoverageCheckBoxesShown();
 // What a coverage's attribute set does after its entry moved: the conceptual-model entries it now

@@ -10,6 +10,7 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureSorts.h"
 #include "map/topology/PolygonBuilding.h"
 #include "platform/RecordingUserInterface.h"
@@ -57,12 +58,24 @@ class WholeCoverageTest : public ::testing::Test {
   RecordingUserInterface ui;
 };
 
-TEST_F(WholeCoverageTest, DeletingTheActiveCoverageActivatesTheFirstRemainingOne) {
+// Whatever deletes the active coverage (the explorer, the auto-build replacing its horizon coverages)
+// forgets the feature selection, which names that coverage's features by id; another coverage's
+// deletion keeps it.
+TEST_F(WholeCoverageTest, DeletingTheActiveCoverageActivatesTheFirstRemainingOneAndForgetsTheSelection) {
+  int forgotten = 0;
+  CoverageItemOperations operations;
+  operations.forgetFeatureSelection = [&forgotten] { ++forgotten; };
+  feSetCoverageItemOperations(std::move(operations));
   coveragerec* a = listed("a");
   coveragerec* b = listed("b");
   coveragerec* c = listed("c");
   feSetActiveCoverage(b, true);
+  feDeleteCoverage(c, &feCoverageList);
+  EXPECT_EQ(forgotten, 0);
+  c = listed("c");
   feDeleteCoverage(b, &feCoverageList);
+  EXPECT_EQ(forgotten, 1);
+  feSetCoverageItemOperations({});
   EXPECT_EQ(feCoverageList.count, 2);
   EXPECT_EQ(feGetActiveCoverage(), a);
   EXPECT_TRUE(ptIsActiveItem(a->treeItem));

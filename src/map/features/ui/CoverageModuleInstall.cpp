@@ -126,9 +126,6 @@ void mergeCoverages(const std::vector<ETreeItem*>& items) {
 void installItemOperations() {
   CoverageItemOperations operations;
   operations.remove = [](coveragerec* coverage) {
-    // The selection names the active coverage's features by id: kept, it would select the features
-    // of the same ids in the coverage that becomes active.
-    if (coverage == feGetActiveCoverage()) seClearSelectedFeatures(true);
     feDeleteCoverage(coverage, &feCoverageList);
     changed();
   };
@@ -146,6 +143,7 @@ void installItemOperations() {
     seClearSelectedFeaturePolys(false);
   };
   operations.unselectAll = [] { seUnselectAll(); };
+  operations.forgetFeatureSelection = [] { seClearSelectedFeatures(true); };
   operations.displayChanged = feSetMapDisplayDirty;
   feSetCoverageItemOperations(std::move(operations));
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -19,6 +20,8 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/FileBackedDataSets.h"
+#include "data/tools/ui/DlgFnDataSetInfo.h"
+#include "data/tools/ui/DlgFnSelectDataset.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/TreePaths.h"
@@ -43,6 +46,7 @@
 namespace {
 
 constexpr int kParametersCommand = 37489;
+constexpr int kPickerInfoButton = 15;  // "Info..." of the data-set picker
 
 class ParametersDialogTest : public ModflowFixture {
  protected:
@@ -431,6 +435,33 @@ TEST_F(ParametersDialogTest, OnlyHkAndRchRowsShowAMultiplierAndTheirDataSetButto
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Single Array", "Data Set(s)"}, {"<none>", "Data Set(s)"}, {"", ""}};
   EXPECT_EQ(shown, expected);
+}
+
+// The picker that the Data Set/Folder button opens offers data sets of the 3D grid: its "Info..." tells
+// their number of values as the grid's cell count, not 0.
+TEST_F(ParametersDialogTest, TheDataSetPickerOfAMultiplierKnowsTheGridsSize) {
+  ASSERT_NE(dataSetFolder(1), nullptr);
+  functionrec* k1 = fnFindDataSetByName(&ge3DGrid().scalarData, "k1");
+  ASSERT_NE(k1, nullptr);
+  mfSimulation()->parameters.front().arrayType = kArrayTypeSingle;
+  std::string values;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    whenModal([&](QWidget* w) {
+      auto* picker = dynamic_cast<CDlgFnSelectDataset*>(w);
+      ASSERT_NE(picker, nullptr);
+      picker->m_dataset = k1;
+      whenModal([&](QWidget* shown) {
+        auto* info = dynamic_cast<CDlgFnDataSetInfo*>(shown);
+        ASSERT_NE(info, nullptr);
+        values = info->Properties()->item(2, 1)->text().toStdString();
+        static_cast<QDialog*>(info)->reject();
+      });
+      qobject_cast<QAbstractButton*>(kitDialogItem(picker, kPickerInfoButton))->click();
+      static_cast<QDialog*>(picker)->reject();
+    });
+    dialog.OnGridNotify(dialog.ParameterGrid(), GRID_CELL_CHANGED, 1, kColDataSet);
+  });
+  EXPECT_EQ(values, std::to_string(ge3DGrid().NumCells()));
 }
 
 // Choosing "<Pilot points>" opens their set-up and widens a value column too narrow to show them.

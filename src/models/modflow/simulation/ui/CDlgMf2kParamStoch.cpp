@@ -29,6 +29,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "geom/scatter/kriging/StepKrigingData.h"
@@ -510,8 +511,10 @@ void CDlgMf2kParamStoch::OnDataSetButton(int index) {
   EMf2kParam& p = m_edits.At(index);
   if (p.arrayType == kArrayTypeNone) return;
   ETreeItem* root = ptGetRootItem(SLOT_GRID3D);
-  ETreeItem* picked = root ? fnSelectTreeItem(root, false, false, 0, 0, 0, p.arrayType == kArrayTypeSingle, nullptr)
-                           : nullptr;
+  // The picker's Info and its value editor show the data sets at the grid's size.
+  const int cells = ge3DGrid().NumCells();
+  ETreeItem* picked =
+      root ? fnSelectTreeItem(root, false, false, 0, cells, cells, p.arrayType == kArrayTypeSingle, nullptr) : nullptr;
   if (!picked || picked == root) return;
   p.treePath.clear();
   if (p.arrayType == kArrayTypeMultiple) {

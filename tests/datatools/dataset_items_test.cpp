@@ -256,8 +256,9 @@ class FakeTinNode : public ETreeItemKVX {
 
 // Splitting a vector dataset of a TIN that is not the active one: the three scalar datasets belong
 // to that TIN, beside the vector dataset, and not to the active TIN. Exporting one of them writes
-// the file as that TIN's, whose GUID the file names.
-TEST_F(DataSetItemsTest, SplittingOrExportingADataSetOfAnInactiveTinWorksOnThatTin) {
+// the file as that TIN's, whose GUID the file names; its Properties (and the value and activity
+// editors they open) work on that TIN's vertices.
+TEST_F(DataSetItemsTest, SplittingExportingOrShowingADataSetOfAnInactiveTinWorksOnThatTin) {
   ptSetCurrentObjectTest(TI_TIN, FakeTinNode::IsActive);
   ListOwner first, second;
   // The tree's nodes and both TINs' datasets go before the TINs, whatever the test's outcome.
@@ -304,6 +305,16 @@ TEST_F(DataSetItemsTest, SplittingOrExportingADataSetOfAnInactiveTinWorksOnThatT
   fnSetDataSetItemServices(hooks);
   node(y)->Export();
   EXPECT_EQ(exportedAs, &second);
+
+  firstNode->MakeActive();
+  const EDataSetOwner* shownFor = nullptr;
+  hooks.showInformation = [&](functionrec&, int, int, int) {
+    shownFor = fnGetDataSetOwner(OBJECT_TIN);
+    return false;
+  };
+  fnSetDataSetItemServices(hooks);
+  node(y)->ShowProperties();
+  EXPECT_EQ(shownFor, &second);
 }
 
 // What the user changes in a dataset's Properties (its name, its reference time) is project data:

@@ -429,6 +429,8 @@ void ETreeItemFunc::ViewValues() {
 
 bool ETreeItemFunc::ShowProperties() {
   if (!m_dataset || !m_list || !services().showInformation) return false;
+  // The dialogs it opens count, list and flag the points of the current object: the dataset's own.
+  MakeOwnerCurrent();
   int nd = 0, nc = 0;
   GetOwnerCounts(nd, nc);
   // The dialog may have renamed the dataset or changed its reference time: the project has to be saved.

@@ -257,7 +257,7 @@ class FakeTinNode : public ETreeItemKVX {
 // Splitting a vector dataset of a TIN that is not the active one: the three scalar datasets belong
 // to that TIN, beside the vector dataset, and not to the active TIN. Exporting one of them writes
 // the file as that TIN's, whose GUID the file names; its Properties (and the value and activity
-// editors they open) work on that TIN's vertices.
+// editors they open) and View Values work on that TIN's vertices.
 TEST_F(DataSetItemsTest, SplittingExportingOrShowingADataSetOfAnInactiveTinWorksOnThatTin) {
   ptSetCurrentObjectTest(TI_TIN, FakeTinNode::IsActive);
   ListOwner first, second;
@@ -298,23 +298,34 @@ TEST_F(DataSetItemsTest, SplittingExportingOrShowingADataSetOfAnInactiveTinWorks
   ASSERT_TRUE(y->GetScalarValues(0, values, flags));
   EXPECT_EQ(values, (std::vector<float>{0, 2}));
 
-  firstNode->MakeActive();
-  const EDataSetOwner* exportedAs = nullptr;
+  // Each command the node offers on the dataset finds the dataset's TIN current when it runs.
+  const EDataSetOwner* currentWhenRun = nullptr;
+  const auto current = [&currentWhenRun] { currentWhenRun = fnGetDataSetOwner(OBJECT_TIN); };
   DataSetItemServices hooks;
-  hooks.exportDataSets = [&](const std::vector<functionrec*>&, int) { exportedAs = fnGetDataSetOwner(OBJECT_TIN); };
-  fnSetDataSetItemServices(hooks);
-  node(y)->Export();
-  EXPECT_EQ(exportedAs, &second);
-
-  firstNode->MakeActive();
-  const EDataSetOwner* shownFor = nullptr;
+  hooks.exportDataSets = [&](const std::vector<functionrec*>&, int) { current(); };
   hooks.showInformation = [&](functionrec&, int, int, int) {
-    shownFor = fnGetDataSetOwner(OBJECT_TIN);
+    current();
     return false;
   };
+  hooks.editValues = [&](functionrec&, int, int, int, bool) -> functionrec* {
+    current();
+    return nullptr;
+  };
   fnSetDataSetItemServices(hooks);
-  node(y)->ShowProperties();
-  EXPECT_EQ(shownFor, &second);
+  const struct {
+    const char* command;
+    std::function<void(ETreeItemFunc&)> run;
+  } commands[] = {
+      {"Export", [](ETreeItemFunc& n) { n.Export(); }},
+      {"Properties", [](ETreeItemFunc& n) { n.ShowProperties(); }},
+      {"View Values", [](ETreeItemFunc& n) { n.ViewValues(); }},
+  };
+  for (const auto& c : commands) {
+    firstNode->MakeActive();
+    currentWhenRun = nullptr;
+    c.run(*node(y));
+    EXPECT_EQ(currentWhenRun, &second) << c.command;
+  }
 }
 
 // What the user changes in a dataset's Properties (its name, its reference time) is project data:

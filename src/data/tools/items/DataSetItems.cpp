@@ -422,6 +422,8 @@ void ETreeItemFunc::GetOwnerCounts(int& numValues, int& numCells) const {
 
 void ETreeItemFunc::ViewValues() {
   if (!m_dataset || !m_list || !services().editValues) return;
+  // The editor lists the ids and coordinates of the current object's points: the dataset's own.
+  MakeOwnerCurrent();
   int nd = 0, nc = 0;
   GetOwnerCounts(nd, nc);
   services().editValues(*m_dataset, GetValueKind(), nd, nc, false);

@@ -1,8 +1,9 @@
 #pragma once
 // The time-variant specified-head package file (CHD): the map-identifier block, MXACTC with the
 // CELLGRP column, and per stress period the cells' start and end heads. Cells with IBOUND 0 are
-// left out of the file and then out of the store, so that the two agree. Parameters are neither
-// written nor read (a file's parameter definitions are skipped with a warning).
+// left out of the file and then out of the store, so that the two agree. Parameters are never
+// written; a file's parameters are read and their cells join the periods that name them, their
+// heads scaled by the parameter's value, as MODFLOW-2000 applies them.
 #include <string>
 
 class EMfSimulation;

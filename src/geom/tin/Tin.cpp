@@ -117,7 +117,7 @@ tinrec* tnNewTin(bool createTreeItem, ETreeItem* parent, const std::string& prop
     tin = new tinrec;
     // Cleaned before it is made unique, so that cleaning cannot make it equal to another TIN's name.
     std::string name = proposedName;
-    ptRemoveInvalidNameChars(name);
+    ptValidateItemName(name);
     utMakeUniqueName(names, name);
     tnSetTinName(tin, name.c_str());
   } catch (const std::bad_alloc&) {
@@ -136,8 +136,9 @@ tinrec* tnNewTin(bool createTreeItem, ETreeItem* parent, const std::string& prop
 
 void tnSetTinName(tinrec* tin, const char* name) {
   if (!tin) return;
+  // A name that cleans to nothing becomes a GUID text, as the explorer's names do.
   std::string text = name ? name : "";
-  ptRemoveInvalidNameChars(text);
+  ptValidateItemName(text);
   tin->name = text;
   if (tin->treeItem) ptRenameItem(tin->treeItem, text);
   requestRedrawForTinTool();

@@ -39,6 +39,28 @@ TEST_F(TinListTest, NewTinsTakeTheNextFreeNameAndGoToTheFront) {
   }
 }
 
+// A name that cleaning leaves empty or blank, whether proposed for a new TIN or set later (a file's
+// name card, a project's stored name), becomes a GUID text: a TIN never stands nameless in the
+// explorer or in the TIN pickers.
+TEST_F(TinListTest, ANameThatCleansToNothingBecomesAGuidText) {
+  auto isGuidText = [](const std::string& name) {
+    return name.size() == 36 && utGuidToText(utParseGuid(name)) == name && utParseGuid(name) != Guid{};
+  };
+  for (const char* name : {"", "  ", "/\\*?|"}) {
+    SCOPED_TRACE(std::string("'") + name + "'");
+    tnResetTinModule();
+    tinrec* proposed = tnNewTin(false, nullptr, name);
+    ASSERT_NE(proposed, nullptr);
+    EXPECT_TRUE(isGuidText(proposed->GetName())) << proposed->GetName();
+    tinrec* renamed = tnNewTin(false, nullptr, "named");
+    tnSetTinName(renamed, name);
+    EXPECT_TRUE(isGuidText(renamed->GetName())) << renamed->GetName();
+  }
+  tinrec* tin = tnGetFirstTin();
+  tnSetTinName(tin, nullptr);
+  EXPECT_TRUE(isGuidText(tin->GetName())) << tin->GetName();
+}
+
 TEST_F(TinListTest, NewTinsStartVisibleWithAllRebuildBitsAndTheirOwnGuid) {
   tinrec* a = tnNewTin(false, nullptr, "a");
   tinrec* b = tnNewTin(false, nullptr, "b");

@@ -1,5 +1,7 @@
 // The multiplier and zone files of a MODFLOW-2000 name file: named arrays over the grid's rows and
 // columns that the parameter clusters of the flow and areal packages name.
+#include <algorithm>
+
 #include "base/io/TokenReader.h"
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
@@ -8,6 +10,13 @@
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
+
+// NML or NZN: a count below 1 defines no arrays, and the list is still emptied.
+bool readArrayCount(std::string& line, int& count) {
+  if (!ioReadInt(line, count) || count > kMaxImportedArrays) return false;
+  count = std::max(count, 0);
+  return true;
+}
 
 void scale(mfmatrix& values, double factor) {
   if (factor == 1.0) return;
@@ -43,7 +52,7 @@ bool EMfSimulation::ImportMULT(const mfnamefile& table) {
   mf2kpackagefile in(table, entry);
   std::string line;
   int count = 0;
-  if (!in.line(line) || !mf2kReadCount(line, count, kMaxImportedArrays)) return false;
+  if (!in.line(line) || !readArrayCount(line, count)) return false;
   multiplierArrays.clear();
   for (int n = 0; n < count; ++n) {
     std::string name, word;
@@ -72,7 +81,7 @@ bool EMfSimulation::ImportZONE(const mfnamefile& table) {
   mf2kpackagefile in(table, entry);
   std::string line;
   int count = 0;
-  if (!in.line(line) || !mf2kReadCount(line, count, kMaxImportedArrays)) return false;
+  if (!in.line(line) || !readArrayCount(line, count)) return false;
   zoneArrays.clear();
   for (int n = 0; n < count; ++n) {
     mfnamedarray array;

@@ -257,6 +257,21 @@ TEST_F(PackageImport, MultiplierFunctionsRunLeftToRight) {
   EXPECT_EQ((*mfSimulation()->GetZoneArray("Z1"))[0][2], 18.0) << "and ICONST to zones";
 }
 
+// A count of 0 or below defines no named arrays: the import goes on with empty lists.
+TEST_F(PackageImport, MultiplierAndZoneCountsBelowOneDefineNoArrays) {
+  for (const char* count : {"0", "-1"}) {
+    reset();
+    files["m.mlt"] = std::string(count) + "\n";
+    files["m.zon"] = std::string(count) + "\n";
+    files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n";
+    for (int k = 0; k < 3; ++k) files["m.lpf"] += "CONSTANT 2.0\nCONSTANT 0.1\n";
+    ASSERT_EQ(importSet(), "") << count;
+    ASSERT_NE(mfSimulation(), nullptr) << count;
+    EXPECT_EQ(mfSimulation()->GetMultiplierArray("M1"), nullptr) << count;
+    EXPECT_EQ(mfSimulation()->GetZoneArray("Z1"), nullptr) << count;
+  }
+}
+
 TEST_F(PackageImport, LpfClustersChaniAndParameterRecords) {
   ASSERT_EQ(importSet(), "");
   const std::vector<mfRealLayer> hk = arraysOf(kArrayHorizontalK);

@@ -147,6 +147,31 @@ TEST_F(ParticlesTest, TrackingTimesAndCurrencyOverTheSets) {
   EXPECT_EQ(c.GetSet(0).dirty & kSetDirtyPaths, kSetDirtyPaths);
 }
 
+// Without a MODPATH run to follow, the redraw after a change is all the user gets: a set whose lists
+// were built must rebuild every list the change moves (new starting points, pathlines gone, so their
+// arrows and ending points with them).
+TEST_F(ParticlesTest, ChangesMarkTheListsTheyMoveForRebuilding) {
+  const struct {
+    const char* change;
+    void (*op)(EParticles&);
+    int rebuilt;
+  } cases[] = {
+      {"a particle added", [](EParticles& p) { p.AddParticle(EParticle(), -1); }, kSetDirtyAll},
+      {"pathlines invalidated", [](EParticles& p) { p.InvalidatePathlines(-1); },
+       kSetDirtyPaths | kSetDirtyArrows | kSetDirtyEnds},
+  };
+  for (const auto& k : cases) {
+    c.Clear();
+    c.NewSet(false, true);
+    c.AddParticle(EParticle(), -1);
+    c.AddParticlePathPoint(0, 0, 0, 0, 0.0, -1);
+    c.AddParticlePathPoint(0, 1, 0, 0, 5.0, -1);
+    c.GetSet(-1).dirty = 0;  // as a redraw leaves the set
+    k.op(c);
+    EXPECT_EQ(static_cast<int>(c.GetSet(-1).dirty), k.rebuilt) << k.change;
+  }
+}
+
 TEST_F(ParticlesTest, ChangingTheActiveSetDropsItsSelection) {
   newSets({"a", "b"});
   c.AddParticle(EParticle(), 0);

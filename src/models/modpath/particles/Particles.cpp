@@ -133,6 +133,7 @@ void EParticles::AddParticle(const EParticle& particle, int index) {
   if (!s) return;
   s->particles.push_back(particle);
   s->InvalidatePathlines();
+  s->dirty |= kSetDirtyStarts;
 }
 
 void EParticles::DeleteAllParticles() {

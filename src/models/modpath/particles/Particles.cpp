@@ -1,5 +1,6 @@
 #include "models/modpath/particles/Particles.h"
 
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -95,7 +96,14 @@ void EParticles::DeleteSet(int index) {
   const auto doomed = std::next(sets.begin(), index);
   mpiDropSetItem(*doomed);
   sets.erase(doomed);
-  if (activeSet >= GetNumSets()) SetActiveSet(GetNumSets() - 1, true);
+  // The explorer marks the active set: the set that was active stays so, and the active set's
+  // place goes to the set that takes it (or the new last), marked in its turn.
+  if (index < activeSet) {
+    --activeSet;
+  } else if (index == activeSet) {
+    activeSet = -1;
+    SetActiveSet(std::min(index, GetNumSets() - 1), true);
+  }
 }
 
 void EParticles::MoveSet(int from, int to) {

@@ -53,23 +53,28 @@ TEST_F(ParticlesTest, DeletingTheActiveLastSetActivatesTheNewLast) {
   EXPECT_THROW(c.GetSet(-1), std::out_of_range);
 }
 
+// The active set goes with its set, whether it is the one moved or one the move shifts.
 TEST_F(ParticlesTest, MovesAndSwapsReorderTheSets) {
   struct Case {
     const char* name;
     void (*op)(EParticles&);
     std::vector<std::string> order;
+    int active;  // before the move, the set that stays active
   } cases[] = {
-      {"move forward", [](EParticles& p) { p.MoveSet(0, 2); }, {"b", "c", "a", "d"}},
-      {"move back", [](EParticles& p) { p.MoveSet(3, 1); }, {"a", "d", "b", "c"}},
-      {"swap", [](EParticles& p) { p.SwapSets(0, 3); }, {"d", "b", "c", "a"}},
-      {"swap neighbours", [](EParticles& p) { p.SwapSets(2, 1); }, {"a", "c", "b", "d"}},
-      {"bad index", [](EParticles& p) { p.MoveSet(0, 9); }, {"a", "b", "c", "d"}},
+      {"move forward", [](EParticles& p) { p.MoveSet(0, 2); }, {"b", "c", "a", "d"}, 0},
+      {"move back", [](EParticles& p) { p.MoveSet(3, 1); }, {"a", "d", "b", "c"}, 1},
+      {"swap", [](EParticles& p) { p.SwapSets(0, 3); }, {"d", "b", "c", "a"}, 3},
+      {"swap neighbours", [](EParticles& p) { p.SwapSets(2, 1); }, {"a", "c", "b", "d"}, 2},
+      {"bad index", [](EParticles& p) { p.MoveSet(0, 9); }, {"a", "b", "c", "d"}, 1},
   };
   for (const Case& k : cases) {
     c.Clear();
     newSets({"a", "b", "c", "d"});
+    c.SetActiveSet(k.active, false);
+    const std::string active = c.GetSet(-1).name;
     k.op(c);
     EXPECT_EQ(names(), k.order) << k.name;
+    EXPECT_EQ(c.GetSet(-1).name, active) << k.name;
   }
 }
 

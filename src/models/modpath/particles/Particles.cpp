@@ -115,6 +115,13 @@ void EParticles::MoveSet(int from, int to) {
   // Splicing keeps the set's object, so nothing is copied or destroyed on the way.
   auto target = std::next(sets.begin(), to > from ? to + 1 : to);
   sets.splice(target, sets, source);
+  // The active set is a set, not a place: it follows the move as its node in the explorer does.
+  if (activeSet == from)
+    activeSet = to;
+  else if (from < activeSet && activeSet <= to)
+    --activeSet;
+  else if (to <= activeSet && activeSet < from)
+    ++activeSet;
   SetDisplayDirty(true);
 }
 

@@ -372,6 +372,28 @@ TEST_F(ParticleStorageTest, TheActiveSetsNodeIsTheActiveNode) {
   ptDeleteItemAndObject(last, false);
   ASSERT_EQ(project.GetActiveSet(), 1);
   EXPECT_EQ(activeNode(), 1) << "the new last set after the active last set was deleted";
+
+  // Deleting another set leaves the active one active, and deleting the active one hands the
+  // activity to the set that takes its place: the marked node is always the set particles go to.
+  const struct {
+    const char* deleted;
+    int active, doomed;
+    const char* nowActive;
+  } cases[] = {{"a set above the active one", 1, 0, "b"}, {"the active set", 1, 1, "c"},
+               {"a set below the active one", 0, 2, "a"}};
+  for (const auto& k : cases) {
+    project.Clear();
+    for (const char* name : {"a", "b", "c"}) {
+      project.NewSet(true, true);
+      project.GetSet(-1).SetName(name);
+    }
+    project.SetActiveSet(k.active, false);
+    ETreeItem* node = project.GetSet(k.doomed).treeItem;
+    ptDeleteItemAndObject(node, false);
+    ASSERT_GE(project.GetActiveSet(), 0) << k.deleted;
+    EXPECT_EQ(project.GetSet(-1).GetName(), k.nowActive) << k.deleted;
+    EXPECT_EQ(activeNode(), project.GetActiveSet()) << k.deleted;
+  }
   project.Clear();
 }
 

@@ -53,23 +53,28 @@ TEST_F(ParticlesTest, DeletingTheActiveLastSetActivatesTheNewLast) {
   EXPECT_THROW(c.GetSet(-1), std::out_of_range);
 }
 
+// The active set goes with its set, whether it is the one moved or one the move shifts.
 TEST_F(ParticlesTest, MovesAndSwapsReorderTheSets) {
   struct Case {
     const char* name;
     void (*op)(EParticles&);
     std::vector<std::string> order;
+    int active;  // before the move, the set that stays active
   } cases[] = {
-      {"move forward", [](EParticles& p) { p.MoveSet(0, 2); }, {"b", "c", "a", "d"}},
-      {"move back", [](EParticles& p) { p.MoveSet(3, 1); }, {"a", "d", "b", "c"}},
-      {"swap", [](EParticles& p) { p.SwapSets(0, 3); }, {"d", "b", "c", "a"}},
-      {"swap neighbours", [](EParticles& p) { p.SwapSets(2, 1); }, {"a", "c", "b", "d"}},
-      {"bad index", [](EParticles& p) { p.MoveSet(0, 9); }, {"a", "b", "c", "d"}},
+      {"move forward", [](EParticles& p) { p.MoveSet(0, 2); }, {"b", "c", "a", "d"}, 0},
+      {"move back", [](EParticles& p) { p.MoveSet(3, 1); }, {"a", "d", "b", "c"}, 1},
+      {"swap", [](EParticles& p) { p.SwapSets(0, 3); }, {"d", "b", "c", "a"}, 3},
+      {"swap neighbours", [](EParticles& p) { p.SwapSets(2, 1); }, {"a", "c", "b", "d"}, 2},
+      {"bad index", [](EParticles& p) { p.MoveSet(0, 9); }, {"a", "b", "c", "d"}, 1},
   };
   for (const Case& k : cases) {
     c.Clear();
     newSets({"a", "b", "c", "d"});
+    c.SetActiveSet(k.active, false);
+    const std::string active = c.GetSet(-1).name;
     k.op(c);
     EXPECT_EQ(names(), k.order) << k.name;
+    EXPECT_EQ(c.GetSet(-1).name, active) << k.name;
   }
 }
 
@@ -145,6 +150,31 @@ TEST_F(ParticlesTest, TrackingTimesAndCurrencyOverTheSets) {
   EXPECT_EQ(c.InvalidateAllPathlines(), 2);
   EXPECT_FALSE(c.HasPathlines()) << "invalidating clears the paths";
   EXPECT_EQ(c.GetSet(0).dirty & kSetDirtyPaths, kSetDirtyPaths);
+}
+
+// Without a MODPATH run to follow, the redraw after a change is all the user gets: a set whose lists
+// were built must rebuild every list the change moves (new starting points, pathlines gone, so their
+// arrows and ending points with them).
+TEST_F(ParticlesTest, ChangesMarkTheListsTheyMoveForRebuilding) {
+  const struct {
+    const char* change;
+    void (*op)(EParticles&);
+    int rebuilt;
+  } cases[] = {
+      {"a particle added", [](EParticles& p) { p.AddParticle(EParticle(), -1); }, kSetDirtyAll},
+      {"pathlines invalidated", [](EParticles& p) { p.InvalidatePathlines(-1); },
+       kSetDirtyPaths | kSetDirtyArrows | kSetDirtyEnds},
+  };
+  for (const auto& k : cases) {
+    c.Clear();
+    c.NewSet(false, true);
+    c.AddParticle(EParticle(), -1);
+    c.AddParticlePathPoint(0, 0, 0, 0, 0.0, -1);
+    c.AddParticlePathPoint(0, 1, 0, 0, 5.0, -1);
+    c.GetSet(-1).dirty = 0;  // as a redraw leaves the set
+    k.op(c);
+    EXPECT_EQ(static_cast<int>(c.GetSet(-1).dirty), k.rebuilt) << k.change;
+  }
 }
 
 TEST_F(ParticlesTest, ChangingTheActiveSetDropsItsSelection) {

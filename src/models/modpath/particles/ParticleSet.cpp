@@ -36,7 +36,8 @@ void EParticleSet::ClearPaths() {
 void EParticleSet::InvalidatePathlines() {
   pathlinesCurrent = false;
   ClearPaths();
-  dirty |= kSetDirtyPaths;
+  // The arrows and ending points sit on the paths that go: with no run to follow they must go too.
+  dirty |= kSetDirtyPaths | kSetDirtyArrows | kSetDirtyEnds;
 }
 
 bool EParticleSet::ArePathlinesCurrent() {

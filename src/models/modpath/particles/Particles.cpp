@@ -1,5 +1,6 @@
 #include "models/modpath/particles/Particles.h"
 
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -95,7 +96,14 @@ void EParticles::DeleteSet(int index) {
   const auto doomed = std::next(sets.begin(), index);
   mpiDropSetItem(*doomed);
   sets.erase(doomed);
-  if (activeSet >= GetNumSets()) SetActiveSet(GetNumSets() - 1, true);
+  // The explorer marks the active set: the set that was active stays so, and the active set's
+  // place goes to the set that takes it (or the new last), marked in its turn.
+  if (index < activeSet) {
+    --activeSet;
+  } else if (index == activeSet) {
+    activeSet = -1;
+    SetActiveSet(std::min(index, GetNumSets() - 1), true);
+  }
 }
 
 void EParticles::MoveSet(int from, int to) {
@@ -107,6 +115,13 @@ void EParticles::MoveSet(int from, int to) {
   // Splicing keeps the set's object, so nothing is copied or destroyed on the way.
   auto target = std::next(sets.begin(), to > from ? to + 1 : to);
   sets.splice(target, sets, source);
+  // The active set is a set, not a place: it follows the move as its node in the explorer does.
+  if (activeSet == from)
+    activeSet = to;
+  else if (from < activeSet && activeSet <= to)
+    --activeSet;
+  else if (to <= activeSet && activeSet < from)
+    ++activeSet;
   SetDisplayDirty(true);
 }
 
@@ -133,6 +148,7 @@ void EParticles::AddParticle(const EParticle& particle, int index) {
   if (!s) return;
   s->particles.push_back(particle);
   s->InvalidatePathlines();
+  s->dirty |= kSetDirtyStarts;
 }
 
 void EParticles::DeleteAllParticles() {

@@ -22,6 +22,9 @@ CDlgMFStreams::CDlgMFStreams(QWidget* parent)
   setKitControlId(m_segments, IDC_SEGMENTS);
   TopRow()->addWidget(m_calculateBox, 3, 0, 1, 4);
   TopRow()->addWidget(m_segments, 0, 5, 4, 1);
+  // The segment sheet, not the gap before it, takes the width the dialog gains.
+  TopRow()->setColumnStretch(4, 0);
+  TopRow()->setColumnStretch(5, 1);
   connect(m_calculateBox, &QCheckBox::clicked, this, [this] { UpdateControls(); });
   resize(860, 480);
 }

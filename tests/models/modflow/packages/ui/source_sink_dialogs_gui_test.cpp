@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 
 #include "PackageFixture.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -235,6 +236,23 @@ TEST_F(SourceSinkDialogsTest, DeleteAllEmptiesTheSegmentSheetAndOkLeavesNoStream
   EXPECT_TRUE(mfEditStreams());
   EXPECT_EQ(mfModelData()->GetNumBcs(4), 0);
   EXPECT_FALSE(mfEditStreams()) << "without cells the dialog is no longer offered";
+}
+
+// The stream dialog grows to the right: its segment sheet, top right, takes all of the extra width.
+TEST_F(SourceSinkDialogsTest, WideningTheStreamDialogWidensItsSegmentSheetAsMuch) {
+  transient(3, 2, 2, 1);
+  addStream({1, 1, 2}, {{}, {1}});
+  CDlgMFStreams dialog;
+  dialog.show();
+  QApplication::processEvents();
+  const QWidget* segments = dialog.SegmentSheet();
+  const int before = segments->width();
+  constexpr int kWider = 200;
+  dialog.resize(dialog.width() + kWider, dialog.height());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (segments->width() == before && std::chrono::steady_clock::now() < deadline) QApplication::processEvents();
+  EXPECT_EQ(segments->width() - before, kWider);
+  dialog.OnCancel();
 }
 
 }  // namespace

@@ -143,12 +143,43 @@ functionrec* mfFindHeadDataSet() {
   return last;
 }
 
-double mfGetHeadAtCell(int cellId) {
+namespace {
+
+// The values the innermost live MfHeadsHeld of the thread holds; read at the first look-up.
+struct HeldHeads {
+  int depth = 0;
+  bool read = false;
+  std::vector<float> values;  // empty: no head dataset, or one without values
+};
+thread_local HeldHeads held;
+
+bool readHeads(std::vector<float>& values) {
   functionrec* dataset = mfFindHeadDataSet();
-  std::vector<float> values;
-  if (!dataset || !headValues(dataset, values) || cellId < 1 || static_cast<std::size_t>(cellId) > values.size())
+  return dataset && headValues(dataset, values);
+}
+
+}  // namespace
+
+MfHeadsHeld::MfHeadsHeld() { ++held.depth; }
+
+MfHeadsHeld::~MfHeadsHeld() {
+  if (--held.depth > 0) return;
+  held.read = false;
+  held.values = {};
+}
+
+double mfGetHeadAtCell(int cellId) {
+  std::vector<float> own;
+  const std::vector<float>* values = &own;
+  if (held.depth > 0) {
+    if (!held.read && !readHeads(held.values)) held.values.clear();
+    held.read = true;
+    values = &held.values;
+  } else if (!readHeads(own)) {
     return kNoHead;
-  return values[cellId - 1];
+  }
+  if (cellId < 1 || static_cast<std::size_t>(cellId) > values->size()) return kNoHead;
+  return (*values)[static_cast<std::size_t>(cellId) - 1];
 }
 
 void mfDrawDryCells() {

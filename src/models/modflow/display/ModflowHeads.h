@@ -22,6 +22,16 @@ int mfGetLayerType(int k);
 functionrec* mfFindHeadDataSet();
 // The head of the cell, at the animation time while a film runs; kNoHead without a head dataset.
 double mfGetHeadAtCell(int cellId);
+// While one lives on a thread, mfGetHeadAtCell there reads the head values once, at its first call,
+// and answers every cell from them: a walk over many particles asks one unchanged dataset again
+// and again, and each read copies the whole time step (from its file, for a solution read back).
+class MfHeadsHeld {
+ public:
+  MfHeadsHeld();
+  ~MfHeadsHeld();
+  MfHeadsHeld(const MfHeadsHeld&) = delete;
+  MfHeadsHeld& operator=(const MfHeadsHeld&) = delete;
+};
 
 // Dry cells hold the flow package's dry-cell head. A dataset without values is reported once per
 // dataset and time step ("Error getting scalar data for observation point").

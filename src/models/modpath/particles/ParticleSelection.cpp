@@ -16,6 +16,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "models/modflow/display/ModflowHeads.h"
 #include "models/modpath/particles/Particles.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/draw/Primitives2D.h"
@@ -36,6 +37,7 @@ int highlightDirection(const EParticleSet& set) { return set.owner ? set.owner->
 }  // namespace
 
 int EParticleSet::FindNearestParticle(double& best, const Point3d& pick, double tolX, double tolY) const {
+  const MfHeadsHeld heads;  // a MODFLOW particle's place asks its cell's head
   int found = -1;
   double d = 0.0;
   for (std::size_t i = 0; i < particles.size(); ++i)
@@ -120,6 +122,7 @@ bool EParticles::SelectInRectangle(int screenX, int screenY) {
     ouBeep();
     return false;
   }
+  const MfHeadsHeld heads;
   for (EParticleSet& s : sets) {
     if (!s.visible) continue;
     for (std::size_t i = 0; i < s.particles.size(); ++i) {
@@ -133,6 +136,7 @@ bool EParticles::SelectInRectangle(int screenX, int screenY) {
 }
 
 void EParticles::SelectInPolygon(const IntPoint2d* points, int count) {
+  const MfHeadsHeld heads;
   for (EParticleSet& s : sets) {
     if (!s.visible) continue;
     for (std::size_t i = 0; i < s.particles.size(); ++i) {
@@ -160,6 +164,7 @@ void EParticles::UnselectAll(bool redraw) {
 
 void EParticles::GetSelectedPathInfo(std::vector<Point3d>& points, std::vector<double>& lengths,
                                      std::vector<double>& times) const {
+  const MfHeadsHeld heads;
   for (const EParticleSet& s : sets)
     for (const EParticle& p : s.particles)
       if (p.IsSelected()) {

@@ -12,6 +12,7 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
+#include "models/modflow/display/ModflowHeads.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modpath/particles/Particles.h"
 
@@ -31,6 +32,7 @@ void buildSetList(EParticleSet& set, const char* kind, unsigned char bit, const 
   b.optionOn = att.IsOn() != 0;
   b.objectShown = set.visible && switchOn;
   b.body = [&set, &att, &drawOne] {
+    const MfHeadsHeld heads;  // a MODFLOW particle's place asks its cell's head
     dpSetOrthoOverlay(true);
     dpSetDispAtt(att);
     bool stopped = false;
@@ -105,12 +107,14 @@ void EParticleSet::DrawAllLists(bool force) {
 }
 
 void EParticleSet::DrawSelected(bool exclusive) const {
+  const MfHeadsHeld heads;
   for (const EParticle& p : particles)
     if (p.IsSelected()) p.DrawHighlight(exclusive, owner ? owner->GetDirection(-1) : direction);
 }
 
 void EParticleSet::DrawIdLabels() const {
   const EDispAttFontKVX& att = gdParticleDisp.startingLocationIndices;
+  const MfHeadsHeld heads;
   dpSetColor(att.GetColor());
   for (const EParticle& p : particles) {
     Point3d at = p.GetLocation(false);

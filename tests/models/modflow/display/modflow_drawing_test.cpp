@@ -246,6 +246,26 @@ TEST_F(ModflowDrawingTest, FloodedCellsStandAboveTheTopOfTheFirstActiveCell) {
   EXPECT_FALSE(mfCheckFloodedCell(top, 1e6, false, none, ibound)) << "a confined layer";
 }
 
+// A hold reads the heads at its first look-up and answers from them until the outermost hold
+// ends; the heads of a newer solution are seen from then on.
+TEST_F(ModflowDrawingTest, HeldHeadsAreReadOnceUntilTheLastHoldEnds) {
+  newSimulation(2, 1, 1);
+  EXPECT_EQ(mfGetHeadAtCell(1), kNoHead) << "no head dataset";
+  ASSERT_TRUE(solutionDataSet({5.0f, 6.0f}));
+  {
+    const MfHeadsHeld outer;
+    EXPECT_EQ(mfGetHeadAtCell(2), 6.0);
+    EXPECT_EQ(mfGetHeadAtCell(3), kNoHead) << "a cell beyond the grid";
+    ASSERT_TRUE(solutionDataSet({7.0f, 8.0f}));  // the newest head solution is the one looked up
+    {
+      const MfHeadsHeld inner;
+      EXPECT_EQ(mfGetHeadAtCell(1), 5.0);
+    }
+    EXPECT_EQ(mfGetHeadAtCell(1), 5.0) << "an inner hold's end keeps the values";
+  }
+  EXPECT_EQ(mfGetHeadAtCell(1), 7.0);
+}
+
 TEST_F(ModflowDrawingTest, LakeCellsAreThoseWithALakeIdAboveZero) {
   newSimulation(3, 1, 1);
   packageOn(mfIunitSlots().lak3);

@@ -1,0 +1,1 @@
+zelt_bench(bench_particle_positions particle_positions_bench.cpp LIBS zelt_particles zelt_datatools zelt_grid zelt_modflowdisplay)

@@ -406,6 +406,15 @@ void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {
   if (state() == EditingState) return;
   // The view would select every item without a word to the parent; the tree has no select-all key.
   if (event->matches(QKeySequence::SelectAll)) return;
+  const bool extended = moveByKey(event);
+  // A key that does not extend the selection starts the next range at the caret, moved or not. A
+  // modifier pressed for the next click or key is no key of its own.
+  const int key = event->key();
+  const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+  if (!extended && !modifier) m_anchor = currentItem();
+}
+
+bool CTreeCtrlZELTM::moveByKey(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && m_drag.dragging()) m_drag.stop();
   QTreeWidgetItem* caret = currentItem();
   const bool up = event->key() == Qt::Key_Up, down = event->key() == Qt::Key_Down;
@@ -419,15 +428,14 @@ void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {
         if (!(next->isSelected() && caret->isSelected())) SelectRange(m_anchor, next);
         notifySelChanged(next);
       }
-      return;
+      return true;
     }
-    if (!next) return;
+    if (!next) return false;
     ClearSelection(true);
     setCaret(next);
     next->setSelected(true);
-    m_anchor = next;
     notifySelChanged(next);
-    return;
+    return false;
   }
   const bool page = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
   if (page && m_multiSelect && (event->modifiers() & Qt::ShiftModifier)) {
@@ -437,16 +445,16 @@ void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {
       SelectRange(m_anchor, reached);
       notifySelChanged(reached);
     }
-    return;
+    return true;
   }
   QTreeWidget::keyPressEvent(event);
   // The view moves only the caret; as in a plain tree, the item reached becomes the selection.
   QTreeWidgetItem* reached = currentItem();
-  if (!reached || reached == caret) return;
+  if (!reached || reached == caret) return false;
   ClearSelection(true);
   reached->setSelected(true);
-  m_anchor = reached;
   notifySelChanged(reached);
+  return false;
 }
 
 void CTreeCtrlZELTM::keyReleaseEvent(QKeyEvent* event) {

@@ -79,6 +79,8 @@ class CTreeCtrlZELTM : public LabelEditTree {
 
  private:
   void dropSelection();
+  // The key's move and selection; true when Shift extended the selection from the anchor.
+  bool moveByKey(QKeyEvent* event);
   void editTimerFired();
   void dropPendingEdit();
   std::vector<QTreeWidgetItem*> visibleItems() const;

@@ -843,6 +843,31 @@ TEST_F(KitGuiTest, MultiSelectionTreeKeysSelectTheItemReached) {
   }
 }
 
+// A key pressed without extending the selection fixes the next range's start at the caret, also
+// when it leaves the caret where it was; a modifier pressed for the next click does not.
+TEST_F(KitGuiTest, MultiSelectionTreeKeysMakeTheCaretTheAnchor) {
+  TreeParent parent;
+  std::vector<QTreeWidgetItem*> items;
+  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  const auto click = [&](int i, Qt::KeyboardModifiers keys) {
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->LabelRect(items[i]).center());
+  };
+  const struct {
+    Qt::Key key;
+    const char* selection;  // after the key, Shift-clicking "a"
+  } cases[] = {{Qt::Key_Right, "abcd"}, {Qt::Key_Escape, "abcd"}, {Qt::Key_Shift, "ab"}, {Qt::Key_Control, "ab"}};
+  for (const auto& c : cases) {
+    click(1, Qt::NoModifier);
+    click(3, Qt::ShiftModifier);
+    ASSERT_EQ(selectedTexts(*tree), "bcd");
+    QTest::keyClick(tree, c.key);
+    EXPECT_EQ(tree->GetCaret(), items[3]) << c.key;
+    click(0, Qt::ShiftModifier);
+    EXPECT_EQ(selectedTexts(*tree), c.selection) << c.key;
+  }
+}
+
 // The view's own selection keys would change the selection without a word to the parent: Space
 // would deselect the caret and Ctrl+A select every item. The tree's selection follows its own rules.
 TEST_F(KitGuiTest, MultiSelectionTreeKeepsItsSelectionOnTheViewsSelectionKeys) {

@@ -7,6 +7,7 @@
 #include "data/materials/MaterialZones.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
+#include "edit/selection/SelectionState.h"
 #include "geom/borehole/Borehole.h"
 #include "map/bhxsect/BhXSectDisplay.h"
 #include "map/bhxsect/BhXSectTreeItems.h"
@@ -214,18 +215,22 @@ boreholerec* bhGetBoreholeByGuid(const Guid& guid) { return bhFindBoreholeByGuid
 void bxInsertXSectIntoSelected(bhxsectrec* record, bool toggle) {
   if (!record) return;
   std::vector<bhxsectrec*>& selected = bxGetSelectedXSects();
-  // The selection step of the display pass draws the highlights of the selected sections.
+  // The selection step of the display pass draws the highlights of the selected sections; the
+  // changed flag has the coordinate bar read the new selection after the event.
   if (!(record->selected & 1)) {
     selected.insert(selected.begin(), record);
     record->selected |= 1;
+    seSetSelectionChanged(1);
   } else if (toggle) {
     std::erase(selected, record);
     record->selected &= ~1;
+    seSetSelectionChanged(1);
   }
   drRequestRedraw(0);
 }
 
 void bxClearSelectedXSects() {
+  if (!bxGetSelectedXSects().empty()) seSetSelectionChanged(1);
   for (bhxsectrec* r : bxGetSelectedXSects()) r->selected &= ~1;
   bxGetSelectedXSects().clear();
   drRequestRedraw(0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/borehole/BoreholeCommands.h"
@@ -30,8 +31,10 @@
 #include "display/SelectionHighlights.h"
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/SelectFromList.h"
+#include "edit/tools/ToolDispatch.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
@@ -53,6 +56,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/PlanView.h"
 
 namespace {
 
@@ -324,6 +328,32 @@ TEST_F(BoreholeCreationTest, SelectFromListListsTheBoreholeCrossSectionsAndAppli
   }
   bxClearSelectedXSects();
   edSetSelectToolLister(kToolSelectBoreholeXSects, nullptr);
+}
+
+// "Select Borehole Cross Sections" tells the coordinate bar of each change it makes: a click on a
+// section names it there, a click on empty space takes the name off again.
+TEST_F(BoreholeCreationTest, ClickingABoreholeCrossSectionNamesItOnTheCoordinateBarUntilItIsLetGo) {
+  bxInstallBoreholeXSectCommands();
+  ASSERT_NO_FATAL_FAILURE(twoHolesAndTheirSection());
+  usePlanViewOnePixelPerUnit();
+  std::vector<std::string> shown;
+  ewSetXYZFBarHost([&shown](const XYZFInfo& info) { shown.push_back(info.text); });
+  tnSetCurrentTool(kToolSelectBoreholeXSects);
+  const IntPoint2d onSection = maWorldToScreenRounded({50.0, 0.0, 10.0});
+  const IntPoint2d away = maWorldToScreenRounded({50.0, 400.0, 10.0});
+  edToolMouseEvent(MK_LBUTTON_FLAG, onSection.x, onSection.y);
+  ASSERT_EQ(bxGetSelectedXSects().size(), 1u);
+  ASSERT_FALSE(shown.empty()) << "the bar is told of the new selection";
+  EXPECT_EQ(shown.back(), "Name: " + bxGetXSectList().back().name);
+
+  shown.clear();
+  edToolMouseEvent(MK_LBUTTON_FLAG, away.x, away.y);
+  EXPECT_TRUE(bxGetSelectedXSects().empty());
+  ASSERT_FALSE(shown.empty()) << "the bar is told of the cleared selection";
+  EXPECT_EQ(shown.back().find("Name:"), std::string::npos) << shown.back();
+
+  ewSetXYZFBarHost(nullptr);
+  tnSetCurrentTool(0);
 }
 
 // A selected borehole cross section is highlighted with the other selected entities, so the

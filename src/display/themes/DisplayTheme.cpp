@@ -184,6 +184,9 @@ bool EDisplayTheme::EditProperties() {
   if (!editor()(name, data)) return false;
   SetName(name);
   m_data = data;
+  // However the dialog was opened (the command or a double click), the confirmed edit is saved with
+  // the project, so the project counts as changed.
+  setProjectModifiedFlags(PM_DATA, 1);
   return true;
 }
 

@@ -65,7 +65,8 @@ class EDisplayTheme {
   // The file at path has just been written anew with this theme's group under its current name (a
   // project saved over the file the theme reads from): from now on the theme reads that group.
   void FileRewritten(const std::string& path);
-  // Runs the properties dialog; on OK takes its name and choice and returns true.
+  // Runs the properties dialog; on OK takes its name and choice, marks the project changed and
+  // returns true.
   bool EditProperties();
   // True when auto update is on and an object name equals the name, ignoring case.
   bool MatchesObjectName(const std::string& name) const;

@@ -80,8 +80,7 @@ void dpInstallDisplayThemeCommands() {
       });
   });
   cmSetCommandHandler(CMD_DISPLAY_THEME_PROPERTIES, [] {
-    EDisplayTheme* theme = selectedTheme();
-    if (theme && theme->EditProperties()) setProjectModifiedFlags(PM_DATA, 1);
+    if (EDisplayTheme* theme = selectedTheme()) theme->EditProperties();
   });
   // From the explorer's blank area the new entry is selected with its name open for typing.
   ptSetExplorerAction("Display Theme", [](const std::vector<ETreeItem*>&) {

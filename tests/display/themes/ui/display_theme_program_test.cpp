@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "app/frame/RunningProgramFixture.h"
+#include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
@@ -137,6 +139,31 @@ TEST_F(DisplayThemeProgramTest, UpdateAndPropertiesActOnTheSelectedTheme) {
   cnGetContourOptions(0).interval = 9.0;
   ASSERT_TRUE(theme->Apply());
   EXPECT_EQ(cnGetContourOptions(0).interval, 7.0);
+}
+
+// A double click on a theme opens its properties: what the user confirms there is a change of the
+// project (asked about on closing), what the user cancels is none.
+TEST_F(DisplayThemeProgramTest, ADoubleClickEditsThePropertiesAndAConfirmedEditChangesTheProject) {
+  whenModal([](QWidget* dialog) { qobject_cast<QPushButton*>(item(dialog, 1))->click(); });
+  ptRunContextCommand(ptPrepareContextMenu(ptGetOrCreateRootItem(SLOT_DISPLAY_THEMES), 0, 0), kNewDisplayTheme);
+  EDisplayTheme* theme = onlyTheme();
+  ASSERT_NE(theme, nullptr);
+
+  const struct {
+    int button;
+    bool changed;
+  } cases[] = {{2, false}, {1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    setProjectModifiedFlags(PM_ALL, 0);
+    whenModal([&c](QWidget* dialog) {
+      qobject_cast<QCheckBox*>(item(dialog, 2883))->setChecked(false);  // View
+      qobject_cast<QPushButton*>(item(dialog, c.button))->click();
+    });
+    theme->GetTreeItem()->Open();
+    EXPECT_EQ(theme->GetData().generalFlags[kThemeView], c.changed ? 0 : 1);
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.changed);
+  }
 }
 
 // New > Display Theme of the explorer's blank area: once the dialog is confirmed the new theme's

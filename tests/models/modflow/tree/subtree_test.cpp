@@ -31,6 +31,7 @@
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationPackages.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/KeyValueMap.h"
@@ -525,4 +526,29 @@ TEST_F(SubtreeTest, PropertiesOpenThePackagesDialogOnTheShownLayer) {
     EXPECT_EQ(opened, a.expected) << a.id;
   }
   mfSetModflowItemEditors(saved);
+}
+
+// "Packages..." changes the simulation at once, whatever the global options dialog around it answers
+// later: the explorer shows the chosen packages right away, and a cancelled dialog changes nothing.
+TEST_F(SubtreeTest, ThePackagesDialogsChoiceIsShownInTheTreeAtOnce) {
+  newSimulation(3, 3, 1);
+  ASSERT_TRUE(package("LPF"));
+  mfSetPackagesDialog([](mfpackagechoices& c) {
+    c.flowPackage = kFlowBcf;
+    c.recharge = true;
+    return true;
+  });
+  mfrunmoderadios radios;
+  mfGlobalOptionsPackages(radios);
+  EXPECT_EQ(childNames(modflowNode()), (Names{"Zone Budget IDs", "Global", "BCF", "RCH"}));
+  EXPECT_EQ(childNames(package("BCF")), (Names{"Transmissivity", "HK"}));
+  EXPECT_EQ(childNames(package("RCH")), (Names{"RCH Rate"}));
+
+  mfSetPackagesDialog([](mfpackagechoices& c) {
+    c.flowPackage = kFlowLpf;
+    return false;
+  });
+  mfGlobalOptionsPackages(radios);
+  EXPECT_EQ(childNames(modflowNode()), (Names{"Zone Budget IDs", "Global", "BCF", "RCH"}));
+  mfSetPackagesDialog({});
 }

@@ -17,6 +17,7 @@
 #include "data/materials/MaterialRecords.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridInterfaceInsert.h"
+#include "geom/grid/GridInterfaceMerge.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -551,4 +552,17 @@ TEST_F(SubtreeTest, ThePackagesDialogsChoiceIsShownInTheTreeAtOnce) {
   mfGlobalOptionsPackages(radios);
   EXPECT_EQ(childNames(modflowNode()), (Names{"Zone Budget IDs", "Global", "BCF", "RCH"}));
   mfSetPackagesDialog({});
+}
+
+// The arrays between layers follow the grid's layer count as soon as a layer is inserted or merged
+// away, not only at the next change of the simulation.
+TEST_F(SubtreeTest, InsertingOrMergingALayerShowsOrRemovesTheInterLayerArrayAtOnce) {
+  newSimulation(2, 2, 1);
+  mfSimulation()->steadyState = 0;
+  ptBuildModflowItems();
+  gridcellrec* picked = geGet3DCell(1, 1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *picked, geiSliceMiddle(false, kSplitK, *picked)));
+  EXPECT_EQ(childNames(package("LPF")), (Names{"HK", "VK/VANI", "HANI", "SY", "SS"}));
+  ASSERT_TRUE(geiMergeGridSlices(false, kSplitK, 1, 2));
+  EXPECT_EQ(childNames(package("LPF")), (Names{"HK", "HANI", "SY", "SS"}));
 }

@@ -10,6 +10,7 @@
 #include "data/tree/TreeServices.h"
 #include "display/DisplaySettingsExchange.h"
 #include "geom/grid/DataSource.h"
+#include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -28,6 +29,7 @@
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowGridEdits.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/OutputTimes.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
@@ -188,6 +190,8 @@ void mfInstallModflowModel() {
   fdiSetModflowGridEdit([](int position, int oldRows, int oldCols, int oldLayers, int axis, int count, bool deleted) {
     if (EMfModelData* data = mfModelData().get())
       data->GridEditedBcs(position, oldRows, oldCols, oldLayers, axis, count, deleted);
+    // The explorer shows the arrays between layers only while the grid has two or more layers.
+    if (axis == kSplitK) ptBuildModflowItems();
   });
   smSetSimulatorTimeQueries(TimedSimulator::Modflow,
                             {[] { return mfSimulation() && mfSimulation()->steadyState == 0; }, outputTimes,

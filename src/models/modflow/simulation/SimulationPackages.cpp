@@ -178,6 +178,9 @@ int EMfSimulation::EditPackages() {
     else if (!s.exists())
       s.create();
   }
+  // The explorer shows the packages chosen now, also when the global options dialog that asked is
+  // then cancelled: its Cancel keeps them.
+  ptBuildModflowItems();
   return 0;
 }
 

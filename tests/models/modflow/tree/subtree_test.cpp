@@ -17,6 +17,7 @@
 #include "data/materials/MaterialRecords.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridInterfaceInsert.h"
+#include "geom/grid/GridInterfaceMerge.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -31,6 +32,7 @@
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationPackages.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/KeyValueMap.h"
@@ -525,4 +527,42 @@ TEST_F(SubtreeTest, PropertiesOpenThePackagesDialogOnTheShownLayer) {
     EXPECT_EQ(opened, a.expected) << a.id;
   }
   mfSetModflowItemEditors(saved);
+}
+
+// "Packages..." changes the simulation at once, whatever the global options dialog around it answers
+// later: the explorer shows the chosen packages right away, and a cancelled dialog changes nothing.
+TEST_F(SubtreeTest, ThePackagesDialogsChoiceIsShownInTheTreeAtOnce) {
+  newSimulation(3, 3, 1);
+  ASSERT_TRUE(package("LPF"));
+  mfSetPackagesDialog([](mfpackagechoices& c) {
+    c.flowPackage = kFlowBcf;
+    c.recharge = true;
+    return true;
+  });
+  mfrunmoderadios radios;
+  mfGlobalOptionsPackages(radios);
+  EXPECT_EQ(childNames(modflowNode()), (Names{"Zone Budget IDs", "Global", "BCF", "RCH"}));
+  EXPECT_EQ(childNames(package("BCF")), (Names{"Transmissivity", "HK"}));
+  EXPECT_EQ(childNames(package("RCH")), (Names{"RCH Rate"}));
+
+  mfSetPackagesDialog([](mfpackagechoices& c) {
+    c.flowPackage = kFlowLpf;
+    return false;
+  });
+  mfGlobalOptionsPackages(radios);
+  EXPECT_EQ(childNames(modflowNode()), (Names{"Zone Budget IDs", "Global", "BCF", "RCH"}));
+  mfSetPackagesDialog({});
+}
+
+// The arrays between layers follow the grid's layer count as soon as a layer is inserted or merged
+// away, not only at the next change of the simulation.
+TEST_F(SubtreeTest, InsertingOrMergingALayerShowsOrRemovesTheInterLayerArrayAtOnce) {
+  newSimulation(2, 2, 1);
+  mfSimulation()->steadyState = 0;
+  ptBuildModflowItems();
+  gridcellrec* picked = geGet3DCell(1, 1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *picked, geiSliceMiddle(false, kSplitK, *picked)));
+  EXPECT_EQ(childNames(package("LPF")), (Names{"HK", "VK/VANI", "HANI", "SY", "SS"}));
+  ASSERT_TRUE(geiMergeGridSlices(false, kSplitK, 1, 2));
+  EXPECT_EQ(childNames(package("LPF")), (Names{"HK", "HANI", "SY", "SS"}));
 }

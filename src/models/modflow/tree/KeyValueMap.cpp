@@ -51,18 +51,9 @@ bool keyValuesFromPilotPoints(const EMf2kParam& param, int cellCount, std::vecto
 }  // namespace
 
 int mfArrayParameterType(int arrayId) {
-  switch (arrayId) {
-    case kArrayHydraulicConductivity:
-    case kArrayHorizontalK: return 0;
-    case kArrayHorizontalAnisotropy: return 1;
-    case kArrayVerticalK: return 2;
-    case kArrayVerticalAnisotropy: return 3;
-    case kArraySpecificStorage: return 4;
-    case kArraySpecificYield: return 5;
-    case kArrayRechargeRate: return 8;
-    case kArrayEtRate: return 11;
-    default: return -1;
-  }
+  int type = -1;
+  mfArrayCodeToParamType(arrayId, type);
+  return type;
 }
 
 void ptBuildKeyValueMap(const EModflowArrayNode& node, KeyValueMap& map) {

@@ -458,7 +458,8 @@ bool CTreeCtrlZELTM::moveByKey(QKeyEvent* event) {
 }
 
 void CTreeCtrlZELTM::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Delete) {
+  // A held key repeats as release and press pairs; only letting the key go deletes.
+  if (event->key() == Qt::Key_Delete && !event->isAutoRepeat()) {
     const std::vector<QTreeWidgetItem*> selected = GetSelectedItems();
     TreeNoticeArgs args;
     if (selected.size() >= 2) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <unordered_map>
+#include <utility>
 
 #include "base/geom/Angles.h"
 #include "base/geom/Polygons.h"
@@ -133,15 +134,39 @@ std::vector<Point3d> myiSeedInteriorPoints(const DensityPolygon& region) {
     e->mark = myiInDensityRegion(region, e->centroid.x, e->centroid.y) ? 0 : 2;
     if (!e->mark) inside.push_back(e);
   }
-  double area = 0.0, cx = 0.0, cy = 0.0, cz = 0.0;
-  int count = 0;
-  for (elementrec* start : inside) {
-    if (start->mark) continue;
-    std::deque<elementrec*> queue{start};
+  // The walk starts at a triangle alone at one of its nodes, nodes in list order: a corner, from
+  // which it runs along the region; a walk spreading from a middle triangle would set every seed
+  // at the mean of a ring about it, all in one spot.
+  std::unordered_map<const noderec*, std::pair<int, elementrec*>> uses;
+  for (elementrec* e : inside)
+    for (int k = 0; k < 3; ++k) {
+      auto& use = uses[e->nodes[k]];
+      ++use.first;
+      use.second = e;
+    }
+  const auto nextStart = [&]() -> elementrec* {
+    for (const noderec* n = work.nodes.first.get(); n; n = n->next.get()) {
+      const auto found = uses.find(n);
+      if (found != uses.end() && found->second.first == 1 && !found->second.second->mark) return found->second.second;
+    }
+    for (elementrec* e : inside)
+      if (!e->mark) return e;
+    return nullptr;
+  };
+  const auto unvisited = [](const elementrec* t) {
+    std::vector<elementrec*> next;
+    for (int k = 0; k < 3; ++k)
+      if (elementrec* n = elGetEdgeNeighbor(t, k); n && !n->mark) next.push_back(n);
+    return next;
+  };
+  while (elementrec* start = nextStart()) {
+    double area = 0.0, cx = 0.0, cy = 0.0, cz = 0.0;
+    int count = 0;
+    // From triangle to unvisited neighbour, the one with the fewest ways on first, so that the walk
+    // keeps to the edge of what is left; at a dead end it goes back to the last triangle with a way on.
+    std::vector<elementrec*> path{start};
     start->mark = 1;
-    while (!queue.empty()) {
-      elementrec* t = queue.front();
-      queue.pop_front();
+    for (elementrec* t = start; t;) {
       double s = 0.0;
       for (int k = 0; k < 3; ++k) s += myiSizeAt(t->nodes[k]->x, t->nodes[k]->y) / 3.0;
       area += elComputeArea2D(t);
@@ -154,12 +179,16 @@ std::vector<Point3d> myiSeedInteriorPoints(const DensityPolygon& region) {
         area = cx = cy = cz = 0.0;
         count = 0;
       }
-      for (int k = 0; k < 3; ++k) {
-        elementrec* next = elGetEdgeNeighbor(t, k);
-        if (next && !next->mark) {
-          next->mark = 1;
-          queue.push_back(next);
-        }
+      t = nullptr;
+      while (!t && !path.empty()) {
+        size_t fewest = 4;
+        for (elementrec* n : unvisited(path.back()))
+          if (const size_t ways = unvisited(n).size(); ways < fewest) fewest = ways, t = n;
+        if (!t) path.pop_back();
+      }
+      if (t) {
+        t->mark = 1;
+        path.push_back(t);
       }
     }
   }

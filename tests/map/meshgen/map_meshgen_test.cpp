@@ -251,6 +251,54 @@ TEST(Paving, PointsOfALoopNearerThanTheDistanceBecomeOne) {
   }
 }
 
+// A corridor one unit wide closed off at size 1: its inside is walked from a corner, so the seeds
+// follow the corridor and every unit cell of it has one near, none bunched in the middle.
+TEST(Paving, SeedsOfAClosedOffFrontSpreadAlongIt) {
+  using Cells = std::vector<std::pair<double, double>>;  // centres of the corridor's unit cells
+  const auto clockwise = [](std::initializer_list<std::pair<int, int>> corners) {
+    PointLoop loop;
+    const std::vector<std::pair<int, int>> c(corners);
+    for (size_t i = 0; i < c.size(); ++i) {
+      const auto [x0, y0] = c[i];
+      const auto [x1, y1] = c[(i + 1) % c.size()];
+      const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+      for (int k = 0; k < steps; ++k)
+        loop.push_back({x0 + double(k * (x1 - x0)) / steps, y0 + double(k * (y1 - y0)) / steps, 0.0});
+    }
+    return loop;
+  };
+  const auto row = [](int n, bool alongX) {
+    Cells cells;
+    for (int i = 0; i < n; ++i) cells.emplace_back(alongX ? i + 0.5 : 0.5, alongX ? 0.5 : i + 0.5);
+    return cells;
+  };
+  Cells corner = row(6, false);
+  for (int i = 1; i < 6; ++i) corner.emplace_back(i + 0.5, 0.5);
+  const struct {
+    const char* what;
+    PointLoop outside;
+    Cells cells;
+  } cases[] = {
+      {"a straight corridor", clockwise({{0, 0}, {0, 1}, {12, 1}, {12, 0}}), row(12, true)},
+      {"a corridor round a corner", clockwise({{0, 0}, {0, 6}, {1, 6}, {1, 1}, {6, 1}, {6, 0}}), corner},
+  };
+  MeshingState& state = myiState();
+  state.minSize = state.maxSize = 1.0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DensityPolygon region{c.outside, {}};
+    const std::vector<Point3d> seeds = myiSeedInteriorPoints(region);
+    ASSERT_FALSE(seeds.empty());
+    for (const Point3d& p : seeds) EXPECT_TRUE(myiInDensityRegion(region, p.x, p.y)) << p.x << " " << p.y;
+    for (const auto& [x, y] : c.cells) {
+      double nearest = 1e300;
+      for (const Point3d& p : seeds) nearest = std::min(nearest, std::hypot(p.x - x, p.y - y));
+      EXPECT_LE(nearest, 1.0) << "no seed near the cell at " << x << " " << y;
+    }
+  }
+  myiResetMeshingState();
+}
+
 TEST(MeshCompletion, NodesWithinHalfTheMinimumSizeOfAnEarlierOneGoAndTheOthersAreNumberedInOrder) {
   MeshingState& state = myiState();
   state.xmin = 0, state.xmax = 10, state.ymin = 0, state.ymax = 10;

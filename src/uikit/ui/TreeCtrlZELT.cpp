@@ -242,7 +242,8 @@ void CTreeCtrlZELT::keyPressEvent(QKeyEvent* event) {
 
 void CTreeCtrlZELT::keyReleaseEvent(QKeyEvent* event) {
   QTreeWidgetItem* caret = currentItem();
-  if (event->key() == Qt::Key_Delete && caret) {
+  // A held key repeats as release and press pairs; only letting the key go deletes.
+  if (event->key() == Qt::Key_Delete && !event->isAutoRepeat() && caret) {
     QTreeWidgetItem* next = itemBelow(caret);
     while (next && IsInBranch(next, caret)) next = itemBelow(next);  // the caret's children go with it
     if (!next) next = itemAbove(caret);

@@ -763,31 +763,6 @@ TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
   EXPECT_EQ(selected(), "c") << "a plain click on a selected item leaves it alone selected";
 }
 
-// A held key repeats as release and press pairs marked as repeats; only the key's real release
-// deletes, so holding Delete asks the parent once, not for item after item.
-TEST_F(KitGuiTest, MultiSelectionTreeHeldDeleteAsksOnceWhenLetGo) {
-  TreeParent parent;
-  std::vector<QTreeWidgetItem*> items;
-  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  const auto deleteRequests = [&parent] {
-    return std::count(parent.notices.begin(), parent.notices.end(), TREE_DELETE_ITEM);
-  };
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->LabelRect(items[1]).center());
-  const auto send = [tree](QEvent::Type type, bool repeat) {
-    QKeyEvent key(type, Qt::Key_Delete, Qt::NoModifier, QString(), repeat);
-    QApplication::sendEvent(tree, &key);
-  };
-  send(QEvent::KeyPress, false);
-  for (int i = 0; i < 3; ++i) {
-    send(QEvent::KeyRelease, true);
-    send(QEvent::KeyPress, true);
-  }
-  EXPECT_EQ(deleteRequests(), 0) << "asked while the key was still held";
-  send(QEvent::KeyRelease, false);
-  EXPECT_EQ(deleteRequests(), 1);
-}
-
 TEST_F(KitGuiTest, MultiSelectionTreeRightClickMenusTheItemUnderTheLabelOnly) {
   TreeParent parent;
   std::vector<QTreeWidgetItem*> items;

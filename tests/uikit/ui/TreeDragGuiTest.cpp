@@ -425,6 +425,32 @@ TEST_F(TreeDragGuiTest, KeysTheLabelEditorLeavesAloneMoveNothing) {
   keysTheLabelEditorLeavesAloneMoveNothing<PlainTree>();
 }
 
+// A held key repeats as release and press pairs: the tree asks its parent to delete once, when the
+// key is let go.
+template <class Fixture>
+void heldDeleteAsksOnceWhenLetGo() {
+  Fixture t;
+  t.click("b");
+  t.parent.notices.clear();
+  const auto send = [&t](QEvent::Type type, bool repeat) {
+    QKeyEvent key(type, Qt::Key_Delete, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(t.tree, &key);
+  };
+  send(QEvent::KeyPress, false);
+  for (int i = 0; i < 3; ++i) {
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+  }
+  EXPECT_EQ(t.parent.count(TREE_DELETE_ITEM), 0) << "asked while the key was still held";
+  send(QEvent::KeyRelease, false);
+  EXPECT_EQ(t.parent.count(TREE_DELETE_ITEM), 1);
+}
+
+TEST_F(TreeDragGuiTest, AHeldDeleteAsksOnceWhenLetGo) {
+  heldDeleteAsksOnceWhenLetGo<MultiTree>();
+  heldDeleteAsksOnceWhenLetGo<PlainTree>();
+}
+
 // DeleteItem with notice: a parent that removes the item itself when told leaves the tree nothing
 // more to delete; either way the item is gone and its folder's check sums up the children left.
 template <class Tree>

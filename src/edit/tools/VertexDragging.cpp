@@ -85,12 +85,14 @@ void insertFreeVertices(const std::vector<vertexrec*>& moved) {
 
 // Follows the mouse with the selection until the left button is released: every selected vertex
 // goes where the first one is carried, up or down its vertical line outside plan view unless Ctrl
-// moves it in the view plane.
+// moves it in the view plane. A view looking straight down, turned or not, has no elevation under
+// the cursor: there the vertices move across the plane facing the viewer.
 void followMouse(const std::vector<vertexrec*>& selected, int kind, bool control) {
-  edFollowMouse([&selected, kind, control](int x, int y) {
+  const bool acrossView = control || maGetObliqueAlpha() == 90.0;
+  edFollowMouse([&selected, kind, acrossView](int x, int y) {
     const vertexrec& first = *selected.front();
     Point3d target;
-    if (!edPlaceUnderCursor(x, y, {first.x, first.y, first.z}, control, target)) return;
+    if (!edPlaceUnderCursor(x, y, {first.x, first.y, first.z}, acrossView, target)) return;
     for (vertexrec* v : selected) moveVertex(*v, target);
     // The bar follows the first vertex where it is, held back or not; a TIN vertex's value is its
     // elevation, as the release makes it.

@@ -13,6 +13,7 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "core/view/ViewTransform.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
@@ -327,6 +328,42 @@ TEST_F(EditToolsTest, ADraggedTinVertexStopsBeforeFoldingItsTriangle) {
     EXPECT_EQ(vertices[0]->y, c.y);
     EXPECT_FALSE(ewiMoveFoldsTriangles(*vertices[0], 5, -5));
     EXPECT_TRUE(ewiMoveFoldsTriangles(*vertices[0], 10, -10)) << "on the opposite edge the area is zero";
+    seUnselectAll(true);
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
+// Looking straight down, a view turned about the vertical is no plan view, yet there is no elevation
+// under the cursor to take: the vertex follows the cursor across the plane at its own elevation.
+TEST_F(EditToolsTest, ADragInAViewTurnedWhileLookingStraightDownMovesTheVertexUnderTheCursor) {
+  usePlanViewOnePixelPerUnit();
+  maSetViewAngles(30, 90);
+  ASSERT_EQ(maGetViewMode(), kViewOblique);
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  drTrackInput move, up;
+  move.x = 7, move.y = 4;
+  up.kind = kTrackLeftUp;
+  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, up}); });
+  tnSetLockAllVertices(0);
+  scGetScatterLocked(SCATTER_KIND_3D) = false;
+  for (int kind : {kToolSelectVertices, kToolSelectScatterPoints3D}) {
+    SCOPED_TRACE(kind);
+    vertices.clear();
+    if (kind == kToolSelectVertices)
+      activeTin({{0, 0, 5}, {40, 40, 1}});
+    else
+      activeSet(SCATTER_KIND_3D, {{0, 0, 5}, {40, 40, 1}});
+    tnSetCurrentTool(kind);
+    select({0});
+    EXPECT_EQ(ewDragVertices(0, nullptr, kind), 0);
+    double sx = 0, sy = 0;
+    maWorldToScreen({vertices[0]->x, vertices[0]->y, vertices[0]->z}, &sx, &sy);
+    EXPECT_NEAR(sx, 7, 1e-6);
+    EXPECT_NEAR(sy, 4, 1e-6);
+    EXPECT_EQ(vertices[0]->z, 5) << "the elevation stays";
     seUnselectAll(true);
   }
   drSetTrackWindowFactory(nullptr);

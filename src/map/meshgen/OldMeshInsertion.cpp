@@ -97,9 +97,15 @@ void splitAtSide(meshrec& mesh, elementrec* t, int s, noderec* made) {
 // two each, so that no element keeps the node hanging on its side. A point in no triangle becomes a
 // free node with its own z.
 noderec* nodeAtOrInserted(meshrec& mesh, double x, double y, double z, bool add) {
+  // Met in plan: the old mesh may lie at other elevations than the polygon's points.
   noderec* nearest = nullptr;
-  const double tolerance = noGetMergeTolerance();
-  if (noFindClosestNode(&mesh.nodes, x, y, z, &nearest) <= tolerance * tolerance && nearest) return nearest;
+  double best = noGetMergeTolerance();
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if (const double d = std::hypot(n->x - x, n->y - y); d <= best) {
+      if (!nearest || d < best) nearest = n;
+      best = d;
+    }
+  if (nearest) return nearest;
   if (!add) return nullptr;
   elementrec* holder = nullptr;
   for (elementrec* e = mesh.elements.head; e && !holder; e = e->next)

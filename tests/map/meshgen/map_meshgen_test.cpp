@@ -745,13 +745,14 @@ TEST_F(MeshGenTest, ArcPointCountsKeepEveryLoopAPolygon) {
   }
 }
 
-// The old 2D mesh: unit squares over [0, n] x [0, n], each cut into two counter-clockwise triangles.
-void makeGridMesh(meshrec& mesh, int n) {
+// The old 2D mesh: unit squares over [0, n] x [0, n] at elevation z, each cut into two
+// counter-clockwise triangles.
+void makeGridMesh(meshrec& mesh, int n, double z = 0.0) {
   std::vector<noderec*> nodes;
   for (int j = 0; j <= n; ++j)
     for (int i = 0; i <= n; ++i) {
       noderec* node = noNewListNode(&mesh.nodes, true, true);
-      node->x = i, node->y = j;
+      node->x = i, node->y = j, node->z = z;
       nodes.push_back(node);
     }
   const auto at = [&](int i, int j) { return nodes[static_cast<size_t>(j * (n + 1) + i)]; };
@@ -773,17 +774,19 @@ TEST_F(MeshGenTest, PolygonMeshesReplaceTheOldElementsTheyCoverAndShareTheirBoun
     const char* name;
     Ring ring;
     double spacing;
+    double oldZ;  // the old mesh lies at this elevation, the polygon at 0: nodes are met in plan
   };
   // Boundary points on old nodes, and points on the sides of old triangles (the corners on their
   // diagonals), which must split both triangles of the side.
-  const Case cases[] = {{"on old nodes", {{2, 2}, {6, 2}, {6, 6}, {2, 6}}, 1.0},
-                        {"on old sides", {{2.5, 2.5}, {6.5, 2.5}, {6.5, 5.5}, {2.5, 5.5}}, 0.75}};
+  const Case cases[] = {{"on old nodes", {{2, 2}, {6, 2}, {6, 6}, {2, 6}}, 1.0, 0.0},
+                        {"on old sides", {{2.5, 2.5}, {6.5, 2.5}, {6.5, 5.5}, {2.5, 5.5}}, 0.75, 0.0},
+                        {"on nodes of a raised old mesh", {{2, 2}, {6, 2}, {6, 6}, {2, 6}}, 1.0, 25.0}};
   for (const Case& c : cases)
     for (int type : {MESH_TESSELLATE, MESH_PAVE}) {
       SCOPED_TRACE(std::string(c.name) + (type == MESH_PAVE ? " paved" : " tessellated"));
       Fresh();
       meshrec& mesh = me2DMesh();
-      makeGridMesh(mesh, 10);
+      makeGridMesh(mesh, 10, c.oldZ);
       buildCase(b, {c.name, {c.ring}, {}, false}, type, 7, c.spacing);
       meiSetInsertionMode(MESH_INSERT_REPLACE);
       const bool meshed = meiMapPolygonsToMesh(false, true, true, true, mesh);

@@ -824,6 +824,39 @@ TEST_F(MeshGenTest, PolygonMeshesReplaceTheOldElementsTheyCoverAndShareTheirBoun
     }
 }
 
+// The hole of an inserted polygon is no part of it: when only the polygon around it is meshed, the
+// old elements of the hole stay as they were.
+TEST_F(MeshGenTest, TheOldElementsInTheHoleOfAnInsertedPolygonStay) {
+  for (int type : {MESH_TESSELLATE, MESH_PAVE}) {
+    SCOPED_TRACE(type == MESH_PAVE ? "paved" : "tessellated");
+    Fresh();
+    meshrec& mesh = me2DMesh();
+    makeGridMesh(mesh, 10);
+    const Ring outside{{2, 2}, {8, 2}, {8, 8}, {2, 8}}, hole{{4, 4}, {6, 4}, {6, 6}, {4, 6}};
+    buildCase(b, {"holed", {outside, hole}, {}, true}, type, 7, 1.0);
+    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
+      if (p->outside && !p->insideLoops) p->selected = 0;  // the polygon filling the hole
+    meiSetInsertionMode(MESH_INSERT_REPLACE);
+    const bool meshed = meiMapPolygonsToMesh(false, true, true, true, mesh);
+    meiSetInsertionMode(MESH_INSERT_ADD);
+    ASSERT_TRUE(meshed);
+    double area = 0.0, newArea = 0.0, holeArea = 0.0;
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+      EXPECT_FALSE(elOverlapsNeighbors(e)) << "element " << e->id;
+      area += elComputeArea2D(e);
+      if (e->material == 7) newArea += elComputeArea2D(e);
+      const Point3d& c = e->centroid;
+      if (c.x > 4 && c.x < 6 && c.y > 4 && c.y < 6) {
+        EXPECT_EQ(e->material, 1) << "element " << e->id << " at " << c.x << " " << c.y;
+        holeArea += elComputeArea2D(e);
+      }
+    }
+    EXPECT_NEAR(area, 100.0, 1e-9);
+    EXPECT_NEAR(newArea, 36.0 - 4.0, 1e-9);
+    EXPECT_NEAR(holeArea, 4.0, 1e-9) << "the old elements of the hole";
+  }
+}
+
 TEST_F(MeshGenTest, ArcsGainAVertexWhereTheyCrossTheOldMeshBoundary) {
   // The old mesh's right side x = 10 runs through the polygon: its bottom and top arcs cross it
   // inside boundary segments, each of which spans several bucket cells.

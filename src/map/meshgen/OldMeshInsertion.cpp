@@ -97,9 +97,15 @@ void splitAtSide(meshrec& mesh, elementrec* t, int s, noderec* made) {
 // two each, so that no element keeps the node hanging on its side. A point in no triangle becomes a
 // free node with its own z.
 noderec* nodeAtOrInserted(meshrec& mesh, double x, double y, double z, bool add) {
+  // Met in plan: the old mesh may lie at other elevations than the polygon's points.
   noderec* nearest = nullptr;
-  const double tolerance = noGetMergeTolerance();
-  if (noFindClosestNode(&mesh.nodes, x, y, z, &nearest) <= tolerance * tolerance && nearest) return nearest;
+  double best = noGetMergeTolerance();
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if (const double d = std::hypot(n->x - x, n->y - y); d <= best) {
+      if (!nearest || d < best) nearest = n;
+      best = d;
+    }
+  if (nearest) return nearest;
   if (!add) return nullptr;
   elementrec* holder = nullptr;
   for (elementrec* e = mesh.elements.head; e && !holder; e = e->next)
@@ -130,30 +136,29 @@ void oldMeshInsertionDeleteElement(meshrec& mesh, elementrec* e) {
   elDeleteElement(&mesh.elements, &e);
 }
 
-// The old elements inside the polygon's outer loop go, with the nodes that only they used.
-void removeCoveredElements(meshrec& mesh, const fpolyrec* polygon) {
-  for (elementrec* e = mesh.elements.head; e; e = e->next) e->mark = UNMARKED;
-  const std::unique_ptr<fpolyloopsrec> loops = feGetPolygonMpointArrays(polygon);
-  if (!loops || loops->outside.size() < 2) return;
-  std::vector<Point3d> loop = loops->outside;
+// Marks the old elements on either side of the loop's segments: those on the polygon's side to be
+// removed, the others kept. The polygon lies inside its outer loop and outside each of its holes.
+// True when any element is to be removed.
+bool markAcrossLoop(meshrec& mesh, std::vector<Point3d> loop, bool polygonInside) {
   if (loop.size() > 1 && loop.front().x == loop.back().x && loop.front().y == loop.back().y) loop.pop_back();
-  // A counter-clockwise loop has the inside element on the left of each segment, holding its direction.
+  if (loop.size() < 2) return false;
+  // A counter-clockwise loop has its inside on the left of each segment, holding its direction.
   double twiceArea = 0.0;
   for (size_t i = 0; i < loop.size(); ++i) {
     const Point3d &a = loop[i], &b = loop[(i + 1) % loop.size()];
     twiceArea += a.x * b.y - b.x * a.y;
   }
-  const bool counterClockwise = twiceArea > 0.0;
+  const bool polygonOnLeft = (twiceArea > 0.0) == polygonInside;
   bool removing = false;
   noderec* previous = nodeAtOrInserted(mesh, loop[0].x, loop[0].y, loop[0].z, false);
   for (size_t i = 1; i <= loop.size(); ++i) {
     const Point3d& p = loop[i % loop.size()];
     noderec* node = nodeAtOrInserted(mesh, p.x, p.y, p.z, false);
     if (node && previous) {
-      // The element on either side of the boundary segment: one is outside and kept, one inside.
+      // The element on either side of the boundary segment: one is the polygon's and goes, one stays.
       int first = 0, second = 0;
-      noderec* from = counterClockwise ? node : previous;
-      noderec* to = counterClockwise ? previous : node;
+      noderec* from = polygonOnLeft ? node : previous;
+      noderec* to = polygonOnLeft ? previous : node;
       if (elementrec* e = elFindElementWithEdge(from, to, &first, &second)) e->mark = KEPT;
       if (elementrec* e = elFindElementWithEdge(to, from, &first, &second)) {
         e->mark = REMOVED;
@@ -162,7 +167,16 @@ void removeCoveredElements(meshrec& mesh, const fpolyrec* polygon) {
     }
     previous = node;
   }
-  if (!removing) return;
+  return removing;
+}
+
+// The old elements the polygon covers go, with the nodes that only they used; those in its holes stay.
+void removeCoveredElements(meshrec& mesh, const fpolyrec* polygon) {
+  for (elementrec* e = mesh.elements.head; e; e = e->next) e->mark = UNMARKED;
+  const std::unique_ptr<fpolyloopsrec> loops = feGetPolygonMpointArrays(polygon);
+  if (!loops) return;
+  if (!markAcrossLoop(mesh, loops->outside, true)) return;
+  for (const std::vector<Point3d>& hole : loops->inside) markAcrossLoop(mesh, hole, false);
   meiSpreadElementMarks(mesh.elements);
   for (elementrec* e = mesh.elements.head; e; e = e->next)
     if (e->mark == REMOVED)

@@ -27,8 +27,9 @@ void meiForcePolygonIntoMesh(fpolyrec* polygon, meshrec& mesh);
 // The mesh nodes at the arc's points, in order; with add a point without a node gets one (splitting
 // the triangle that holds it, or a free node outside every element).
 MeshNodeString meiArcNodesInMesh(farcrec* arc, meshrec& mesh, bool add);
-// For each polygon given: the old elements inside its outer loop and the nodes only they used are
-// deleted; then every new element is copied into the mesh on nodes of its own.
+// For each polygon given: the old elements it covers (inside its outer loop, outside its holes) and
+// the nodes only they used are deleted; then every new element is copied into the mesh on nodes of
+// its own.
 bool meiInsertIntoOldMesh(meshrec& mesh, const elementlisttype& newElements, const std::vector<fpolyrec*>& polygons);
 // Mark 2 spreads from every element so marked to its unmarked neighbours; mark 1 stops it.
 void meiSpreadElementMarks(elementlisttype& elements);

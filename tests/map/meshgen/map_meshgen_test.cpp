@@ -793,13 +793,14 @@ TEST_F(MeshGenTest, ArcPointCountsKeepEveryLoopAPolygon) {
   }
 }
 
-// The old 2D mesh: unit squares over [0, n] x [0, n], each cut into two counter-clockwise triangles.
-void makeGridMesh(meshrec& mesh, int n) {
+// The old 2D mesh: unit squares over [0, n] x [0, n] at elevation z, each cut into two
+// counter-clockwise triangles.
+void makeGridMesh(meshrec& mesh, int n, double z = 0.0) {
   std::vector<noderec*> nodes;
   for (int j = 0; j <= n; ++j)
     for (int i = 0; i <= n; ++i) {
       noderec* node = noNewListNode(&mesh.nodes, true, true);
-      node->x = i, node->y = j;
+      node->x = i, node->y = j, node->z = z;
       nodes.push_back(node);
     }
   const auto at = [&](int i, int j) { return nodes[static_cast<size_t>(j * (n + 1) + i)]; };
@@ -821,17 +822,19 @@ TEST_F(MeshGenTest, PolygonMeshesReplaceTheOldElementsTheyCoverAndShareTheirBoun
     const char* name;
     Ring ring;
     double spacing;
+    double oldZ;  // the old mesh lies at this elevation, the polygon at 0: nodes are met in plan
   };
   // Boundary points on old nodes, and points on the sides of old triangles (the corners on their
   // diagonals), which must split both triangles of the side.
-  const Case cases[] = {{"on old nodes", {{2, 2}, {6, 2}, {6, 6}, {2, 6}}, 1.0},
-                        {"on old sides", {{2.5, 2.5}, {6.5, 2.5}, {6.5, 5.5}, {2.5, 5.5}}, 0.75}};
+  const Case cases[] = {{"on old nodes", {{2, 2}, {6, 2}, {6, 6}, {2, 6}}, 1.0, 0.0},
+                        {"on old sides", {{2.5, 2.5}, {6.5, 2.5}, {6.5, 5.5}, {2.5, 5.5}}, 0.75, 0.0},
+                        {"on nodes of a raised old mesh", {{2, 2}, {6, 2}, {6, 6}, {2, 6}}, 1.0, 25.0}};
   for (const Case& c : cases)
     for (int type : {MESH_TESSELLATE, MESH_PAVE}) {
       SCOPED_TRACE(std::string(c.name) + (type == MESH_PAVE ? " paved" : " tessellated"));
       Fresh();
       meshrec& mesh = me2DMesh();
-      makeGridMesh(mesh, 10);
+      makeGridMesh(mesh, 10, c.oldZ);
       buildCase(b, {c.name, {c.ring}, {}, false}, type, 7, c.spacing);
       meiSetInsertionMode(MESH_INSERT_REPLACE);
       const bool meshed = meiMapPolygonsToMesh(false, true, true, true, mesh);
@@ -867,6 +870,39 @@ TEST_F(MeshGenTest, PolygonMeshesReplaceTheOldElementsTheyCoverAndShareTheirBoun
             << "two nodes at " << n->x << " " << n->y;
       }
     }
+}
+
+// The hole of an inserted polygon is no part of it: when only the polygon around it is meshed, the
+// old elements of the hole stay as they were.
+TEST_F(MeshGenTest, TheOldElementsInTheHoleOfAnInsertedPolygonStay) {
+  for (int type : {MESH_TESSELLATE, MESH_PAVE}) {
+    SCOPED_TRACE(type == MESH_PAVE ? "paved" : "tessellated");
+    Fresh();
+    meshrec& mesh = me2DMesh();
+    makeGridMesh(mesh, 10);
+    const Ring outside{{2, 2}, {8, 2}, {8, 8}, {2, 8}}, hole{{4, 4}, {6, 4}, {6, 6}, {4, 6}};
+    buildCase(b, {"holed", {outside, hole}, {}, true}, type, 7, 1.0);
+    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
+      if (p->outside && !p->insideLoops) p->selected = 0;  // the polygon filling the hole
+    meiSetInsertionMode(MESH_INSERT_REPLACE);
+    const bool meshed = meiMapPolygonsToMesh(false, true, true, true, mesh);
+    meiSetInsertionMode(MESH_INSERT_ADD);
+    ASSERT_TRUE(meshed);
+    double area = 0.0, newArea = 0.0, holeArea = 0.0;
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+      EXPECT_FALSE(elOverlapsNeighbors(e)) << "element " << e->id;
+      area += elComputeArea2D(e);
+      if (e->material == 7) newArea += elComputeArea2D(e);
+      const Point3d& c = e->centroid;
+      if (c.x > 4 && c.x < 6 && c.y > 4 && c.y < 6) {
+        EXPECT_EQ(e->material, 1) << "element " << e->id << " at " << c.x << " " << c.y;
+        holeArea += elComputeArea2D(e);
+      }
+    }
+    EXPECT_NEAR(area, 100.0, 1e-9);
+    EXPECT_NEAR(newArea, 36.0 - 4.0, 1e-9);
+    EXPECT_NEAR(holeArea, 4.0, 1e-9) << "the old elements of the hole";
+  }
 }
 
 TEST_F(MeshGenTest, ArcsGainAVertexWhereTheyCrossTheOldMeshBoundary) {

@@ -414,6 +414,37 @@ TEST_F(DataSetDialogsGuiTest, NewActivityFlagsReachTheirObjectEvenWhenTheInforma
   EXPECT_EQ(refreshed[0], std::make_pair(false, static_cast<int>(MK_GRID3D)));
 }
 
+// Values written from the information opened by "Info..." replace the dataset, which stays replaced
+// when the information is then cancelled: the choice is the new dataset, never the deleted one.
+TEST_F(DataSetDialogsGuiTest, SelectingADatasetWhoseValuesTheInformationRewrote) {
+  for (const int infoResult : {2, 1}) {
+    functionrec* d = scalar("heads", root, {{1, 2, 3}});
+    functionrec* replacement = scalar("heads edited", root, {{4, 5, 6}});
+    DataSetItemServices services = fnGetDataSetItemServices();
+    services.editValues = [&](functionrec&, int, int, int, bool) { return replacement; };
+    fnSetDataSetItemServices(services);
+    whenModal([&](QWidget* widget) {
+      auto* select = dynamic_cast<CDlgFnSelectDataset*>(widget);
+      ASSERT_TRUE(select);
+      whenModal([&](QWidget* shown) {
+        auto* info = dynamic_cast<CDlgFnDataSetInfo*>(shown);
+        ASSERT_TRUE(info);
+        for (QPushButton* b : info->findChildren<QPushButton*>())
+          if (b->text() == "Edit Values...") b->click();
+        if (infoResult == 1)
+          static_cast<CDialogZELT*>(info)->OnOK();
+        else
+          info->EndDialog(2);
+      });
+      for (QPushButton* b : select->findChildren<QPushButton*>())
+        if (b->text() == "Info...") b->click();
+      select->EndDialog(1);
+    });
+    EXPECT_EQ(fnSelectDataset(root, false, nullptr, nullptr, 3, 3, d), replacement)
+        << (infoResult == 1 ? "information OK" : "information cancelled");
+  }
+}
+
 TEST_F(DataSetDialogsGuiTest, CalculatorComputesAndRefusesTheReservedName) {
   scalar("a", root, {{1, 2}});
   scalar("b", root, {{3, 4}});

@@ -164,7 +164,9 @@ void CDlgFnSelectDataset::ShowInfo() {
   if (!m_dataset) return;
   if (m_dataset->GetNumTimesteps() > 1) m_dataset->SetCurrentTimestep(m_step);
   CDlgFnDataSetInfo info(m_dataset, 1000, m_numValues, m_numCells, this);
-  if (info.DoModal() != 1) return;
+  const bool ok = info.DoModal() == 1;
+  // Values written from it replace the dataset, and the old one is gone, even when it is cancelled.
+  if (!ok && info.GetDataSet() == m_dataset) return;
   m_dataset = info.GetDataSet();
   if (QTreeWidgetItem* entry = m_tree->currentItem()) {
     auto* item = dynamic_cast<ETreeItem*>(m_dataset->GetTreeItem());

@@ -445,6 +445,52 @@ TEST_F(DataSetDialogsGuiTest, SelectingADatasetWhoseValuesTheInformationRewrote)
   }
 }
 
+// The calculator's "Data Set Info...": the list stays on the dataset it was about, or on the dataset
+// that replaced it when its values were written, whether the information ends by OK or Cancel (the
+// old one is gone either way).
+TEST_F(DataSetDialogsGuiTest, CalculatorInfoKeepsTheListOnTheDatasetItWasAbout) {
+  scalar("a", root, {{1, 2}});
+  functionrec* b = scalar("b", root, {{3, 4}});
+  for (const int infoResult : {2, 1}) {
+    SCOPED_TRACE(infoResult == 1 ? "information OK" : "information cancelled");
+    for (const bool edited : {false, true}) {
+      functionrec* replacement = edited ? scalar("b edited", root, {{5, 6}}) : nullptr;
+      DataSetItemServices services = fnGetDataSetItemServices();
+      services.editValues = [&](functionrec&, int, int, int, bool) { return replacement; };
+      fnSetDataSetItemServices(services);
+      CDlgDataCalculator dialog(root, &grid.scalars, 2, 2);
+      whenModal([&](QWidget*) {
+        QTreeWidgetItem* object = dialog.Tree()->topLevelItem(0);
+        dialog.Tree()->setCurrentItem(object->child(1));
+        ASSERT_EQ(dialog.Selected(), b);
+        whenModal([&](QWidget* shown) {
+          auto* info = dynamic_cast<CDlgFnDataSetInfo*>(shown);
+          ASSERT_TRUE(info);
+          if (edited)
+            for (QPushButton* button : info->findChildren<QPushButton*>())
+              if (button->text() == "Edit Values...") button->click();
+          if (infoResult == 1)
+            static_cast<CDialogZELT*>(info)->OnOK();
+          else
+            info->EndDialog(2);
+        });
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+          if (button->text() == "Data Set Info...") button->click();
+        functionrec* expected = edited ? replacement : b;
+        EXPECT_EQ(dialog.Selected(), expected) << "edited " << edited;
+        ASSERT_TRUE(dialog.Tree()->currentItem());
+        EXPECT_EQ(dynamic_cast<ETreeItemFunc*>(static_cast<ETreeItem*>(
+                      dialog.Tree()->currentItem()->data(0, Qt::UserRole).value<void*>()))
+                      ->GetDataSet(),
+                  expected)
+            << "edited " << edited;
+        dialog.EndDialog(2);
+      });
+      dialog.DoModal();
+    }
+  }
+}
+
 TEST_F(DataSetDialogsGuiTest, CalculatorComputesAndRefusesTheReservedName) {
   scalar("a", root, {{1, 2}});
   scalar("b", root, {{3, 4}});

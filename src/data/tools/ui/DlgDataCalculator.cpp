@@ -239,11 +239,15 @@ void CDlgDataCalculator::ShowInfo() {
   if (!m_selected) return;
   if (m_selected->GetNumTimesteps() > 1) m_currentStep = m_selected->GetCurrentTimestep();
   CDlgFnDataSetInfo info(m_selected, 1000, m_numValues, m_numCells, this);
-  if (info.DoModal() == 1) {
-    m_selected = info.GetDataSet();
+  const bool ok = info.DoModal() == 1;
+  // Values written from it replace the dataset, and the old one is gone, even when it is cancelled.
+  functionrec* shown = info.GetDataSet();
+  if (ok)
     if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
-  }
   FillTree();
+  // The list stays on the dataset the information was about, not on the active one.
+  for (QTreeWidgetItem* entry : m_entries)
+    if (datasetOf(itemOf(entry)) == shown) SelectItem(entry);
 }
 
 void CDlgDataCalculator::OnOK() {

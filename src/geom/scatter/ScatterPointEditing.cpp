@@ -65,7 +65,7 @@ functionrec* makeDataSet(scatterrec& set, const VectorSteps& steps) { return scN
 
 // Rebuilds every dataset of one of the set's lists with each step changed by edit (points taken out
 // or added, values set), called as edit(dataset, step, arrays); the datasets keep their names,
-// reference times, order and the active one.
+// reference times, current steps, order and the active one.
 template <typename Value, typename Edit>
 void rebuildList(scatterrec& set, functionlisttype& list, const Edit& edit) {
   using Steps = std::conditional_t<std::is_same_v<Value, float>, EDataSetList::ScalarSteps, VectorSteps>;
@@ -95,6 +95,9 @@ void rebuildList(scatterrec& set, functionlisttype& list, const Edit& edit) {
     if (std::all_of(steps.flags.begin(), steps.flags.end(), [](const auto& f) { return f.empty(); }))
       steps.flags.clear();
     functionrec* made = makeDataSet(set, steps);
+    // The set goes on showing the time step it showed; its points still hold that step's values.
+    if (made && old->GetCurrentTimestep() >= 0 && old->GetCurrentTimestep() < made->GetNumTimesteps())
+      made->SetCurrentTimestep(old->GetCurrentTimestep());
     if (old == active) newActive = made;
     list.DeleteDataSet(&old);
   }

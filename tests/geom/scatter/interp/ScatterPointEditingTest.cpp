@@ -189,4 +189,45 @@ TEST_F(ScatterPointEditingTest, VectorDataSetsStayInStepWithThePoints) {
   }
 }
 
+
+// Adding or deleting a point leaves every dataset, scalar or vector, at the time step it was at.
+TEST_F(ScatterPointEditingTest, TheDataSetsStayAtTheirCurrentStep) {
+  const struct Case {
+    const char* name;
+    std::function<void(scatterrec&)> edit;
+  } cases[] = {
+      {"delete", [](scatterrec& set) { scDeletePointsByIndex(set, {0}, SCATTER_KIND_2D); }},
+      {"create", [](scatterrec& set) { ASSERT_NE(scCreateScatterPoint(set, {5, 5, 0}, {7.0, 0.0}), nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scResetScatterModule();
+    read2D(write("three.xy", "SCAT2D\nXYD 3 three 1 a\n0 0 1\n1 0 2\n2 0 3\n"));
+    scatterrec* set = scGet2DScatterList().head;
+    ASSERT_NE(set, nullptr);
+    std::string text = "DATASET\nBEGSCL\nND 3\nNAME \"head\"\n";
+    for (const char* time : {"0", "1", "2"}) text += std::string("TS 0 ") + time + "\n1\n2\n3\n";
+    text += "ENDDS\nBEGVEC\nND 3\nNAME \"flow\"\n";
+    for (const char* time : {"0", "1", "2"}) text += std::string("TS 0 ") + time + "\n1 0 0\n2 0 0\n3 0 0\n";
+    const DataSetImportTarget target{&set->points.scalars, &set->points.vectors, -1, 3, 0, nullptr, {}};
+    ASSERT_TRUE(daReadAsciiDatasetFile(write("steps.dat", text + "ENDDS\n"), target));
+    functionlisttype* lists[] = {&set->points.scalars, &set->points.vectors};
+    for (functionlisttype* list : lists) {
+      functionrec* transient = list->head();
+      while (transient && transient->GetNumTimesteps() != 3) transient = transient->next.get();
+      ASSERT_NE(transient, nullptr);
+      list->SetActive(transient);
+      transient->SetCurrentTimestep(2);
+    }
+
+    c.edit(*set);
+    for (functionlisttype* list : lists) {
+      functionrec* active = list->GetActive(false);
+      ASSERT_NE(active, nullptr);
+      EXPECT_EQ(active->GetNumTimesteps(), 3);
+      EXPECT_EQ(active->GetCurrentTimestep(), 2) << active->GetName();
+    }
+  }
+}
+
 }  // namespace

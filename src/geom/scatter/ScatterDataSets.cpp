@@ -1,6 +1,7 @@
 #include "geom/scatter/ScatterDataSets.h"
 
 #include "data/DataSetOwner.h"
+#include "data/FileBackedDataSets.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tools/items/DataSetItems.h"
@@ -8,16 +9,34 @@
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/VertexTableRows.h"
 
-functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps) {
-  // The header names the active set of the kind as the owner: make this set that one first.
+namespace {
+
+// The header names the active set of the kind as the owner: make this set that one while it is made.
+template <typename Make>
+functionrec* makeOwnedBy(scatterrec& set, Make make) {
   scatterlisttype& list = scGetScatterList(set.kind);
   scatterrec* active = list.active;
   list.active = &set;
   EDataSetNodePool pool;
-  functionrec* dataset = set.points.scalars.NewScalarDataSet(set.kind, steps, set.treeItem, pool.Make(false));
+  functionrec* dataset = make(pool);
   list.active = active;
+  return dataset;
+}
+
+}  // namespace
+
+functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps) {
+  functionrec* dataset = makeOwnedBy(set, [&](EDataSetNodePool& pool) {
+    return set.points.scalars.NewScalarDataSet(set.kind, steps, set.treeItem, pool.Make(false));
+  });
   if (dataset) set.points.scalars.SetActive(dataset);
   return dataset;
+}
+
+functionrec* scNewScatterVectorDataSet(scatterrec& set, const VectorSteps& steps) {
+  return makeOwnedBy(set, [&](EDataSetNodePool& pool) {
+    return fnNewFunctionToVectorList(&set.points.vectors, set.kind, steps, set.treeItem, pool.Make(true), nullptr);
+  });
 }
 
 void scApplyActiveDataSets(int kind) {

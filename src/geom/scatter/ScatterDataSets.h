@@ -1,13 +1,16 @@
 #pragma once
-// Datasets on a scatter set's points: a new file-backed scalar dataset with its explorer node under
+// Datasets on a scatter set's points: a new file-backed scalar or vector dataset with its explorer node under
 // the set's node, and the set's owner entries through which dataset files name the active sets.
 #include "data/DataSetList.h"
 
 struct scatterrec;
+struct VectorSteps;
 
 // A scalar dataset of the given steps on the set's points, its node under the set's node, made the
 // set's active dataset. Null after a report (the dataset file could not be written).
 functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps);
+// The same for a vector dataset, made the set's active vector dataset.
+functionrec* scNewScatterVectorDataSet(scatterrec& set, const VectorSteps& steps);
 
 // Every set of the kind's list takes the values and activity of its active dataset's current step;
 // a 2D set's points also take them as z. Each set is redrawn from its points.

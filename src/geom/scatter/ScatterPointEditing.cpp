@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "base/numerics/HashTables.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/FileBackedDataSets.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 
@@ -18,49 +19,68 @@ namespace {
 constexpr int kNoDataSetsKind = 12;
 
 // One step with the positions taken out.
-void dropPositions(std::vector<float>& values, std::vector<unsigned char>& flags, const std::set<int>& positions) {
+template <typename Value>
+void dropPositions(std::vector<Value>& values, std::vector<unsigned char>& flags, const std::set<int>& positions) {
   for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
     if (*p < static_cast<int>(values.size())) values.erase(values.begin() + *p);
     if (*p < static_cast<int>(flags.size())) flags.erase(flags.begin() + *p);
   }
 }
 
-void extremes(const std::vector<float>& values, const std::vector<unsigned char>& flags, float& lo, float& hi) {
-  lo = hi = values.empty() ? 0.0f : values.front();
+// What a step's range measures: the value, or a vector's length.
+float rangeMeasure(float value) { return value; }
+float rangeMeasure(const EVector3f& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+template <typename Value>
+void extremes(const std::vector<Value>& values, const std::vector<unsigned char>& flags, float& lo, float& hi) {
+  lo = hi = values.empty() ? 0.0f : rangeMeasure(values.front());
   for (size_t i = 0; i < values.size(); ++i) {
     if (!flags.empty() && !flags[i]) continue;
-    lo = std::min(lo, values[i]);
-    hi = std::max(hi, values[i]);
+    lo = std::min(lo, rangeMeasure(values[i]));
+    hi = std::max(hi, rangeMeasure(values[i]));
   }
 }
 
 // One step of a dataset being rebuilt: its values, activity flags (empty without) and range, which
 // starts as the step's old one.
+template <typename Value>
 struct StepArrays {
-  std::vector<float> values;
+  std::vector<Value> values;
   std::vector<unsigned char> flags;
   float lo = 0, hi = 0;
   void recomputeRange() { extremes(values, flags, lo, hi); }
 };
 
-using StepEdit = std::function<void(const functionrec& dataSet, int step, StepArrays&)>;
+bool readStep(functionrec& dataset, int step, StepArrays<float>& arrays) {
+  return dataset.GetScalarValues(step, arrays.values, arrays.flags);
+}
+bool readStep(functionrec& dataset, int step, StepArrays<EVector3f>& arrays) {
+  return dataset.GetVectorValues(step, arrays.values, arrays.flags);
+}
 
-// Rebuilds every dataset of the set with each step changed by edit (points taken out or added,
-// values set); the datasets keep their names, reference times, order and the active one.
-void rebuildDataSets(scatterrec& set, const StepEdit& edit) {
-  functionlisttype& list = set.points.scalars;
+functionrec* makeDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps) {
+  return scNewScatterDataSet(set, steps);
+}
+functionrec* makeDataSet(scatterrec& set, const VectorSteps& steps) { return scNewScatterVectorDataSet(set, steps); }
+
+// Rebuilds every dataset of one of the set's lists with each step changed by edit (points taken out
+// or added, values set), called as edit(dataset, step, arrays); the datasets keep their names,
+// reference times, current steps, order and the active one.
+template <typename Value, typename Edit>
+void rebuildList(scatterrec& set, functionlisttype& list, const Edit& edit) {
+  using Steps = std::conditional_t<std::is_same_v<Value, float>, EDataSetList::ScalarSteps, VectorSteps>;
   const functionrec* active = list.GetActive(false);
   std::vector<functionrec*> originals;
   for (functionrec* d = list.head(); d; d = d->next.get()) originals.push_back(d);
   functionrec* newActive = nullptr;
   // Each replacement goes to the tail, so after all of them the list is in its old order.
   for (functionrec* old : originals) {
-    EDataSetList::ScalarSteps steps;
+    Steps steps;
     steps.name = old->GetName();
     steps.refTime = old->GetRefTime();
     for (int s = 0; s < old->GetNumTimesteps(); ++s) {
-      StepArrays step;
-      old->GetScalarValues(s, step.values, step.flags);
+      StepArrays<Value> step;
+      readStep(*old, s, step);
       step.lo = static_cast<float>(old->GetTimestepMin(s));
       step.hi = static_cast<float>(old->GetTimestepMax(s));
       edit(*old, s, step);
@@ -74,12 +94,22 @@ void rebuildDataSets(scatterrec& set, const StepEdit& edit) {
     }
     if (std::all_of(steps.flags.begin(), steps.flags.end(), [](const auto& f) { return f.empty(); }))
       steps.flags.clear();
-    functionrec* made = scNewScatterDataSet(set, steps);
+    functionrec* made = makeDataSet(set, steps);
+    // The set goes on showing the time step it showed; its points still hold that step's values.
+    if (made && old->GetCurrentTimestep() >= 0 && old->GetCurrentTimestep() < made->GetNumTimesteps())
+      made->SetCurrentTimestep(old->GetCurrentTimestep());
     if (old == active) newActive = made;
     list.DeleteDataSet(&old);
   }
   if (newActive) list.SetActive(newActive);
   set.rebuildLists = SCATTER_REBUILD_ALL;
+}
+
+// The scalar and the vector datasets of the set, each step changed by the same edit.
+template <typename Edit>
+void rebuildAllDataSets(scatterrec& set, const Edit& edit) {
+  rebuildList<float>(set, set.points.scalars, edit);
+  rebuildList<EVector3f>(set, set.points.vectors, edit);
 }
 
 // True when a point of the list lies at p: x and y within the program's geometric tolerance, and for
@@ -96,7 +126,7 @@ bool pointExists(const vertexlistrec& points, const Point3d& p, bool is3D) {
 
 void scDeletePointsByIndex(scatterrec& set, const std::set<int>& positions, int kind) {
   if (positions.empty() || set.points.count == 1 || kind == kNoDataSetsKind) return;
-  rebuildDataSets(set, [&positions](const functionrec&, int, StepArrays& step) {
+  rebuildAllDataSets(set, [&positions](const functionrec&, int, auto& step) {
     dropPositions(step.values, step.flags, positions);
     step.recomputeRange();
   });
@@ -164,12 +194,19 @@ vertexrec* scCreateScatterPoint(scatterrec& set, const Point3d& click, const Sca
   point->x = click.x, point->y = click.y;
   point->z = is3D ? defaults.z : value;
   point->scalarValue = static_cast<float>(value);
-  // The range only widens: a step's non-detect values keep the part in it they had.
-  rebuildDataSets(set, [stored = point->scalarValue](const functionrec&, int, StepArrays& step) {
+  // The range only widens: a step's non-detect values keep the part in it they had. Vector datasets
+  // give the new point no flow, a vector of length 0.
+  rebuildList<float>(set, set.points.scalars, [stored = point->scalarValue](const functionrec&, int, auto& step) {
     step.values.push_back(stored);
     if (!step.flags.empty()) step.flags.push_back(1);
     step.lo = std::min(step.lo, stored);
     step.hi = std::max(step.hi, stored);
+  });
+  rebuildList<EVector3f>(set, set.points.vectors, [](const functionrec&, int, auto& step) {
+    step.values.push_back(EVector3f{});
+    if (!step.flags.empty()) step.flags.push_back(1);
+    step.lo = std::min(step.lo, 0.0f);
+    step.hi = std::max(step.hi, 0.0f);
   });
   scComputeScatterSetCenter(&set);
   set.rebuildLists = SCATTER_REBUILD_ALL;
@@ -180,7 +217,7 @@ void scSetPointValues(scatterrec& set, const std::vector<vertexrec*>& points, fl
   functionrec* active = set.points.scalars.GetActive(true);
   if (!active) return;
   const int current = active->GetCurrentTimestep();
-  rebuildDataSets(set, [&](const functionrec& dataSet, int index, StepArrays& step) {
+  rebuildList<float>(set, set.points.scalars, [&](const functionrec& dataSet, int index, auto& step) {
     if (&dataSet == active && index == current)
       for (const vertexrec* p : points)
         if (p->id >= 1 && p->id <= static_cast<int>(step.values.size())) step.values[p->id - 1] = value;

@@ -1,10 +1,12 @@
 // Points taken out of a scatter set keep every dataset in step; coincident points are found and,
 // once the user agrees, removed before interpolation.
+#include <functional>
 #include <set>
 #include <vector>
 
 #include "base/geom/Tolerance.h"
 #include "data/DataSet.h"
+#include "data/DataSetImport.h"
 #include "data/DataSetList.h"
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/interp/InterpDriver.h"
@@ -142,6 +144,90 @@ TEST_F(ScatterPointEditingTest, A3DPointCoincidesWithinTheProgramsZTolerance) {
     EXPECT_EQ(set->points.count, before + (c.added ? 1 : 0));
   }
   gmResetTolerance();
+}
+
+
+// A set's vector datasets follow its points as its scalar ones do: a deleted point takes its vector
+// with it, a new point gets a vector of length 0.
+TEST_F(ScatterPointEditingTest, VectorDataSetsStayInStepWithThePoints) {
+  const struct Case {
+    const char* name;
+    std::function<void(scatterrec&)> edit;
+    std::vector<float> x;
+    float min, max;
+  } cases[] = {
+      {"delete", [](scatterrec& set) { scDeletePointsByIndex(set, {1}, SCATTER_KIND_2D); }, {1, 4}, 1, 4},
+      {"create", [](scatterrec& set) { ASSERT_NE(scCreateScatterPoint(set, {5, 5, 0}, {7.0, 0.0}), nullptr); },
+       {1, 2, 4, 0}, 0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scResetScatterModule();
+    read2D(write("three.xy", "SCAT2D\nXYD 3 three 1 a\n0 0 1\n1 0 2\n2 0 3\n"));
+    scatterrec* set = scGet2DScatterList().head;
+    ASSERT_NE(set, nullptr);
+    const std::string file =
+        write("flow.dat", "DATASET\nBEGVEC\nND 3\nNAME \"flow\"\nTS 0 0\n1 0 0\n2 0 0\n4 0 0\nENDDS\n");
+    const DataSetImportTarget target{&set->points.scalars, &set->points.vectors, -1, 3, 0, nullptr, {}};
+    ASSERT_TRUE(daReadAsciiDatasetFile(file, target));
+    ASSERT_EQ(set->points.vectors.count(), 1);
+
+    c.edit(*set);
+    ASSERT_EQ(set->points.vectors.count(), 1);
+    functionrec* flow = set->points.vectors.head();
+    EXPECT_EQ(flow->GetName(), "flow");
+    EXPECT_EQ(set->points.vectors.GetActive(false), flow);
+    EXPECT_EQ(flow->GetNumValues(), set->points.count);
+    std::vector<EVector3f> vectors;
+    std::vector<unsigned char> flags;
+    ASSERT_TRUE(flow->GetVectorValues(0, vectors, flags));
+    std::vector<float> x;
+    for (const EVector3f& v : vectors) x.push_back(v.x);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(flow->GetTimestepMin(0), c.min);
+    EXPECT_EQ(flow->GetTimestepMax(0), c.max);
+  }
+}
+
+
+// Adding or deleting a point leaves every dataset, scalar or vector, at the time step it was at.
+TEST_F(ScatterPointEditingTest, TheDataSetsStayAtTheirCurrentStep) {
+  const struct Case {
+    const char* name;
+    std::function<void(scatterrec&)> edit;
+  } cases[] = {
+      {"delete", [](scatterrec& set) { scDeletePointsByIndex(set, {0}, SCATTER_KIND_2D); }},
+      {"create", [](scatterrec& set) { ASSERT_NE(scCreateScatterPoint(set, {5, 5, 0}, {7.0, 0.0}), nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scResetScatterModule();
+    read2D(write("three.xy", "SCAT2D\nXYD 3 three 1 a\n0 0 1\n1 0 2\n2 0 3\n"));
+    scatterrec* set = scGet2DScatterList().head;
+    ASSERT_NE(set, nullptr);
+    std::string text = "DATASET\nBEGSCL\nND 3\nNAME \"head\"\n";
+    for (const char* time : {"0", "1", "2"}) text += std::string("TS 0 ") + time + "\n1\n2\n3\n";
+    text += "ENDDS\nBEGVEC\nND 3\nNAME \"flow\"\n";
+    for (const char* time : {"0", "1", "2"}) text += std::string("TS 0 ") + time + "\n1 0 0\n2 0 0\n3 0 0\n";
+    const DataSetImportTarget target{&set->points.scalars, &set->points.vectors, -1, 3, 0, nullptr, {}};
+    ASSERT_TRUE(daReadAsciiDatasetFile(write("steps.dat", text + "ENDDS\n"), target));
+    functionlisttype* lists[] = {&set->points.scalars, &set->points.vectors};
+    for (functionlisttype* list : lists) {
+      functionrec* transient = list->head();
+      while (transient && transient->GetNumTimesteps() != 3) transient = transient->next.get();
+      ASSERT_NE(transient, nullptr);
+      list->SetActive(transient);
+      transient->SetCurrentTimestep(2);
+    }
+
+    c.edit(*set);
+    for (functionlisttype* list : lists) {
+      functionrec* active = list->GetActive(false);
+      ASSERT_NE(active, nullptr);
+      EXPECT_EQ(active->GetNumTimesteps(), 3);
+      EXPECT_EQ(active->GetCurrentTimestep(), 2) << active->GetName();
+    }
+  }
 }
 
 }  // namespace

@@ -208,6 +208,43 @@ TEST_F(LegendsTest, TheContourLegendNamesTheDataEveryContouredKindShows) {
   }
 }
 
+// The map's MODAEM heads (slot 5) and the iso-surfaces (slot 8) are not among the kinds that name
+// the legend: shown alone, each names its own, so that its legend is drawn at all.
+TEST_F(LegendsTest, TheMapHeadsAndIsoSurfacesShownAloneNameTheirOwnLegend) {
+  const struct {
+    const char* name;
+    int slot;
+    ContourDataSource own, tin;
+    const char* title;
+  } cases[] = {
+      {"map heads alone", 5, showing("MODAEM Head"), nullptr, "MODAEM Head"},
+      {"iso-surfaces alone", 8, showing("Conc"), nullptr, "Conc"},
+      {"iso-surfaces beside a contoured TIN", 8, showing("Conc"), showing("Head"), "Head"},
+      {"iso-surfaces hidden", 8, showing("Conc", false), nullptr, "__NONE__"},
+  };
+  for (const auto& c : cases) {
+    cnResetContourDataSources();
+    cnSetContourDataSource(c.slot, c.own);
+    cnSetContourDataSource(0, c.tin);
+    cnMakeContourOptionsCurrent(c.slot);
+    std::string title;
+    double minimum = 0.0, maximum = 0.0;
+    cnGetContourLegendInfo(title, minimum, maximum);
+    EXPECT_EQ(title, c.title) << c.name;
+  }
+
+  cnResetContourDataSources();
+  EContourOptions& iso = cnGetContourOptions(8);
+  iso.method = kContourColorFill;
+  iso.intervalOption = kContourBySpecified;
+  iso.specifiedValues = {1.0, 2.0, 3.0};
+  cnSetContourDataSource(8, showing("Conc"));
+  dpLegendFrame column = frame(0.0, 0.0);
+  cnDrawContourLegends(column);
+  EXPECT_GT(column.left, 10) << "the iso-surfaces' legend is drawn";
+  EXPECT_EQ(find("Conc").x, 10);
+}
+
 TEST_F(LegendsTest, ContourBoxesFollowTheValuesOrTheBaseHeightWithALogInterval) {
   // Values 0, 10, 100 over a 200-pixel bar: base height 200 / 4 = 50; the boxes above the first
   // are 10 and 90 hundredths of the remaining 150 pixels.

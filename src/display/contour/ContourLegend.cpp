@@ -27,6 +27,12 @@ constexpr double kLabelGap = 7;
 
 bool showsContours(int slot, ContourDataInfo& info) { return cnGetContourDataInfo(slot, info) && info.contoursOn; }
 
+// The name a contoured kind gives the legend, with the current step's time when there are several.
+std::string shownName(const ContourDataInfo& info) {
+  const std::string& name = info.legendTitle.empty() ? info.name : info.legendTitle;
+  return info.stepTime.empty() ? name : name + " : " + info.stepTime;
+}
+
 bool isColored(const EContourOptions& o) {
   return o.method == kContourColorFill || o.method == kContourLinearAndFill ||
          o.GetLineColorMethod() == kContourLineColorRamp;
@@ -45,11 +51,13 @@ void cnGetContourLegendInfo(std::string& title, double& minimum, double& maximum
   for (int slot : kDataSlots) {
     ContourDataInfo info;
     if (!showsContours(slot, info)) continue;
-    const std::string& name = info.legendTitle.empty() ? info.name : info.legendTitle;
-    const std::string shown = info.stepTime.empty() ? name : name + " : " + info.stepTime;
+    const std::string shown = shownName(info);
     title = title == kNoLegend || title == shown ? shown : kMixedData;
   }
   const EContourOptions& o = cnGetCurrentContourOptions();
+  // The map's heads and the iso-surfaces are not among the kinds above: shown alone, they name
+  // their own legend, which would otherwise never be drawn.
+  if (ContourDataInfo own; title == kNoLegend && showsContours(o.slot, own)) title = shownName(own);
   const int n = o.GetNumValues(kValuesInUse);
   if (o.intervalOption == kContourByLog && n > 0) {
     minimum = o.GetValue(0, kValuesInUse);

@@ -8,9 +8,10 @@ struct dpLegendFrame;
 class EDispAttFontKVX;
 
 // Title and range of the current contour options' legend. The title is the data set shown by every
-// contoured kind whose contours are on, "SCALAR" when two of them show different data sets, and
-// "__NONE__" when none does. The range is the first and last value in use with a log interval (which
-// also raises the logarithmic legend flag), else the options' range.
+// contoured kind whose contours are on, "SCALAR" when two of them show different data sets; when
+// none does, the current kind's own (the map's heads, the iso-surfaces), else "__NONE__". The range
+// is the first and last value in use with a log interval (which also raises the logarithmic legend
+// flag), else the options' range.
 void cnGetContourLegendInfo(std::string& title, double& minimum, double& maximum);
 
 // Draws the current contour options' legend at the frame's running position and moves it right.

@@ -40,7 +40,7 @@ void seSelectFeaturePointsInPoly(int mode, const IntPoint2d* polygon, int count)
 // Flips the marks of the start node, end node and vertices of the arc holding the point found.
 void sePickArcPoints(int x, int y);
 
-// The arc under the click (Part of the selection's arc pick) and the index of the segment hit.
+// The arc under the click, by the selection's arc pick, and the index of the segment hit.
 int seFindClosestFeatureArc(int x, int y, farcrec** arc, int* found);
 // Flips the mark of the arc found; true when there was one.
 bool sePickFeatureArc(int x, int y);

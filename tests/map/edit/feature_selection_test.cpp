@@ -233,6 +233,55 @@ TEST_F(FeatureSelectionTest, ABoxFlipsThePointsItHoldsAndTakesOnlyWholeArcs) {
   EXPECT_TRUE(seFindFeatureArcsInRect(box).empty()) << "a hidden arc";
 }
 
+// An area takes an arc group by any member lying wholly inside it, never the arcs themselves, and
+// a polygon only when every point of its arcs lies inside; the universal polygon is never taken.
+TEST_F(FeatureSelectionTest, AnAreaTakesAGroupByOneWholeMemberAndAPolygonOnlyWhole) {
+  farcrec* whole = b.Arc(b.Node(1, 1), b.Node(9, 1));
+  farcrec* partly = b.Arc(b.Node(1, 2), b.Node(9, 2), {{30, 2}});
+  farcgrouprec* both = nullptr;
+  farcgrouprec* onlyPartly = nullptr;
+  feNewFeatureArcGroup(b.coverage, &both);
+  feNewFeatureArcGroup(b.coverage, &onlyPartly);
+  both->arcLinks = new farcgrouplink{partly, new farcgrouplink{whole, nullptr}};
+  onlyPartly->arcLinks = new farcgrouplink{partly, nullptr};
+  const IntPoint2d square[4] = {{0, 0}, {10, 0}, {10, -10}, {0, -10}};
+  seSelectFeatureArcGroupsInPoly(square, 4);
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::ArcGroup, both->id));
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::ArcGroup, onlyPartly->id));
+  EXPECT_EQ(seCountSelectedFeatureArcs(), 0);
+
+  fpolyrec* inner = CoverageBuilder::Box(b.coverage, 2, 4, 8, 8);
+  fpolyrec* wide = CoverageBuilder::Box(b.coverage, 2, 4, 40, 8);
+  const ScreenRect box{0, -10, 10, 0};
+  seSelectFeaturePolysInRect(box);
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Polygon, inner->id));
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Polygon, wide->id));
+  seClearSelectedFeaturePolys(true);
+  const ScreenRect all{-1000, -1000, 1000, 1000};
+  seSelectFeaturePolysInRect(all);
+  EXPECT_EQ(seCountSelectedFeaturePolys(), 2);
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Polygon, b.coverage->polygons.head->id));
+  seClearSelectedFeaturePolys(true);
+  const IntPoint2d onOutline[4] = {{2, -4}, {8, -4}, {8, -8}, {2, -8}};
+  seSelectFeaturePolysInPoly(onOutline, 4);
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Polygon, inner->id)) << "on the outline is not outside";
+}
+
+// The arc pick answers the segment under the click, counted from the start node, within 5 pixels.
+TEST_F(FeatureSelectionTest, TheArcPickTellsTheSegmentUnderTheClick) {
+  farcrec* bent = b.Arc(b.Node(0, 50), b.Node(20, 50), {{10, 50}, {10, 60}});
+  farcrec* arc = nullptr;
+  int found = 0;
+  EXPECT_EQ(seFindClosestFeatureArc(3, -51, &arc, &found), 0);
+  EXPECT_EQ(seFindClosestFeatureArc(10, -56, &arc, &found), 1);
+  EXPECT_EQ(arc, bent);
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(seFindClosestFeatureArc(15, -57, &arc, &found), 2) << "the far segment of the bend";
+  seFindClosestFeatureArc(10, -44, &arc, &found);
+  EXPECT_EQ(found, 0) << "six pixels off";
+  EXPECT_EQ(arc, nullptr);
+}
+
 TEST_F(FeatureSelectionTest, APolygonTakesWhatLiesStrictlyInsideIt) {
   fpointrec* inside = b.Point('p', 5, 5);
   fpointrec* onEdge = b.Point('p', 10, 5);

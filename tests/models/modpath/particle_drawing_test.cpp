@@ -186,6 +186,24 @@ TEST_F(ParticleDrawingTest, TheExclusiveHighlightRestoresTheDrawingState) {
   EXPECT_FALSE(calls("point").empty() && first.empty());
 }
 
+// A particle picked in a visible set other than the active one keeps its highlight when the selection
+// is drawn again; a hidden set shows none.
+TEST_F(ParticleDrawingTest, TheSelectionIsDrawnInEveryVisibleSet) {
+  for (const char* name : {"active", "other", "hidden"}) {
+    c.NewSet(false, false);
+    c.sets.back().name = name;
+    c.sets.back().particles = {EParticle(std::string(name) == "other" ? 5.0 : 1.0, 0, 0, -1, -1, -1, 0)};
+    c.sets.back().particles[0].flags |= kParticleSelected;
+  }
+  c.SetActiveSet(0, false);
+  c.GetSet(2).visible = false;
+  gdParticleDisp.pathlines.SetOn(0);
+  gdParticleDisp.directionArrows.SetOn(0);
+  recordedCalls().clear();
+  c.DrawSelected(false);
+  EXPECT_EQ(calls("point").size(), 2u) << "the active and the other visible set";
+}
+
 // Pathlines coloured by the zone of their starting cell, drawn from sets that a project brought back.
 class ZoneColouredPathlinesTest : public ModflowFixture {
  protected:

@@ -131,7 +131,9 @@ void EParticles::Draw(bool force) {
 }
 
 void EParticles::DrawSelected(bool exclusive) {
-  if (EParticleSet* s = find(-1)) s->DrawSelected(exclusive);
+  // A pick selects among every visible set, not only the active one: each shows its own selection.
+  for (const EParticleSet& s : sets)
+    if (s.visible) s.DrawSelected(exclusive);
 }
 
 void EParticles::DrawIdLabels() {

@@ -25,6 +25,12 @@ class ScatterPointEditingTest : public ScatterFilesTest {
     d->GetScalarValues(s, values, active);
     return values;
   }
+  // A fresh module with one 2D set of three points along x, values 1, 2 and 3.
+  scatterrec* threePointSet() {
+    scResetScatterModule();
+    read2D(write("three.xy", "SCAT2D\nXYD 3 three 1 a\n0 0 1\n1 0 2\n2 0 3\n"));
+    return scGet2DScatterList().head;
+  }
   static std::vector<int> ids(const scatterrec* set) {
     std::vector<int> found;
     for (const vertexrec* p = set->points.head; p; p = p->next) found.push_back(p->id);
@@ -162,9 +168,7 @@ TEST_F(ScatterPointEditingTest, VectorDataSetsStayInStepWithThePoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scResetScatterModule();
-    read2D(write("three.xy", "SCAT2D\nXYD 3 three 1 a\n0 0 1\n1 0 2\n2 0 3\n"));
-    scatterrec* set = scGet2DScatterList().head;
+    scatterrec* set = threePointSet();
     ASSERT_NE(set, nullptr);
     const std::string file =
         write("flow.dat", "DATASET\nBEGVEC\nND 3\nNAME \"flow\"\nTS 0 0\n1 0 0\n2 0 0\n4 0 0\nENDDS\n");
@@ -201,9 +205,7 @@ TEST_F(ScatterPointEditingTest, TheDataSetsStayAtTheirCurrentStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scResetScatterModule();
-    read2D(write("three.xy", "SCAT2D\nXYD 3 three 1 a\n0 0 1\n1 0 2\n2 0 3\n"));
-    scatterrec* set = scGet2DScatterList().head;
+    scatterrec* set = threePointSet();
     ASSERT_NE(set, nullptr);
     std::string text = "DATASET\nBEGSCL\nND 3\nNAME \"head\"\n";
     for (const char* time : {"0", "1", "2"}) text += std::string("TS 0 ") + time + "\n1\n2\n3\n";

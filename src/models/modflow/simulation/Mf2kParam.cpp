@@ -233,10 +233,11 @@ int EMf2kParam::GetMinDataSetCount(const mfparameterlist& list, int runOption) {
 
 int EMf2kParam::GetSegmentProduct(const mfparameterlist& list, int runOption) {
   if (runOption != kRunStochastic) return 1;
-  int product = 1;
+  // Held at the largest count rather than wrapping round to a small or negative one.
+  long long product = 1;
   for (const EMf2kParam& p : list)
-    if (p.randomize) product *= std::max(1, p.numSegments);
-  return product;
+    if (p.randomize) product = std::min<long long>(product * std::max(1, p.numSegments), INT_MAX);
+  return static_cast<int>(product);
 }
 
 int EMf2kParam::CountEstimatedValues(const mfparameterlist& list, int type) {

@@ -2,6 +2,7 @@
 // read with the result files of the realisations and the stochastic results file.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,6 +96,11 @@ TEST_F(Mf2kResultFile, LatinHypercubeRunsTheProductOfTheRandomizedSegments) {
   EXPECT_EQ(mfStochasticRealisationCount(simulation), 1);
   simulation.sto1 = 1;  // material sets: none stored
   EXPECT_EQ(mfStochasticRealisationCount(simulation), 0);
+  // Segment counts whose product passes the largest count are held there, not wrapped round.
+  simulation.sto1 = 0;
+  simulation.runMethod = 3;
+  simulation.parameters = {parameter("a", 1, true, 100000), parameter("b", 2, true, 100000)};
+  EXPECT_EQ(mfStochasticRealisationCount(simulation), INT_MAX);
 }
 
 // The package set writer names the files it could not write in one report; this one stays silent.

@@ -64,6 +64,23 @@ class CaptureZonesTest : public ModflowFixture {
     }
     return true;
   }
+  // Whether a display pass recorded the capture-zone list, and the list's drawing calls.
+  struct Recorded {
+    bool list = false;
+    std::size_t draws = 0;
+  };
+  static Recorded display() {
+    recordedCalls().clear();
+    dpRunSceneSteps(dpSceneStep::Modpath, dpSceneStep::Modpath, 0, false);
+    Recorded r;
+    bool inList = false;
+    for (const std::string& call : recordedCalls()) {
+      if (call.rfind("begin Modpath_CaptureZones", 0) == 0) inList = r.list = true;
+      else if (call == "end") inList = false;
+      else if (inList && call.rfind("draw", 0) == 0) ++r.draws;
+    }
+    return r;
+  }
   static std::vector<std::vector<int>> groupCells(const EParticleSet& set, int delineation) {
     std::vector<std::vector<int>> out;
     for (const mpCaptureZoneGroup& g : mpGroupCaptureZoneParticles(set, delineation)) {
@@ -221,23 +238,6 @@ TEST_F(CaptureZonesTest, HandingTheZonesToTheMapEmptiesTheirList) {
   gdParticleDisp.captureZoneBoundary.SetDirty(1);
   dpSetDrawingCallbacks(&recordingCallbacks());
   maSetViewAngles(0, 90);
-  // Whether the display recorded the list, and its drawing calls.
-  struct Recorded {
-    bool list = false;
-    std::size_t draws = 0;
-  };
-  const auto display = [] {
-    recordedCalls().clear();
-    dpRunSceneSteps(dpSceneStep::Modpath, dpSceneStep::Modpath, 0, false);
-    Recorded r;
-    bool inList = false;
-    for (const std::string& call : recordedCalls()) {
-      if (call.rfind("begin Modpath_CaptureZones", 0) == 0) inList = r.list = true;
-      else if (call == "end") inList = false;
-      else if (inList && call.rfind("draw", 0) == 0) ++r.draws;
-    }
-    return r;
-  };
   const Recorded built = display();
   const int mapCoverages = feCoverageList.count;
   mpCaptureZonesToArcs();
@@ -250,6 +250,34 @@ TEST_F(CaptureZonesTest, HandingTheZonesToTheMapEmptiesTheirList) {
   EXPECT_TRUE(handedOver.list) << "recorded again after the hand-over";
   EXPECT_EQ(handedOver.draws, 0u);
   EXPECT_EQ(mpCaptureZoneCoverages().count, 0) << "not built anew";
+}
+
+// Only the redraw that follows the hand-over shows no zones. Handed over while their display was off
+// or the grid hidden, the zones come back, built anew, once they are switched on or the grid shown.
+TEST_F(CaptureZonesTest, ZonesShownAgainAfterAHandOverAreBuiltAnew) {
+  ASSERT_TRUE(wellWithThreeDivergingPaths());
+  mpInstallCaptureZoneDrawing();
+  enum Hidden { kDisplayOff, kGridHidden };
+  for (Hidden hidden : {kDisplayOff, kGridHidden}) {
+    SCOPED_TRACE(hidden == kDisplayOff ? "display off" : "grid hidden");
+    gdParticleDisp.captureZoneFill.SetOn(0);
+    gdParticleDisp.captureZoneBoundary.SetOn(hidden == kDisplayOff ? 0 : 1);
+    ge3DGrid().visible = hidden != kGridHidden;
+    dpSetDrawingCallbacks(&recordingCallbacks());
+    maSetViewAngles(0, 90);
+    mpCaptureZonesToArcs();
+    const Recorded whileHidden = display();
+    if (hidden == kDisplayOff) gdParticleDisp.captureZoneBoundary.SetOn(1);
+    ge3DGrid().visible = true;
+    gdParticleDisp.captureZoneBoundary.SetDirty(1);
+    const Recorded shown = display();
+    maResetViewRecord();
+    dpSetDrawingCallbacks(nullptr);
+    EXPECT_FALSE(whileHidden.list);
+    EXPECT_EQ(mpCaptureZoneCoverages().count, 1);
+    EXPECT_TRUE(shown.list);
+    EXPECT_GT(shown.draws, 0u);
+  }
 }
 
 // The zone-code array edits the size of IBOUND: inactive cells stay inactive, constant heads keep

@@ -59,9 +59,11 @@ void buildCaptureZoneList(unsigned char force) {
   // The list holds the zones whatever the view, which only decides whether it is shown: a view change
   // does not rebuild it.
   b.shownExtra = maGetViewMode() == kPlanView;
-  b.body = [changed] {
-    // A hand-over leaves the list empty until the zones change again.
-    if (!mpTakeCaptureZonesHandedOver() && changed) mpBuildCaptureZones();
+  // Only the pass that follows a hand-over shows the list empty: taken even when the list is hidden
+  // then, so that zones switched on or shown later are built anew.
+  const bool handedOver = mpTakeCaptureZonesHandedOver();
+  b.body = [changed, handedOver] {
+    if (!handedOver && changed) mpBuildCaptureZones();
     mpDrawCaptureZones();
     return false;
   };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "data/materials/MaterialList.h"
+#include "data/tree/FolderItems.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -123,6 +125,28 @@ TEST_F(MaterialSetsTest, ADuplicateBecomesActiveWithItsIdsInTheCells) {
   EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{5, 5, 6, 6}));
   mlEnsureActiveMaterialSet();
   EXPECT_EQ(mlGetMaterialSetIds(*copy->GetDataSet()), (std::vector<int>{5, 5, 6, 6}));
+}
+
+// A folder the user made below the material sets holds sets too: its sets' datasets stay in the list of
+// the material-set folder above it, and duplicating one there makes its copy beside it.
+TEST_F(MaterialSetsTest, ASetInAUserFolderIsDuplicatedThere) {
+  mlEnsureActiveMaterialSet();
+  auto* folder = dynamic_cast<ETreeItemMatFolder*>(ptGet3DGridMatFolder());
+  ASSERT_NE(folder, nullptr);
+  ETreeItem* zones = ptNewFolder(folder, false);
+  ASSERT_NE(zones, nullptr);
+  ETreeItemMatSet* wells = mlNewMaterialSet("wells", {5, 5, 6, 6}, zones);
+  ASSERT_NE(wells, nullptr);
+  EXPECT_EQ(ptGetParentItem(wells), zones);
+  EXPECT_EQ(wells->GetOwnerList(), &folder->GetDataSets());
+
+  auto* copy = dynamic_cast<ETreeItemMatSet*>(wells->Duplicate(zones));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(ptGetParentItem(copy), zones);
+  EXPECT_EQ(copy->GetName(), "wells (2)");
+  EXPECT_EQ(activeSet(), copy);
+  EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{5, 5, 6, 6}));
+  EXPECT_EQ(folder->GetDataSets().count(), 3) << "default, wells and its copy";
 }
 
 TEST_F(MaterialSetsTest, DeletingTheSetsAppliesTheDefaultSetFirst) {

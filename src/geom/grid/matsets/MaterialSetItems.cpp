@@ -21,17 +21,17 @@ MaterialSetInfoDialog& infoDialog() {
   return installed;
 }
 
-ETreeItemMatFolder* nearestFolder(const ETreeItem* node) {
-  for (ETreeItem* p = ptGetParentItem(node); p; p = ptGetParentItem(p))
-    if (auto* folder = dynamic_cast<ETreeItemMatFolder*>(p)) return folder;
-  return nullptr;
-}
-
 bool isSetOrFolderKind(int kind) { return kind == TI_FOLDER || kind == TI_3DGRIDMATSIM || kind == TI_3DGRIDMATSET; }
 
 }  // namespace
 
 void mlSetMaterialSetInfoDialog(MaterialSetInfoDialog dialog) { infoDialog() = std::move(dialog); }
+
+ETreeItemMatFolder* mlGetMaterialSetFolder(ETreeItem* item) {
+  for (ETreeItem* p = item; p; p = ptGetParentItem(p))
+    if (auto* folder = dynamic_cast<ETreeItemMatFolder*>(p)) return folder;
+  return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sets
@@ -39,7 +39,7 @@ void mlSetMaterialSetInfoDialog(MaterialSetInfoDialog dialog) { infoDialog() = s
 ETreeItemMatSet::ETreeItemMatSet() : ETreeItemFunc(nullptr, nullptr, TI_3DGRIDMATSET) {}
 
 functionlisttype* ETreeItemMatSet::GetOwnerList() const {
-  ETreeItemMatFolder* folder = nearestFolder(this);
+  ETreeItemMatFolder* folder = mlGetMaterialSetFolder(ptGetParentItem(this));
   return folder ? &folder->GetDataSets() : nullptr;
 }
 

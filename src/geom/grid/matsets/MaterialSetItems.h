@@ -84,5 +84,10 @@ class ETreeItemMatSim : public ETreeItemMatFolder {
   bool DeleteParentWhenEmpty() const override { return true; }
 };
 
+// The folder or simulation folder whose list holds the datasets of sets placed at the item: the item
+// itself when it is one, else the nearest one above it (a folder the user made below the material
+// sets holds sets too). Null outside the material sets.
+ETreeItemMatFolder* mlGetMaterialSetFolder(ETreeItem* item);
+
 // A set node held by the pool until the tree takes it.
 EDataSetNode* mlMakeMaterialSetNode(EDataSetNodePool& pool);

@@ -124,7 +124,7 @@ std::vector<int> mlGetMaterialSetIds(functionrec& set) {
 
 ETreeItemMatSet* mlNewMaterialSet(const std::string& name, const std::vector<int>& ids, ETreeItem* parent,
                                   std::string* outName) {
-  auto* folder = dynamic_cast<ETreeItemMatFolder*>(parent);
+  ETreeItemMatFolder* folder = mlGetMaterialSetFolder(parent);
   if (!folder || ids.empty()) return nullptr;
   std::string unique = name;
   utMakeUniqueName(setNamesBelow(parent), unique);

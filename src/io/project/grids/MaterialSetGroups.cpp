@@ -48,10 +48,19 @@ std::vector<std::pair<std::string, Item*>> inFileOrder(const std::vector<Item*>&
   return named;
 }
 
+// The sets of a folder, those in the folders the user made below it included: the file keeps no such
+// folders, so their sets are stored (and come back) with the folder's own.
+void addSetsOf(const ETreeItem* folder, std::vector<ETreeItemMatSet*>& sets) {
+  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c))
+    if (auto* set = dynamic_cast<ETreeItemMatSet*>(c); set && set->GetDataSet())
+      sets.push_back(set);
+    else if (c->GetKind() == TI_FOLDER)
+      addSetsOf(c, sets);
+}
+
 std::vector<ETreeItemMatSet*> setsOf(const ETreeItem* folder) {
   std::vector<ETreeItemMatSet*> sets;
-  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c))
-    if (auto* set = dynamic_cast<ETreeItemMatSet*>(c); set && set->GetDataSet()) sets.push_back(set);
+  addSetsOf(folder, sets);
   return sets;
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tree/FolderItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreePaths.h"
@@ -259,6 +260,28 @@ TEST_F(GridProjectTest, MaterialSetsComeBackWithTheActiveOne) {
   ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
   EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "run 2");
   EXPECT_EQ(mlGetCellMaterials(), second);
+  EXPECT_TRUE(texts().empty());
+}
+
+// A set the user put in a folder of their own below the material sets is saved with the folder's
+// sets and comes back among them, still the active one.
+TEST_F(GridProjectTest, AMaterialSetInAUserFolderComesBack) {
+  build3D();
+  mlEnsureActiveMaterialSet();
+  ETreeItem* zones = ptNewFolder(ptGet3DGridMatFolder(), false);
+  ASSERT_NE(zones, nullptr);
+  const std::vector<int> wells(24, 6);
+  ETreeItemMatSet* set = mlNewMaterialSet("wells", wells, zones);
+  ASSERT_NE(set, nullptr);
+  ptActivateMaterialSet(set);
+  ASSERT_TRUE(save(path("g.h5")));
+  ASSERT_TRUE(read(path("g.h5")));
+  ETreeItem* folder = ptGet3DGridMatFolder();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_NE(ptFindDescendantOfKindNamed(folder, TI_3DGRIDMATSET, "wells", true), nullptr);
+  ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
+  EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "wells");
+  EXPECT_EQ(mlGetCellMaterials(), wells);
   EXPECT_TRUE(texts().empty());
 }
 

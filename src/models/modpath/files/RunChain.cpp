@@ -7,7 +7,6 @@
 
 #include "base/Messages.h"
 #include "base/progress/PathlineProgress.h"
-#include "core/shell/GraphicsStatus.h"
 #include "data/tools/SolutionQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modpath/files/ModpathFileNames.h"
@@ -15,6 +14,7 @@
 #include "models/modpath/files/ResponseFile.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/Particles.h"
+#include "platform/UserInterface.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -87,7 +87,9 @@ void mpRecomputePathlines() {
   EParticles& particles = mpModflowParticles();
   if (mpIsRunning() || particles.GetNumParticles() == 0) return;
   if (!currentSolutionIsModflow()) {
-    ShowGraphicsStatusText("Pathlines not computed because current solution is not a MODFLOW solution.");
+    // A highlighted prompt, not a plain status text: it tells why the sets show no pathlines.
+    userInterface().setStatusBarMessage(
+        "Pathlines not computed because current solution is not a MODFLOW solution.", 1);
     return;
   }
   const int active = particles.GetActiveSet();

@@ -13,6 +13,9 @@
 #include "core/prefs/ModelExecutables.h"
 #include "data/DataSetOwner.h"
 #include "data/DataSetLifecycle.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/items/DataSetItems.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tree/TreeKinds.h"
@@ -280,6 +283,34 @@ TEST_F(RunChain, FailedRunShowsTheListingOrWhyItDidNotStart) {
           << ui.messages.back().text;
     }
   }
+}
+
+// With a transport solution current there are no heads to track through: nothing runs, and the
+// status bar says why as a highlighted prompt.
+TEST_F(RunChain, ATransportSolutionStopsTheRunsWithAPrompt) {
+  model(false);
+  particlesIn(5, 5, 1, 1);
+  fake("echo successfully\n");
+  ETreeItem* transport = fnNewSolution(ptGetModuleRoot(MK_GRID3D), MK_GRID3D, (folder / "site.ucn").string(),
+                                       SOLUTION_MT3DMS);
+  ASSERT_TRUE(transport);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "conc";
+  steps.nc = static_cast<int>(ge3DGrid().cells.size());
+  steps.values = {std::vector<float>(ge3DGrid().cells.size(), 1.0f)};
+  steps.minima = {1.0f};
+  steps.maxima = {1.0f};
+  EDataSetNodePool pool;
+  ASSERT_TRUE(fnNewFunctionToScalarList(&ge3DGrid().scalarData, OBJECT_GRID3D, steps, transport, pool.Make(false),
+                                        nullptr));
+  ui.statusTexts.clear();
+  mpRecomputePathlines();
+  EXPECT_FALSE(mpIsRunning());
+  EXPECT_FALSE(mpModflowParticles().ArePathlinesCurrent(0));
+  ASSERT_EQ(ui.statusTexts.size(), 1u);
+  EXPECT_EQ(ui.statusTexts[0].text, "Pathlines not computed because current solution is not a MODFLOW solution.");
+  EXPECT_EQ(ui.statusTexts[0].kind, 1);
+  fnDeleteFunctionList(ge3DGrid().scalarData);
 }
 
 // Heads fixed in the first and the last column, a well between them: tracked back from the well,

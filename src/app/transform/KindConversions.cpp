@@ -17,6 +17,20 @@ bool stopAtFirstFailure(const std::vector<Object*>& objects, Convert convert) {
   return true;
 }
 
+// A hidden subdomain's nodes wait in its store, out of the node list the conversion walks: every
+// piece is shown for it and the hidden ones hidden again, their converted nodes written back.
+template <class Convert>
+bool withEverySubdomainShown(meshrec& mesh, Convert convert) {
+  std::vector<bool> shown;
+  mesh.GetSubdomainVisibility(shown);
+  for (int i = 0; i < static_cast<int>(shown.size()); ++i)
+    if (!shown[static_cast<size_t>(i)]) mesh.ShowSubdomain(i);
+  const bool converted = convert();
+  for (int i = 0; i < static_cast<int>(shown.size()); ++i)
+    if (!shown[static_cast<size_t>(i)]) mesh.HideSubdomain(i);
+  return converted;
+}
+
 template <class Object, class Convert>
 bool lastResultCounts(const std::vector<Object*>& objects, Convert convert) {
   bool converted = true;
@@ -52,11 +66,13 @@ bool gnConvertScatterSets(const std::vector<scatterrec*>& sets, const ECoordinat
 }
 
 bool gnConvert2DMesh(const ECoordinateSystem& from, const ECoordinateSystem& to, bool progress) {
-  if (!me2DMesh().nodes.first) return true;
-  const bool converted = gnConvert2DMeshCoordinates(from, to, progress);
-  noBuildNodeElevationFunction(&me2DMesh());
-  fnRefreshActiveFunction(false, MK_MESH2D);
-  return converted;
+  return withEverySubdomainShown(me2DMesh(), [&] {
+    if (!me2DMesh().nodes.first) return true;
+    const bool converted = gnConvert2DMeshCoordinates(from, to, progress);
+    noBuildNodeElevationFunction(&me2DMesh());
+    fnRefreshActiveFunction(false, MK_MESH2D);
+    return converted;
+  });
 }
 
 bool gnConvert2DGrid(const ECoordinateSystem& from, const ECoordinateSystem& to) {
@@ -67,7 +83,8 @@ bool gnConvert2DGrid(const ECoordinateSystem& from, const ECoordinateSystem& to)
 }
 
 bool gnConvert3DMesh(const ECoordinateSystem& from, const ECoordinateSystem& to, bool progress) {
-  return !me3DMesh().nodes.first || gnConvert3DMeshCoordinates(from, to, progress);
+  return withEverySubdomainShown(
+      me3DMesh(), [&] { return !me3DMesh().nodes.first || gnConvert3DMeshCoordinates(from, to, progress); });
 }
 
 bool gnConvert3DGrid(const ECoordinateSystem& from, const ECoordinateSystem& to) {

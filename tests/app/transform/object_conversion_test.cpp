@@ -36,6 +36,7 @@
 #include "support/Flat2DGrid.h"
 #include "support/SmallTins.h"
 #include "support/SquareMesh.h"
+#include "support/SubdomainMeshes.h"
 
 namespace {
 
@@ -160,6 +161,33 @@ TEST_F(ObjectConversionTest, ATranslationMovesEveryPointOfEveryKind) {
   ASSERT_TRUE(targets.coverages[0]->GetExtents(min, max));
   expectMoved(min, {0, -6, 0}, "coverage minimum");
   expectMoved(max, {4, 2, 2}, "coverage maximum");
+}
+
+// A hidden subdomain's nodes wait in its store: the conversion moves them too, and the piece stays
+// hidden, as does a mesh whose every piece is hidden.
+TEST_F(ObjectConversionTest, TheNodesOfHiddenSubdomainsMoveWithTheMesh) {
+  csLocalTransform.tx = 100;
+  csApplyLocalOp(CS_TRANSLATE, 0, 100, 0, 0, 0, 0);
+  const ECoordinateSystem local = makeSystem(CS_LOCAL);
+  for (const bool bothHidden : {false, true}) {
+    SCOPED_TRACE(bothHidden ? "every piece hidden" : "one piece hidden");
+    daDelete2DMeshData();
+    meshrec& mesh = me2DMesh();
+    buildTwoSquares(mesh, "left", "right");
+    for (int i = 0; i < 2; ++i) mesh.subdomains->Show(i, &mesh);
+    mesh.HideSubdomain(0);
+    if (bothHidden) mesh.HideSubdomain(1);
+    TransformTargets targets;
+    targets.mesh2D = true;
+    ASSERT_TRUE(ptConvertTargets(targets, local, local));
+    std::vector<bool> shown;
+    mesh.GetSubdomainVisibility(shown);
+    EXPECT_EQ(shown, (std::vector<bool>{false, !bothHidden}));
+    mesh.ShowSubdomain(0);
+    mesh.ShowSubdomain(1);
+    ASSERT_EQ(mesh.nodes.numNodes, 6);
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) EXPECT_GE(n->x, 100.0) << n->id;
+  }
 }
 
 TEST_F(ObjectConversionTest, AGeographicTinLandsInItsUtmZone) {

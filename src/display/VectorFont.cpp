@@ -229,9 +229,8 @@ int ftReadFontStream(const std::vector<double>& stream, int subdivision) {
       subdivision);
 }
 
-int ftReadFontFile(int subdivision) {
-  return readFontFrom([](int count, double* values) { return ftiReadFontNumbers(count, values) == 1; }, subdivision);
-}
+// The built-in font is read from its first number each time, wherever the shared number cursor stands.
+int ftReadFontFile(int subdivision) { return ftReadFontStream(ftBuiltInFont(), subdivision); }
 
 const ftFontRecord* ftGetFont() { return font.get(); }
 

@@ -93,6 +93,17 @@ TEST_F(VectorFontTest, EmptyTextReadsNoFontAndASubdivisionChangeRereads) {
   EXPECT_EQ(ftGetFont()->strokes[48]->count, 8);
 }
 
+
+// A read left unfinished (or any other use of the number cursor) must not spoil the next font read.
+TEST_F(VectorFontTest, EveryFontReadStartsAtTheFirstNumber) {
+  double header[7];
+  ASSERT_EQ(ftiReadFontNumbers(7, header), 1);
+  ASSERT_EQ(ftReadFontFile(10), 0);
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_NE(ftGetFont()->strokes[33], nullptr);
+  EXPECT_EQ(ftGetFont()->strokes[33]->count, 7) << "\"!\" is seven strokes";
+  EXPECT_DOUBLE_EQ(ftGetFont()->baseline, 2.3 / 12.3);
+}
 TEST_F(VectorFontTest, BadStreamsAreReportedAndLeaveNoFont) {
   const struct {
     const char* what;

@@ -27,6 +27,13 @@ W* withId(W* widget, int id) {
   return widget;
 }
 
+// The selected row, or -1: a list that only holds the keyboard's current row (as one reached by Tab
+// does) has nothing chosen for Map or Unmap.
+int selectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
 void fill(QListWidget* list, const std::vector<std::string>& texts) {
   list->clear();
   for (const std::string& t : texts) list->addItem(QString::fromStdString(t));
@@ -97,11 +104,11 @@ void CDlgMapDatatoLayers::refresh() {
 }
 
 void CDlgMapDatatoLayers::map() {
-  if (m_pairs.Map(m_dataSets->currentRow(), m_arrays->currentRow())) refresh();
+  if (m_pairs.Map(selectedRow(m_dataSets), selectedRow(m_arrays))) refresh();
 }
 
 void CDlgMapDatatoLayers::unmap() {
-  if (m_pairs.Unmap(m_mapped->currentRow())) refresh();
+  if (m_pairs.Unmap(selectedRow(m_mapped))) refresh();
 }
 
 void CDlgMapDatatoLayers::OnOK() {

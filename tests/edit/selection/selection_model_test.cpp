@@ -262,6 +262,38 @@ TEST_F(SelectionModelTest, ABoxAddsWhatLiesWhollyInItAndATinyBoxIsAClick) {
   drUnregisterGraphicsWindow(0, -1);
 }
 
+// The line tool toggles every triangle of the active TIN that has an edge the dragged line crosses.
+TEST_F(SelectionModelTest, ADraggedLineTogglesTheTrianglesWhoseEdgesItCrosses) {
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  tinrec* tin = tnNewTin(false, nullptr, "t");
+  tnSetActiveTin(tin);
+  // The square (0,0)-(10,10) split along its diagonal, and a triangle to its right.
+  const auto v = addVertices(*tin, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {30, 0, 0}, {30, 10, 0}});
+  tintrianglerec* lower = addTriangle(tin->triangles, v[0], v[1], v[2]);
+  tintrianglerec* upper = addTriangle(tin->triangles, v[0], v[2], v[3]);
+  tintrianglerec* right = addTriangle(tin->triangles, v[1], v[4], v[5]);
+  const struct {
+    Point3d from, to;
+    bool lower, upper, right;
+  } drags[] = {
+      {{8, -2, 0}, {8, 3, 0}, true, false, false},     // through the lower triangle's base only
+      {{8, -2, 0}, {8, 12, 0}, false, true, false},    // across both: the lower one goes back
+      {{40, -5, 0}, {40, 15, 0}, false, true, false},  // beside every triangle: nothing changes
+  };
+  for (const auto& d : drags) {
+    const IntPoint2d a = screenOf(d.from), b = screenOf(d.to);
+    drSetTrackWindowFactory([a, b](drDrawingRecord*) { return scriptedLeftDrag(a, b); });
+    seLineSelectTriangles(a.x, a.y);
+    EXPECT_EQ((lower->flags & TRIANGLE_SELECTED) != 0, d.lower) << d.to.y;
+    EXPECT_EQ((upper->flags & TRIANGLE_SELECTED) != 0, d.upper) << d.to.y;
+    EXPECT_EQ((right->flags & TRIANGLE_SELECTED) != 0, d.right) << d.to.y;
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
 TEST_F(SelectionModelTest, BoundaryTrianglesArePeeledWhileTheirBoundaryEdgeIsLong) {
   tinrec* tin = tnNewTin(false, nullptr, "a");
   // A square with a vertex just above the middle of its bottom edge: the sliver below it is thin.

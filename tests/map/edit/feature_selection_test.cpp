@@ -526,6 +526,49 @@ TEST_F(FeatureSelectionTest, TheArcChainRunTwiceRestoresTheSelection) {
   EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, branch->id));
 }
 
+// Under a MODFLOW conceptual model a chain follows only the arcs of its own boundary type, so a
+// river meeting a drain at a node runs on through the node; under another model every arc counts.
+TEST_F(FeatureSelectionTest, TheArcChainFollowsTheArcTypeOnlyUnderMODFLOW) {
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  feAppendCoverageToList(&feCoverageList, b.coverage);
+  b.coverage->treeItem = ptInsertItem(model, std::make_unique<ETreeItemCover>(b.coverage), true, nullptr);
+  fcNewCoverageAtts(b.coverage);
+  ECovAtts& atts = *fcGetCoverageAtts(b.coverage);
+  fpointrec* n[5] = {b.Node(0, 0), b.Node(10, 0), b.Node(20, 0), b.Node(10, 10), b.Node(30, 0)};
+  farcrec* a = b.Arc(n[0], n[1]);
+  farcrec* river = b.Arc(n[1], n[2]);
+  farcrec* drain = b.Arc(n[1], n[3]);
+  farcrec* beyond = b.Arc(n[2], n[4]);
+  atts.GetTable(FK_ARC)->AddColumn(EAttColumn({"Type", ATT_STRING, ATT_EDIT_NONE, 0}));
+  for (const auto& [arc, type] : {std::pair{a, "river"}, {river, "river"}, {drain, "drain"}, {beyond, "river"}}) {
+    atts.AddFeatureRow(arc->id, FK_ARC);
+    ASSERT_TRUE(atts.SetStringValue(FK_ARC, arc->id, "Type", type));
+  }
+  const struct {
+    const char* modelName;
+    bool stopAtJunctions;
+    std::vector<int> chain;
+  } cases[] = {
+      {"MODFLOW", true, {a->id, river->id, beyond->id}},
+      {"MODFLOW", false, {a->id, river->id, beyond->id}},
+      {"MT3DMS", true, {a->id}},
+      {"MT3DMS", false, {a->id, river->id, drain->id, beyond->id}},
+  };
+  for (const auto& c : cases) {
+    model->GetModel()->m_model = c.modelName;
+    seSelectArcChain(a, c.stopAtJunctions);
+    std::vector<int> chain = seGetSelectedFeatureArcs();
+    std::sort(chain.begin(), chain.end());
+    EXPECT_EQ(chain, c.chain) << c.modelName << (c.stopAtJunctions ? " stopping at junctions" : "");
+    seClearSelectedFeatureArcs(true);
+  }
+  fcDeleteCoverageAtts(b.coverage);
+  ptDeleteItem(b.coverage->treeItem, false);
+  ETreeItem* modelItem = model;
+  ptDeleteItem(modelItem, false);
+  feResetCoverageList(nullptr, false);
+}
+
 TEST_F(FeatureSelectionTest, ANodeDroppedOnAPointGoesBackAndAVertexOnAnotherArcsVertexStays) {
   b.Point('p', 40, 40);
   fpointrec* start = b.Node(0, 0);

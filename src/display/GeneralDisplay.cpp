@@ -94,7 +94,11 @@ void dpExchangeDrawingGridOptions(int mode) {
   } else {
     setDrawingGridDefaults(rec);
   }
-  if (mode != 0 && mode != 1) return;
+  if (mode != 0 && mode != 1) {
+    // The grid on the screen follows the options it is drawn from; only the snap waits for a read.
+    SetBackgroundGridOptions(backgroundGridOf(rec));
+    return;
+  }
   const unsigned char write = mode == 1 ? 1 : 0;
   stBeginSection(kSection);
   stExchangeDouble(kSection, "Grid Spacing", &rec.gridSpacing, write, 0);

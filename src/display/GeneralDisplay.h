@@ -38,5 +38,6 @@ void dpApplyGeneralDisplay(generaldisplayrec& rec);
 
 // Mode 0 reads (after the defaults, so a missing key keeps its default) and gives the view the
 // options' snap switch and spacing; mode 1 first takes the view's snap switch and spacing and
-// writes; mode 2 only sets the defaults, leaving the view's snap settings alone.
+// writes; mode 2 only sets the defaults (the background grid drawn with them), leaving the view's
+// snap settings alone.
 void dpExchangeDrawingGridOptions(int mode);

@@ -73,6 +73,29 @@ TEST_F(DisplayOptionsRecordsTest, DrawingGridResetLeavesTheViewsSnapUntilTheNext
   EXPECT_EQ(dpGetGeneralDisplay().gridLine.style, 1);
 }
 
+// A new project resets the options: the grid they had switched on leaves the screen with them,
+// while the view keeps snapping until the next read.
+TEST_F(DisplayOptionsRecordsTest, DrawingGridResetTakesTheShownGridAway) {
+  generaldisplayrec& rec = dpGetGeneralDisplay();
+  rec.snap = 1;
+  rec.gridSpacing = 2.5;
+  rec.gridLine.SetOn(1);
+  rec.gridPoint.SetOn(1);
+  rec.lineSpacingIncrement = 3;
+  dpApplyGeneralDisplay(rec);
+  ASSERT_TRUE(IsBackgroundGridShown());
+
+  dpExchangeDrawingGridOptions(2);
+  EXPECT_FALSE(IsBackgroundGridShown());
+  EXPECT_FALSE(GetBackgroundGridOptions().linesOn || GetBackgroundGridOptions().pointsOn);
+  EXPECT_EQ(GetBackgroundGridOptions().lineMultiple, 5);
+  unsigned char on = 0;
+  double spacing = 0;
+  maGetSnapSettings(&on, &spacing);
+  EXPECT_EQ(on, 1);
+  EXPECT_DOUBLE_EQ(spacing, 2.5);
+}
+
 TEST_F(DisplayOptionsRecordsTest, DrawingGridWritesTheViewsSnapAndReadsItBack) {
   maSetSnap(1, 4.0);
   generaldisplayrec& rec = dpGetGeneralDisplay();

@@ -30,10 +30,12 @@ class Numbering {
   }
 
   void Run() {
-    // Headwaters: no pending arc flows into their start node. An arc off the grid takes no number
-    // and so waits for nothing: the arcs below it need not wait for it either.
+    // Headwaters: no other pending arc flows into their start node, so an arc closed on its own node
+    // is one. An arc off the grid takes no number and so waits for nothing: the arcs below it need
+    // not wait for it either.
     for (farcrec* arc : arcs_)
-      if (pending_.count(arc) && (mfiArcCells(*arc).cells.empty() || !pendingEndsAt(arc->startNode))) Number(arc);
+      if (pending_.count(arc) && (mfiArcCells(*arc).cells.empty() || !pendingEndsAt(arc->startNode, arc)))
+        Number(arc);
     // Then below every numbered arc whose end node has no pending inflow left; a pass that numbers
     // nothing ends the walk, and what a loop left takes the next numbers in list order.
     for (bool progress = true; progress && !pending_.empty();) {
@@ -52,9 +54,9 @@ class Numbering {
   }
 
  private:
-  bool pendingEndsAt(const fpointrec* node) const {
+  bool pendingEndsAt(const fpointrec* node, const farcrec* except = nullptr) const {
     for (const farcnodelink* l = node && node->info ? node->info->arcLinks : nullptr; l; l = l->next)
-      if (l->arc->endNode == node && pending_.count(l->arc)) return true;
+      if (l->arc != except && l->arc->endNode == node && pending_.count(l->arc)) return true;
     return false;
   }
   void Number(farcrec* arc) {

@@ -20,13 +20,23 @@ class MapStreams : public MapToModflowFixture {
     feNewFeaturePoint(c, &p, 'n', &at);
     return p;
   }
-  // A stream arc from node a to node b.
-  static farcrec* stream(coveragerec* c, fpointrec* a, fpointrec* b) {
+  // A stream arc from node a to node b, through the given vertices.
+  static farcrec* stream(coveragerec* c, fpointrec* a, fpointrec* b,
+                         const std::vector<std::pair<double, double>>& through = {}) {
     farcrec* r = nullptr;
     feNewFeatureArc(c, &r);
     r->startNode = a;
     r->endNode = b;
     r->labelPoint = Point3d{(a->x + b->x) / 2, (a->y + b->y) / 2, 0.0};
+    fvertexlink* last = nullptr;
+    for (const auto& [x, y] : through) {
+      fpointrec* v = nullptr;
+      const Point3d at{x, y, 0.0};
+      feNewFeaturePoint(c, &v, 'v', &at);
+      auto* link = new fvertexlink{v, nullptr, last};
+      (last ? last->next : r->vertices) = link;
+      last = link;
+    }
     feLinkArcToNodes(r);
     atts(c).AddFeatureRow(r->id, FK_ARC);
     setType(c, FK_ARC, r->id, "stream");
@@ -89,6 +99,20 @@ TEST_F(MapStreams, AnArcOffTheGridHoldsUpNoArcBelowIt) {
   std::vector<const farcrec*> upstream;
   EXPECT_EQ(mfiGetUpstreamStreamArcs(atts(c), *below, upstream), 0)
       << "an arc without reaches has no segment to feed another; its old number is now the feeder's";
+}
+
+TEST_F(MapStreams, AnArcClosedOnItsOwnNodeIsAHeadwater) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"Stream"});
+  fpointrec* pond = node(c, 55, 55);
+  farcrec* ring = stream(c, pond, pond, {{75, 55}, {75, 75}});
+  farcrec* outflow = stream(c, pond, node(c, 55, 15));
+  farcrec* headwater = stream(c, node(c, 15, 15), node(c, 35, 15));
+  int counter = 1;
+  mfiNumberStreamSegments(*c, counter);
+  EXPECT_EQ(segment(c, ring), 1) << "its own end at its start node holds it up for nothing";
+  EXPECT_EQ(segment(c, outflow), 2);
+  EXPECT_EQ(segment(c, headwater), 3);
 }
 
 TEST_F(MapStreams, ReachesTakeTheArcsValuesAndSegmentsTheirInflowsAndTributaries) {

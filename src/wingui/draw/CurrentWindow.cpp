@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -73,11 +74,20 @@ int switchTo(drDrawingRecord* record, int number, int item) {
 
 void drRegisterGraphicsWindow(int number, int item, drDrawingRecord* record) { windows[keyOf(number, item)] = record; }
 
-void drUnregisterGraphicsWindow(int number, int item) {
+void drUnregisterGraphicsWindow(int number, int item, const drDrawingRecord* record) {
+  if (record && drState().current == record) drSetCurrentGraphicsWindow(-1, -1);
   auto it = windows.find(keyOf(number, item));
-  if (it == windows.end()) return;
+  if (it == windows.end() || (record && it->second != record)) return;
   if (drState().current == it->second) drSetCurrentGraphicsWindow(-1, -1);
   windows.erase(it);
+}
+
+void drUnregisterWindowDrawings(int number) {
+  for (auto it = windows.lower_bound({number % 1000, std::numeric_limits<int>::min()});
+       it != windows.end() && it->first.first == number % 1000;) {
+    if (drState().current == it->second) drSetCurrentGraphicsWindow(-1, -1);
+    it = windows.erase(it);
+  }
 }
 
 drDrawingRecord* drGetDrawingRecord(int number, int item) {

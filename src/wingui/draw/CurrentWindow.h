@@ -10,7 +10,12 @@
 struct drDrawingRecord;
 
 void drRegisterGraphicsWindow(int number, int item, drDrawingRecord* record);
-void drUnregisterGraphicsWindow(int number, int item);
+// Given a record, only that record's registration goes (a window of the number made since keeps its
+// own); a current record unregistered leaves no window current.
+void drUnregisterGraphicsWindow(int number, int item, const drDrawingRecord* record = nullptr);
+// Every record of the window number, its canvases' too: a destroyed window stops drawing at once, while
+// Qt deletes its widgets later.
+void drUnregisterWindowDrawings(int number);
 // The registered record of a window or canvas, nullptr when there is none.
 drDrawingRecord* drGetDrawingRecord(int number, int item);
 

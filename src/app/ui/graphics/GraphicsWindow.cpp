@@ -76,7 +76,7 @@ std::optional<QCursor> CGraphicsWindow::SetToolCursor(std::optional<QCursor> cur
 
 CGraphicsWindow::~CGraphicsWindow() {
   --g_graphicsWindowCount;
-  drUnregisterGraphicsWindow(windowId_, -1);
+  drUnregisterGraphicsWindow(windowId_, -1, &record_);
   if (record_.isOpenGL()) drReleaseDrawingRecord(&record_);
   QOpenGLWidget::makeCurrent();
   framebuffer_.reset();

@@ -12,7 +12,7 @@ CanvasSurface::CanvasSurface(int number, int item, QColor background, std::funct
 
 CanvasSurface::~CanvasSurface() {
   if (!m_framebuffer) return;
-  drUnregisterGraphicsWindow(m_number, m_item);
+  drUnregisterGraphicsWindow(m_number, m_item, &m_record);
   drReleaseDrawingRecord(&m_record);
   m_context.makeCurrent(&m_surface);
   m_framebuffer.reset();

@@ -9,6 +9,7 @@
 #include "platform/ui/PostedWork.h"
 #include "wingui/dialogs/DroppedFiles.h"
 #include "wingui/dialogs/ui/DroppedFileNames.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/events/Event.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/legacy/ControlBindings.h"
@@ -54,6 +55,8 @@ void LegacyDialogWindow::postRedrawMessage(int number) {
 }
 
 void LegacyDialogWindow::destroy() {
+  // Its canvases stop drawing now; Qt deletes them later.
+  drUnregisterWindowDrawings(m_number);
   hide();
   deleteLater();
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/ui/PostedWork.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/events/Event.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/legacy/ui/CanvasSurface.h"
@@ -63,6 +64,7 @@ void LegacyGraphicsWindow::postRedrawMessage(int number) {
 }
 
 void LegacyGraphicsWindow::destroy() {
+  drUnregisterWindowDrawings(m_number);
   frameWindow()->hide();
   frameWindow()->deleteLater();
 }

@@ -133,6 +133,35 @@ TEST_F(LegacyGraphicsWindowGui, ANewGraphicsRecordGetsAnMdiWindowTheLayerDrawsIn
   EXPECT_EQ(drSetCurrentGraphicsWindow(kGraphics, -1), 1) << "the drawing record went with the window";
 }
 
+// Qt deletes the old window later; its drawing must stop at once, and its late end must not take the
+// drawing record of a window made again under its number meanwhile.
+TEST_F(LegacyGraphicsWindowGui, ADestroyedWindowStopsDrawingAtOnceAndSparesItsSuccessor) {
+  windowrec* record = planViewRecord();
+  ASSERT_NE(record, nullptr);
+  area->subWindowList().front()->resize(200, 150);
+  ASSERT_EQ(wnShowWindowRecord(record), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dynamic_cast<QWidget*>(record->window)));
+  ASSERT_EQ(drSetCurrentGraphicsWindow(kGraphics, -1), 0);
+
+  ASSERT_EQ(wnDestroyWindowRecord(record), 1);
+  int number = 0, item = 0;
+  drGetCurrentGraphicsWindow(&number, &item);
+  EXPECT_EQ(number, -1) << "no window is current while the old one waits for deletion";
+  EXPECT_EQ(drGetDrawingRecord(kGraphics, -1), nullptr);
+
+  windowrec* again = wnGetWindowRecord(kGraphics, false, true);
+  ASSERT_NE(again, nullptr);
+  auto* window = dynamic_cast<LegacyGraphicsWindow*>(again->window);
+  ASSERT_NE(window, nullptr);
+  area->subWindowList().back()->resize(200, 150);
+  ASSERT_EQ(wnShowWindowRecord(again), 1);
+  ASSERT_NE(window->surface(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(area->subWindowList().size(), 1);
+  EXPECT_EQ(drSetCurrentGraphicsWindow(kGraphics, -1), 0) << "the new window keeps its drawing record";
+  drSetCurrentGraphicsWindow(-1, -1);
+}
+
 TEST_F(LegacyGraphicsWindowGui, WindowsAndTheirCanvasesShowTheCursorOfTheirRecord) {
   windowrec* graphics = wnGetWindowRecord(kGraphics, false, true);
   ASSERT_NE(graphics, nullptr);

@@ -165,6 +165,7 @@ bool modelArrayContourData(bool contoursOn, ContourDataInfo& info) {
     double high = 0.0, low = 0.0;
     if (!gdiGetLayerContourDataRange(high, low)) return false;
     info.name = a.name;
+    info.nameStands = true;
     if (const char* title = gdGetArrayLegendTitle(source)) info.legendTitle = title;
     info.contoursOn = contoursOn;
     info.dataMin = info.stepMin = low;

@@ -244,7 +244,7 @@ void EContourOptions::GetDataSetInfo(int slotNumber, std::string& text, int onFl
   hasData = true;
   if (onFlag == -1) onFlag = info.contoursOn ? 1 : 0;
   if (contoursOn) *contoursOn = onFlag != 0;
-  text = onFlag ? info.name : "*** Contours turned off ***";
+  text = onFlag || info.nameStands ? info.name : "*** Contours turned off ***";
   dataMin = info.dataMin;
   dataMax = info.dataMax;
   stepMin = info.stepMin;

@@ -29,6 +29,8 @@ struct ContourDataInfo {
   double stepMin = kNoContourValue, stepMax = kNoContourValue;  // of the current time step
   std::string stepTime;  // the current step's time when the data has several steps, else empty
   std::string legendTitle;  // the contour legend's title when it is not the name (a model input array)
+  // A model's input array or head names the data itself: its name stands while the contours are off.
+  bool nameStands = false;
 };
 // Fills the info and returns true when the kind has an active data set. Each contoured object kind
 // registers its own for its slot; a slot without one has no data.

@@ -23,6 +23,7 @@ constexpr int kAemInterfaceMapContourSlot = 5;
 // The map's contour options contour the heads of the background mesh.
 bool modaemHeads(ContourDataInfo& info) {
   info.name = "MODAEM Head";
+  info.nameStands = true;
   info.contoursOn = aemDisplayFlag(kAemContours) != 0;
   if (!aemGetBackgroundMesh().HasHeads()) return false;
   aemGetHeadRange(info.dataMax, info.dataMin);

@@ -57,6 +57,9 @@ TEST_F(GridModelArrayContoursTest, TheContoursSpanTheArrayTheLayerContoursShow) 
     EContourOptions(k3DGridSlot).GetDataSetInfo(k3DGridSlot, text, 1, hasData);
     EXPECT_EQ(text, c.name) << c.what;
     EXPECT_TRUE(hasData) << c.what;
+    // The array is the data whether or not the layer contours are on.
+    EContourOptions(k3DGridSlot).GetDataSetInfo(k3DGridSlot, text, 0, hasData);
+    EXPECT_EQ(text, c.name) << c.what << ", contours off";
     fdiSetGridModelHooks(c.model, {});
   }
   // Without the model the array is not shown: the dataset's range, here none.

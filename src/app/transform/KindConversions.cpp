@@ -18,7 +18,7 @@ bool stopAtFirstFailure(const std::vector<Object*>& objects, Convert convert) {
 }
 
 // A hidden subdomain's nodes wait in its store, out of the node list the conversion walks: every
-// piece is shown for it and the hidden ones hidden again, their converted nodes written back.
+// subdomain is shown for it and the hidden ones hidden again, their converted nodes written back.
 template <class Convert>
 bool withEverySubdomainShown(meshrec& mesh, Convert convert) {
   std::vector<bool> shown;

@@ -163,14 +163,14 @@ TEST_F(ObjectConversionTest, ATranslationMovesEveryPointOfEveryKind) {
   expectMoved(max, {4, 2, 2}, "coverage maximum");
 }
 
-// A hidden subdomain's nodes wait in its store: the conversion moves them too, and the piece stays
-// hidden, as does a mesh whose every piece is hidden.
+// A hidden subdomain's nodes wait in its store: the conversion moves them too, and the subdomain stays
+// hidden, as does a mesh whose every subdomain is hidden.
 TEST_F(ObjectConversionTest, TheNodesOfHiddenSubdomainsMoveWithTheMesh) {
   csLocalTransform.tx = 100;
   csApplyLocalOp(CS_TRANSLATE, 0, 100, 0, 0, 0, 0);
   const ECoordinateSystem local = makeSystem(CS_LOCAL);
   for (const bool bothHidden : {false, true}) {
-    SCOPED_TRACE(bothHidden ? "every piece hidden" : "one piece hidden");
+    SCOPED_TRACE(bothHidden ? "every subdomain hidden" : "one subdomain hidden");
     daDelete2DMeshData();
     meshrec& mesh = me2DMesh();
     buildTwoSquares(mesh, "left", "right");

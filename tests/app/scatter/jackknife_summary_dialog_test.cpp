@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <filesystem>
 
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "data/DataSet.h"
 #include "data/RefTime.h"
+#include "data/UnreadableDataSets.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterSet.h"
@@ -17,6 +19,7 @@
 
 namespace {
 
+constexpr int kJackknifedDataSets = 6;
 constexpr int kJackknifedSteps = 10;
 
 struct DatesWindow : TimeStepWindow {
@@ -64,6 +67,48 @@ TEST(JackknifeSummaryDialog, StepsReadAsDatesWhileTheTimeStepWindowShowsDates) {
   }
   EXPECT_NE(fnFormatTimestepLabel(2.0, steps.refTime, true), fnFormatTimestepLabel(2.0, steps.refTime, false));
   ptTree().SetTimeStepWindow(nullptr);
+  scDeleteScatterSet(sets, set);
+}
+
+// A dataset whose values cannot be read gives the warning and no numbers: the ones shown for the
+// pair chosen before would pass for the new pair's.
+TEST(JackknifeSummaryDialog, AnUnreadableDatasetLeavesNoStatisticsShowing) {
+  if (!qApp) drUseCompatibilityProfile();
+  ensureApplication();
+  RecordingUserInterface ui;
+  scatterlisttype& sets = scGet2DScatterList();
+  scatterrec* set = scCreateScatterSet(sets, false);
+  for (int k = 0; k < 2; ++k) {
+    vertexrec* v = nullptr;
+    vrAddVertex(set->points, v, true);
+  }
+  EDataSetList::ScalarSteps steps;
+  steps.times = {0.0};
+  steps.values = {{1.0f, 2.0f}};
+  steps.name = "conc";
+  functionrec* conc = set->points.scalars.NewScalarDataSet(SCATTER_KIND_2D, steps, nullptr, nullptr);
+  steps.name = "lost";
+  functionrec* lost = set->points.scalars.NewScalarDataSet(SCATTER_KIND_2D, steps, nullptr, nullptr);
+  ASSERT_NE(conc, nullptr);
+  ASSERT_NE(lost, nullptr);
+  std::filesystem::remove(lost->GetFilePath());
+  set->points.scalars.SetActive(conc);
+  scSetActiveScatterSet(sets, set);
+  CDlgJackknifeSummary dialog(SCATTER_KIND_2D);
+  QString before, after;
+  whenModal([&](QWidget* shown) {
+    before = dialog.StatisticText(0);
+    if (auto* list = qobject_cast<QListWidget*>(kitDialogItem(shown, kJackknifedDataSets))) list->setCurrentRow(1);
+    after = dialog.StatisticText(0);
+    shown->close();
+  });
+  dialog.DoModal();
+  EXPECT_EQ(before, "0") << "a dataset against itself";
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Problem reading binary file. Unable to compute error.");
+  EXPECT_EQ(after, "");
+  // The failed read listed the dataset for the next redraw's report; later tests start without it.
+  fnResetUnreadableDataSets();
   scDeleteScatterSet(sets, set);
 }
 

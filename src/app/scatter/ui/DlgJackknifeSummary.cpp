@@ -129,11 +129,13 @@ void CDlgJackknifeSummary::compute() {
   std::vector<unsigned char> baseActive, jackknifedActive;
   base->GetScalarValues(baseStep, baseValues, baseActive);
   jackknifed->GetScalarValues(jackknifedStep, jackknifedValues, jackknifedActive);
+  scJackknifeErrors errors;
   if (baseValues.empty() || jackknifedValues.empty()) {
     utMessage(MSG_WARNING, "Problem reading binary file. Unable to compute error.");
-    return;
+  } else {
+    errors = scJackknifeStatistics(baseValues, baseActive, jackknifedValues, jackknifedActive);
   }
-  const scJackknifeErrors errors = scJackknifeStatistics(baseValues, baseActive, jackknifedValues, jackknifedActive);
+  // No point compared leaves the texts empty, so numbers of the pair chosen before never stand for this one.
   const double values[3] = {errors.mean, errors.meanAbsolute, errors.rootMeanSquared};
   for (int i = 0; i < 3; ++i)
     dlgSetItemText(this, kStatisticIds[i], QString::fromStdString(scFormatJackknifeStatistic(errors, values[i])));

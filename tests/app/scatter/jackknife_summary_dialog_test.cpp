@@ -22,6 +22,16 @@ namespace {
 constexpr int kJackknifedDataSets = 6;
 constexpr int kJackknifedSteps = 10;
 
+// A new 2D scatter set of two points.
+scatterrec* twoPointSet(scatterlisttype& sets) {
+  scatterrec* set = scCreateScatterSet(sets, false);
+  for (int k = 0; k < 2; ++k) {
+    vertexrec* v = nullptr;
+    vrAddVertex(set->points, v, true);
+  }
+  return set;
+}
+
 struct DatesWindow : TimeStepWindow {
   void NotifyActiveChanged(ETreeItem*) override {}
   void Hold(bool) override {}
@@ -34,11 +44,7 @@ TEST(JackknifeSummaryDialog, StepsReadAsDatesWhileTheTimeStepWindowShowsDates) {
   ensureApplication();
   RecordingUserInterface ui;
   scatterlisttype& sets = scGet2DScatterList();
-  scatterrec* set = scCreateScatterSet(sets, false);
-  for (int k = 0; k < 2; ++k) {
-    vertexrec* v = nullptr;
-    vrAddVertex(set->points, v, true);
-  }
+  scatterrec* set = twoPointSet(sets);
   reftimerec start;
   start.year = 2004, start.month = 2, start.day = 29;
   EDataSetList::ScalarSteps steps;
@@ -77,11 +83,7 @@ TEST(JackknifeSummaryDialog, AnUnreadableDatasetLeavesNoStatisticsShowing) {
   ensureApplication();
   RecordingUserInterface ui;
   scatterlisttype& sets = scGet2DScatterList();
-  scatterrec* set = scCreateScatterSet(sets, false);
-  for (int k = 0; k < 2; ++k) {
-    vertexrec* v = nullptr;
-    vrAddVertex(set->points, v, true);
-  }
+  scatterrec* set = twoPointSet(sets);
   EDataSetList::ScalarSteps steps;
   steps.times = {0.0};
   steps.values = {{1.0f, 2.0f}};

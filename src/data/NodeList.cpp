@@ -54,6 +54,25 @@ void freeNodes(noderecOwner& first) {
   while (first) first = std::move(first->next);
 }
 
+// The walk of both closest-node searches; z counts only when given.
+double findClosest(const nodelistrec* list, double x, double y, const double* z, noderec** nearest) {
+  *nearest = nullptr;
+  double best = 3.4028235e38;
+  for (noderec* node = list->first.get(); node; node = node->next.get()) {
+    // Coordinates one at a time: most nodes drop out after the first square.
+    double d = (node->x - x) * (node->x - x);
+    if (*nearest && d > best) continue;
+    d += (node->y - y) * (node->y - y);
+    if (*nearest && d > best) continue;
+    if (z) d += (node->z - *z) * (node->z - *z);
+    if (!*nearest || d < best) {
+      best = d;
+      *nearest = node;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void noderecDeleter::operator()(noderec* node) const { arDeleteRecord(node); }
@@ -135,21 +154,11 @@ noderec* noFindNodeById(const nodelistrec* list, int id) {
 }
 
 double noFindClosestNode(const nodelistrec* list, double x, double y, double z, noderec** nearest) {
-  *nearest = nullptr;
-  double best = 3.4028235e38;
-  for (noderec* node = list->first.get(); node; node = node->next.get()) {
-    // Coordinates one at a time: most nodes drop out after the first square.
-    double d = (node->x - x) * (node->x - x);
-    if (*nearest && d > best) continue;
-    d += (node->y - y) * (node->y - y);
-    if (*nearest && d > best) continue;
-    d += (node->z - z) * (node->z - z);
-    if (!*nearest || d < best) {
-      best = d;
-      *nearest = node;
-    }
-  }
-  return best;
+  return findClosest(list, x, y, &z, nearest);
+}
+
+double noFindClosestNodeInPlan(const nodelistrec* list, double x, double y, noderec** nearest) {
+  return findClosest(list, x, y, nullptr, nearest);
 }
 
 void noGetNodeExtents(const nodelistrec* list, double& xmin, double& xmax, double& ymin, double& ymax, double& zmin,

@@ -92,6 +92,8 @@ noderec* noFindNodeById(const nodelistrec* list, int id);
 // Squared distance of the nearest node (the first of equally near ones); 3.4028235e38 and null
 // for an empty list.
 double noFindClosestNode(const nodelistrec* list, double x, double y, double z, noderec** node);
+// The same measured in plan (x and y only).
+double noFindClosestNodeInPlan(const nodelistrec* list, double x, double y, noderec** node);
 void noGetNodeExtents(const nodelistrec* list, double& xmin, double& xmax, double& ymin, double& ymax, double& zmin,
                       double& zmax);
 // Moves every node of the giver behind the receiver's last node; ids are kept.

@@ -112,6 +112,17 @@ void rebuildAllDataSets(scatterrec& set, const Edit& edit) {
   rebuildList<EVector3f>(set, set.points.vectors, edit);
 }
 
+// The edit that gives every step a new last point of the value, active, its range widened to hold it.
+template <typename Value>
+auto appendingPoint(Value value) {
+  return [value](const functionrec&, int, StepArrays<Value>& step) {
+    step.values.push_back(value);
+    if (!step.flags.empty()) step.flags.push_back(1);
+    step.lo = std::min(step.lo, rangeMeasure(value));
+    step.hi = std::max(step.hi, rangeMeasure(value));
+  };
+}
+
 // True when a point of the list lies at p: x and y within the program's geometric tolerance, and for
 // a 3D set z within its z tolerance (both follow the extents of the data).
 bool pointExists(const vertexlistrec& points, const Point3d& p, bool is3D) {
@@ -196,18 +207,8 @@ vertexrec* scCreateScatterPoint(scatterrec& set, const Point3d& click, const Sca
   point->scalarValue = static_cast<float>(value);
   // The range only widens: a step's non-detect values keep the part in it they had. Vector datasets
   // give the new point no flow, a vector of length 0.
-  rebuildList<float>(set, set.points.scalars, [stored = point->scalarValue](const functionrec&, int, auto& step) {
-    step.values.push_back(stored);
-    if (!step.flags.empty()) step.flags.push_back(1);
-    step.lo = std::min(step.lo, stored);
-    step.hi = std::max(step.hi, stored);
-  });
-  rebuildList<EVector3f>(set, set.points.vectors, [](const functionrec&, int, auto& step) {
-    step.values.push_back(EVector3f{});
-    if (!step.flags.empty()) step.flags.push_back(1);
-    step.lo = std::min(step.lo, 0.0f);
-    step.hi = std::max(step.hi, 0.0f);
-  });
+  rebuildList<float>(set, set.points.scalars, appendingPoint(point->scalarValue));
+  rebuildList<EVector3f>(set, set.points.vectors, appendingPoint(EVector3f{}));
   scComputeScatterSetCenter(&set);
   set.rebuildLists = SCATTER_REBUILD_ALL;
   return point;

@@ -99,13 +99,8 @@ void splitAtSide(meshrec& mesh, elementrec* t, int s, noderec* made) {
 noderec* nodeAtOrInserted(meshrec& mesh, double x, double y, double z, bool add) {
   // Met in plan: the old mesh may lie at other elevations than the polygon's points.
   noderec* nearest = nullptr;
-  double best = noGetMergeTolerance();
-  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
-    if (const double d = std::hypot(n->x - x, n->y - y); d <= best) {
-      if (!nearest || d < best) nearest = n;
-      best = d;
-    }
-  if (nearest) return nearest;
+  const double tolerance = noGetMergeTolerance();
+  if (noFindClosestNodeInPlan(&mesh.nodes, x, y, &nearest) <= tolerance * tolerance && nearest) return nearest;
   if (!add) return nullptr;
   elementrec* holder = nullptr;
   for (elementrec* e = mesh.elements.head; e && !holder; e = e->next)

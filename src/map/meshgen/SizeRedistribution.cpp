@@ -115,12 +115,9 @@ bool myiPlaceBySize(const std::vector<SizePoint>& profile, bool closed, std::vec
     }
   }
   if (!elements.empty()) {
-    if (t >= 0.5) {
-      elements.push_back(walked / t);
-    } else {
-      // The last placed point goes: its element takes the rest of the path.
-      elements.back() += walked;
-    }
+    // Below half a size the last placed point goes; the scale below spreads the rest of the path
+    // over every element rather than lengthening the last one.
+    if (t >= 0.5) elements.push_back(walked / t);
     double sum = 0.0;
     for (double e : elements) sum += e;
     const double scale = sum > 0.0 ? total / sum : 1.0;

@@ -66,7 +66,6 @@ TEST(SizeRedistribution, StraightArcsTakeWholeSegmentsOfTheSize) {
     ASSERT_EQ(out.size(), c.inner.size() + 2);
     EXPECT_DOUBLE_EQ(out.front().x, 0.0);
     EXPECT_DOUBLE_EQ(out.back().x, 10.0);
-    if (c.size == 4.2) continue;  // the one vertex takes the first size, then the scale
     for (size_t i = 0; i < c.inner.size(); ++i) EXPECT_NEAR(out[i + 1].x, c.inner[i], 1e-9);
   }
 }

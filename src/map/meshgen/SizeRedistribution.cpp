@@ -224,9 +224,12 @@ bool myiRedistributePolygonArcs() {
         if (!myiRedistSingleScalarArc(arc, profile)) return false;
         done.push_back(arc);
       }
-      std::snprintf(text, sizeof text, "Redistributing polygon %d of %d.", ++loop, loops);
+      // The text names the next loop; after the last one only the fraction moves on.
       if (!shown) continue;
-      progress.SetMessage(text);
+      if (++loop <= loops) {
+        std::snprintf(text, sizeof text, "Redistributing polygon %d of %d.", loop, loops);
+        progress.SetMessage(text);
+      }
       progress.Update(static_cast<double>(loop - 1) / loops);
     }
   }

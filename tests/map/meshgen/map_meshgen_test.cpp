@@ -1144,15 +1144,21 @@ TEST_F(MeshGenTest, ASizedPolygonIsBoundToTheActiveScatterDataset) {
 }
 
 TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
   for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
     SCOPED_TRACE(type);
     Fresh();
+    ui.statusTexts.clear();
     const SizeSource sizes = sizeDataSet({{-5.0, -5.0}, {15.0, -5.0}, {15.0, 15.0}, {-5.0, 15.0}, {5.0, 5.0}},
                                              std::vector<float>(5, 2.0f));
     ASSERT_NE(sizes.sizes, nullptr);
     const double area = buildCase(b, meshingCases()[0], type, 1, 1.0);
     bindSizes(sizes);
     ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    // The count names the loops there are, never one past the last.
+    EXPECT_TRUE(shown(ui, "Redistributing polygon 1 of 1."));
+    EXPECT_FALSE(shown(ui, "Redistributing polygon 2 of 1."));
     for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next) {
       EXPECT_EQ(CoverageBuilder::VertexCount(arc), 4) << "sides of 10 in pieces of 2";
       EXPECT_EQ(arc->props.values[0], 6) << "the point count";
@@ -1168,6 +1174,7 @@ TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");
   }
+  utSetProgressWindow(nullptr);
 }
 
 // A size dataset on too few points to interpolate gives no sizes to follow: meshing is refused after

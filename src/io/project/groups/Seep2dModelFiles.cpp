@@ -68,6 +68,8 @@ void daInstallSeep2dModelFiles() {
   daSetSolutionKindReader("seepsol", [](const std::string& stored, bool& askAgain) {
     std::string base = stored;
     ioRemoveExtension(base);
+    // An entry without a run name names no files: there is nothing to look for or browse for.
+    if (ouGetFileName(base).empty()) return;
     seep2dsolutionpaths paths;
     seep2dsolutionflags flags;
     if (!solutionFilesAt(base, paths, flags)) {

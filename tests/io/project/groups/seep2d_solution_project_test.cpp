@@ -88,4 +88,13 @@ TEST_F(Seep2dSolutionProjectTest, ARunWithoutSolutionFilesAsksAfterItsSuperFileA
       << ui.messages[0].text;
 }
 
+// A list entry with a folder but no run name is skipped without a question.
+TEST_F(Seep2dSolutionProjectTest, AnEntryWithoutARunNameIsSkippedWithoutAskingForAFile) {
+  makeSquare2DMesh(0.0, 10.0);
+  std::filesystem::create_directories(folder / "run");
+  readListed("run/.*", true);
+  EXPECT_TRUE(solutionFolders().empty());
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+}
+
 }  // namespace

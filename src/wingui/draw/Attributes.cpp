@@ -121,6 +121,14 @@ void drSetFillPattern(int pattern) {
   reselectPenAndBrush();
 }
 
+void drApplyPenState() {
+  const drDrawState& s = drState();
+  if (!drCurrentGLRecord()) return;
+  drClosePrimitive();
+  glLineWidth(static_cast<GLfloat>(s.lineWidth * s.fontScale));
+  reselectPenAndBrush();
+}
+
 int drSetPointSize(double size) {
   drDrawState& s = drState();
   s.pointSize = size * s.fontScale;

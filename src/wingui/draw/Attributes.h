@@ -26,6 +26,9 @@ void drSetLineAttributes(int pattern, int width);
 // Returns 0 when unchanged, else 1.
 int drSetFillMode(int on);
 void drSetFillPattern(int pattern);
+// Gives the current OpenGL window the line style, line width and fill pattern in force. The setters
+// send them only on a change, so a display list opens with them and the replay ends with them.
+void drApplyPenState();
 // The size is stored times the font scale; OpenGL points are twice as wide. Returns 0.
 int drSetPointSize(double size);
 // A transparency: alpha = the integer part of t x 255 is sent with every colour. Returns the alpha,

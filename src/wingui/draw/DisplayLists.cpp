@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Lighting.h"
@@ -32,6 +33,8 @@ int endList() {
   }
   glEndList();
   recording = {};
+  // What the list set was only compiled: the window takes the style now in force.
+  drApplyPenState();
   return 0;
 }
 
@@ -65,6 +68,8 @@ int beginList(const std::string& name, unsigned char shown) {
   list->shown = shown != 0;
   glNewList(list->number, GL_COMPILE);
   recording = {record, name};
+  // A list replays after others that may leave another style behind.
+  drApplyPenState();
   if (name == kSelectionsListName) {
     drState().listDefersOffset = true;
     drApplyPolygonOffset(1.0f);
@@ -87,6 +92,7 @@ void drawLists() {
       glCallList(list->number);
     }
   }
+  drApplyPenState();
   glFlush();
 }
 

@@ -4,6 +4,7 @@
 
 #include "PixelWindowFixture.h"
 #include "wingui/draw/Arrows.h"
+#include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/FillPatterns.h"
 #include "wingui/draw/Primitives3D.h"
 #include "wingui/draw/Projection.h"
@@ -108,6 +109,43 @@ TEST_F(PatternPixelsTest, DottedLineShowsTheStipple) {
   EXPECT_EQ(on, 60);
   EXPECT_EQ(off, 60);
   EXPECT_EQ(solid, 120);
+}
+
+// Each list keeps the line style it was recorded with, whatever list was replayed before it: a list
+// recorded while the style was already solid still draws solid after a dotted one, frame after frame,
+// and so does a line drawn straight after the replay in the solid style in force.
+TEST_F(PatternPixelsTest, ListsKeepTheirLineStyleWhateverListIsReplayedBeforeThem) {
+  drSetLineAttributes(0, 1);
+  ASSERT_EQ(drBeginDisplayList("solid", 1), 1);
+  drSetLineAttributes(0, 1);
+  drMoveTo(10, 30);
+  drLineTo(150, 30);
+  drEndDisplayList();
+  ASSERT_EQ(drBeginDisplayList("dotted", 1), 1);
+  drSetLineAttributes(1, 1);
+  drMoveTo(10, 90);
+  drLineTo(150, 90);
+  drEndDisplayList();
+  drSetLineAttributes(0, 1);
+
+  for (int frame = 0; frame < 2; ++frame) {
+    drClearCurrentWindow();
+    drDrawDisplayLists();
+    drMoveTo(10, 60);
+    drLineTo(150, 60);
+    capture();
+    int solid = 0, dots = 0, after = 0;
+    for (int x = 20; x < 140; ++x) {
+      solid += at(x, 30) == kBlack;
+      dots += at(x, 90) == kBlack;
+      after += at(x, 60) == kBlack;
+    }
+    EXPECT_EQ(solid, 120) << "frame " << frame;
+    EXPECT_EQ(dots, 60) << "frame " << frame;
+    EXPECT_EQ(after, 120) << "frame " << frame;
+  }
+  drDeleteDisplayList("solid");
+  drDeleteDisplayList("dotted");
 }
 
 TEST_F(PatternPixelsTest, SectorNearlyAFullTurnIsAWholeEllipseAndAQuarterStaysInItsQuadrant) {

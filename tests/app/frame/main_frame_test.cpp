@@ -331,6 +331,30 @@ TEST_F(MainFrameTest, TheSecondChildWindowIsTiledWithTheFirst) {
   plCloseAllPlotWindows();
 }
 
+// A film loop (a sub-window made first and then handed to the area) opened beside a restored graphics
+// window stays where it was put; only a plot window starts the tiling.
+TEST_F(MainFrameTest, ASecondChildWindowThatIsNoPlotKeepsItsPlace) {
+  start({"zelt"});
+  QMdiArea* area = app->frame()->mdiArea();
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  QMdiSubWindow* graphics = area->subWindowList().at(0);
+  graphics->showNormal();
+  graphics->setGeometry(0, 0, 300, 200);
+  auto* other = new QMdiSubWindow;
+  other->setAttribute(Qt::WA_DeleteOnClose);
+  other->setWidget(new QWidget);
+  area->addSubWindow(other);
+  other->setGeometry(40, 60, 200, 120);
+  other->show();
+  ASSERT_EQ(area->subWindowList().size(), 2);
+
+  EXPECT_FALSE(processUntil([&] { return other->geometry() != QRect(40, 60, 200, 120); },
+                            std::chrono::milliseconds(600)))
+      << "moved to " << other->geometry().x() << ", " << other->geometry().y();
+  EXPECT_EQ(graphics->geometry(), QRect(0, 0, 300, 200));
+  other->close();
+}
+
 }  // namespace
 
 // A GIS tool that loses its map hands the current tool to Pan; the same idle pass shows Pan's mark,

@@ -372,8 +372,10 @@ int CMainKVXFrame::ActivePlotWindow(int* registryId) const {
 }
 
 bool CMainKVXFrame::eventFilter(QObject* watched, QEvent* event) {
+  // Only a plot window tiles: a film loop, a legacy dialog or another graphics window keeps the place it
+  // was opened at.
   if (watched == mdi_->viewport() && event->type() == QEvent::ChildAdded &&
-      qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child())) {
+      dynamic_cast<CPlotWindow*>(static_cast<QChildEvent*>(event)->child())) {
     // Counted once the area has listed the window; tiled a moment later, once it has its place.
     QTimer::singleShot(0, this, [this] {
       if (mdi_->subWindowList().size() != 2) return;

@@ -358,14 +358,17 @@ class BinaryImport {
   std::vector<unsigned char> stepFlags_;
 };
 
-// Every card up to the end of the file; false when the read stopped. A card record cut short names
-// the file.
+// Every card up to the end of the file; false when the read stopped, keeping the dataset being read
+// with its steps. A card record cut short names the file.
 bool readCards(std::FILE* file, const std::string& fileName, const BinaryDatasetHeader& header, std::int64_t length,
                BinaryImport& import, EProgress* progress) {
   const std::string endOfFile = "Premature end of file " + fileName;
   while (ftello(file) < length) {
     if (progress) progress->Update(static_cast<double>(ftello(file)) / static_cast<double>(length));
-    if (header.markers && !daSkipMarker(file, endOfFile)) return false;
+    if (header.markers && !daSkipMarker(file, endOfFile)) {
+      import.keepStoppedDataSet();
+      return false;
+    }
     std::int32_t code = 0;
     if (!daReadInt32(file, header.swapped, code)) {
       reportError("Error reading from binary file (card)");

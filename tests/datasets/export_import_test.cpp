@@ -457,6 +457,61 @@ TEST_F(DataSetTest, RecordFileCutShortNamesTheFileAtItsCards) {
   std::filesystem::remove_all(folder);
 }
 
+// A record file cut short keeps the dataset it was reading with the steps read before the cut, wherever
+// the cut falls: inside a step's values or inside the leading marker of the next card's record.
+TEST_F(DataSetTest, RecordFileCutShortKeepsTheDatasetBeingRead) {
+  FakeOwner mesh;
+  ownMesh(mesh, 3, 2);
+  const struct {
+    const char* cut;
+    int valuesOfSecondStep;  // of 3
+    bool halfMarker;         // two bytes of a further card's leading marker
+    bool read;
+    int steps;
+  } cases[] = {
+      {"whole", 3, false, true, 2},
+      {"in the leading marker of a card", 3, true, false, 2},
+      {"in a step's values", 1, false, false, 1},
+  };
+  const std::string path = ioUniqueFileName(".dat");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cut);
+    ui.messages.clear();
+    {
+      std::FILE* file = std::fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr);
+      for (std::int32_t word : {28, 3000, 100, int{OBJECT_MESH2D}, 110, 4, 120, 1, 28}) ioWriteInt32LE(file, word);
+      for (std::int32_t word : {4, int{CARD_BEGSCL}, 4}) ioWriteInt32LE(file, word);
+      char name[BINARY_NAME_WIDTH] = "Head";
+      ioWriteInt32LE(file, 44), ioWriteInt32LE(file, CARD_NAME), ioWriteBytes(file, name, sizeof name);
+      ioWriteInt32LE(file, 44);
+      // Each step: the card record (code, a one-byte status of 0, the time), then the values' record.
+      for (int step = 1; step <= 2; ++step) {
+        const unsigned char status = 0;
+        ioWriteInt32LE(file, 9), ioWriteInt32LE(file, CARD_TS), ioWriteBytes(file, &status, 1);
+        ioWriteFloatLE(file, static_cast<float>(step)), ioWriteInt32LE(file, 9);
+        ioWriteInt32LE(file, 12);
+        const int values = step == 1 ? 3 : c.valuesOfSecondStep;
+        for (int v = 0; v < values; ++v) ioWriteFloatLE(file, static_cast<float>(10 * step + v));
+        if (values == 3) ioWriteInt32LE(file, 12);
+      }
+      if (c.halfMarker) {
+        std::fputc(4, file);
+        std::fputc(0, file);
+      }
+      std::fclose(file);
+    }
+    EXPECT_EQ(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 3, 2, nullptr, {}}), c.read);
+    ASSERT_EQ(mesh.scalars.count(), 1);
+    functionrec* dataset = mesh.scalars.head();
+    EXPECT_EQ(dataset->GetName(), "Head");
+    ASSERT_EQ(dataset->NumTimestepRecords(), c.steps);
+    EXPECT_EQ(dataset->GetTime(c.steps - 1), c.steps);
+    fnDeleteFunctionList(mesh.scalars);
+  }
+  std::filesystem::remove(path);
+}
+
 // Headers the reader refuses, each with its own message.
 TEST_F(DataSetTest, RefusedHeadersSayWhy) {
   FakeOwner mesh;

@@ -44,7 +44,8 @@ class drTrackWindow {
  public:
   virtual ~drTrackWindow() = default;
   // Waits for the next input of the window (other windows keep being served meanwhile); false when
-  // the window went away.
+  // the window went away. Before capture the window keeps its input: the next one is then a move to
+  // where the cursor and buttons stand once the window has handled what was pending.
   virtual bool next(drTrackInput& input) = 0;
   // The cursor and buttons as of the last mouse input read (while nothing is held for the loop, as
   // the window last saw them).

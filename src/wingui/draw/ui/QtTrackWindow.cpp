@@ -117,6 +117,18 @@ void QtTrackWindow::push(const drTrackInput& input) {
 }
 
 bool QtTrackWindow::next(drTrackInput& input) {
+  if (!capturing_) {
+    // Watching only (drag detection): the window keeps its input, so the loop gets the cursor and
+    // buttons the window saw once its pending events are handled.
+    if (!widget_) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!widget_) return false;
+    input = drTrackInput{};
+    input.x = x_;
+    input.y = y_;
+    input.buttons = buttons_;
+    return true;
+  }
   while (queue_.empty()) {
     if (!widget_) return false;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

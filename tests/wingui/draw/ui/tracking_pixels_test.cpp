@@ -7,6 +7,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
 
 #include "app/ui/graphics/GraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
@@ -14,6 +18,7 @@
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/PolyLineXor2D.h"
+#include "wingui/draw/RubberTracking.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/WindowImage.h"
@@ -110,6 +115,44 @@ TEST_F(TrackingPixelsTest, WindowImageReadsBackIntoPaddedBitmaps) {
   drSetWindowImage(rows, w, h);
   int w2, h2;
   EXPECT_EQ(drGetWindowImage(&w2, &h2), rows);
+}
+
+// Drag detection only watches the window: the moves and the release reach the window as ever, and the
+// detection reads where they left the cursor and the button.
+TEST(DragDetectionOnAWindow, MoreThanFourPixelsWithTheButtonDownIsADrag) {
+  ensureGraphicsApplication();
+  struct Case {
+    const char* name;
+    std::vector<QPoint> moves;  // with the left button held
+    bool released;              // the button comes up after the moves
+    int expected;
+  } cases[] = {
+      {"five pixels right", {{12, 10}, {15, 10}}, false, 1},
+      {"five pixels up", {{10, 5}}, false, 1},
+      {"four pixels either way, then released", {{14, 10}, {10, 14}, {6, 6}}, true, 0},
+      {"released before moving", {}, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* widget = new QWidget;
+    widget->resize(60, 60);
+    widget->show();
+    QtTrackWindow window(nullptr, widget);
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+      const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+      return new QMouseEvent(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    };
+    std::unique_ptr<QMouseEvent> press(mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton));
+    QCoreApplication::sendEvent(widget, press.get());
+    for (const QPoint& at : c.moves) QCoreApplication::postEvent(widget, mouse(QEvent::MouseMove, at, Qt::LeftButton));
+    if (c.released)
+      QCoreApplication::postEvent(widget, mouse(QEvent::MouseButtonRelease, c.moves.empty() ? QPoint(10, 10) : c.moves.back(),
+                                                Qt::NoButton));
+    // A detection that never sees the window's input would wait for ever: the window goes after a while.
+    QTimer::singleShot(10000, widget, [widget] { widget->deleteLater(); });
+    EXPECT_EQ(ouDetectDragOn(window, 10, 10, 1), c.expected);
+    delete widget;
+  }
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ bhxsectrec* bxGetItemXSect(const ETreeItem* item) {
 ETreeItem* bxGetXSectFolder() {
   ETreeItem* root = ptGetOrCreateRootItem(kBoreholeRootSlot);
   if (!root) return nullptr;
-  for (ETreeItem* child = ptGetFirstChildItem(root); child; child = ptGetNextSiblingItem(child))
-    if (child->GetKind() == TI_BHXSECTFOLDER) return child;
+  // The user may have filed the folder inside a folder of their own.
+  if (ETreeItem* folder = ptFindDescendantOfKind(root, TI_BHXSECTFOLDER, false)) return folder;
   return ptInsertItem(root, std::make_unique<ETreeItemBhXSectFolder>(), true, nullptr);
 }
 

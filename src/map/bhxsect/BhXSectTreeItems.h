@@ -64,7 +64,8 @@ class ETreeItemBhXSectFolder : public ETreeItemKVX {
 
 // The record of a node, or null.
 bhxsectrec* bxGetItemXSect(const ETreeItem* item);
-// The "Cross Sections" folder under the borehole root, made (with the root) when missing.
+// The "Cross Sections" folder anywhere below the borehole root, made under it (with the root) when
+// missing.
 ETreeItem* bxGetXSectFolder();
 // A new node for the record under the folder; the node is returned, the record is not changed.
 ETreeItem* bxInsertTreeItem(bhxsectrec& record);

@@ -3,6 +3,9 @@
 #include <map>
 
 #include "base/geom/Polygons.h"
+#include "data/tree/FolderItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
 #include "map/bhxsect/BhXSectArcs.h"
 #include "map/bhxsect/BhXSectChain.h"
@@ -147,6 +150,25 @@ TEST_F(XSectCreationTest, SectionsCrossOnlyStrictlyInside) {
     bxNewXSect(other, p, q);
     EXPECT_EQ(bxXSectsIntersect(first, other), c.crosses) << c.name;
   }
+}
+
+// The user may file the "Cross Sections" folder inside a folder of their own; the sections made
+// afterwards go into it there, and no second one appears beside it.
+TEST_F(XSectCreationTest, NewSectionsGoIntoTheCrossSectionFolderWhereverTheUserFiledIt) {
+  boreholerec* a = plainHole("A", 0, 0);
+  boreholerec* b = plainHole("B", 100, 0);
+  boreholerec* c = plainHole("C", 0, 100);
+  ETreeItem* folder = ptGetParentItem(section(a, b)->treeItem);
+  ETreeItem* root = ptGetModuleRoot(MK_BOREHOLE);
+  ASSERT_NE(folder, nullptr);
+  ASSERT_EQ(folder->GetKind(), TI_BHXSECTFOLDER);
+  ASSERT_EQ(ptGetParentItem(folder), root);
+  ASSERT_TRUE(ptMoveItem(folder, ptNewFolder(root, false), nullptr));
+  const ETreeItem* later = section(a, c)->treeItem;
+  std::vector<ETreeItem*> folders;
+  ptFindItemsOfKind(root, TI_BHXSECTFOLDER, folders);
+  EXPECT_EQ(folders, std::vector<ETreeItem*>{folder});
+  EXPECT_EQ(ptGetParentItem(later), folder);
 }
 
 }  // namespace

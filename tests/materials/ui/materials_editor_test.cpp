@@ -123,6 +123,22 @@ TEST_F(MaterialsEditorTest, ANameTypedInARowStaysThroughMoveAndCopy) {
   EXPECT_EQ(mlGetMaterialByIndex(2)->name, "Copy of sand");
 }
 
+TEST_F(MaterialsEditorTest, OnlyTheNameOfARowOpensForEditing) {
+  mlAddMaterial(1);
+  bool nameOpens = false, idOpens = true;
+  runEditor([&](QWidget* dialog) {
+    QTreeWidget* list = rows(dialog);
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    list->editItem(row, 1);
+    idOpens = list->indexWidget(list->model()->index(0, 1)) != nullptr;
+    list->editItem(row, 0);
+    nameOpens = list->indexWidget(list->model()->index(0, 0)) != nullptr;
+    click(dialog, 2);
+  });
+  EXPECT_FALSE(idOpens) << "the id is the material's, not the user's to type";
+  EXPECT_TRUE(nameOpens);
+}
+
 TEST_F(MaterialsEditorTest, DeletingAUsedMaterialAsksAndTheDefaultMovesOn) {
   mlAddMaterial(1);
   mlAddMaterial(2);  // the default

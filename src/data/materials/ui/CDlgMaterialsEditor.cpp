@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +41,13 @@ QString cleanTypedName(const QString& typed) {
   return QString::fromStdString(name);
 }
 
+// The id column shows the material's id; only the name is typed in place.
+class NoEditorDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
+
 }  // namespace
 
 CDlgMaterialsEditor::CDlgMaterialsEditor(int request, QWidget* parent)
@@ -65,6 +73,7 @@ CDlgMaterialsEditor::CDlgMaterialsEditor(int request, QWidget* parent)
   m_rows->setColumnWidth(COL_ID, 50);
   m_rows->setRootIsDecorated(false);
   m_rows->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+  m_rows->setItemDelegateForColumn(COL_ID, new NoEditorDelegate(m_rows));
 
   auto* left = new QVBoxLayout;
   left->addWidget(m_rows, 1);

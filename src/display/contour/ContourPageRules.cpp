@@ -24,19 +24,18 @@ void spreadRange(const EContourOptions& options, double& min, double& max) {
   max = range.GetMaxValue();
 }
 
-// The colour rule's colour of a value, never a user's colour.
-uint32_t rampColor(const EContourOptions& options, double value) {
-  EContourOptions ramp = options;
-  ramp.specifyColors = false;
-  return drColorToRGB(ramp.GetColorForValue(value));
-}
-
 uint32_t userColor(const ContourColorMap& colors, double value) {
   const auto found = colors.find(value);
   return found == colors.end() ? 0 : found->second;
 }
 
 }  // namespace
+
+uint32_t cnRuleColorOfValue(const EContourOptions& options, double value) {
+  EContourOptions ramp = options;
+  ramp.specifyColors = false;
+  return drColorToRGB(ramp.GetColorForValue(value));
+}
 
 std::string cnOrdinalContourText(int n) { return utOrdinalSuffix(n) + " contour"; }
 
@@ -87,7 +86,7 @@ void cnResizeSpecifiedValues(ContourColorMap& colors, int n, const EContourOptio
       if (!(value - largest > std::fabs(largest) * kClearlyAbove)) value = largest + (max - largest) / (n - i + 1);
       if (value <= largest) break;  // the range has no room left above the largest value
     }
-    colors[value] = rampColor(options, value);
+    colors[value] = cnRuleColorOfValue(options, value);
   }
 }
 
@@ -101,7 +100,7 @@ ContourGrid cnContourGrid(const EContourOptions& o, const ContourColorMap& color
   for (int i = 0; i < n; ++i) values.push_back(o.GetValue(i, kValuesInUse));
   if (o.method == kContourLinear) {
     grid.colorColumn = o.lineColorMethod == kContourLineColorRamp || userColors;
-    for (double v : values) grid.rows.push_back({v, v, userColors ? userColor(colors, v) : rampColor(o, v)});
+    for (double v : values) grid.rows.push_back({v, v, userColors ? userColor(colors, v) : cnRuleColorOfValue(o, v)});
     return grid;
   }
   grid.bands = grid.colorColumn = true;
@@ -113,7 +112,7 @@ ContourGrid cnContourGrid(const EContourOptions& o, const ContourColorMap& color
   }
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
     const double start = edges[i], end = edges[i + 1];
-    grid.rows.push_back({start, end, userColors ? userColor(colors, start) : rampColor(o, (start + end) / 2)});
+    grid.rows.push_back({start, end, userColors ? userColor(colors, start) : cnRuleColorOfValue(o, (start + end) / 2)});
   }
   return grid;
 }

@@ -12,6 +12,9 @@ class EContourOptions;
 // The user's colour of each specified value, ordered by value.
 using ContourColorMap = std::map<double, uint32_t>;
 
+// The colour rule's colour of a value, never a user's colour.
+uint32_t cnRuleColorOfValue(const EContourOptions& options, double value);
+
 // "st contour", "nd contour", "rd contour" or "th contour" for the "every nth" edits.
 std::string cnOrdinalContourText(int n);
 

@@ -386,7 +386,9 @@ void CDlgGeneralContours::FillGrid() {
   m_filling = false;
 }
 
-// Colours the user picked, and specified values the user typed, survive the next refill.
+// Colours the user picked, and specified values the user typed, survive the next refill. Colour
+// cells are the user's only while "Specify colors" is on; otherwise they show the colour rule's, and
+// a value keeps the colour it had, a value typed anew taking the rule's.
 void CDlgGeneralContours::ReadGrid() {
   if (m_options.intervalOption != kContourBySpecified || m_grid->GetRowCount() <= kFirstRow) return;
   const int colorColumn = m_grid->GetColumnCount() - 1;
@@ -394,9 +396,11 @@ void CDlgGeneralContours::ReadGrid() {
   for (int r = kFirstRow; r < m_grid->GetRowCount(); ++r) {
     double value = 0.0;
     if (scanDouble(m_grid->GetItemText(r, 0), value) != ScanResult::Converted) continue;
-    auto* cell = dynamic_cast<CGridCellColorCtrl*>(m_grid->GetCell(r, colorColumn));
+    auto* cell = m_options.specifyColors ? dynamic_cast<CGridCellColorCtrl*>(m_grid->GetCell(r, colorColumn)) : nullptr;
     const auto known = m_colors.find(value);
-    read[value] = cell ? cell->GetData() : known != m_colors.end() ? known->second : 0u;
+    read[value] = cell                      ? cell->GetData()
+                  : known != m_colors.end() ? known->second
+                                            : cnRuleColorOfValue(m_options, value);
   }
   // A band grid shows one value fewer than there are: the last value keeps its colour.
   if (!m_colors.empty() && !read.count(m_colors.rbegin()->first)) read.insert(*m_colors.rbegin());

@@ -5,12 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "display/ColorRampSettings.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourPageRules.h"
 #include "display/ui/DlgContourOptions.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/SpinButtonCtrlZELT.h"
+#include "wingui/draw/Colors.h"
 
 namespace {
 
@@ -33,7 +38,10 @@ class ContourSheetTest : public ::testing::Test {
       return true;
     });
   }
-  void TearDown() override { cnResetContourOptions(); }
+  void TearDown() override {
+    cnResetContourOptions();
+    drResetColors();
+  }
 
   static QWidget* item(QWidget* sheet, int id) {
     return kitDialogItem(&static_cast<CDlgContourOptions*>(sheet)->General(), id);
@@ -134,6 +142,59 @@ TEST_F(ContourSheetTest, LinearAndColorFillWithLabelsIsStoredOnOK) {
   ASSERT_EQ(sheet.DoModal(), 1);
   EXPECT_EQ(cnGetContourOptions(0).method, kContourLinearAndFill);
   EXPECT_TRUE(cnGetLabelOptions().attributes.IsOn());
+}
+
+// With "Specify colors" off the grid shows the colour rule's colours; they are not the user's, and
+// OK must not store them over the colours the user picked before.
+TEST_F(ContourSheetTest, ColoursShownByTheRuleLeaveTheUsersColoursStored) {
+  const std::vector<uint32_t> picked{0x123456, 0x234567, 0x345678};
+  struct Case {
+    const char* name;
+    int method;
+  } cases[] = {{"colour fill bands", kContourColorFill}, {"lines coloured by the ramp", kContourLinear}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EContourOptions& slot = cnGetContourOptions(0);
+    slot.method = c.method;
+    slot.lineColorMethod = kContourLineColorRamp;
+    slot.intervalOption = kContourBySpecified;
+    slot.specifyColors = false;
+    slot.specifiedValues = {20, 50, 80};
+    slot.specifiedColors = picked;
+    CDlgContourOptions sheet(0, 1);
+    int rows = 0;
+    whenModal([&](QWidget* w) {
+      rows = static_cast<CDlgContourOptions*>(w)->General().Grid()->GetRowCount();
+      press(w, IDC_KIT_OK);
+    });
+    ASSERT_EQ(sheet.DoModal(), 1);
+    EXPECT_GT(rows, 1) << "the grid shows the values with their colours";
+    EXPECT_EQ(slot.specifiedValues, (std::vector<double>{20, 50, 80}));
+    EXPECT_EQ(slot.specifiedColors, picked);
+  }
+}
+
+// A value typed over another takes the colour rule's colour of the new value, not the old value's.
+TEST_F(ContourSheetTest, ATypedValueTakesTheRulesColourOfItsOwn) {
+  dpSetColorRamp(0);  // the hue ramp, blue to red
+  EContourOptions& slot = cnGetContourOptions(0);
+  slot.lineColorMethod = kContourLineColorRamp;
+  slot.intervalOption = kContourBySpecified;
+  slot.specifiedValues = {20, 50, 80};
+  slot.specifiedColors = {0x123456, 0x234567, 0x345678};
+  CDlgContourOptions sheet(0, 1);
+  whenModal([&](QWidget* w) {
+    CDlgGeneralContours& page = static_cast<CDlgContourOptions*>(w)->General();
+    page.Grid()->SetItemText(1, 0, "10");
+    page.OnGridNotify(page.Grid(), GRID_END_EDIT, 1, 0);
+    press(w, IDC_KIT_OK);
+  });
+  ASSERT_EQ(sheet.DoModal(), 1);
+  ASSERT_EQ(slot.specifiedValues, (std::vector<double>{10, 50, 80}));
+  EContourOptions rule = slot;
+  EXPECT_EQ(slot.specifiedColors[0], cnRuleColorOfValue(rule, 10));
+  EXPECT_NE(cnRuleColorOfValue(rule, 10), cnRuleColorOfValue(rule, 20)) << "the two values differ in colour";
+  EXPECT_EQ(slot.specifiedColors[1], 0x234567u);
 }
 
 TEST_F(ContourSheetTest, SpecifiedValuesWithoutDataAddNoPlaceholderValue) {

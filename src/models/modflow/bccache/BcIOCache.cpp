@@ -125,7 +125,7 @@ double& EMfBcIOCache::Slot(int value, int entry) {
   return valueSlots[static_cast<size_t>(value)][static_cast<size_t>(entry) * slotCapacity + currentSlot];
 }
 
-void EMfBcIOCache::StoreRecord(int cellId, double factor, const std::string& name, const std::string& mapId,
+int EMfBcIOCache::StoreRecord(int cellId, double factor, const std::string& name, const std::string& mapId,
                                int iface, const double* values, int count, std::vector<int>& occurrences) {
   try {
     const int entry = FindOrAddEntry(cellId, factor, name, mapId, iface, occurrences);
@@ -134,8 +134,10 @@ void EMfBcIOCache::StoreRecord(int cellId, double factor, const std::string& nam
       if (slots.size() < cellIds.size() * static_cast<size_t>(slotCapacity))
         slots.resize(cellIds.size() * static_cast<size_t>(slotCapacity), 0.0);
     for (int v = 0; v < count; ++v) Slot(v, entry) = values[v];
+    return entry;
   } catch (const std::out_of_range&) {
     // A record outside the grid or before the first period is dropped; the import goes on.
+    return -1;
   }
 }
 

@@ -41,8 +41,8 @@ class EMfBcIOCache {
 
  protected:
   // A record's count values into the current slot of its entry; a record that does not fit is
-  // dropped.
-  void StoreRecord(int cellId, double factor, const std::string& name, const std::string& mapId, int iface,
+  // dropped. The entry, or -1 when dropped.
+  int StoreRecord(int cellId, double factor, const std::string& name, const std::string& mapId, int iface,
                    const double* values, int count, std::vector<int>& occurrences);
   // The current slot of one value of one entry (bounds checked).
   double& Slot(int value, int entry);

@@ -43,7 +43,11 @@ void EMfBcIOCacheStr::AddCell(int cellId, double flow, double stage, double cond
                               int segment, int reach, int iface, std::vector<int>& occurrences) {
   const int before = NumEntries();
   const double values[4] = {stage, conductance, bottom, top};
-  StoreRecord(cellId, 1.0, "", "", iface, values, 4, occurrences);
+  if (chunkStart + currentSlot != reachesPeriod) {
+    periodReaches.clear();
+    reachesPeriod = chunkStart + currentSlot;
+  }
+  periodReaches.push_back(StoreRecord(cellId, 1.0, "", "", iface, values, 4, occurrences));
   if (NumEntries() > before) reachSegmentIds.push_back(segment);
   try {
     const size_t period = static_cast<size_t>(chunkStart + currentSlot);
@@ -62,12 +66,16 @@ void EMfBcIOCacheStr::AddCell(int cellId, double flow, double stage, double cond
 }
 
 void EMfBcIOCacheStr::SetReachExtras(double width, double slope, double roughness) {
+  const bool listed = reachesPeriod == chunkStart + currentSlot && reachCounter >= 0 &&
+                      reachCounter < static_cast<int>(periodReaches.size());
+  const int entry = listed ? periodReaches[static_cast<size_t>(reachCounter)] : -1;
   try {
-    Slot(kWidth, reachCounter) = width;
-    Slot(kSlope, reachCounter) = slope;
-    Slot(kRoughness, reachCounter) = roughness;
+    Slot(kWidth, entry) = width;
+    Slot(kSlope, entry) = slope;
+    Slot(kRoughness, entry) = roughness;
   } catch (const std::out_of_range&) {
-    // More extras than reaches: the counter still moves on.
+    // More extras than reaches of the period, or the reach's record was dropped: the counter still
+    // moves on.
   }
   ++reachCounter;
 }

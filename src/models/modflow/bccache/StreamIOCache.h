@@ -27,6 +27,10 @@ class EMfBcIOCacheStr : public EMfBcIOCache {
  private:
   int reachCounter = 0;
   int segmentCounter = 0;
+  // The entry of each reach record of the period reachesPeriod, in file order (-1 for a dropped one):
+  // a period need not list the reaches of the one before, nor in the same order.
+  std::vector<int> periodReaches;
+  int reachesPeriod = -1;
   std::vector<std::vector<double>> segmentFlows;
   std::vector<int> reachSegmentIds;
   std::vector<int> segmentIds;

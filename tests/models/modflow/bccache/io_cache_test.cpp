@@ -182,6 +182,36 @@ class EagerStreamCache : public EMfBcIOCacheStr {
   EagerStreamCache() { flushThreshold = 0; }
 };
 
+// Width, slope and roughness follow the reach records of their own period: a period that lists fewer
+// reaches, or lists them in another order, puts them on those reaches, not on the first entries made.
+TEST_F(IoCacheTest, ReachExtrasGoToTheReachesOfTheirPeriod) {
+  transient(3, 2, 3);
+  struct Reach {
+    int cell, segment;
+    double roughness;
+  };
+  const std::vector<std::vector<Reach>> periods = {
+      {{1, 1, 1.0}, {2, 2, 2.0}, {3, 3, 3.0}},
+      {{2, 2, 20.0}, {3, 3, 30.0}},  // segment 1 left out
+      {{3, 3, 300.0}, {1, 1, 100.0}},
+  };
+  {
+    EMfBcIOCacheStr cache;
+    for (const std::vector<Reach>& reaches : periods) {
+      nextPeriod(cache);
+      for (const Reach& r : reaches) cache.AddCell(r.cell, 0.0, 1.0, 2.0, 3.0, 4.0, r.segment, 1, 0, occurrences);
+      cache.ResetReachCounter();
+      for (const Reach& r : reaches) cache.SetReachExtras(5.0, 6.0, r.roughness);
+      cache.SetReachExtras(9.0, 9.0, 9.0);  // one more than the period has: dropped
+    }
+  }
+  std::vector<BcCellSeries> values;
+  ASSERT_TRUE(mfModelData()->GetStreamValues(&values));
+  EXPECT_EQ(values[6][0], (std::vector<double>{1.0, 0.0, 100.0}));
+  EXPECT_EQ(values[6][1], (std::vector<double>{2.0, 20.0, 0.0}));
+  EXPECT_EQ(values[6][2], (std::vector<double>{3.0, 30.0, 300.0}));
+}
+
 TEST_F(IoCacheTest, AReusingStreamPeriodRepeatsTheSegmentFlowsWithOrWithoutAFlushBeforeIt) {
   struct Case {
     const char* name;

@@ -154,6 +154,27 @@ TEST_F(EngineTest, ClassicAndFrankeNielsonWeights) {
   EXPECT_DOUBLE_EQ(inInterpolate2D(0, 0, ring, triangles, failed, nullptr), 6.0);
 }
 
+// With every point taking part, the Franke-Nielson radius is the farthest point's distance, wherever
+// that point stands in the list: it weighs nothing, and no point beyond the radius gets a weight.
+TEST_F(EngineTest, AllPointsGiveTheFarthestOfTheSetNoWeight) {
+  add({{1, 0, 0, 0}, {-10, 0, 0, 100}, {0, 2, 0, 0}});
+  inDimensionVariables& v = inGet2DVariables();
+  v.method = IN_IDW;
+  v.idw = {};
+  v.idw.nodalFunction = 0;
+  v.idw.interpolationWeights = 1;
+  v.idw.nodalSearchScheme = v.idw.weightsSearchScheme = 0;
+  ASSERT_TRUE(inSetUpInterpolate2D(vertices, triangles, 1, 0));
+  bool failed = true;
+  EXPECT_DOUBLE_EQ(inInterpolate2D(0, 0, vertices, triangles, failed, nullptr), 0.0);
+  EXPECT_FALSE(failed);
+
+  closestrec* selection = nullptr;
+  const int k = iniSelectWeightPoints(16, vertices, 0, 0, triangles, selection, failed, false, 0, 0);
+  ASSERT_EQ(k, 3);
+  EXPECT_EQ(selection[2].distance2, 100.0);  // the farthest went last
+}
+
 TEST_F(EngineTest, LinearAndCloughTocherReproduceAPlane) {
   addGrid(5, plane);
   std::mt19937 random(3);

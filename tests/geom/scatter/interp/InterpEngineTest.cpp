@@ -1,6 +1,8 @@
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "geom/scatter/interp/ClosestPoints.h"
@@ -152,6 +154,27 @@ TEST_F(EngineTest, ClassicAndFrankeNielsonWeights) {
   EXPECT_DOUBLE_EQ(inInterpolate2D(0, 0, ring, triangles, failed, nullptr), 6.0);
 }
 
+// With every point taking part, the Franke-Nielson radius is the farthest point's distance, wherever
+// that point stands in the list: it weighs nothing, and no point beyond the radius gets a weight.
+TEST_F(EngineTest, AllPointsGiveTheFarthestOfTheSetNoWeight) {
+  add({{1, 0, 0, 0}, {-10, 0, 0, 100}, {0, 2, 0, 0}});
+  inDimensionVariables& v = inGet2DVariables();
+  v.method = IN_IDW;
+  v.idw = {};
+  v.idw.nodalFunction = 0;
+  v.idw.interpolationWeights = 1;
+  v.idw.nodalSearchScheme = v.idw.weightsSearchScheme = 0;
+  ASSERT_TRUE(inSetUpInterpolate2D(vertices, triangles, 1, 0));
+  bool failed = true;
+  EXPECT_DOUBLE_EQ(inInterpolate2D(0, 0, vertices, triangles, failed, nullptr), 0.0);
+  EXPECT_FALSE(failed);
+
+  closestrec* selection = nullptr;
+  const int k = iniSelectWeightPoints(16, vertices, 0, 0, triangles, selection, failed, false, 0, 0);
+  ASSERT_EQ(k, 3);
+  EXPECT_EQ(selection[2].distance2, 100.0);  // the farthest went last
+}
+
 TEST_F(EngineTest, LinearAndCloughTocherReproduceAPlane) {
   addGrid(5, plane);
   std::mt19937 random(3);
@@ -230,6 +253,43 @@ TEST_F(EngineTest, CloughTocherReproducesAQuadraticInEverySubTriangle) {
     const double y = b[0] * corners[0][1] + b[1] * corners[1][1] + b[2] * corners[2][1];
     EXPECT_NEAR(iniEvalCloughTocher(x, y), f(x, y), 1e-5) << b[0] << " " << b[1] << " " << b[2];
   }
+}
+
+// The blend of the enclosing triangle's corner functions: its weights sum to one anywhere inside a
+// scalene triangle (so equal corner functions come out unchanged), on an edge the opposite corner
+// takes no part, and at a corner, where the formula has no value, that corner's function is taken.
+TEST_F(EngineTest, TheTriangleBlendWeighsOnlyTheCornersThatBoundTheTarget) {
+  const double corners[3][2] = {{1, 0.5}, {6, 1}, {2.5, 5}};
+  ASSERT_TRUE(inSetupUArray(3));
+  tintrianglerec* t = nullptr;
+  trNewTriangle(triangles, t);
+  for (int i = 0; i < 3; ++i) t->corner[i] = add({corners[i][0], corners[i][1], 0, 5.0});
+  iniLoadTriangle(t);
+  auto at = [&](double b0, double b1, double b2) {
+    return std::pair{b0 * corners[0][0] + b1 * corners[1][0] + b2 * corners[2][0],
+                     b0 * corners[0][1] + b1 * corners[1][1] + b2 * corners[2][1]};
+  };
+  for (const auto& b : {std::array{0.2, 0.3, 0.5}, {0.6, 0.1, 0.3}, {0.05, 0.9, 0.05}}) {
+    const auto [x, y] = at(b[0], b[1], b[2]);
+    EXPECT_NEAR(iniTriangleBlendGradient(t, x, y), 5.0, 1e-12) << b[0] << " " << b[1];
+  }
+
+  // Corners 0 and 1 get gradient planes; on their edge the blend must not move when corner 2 does.
+  const double gradients[3][2] = {{1, -2}, {0.5, 3}, {0, 0}};
+  for (int i = 0; i < 3; ++i) {
+    iniCoefficients(*t->corner[i])[0] = gradients[i][0];
+    iniCoefficients(*t->corner[i])[1] = gradients[i][1];
+  }
+  const auto [ex, ey] = at(0.3, 0.7, 0.0);
+  const double onEdge = iniTriangleBlendGradient(t, ex, ey);
+  t->corner[2]->scalarValue = -40.0f;
+  iniCoefficients(*t->corner[2])[0] = 7.0;
+  iniCoefficients(*t->corner[2])[1] = -9.0;
+  EXPECT_NEAR(iniTriangleBlendGradient(t, ex, ey), onEdge, 1e-12);
+  EXPECT_NE(onEdge, 5.0);  // the corners' gradient planes do take part
+
+  EXPECT_NEAR(iniTriangleBlendGradient(t, corners[1][0], corners[1][1]), 5.0, 1e-9);
+  EXPECT_NEAR(iniTriangleBlendGradient(t, corners[2][0], corners[2][1]), -40.0, 1e-9);
 }
 
 TEST_F(EngineTest, OutsideTheTriangulationAndTruncation) {

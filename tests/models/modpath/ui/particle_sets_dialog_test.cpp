@@ -312,4 +312,22 @@ TEST_F(ParticleSetsDialogTest, AClickedRowIsTheOneTheButtonsActOn) {
   EXPECT_EQ(dialog.Sets().GetSet(0).GetName(), "first");
 }
 
+// A check clicked on another row than the current one keeps its new state: the row becomes current
+// before its cell changes.
+TEST_F(ParticleSetsDialogTest, ADisplayCheckOnAnotherRowTakes) {
+  EParticles container(kContainerFemwater);
+  container.NewSet(false, true);
+  container.NewSet(false, true);
+  container.SetActiveSet(0, false);
+  ParticleSetsDialogArgs args;
+  D dialog(container, args);
+  whenModal([&](QWidget* d) {
+    toggleSheetCheck(dialog.Grid(), 2, D::COL_DISPLAY);
+    button(d, IDC_KIT_CANCEL)->click();
+  });
+  ASSERT_EQ(dialog.DoModal(), 2);
+  EXPECT_TRUE(dialog.Sets().GetSet(0).visible);
+  EXPECT_FALSE(dialog.Sets().GetSet(1).visible);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/shell/CurrentModule.h"
@@ -41,17 +42,29 @@ class SnapVerticesTest : public TinTest {
     tnSetSelectionLink(nullptr);
     tnResetModuleState();
   }
-  // The user's inputs while the command waits: a left click at the world point, then Escape.
-  void clickThenEscape(const Point3d& at) {
+  static drTrackInput clickAt(const Point3d& at) {
     double sx = 0, sy = 0;
     maWorldToScreen(at, &sx, &sy);
-    drTrackInput click, escape;
+    drTrackInput click;
     click.kind = kTrackLeftDown;
     click.x = static_cast<int>(std::lround(sx)), click.y = static_cast<int>(std::lround(sy));
+    return click;
+  }
+  // The user's inputs while the command waits.
+  static void script(std::deque<drTrackInput> inputs) {
+    drSetTrackWindowFactory([=](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(inputs); });
+  }
+  // A left click at the world point, then Escape.
+  static void clickThenEscape(const Point3d& at) {
+    drTrackInput escape;
     escape.kind = kTrackKeyDown;
     escape.key = kTrackEscape;
-    drSetTrackWindowFactory(
-        [=](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{click, escape}); });
+    script({clickAt(at), escape});
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> all;
+    for (const auto& message : ui.messages) all.push_back(message.text);
+    return all;
   }
   drDrawingRecord window;
   RecordingUserInterface ui;
@@ -98,6 +111,27 @@ TEST_F(SnapVerticesTest, EscapeLeavesTheVerticesAsTheyWereAndUnselected) {
   EXPECT_EQ(ui.messages[0].text, "The TIN must be different than the TIN where the vertices are selected.");
   EXPECT_DOUBLE_EQ(v[0]->z, 3);
   EXPECT_TRUE(seSelectedVertices().empty());
+}
+
+// A click beside every TIN and the source TIN, twice, each say why and wait on; the next TIN picked is
+// snapped to, and no TIN stays selected.
+TEST_F(SnapVerticesTest, TheWaitGoesOnUntilAnotherTinIsPicked) {
+  tinrec* target = tnNewTin(false, nullptr, "target");
+  const auto corners = addVertices(*target, {{0, 0, 0}, {100, 0, 100}, {0, 100, 100}});
+  addTriangle(target->triangles, corners[0], corners[1], corners[2]);
+  target->centroid = {30, 30, 0};
+  tinrec* source = tnNewTin(false, nullptr, "source");
+  const auto v = addVertices(*source, {{10, 10, 0}});
+  source->centroid = {150, 150, 0};
+  tnSetActiveTin(source);
+  seInsertVertexIntoSelectedVertices(v[0], SE_NO_DRAW);
+  script({clickAt({300, 50, 0}), clickAt(source->centroid), clickAt(source->centroid), clickAt(target->centroid)});
+  ewSnapVerticesToTin();
+  const std::string different = "The TIN must be different than the TIN where the vertices are selected.";
+  EXPECT_EQ(texts(), (std::vector<std::string>{"You must select a TIN.", different, different}));
+  EXPECT_DOUBLE_EQ(v[0]->z, 20);
+  EXPECT_TRUE(seSelectedVertices().empty());
+  EXPECT_TRUE(seSelectedTins().empty());
 }
 
 }  // namespace

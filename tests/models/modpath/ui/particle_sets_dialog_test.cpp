@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -281,6 +282,52 @@ TEST_F(ParticleSetsDialogTest, TheCurrentRowIsMarkedBesideItsPlainNumber) {
   ASSERT_EQ(dialog.DoModal(), 2);
   EXPECT_EQ(numbers, (QStringList{"1", "2"}));
   EXPECT_EQ(marked, (std::vector<int>{1, 2, 1}));
+}
+
+// A row the user clicks, without editing it, is the one the buttons act on: Move Up comes on for the
+// second row and Delete takes that row's set.
+TEST_F(ParticleSetsDialogTest, AClickedRowIsTheOneTheButtonsActOn) {
+  EParticles container(kContainerFemwater);
+  container.NewSet(false, true);
+  container.GetSet(0).SetName("first");
+  container.NewSet(false, true);
+  container.GetSet(1).SetName("second");
+  container.SetActiveSet(0, false);
+  ParticleSetsDialogArgs args;
+  D dialog(container, args);
+  bool upOnFirst = true, upOnSecond = false;
+  whenModal([&](QWidget* d) {
+    upOnFirst = button(d, D::IDC_MOVE_UP)->isEnabled();
+    CSpreadSheetZELT* grid = dialog.Grid();
+    const QRect cell = grid->visualRect(grid->model()->index(2, D::COL_NUM_POINTS));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    upOnSecond = button(d, D::IDC_MOVE_UP)->isEnabled();
+    button(d, D::IDC_DELETE)->click();
+    button(d, IDC_KIT_CANCEL)->click();
+  });
+  ASSERT_EQ(dialog.DoModal(), 2);
+  EXPECT_FALSE(upOnFirst);
+  EXPECT_TRUE(upOnSecond);
+  ASSERT_EQ(dialog.Sets().GetNumSets(), 1);
+  EXPECT_EQ(dialog.Sets().GetSet(0).GetName(), "first");
+}
+
+// A check clicked on another row than the current one keeps its new state: the row becomes current
+// before its cell changes.
+TEST_F(ParticleSetsDialogTest, ADisplayCheckOnAnotherRowTakes) {
+  EParticles container(kContainerFemwater);
+  container.NewSet(false, true);
+  container.NewSet(false, true);
+  container.SetActiveSet(0, false);
+  ParticleSetsDialogArgs args;
+  D dialog(container, args);
+  whenModal([&](QWidget* d) {
+    toggleSheetCheck(dialog.Grid(), 2, D::COL_DISPLAY);
+    button(d, IDC_KIT_CANCEL)->click();
+  });
+  ASSERT_EQ(dialog.DoModal(), 2);
+  EXPECT_TRUE(dialog.Sets().GetSet(0).visible);
+  EXPECT_FALSE(dialog.Sets().GetSet(1).visible);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "models/modpath/particles/ui/CDlgParticleSets.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -88,6 +89,9 @@ CDlgParticleSets::CDlgParticleSets(const EParticles& container, const ParticleSe
   connect(m_buttons[5], &QPushButton::clicked, this, [this] { OnShowAll(false); });
   connect(m_buttons[6], &QPushButton::clicked, this, [this] { OnShowAll(true); });
   connect(m_buttons[7], &QPushButton::clicked, this, [this] { OnPathlineReport(); });
+  // A row clicked without an edit sends no grid notification, yet it is the row the buttons act on.
+  connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { makeCurrent(current.row()); });
   resize(760, 320);
 }
 
@@ -115,6 +119,8 @@ std::string CDlgParticleSets::trackName(const EParticleSet& s) const {
 }
 
 void CDlgParticleSets::buildGrid() {
+  // The rows go and come back while the grid is rebuilt: the current row is the dialog's meanwhile.
+  m_building = true;
   m_grid->SetRowCount(1);
   m_grid->SetColumnCount(NUM_COLUMNS);
   m_grid->SetFixedRowCount(1);
@@ -141,6 +147,7 @@ void CDlgParticleSets::buildGrid() {
   m_grid->setColumnHidden(COL_ACTIVE, isModflow());
   m_grid->setColumnHidden(COL_DISPLAY, isModflow());
   if (m_currentRow >= 1 && m_currentRow <= m_sets.GetNumSets()) m_grid->SetFocusCell(m_currentRow, COL_NAME);
+  m_building = false;
 }
 
 void CDlgParticleSets::fillRow(int row) {
@@ -187,13 +194,7 @@ void CDlgParticleSets::afterButton() {
 
 int CDlgParticleSets::OnGridNotify(QWidget* grid, int code, int row, int column) {
   if (grid != m_grid || row < 1 || row > m_sets.GetNumSets()) return 0;
-  if (row != m_currentRow) {
-    const int old = m_currentRow;
-    m_currentRow = row;
-    if (old >= 1 && old <= m_sets.GetNumSets()) fillRow(old);
-    fillRow(row);
-    updateButtons();
-  }
+  makeCurrent(row);
   if (code == GRID_CELL_CHANGED && column == COL_ACTIVE) {
     m_activeRow = row - 1;
     for (int r = 1; r <= m_sets.GetNumSets(); ++r) fillRow(r);
@@ -204,6 +205,15 @@ int CDlgParticleSets::OnGridNotify(QWidget* grid, int code, int row, int column)
   }
   m_grid->Refresh();
   return 0;
+}
+
+void CDlgParticleSets::makeCurrent(int row) {
+  if (m_building || row < 1 || row > m_sets.GetNumSets() || row == m_currentRow) return;
+  const int old = m_currentRow;
+  m_currentRow = row;
+  if (old >= 1 && old <= m_sets.GetNumSets()) fillRow(old);
+  fillRow(row);
+  updateButtons();
 }
 
 void CDlgParticleSets::endEdit(int row, int column) {

@@ -57,6 +57,7 @@ class CDlgParticleSets : public CDialogZELT, public GridNotifyHandler {
   void fillRow(int row);
   void updateButtons();
   void afterButton();
+  void makeCurrent(int row);
   void endEdit(int row, int column);
   std::string trackName(const EParticleSet& s) const;
 
@@ -66,4 +67,5 @@ class CDlgParticleSets : public CDialogZELT, public GridNotifyHandler {
   int m_currentRow;
   CSpreadSheetZELT* m_grid;
   std::vector<QPushButton*> m_buttons;  // "New" to "Pathline Report"
+  bool m_building = false;               // the grid is being rebuilt
 };

@@ -61,6 +61,25 @@ TEST_F(BreaklinesTest, EachMethodMakesTheCrossingSegmentAnEdge) {
   }
 }
 
+// The string turns at (9, 2) from (7, 2) up to (5, 6). A point projected onto the second segment lies
+// in the diametral circle of the first, and the swaps around it take that edge away: every piece must
+// still be an edge at the end, whichever method.
+TEST_F(BreaklinesTest, EveryPieceOfATurningStringEndsAsAnEdge) {
+  for (int method : {BK_PROJECT_POINTS, BK_SWAP_EDGES, BK_INSERT_INTERSECTIONS}) {
+    tnResetTinModule();
+    tinrec* tin = triangulated({{7, 2, 0}, {9, 2, 0}, {5, 6, 0}, {7, 6, 0}, {3, 9, 0}, {8, 1, 0}});
+    bkvertexstring string{v[0], v[1], v[2]};
+    bool failed = true;
+    bkProcessBreakline(tin->vertices, tin->triangles, string, method, failed);
+    EXPECT_FALSE(failed) << method;
+    for (size_t i = 0; i + 1 < string.size(); ++i)
+      EXPECT_TRUE(vrVerticesConnected(string[i], string[i + 1]))
+          << "method " << method << ": (" << string[i]->x << ", " << string[i]->y << ") to (" << string[i + 1]->x
+          << ", " << string[i + 1]->y << ")";
+    expectSound(*tin);
+  }
+}
+
 TEST_F(BreaklinesTest, SwappingReportsWhetherTheLastSegmentWasForced) {
   tinrec* tin = triangulated({{0, 0, 0}, {4, 0, 0}, {2, 0.5, 0}, {2, -0.6, 0}});
   bkvertexstring string{v[0], v[1]};

@@ -53,6 +53,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/NodeDeletion.h"
@@ -592,6 +593,8 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
       seSelect2DGridColumnsInPoly(screen, count);
       return true;
     case kToolSelect3DGridCells:
+      // As for a click: a grid changed since its elevation dataset was made gets it made again first.
+      geRefreshGridElevations(false);
       seSelectGridCellsInPoly(nullptr, screen, count);
       return true;
     case kToolSelect3DGridI:
@@ -600,6 +603,7 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
       seSelectGridLinesInPoly(tool - kToolSelect3DGridI, nullptr, screen, count);
       return true;
     case kToolSelect3DGridNode:
+      geRefreshGridElevations(false);
       seSelect3DGridNodesInPoly(screen, count);
       return true;
     case kToolSelect1DMeshNodes:

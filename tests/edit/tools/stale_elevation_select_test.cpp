@@ -1,5 +1,6 @@
 // The select tools of TIN vertices, mesh nodes and 3D grid cells and nodes make a stale
-// elevation dataset again before they pick, also when no redraw has made it since the change.
+// elevation dataset again before they pick, also when no redraw has made it since the change;
+// Select With Poly under the 3D grid's cell and node tools does so too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/EditCommands.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridRecord.h"
@@ -75,6 +77,17 @@ TEST_F(StaleElevationSelectTest, AClickMakesTheStaleElevationDatasetFirst) {
     EXPECT_FALSE(c.stale());
   }
   tnDeleteTin(tin);
+}
+
+TEST_F(StaleElevationSelectTest, APolygonUnderTheGridToolsMakesTheStaleElevationDatasetFirst) {
+  build3D(2, 2, 2);
+  const IntPoint2d window[] = {{-1000, -1000}, {1000, -1000}, {1000, 1000}, {-1000, 1000}};
+  for (const int tool : {kToolSelect3DGridCells, kToolSelect3DGridNode}) {
+    SCOPED_TRACE(tool);
+    ge3DGrid().geometryChanged = 1;
+    EXPECT_TRUE(seSelectInScreenPolyByTool(tool, window, 4));
+    EXPECT_EQ(ge3DGrid().geometryChanged, 0);
+  }
 }
 
 }  // namespace

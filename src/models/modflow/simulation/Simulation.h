@@ -297,7 +297,7 @@ class EMfSimulation {
   // with the inverse model.
   void SetRunMode(int mode);
   // Stores the run method and, for 0 to 4, the flags it gives; a stochastic inverse run takes its
-  // realizations from material sets. Another value changes no flag.
+  // realizations from material sets, or from HUF sets under the HUF. Another value changes no flag.
   void SetRunMethod(int value);
   // The packages dialog; on OK the package switches, flow package and solver are applied: records of
   // packages switched off go, those switched on are made. Returns 0.

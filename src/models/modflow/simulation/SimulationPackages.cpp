@@ -139,7 +139,8 @@ void EMfSimulation::SetRunMethod(int value) {
   runMethod = value;
   if (value < 0 || value > 4) return;
   SetRunMode(value);
-  if (value == 4) sto1 = kStochasticMaterialSets;
+  // The HUF reads no material set: its inverse runs go through the HUF sets.
+  if (value == 4) sto1 = usesHuf ? kStochasticHufSets : kStochasticMaterialSets;
 }
 
 int EMfSimulation::EditPackages() {

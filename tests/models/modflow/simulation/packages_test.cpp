@@ -192,6 +192,30 @@ TEST_F(PackagesTest, SettingTheRunMethodStoresItWithItsFlagsAndTheInverseRunTake
   EXPECT_EQ(mfSimulation()->sto1, 1);
 }
 
+// Under the HUF the material sets change nothing the run reads: a stochastic inverse run takes the
+// HUF sets, also when the global options or "Packages..." store the method again.
+TEST_F(PackagesTest, TheInverseRunOfAHufSimulationTakesHufSets) {
+  newSimulation(4, 3, 2);
+  answerPackages([](mfpackagechoices& c) { c.flowPackage = kFlowHuf; });
+  mfSimulation()->EditPackages();
+  ASSERT_TRUE(mfSimulation()->UsesHUF());
+  EMfSimulation& s = *mfSimulation();
+  s.sto1 = kStochasticMaterialSets;
+  s.SetRunMethod(4);
+  EXPECT_EQ(s.sto1, kStochasticHufSets);
+
+  s.sto1 = kStochasticMaterialSets;
+  answerPackages([](mfpackagechoices&) {});
+  mfrunmoderadios radios;
+  mfGlobalOptionsPackages(radios);
+  EXPECT_EQ(s.runMethod, 4);
+  EXPECT_EQ(s.sto1, kStochasticHufSets);
+
+  // A method without sets leaves the stored one as it was.
+  s.SetRunMethod(3);
+  EXPECT_EQ(s.sto1, kStochasticHufSets);
+}
+
 TEST_F(PackagesTest, StressPeriodsOpenWithTheGlobalOptionsBitsAndOkMarksTheModel) {
   newSimulation(4, 3, 2);
   daResetProjectState();

@@ -25,17 +25,20 @@ functionrec* makeOwnedBy(scatterrec& set, Make make) {
 
 }  // namespace
 
-functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps) {
+functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps, bool withNode) {
   functionrec* dataset = makeOwnedBy(set, [&](EDataSetNodePool& pool) {
-    return set.points.scalars.NewScalarDataSet(set.kind, steps, set.treeItem, pool.Make(false));
+    return withNode ? set.points.scalars.NewScalarDataSet(set.kind, steps, set.treeItem, pool.Make(false))
+                    : set.points.scalars.NewScalarDataSet(set.kind, steps, nullptr, nullptr);
   });
   if (dataset) set.points.scalars.SetActive(dataset);
   return dataset;
 }
 
-functionrec* scNewScatterVectorDataSet(scatterrec& set, const VectorSteps& steps) {
+functionrec* scNewScatterVectorDataSet(scatterrec& set, const VectorSteps& steps, bool withNode) {
   return makeOwnedBy(set, [&](EDataSetNodePool& pool) {
-    return fnNewFunctionToVectorList(&set.points.vectors, set.kind, steps, set.treeItem, pool.Make(true), nullptr);
+    return withNode ? fnNewFunctionToVectorList(&set.points.vectors, set.kind, steps, set.treeItem, pool.Make(true),
+                                                nullptr)
+                    : fnNewFunctionToVectorList(&set.points.vectors, set.kind, steps, nullptr, nullptr, nullptr);
   });
 }
 

@@ -6,11 +6,12 @@
 struct scatterrec;
 struct VectorSteps;
 
-// A scalar dataset of the given steps on the set's points, its node under the set's node, made the
+// A scalar dataset of the given steps on the set's points, its node under the set's node (none
+// without withNode: a dataset made to take another's place takes over that one's node), made the
 // set's active dataset. Null after a report (the dataset file could not be written).
-functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps);
+functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps, bool withNode = true);
 // The same for a vector dataset, made the set's active vector dataset.
-functionrec* scNewScatterVectorDataSet(scatterrec& set, const VectorSteps& steps);
+functionrec* scNewScatterVectorDataSet(scatterrec& set, const VectorSteps& steps, bool withNode = true);
 
 // Every set of the kind's list takes the values and activity of its active dataset's current step;
 // a 2D set's points also take them as z. Each set is redrawn from its points.

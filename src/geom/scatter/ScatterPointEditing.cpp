@@ -58,10 +58,13 @@ bool readStep(functionrec& dataset, int step, StepArrays<EVector3f>& arrays) {
   return dataset.GetVectorValues(step, arrays.values, arrays.flags);
 }
 
+// A dataset without a node of its own: it takes over the node of the one it replaces.
 functionrec* makeDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps) {
-  return scNewScatterDataSet(set, steps);
+  return scNewScatterDataSet(set, steps, false);
 }
-functionrec* makeDataSet(scatterrec& set, const VectorSteps& steps) { return scNewScatterVectorDataSet(set, steps); }
+functionrec* makeDataSet(scatterrec& set, const VectorSteps& steps) {
+  return scNewScatterVectorDataSet(set, steps, false);
+}
 
 // Rebuilds every dataset of one of the set's lists with each step changed by edit (points taken out
 // or added, values set), called as edit(dataset, step, arrays); the datasets keep their names,
@@ -95,6 +98,13 @@ void rebuildList(scatterrec& set, functionlisttype& list, const Edit& edit) {
     if (std::all_of(steps.flags.begin(), steps.flags.end(), [](const auto& f) { return f.empty(); }))
       steps.flags.clear();
     functionrec* made = makeDataSet(set, steps);
+    // The explorer keeps showing the dataset where it was, under its name: a second node beside the
+    // old one would take the name with " (2)".
+    if (made) {
+      EDataSetNode* node = old->GetTreeItem();
+      old->SetTreeItem(nullptr);
+      made->SetTreeItem(node);
+    }
     // The set goes on showing the time step it showed; its points still hold that step's values.
     if (made && old->GetCurrentTimestep() >= 0 && old->GetCurrentTimestep() < made->GetNumTimesteps())
       made->SetCurrentTimestep(old->GetCurrentTimestep());

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -13,11 +14,13 @@
 #include "data/DataSetList.h"
 #include "data/DataSetNode.h"
 #include "data/DataSetOwner.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "geom/tin/VertexDataSets.h"
 #include "wingui/dialogs/FileNames.h"
@@ -140,6 +143,43 @@ TEST_F(ScatterItemsTest, ImportDataSetReadsTheFileIntoTheNodesSetEvenWhileAnothe
   EXPECT_EQ(scGetActiveScatterSet(list), clicked);
   EXPECT_TRUE(holdsDataSet(*clicked, "heads"));
   EXPECT_FALSE(holdsDataSet(*active, "heads")) << "nothing went into the set that was active";
+}
+
+// Adding or deleting a point rebuilds every dataset of the set, and each goes on showing in the
+// explorer under the node the user knows, in its place among its siblings.
+TEST_F(ScatterItemsTest, ADataSetKeepsItsNodeWhenPointsAreAddedOrDeleted) {
+  const struct Case {
+    const char* name;
+    std::function<void(scatterrec&)> edit;
+  } cases[] = {
+      {"delete", [](scatterrec& set) { scDeletePointsByIndex(set, {0}, SCATTER_KIND_2D); }},
+      {"create", [](scatterrec& set) { ASSERT_NE(scCreateScatterPoint(set, {5, 5, 0}, {7.0, 0.0}), nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scatterrec* set = newSet();
+    ASSERT_TRUE(set && set->treeItem);
+    std::vector<EDataSetNode*> nodes;
+    for (const char* name : {"heads", "flux"}) {
+      functionrec* made = vrBuildFuncFromScalars(set->points, name, SCATTER_KIND_2D, set->treeItem);
+      ASSERT_TRUE(made && made->GetTreeItem());
+      nodes.push_back(made->GetTreeItem());
+    }
+    c.edit(*set);
+    std::vector<EDataSetNode*> after;
+    std::vector<std::string> names;
+    for (functionrec* d = set->points.scalars.head(); d; d = d->next.get()) {
+      after.push_back(d->GetTreeItem());
+      names.push_back(d->GetName());
+      EXPECT_EQ(d->GetNumValues(), set->points.count) << d->GetName();
+    }
+    EXPECT_EQ(after, nodes);
+    EXPECT_EQ(names, (std::vector<std::string>{"heads", "flux"}));
+    std::vector<std::string> children;
+    for (const ETreeItem* child = ptTree().FirstChild(set->treeItem); child; child = ptTree().NextSibling(child))
+      children.push_back(child->GetName());
+    EXPECT_EQ(children, (std::vector<std::string>{"heads", "flux"}));
+  }
 }
 
 }  // namespace

@@ -210,6 +210,12 @@ EDataSetNode* functionrec::SetTreeItem(EDataSetNode* item) {
   return item;
 }
 
+void functionrec::TakeTreeItemOf(functionrec& replaced) {
+  EDataSetNode* node = replaced.treeItem_;
+  replaced.treeItem_ = nullptr;
+  SetTreeItem(node);
+}
+
 void functionrec::DeleteTreeItem() {
   if (!treeItem_) return;
   treeItem_->SetDataSet(nullptr);

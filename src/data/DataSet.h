@@ -137,6 +137,9 @@ class functionrec : public EDataSet {
   // Links both ways: the node's dataset becomes this one.
   EDataSetNode* SetTreeItem(EDataSetNode* item);
   EDataSetNode* GetTreeItem() const { return treeItem_; }
+  // A dataset made to take another's place takes over its node: the explorer shows it where the
+  // other stood, under its name. The other keeps no node.
+  void TakeTreeItemOf(functionrec& replaced);
   void DeleteTreeItem();
   // True when this is the active dataset of the list that owns its tree node.
   bool IsActive() const;

@@ -118,9 +118,7 @@ functionrec* rebuild(functionrec* old, const RebuildOptions& options, const Step
   }
   const bool wasActive = list->GetActive(false) == old;
   const bool wasSecond = list->secondActive() == old;
-  EDataSetNode* node = old->GetTreeItem();
-  old->SetTreeItem(nullptr);
-  made->SetTreeItem(node);
+  made->TakeTreeItemOf(*old);
   const std::string oldPath = old->GetFilePath();
   const bool ownFile = old->loadMode == LOAD_FILE_BACKED;
   // The ZOPA or solution file the values were read from is not the dataset's to delete.

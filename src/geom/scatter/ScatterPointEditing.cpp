@@ -100,11 +100,7 @@ void rebuildList(scatterrec& set, functionlisttype& list, const Edit& edit) {
     functionrec* made = makeDataSet(set, steps);
     // The explorer keeps showing the dataset where it was, under its name: a second node beside the
     // old one would take the name with " (2)".
-    if (made) {
-      EDataSetNode* node = old->GetTreeItem();
-      old->SetTreeItem(nullptr);
-      made->SetTreeItem(node);
-    }
+    if (made) made->TakeTreeItemOf(*old);
     // The set goes on showing the time step it showed; its points still hold that step's values.
     if (made && old->GetCurrentTimestep() >= 0 && old->GetCurrentTimestep() < made->GetNumTimesteps())
       made->SetCurrentTimestep(old->GetCurrentTimestep());

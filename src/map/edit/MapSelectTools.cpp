@@ -244,18 +244,17 @@ bool polygonTool(const MouseToolEvent& event, int x, int y, bool fromSelectObjec
     if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
     return false;
   }
+  // As every select tool: a selected polygon is turned off only by a modifier, and only a plain
+  // click on an unselected one drops the other polygons.
   bool anySelected = false;
   for (const fpolyrec* p : polygons) anySelected |= seIsFeatureSelected(seFeatureKind::Polygon, p->id);
-  if (event.button == 3) {
-    if (!anySelected) {
-      seClearSelectedFeaturePolys(false);
-      sePickFeaturePoly(x, y);
-    }
-    edShowToolContextMenu(kMenuPolygons, x, y);
-    return true;
+  if (!anySelected) {
+    if (!modifier(event)) seClearSelectedFeaturePolys(false);
+    sePickFeaturePoly(x, y);
+  } else if (event.button != 3 && modifier(event)) {
+    sePickFeaturePoly(x, y);
   }
-  if (!modifier(event) && !anySelected) seClearSelectedFeaturePolys(false);
-  sePickFeaturePoly(x, y);
+  if (event.button == 3) edShowToolContextMenu(kMenuPolygons, x, y);
   return true;
 }
 

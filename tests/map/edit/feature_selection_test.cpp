@@ -24,6 +24,7 @@
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/tools/EditCommands.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridFrameItem.h"
 #include "edit/tools/TypedValues.h"
@@ -368,6 +369,54 @@ TEST_F(FeatureSelectionTest, PolygonsAreTakenByAClickOnlyWhileTheyAndTheirCovera
     EXPECT_EQ(seIsFeatureSelected(seFeatureKind::Polygon, ids[0]), c.taken) << c.what;
   }
   b.coverage->visible = true;
+}
+
+// A click on a polygon, with "Select Polygons" or with "Select Objects" handing it on, follows the
+// rules of every select tool: a selected polygon stays selected under a plain or a right click and
+// only a modifier turns it off; an unselected one replaces the polygon selection unless a modifier
+// is held, on either button.
+TEST_F(FeatureSelectionTest, AClickKeepsASelectedPolygonAndAModifierKeepsTheOthers) {
+  Square(0, 30);
+  Square(40, 70);
+  ASSERT_EQ(feBuildPolygonsFromArcs(true, b.coverage), 1);
+  const std::vector<int> clickedIds = PolygonIdsAt(15, -15), otherIds = PolygonIdsAt(55, -55);
+  ASSERT_EQ(clickedIds.size(), 1u);
+  ASSERT_EQ(otherIds.size(), 1u);
+  const int clicked = clickedIds[0], other = otherIds[0];
+  std::vector<int> menus;
+  edSetToolContextMenuHost([&menus](int menu, int, int, const std::vector<int>&) { menus.push_back(menu); });
+  const struct Case {
+    const char* what;
+    bool selectedBefore;  // the clicked polygon; the other one is selected before every click
+    int button, shift, control;
+    bool clickedAfter, otherAfter;
+  } cases[] = {
+      {"a plain click on a selected polygon", true, 1, 0, 0, true, true},
+      {"a right click on a selected polygon", true, 3, 0, 0, true, true},
+      {"Shift on a selected polygon", true, 1, 1, 0, false, true},
+      {"Control on a selected polygon", true, 1, 0, 1, false, true},
+      {"a plain click on an unselected polygon", false, 1, 0, 0, true, false},
+      {"a right click on an unselected polygon", false, 3, 0, 0, true, false},
+      {"Shift on an unselected polygon", false, 1, 1, 0, true, true},
+      {"Shift and the right button on an unselected polygon", false, 3, 1, 0, true, true},
+  };
+  for (const int tool : {0x8A07, 0x945D})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "tool " << tool << ": " << c.what);
+      seClearSelectedFeatures(true);
+      seToggleFeaturePoly(other, false);
+      if (c.selectedBefore) seToggleFeaturePoly(clicked, false);
+      menus.clear();
+      MouseToolEvent event;
+      event.button = c.button;
+      event.shift = c.shift;
+      event.control = c.control;
+      edMapSelectTool(tool, event, 15, -15);
+      EXPECT_EQ(seIsFeatureSelected(seFeatureKind::Polygon, clicked), c.clickedAfter);
+      EXPECT_EQ(seIsFeatureSelected(seFeatureKind::Polygon, other), c.otherAfter);
+      EXPECT_EQ(menus, c.button == 3 ? std::vector<int>{585} : std::vector<int>{});
+    }
+  edSetToolContextMenuHost(nullptr);
 }
 
 // Clicks of "Select Objects" (0x945D) and "Select Arc Groups" (0x8A06): an arc or a group taken

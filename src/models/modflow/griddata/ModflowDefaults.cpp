@@ -8,6 +8,20 @@ mfdefaults defaults;
 mfiunitslots slots;
 mfstressperioddefaults periodDefaults;
 
+struct slotkey {
+  const char* key;
+  int mfiunitslots::*slot;
+};
+
+constexpr slotkey kSlotKeys[] = {
+    {"BAS1", &mfiunitslots::bas1}, {"BCF3", &mfiunitslots::bcf3}, {"WEL1", &mfiunitslots::wel1},
+    {"DRN1", &mfiunitslots::drn1}, {"RIV1", &mfiunitslots::riv1}, {"EVT1", &mfiunitslots::evt1},
+    {"GHB1", &mfiunitslots::ghb1}, {"RCH1", &mfiunitslots::rch1}, {"OUT1", &mfiunitslots::out1},
+    {"SLVR", &mfiunitslots::slvr}, {"HFB1", &mfiunitslots::hfb1}, {"STR1", &mfiunitslots::str1},
+    {"CHD1", &mfiunitslots::chd1}, {"BCF2", &mfiunitslots::bcf2}, {"BCF1", &mfiunitslots::bcf1},
+    {"MNW1", &mfiunitslots::mnw1}, {"LAK3", &mfiunitslots::lak3},
+};
+
 void exchangeList(const char* section, mflistdefaults& d, int mode) {
   SettingsSectionExchange(section, mode)
       .key("Cell by Cell Flow Option", d.cellByCellOption)
@@ -92,25 +106,14 @@ mfiunitslots& mfIunitSlots() { return slots; }
 void mfLoadIunitSettings(int mode) {
   if (mode == 0 || mode == 2) slots = mfiunitslots{};
   if (mode == 2) return;
-  mfiunitslots& s = slots;
-  SettingsSectionExchange("MODFLOW IUNIT set up", mode)
-      .key("BAS1", s.bas1)
-      .key("BCF3", s.bcf3)
-      .key("WEL1", s.wel1)
-      .key("DRN1", s.drn1)
-      .key("RIV1", s.riv1)
-      .key("EVT1", s.evt1)
-      .key("GHB1", s.ghb1)
-      .key("RCH1", s.rch1)
-      .key("OUT1", s.out1)
-      .key("SLVR", s.slvr)
-      .key("HFB1", s.hfb1)
-      .key("STR1", s.str1)
-      .key("CHD1", s.chd1)
-      .key("BCF2", s.bcf2)
-      .key("BCF1", s.bcf1)
-      .key("MNW1", s.mnw1)
-      .key("LAK3", s.lak3);
+  SettingsSectionExchange section("MODFLOW IUNIT set up", mode);
+  for (const slotkey& k : kSlotKeys) {
+    int slot = slots.*k.slot;
+    section.key(k.key, slot);
+    // Every package's switch is read at its slot of the basic record's table: a stored slot outside
+    // that table is refused like one that does not parse.
+    if (slot >= 0 && slot < kIunitSize) slots.*k.slot = slot;
+  }
 }
 
 mfstressperioddefaults& mfStressPeriodDefaults() { return periodDefaults; }

@@ -65,6 +65,29 @@ TEST_F(ModflowDefaultsTest, StoredValuesReachNewRecordsAndMissingOnesKeepTheirDe
   EXPECT_TRUE(mfPackages().recharge);
 }
 
+// Each package's switch is looked up at its slot of the basic record's IUNIT table: a stored slot
+// outside the table keeps the built-in one, a slot inside it is taken.
+TEST_F(ModflowDefaultsTest, StoredSlotsOutsideTheIunitTableAreRefused) {
+  readSettings("[MODFLOW IUNIT set up]\nRCH1=27\nWEL1=-1\nEVT1=100000\nLAK3=26\n");
+  const struct {
+    const char* key;
+    int slot, expected;
+  } cases[] = {
+      {"RCH1", mfIunitSlots().rch1, 8},
+      {"WEL1", mfIunitSlots().wel1, 2},
+      {"EVT1", mfIunitSlots().evt1, 5},
+      {"LAK3", mfIunitSlots().lak3, 26},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.slot, c.expected) << c.key;
+  newSimulation(2, 2, 1);
+  mfDeleteSimulation(true);
+  ASSERT_TRUE(mfInitializeBasic(mfPackages().basic));
+  int* iunit = mfPackages().basic->iunit;
+  iunit[8] = 1;
+  mfInitializePackages(iunit);
+  EXPECT_TRUE(mfPackages().recharge) << "the recharge switch stays in slot 8";
+}
+
 TEST_F(ModflowDefaultsTest, StressPeriodDefaultsGoThroughTheirSectionAndMissingKeysKeepTheBuiltInValues) {
   readSettings("[Stress Periods Init.]\nNumber Of Stress Periods=4\nLength=2.5\nSteady State=1\n"
                "Number of Timesteps=not a number\n");

@@ -118,6 +118,27 @@ TEST_F(CcfItemsTest, ActivatingAFolderDatasetMakesItsVectorAndFlowBold) {
   EXPECT_FALSE(ptIsActiveItem(flow));
 }
 
+// Only the 3D grid keeps flow records: clicking a dataset of another object (whose particle tracking
+// would otherwise lose its flow and its pathlines) leaves the grid's current record and its bold node.
+TEST_F(CcfItemsTest, ADatasetOfAnotherObjectLeavesTheGridsFlowRecord) {
+  ListOwner mesh;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  ETreeItem* meshRoot = ptGetOrCreateRootItem(ptGetRootIndex(MK_MESH2D));
+  FakeRecord record({0}, 1);
+  ETreeItemCcfFunc* flow = flowNode(record);
+  scalar("head", folder);
+  flow->MakeActive();
+  ASSERT_EQ(store.current, &record);
+  functionrec* depth = scalar("depth", meshRoot, {{1, 2, 3}}, &mesh.scalars);
+  scalar("other", meshRoot, {{4, 5, 6}}, &mesh.scalars);
+  node(depth)->MakeActive();
+  EXPECT_TRUE(ptIsActiveItem(node(depth)));
+  EXPECT_EQ(store.current, &record);
+  EXPECT_TRUE(ptIsActiveItem(flow));
+  ptResetTree();
+  fnDeleteFunctionList(mesh.scalars);
+}
+
 TEST_F(CcfItemsTest, ActivatingAFlowNodeWithoutAFolderVectorClearsTheVector) {
   FakeRecord record({0}, 1);
   ETreeItemCcfFunc* flow = flowNode(record);

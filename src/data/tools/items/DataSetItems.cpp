@@ -221,6 +221,9 @@ void fnActivateFolderFlow(const ETreeItem* folder, int moduleKind) {
     flow->MakeActive();
     return;
   }
+  // Only the 3D grid keeps flow records: a dataset of another object leaves the grid's current one,
+  // which particle tracking follows.
+  if (moduleKind != MK_GRID3D) return;
   if (ECcfStore* store = fnGetCcfStore()) store->SetCurrent(nullptr);
   ETreeItemCcfFunc prototype(nullptr, 0);
   ptClearActiveItem(moduleKind, &prototype);

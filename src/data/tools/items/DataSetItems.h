@@ -204,5 +204,6 @@ void fnActivateFolderScalar(ETreeItem* folder);
 // Activating a solution folder: when the object's active scalar dataset belongs to a solution of the
 // same model, the folder's dataset that matches it takes over at the same time; otherwise as above.
 void fnActivateSolutionFolder(ETreeItem* folder);
-// Activates the first flow node of a solution folder; without one no flow record stays current.
+// Activates the first flow node of a solution folder; without one no flow record of the 3D grid stays
+// current when the module kind is the 3D grid's (other objects have none and leave it).
 void fnActivateFolderFlow(const ETreeItem* folder, int moduleKind);

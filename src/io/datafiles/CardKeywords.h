@@ -3,7 +3,8 @@
 // returns the index of its card; words sharing an index are synonyms (the later one an older card).
 // Matching ignores case. When the token is none of the table's words, or the line holds no token,
 // the table's unknown index comes back and the line is left as it was, so the caller may read the
-// same text as data; a recognised word stays consumed.
+// same text as data; a recognised word stays consumed. They never throw, whatever the token
+// readers' throw mode.
 #include <string>
 
 enum TinCard {

@@ -5,9 +5,25 @@
 #include "io/textimport/ImportRows.h"
 #include "uikit/sheet/DateTimeText.h"
 
+namespace {
+
+// Four digits before the first date separator: no month or day is written so.
+bool startsWithYear(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  const std::size_t end = text.find_first_not_of("0123456789", first);
+  return end != std::string_view::npos && end - first == 4 && (text[end] == '/' || text[end] == '-' || text[end] == '.');
+}
+
+}  // namespace
+
 std::optional<double> tiParseUserDateTime(std::string_view text) {
-  if (const std::optional<double> date = parseGridDateTime(text, dateOrderOfPattern(utUserShortDateFormat())))
-    return date;
+  const DateOrder order = dateOrderOfPattern(utUserShortDateFormat());
+  if (const std::optional<double> date = parseGridDateTime(text, order)) return date;
+  // A leading four-digit year is read year first whatever the regional order, as the platform's
+  // date parser reads it (files often carry ISO dates).
+  if (order != DateOrder::YearMonthDay && startsWithYear(text))
+    if (const std::optional<double> date = parseGridDateTime(text, DateOrder::YearMonthDay)) return date;
   return parseGridTimeOfDay(text);
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// A date, a date and a time, or a time alone, in the user's short-date order.
+// A date, a date and a time, or a time alone, in the user's short-date order; a date that begins
+// with a four-digit year is read year, month, day in any order.
 std::optional<double> tiParseUserDateTime(std::string_view text);
 
 // The x values of the rows of one import. A row whose date cannot be read keeps its values at 0.0

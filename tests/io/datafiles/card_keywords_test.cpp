@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/io/TokenReader.h"
 #include "io/datafiles/CardKeywords.h"
 
 namespace {
@@ -49,6 +50,26 @@ TEST(CardKeywords, TablesMatchAnyCaseAndLeaveDataAlone) {
     EXPECT_EQ(c.routine(line), c.index) << c.name;
     EXPECT_EQ(line, c.rest) << c.name;
   }
+}
+
+// Readers that run under the throwing token mode (a mesh file named by a super file) still get the
+// unknown index for an empty line or an unclosed quote, with the line as it was.
+TEST(CardKeywords, TablesNeverThrow) {
+  const int previous = ioSetThrowMode(1);
+  const CardCase cases[] = {
+      {"empty line", daGet3DMeshCard, "", 8, ""},
+      {"blanks only", daGet2DMeshCard, " \t ", 10, " \t "},
+      {"unclosed quote", daGetTINCard, "\"my tin", TIN_CARD_UNKNOWN, "\"my tin"},
+      {"a word still matches", daGetGridCard, "ijk 1 2 3", 3, "1 2 3"},
+  };
+  for (const CardCase& c : cases) {
+    std::string line = c.line;
+    int index = -1;
+    EXPECT_NO_THROW(index = c.routine(line)) << c.name;
+    EXPECT_EQ(index, c.index) << c.name;
+    EXPECT_EQ(line, c.rest) << c.name;
+  }
+  ioSetThrowMode(previous);
 }
 
 }  // namespace

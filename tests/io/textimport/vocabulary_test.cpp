@@ -186,6 +186,9 @@ TEST(RowDates, JoinedDateAndTimeInTheUsersOrder) {
       {"M/d/yy", "3/15/04", "", 38061.0},
       {"M/d/yy", "12/31/29", "", 47483.0},
       {"dd.MM.yy", "01.01.30", "", 10959.0},
+      // A four-digit year first is a year in every regional order.
+      {"M/d/yyyy", "2004-03-15", "14:30:00", 38061.0 + 14.5 / 24.0},
+      {"dd.MM.yyyy", "2004/03/04", "", 38050.0},  // 4 March 2004
   };
   for (const Case& c : cases) {
     utSetUserDateFormats(c.pattern, "");

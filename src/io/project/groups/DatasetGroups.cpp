@@ -236,8 +236,13 @@ functionrec* daiReadHdf5ScalarDataset(hid_t container, const std::string& group,
   const H5Handle opened = h5OpenGroup(container, group.c_str());
   if (opened.valid()) {
     // Links to the dataset go by its GUID: a stored one stands, else the one made with the record.
+    const Guid made = read->guid;
     try {
       if (daiHasItem(opened.get(), "GUID")) zqReadGuid(opened.get(), &read->guid);
+      // The steps' kriging options were filed under the GUID made with the record: file them
+      // again under the stored one, which is the dataset's from now on.
+      const auto& extras = daGetScalarDatasetGroupExtras().read;
+      if (!(read->guid == made) && extras) extras(opened.get(), *read);
     } catch (const ZQexception&) {
       fniDropZopaErrors();
     }

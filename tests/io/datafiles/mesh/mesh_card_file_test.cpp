@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "base/io/TokenReader.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -84,6 +85,18 @@ TEST_F(MeshCardFileTest, OldCardNamesPickTheShapeOfTheFileKind) {
   ASSERT_TRUE(Read3D(Write("MESH3D\nGE4 1 1 2 3 4 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\nND 4 0 0 1\n")));
   ASSERT_NE(me3DMesh().elements.head, nullptr);
   EXPECT_EQ(me3DMesh().elements.head->numNodes, 4);
+}
+
+// A mesh file named by a super file is read while the token readers throw: its blank lines are
+// still no cards, and the mesh comes in whole.
+TEST_F(MeshCardFileTest, BlankLinesReadAlsoWhileTheTokenReadersThrow) {
+  const int previous = ioSetThrowMode(1);
+  const bool read = Read3D(Write("MESH3D\n\nE4T 1 1 2 3 4 1\n\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\nND 4 0 0 1\n\n"));
+  ioSetThrowMode(previous);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(me3DMesh().nodes.numNodes, 4);
+  ASSERT_NE(me3DMesh().elements.head, nullptr);
+  EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(MeshCardFileTest, PyramidAndHiddenElementRoundTrip) {

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "data/DataSet.h"
+#include "data/DatasetGroupExtras.h"
+#include "geom/scatter/kriging/KrigingData.h"
+#include "geom/scatter/kriging/KrigingGroups.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
@@ -16,6 +20,7 @@
 #include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
+#include "zopa/ZQGuids.h"
 #include "zopa/ZQCheckedMeshes.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZopaArrays.h"
@@ -143,6 +148,60 @@ TEST_F(ScatterProjectTest, ASetWithoutPointsKeepsItsDatasetsOfNoValues) {
     std::vector<unsigned char> flags;
     EXPECT_TRUE(first->GetScalarValues(0, values, flags));
     EXPECT_TRUE(values.empty());
+  }
+}
+
+// The kriging options of a dataset's step come back with it, also when its group holds a GUID that
+// the dataset takes on reading.
+TEST_F(ScatterProjectTest, KrigingOptionsComeBackWithTheDatasetThatCarriesThem) {
+  struct KrigingGroupsInstalled {
+    KrigingGroupsInstalled() {
+      daSetScalarDatasetGroupExtras({daiWriteHdf5DatasetKrigingOptions, daiReadHdf5DatasetKrigingOptions});
+    }
+    ~KrigingGroupsInstalled() {
+      daSetScalarDatasetGroupExtras({});
+      krResetKrigingData();
+    }
+  } installed;
+  for (const bool storedGuid : {false, true}) {
+    SCOPED_TRACE(storedGuid ? "group with a GUID" : "group without a GUID");
+    clearProject();
+    scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
+    scSetScatterSetName(set, "wells");
+    for (int i = 0; i < 3; ++i) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = i, v->y = i * i;
+    }
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    steps.values = {{1, 2, 3}, {4, 5, 6}};
+    steps.times = {0, 1};
+    functionrec* head = scNewScatterDataSet(*set, steps);
+    ASSERT_NE(head, nullptr);
+    auto options = std::make_unique<EKrigingData>();
+    options->searchRadius = 7.5;
+    krSetKrigingData(head, 1, std::move(options));
+    const Guid setGuid = set->guid, stored = newGuid();
+    ASSERT_TRUE(save(path("k.h5")));
+    if (storedGuid) {
+      hid_t file = -1;
+      ASSERT_GE(xfOpenFile(path("k.h5").c_str(), false, &file), 0);
+      const H5Handle owner(file, H5Fclose);
+      const H5Handle group = h5OpenGroup(file, "2DScatterModule/Scatter1/Datasets/head");
+      ASSERT_TRUE(group.valid());
+      ASSERT_GE(zqWriteGuid(group.get(), stored), 0);
+    }
+    ASSERT_TRUE(read(path("k.h5")));
+    scatterrec* back = scFindScatterSetByGuid(setGuid);
+    ASSERT_NE(back, nullptr);
+    functionrec* dataset = back->points.scalars.head();
+    ASSERT_NE(dataset, nullptr);
+    EXPECT_EQ(dataset->guid == stored, storedGuid);
+    EXPECT_EQ(krGetKrigingData(dataset, 0), nullptr);
+    const EKrigingData* read = krGetKrigingData(dataset, 1);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->searchRadius, 7.5);
   }
 }
 

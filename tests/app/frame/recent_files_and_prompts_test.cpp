@@ -104,6 +104,17 @@ TEST_F(RecentFilesAndPromptsTest, RecentFilesStandBeforeExitOpenWhenChosenAndGoW
   EXPECT_EQ(fileMenuTail(), std::vector<std::string>{exit});
 }
 
+TEST_F(RecentFilesAndPromptsTest, AFileAfterAnEmptySlotOfTheProfileIsStillListed) {
+  const std::string kept = makeFile("kept.kvj");
+  ouWriteProfileString("Recent", "File2", kept);
+  start({"zelt"});
+  const std::vector<std::string> shown{"-", "&2 " + cmAbbreviatePath(kept, 32),
+                                       withKey("Exit", QKeySequence::Quit)};
+  EXPECT_EQ(fileMenuTail(), shown);
+  emit fileMenu()->aboutToShow();
+  EXPECT_EQ(fileMenuTail(), shown) << "an empty slot is skipped, not taken for the end of the list";
+}
+
 TEST_F(RecentFilesAndPromptsTest, TheRecentFileValueSetsHowManyFilesAreKept) {
   start({"zelt"});
   std::vector<std::string> files;

@@ -67,8 +67,9 @@ void RecentFileMenu::removeItems() {
 void RecentFileMenu::rebuild() {
   removeItems();
   if (!m_fileMenu || m_fileMenu->actions().isEmpty()) return;
+  // A profile may leave a slot empty before a kept file: the entry shows while any file is left.
+  if (m_list.nonEmptyEntries().empty()) return;
   const std::vector<std::string>& entries = m_list.entries();
-  if (entries.front().empty()) return;
   QAction* exit = m_fileMenu->actions().last();
   m_separator = m_fileMenu->insertSeparator(exit);
   for (size_t index = 0; index < entries.size(); ++index) {

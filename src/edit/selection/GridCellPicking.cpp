@@ -213,7 +213,10 @@ void seSelectAllShownGridCells(bool flush) {
   selectAll3DCellsWhere([](const gridcellrec& cell) { return eligible(cell, false); }, flush);
 }
 
-void seSelectGridLine(int axis, const gridcellrec& cell) {
+namespace {
+
+// Marks (or unmarks) every eligible cell on the row, column or layer through the cell.
+void markGridLine(int axis, const gridcellrec& cell, bool on) {
   int n[3] = {0, 0, 0};
   geGet3DGridDimensions(&n[0], &n[1], &n[2]);
   // The two axes other than the line's run over their whole range; the eligibility test keeps an
@@ -224,12 +227,17 @@ void seSelectGridLine(int axis, const gridcellrec& cell) {
     for (int v = 1; v <= n[b]; ++v) {
       index[a] = u, index[b] = v;
       gridcellrec* member = geGet3DCell(index[0], index[1], index[2]);
-      if (member && !selected(*member) && seIsGridCellEligible(static_cast<int>(member->id())))
-        seToggleGridCell(static_cast<int>(member->id()), false, true);
+      if (member && selected(*member) != on && seIsGridCellEligible(static_cast<int>(member->id())))
+        seToggleGridCell(static_cast<int>(member->id()), !on, true);
     }
   }
   seSetSelectionChanged(1);
 }
+
+}  // namespace
+
+void seSelectGridLine(int axis, const gridcellrec& cell) { markGridLine(axis, cell, true); }
+void seUnselectGridLine(int axis, const gridcellrec& cell) { markGridLine(axis, cell, false); }
 
 bool seDragSelectGridLines(int x, int y, int axis) {
   return forCellsInBox(x, y, false, [axis](const gridcellrec& cell) { seSelectGridLine(axis, cell); });

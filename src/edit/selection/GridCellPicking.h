@@ -43,6 +43,8 @@ void seSelectAllGridCells(bool flush);
 void seSelectAllShownGridCells(bool flush);
 // Marks every eligible cell on the row (axis 0 = i), column (1 = j) or layer (2 = k) through the cell.
 void seSelectGridLine(int axis, const gridcellrec& cell);
+// Takes the same cells off again.
+void seUnselectGridLine(int axis, const gridcellrec& cell);
 // The line of every eligible 3D cell whose centre lies in the box or the polygon.
 bool seDragSelectGridLines(int x, int y, int axis);
 void seSelectGridLinesInPoly(int axis, const Point3d* world, const IntPoint2d* screen, int count);

@@ -78,11 +78,10 @@ SelectKind cells3DKind(int axis) {
     kind.toggle = [](void* c, bool mayUnselect) { seToggleGridCell(cellId(c), mayUnselect, true); };
     kind.dragSelect = seDragSelectGridCells;
   } else {
+    // The object of these tools is the whole line: a modifier click on it takes the line off.
     kind.toggle = [axis](void* c, bool mayUnselect) {
-      if (mayUnselect)
-        seToggleGridCell(cellId(c), true, true);
-      else
-        seSelectGridLine(axis, *static_cast<gridcellrec*>(c));
+      const gridcellrec& cell = *static_cast<gridcellrec*>(c);
+      mayUnselect ? seUnselectGridLine(axis, cell) : seSelectGridLine(axis, cell);
     };
     kind.dragSelect = [axis](int x, int y) { return seDragSelectGridLines(x, y, axis); };
   }

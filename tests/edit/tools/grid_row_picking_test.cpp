@@ -107,6 +107,41 @@ TEST_F(GridRowPickingTest, ABoxTogglesEachRowItTouchesOnceAndPassesOverHiddenIna
       EXPECT_EQ(selected(geGet2DCell(i, j)), i == 2 && j != 2) << "i = " << i << ", j = " << j;
 }
 
+// A plain click with "Select i", "Select j" or "Select k" takes the row, column or layer through the
+// cell; a Shift or Control click on that selected cell takes the whole of it off again, not one cell.
+TEST_F(GridRowPickingTest, AModifierClickOnASelected3DLineUnselectsTheWholeLine) {
+  build3D(3, 3, 2);
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  const IntPoint2d click = seiScreenPoint({15, 15, 0});
+  drTrackInput up;
+  up.kind = kTrackLeftUp, up.x = click.x, up.y = click.y;
+  drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{up}); });
+  const struct {
+    int tool;
+    int cells;  // on the line through one cell of a 3 x 3 x 2 grid
+    bool shift;
+  } cases[] = {{kToolSelect3DGridI, 6, true}, {kToolSelect3DGridJ, 6, false}, {kToolSelect3DGridK, 9, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    tnSetCurrentTool(c.tool);
+    MouseToolEvent event;
+    event.button = 1;
+    edDispatchToolEvent(event, 0, click.x, click.y);
+    inReleaseDragWindow();
+    EXPECT_EQ(seCountSelectedGridCells(), c.cells);
+    (c.shift ? event.shift : event.control) = 1;
+    edDispatchToolEvent(event, 0, click.x, click.y);
+    inReleaseDragWindow();
+    EXPECT_EQ(seCountSelectedGridCells(), 0);
+    seClearSelectedGridCells(false);
+  }
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
 // A rubber line from the centre of cell (2, 1) to that of the selected (2, 2) crosses both: the cell
 // tool toggles each, the row tool their one row once (twice would undo it), the column tool each
 // of their columns.

@@ -171,6 +171,43 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   EXPECT_TRUE(request.saveModelsInProjectFolder);
 }
 
+// A path too long for its column keeps its start and its file name and loses its middle; the request
+// still gets the whole path.
+TEST_F(ProjectFilesTest, SaveAsShortensALongSimulationPathInItsMiddle) {
+  start({"zelt"});
+  FakeProgramFolder dir;
+  std::string deep = dir.folder();
+  for (int level = 0; level < 30; ++level) deep += "a_folder_with_a_rather_long_name_" + std::to_string(level) + "/";
+  std::filesystem::create_directories(deep);
+  EFileDialogRequest request;
+  request.openMode = false;
+  request.title = "Save As";
+  request.dialogKind = FI_PROJECT_SAVE;
+  request.folder = deep;
+  request.modelNames = {"MODFLOW"};
+  request.modelPaths = {"/old/flow.mfs"};
+  request.saveModelsInProjectFolder = true;
+  std::string shown;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* list = qobject_cast<QTableWidget*>(kitDialogItem(dialog, kModelList));
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(list && name);
+    chooseType(dialog, 0);
+    name->setText("site.kvj");
+    emit name->textEdited(name->text());
+    shown = list->item(0, 1)->text().toStdString();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_TRUE(request.DoModal());
+  const std::string full = deep + "site_MODFLOW/site.mfs";
+  ASSERT_EQ(request.modelPaths, std::vector<std::string>{full});
+  EXPECT_LT(shown.size(), full.size()) << shown;
+  EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+  EXPECT_TRUE(shown.ends_with("/site.mfs")) << shown;
+}
+
 // Each simulation's "Browse..." asks for its super file in a save dialog of the model's file types,
 // starting in the nearest folder of the old path that still exists; it is greyed while the project
 // folder decides the paths, and the chosen path comes back with the request.

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -116,6 +117,7 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   std::vector<std::string> shown[3], picked;
   std::vector<std::vector<std::string>> folderTyped;
   std::vector<bool> listShown;
+  int markedByClicks = -1;
   whenModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
@@ -132,6 +134,10 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
     };
     chooseType(dialog, 0);
     shown[0] = rows();
+    // The list only shows: a click on a name or a path marks nothing.
+    for (int column : {0, 1})
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, column)).center());
+    markedByClicks = static_cast<int>(list->selectedItems().size());
     box->setChecked(true);
     name->setText("site.kvj");
     emit name->textEdited(name->text());
@@ -162,6 +168,7 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   EXPECT_TRUE(request.DoModal());
   const std::vector<std::string> stored{"MODFLOW /old/flow.mfs", "MT3DMS /old/tran.mts"};
   EXPECT_EQ(shown[0], stored);
+  EXPECT_EQ(markedByClicks, 0);
   EXPECT_EQ(shown[1], (std::vector<std::string>{"MODFLOW /tmp/site_MODFLOW/site.mfs", "MT3DMS /tmp/site_MT3DMS/site.mts"}));
   EXPECT_EQ(folderTyped, std::vector<std::vector<std::string>>(3, shown[1]));
   EXPECT_EQ(picked, (std::vector<std::string>{"MODFLOW /tmp/picked_MODFLOW/picked.mfs",

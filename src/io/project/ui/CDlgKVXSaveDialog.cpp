@@ -67,6 +67,8 @@ CDlgKVXSaveDialog::CDlgKVXSaveDialog(const std::string& title, const std::string
     m_models->setColumnWidth(2, 80);
     m_models->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_models->setFocusPolicy(Qt::NoFocus);
+    // The list only shows; a click marks no cell.
+    m_models->setSelectionMode(QAbstractItemView::NoSelection);
     for (int row = 0; row < m_models->rowCount(); ++row) {
       m_models->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(models->names[row])));
       auto* browse = new QPushButton("Browse...", m_models);

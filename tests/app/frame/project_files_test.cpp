@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -116,6 +117,7 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   std::vector<std::string> shown[3], picked;
   std::vector<std::vector<std::string>> folderTyped;
   std::vector<bool> listShown;
+  int markedByClicks = -1;
   whenModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
@@ -132,6 +134,10 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
     };
     chooseType(dialog, 0);
     shown[0] = rows();
+    // The list only shows: a click on a name or a path marks nothing.
+    for (int column : {0, 1})
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, column)).center());
+    markedByClicks = static_cast<int>(list->selectedItems().size());
     box->setChecked(true);
     name->setText("site.kvj");
     emit name->textEdited(name->text());
@@ -162,6 +168,7 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   EXPECT_TRUE(request.DoModal());
   const std::vector<std::string> stored{"MODFLOW /old/flow.mfs", "MT3DMS /old/tran.mts"};
   EXPECT_EQ(shown[0], stored);
+  EXPECT_EQ(markedByClicks, 0);
   EXPECT_EQ(shown[1], (std::vector<std::string>{"MODFLOW /tmp/site_MODFLOW/site.mfs", "MT3DMS /tmp/site_MT3DMS/site.mts"}));
   EXPECT_EQ(folderTyped, std::vector<std::vector<std::string>>(3, shown[1]));
   EXPECT_EQ(picked, (std::vector<std::string>{"MODFLOW /tmp/picked_MODFLOW/picked.mfs",
@@ -169,6 +176,43 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   EXPECT_EQ(shown[2], stored) << "unchecked, the simulations keep their files";
   EXPECT_EQ(listShown, (std::vector<bool>{true, false}));
   EXPECT_TRUE(request.saveModelsInProjectFolder);
+}
+
+// A path too long for its column keeps its start and its file name and loses its middle; the request
+// still gets the whole path.
+TEST_F(ProjectFilesTest, SaveAsShortensALongSimulationPathInItsMiddle) {
+  start({"zelt"});
+  FakeProgramFolder dir;
+  std::string deep = dir.folder();
+  for (int level = 0; level < 30; ++level) deep += "a_folder_with_a_rather_long_name_" + std::to_string(level) + "/";
+  std::filesystem::create_directories(deep);
+  EFileDialogRequest request;
+  request.openMode = false;
+  request.title = "Save As";
+  request.dialogKind = FI_PROJECT_SAVE;
+  request.folder = deep;
+  request.modelNames = {"MODFLOW"};
+  request.modelPaths = {"/old/flow.mfs"};
+  request.saveModelsInProjectFolder = true;
+  std::string shown;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* list = qobject_cast<QTableWidget*>(kitDialogItem(dialog, kModelList));
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(list && name);
+    chooseType(dialog, 0);
+    name->setText("site.kvj");
+    emit name->textEdited(name->text());
+    shown = list->item(0, 1)->text().toStdString();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_TRUE(request.DoModal());
+  const std::string full = deep + "site_MODFLOW/site.mfs";
+  ASSERT_EQ(request.modelPaths, std::vector<std::string>{full});
+  EXPECT_LT(shown.size(), full.size()) << shown;
+  EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+  EXPECT_TRUE(shown.ends_with("/site.mfs")) << shown;
 }
 
 // Each simulation's "Browse..." asks for its super file in a save dialog of the model's file types,

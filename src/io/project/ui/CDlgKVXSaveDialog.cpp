@@ -1,5 +1,6 @@
 #include "io/project/ui/CDlgKVXSaveDialog.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/io/ShortenPath.h"
 #include "base/text/LowerCase.h"
 #include "base/text/PathParts.h"
 #include "core/files/FileDialogs.h"
@@ -65,6 +67,8 @@ CDlgKVXSaveDialog::CDlgKVXSaveDialog(const std::string& title, const std::string
     m_models->setColumnWidth(2, 80);
     m_models->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_models->setFocusPolicy(Qt::NoFocus);
+    // The list only shows; a click marks no cell.
+    m_models->setSelectionMode(QAbstractItemView::NoSelection);
     for (int row = 0; row < m_models->rowCount(); ++row) {
       m_models->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(models->names[row])));
       auto* browse = new QPushButton("Browse...", m_models);
@@ -77,6 +81,10 @@ CDlgKVXSaveDialog::CDlgKVXSaveDialog(const std::string& title, const std::string
     }
     connect(m_inProjectFolder, &QCheckBox::toggled, this, [this] { OnSaveInProjectFolder(); });
     connect(this, &QFileDialog::directoryEntered, this, [this] { UpdateModelFileNames(); });
+    // The paths are shortened to the column, which gets its width only as the dialog is laid out.
+    connect(m_models->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+      if (column == 1) UpdateModelFileNames();
+    });
     OnSaveInProjectFolder();
   }
   OnTypeChange(selectedNameFilter());
@@ -116,13 +124,13 @@ void CDlgKVXSaveDialog::OnOptions() {
 void CDlgKVXSaveDialog::OnSaveInProjectFolder() {
   const bool inProjectFolder = m_inProjectFolder->isChecked();
   if (!inProjectFolder) m_shownPaths = m_chosenPaths;
-  UpdateModelFileNames();
   for (int row = 0; row < m_models->rowCount(); ++row) {
     m_models->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(m_shownPaths[row])));
     // The paths are never typed in; they are chosen with Browse while the project folder does not decide.
     m_models->item(row, 1)->setFlags(Qt::ItemIsSelectable);
     if (QWidget* browse = m_models->cellWidget(row, 2)) browse->setEnabled(!inProjectFolder);
   }
+  UpdateModelFileNames();
 }
 
 void CDlgKVXSaveDialog::OnBrowseModelFile(int row) {
@@ -158,7 +166,15 @@ void CDlgKVXSaveDialog::UpdateModelFileNames() {
     // An empty name takes the base name of the first row, which then serves every row.
     m_shownPaths[row] = daModelSubfolderPath(folder, name, m_pModels->names[row], m_shownPaths[row]);
     if (name.empty()) name = ouGetFileName(m_shownPaths[row]);
-    if (auto* item = m_models->item(static_cast<int>(row), 1))
-      item->setText(QString::fromStdString(m_shownPaths[row]));
+    if (auto* item = m_models->item(static_cast<int>(row), 1)) item->setText(ShortenedToColumn(m_shownPaths[row]));
   }
+}
+
+QString CDlgKVXSaveDialog::ShortenedToColumn(const std::string& path) const {
+  // A long path keeps its start and its file name, which tell the folders apart, and loses its middle.
+  const QFontMetrics metrics(m_models->font());
+  const int width = m_models->columnWidth(1) - 2 * metrics.averageCharWidth();
+  return QString::fromStdString(ioShortenPath(path, [&](const std::string& text) {
+    return metrics.horizontalAdvance(QString::fromStdString(text)) <= width;
+  }));
 }

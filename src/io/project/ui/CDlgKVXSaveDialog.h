@@ -10,6 +10,7 @@
 
 class CButtonZELT;
 class CToggleBoxZELT;
+class QString;
 class QTableWidget;
 
 // The model files saved with a project: one name and super file per simulation, and the check box.
@@ -38,6 +39,8 @@ class CDlgKVXSaveDialog : public CFileDialogZELTTemplate {
   void OnBrowseModelFile(int row);
   // While the check box is on, every row shows the super file the typed name gives it.
   void UpdateModelFileNames();
+  // The path as the model column shows it: shortened in the middle to the column's width.
+  QString ShortenedToColumn(const std::string& path) const;
 
   CButtonZELT* m_options;
   CToggleBoxZELT* m_inProjectFolder = nullptr;

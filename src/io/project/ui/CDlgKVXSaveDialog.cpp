@@ -83,7 +83,7 @@ CDlgKVXSaveDialog::CDlgKVXSaveDialog(const std::string& title, const std::string
     connect(this, &QFileDialog::directoryEntered, this, [this] { UpdateModelFileNames(); });
     // The paths are shortened to the column, which gets its width only as the dialog is laid out.
     connect(m_models->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
-      if (column == 1) UpdateModelFileNames();
+      if (column == 1) ShowModelPaths();
     });
     OnSaveInProjectFolder();
   }
@@ -125,12 +125,13 @@ void CDlgKVXSaveDialog::OnSaveInProjectFolder() {
   const bool inProjectFolder = m_inProjectFolder->isChecked();
   if (!inProjectFolder) m_shownPaths = m_chosenPaths;
   for (int row = 0; row < m_models->rowCount(); ++row) {
-    m_models->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(m_shownPaths[row])));
+    m_models->setItem(row, 1, new QTableWidgetItem);
     // The paths are never typed in; they are chosen with Browse while the project folder does not decide.
     m_models->item(row, 1)->setFlags(Qt::ItemIsSelectable);
     if (QWidget* browse = m_models->cellWidget(row, 2)) browse->setEnabled(!inProjectFolder);
   }
   UpdateModelFileNames();
+  ShowModelPaths();
 }
 
 void CDlgKVXSaveDialog::OnBrowseModelFile(int row) {
@@ -148,7 +149,7 @@ void CDlgKVXSaveDialog::OnBrowseModelFile(int row) {
   if (!fiGetSaveFileName("Save", folder, name, modelFileDialogKind(m_pModels->names[row]), &filterIndex)) return;
   if (!folder.empty() && !isPathSeparator(folder.back())) folder += PATH_SEPARATOR;
   m_chosenPaths[row] = m_shownPaths[row] = folder + name;
-  m_models->item(row, 1)->setText(QString::fromStdString(m_shownPaths[row]));
+  ShowModelPaths();
 }
 
 void CDlgKVXSaveDialog::UpdateModelFileNames() {
@@ -166,8 +167,13 @@ void CDlgKVXSaveDialog::UpdateModelFileNames() {
     // An empty name takes the base name of the first row, which then serves every row.
     m_shownPaths[row] = daModelSubfolderPath(folder, name, m_pModels->names[row], m_shownPaths[row]);
     if (name.empty()) name = ouGetFileName(m_shownPaths[row]);
-    if (auto* item = m_models->item(static_cast<int>(row), 1)) item->setText(ShortenedToColumn(m_shownPaths[row]));
   }
+  ShowModelPaths();
+}
+
+void CDlgKVXSaveDialog::ShowModelPaths() {
+  for (std::size_t row = 0; row < m_shownPaths.size(); ++row)
+    if (auto* item = m_models->item(static_cast<int>(row), 1)) item->setText(ShortenedToColumn(m_shownPaths[row]));
 }
 
 QString CDlgKVXSaveDialog::ShortenedToColumn(const std::string& path) const {

@@ -39,6 +39,8 @@ class CDlgKVXSaveDialog : public CFileDialogZELTTemplate {
   void OnBrowseModelFile(int row);
   // While the check box is on, every row shows the super file the typed name gives it.
   void UpdateModelFileNames();
+  // Every row's path, as the model column shows it.
+  void ShowModelPaths();
   // The path as the model column shows it: shortened in the middle to the column's width.
   QString ShortenedToColumn(const std::string& path) const;
 

@@ -189,8 +189,12 @@ void CDlgMfStoWrapper::OnAbortClose() {
   const bool read = m_readSolution->isChecked();
   CDialogZELT::OnOK();
   if (read) mfReadSolution(mfGetSuperFileName());
+  restoreModel(read);
+}
+
+void CDlgMfStoWrapper::restoreModel(bool keepRunState) {
   if (EMfSimulation* s = mfSimulation().get())
-    if (s->runFlags[2]) s->RestoreAfterStochasticRuns(read);
+    if (s->runFlags[2]) s->RestoreAfterStochasticRuns(keepRunState);
 }
 
 void CDlgMfStoWrapper::OnCancel() {
@@ -199,6 +203,8 @@ void CDlgMfStoWrapper::OnCancel() {
   m_ended = true;
   m_progress.Stop();
   CDialogZELT::OnCancel();
+  // Closed by its window, the dialog reads nothing, but the last realisation's values must not stay.
+  restoreModel(false);
 }
 
 void mfRunStochasticWrapper() {

@@ -33,6 +33,8 @@ class CDlgMfStoWrapper : public CDlgMfChainRun {
   void markRealisation(bool converged);
   void onEnded();
   void endRuns(const char* status);
+  // The model as it was before the runs, unless the runs' state is kept with their solution.
+  void restoreModel(bool keepRunState);
   void OnAbortClose();
 
   std::string m_executable, m_superFile;

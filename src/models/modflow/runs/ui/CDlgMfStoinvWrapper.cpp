@@ -261,6 +261,8 @@ void CDlgMfStoinvWrapper::OnCancel() {
   m_ended = true;
   m_progress.Stop();
   CDialogZELT::OnCancel();
+  // Closed by its window, the dialog reads nothing, but the last realisation's state must not stay.
+  if (EMfSimulation* s = mfSimulation().get()) s->RestoreAfterStochasticRuns(false);
 }
 
 void mfRunStochasticInverseWrapper() {

@@ -9,7 +9,10 @@
 #include "RunDialogFixture.h"
 #include "StochasticPreparerFake.h"
 #include "core/launch/Redirect.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/matsets/MaterialSets.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/runs/ui/CDlgMfStoWrapper.h"
@@ -109,6 +112,28 @@ TEST_F(StochasticRunGuiTest, ParameterRealisationsAreWrittenBeforeModflowRunsOnE
   EXPECT_EQ(programs.read("site.mfo").rfind("KVX STOCHASTIC RESULTS\nNUMSIMS 2\n", 0), 0u) << programs.read("site.mfo");
 }
 
+// The window's own close reads no solution, but it must not leave the last realisation's draws
+// in the model either: the next run would be written with them.
+TEST_F(StochasticRunGuiTest, ClosingTheFinishedRunByItsWindowPutsTheStartingValuesBack) {
+  ASSERT_NO_FATAL_FAILURE(newSimulation(3));
+  EMfSimulation& s = *mfSimulation();
+  s.SetRunMethod(3);
+  s.sto1 = 0;
+  s.sto3 = 2;
+  s.sto4 = true;  // each realisation is written as it comes, from the values put in the model
+  EMf2kParam& drawn = s.parameters.front();
+  drawn.randomize = true;
+  const double start = drawn.startValue;
+  s.runValues = {{start + 1.5, start + 2.5}, {0.0, 0.0}};
+  setProgram(MODEL_MODFLOW, "mf2k", "echo ' Run ended with success'\n");
+  runModflow([&](QWidget& w) {
+    ASSERT_TRUE(processUntil([&] { return ended(w); }));
+    EXPECT_EQ(drawn.currentValue, start + 2.5) << "the last realisation's draw is in place until the dialog closes";
+    qobject_cast<QDialog*>(&w)->reject();
+  });
+  EXPECT_EQ(drawn.currentValue, start);
+}
+
 TEST_F(StochasticRunGuiTest, AbortInTheSecondOfFiveRealisationsEndsWithoutResults) {
   ASSERT_NO_FATAL_FAILURE(stochasticSimulation(3));
   StochasticPreparerFake preparer(programs.folder(), 5);
@@ -200,6 +225,30 @@ TEST_F(StochasticRunGuiTest, ACrashedAndAnAbortedInverseRealisationDidNotConverg
   EXPECT_NE(results.find("\nRun0 failed "), std::string::npos) << results;
   EXPECT_NE(results.find("\nRun1 failed "), std::string::npos) << results;
   EXPECT_FALSE(std::filesystem::exists(scratchFolder()));
+}
+
+// The inverse run's realisations make each material set of the folder current in turn; closed by
+// its window, the dialog gives the model back the set that was current before the runs.
+TEST_F(StochasticRunGuiTest, ClosingAFinishedInverseRunByItsWindowPutsTheFormerMaterialSetBack) {
+  ASSERT_NO_FATAL_FAILURE(stochasticSimulation(4));
+  mfSimulation()->inverseModel = false;
+  ETreeItem* folder = mlNewMaterialSetSim("Run", {std::vector<int>(9, 1), std::vector<int>(9, 2)},
+                                          ptCreateMaterialSetFolder(), false);
+  ASSERT_TRUE(folder);
+  ETreeItem* first = ptGetFirstChildItem(folder);
+  ETreeItem* second = ptGetNextSiblingItem(first);
+  ASSERT_TRUE(second);
+  first->MakeActive();
+  mfSimulation()->stoObjects[0].text = ptGetItemNamePath(folder);
+  mfSimulation()->stochasticRun.currentMaterialSet = ptGetItemNamePath(first);
+  StochasticPreparerFake preparer(programs.folder(), 1);
+  setProgram(MODEL_MODFLOW, "mf2k", "exit 0\n");
+  runModflow([&](QWidget& w) {
+    ASSERT_TRUE(processUntil([&] { return ended(w); }));
+    second->MakeActive();  // where the realisations left the model
+    qobject_cast<QDialog*>(&w)->reject();
+  });
+  EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(9, 1));
 }
 
 TEST_F(StochasticRunGuiTest, AnInverseRunWithModflowEstimationTakesTheLastUpdatedEstimates) {

@@ -68,4 +68,21 @@ TEST_F(ConvergenceOptionsDialogTest, OkStoresAllFourAndCancelNone) {
   }
 }
 
+TEST_F(ConvergenceOptionsDialogTest, TheThicknessShowsAndComesBackInFull) {
+  // A fine thickness read from a super file must not be rounded by merely opening the dialog.
+  for (const double stored : {0.123456, 0.00002, 1234.56789}) {
+    mfConvergence() = {false, false, true, stored};
+    std::string shown;
+    whenModal([&](QWidget* dialog) {
+      auto* edit = dynamic_cast<CEditZELTFloat*>(kitDialogItem(dialog, kThickness));
+      // A focused field answers OK with the text it shows.
+      shown = edit->text().toStdString();
+      button(dialog, IDC_KIT_OK)->click();
+    });
+    mfEditConvergenceOptions();
+    EXPECT_EQ(std::stod(shown), stored);
+    EXPECT_EQ(mfConvergence().minimumSaturatedThickness, stored);
+  }
+}
+
 }  // namespace

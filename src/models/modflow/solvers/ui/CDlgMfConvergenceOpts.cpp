@@ -41,7 +41,7 @@ void CDlgMfConvergenceOpts::DoDataExchange(CDataExchange& dx) {
   dlgDDXCheckByte(dx, IDC_NO_STOP, m_noStop);
   dlgDDXCheckByte(dx, IDC_DRY_BOTTOM, m_dryBottom);
   dlgDDXCheckByte(dx, IDC_PREVENT_DRYING, m_preventDrying);
-  dlgDDXDouble(dx, IDC_THICKNESS, m_minimumThickness, 4);
+  dlgDDXDouble(dx, IDC_THICKNESS, m_minimumThickness, -1);
 }
 
 void mfEditConvergenceOptions() {

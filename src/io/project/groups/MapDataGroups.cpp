@@ -49,10 +49,9 @@ void daInstallMapDataGroups() {
         feWriteMapDataHdf5(context.file, feCoverageList.head, feCoverageList.count, context.compression) == 0;
     return feWriteMapCurvesHdf5(context.file, context.compression) && coverages;
   });
+  // A failure is warned of by the project writer.
   daSetProjectGroupWriter(ProjectWriteStep::ConceptualModels, [](ProjectWriteContext& context) {
-    if (fcWriteConceptModelsHdf5(context.file, context.compression)) return true;
-    utMessage(MSG_WARNING, "Error writing the conceptual models of the map data.");
-    return false;
+    return fcWriteConceptModelsHdf5(context.file, context.compression);
   });
   daSetProjectGroupReader(ProjectReadStep::MapData, [](ProjectReadContext& context) {
     readMapData(context.file);

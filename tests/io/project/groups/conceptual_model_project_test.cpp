@@ -207,4 +207,16 @@ TEST_F(ConceptModelProjectTest, ThreeModelsAreNumberedInTreeOrder) {
   EXPECT_EQ(modelAt(2)->m_id, 3);
 }
 
+TEST_F(ConceptModelProjectTest, AModelGroupThatCannotBeWrittenGivesTheOneWarningAndTheSaveGoesOn) {
+  newModel("MODFLOW");
+  // A dataset of the models' group name leaves the conceptual models no place.
+  daSetProjectGroupWriter(ProjectWriteStep::MapData, [](ProjectWriteContext& context) {
+    const H5Handle mapData = zqCreateOwnedGroup(context.file, "Map Data");
+    zqWriteOneInt(mapData.get(), "KVX Conceptual Models", 0, -1);
+    return true;
+  });
+  EXPECT_TRUE(save(path("p.kvj")));
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Error writing map attributes to ZOPA."});
+}
+
 }  // namespace

@@ -39,4 +39,18 @@ TEST_F(MapLinkSave, APendingLinkOffersTheCommandAndCancelStopsTheSave) {
   mfSetMapToModelScopeDialog({});
 }
 
+TEST_F(MapLinkSave, OnlyACoverageOfAModflowModelBringsTheOffer) {
+  simulation(10, 10, 1);
+  mfSimulation()->mapLinkPending = true;
+  fcNewConceptModel(ptGetMapRoot())->GetModel()->m_model = "MODFLOW";  // a model without coverages
+  coverage({}, {}, 0, "FEMWATER");
+  EXPECT_TRUE(daiOfferMapToModflowBeforeSave());
+  EXPECT_TRUE(ui.messages.empty()) << "no arc or point of a MODFLOW model to carry fluxes";
+
+  sources({"Wells"});
+  ui.queueAnswer(IDNO);
+  EXPECT_TRUE(daiOfferMapToModflowBeforeSave());
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
 }  // namespace

@@ -474,6 +474,7 @@ bool mfiImportSuperFile(const std::string& path) {
   }
   createSimulation(path);
   mfResetReferenceTime();
+  mfiStartCommonSuperFileCards();
   PackageCards cards;
   OutputFile draw, head, list;
   bool ended = false, trueLayers = false;

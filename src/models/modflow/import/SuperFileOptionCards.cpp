@@ -109,6 +109,8 @@ bool mfiReadCommonSuperFileCard(int type, std::string& line) {
   }
 }
 
+void mfiStartCommonSuperFileCards() { mfConvergence().preventCellDrying = false; }
+
 bool mfiReadSuperFileOptionCard(int type, std::string& line, std::FILE* file) {
   if (mfiReadCommonSuperFileCard(type, line)) return true;
   int value = 0;

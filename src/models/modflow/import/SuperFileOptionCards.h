@@ -10,6 +10,9 @@ struct gridcellrec;
 // The cards both super-file formats read alike: the MODFLOW material properties MPSC to MWDF, the
 // reference time, the units, the BCF switches, NODRY and HDRYBOT. False for any other type.
 bool mfiReadCommonSuperFileCard(int type, std::string& line);
+// Before the cards of a super file: cell drying is prevented only by its "NODRY" card, so a file
+// without one does not keep the prevention an earlier file turned on.
+void mfiStartCommonSuperFileCards();
 // Gives the cell the material id; an id above 0 that the material list lacks joins it, so that no
 // cell names a material the list does not hold.
 void mfiSetCellMaterial(gridcellrec& cell, int id);

@@ -240,6 +240,7 @@ bool mfImportMF2KSuperFile(const std::string& path) {
     mfSimulation() = std::make_unique<EMfSimulation>(ouGetFileName(path));
     mfNewGridData();
   }
+  mfiStartCommonSuperFileCards();
   std::string line, card;
   while (ioReadLine(line, file.get())) {
     if (!ioReadToken(line, card)) continue;

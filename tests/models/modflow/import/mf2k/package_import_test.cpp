@@ -333,6 +333,22 @@ TEST_F(PackageImport, ChaniLayersIgnoreHaniClusters) {
   EXPECT_EQ(hani[2][1][1], 1.0);
 }
 
+// Our writer puts "NODRY" only while cell drying is prevented: a super file read after one that
+// prevented it must not keep the prevention, or its next save writes a NODRY it never had.
+TEST_F(PackageImport, ASuperFileWithoutNodryAllowsCellDrying) {
+  writeAll();
+  write("dry.mfs", "MF2KSUP\nNAME 99 m.mfn\nNODRY 2.5\nHDRYBOT 0\n");
+  write("wet.mfs", "MF2KSUP\nNAME 99 m.mfn\nHDRYBOT 0\n");
+  mfImportModflowFile(path("dry.mfs"));
+  ASSERT_TRUE(mfConvergence().preventCellDrying) << messages();
+  reset();
+  writeAll();
+  mfImportModflowFile(path("wet.mfs"));
+  ASSERT_NE(mfSimulation(), nullptr) << messages();
+  EXPECT_FALSE(mfConvergence().preventCellDrying);
+  EXPECT_EQ(mfMinimumThicknessForWriters(), 0.0);
+}
+
 TEST_F(PackageImport, SuperFileCards) {
   writeAll();
   write("s.mfs",

@@ -90,18 +90,22 @@ void mxReflectRows(double m[16], const double u[3]) {
 }
 
 void mxRank1Orthogonal(double m[16], double q[16]) {
-  mxIdentity4x4(q);
+  // Built apart and copied at the end: q may be m itself (the rank 2 case hands its block on).
+  double r[16];
+  mxIdentity4x4(r);
   int col = mxLargestColumn3x3(m);
-  if (col < 0) return;
-  double v1[3] = {at(m, 0, col), at(m, 1, col), at(m, 2, col)}, u1[3], u2[3];
-  mxHouseholderVector(v1, u1);
-  mxReflectColumns(m, u1);
-  double v2[3] = {at(m, 2, 0), at(m, 2, 1), at(m, 2, 2)};
-  mxHouseholderVector(v2, u2);
-  mxReflectRows(m, u2);
-  if (at(m, 2, 2) < 0.0) at(q, 2, 2) = -1.0;
-  mxReflectColumns(q, u1);
-  mxReflectRows(q, u2);
+  if (col >= 0) {
+    double v1[3] = {at(m, 0, col), at(m, 1, col), at(m, 2, col)}, u1[3], u2[3];
+    mxHouseholderVector(v1, u1);
+    mxReflectColumns(m, u1);
+    double v2[3] = {at(m, 2, 0), at(m, 2, 1), at(m, 2, 2)};
+    mxHouseholderVector(v2, u2);
+    mxReflectRows(m, u2);
+    if (at(m, 2, 2) < 0.0) at(r, 2, 2) = -1.0;
+    mxReflectColumns(r, u1);
+    mxReflectRows(r, u2);
+  }
+  std::copy(r, r + 16, q);
 }
 
 void mxRank2Orthogonal(double m[16], const double mAdjT[16], double q[16]) {

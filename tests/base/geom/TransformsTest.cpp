@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "base/geom/PolarDecomposition.h"
@@ -98,12 +99,16 @@ TEST(PolarDecomposition, RotationStretchAndRankDeficient) {
   mxMultiply4x4(general, r, stretch);
   general[1] += 0.7;  // a shear as well
   expectDecomposes(general);
-  double flat[16];  // rank 2: the third row is the sum of the first two
-  mxIdentity4x4(flat);
-  const double rows[9] = {1, 2, 0, 0, 1, 3, 1, 3, 3};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) flat[i * 4 + j] = rows[i * 3 + j];
-  expectDecomposes(flat);
+  // Rank-deficient blocks end in the Householder steps: rank 2 (the third row is the sum of the
+  // first two) and rank 1 (every row a multiple of (1, 2, 2)).
+  for (const auto& rows : {std::array<double, 9>{1, 2, 0, 0, 1, 3, 1, 3, 3},
+                           std::array<double, 9>{1, 2, 2, 2, 4, 4, -1, -2, -2}}) {
+    double block[16];
+    mxIdentity4x4(block);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) block[i * 4 + j] = rows[static_cast<size_t>(i * 3 + j)];
+    expectDecomposes(block);
+  }
 }
 
 }  // namespace

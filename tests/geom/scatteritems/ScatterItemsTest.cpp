@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterPointEditCases.h"
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "geom/tin/VertexDataSets.h"
@@ -148,14 +148,7 @@ TEST_F(ScatterItemsTest, ImportDataSetReadsTheFileIntoTheNodesSetEvenWhileAnothe
 // Adding or deleting a point rebuilds every dataset of the set, and each goes on showing in the
 // explorer under the node the user knows, in its place among its siblings.
 TEST_F(ScatterItemsTest, ADataSetKeepsItsNodeWhenPointsAreAddedOrDeleted) {
-  const struct Case {
-    const char* name;
-    std::function<void(scatterrec&)> edit;
-  } cases[] = {
-      {"delete", [](scatterrec& set) { scDeletePointsByIndex(set, {0}, SCATTER_KIND_2D); }},
-      {"create", [](scatterrec& set) { ASSERT_NE(scCreateScatterPoint(set, {5, 5, 0}, {7.0, 0.0}), nullptr); }},
-  };
-  for (const Case& c : cases) {
+  for (const ScatterPointEditCase& c : scatterPointEditCases()) {
     SCOPED_TRACE(c.name);
     scatterrec* set = newSet();
     ASSERT_TRUE(set && set->treeItem);

@@ -8,6 +8,7 @@
 #include "data/DataSet.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetList.h"
+#include "geom/scatter/ScatterPointEditCases.h"
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/interp/InterpDriver.h"
 #include "geom/scatter/interp/InterpOptions.h"
@@ -196,14 +197,7 @@ TEST_F(ScatterPointEditingTest, VectorDataSetsStayInStepWithThePoints) {
 
 // Adding or deleting a point leaves every dataset, scalar or vector, at the time step it was at.
 TEST_F(ScatterPointEditingTest, TheDataSetsStayAtTheirCurrentStep) {
-  const struct Case {
-    const char* name;
-    std::function<void(scatterrec&)> edit;
-  } cases[] = {
-      {"delete", [](scatterrec& set) { scDeletePointsByIndex(set, {0}, SCATTER_KIND_2D); }},
-      {"create", [](scatterrec& set) { ASSERT_NE(scCreateScatterPoint(set, {5, 5, 0}, {7.0, 0.0}), nullptr); }},
-  };
-  for (const Case& c : cases) {
+  for (const ScatterPointEditCase& c : scatterPointEditCases()) {
     SCOPED_TRACE(c.name);
     scatterrec* set = threePointSet();
     ASSERT_NE(set, nullptr);

@@ -659,6 +659,25 @@ TEST_F(KitGuiTest, ReturnInAControlPagePressesNoDefaultButton) {
   EXPECT_EQ(edit->GetDouble(), 7.0) << "the field still took the typed value";
 }
 
+TEST_F(KitGuiTest, ReturnOnAFocusedButtonOfAControlPagePressesNothing) {
+  QDialog dialog;
+  auto* page = new CControlPageZELT(-1, &dialog);
+  auto* button = new QPushButton("Apply", page);
+  int pressed = 0;
+  QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+  page->show();
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  button->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }, 5000));
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(button, key);
+  EXPECT_EQ(pressed, 0) << "Return goes to the page, not to the button that has the focus";
+  EXPECT_TRUE(dialog.isVisible());
+  QTest::keyClick(button, Qt::Key_Space);
+  EXPECT_EQ(pressed, 1) << "the button itself still works from the keyboard";
+}
+
 class TreeParent : public QWidget, public TreeCtrlParent {
  public:
   long OnTreeNotice(QTreeWidget*, TreeNotice notice, const TreeNoticeArgs& args) override {

@@ -119,9 +119,9 @@ void bkProcessBreaklineByProjectingPoints(vertexlistrec& vertices, trianglelistr
     }
     string.insert(string.begin() + static_cast<std::ptrdiff_t>(i) + 1, w);
   }
-  // Where the string turns sharply, a vertex put on a later piece can fall in the diametral circle of
-  // an earlier one, and the swaps around it take that edge away again. Such pieces are forced back by
-  // swapping; that swaps only edges crossing the piece, so no other piece of the string is lost.
+  // Where the string turns sharply, a vertex put on a later segment can fall in the diametral circle of
+  // an earlier one, and the swaps around it take that edge away again. Such segments are forced back by
+  // swapping; that swaps only edges crossing the segment, so no other segment of the string is lost.
   for (size_t i = 0; i + 1 < string.size(); ++i)
     if (!vrVerticesConnected(string[i], string[i + 1])) bkiForceEdgeBySwapping(vertices, string[i], string[i + 1], draw);
 }

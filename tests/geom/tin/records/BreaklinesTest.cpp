@@ -62,9 +62,9 @@ TEST_F(BreaklinesTest, EachMethodMakesTheCrossingSegmentAnEdge) {
 }
 
 // The string turns at (9, 2) from (7, 2) up to (5, 6). A point projected onto the second segment lies
-// in the diametral circle of the first, and the swaps around it take that edge away: every piece must
+// in the diametral circle of the first, and the swaps around it take that edge away: every segment must
 // still be an edge at the end, whichever method.
-TEST_F(BreaklinesTest, EveryPieceOfATurningStringEndsAsAnEdge) {
+TEST_F(BreaklinesTest, EverySegmentOfATurningStringEndsAsAnEdge) {
   for (int method : {BK_PROJECT_POINTS, BK_SWAP_EDGES, BK_INSERT_INTERSECTIONS}) {
     tnResetTinModule();
     tinrec* tin = triangulated({{7, 2, 0}, {9, 2, 0}, {5, 6, 0}, {7, 6, 0}, {3, 9, 0}, {8, 1, 0}});

@@ -104,7 +104,7 @@ void bkProcessBreaklineByProjectingPoints(vertexlistrec& vertices, trianglelistr
     }
     double x = 0, y = 0, z = 0;
     bkiProjectOntoSegment(a, b, v, x, y, z);
-    // A foot at an end would be a second vertex on top of it, and no piece would get shorter.
+    // A foot at an end would be a second vertex on top of it, and no segment would get shorter.
     if (gmPointsEqual2D(x, y, a->x, a->y, gmTolerance) || gmPointsEqual2D(x, y, b->x, b->y, gmTolerance)) {
       ++i;
       continue;

@@ -8,6 +8,7 @@
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
+#include "edit/selection/SelectionInfo.h"
 #include "platform/UserInterface.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
@@ -24,6 +25,8 @@ void flushWhenDirty() {
   if (!IsDisplayDirty()) return;
   userInterface().flushDrawing();
   SetDisplayDirty(false);
+  // What was drawn may have changed the selection the coordinate bar shows.
+  ouRunInGuiThread(ewUpdateXYZFBar);
 }
 
 bool isQuitRequest(const wnWaitResult& event) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
+#include "edit/selection/SelectionInfo.h"
 #include "platform/BusyState.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/Fonts.h"
@@ -19,6 +21,7 @@
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "wingui/redraw/DisplayDirty.h"
 #include "wingui/startup/LayerStartup.h"
 #include "support/DirectGuiThreadCaller.h"
 
@@ -171,6 +174,25 @@ TEST_F(ApplicationMainTest, CloseOfAnotherWindowOrAnotherMenuItemDoesNotQuit) {
   wnPostEventFields(WN_CLOSE, 0, 4, 0, 0, 0, 0, 0, 0);  // window 0 (the main graphics window) quits...
   waitForEnd();
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// Work that left drawing unflushed is put on the screen after its event, and the coordinate bar
+// re-reads the selection that drawing may have changed; a clean display leaves the bar alone.
+TEST_F(ApplicationMainTest, AFlushAfterAnEventRefreshesTheCoordinateBar) {
+  std::atomic<int> refreshes{0};
+  ewSetXYZFBarHost([&](const XYZFInfo&) { ++refreshes; });
+  start();
+  wnPostMenuSelection(0, kExitMenuItem + 1);  // any event that does not quit
+  waitForCommands();
+  EXPECT_EQ(refreshes.load(), 0) << "nothing was drawn";
+
+  SetDisplayDirty(true);
+  wnPostMenuSelection(0, kExitMenuItem + 1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (refreshes.load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_EQ(refreshes.load(), 1);
+  EXPECT_FALSE(IsDisplayDirty());
+  ewSetXYZFBarHost({});
 }
 
 TEST_F(ApplicationMainTest, CommandsAreSwallowedWhileBusy) {

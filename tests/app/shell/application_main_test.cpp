@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -58,7 +59,7 @@ class ApplicationMainTest : public ::testing::Test {
     if (!wnIsStopped()) {
       daResetProjectState();
       wnPostEventFields(WN_CLOSE, -1, -1, 0, 0, 0, 0, 0, 0);
-      while (!host.ended.load()) std::this_thread::yield();
+      waitForEnd();
     }
     wnShutdown();
     drResetDefaultFont();
@@ -71,16 +72,28 @@ class ApplicationMainTest : public ::testing::Test {
     wnStartup(&host, ApplicationMain);
     waitForCommands();
   }
+  // The application thread runs on its own: a condition it never reaches fails the test after a
+  // minute instead of hanging it (busy machines are slow, so the deadline is generous).
+  static void spinUntil(const std::function<bool()>& reached, const char* what) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!reached()) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << what;
+        return;
+      }
+      std::this_thread::yield();
+    }
+  }
   static void waitForCommands() {
-    while (!(wnWaitFlags() & WN_WAIT_COMMANDS) || !wnIsAccepting()) std::this_thread::yield();
+    spinUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) && wnIsAccepting(); }, "the loop never waited for commands");
   }
   // The question was answered and the loop waits again.
   void waitForAnswer(int count) {
-    while (ui.shown.load() < count) std::this_thread::yield();
+    spinUntil([&] { return ui.shown.load() >= count; }, "the question was never asked");
     waitForCommands();
   }
   void waitForEnd() {
-    while (!host.ended.load()) std::this_thread::yield();
+    spinUntil([&] { return host.ended.load(); }, "the application thread never ended");
   }
 
   CountingUserInterface ui;
@@ -188,8 +201,7 @@ TEST_F(ApplicationMainTest, AFlushAfterAnEventRefreshesTheCoordinateBar) {
 
   SetDisplayDirty(true);
   wnPostMenuSelection(0, kExitMenuItem + 1);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (refreshes.load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  spinUntil([&] { return refreshes.load() > 0; }, "the coordinate bar was never refreshed");
   EXPECT_EQ(refreshes.load(), 1);
   EXPECT_FALSE(IsDisplayDirty());
   ewSetXYZFBarHost({});

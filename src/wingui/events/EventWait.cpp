@@ -90,6 +90,13 @@ wnWaitResult wnWaitForEvent(int flags, const std::vector<int>& dialogs, const st
   do {
     ouRunInGuiThread(wnActivateWantedWindow);
     event = wnPopEvent();
+    // Once the layer closes the queue gives only empty events: the wait ends as one begun then does,
+    // or the shutdown would wait for ever on this thread.
+    if (wnIsClosing()) {
+      publish(0, {}, {});
+      wnSetAccepting(false);
+      return result;
+    }
   } while (!endsWait(event, flags, dialogs, windows));
 
   result.code = event.code;

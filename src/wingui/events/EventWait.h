@@ -23,7 +23,7 @@ struct wnWaitResult {
 
 // Waits for the next event of the wanted dialogs and graphics windows (numbers, compared modulo
 // 1000). Returns code 1 at once when called on the UI thread, when the layer is closing, or when
-// nothing at all is wanted.
+// nothing at all is wanted; a wait under way when the layer begins to close returns code 1 too.
 wnWaitResult wnWaitForEvent(int flags, const std::vector<int>& dialogs, const std::vector<int>& windows);
 
 // The published wait flags, read by the main frame's command gate; 0 while the thread works.

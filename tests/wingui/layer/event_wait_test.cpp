@@ -1,3 +1,4 @@
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -121,6 +122,18 @@ TEST_F(EventWaitTest, TheQuitEventEndsAnyWait) {
   const wnWaitResult got = result();
   EXPECT_EQ(got.code, WN_CLOSE);
   EXPECT_EQ(got.window, -1);
+}
+
+// The program closing while the application thread waits on a dialog: the wait gives up, as one
+// begun while closing does, so the shutdown that joins the thread goes on.
+TEST_F(EventWaitTest, ClosingTheLayerEndsAWaitUnderWay) {
+  startWait(0, {5}, {});
+  wnSetClosing(true);
+  ASSERT_EQ(pending.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the wait goes on";
+  const wnWaitResult got = result();
+  EXPECT_EQ(got.code, 1);
+  EXPECT_EQ(got.dialog, -1);
+  EXPECT_FALSE(wnIsAccepting());
 }
 
 TEST_F(EventWaitTest, DoesNotWaitOnTheUiThread) {

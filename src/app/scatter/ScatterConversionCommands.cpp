@@ -33,6 +33,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "map/conmod/MappableSelection.h"
+#include "map/features/CoverageList.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 void scTINTo2DScatterPoints() {
@@ -107,7 +108,8 @@ void scInstallScatterConversionCommands() {
       ptShowNewEntry(active->treeItem, false);
     });
   cmSetCommandHandler(CMD_MAP_TO_2D_SCATTER, [] { scMapTo2DScatterPoints(ptRunningContextCommand()); });
-  cmSetEnableRule(CMD_MAP_TO_2D_SCATTER, feCoverageToConvertHasFeatures);
+  // From the main menu it converts the active coverage, whatever the explorer has selected.
+  cmSetEnableRule(CMD_MAP_TO_2D_SCATTER, [] { return feCoverageHasPointsOrArcs(feGetActiveCoverage()); });
   ptSetContextCommandState(CMD_MAP_TO_2D_SCATTER, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_TIN_TO_2D_SCATTER, scTINTo2DScatterPoints);
   cmSetEnableRule(CMD_TIN_TO_2D_SCATTER, [] { return tnGetTinMenuState().tinTo2DScatterPoints; });

@@ -8,6 +8,6 @@
 // coverage; with model kinds given, only a model of one of those kinds counts.
 bool fcSelectionHasMappableCoverage(const std::vector<std::string>& modelKinds = {});
 
-// What the conversions to TINs, meshes and scatter sets are enabled by: the explorer's first selected
+// What the explorer's conversions to TINs, meshes and scatter sets are enabled by: its first selected
 // coverage, else the active coverage, has points or arcs.
 bool feCoverageToConvertHasFeatures();

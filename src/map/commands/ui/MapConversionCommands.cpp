@@ -109,11 +109,13 @@ void feInstallMapConversionCommands() {
   }();
   (void)registered;
   cmSetCommandHandler(CMD_MAP_TO_TIN, [] { feMapToTIN(contextItems()); });
-  cmSetEnableRule(CMD_MAP_TO_TIN, feCoverageToConvertHasFeatures);
+  // From the main menu both convert the active coverage, whatever the explorer has selected.
+  const auto activeHasFeatures = [] { return feCoverageHasPointsOrArcs(feGetActiveCoverage()); };
+  cmSetEnableRule(CMD_MAP_TO_TIN, activeHasFeatures);
   ptSetContextCommandState(CMD_MAP_TO_TIN, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
   feInstallMapMeshOptions();
-  cmSetEnableRule(CMD_MAP_TO_2D_MESH, feCoverageToConvertHasFeatures);
+  cmSetEnableRule(CMD_MAP_TO_2D_MESH, activeHasFeatures);
   ptSetContextCommandState(CMD_MAP_TO_2D_MESH, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_MAP_TO_1D_MESH, mapTo1DMesh);
   feInstallArcsToCrossSections();

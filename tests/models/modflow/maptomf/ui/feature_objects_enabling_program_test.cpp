@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/tree/ExplorerMenus.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/MapSelections.h"
 #include "geom/grid/GridFrameItem.h"
@@ -113,6 +114,32 @@ TEST_F(FeatureObjectsEnablingProgramTest, CommandsFollowTheDataStepByStep) {
     std::vector<bool> explorer = explorerEnabling(c->treeItem);
     for (bool enabled : explorerEnabling(model)) explorer.push_back(enabled);
     EXPECT_EQ(explorer, step.explorer);
+  }
+}
+
+// The main menu's Map -> TIN, 2D Mesh and 2D Scatter Points convert the active coverage, so they follow
+// it even while the explorer shows another coverage selected.
+TEST_F(FeatureObjectsEnablingProgramTest, MainMenuConversionsFollowTheActiveCoverageNotTheExplorerSelection) {
+  start({"zelt"});
+  coveragerec* full = mappedCoverage({"Specified Head"});
+  typedArc(full, {10, 10, 0}, {90, 10, 0}, "spec. head");
+  coveragerec* empty = mappedCoverage({"Specified Head"});
+  constexpr int kMapToTin = 37773, kMapTo2DMesh = 37398;
+  struct Case {
+    const char* state;
+    coveragerec* active;
+    coveragerec* selected;
+    bool enabled;
+  };
+  for (const Case& k : {Case{"the empty one active, the full one selected", empty, full, false},
+                        Case{"the full one active, the empty one selected", full, empty, true}}) {
+    SCOPED_TRACE(k.state);
+    feSetActiveCoverage(k.active, false);
+    // As a Ctrl+click leaves it: selected in the explorer, not made active.
+    ptTree().SetSelection({k.selected->treeItem});
+    tnSetCurrentModule(MK_MAP);
+    app->frame()->actions().updateCommands();
+    for (int id : {kMapToTin, kMapTo2DMesh, kMapTo2DScatter}) EXPECT_EQ(command(id)->isEnabled(), k.enabled) << id;
   }
 }
 

@@ -1,6 +1,7 @@
 // The solver dialogs in the running program: MODFLOW > "PCG2 Package..." on a new simulation, the
-// preconditioner's enable rule and the stored choices; Cancel, Reset and clamping in the SIP and
-// SSOR dialogs, whose last values always become the next defaults.
+// preconditioner's enable rule and the stored choices, a printing control the list lacks kept on OK;
+// Cancel, Reset and clamping in the SIP and SSOR dialogs, whose last values always become the next
+// defaults.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 
 #include "ModflowProgramFixture.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/solvers/ui/CDlgModflowPCG2Package.h"
 #include "models/modflow/solvers/ui/CDlgModflowSIPPackage.h"
 #include "models/modflow/solvers/ui/CDlgModflowSSORPackage.h"
 #include "uikit/ControlHints.h"
@@ -94,6 +96,20 @@ TEST_F(ModflowSolversProgramTest, CancelKeepsTheRecordButItsValuesBecomeTheDefau
   EXPECT_EQ(sip.mxiter, 77);
   EXPECT_EQ(mfDefaults().sipMaxIterations, 77);
   EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0);
+}
+
+TEST_F(ModflowSolversProgramTest, APrintingControlTheListLacksSurvivesOk) {
+  ASSERT_TRUE(mfInitializePCG2());
+  mfpcg2rec& pcg = *mfPackages().pcg2;
+  pcg.mutpcg = 3;  // as a read file may give it: printing only when the solver fails to converge
+  int shown = 0;
+  run(mfEditPCG2Package, [&shown](QWidget* dialog) {
+    shown = qobject_cast<QComboBox*>(item(dialog, 40))->currentIndex();
+    press(dialog, IDC_KIT_OK);
+  });
+  EXPECT_EQ(shown, -1);
+  EXPECT_EQ(pcg.mutpcg, 3);
+  EXPECT_EQ(mfDefaults().pcgPrintControls, 3);
 }
 
 TEST_F(ModflowSolversProgramTest, TheSipSeedEditFollowsTheSeedSourceAndResetKeepsTheOpeningValues) {

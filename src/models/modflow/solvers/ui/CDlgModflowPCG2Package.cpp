@@ -122,7 +122,8 @@ void CDlgModflowPCG2Package::OnReset() {
 
 void CDlgModflowPCG2Package::OnOK() {
   m_eigenvalueIndex = combo(this, IDC_EIGENVALUE)->currentIndex();
-  m_pcg.mutpcg = combo(this, IDC_PRINT_CONTROLS)->currentIndex();
+  // A printing control the list has no entry for (a file may give 3) shows no entry; it stays as it was.
+  if (const int printing = combo(this, IDC_PRINT_CONTROLS)->currentIndex(); printing >= 0) m_pcg.mutpcg = printing;
   CDialogZELT::OnOK();
 }
 

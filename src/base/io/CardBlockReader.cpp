@@ -5,7 +5,7 @@
 #include "base/io/ReadErrorWarning.h"
 #include "base/io/TokenReader.h"
 
-ioThrowModeScope::ioThrowModeScope() : m_previous(ioSetThrowMode(1)) {}
+ioThrowModeScope::ioThrowModeScope(int mode) : m_previous(ioSetThrowMode(mode)) {}
 
 ioThrowModeScope::~ioThrowModeScope() { ioSetThrowMode(m_previous); }
 

@@ -14,10 +14,10 @@ using CardHandler = std::function<bool(const std::string& keyword, std::string& 
 // warning when the handler answered false).
 bool ioReadCardBlock(std::FILE* file, const std::string& path, const char* endCard, const CardHandler& handler);
 
-// Puts the token readers into throw mode for its lifetime.
+// Puts the token readers into the throw mode (1 throws, 0 answers false) for its lifetime.
 class ioThrowModeScope {
  public:
-  ioThrowModeScope();
+  explicit ioThrowModeScope(int mode = 1);
   ~ioThrowModeScope();
   ioThrowModeScope(const ioThrowModeScope&) = delete;
   ioThrowModeScope& operator=(const ioThrowModeScope&) = delete;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/io/CardBlockReader.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
@@ -17,16 +18,6 @@
 #include "data/series/XYSeriesFiles.h"
 
 namespace {
-
-// The token readers answer false here whatever mode the calling reader has set.
-class ThrowModeOff {
- public:
-  ThrowModeOff() : m_previous(ioSetThrowMode(0)) {}
-  ~ThrowModeOff() { ioSetThrowMode(m_previous); }
-
- private:
-  int m_previous;
-};
 
 std::string number(double value) { return ouFormatReal(value, -1, 15, 0); }
 
@@ -130,7 +121,8 @@ bool CTimeSeriesDatabase::ReadXys(std::FILE* file, const std::string& listName, 
                                   bool continuePastOthers, bool stopAfterFirst) {
   if (ids) ids->clear();
   if (!file) return false;
-  const ThrowModeOff throwModeOff;
+  // The token readers answer false here whatever mode the calling reader has set.
+  const ioThrowModeScope throwModeOff(0);
   const long start = std::ftell(file);
   const int startLine = ioGetLineNumber(file);
   SeriesReader reader(file);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "base/io/CardBlockReader.h"
 #include "base/io/TokenReader.h"
 
 namespace {
@@ -18,22 +19,11 @@ bool equalsIgnoringCase(const std::string& token, const char* word) {
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-// The token readers throw in mode 1; a keyword lookup never does, whoever reads the file.
-class QuietTokens {
- public:
-  QuietTokens() : previous_(ioSetThrowMode(0)) {}
-  ~QuietTokens() { ioSetThrowMode(previous_); }
-  QuietTokens(const QuietTokens&) = delete;
-  QuietTokens& operator=(const QuietTokens&) = delete;
-
- private:
-  int previous_;
-};
-
 int matchCard(std::string& line, std::initializer_list<CardWord> table, int unknown) {
   const std::string before = line;
   std::string token;
-  const QuietTokens quiet;
+  // A keyword lookup never throws, whatever mode the reader of the file has set.
+  const ioThrowModeScope quiet(0);
   if (ioReadToken(line, token)) {
     for (const CardWord& entry : table)
       if (equalsIgnoringCase(token, entry.word)) return entry.index;

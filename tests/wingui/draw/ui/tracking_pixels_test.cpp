@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -148,9 +149,15 @@ TEST(DragDetectionOnAWindow, MoreThanFourPixelsWithTheButtonDownIsADrag) {
     if (c.released)
       QCoreApplication::postEvent(widget, mouse(QEvent::MouseButtonRelease, c.moves.empty() ? QPoint(10, 10) : c.moves.back(),
                                                 Qt::NoButton));
-    // A detection that never sees the window's input would wait for ever: the window goes after a while.
-    QTimer::singleShot(10000, widget, [widget] { widget->deleteLater(); });
+    // A detection that never sees the window's input would wait for ever: past the deadline the
+    // window goes, which ends the wait, and the case fails.
+    bool pastDeadline = false;
+    QTimer::singleShot(std::chrono::seconds(30), widget, [widget, &pastDeadline] {
+      pastDeadline = true;
+      widget->deleteLater();
+    });
     EXPECT_EQ(ouDetectDragOn(window, 10, 10, 1), c.expected);
+    EXPECT_FALSE(pastDeadline) << "the detection never read the window's input";
     delete widget;
   }
 }

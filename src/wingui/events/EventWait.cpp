@@ -85,6 +85,13 @@ wnWaitResult wnWaitForEvent(int flags, const std::vector<int>& dialogs, const st
   wnSetAccepting(true);
   publishedFlags.store(flags);
   if (wnQueuedEvents().empty()) drReplayDeferredRedraws();
+  // However the wait ends, nothing is wanted any more and the queue stops accepting.
+  struct WaitEnd {
+    ~WaitEnd() {
+      publish(0, {}, {});
+      wnSetAccepting(false);
+    }
+  } end;
 
   wnEvent event;
   do {
@@ -92,11 +99,7 @@ wnWaitResult wnWaitForEvent(int flags, const std::vector<int>& dialogs, const st
     event = wnPopEvent();
     // Once the layer closes the queue gives only empty events: the wait ends as one begun then does,
     // or the shutdown would wait for ever on this thread.
-    if (wnIsClosing()) {
-      publish(0, {}, {});
-      wnSetAccepting(false);
-      return result;
-    }
+    if (wnIsClosing()) return result;
   } while (!endsWait(event, flags, dialogs, windows));
 
   result.code = event.code;
@@ -120,9 +123,6 @@ wnWaitResult wnWaitForEvent(int flags, const std::vector<int>& dialogs, const st
   } else if (event.code == WN_CLOSE) {
     result.window = event.window % 1000;
   }
-
-  publish(0, {}, {});
-  wnSetAccepting(false);
   return result;
 }
 

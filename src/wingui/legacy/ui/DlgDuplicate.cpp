@@ -20,10 +20,8 @@ enum { IDD_DUPLICATE = 508, IDC_TOLERANCE = 4, IDC_SELECT = 6, IDC_REMOVE = 7 };
 
 }  // namespace
 
-CDlgDuplicate::CDlgDuplicate(QWidget* parent)
-    : CDialogZELT(IDD_DUPLICATE, parent),
-      m_tolerance(gnDuplicateOptions().tolerance),
-      m_action(gnDuplicateOptions().action) {
+CDlgDuplicate::CDlgDuplicate(double tolerance, int action, int dialogKey, QWidget* parent)
+    : CDialogZELT(dialogKey, parent), m_tolerance(tolerance), m_action(action) {
   setWindowTitle("Node Duplicate Options");
   auto* form = new QFormLayout;
   form->addRow("Duplicate tolerance:", new CEditZELTFloat(IDC_TOLERANCE, this));
@@ -45,7 +43,7 @@ void CDlgDuplicate::DoDataExchange(CDataExchange& dx) {
 }
 
 bool gnDoDuplicateDialog() {
-  CDlgDuplicate dialog;
+  CDlgDuplicate dialog(gnDuplicateOptions().tolerance, gnDuplicateOptions().action, IDD_DUPLICATE);
   if (dialog.DoModal() != 1) return false;
   gnDuplicateOptions() = {dialog.m_tolerance, dialog.m_action};
   kitFrame().setProjectModifiedFlags(1);

@@ -1,11 +1,12 @@
 #pragma once
-// The options of the duplicate-node check: the tolerance and whether duplicates are selected or
-// removed. They live for the whole run and change only on OK.
+// The "Node Duplicate Options" dialog: the duplicate tolerance and whether duplicates are selected or
+// removed. The duplicate-vertex check keeps them for the whole run and changes them only on OK.
 #include "uikit/ui/DialogZELT.h"
 
 class CDlgDuplicate : public CDialogZELT {
  public:
-  explicit CDlgDuplicate(QWidget* parent = nullptr);
+  // The dialog key keeps each caller's remembered place apart.
+  CDlgDuplicate(double tolerance, int action, int dialogKey, QWidget* parent = nullptr);
 
   double m_tolerance;
   int m_action;

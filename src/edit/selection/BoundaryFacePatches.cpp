@@ -48,12 +48,17 @@ std::vector<Point3d> worldOutline(const bdfacerec& face) {
   return outline;
 }
 
+// A shown face turned towards the viewer: the only kind the display draws.
+bool drawnFace(const bdfacerec& face) {
+  return (face.flags & BD_SHOWN) && bdFaceFacesViewer(face.element, face.face);
+}
+
 // Adds every shown face the viewer sees whose outline passes the test: a face turned away is not
 // drawn, so a box or line over the mesh must not take it.
 template <class Test>
 void selectFacesWhere(Test test) {
   forFaces([&test](bdfacerec& face) {
-    if ((face.flags & BD_SHOWN) && bdFaceFacesViewer(face.element, face.face) && test(worldOutline(face)))
+    if (drawnFace(face) && test(worldOutline(face)))
       seToggleBoundaryFace(&face, 0);
   });
   ewUpdateXYZFBar();
@@ -100,7 +105,7 @@ void expandLayer(elementrec* start) {
 bool seFindBoundaryFaceAtPoint(double x, double y, bdfacerec** found) {
   *found = nullptr;
   for (bdfacerec* face = me3DMesh().boundaryFaces; face; face = face->next) {
-    if (!(face->flags & BD_SHOWN) || !bdFaceFacesViewer(face->element, face->face)) continue;
+    if (!drawnFace(*face)) continue;
     std::vector<Point3d> view;
     forFaceNodes(*face, [&view](const noderec* n) { view.push_back(maWorldToViewCopy({n->x, n->y, n->z}, true)); });
     if (gmPointInPolygon(view.data(), static_cast<int>(view.size()), x, y) >= 0) {
@@ -141,7 +146,9 @@ bool seSelectBoundaryFace(elementrec* element, int faceIndex) {
 
 void seSelectAllBoundaryFaces() {
   forFaces([](bdfacerec& face) {
-    if (face.flags & BD_SHOWN) seToggleBoundaryFace(&face, 0);
+    // A face turned away is marked without its highlight: filled over a face in front, the
+    // exclusive-or would take that one's highlight off again.
+    if (face.flags & BD_SHOWN) seToggleBoundaryFace(&face, drawnFace(face) ? 0 : SE_NO_DRAW);
   });
   ewUpdateXYZFBar();
 }
@@ -187,7 +194,8 @@ void seClearSelectedBoundaryFaces(bool noDraw) {
   forFaces([noDraw](bdfacerec& face) {
     if (!(face.flags & kFaceSelected)) return;
     face.flags &= ~kFaceSelected;
-    if (!noDraw) dpDrawHighlightOnWindow([&face] { dpHighlightMeshFace(*face.element, face.face, true); });
+    if (!noDraw && drawnFace(face))
+      dpDrawHighlightOnWindow([&face] { dpHighlightMeshFace(*face.element, face.face, true); });
     seSetSelectionChanged(1);
   });
 }

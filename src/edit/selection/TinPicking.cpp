@@ -192,7 +192,9 @@ bool seDragSelectTriangles(int x, int y) {
   for (tintrianglerec* t = tin->triangles.head; t; t = t->next) {
     bool inside = true;
     for (int k = 0; k < 3 && inside; ++k) inside = seiInScreenRect(rect, position(*t->corner[k]));
-    if (inside) seInsertTriangleIntoSelectedTriangles(t, 0);
+    // A triangle selected before is passed over: its refused toggle would reset the changed flag, and
+    // the end of the event would then leave the coordinate bar's line as it was.
+    if (inside && !(t->flags & TRIANGLE_SELECTED)) seInsertTriangleIntoSelectedTriangles(t, 0);
   }
   return false;
 }

@@ -262,6 +262,35 @@ TEST_F(SelectionModelTest, ABoxAddsWhatLiesWhollyInItAndATinyBoxIsAClick) {
   drUnregisterGraphicsWindow(0, -1);
 }
 
+// A box that adds triangles leaves the changed flag set, so the end of the event refreshes the
+// coordinate bar's line, even when the triangle it meets last was selected before.
+TEST_F(SelectionModelTest, ABoxThatAddsTrianglesLeavesTheSelectionChanged) {
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  tinrec* tin = tnNewTin(false, nullptr, "t");
+  const auto v = addVertices(*tin, {{10, 10, 0}, {20, 10, 0}, {20, 20, 0}, {10, 20, 0}});
+  addTriangle(tin->triangles, v[0], v[1], v[2]);
+  addTriangle(tin->triangles, v[0], v[2], v[3]);
+  tnSetActiveTin(tin);
+  tnSetCurrentTool(kToolSelectTriangles);
+  tintrianglerec* last = tin->triangles.head;
+  while (last->next) last = last->next;
+  ASSERT_TRUE(seInsertTriangleIntoSelectedTriangles(last, SE_NO_DRAW));
+  seSetSelectionChanged(0);
+
+  const IntPoint2d a = screenOf({5, 5, 0}), b = screenOf({25, 25, 0});
+  drSetTrackWindowFactory([a, b](drDrawingRecord*) { return scriptedLeftDrag(a, b); });
+  EXPECT_FALSE(seDragSelectTriangles(a.x, a.y));
+  for (const tintrianglerec* t = tin->triangles.head; t; t = t->next) EXPECT_TRUE(t->flags & TRIANGLE_SELECTED);
+  EXPECT_EQ(seSelectedTriangles().size(), 2u) << "the triangle selected before is held once";
+  EXPECT_EQ(seGetSelectionChanged(), 1);
+
+  tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
 // The line tool toggles every triangle of the active TIN that has an edge the dragged line crosses.
 TEST_F(SelectionModelTest, ADraggedLineTogglesTheTrianglesWhoseEdgesItCrosses) {
   drDrawingRecord window;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +27,9 @@
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "support/PlanView.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
@@ -109,6 +112,31 @@ TEST_F(BoundaryFacePatchesTest, TheSelectionDrawingFillsOnlyTheSelectedFaces) {
   sePickBoundaryFacePatch(centre.x, centre.y);
   ASSERT_EQ(selectedFaces().size(), 1u);
   EXPECT_EQ(drawn(), (std::pair{1, 0})) << "the top face, filled";
+}
+
+// Select All and the clear draw their exclusive-or highlight only on the faces the viewer sees: the
+// bottom of a box seen from above, filled over its top, would take the top's highlight off again.
+TEST_F(BoundaryFacePatchesTest, SelectAllAndTheClearDrawOnlyTheFacesTheViewerSees) {
+  mesh.element(mesh.nodes(unitCubeCorners(0)), 1);
+  buildLists();
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  window.flags |= kRecordOpenGL;
+  drRegisterGraphicsWindow(0, -1, &window);
+  drSetCurrentGraphicsWindow(0, -1);
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  const auto facetsDrawnBy = [](const std::function<void()>& change) {
+    recordedCalls().clear();
+    change();
+    return std::count_if(recordedCalls().begin(), recordedCalls().end(),
+                         [](const std::string& call) { return call.rfind("facet", 0) == 0; });
+  };
+  EXPECT_EQ(facetsDrawnBy(seSelectAllBoundaryFaces), 1) << "the top face";
+  EXPECT_EQ(selectedFaces().size(), 6u) << "every shown face is selected, seen or not";
+  EXPECT_EQ(facetsDrawnBy([] { seClearSelectedBoundaryFaces(false); }), 1);
+  EXPECT_TRUE(selectedFaces().empty());
+  dpSetDrawingCallbacks(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 // A selected element that is hidden keeps its selection but shows no highlight.

@@ -23,7 +23,11 @@ bool runGetData(EGetData& item) {
 }  // namespace
 
 CDlgGetData::CDlgGetData(EGetData& item, QWidget* parent)
-    : CDialogZELT(IDD_GET_DATA, parent), m_item(item), m_prompt(new QLabel(this)), m_edit(new CEditZELT(IDC_VALUE, this)) {
+    : CDialogZELT(IDD_GET_DATA, parent),
+      m_item(item),
+      m_prompt(new QLabel(this)),
+      m_edit(new CEditZELT(IDC_VALUE, this)),
+      m_openedBlank(item.blank()) {
   setKitControlId(m_prompt, IDC_PROMPT);
   m_edit->installEventFilter(this);
   auto* row = new QHBoxLayout;
@@ -62,9 +66,11 @@ bool CDlgGetData::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Enter presses OK without the edit losing the focus first, so the typed text is read here too.
+// An item that had no value gets one only when OK finds text in the edit: a value typed, read and
+// then erased again is not taken.
 void CDlgGetData::OnOK() {
   readEdit();
-  if (!m_edit->text().isEmpty()) m_item.setBlank(false);
+  m_item.setBlank(m_openedBlank && m_edit->text().isEmpty());
   CDialogZELT::OnOK();
 }
 

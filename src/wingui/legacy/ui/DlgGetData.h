@@ -27,6 +27,7 @@ class CDlgGetData : public CDialogZELT {
   QLabel* m_prompt;
   CEditZELT* m_edit;
   std::string m_lastShown;
+  bool m_openedBlank;
 };
 
 // Each runs the dialog; true, with the value written to the caller's variable, when the user pressed

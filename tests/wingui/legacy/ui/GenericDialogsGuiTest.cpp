@@ -71,6 +71,13 @@ TEST_F(GenericDialogs, WrappersWriteTheValueOnlyOnOkWithAValue) {
   whenModal([](QWidget* d) { press(d, 1); });
   EXPECT_FALSE(gnGetDouble("Get", "Value:", real, true, 0.0, 10.0)) << "OK on a blank item";
   EXPECT_EQ(real, 7.0);
+  whenModal([](QWidget* d) {
+    EXPECT_EQ(typeAndLeave(d, "3"), "3.0");
+    typeAndLeave(d, "");
+    press(d, 1);
+  });
+  EXPECT_FALSE(gnGetDouble("Get", "Value:", real, true, 0.0, 10.0)) << "a value typed and erased again on a blank item";
+  EXPECT_EQ(real, 7.0);
 
   whenModal([](QWidget* d) {
     QLineEdit* edit = item<QLineEdit>(d, 3);

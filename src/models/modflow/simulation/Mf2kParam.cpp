@@ -299,14 +299,17 @@ void EMf2kParam::SetRunValues(mfparameterlist& list, const EMfSimulation& simula
   }
 }
 
-std::vector<ETreeItem*> EMf2kParam::GetRealizationDataSets() const {
+std::vector<ETreeItem*> mfRealizationDataSetsOf(ETreeItem* item) {
   std::vector<ETreeItem*> sets;
-  ETreeItem* item = ptFindItemByFullPath(treePath);
   if (item && item->GetKind() == TI_FUNC) sets.push_back(item);
   else if (item)
     for (ETreeIterator it(item); it.Current(); it.Next())
       if (it.Current()->GetKind() == TI_FUNC) sets.push_back(it.Current());
   return sets;
+}
+
+std::vector<ETreeItem*> EMf2kParam::GetRealizationDataSets() const {
+  return mfRealizationDataSetsOf(ptFindItemByFullPath(treePath));
 }
 
 bool EMf2kParam::GetRealizationArray(std::vector<float>& values, int realization) const {

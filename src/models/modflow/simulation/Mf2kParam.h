@@ -37,6 +37,9 @@ const char* mfGetParamTypeName(int type);
 int mfParamTypeFromName(const std::string& name);
 // The type name of the simulation's parameter of that name (any case); "" when there is none.
 std::string mfGetParamTypeOfName(const std::string& name);
+// The data set nodes an item gives the runs of a "Mult. Arrays" parameter, in their order: the item
+// itself when it is a data set, else every data set below it in tree order; none for no item.
+std::vector<ETreeItem*> mfRealizationDataSetsOf(ETreeItem* item);
 
 // The fields that EMf2kParam::Set replaces and EMf2kParam::Get gives back.
 struct mf2kparamfields {

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -462,6 +464,72 @@ TEST_F(ParametersDialogTest, TheDataSetPickerOfAMultiplierKnowsTheGridsSize) {
     dialog.OnGridNotify(dialog.ParameterGrid(), GRID_CELL_CHANGED, 1, kColDataSet);
   });
   EXPECT_EQ(values, std::to_string(ge3DGrid().NumCells()));
+}
+
+// A "Mult. Arrays" pick that gives its runs a single data set, a data set itself or a folder of one,
+// warns and takes that data set as a single array.
+TEST_F(ParametersDialogTest, AMultiplierPickOfOneDataSetWarnsAndTakesItAsASingleArray) {
+  ETreeItem* several = dataSetFolder(2);
+  ETreeItem* one = dataSetFolder(1);
+  ASSERT_NE(several, nullptr);
+  ASSERT_NE(one, nullptr);
+  ETreeItem* firstOfSeveral = ptGetFirstChildItem(several);
+  ETreeItem* onlyOfOne = ptGetFirstChildItem(one);
+  ASSERT_NE(firstOfSeveral, nullptr);
+  ASSERT_NE(onlyOfOne, nullptr);
+  const struct {
+    const char* what;
+    ETreeItem* picked;
+    ETreeItem* taken;
+  } cases[] = {{"a data set", firstOfSeveral, firstOfSeveral}, {"a folder of one", one, onlyOfOne}};
+  for (const auto& c : cases) {
+    mfSimulation()->parameters.front().arrayType = kArrayTypeMultiple;
+    ui.messages.clear();
+    int arrayType = -1;
+    std::string path;
+    openWith([&](CDlgMf2kParamStoch& dialog) {
+      whenModal([&](QWidget* w) {
+        auto* picker = dynamic_cast<CDlgFnSelectDataset*>(w);
+        ASSERT_NE(picker, nullptr);
+        for (QTreeWidgetItemIterator it(picker->Tree()); *it; ++it)
+          if ((*it)->data(0, Qt::UserRole).value<void*>() == c.picked) picker->Tree()->setCurrentItem(*it);
+        picker->EndDialog(1);
+      });
+      dialog.OnGridNotify(dialog.ParameterGrid(), GRID_CELL_CHANGED, 1, kColDataSet);
+      arrayType = dialog.Edits().At(0).arrayType;
+      path = dialog.Edits().At(0).treePath;
+    });
+    EXPECT_TRUE(asked("This folder/item does not contain more than one data set.")) << c.what;
+    EXPECT_EQ(arrayType, kArrayTypeSingle) << c.what;
+    EXPECT_EQ(path, ptGetItemNamePath(c.taken)) << c.what;
+  }
+}
+
+// The run rows of a "Mult. Arrays" parameter name the data sets its runs use, also when its path
+// names one data set.
+TEST_F(ParametersDialogTest, MultiplierRunRowsNameTheDataSetOfTheirPath) {
+  ETreeItem* folder = dataSetFolder(2);
+  ASSERT_NE(folder, nullptr);
+  ETreeItem* k1 = ptGetFirstChildItem(folder);
+  ASSERT_NE(k1, nullptr);
+  const struct {
+    const char* what;
+    ETreeItem* item;
+    int runs;
+  } cases[] = {{"a folder", folder, 2}, {"a data set", k1, 1}};
+  for (const auto& c : cases) {
+    EMf2kParam& p = mfSimulation()->parameters.front();
+    p.arrayType = kArrayTypeMultiple;
+    p.treePath = ptGetItemNamePath(c.item);
+    std::vector<std::string> shown;
+    openWith([&](CDlgMf2kParamStoch& dialog) {
+      CSpreadSheetZELT* sto = dialog.StochasticGrid();
+      for (int r = kStoFirstRun; r < sto->GetRowCount(); ++r) shown.push_back(sto->GetItemText(r, 1));
+    });
+    std::vector<std::string> expected{"k1", "k2"};
+    expected.resize(static_cast<size_t>(c.runs));
+    EXPECT_EQ(shown, expected) << c.what;
+  }
 }
 
 // Choosing "<Pilot points>" opens their set-up and widens a value column too narrow to show them.

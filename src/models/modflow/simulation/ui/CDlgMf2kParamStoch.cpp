@@ -102,13 +102,6 @@ void setCheck(QWidget* dialog, int id, bool on) {
 
 bool scatterSetsExist() { return !scGetScatterSets(scGet2DScatterList()).empty(); }
 
-// The data sets below a folder in tree order.
-std::vector<ETreeItem*> dataSetsIn(const ETreeItem* item) {
-  std::vector<ETreeItem*> sets;
-  if (item) ptFindItemsOfKind(item, TI_FUNC, sets);
-  return sets;
-}
-
 }  // namespace
 
 CDlgMf2kParamStoch::CDlgMf2kParamStoch(mfparameterlist parameters, const std::vector<std::vector<double>>& runValues,
@@ -518,7 +511,7 @@ void CDlgMf2kParamStoch::OnDataSetButton(int index) {
   if (!picked || picked == root) return;
   p.treePath.clear();
   if (p.arrayType == kArrayTypeMultiple) {
-    const std::vector<ETreeItem*> sets = dataSetsIn(picked);
+    const std::vector<ETreeItem*> sets = mfRealizationDataSetsOf(picked);
     if (sets.size() >= 2) {
       p.treePath = ptGetItemNamePath(picked);
       m_edits.RecountRunsFromArrays();
@@ -703,7 +696,7 @@ void CDlgMf2kParamStoch::RefreshColumn(int index) {
   m_stoGrid->SetItemText(kStoRowHistogram, c, "...");
   m_stoGrid->SetItemText(kStoRowSegments, c, std::to_string(p.numSegments));
   const std::vector<double>& row = m_edits.runValues[static_cast<size_t>(index)];
-  const std::vector<ETreeItem*> sets = arrays ? dataSetsIn(ptFindItemByFullPath(p.treePath)) : std::vector<ETreeItem*>{};
+  const std::vector<ETreeItem*> sets = arrays ? p.GetRealizationDataSets() : std::vector<ETreeItem*>{};
   for (int r = 0; r < s.instances; ++r) {
     std::string text;
     if (arrays) text = r < static_cast<int>(sets.size()) ? sets[static_cast<size_t>(r)]->GetName() : "";

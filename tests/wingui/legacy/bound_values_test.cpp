@@ -179,6 +179,37 @@ TEST_F(BoundValuesTest, EditsCommitWhenTheyLoseTheFocus) {
   EXPECT_EQ(value, 6);
 }
 
+// The application thread may take the commit's event the moment it is queued, so the edit's text
+// must be in the variable by then: the edit is read while its event is not yet queued.
+TEST_F(BoundValuesTest, AnEditLosingTheFocusIsReadBeforeItsEventIsQueued) {
+  struct WatchedEdit : FakeControl {
+    WatchedEdit() : FakeControl(LegacyClass::Edit) {}
+    std::string text() const override {
+      for (const wnEvent& event : wnQueuedEvents())
+        if (event.code == 10) readAfterEvent = true;
+      return content;
+    }
+    mutable bool readAfterEvent = false;
+  };
+  auto watched = std::make_unique<WatchedEdit>();
+  WatchedEdit& edit = *watched;
+  controls[10] = std::move(watched);
+  wnAttachControl(5, 10, &edit);
+  int value = 1;
+  wnBindInt(5, 10, &value);
+  windowrec* dialog = wnGetWindowRecord(5, true, false);
+  dialog->flags |= WN_SHOWN;
+  wnDialogCommand(5, 10, NOTIFY_FOCUS_GAINED);  // dropped: nothing waits yet
+  wnSetAccepting(true);
+  edit.content = "8";
+  EXPECT_EQ(wnDialogCommand(5, 10, NOTIFY_FOCUS_LOST), 1);
+  EXPECT_FALSE(edit.readAfterEvent);
+  EXPECT_EQ(value, 8);
+  ASSERT_EQ(wnQueuedEvents().size(), 1u);
+  EXPECT_EQ(wnQueuedEvents()[0].code, 10);
+  EXPECT_TRUE(wnIsAccepting());
+}
+
 TEST_F(BoundValuesTest, RadioButtonReadsItsGroupAndAGroupWithoutOneEnds) {
   // Group 1: buttons 30, 31 and the radio group 32, in a ring.
   add(5, 30, LegacyClass::RadioButton, 31);

@@ -19,6 +19,7 @@ wnEvent* lastMove = nullptr;
 
 std::atomic<bool> running{false};
 std::atomic<bool> accepting{false};
+std::atomic<int> holds{0};
 std::atomic<bool> closing{false};
 
 void unlinkLocked(wnEvent* event) {
@@ -75,7 +76,7 @@ void wnFreeEvent(wnEvent* event) { pool.give(event); }
 
 int wnPostEvent(wnEvent* event, bool forced) {
   if (!event) return 0;
-  if (!running.load() || (!accepting.load() && !forced)) {
+  if (!running.load() || ((!accepting.load() || holds.load() > 0) && !forced)) {
     pool.give(event);
     return 1;
   }
@@ -165,6 +166,8 @@ void wnSetRunning(bool value) { running.store(value); }
 bool wnIsRunning() { return running.load(); }
 void wnSetAccepting(bool value) { accepting.store(value); }
 bool wnIsAccepting() { return accepting.load(); }
+void wnHoldUnforcedEvents() { holds.fetch_add(1); }
+void wnReleaseUnforcedEvents() { holds.fetch_sub(1); }
 
 void wnSetClosing(bool value) {
   {
@@ -185,5 +188,6 @@ void wnFreeEventPools() {
   pool.clear();
   running.store(false);
   accepting.store(false);
+  holds.store(0);
   closing.store(false);
 }

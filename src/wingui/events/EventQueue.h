@@ -41,6 +41,10 @@ void wnSetRunning(bool running);
 bool wnIsRunning();
 void wnSetAccepting(bool accepting);
 bool wnIsAccepting();
+// While held (the holds nest), events that are not forced are dropped as if nothing waited, and the
+// accepting flag is left alone: the wait may begin or end on the other thread meanwhile.
+void wnHoldUnforcedEvents();
+void wnReleaseUnforcedEvents();
 void wnSetClosing(bool closing);
 int wnIsClosing();
 

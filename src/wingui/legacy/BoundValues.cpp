@@ -15,14 +15,15 @@ namespace {
 
 constexpr double kRealLimit = 1e15;
 
-// Control changes made here are not the user's: their notifications must make no events.
+// Control changes made here are not the user's: their notifications must make no events. The
+// queue is held rather than told nothing waits, as a read on the UI thread may overlap the start or
+// end of the application thread's wait, which a saved and restored flag would undo.
 class QuietQueue {
  public:
-  QuietQueue() : m_accepting(wnIsAccepting()) { wnSetAccepting(false); }
-  ~QuietQueue() { wnSetAccepting(m_accepting); }
-
- private:
-  bool m_accepting;
+  QuietQueue() { wnHoldUnforcedEvents(); }
+  ~QuietQueue() { wnReleaseUnforcedEvents(); }
+  QuietQueue(const QuietQueue&) = delete;
+  QuietQueue& operator=(const QuietQueue&) = delete;
 };
 
 bool hasRange(const ControlBinding& b) { return b.binding & BIND_RANGE; }

@@ -71,12 +71,13 @@ int wnDialogCommand(int number, int item, int code) {
         break;
       }
       if (code == NOTIFY_FOCUS_LOST && window->focusItem) {
-        queueItemEvent(number, item);
         controlrec* record = wnGetSubWindowRecord(window, item, false);
         wnReadItemValue(record, true);
         const ControlBinding* b = wnControlBinding(record);
         if (b && (b->binding & BIND_KIND_MASK) != BIND_TEXT) wnShowBoundValue(record, false);
         window->focusItem = 0;
+        // Queued last: the application thread may take the event at once and read the variable.
+        queueItemEvent(number, item);
       }
       return 1;
     default:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "FakeControls.h"
 #include "base/text/FormatReal.h"
@@ -177,6 +180,74 @@ TEST_F(BoundValuesTest, EditsCommitWhenTheyLoseTheFocus) {
   edit.content = "6";
   wnDialogCommand(5, 1, 0);
   EXPECT_EQ(value, 6);
+}
+
+// A control that runs a step of the test while the layer reads its text.
+struct ReadHookControl : FakeControl {
+  explicit ReadHookControl(LegacyClass kind) : FakeControl(kind) {}
+  std::string text() const override {
+    if (onRead) onRead();
+    return content;
+  }
+  std::function<void()> onRead;
+};
+
+// The application thread may take the commit's event the moment it is queued, so the edit's text
+// must be in the variable by then: the edit is read while its event is not yet queued.
+TEST_F(BoundValuesTest, AnEditLosingTheFocusIsReadBeforeItsEventIsQueued) {
+  auto hooked = std::make_unique<ReadHookControl>(LegacyClass::Edit);
+  ReadHookControl& edit = *hooked;
+  controls[10] = std::move(hooked);
+  wnAttachControl(5, 10, &edit);
+  bool readAfterEvent = false;
+  edit.onRead = [&] {
+    for (const wnEvent& event : wnQueuedEvents())
+      if (event.code == 10) readAfterEvent = true;
+  };
+  int value = 1;
+  wnBindInt(5, 10, &value);
+  windowrec* dialog = wnGetWindowRecord(5, true, false);
+  dialog->flags |= WN_SHOWN;
+  wnDialogCommand(5, 10, NOTIFY_FOCUS_GAINED);  // dropped: nothing waits yet
+  wnSetAccepting(true);
+  edit.content = "8";
+  EXPECT_EQ(wnDialogCommand(5, 10, NOTIFY_FOCUS_LOST), 1);
+  EXPECT_FALSE(readAfterEvent);
+  EXPECT_EQ(value, 8);
+  ASSERT_EQ(wnQueuedEvents().size(), 1u);
+  EXPECT_EQ(wnQueuedEvents()[0].code, 10);
+  EXPECT_TRUE(wnIsAccepting());
+}
+
+// A read on the UI thread silences the notifications it causes, yet the application thread may
+// begin or end its wait meanwhile: afterwards the queue accepts exactly when that thread waits.
+TEST_F(BoundValuesTest, AReadDuringTheStartOrEndOfAWaitLeavesTheQueueAsTheWaitSetIt) {
+  for (const bool waitsAfter : {true, false}) {
+    SCOPED_TRACE(waitsAfter ? "the wait begins during the read" : "the wait ends during the read");
+    wnDiscardQueuedEvents([](const wnEvent&) { return true; });
+    auto hooked = std::make_unique<ReadHookControl>(LegacyClass::PushButton);
+    ReadHookControl& button = *hooked;
+    controls[20] = std::move(hooked);
+    wnAttachControl(5, 20, &button);
+    std::string caption;
+    wnBindText(5, 20, &caption);
+    wnGetWindowRecord(5, true, false)->flags |= WN_SHOWN;
+    wnSetAccepting(!waitsAfter);
+    button.content = "Go";
+    button.onRead = [waitsAfter] {
+      wnSetAccepting(waitsAfter);
+      wnPostEventFields(99, 5, 20, 0, 0, 0, 0, 0, 0);  // forced: must pass
+      wnEvent* notification = wnNewEvent();
+      notification->code = 98;
+      wnPostEvent(notification, false);  // the read's own notification: dropped
+    };
+    EXPECT_EQ(wnDialogCommand(5, 20, 0), 1);
+    EXPECT_EQ(caption, "Go");
+    EXPECT_EQ(wnIsAccepting(), waitsAfter);
+    std::vector<int> codes;
+    for (const wnEvent& event : wnQueuedEvents()) codes.push_back(event.code);
+    EXPECT_EQ(codes, waitsAfter ? std::vector<int>({99, 20}) : std::vector<int>({99}));
+  }
 }
 
 TEST_F(BoundValuesTest, RadioButtonReadsItsGroupAndAGroupWithoutOneEnds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "data/tree/TreeItem.h"
@@ -109,6 +110,13 @@ void mfDeleteHUFData() {
 void mfSetZoneBudgetAccess(ZoneBudgetAccess access) { zoneBudgetAccess = std::move(access); }
 
 bool mfGetZoneBudgetIds(std::vector<int>& ids) { return zoneBudgetAccess.get && zoneBudgetAccess.get(ids); }
+
+std::vector<int> mfGetDistinctZoneBudgetIds() {
+  std::vector<int> ids;
+  mfGetZoneBudgetIds(ids);
+  const std::set<int> distinct(ids.begin(), ids.end());
+  return {distinct.begin(), distinct.end()};
+}
 
 void mfSetZoneBudgetIds(const std::vector<int>& ids) {
   if (zoneBudgetAccess.set) zoneBudgetAccess.set(ids);

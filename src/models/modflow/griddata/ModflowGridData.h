@@ -99,6 +99,8 @@ struct ZoneBudgetAccess {
 void mfSetZoneBudgetAccess(ZoneBudgetAccess access);
 // The zone-budget ids by 3D cell id - 1; false without a zone-budget dataset.
 bool mfGetZoneBudgetIds(std::vector<int>& ids);
+// The zone-budget ids the cells use, each once and in increasing order; none without the dataset.
+std::vector<int> mfGetDistinctZoneBudgetIds();
 // Every id, from a list with one per cell; nothing without the dataset.
 void mfSetZoneBudgetIds(const std::vector<int>& ids);
 // The dataset deleted and made anew for the grid's current cells.

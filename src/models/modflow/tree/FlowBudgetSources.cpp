@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <set>
 
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
@@ -75,12 +74,7 @@ plBudgetTerms EGridFlowBudget::ZoneBudget(int zone, int step) const {
   return flowBudgetSourcesTerms(in, out);
 }
 
-std::vector<int> EGridFlowBudget::ZoneBudgetIds() const {
-  std::vector<int> zones;
-  mfGetZoneBudgetIds(zones);
-  const std::set<int> distinct(zones.begin(), zones.end());
-  return {distinct.begin(), distinct.end()};
-}
+std::vector<int> EGridFlowBudget::ZoneBudgetIds() const { return mfGetDistinctZoneBudgetIds(); }
 
 std::string EGridFlowBudget::ParameterType(const std::string& name) const { return mfGetParamTypeOfName(name); }
 

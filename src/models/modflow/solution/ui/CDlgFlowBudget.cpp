@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <set>
 
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridRecord.h"
@@ -16,17 +15,6 @@
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
 
-namespace {
-
-std::vector<int> distinctZones() {
-  std::vector<int> ids;
-  mfGetZoneBudgetIds(ids);
-  const std::set<int> distinct(ids.begin(), ids.end());
-  return {distinct.begin(), distinct.end()};
-}
-
-}  // namespace
-
 CDlgFlowBudget::CDlgFlowBudget(ECcfFunction* function, QWidget* parent)
     : CDialogZELT(IDD_FLOW_BUDGET, parent),
       m_tabs(new CTabDialogZELT(0, this)),
@@ -34,7 +22,7 @@ CDlgFlowBudget::CDlgFlowBudget(ECcfFunction* function, QWidget* parent)
       m_zones(new CDlgFlowBudgetZone(this)) {
   setWindowTitle("Flow Budget");
   setKitControlId(m_tabs, IDC_FLOW_BUDGET_TABS);
-  const std::vector<int> zones = distinctZones();
+  const std::vector<int> zones = mfGetDistinctZoneBudgetIds();
   if (function && !function->IsRead()) function->Read();
   if (seCountSelectedGridCells() == 0) {
     m_selectedAll = true;

@@ -56,3 +56,14 @@ std::vector<std::string>& recordedCalls() {
 }
 
 const dpDrawingCallbacks& recordingCallbacks() { return kRecording; }
+
+const dpDrawingCallbacks& offsetRecordingCallbacks() {
+  static const dpDrawingCallbacks table = [] {
+    dpDrawingCallbacks t = kRecording;
+    t.text = [](const char* text, const Point3d*, const drColor*, const double*, FontHandle, int dx, int dy) {
+      record("text", text, dx, dy);
+    };
+    return t;
+  }();
+  return table;
+}

@@ -8,3 +8,6 @@
 
 std::vector<std::string>& recordedCalls();
 const dpDrawingCallbacks& recordingCallbacks();
+// The same table with each text recorded as "text <text> <dx> <dy>": the pixel offsets as the
+// window layer's text routine takes them, dy counting down the screen.
+const dpDrawingCallbacks& offsetRecordingCallbacks();

@@ -23,10 +23,11 @@ bool isActive(const vertexrec& v) { return (v.flags & VERTEX_ACTIVE) != 0; }
 
 bool isShown(const vertexrec& v, const scatterdispopts& o) { return isActive(v) || o.inactivePoint.IsOn(); }
 
+// dy counts up the screen; the text routine's offset runs down it.
 void drawLabel(const std::string& text, const vertexrec& v, const EDispAttFontKVX& att, int dy) {
   const int dx = static_cast<int>(std::lround(kLabelDx * drGetOutputScaleX()));
   const int scaledDy = static_cast<int>(std::lround(dy * drGetOutputScaleY()));
-  dpDrawTextRotated(text, {v.x, v.y, v.z}, nullptr, nullptr, att.font, dx, scaledDy);
+  dpDrawTextRotated(text, {v.x, v.y, v.z}, nullptr, nullptr, att.font, dx, -scaledDy);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // coverage is active and visible; a point cluster is named once at its centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../conmod/SimulatorCoverage.h"
@@ -11,6 +14,7 @@
 #include "display/SceneSteps.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/features/MapLabelLists.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 
@@ -67,6 +71,25 @@ TEST_F(MapLabelListsTest, IdsOfTheActiveCoverageFollowTheirSwitches) {
   coverage->visible = 1;
   feSetActiveCoverage(nullptr, false);
   EXPECT_TRUE(texts().empty()) << "no active coverage";
+}
+
+// A point's id stands 4 px above it, at the output's scale; the texts' offsets run down the screen.
+TEST_F(MapLabelListsTest, PointIdsStandAboveTheirPoints) {
+  fpointrec* point = Point(5, 5);
+  MapDisplayOptions& o = feMapDisplayOptions();
+  o.ids.SetOn(1);
+  o.pointIds.SetOn(1);
+  dpSetDrawingCallbacks(&offsetRecordingCallbacks());
+  const std::string id = std::to_string(point->info->id);
+  for (const auto& [scale, dy] : {std::pair{1.0, "-4"}, std::pair{2.0, "-8"}}) {
+    drState().outputScaleY = scale;
+    texts();
+    std::vector<std::string> drawn;
+    std::copy_if(recordedCalls().begin(), recordedCalls().end(), std::back_inserter(drawn),
+                 [](const std::string& call) { return call.rfind("text ", 0) == 0; });
+    EXPECT_EQ(drawn, std::vector<std::string>{"text " + id + " 0 " + dy}) << scale;
+  }
+  drResetDrawState();
 }
 
 TEST_F(MapLabelListsTest, PointsAreNamedOneByOneOrOncePerCluster) {

@@ -171,7 +171,8 @@ void mdDraw3DMeshNodeNumbers(const meshrec& mesh, int method) {
 
 void dpDrawMeshNodeValues(const meshrec& mesh, const EDispAttFontKVX& attribute, bool selectedOnly) {
   const int dx = static_cast<int>(std::round(drGetOutputScaleX()));
-  const int dy = static_cast<int>(std::round(-2.0 * drGetOutputScaleY()));
+  // The text routine's offset runs down the screen: the value stands just below the node.
+  const int dy = static_cast<int>(std::round(2.0 * drGetOutputScaleY()));
   const unsigned char drawn = selectedOnly ? NODE_SHOWN | NODE_EXTERIOR : NODE_SHOWN;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
     if (allFlags(n, drawn))

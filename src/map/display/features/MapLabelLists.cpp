@@ -20,7 +20,7 @@
 namespace {
 
 // Pixel offsets of the texts above (negative) or below a feature, at the output's scale.
-constexpr int kLabelOffset = -6, kPointIdOffset = 4;
+constexpr int kLabelOffset = -6, kPointIdOffset = -4;
 
 int scaledOffset(int pixels) { return static_cast<int>(std::lround(pixels * drGetOutputScaleY())); }
 

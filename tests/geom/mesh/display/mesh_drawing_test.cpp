@@ -170,6 +170,24 @@ TEST_F(MeshDrawingTest, NodeValueLabelsFollowTheShownAndExteriorNodes) {
   }
 }
 
+// A value label stands 1 px right of its node and 2 px below it, at the output's scale (the text
+// routine's offsets run down the screen).
+TEST_F(MeshDrawingTest, NodeValueLabelsStandJustBelowAndRightOfTheirNode) {
+  meshrec& mesh = me2DMesh();
+  unitSquareNodes(mesh)[0]->value = 1.5f;
+  for (noderec* n = mesh.nodes.first->next.get(); n; n = n->next.get()) n->flags &= ~NODE_SHOWN;
+  EDispAttFontKVX attribute;
+  attribute.SetAllFormat(1, 0, 2, 0, 0, 1, 0, nullptr);
+  dpSetDrawingCallbacks(&offsetRecordingCallbacks());
+  for (const auto& [scale, expected] : {std::pair{1.0, "text 1.5 1 2"}, std::pair{2.0, "text 1.5 2 4"}}) {
+    drState().outputScaleX = drState().outputScaleY = scale;
+    recordedCalls().clear();
+    dpDrawMeshNodeValues(mesh, attribute, false);
+    EXPECT_EQ(recordedCalls(), std::vector<std::string>{expected}) << scale;
+  }
+  drResetDrawState();
+}
+
 TEST_F(MeshDrawingTest, ThinTrianglesAreOutlinedUpToTheAspectRatio) {
   MeshFixture mesh;
   mesh.elementOf(mesh.nodesAt({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));          // ratio 0.25

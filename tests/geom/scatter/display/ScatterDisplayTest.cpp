@@ -32,18 +32,6 @@
 
 namespace {
 
-// The recording table with texts recorded together with their pixel offsets.
-const dpDrawingCallbacks& offsetRecording() {
-  static const dpDrawingCallbacks table = [] {
-    dpDrawingCallbacks t = recordingCallbacks();
-    t.text = [](const char* text, const Point3d*, const drColor*, const double*, FontHandle, int dx, int dy) {
-      recordedCalls().push_back(std::string("text ") + text + " " + std::to_string(dx) + " " + std::to_string(dy));
-    };
-    return t;
-  }();
-  return table;
-}
-
 class ScatterDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,7 +43,7 @@ class ScatterDisplayTest : public ::testing::Test {
     scExchange2DDisplayOptions(2);
     scExchange3DDisplayOptions(2);
     recordedCalls().clear();
-    dpSetDrawingCallbacks(&offsetRecording());
+    dpSetDrawingCallbacks(&offsetRecordingCallbacks());
   }
   void TearDown() override {
     dpResetDrawCallbacks();
@@ -130,9 +118,10 @@ TEST_F(ScatterDisplayTest, LabelOffsetsKeepTheThreeTextsApartAndFollowTheOutputS
     dpDrawScatterValues(*set, o.pointScalar, SCATTER_KIND_2D);
     return recordedCalls();
   };
-  EXPECT_EQ(draw(), (std::vector<std::string>{"text p1 8 6", "text 1 8 -2", "text 1.5000 8 -12"}));
+  // The name stands highest, the number below it and the value lowest (offsets run down the screen).
+  EXPECT_EQ(draw(), (std::vector<std::string>{"text p1 8 -6", "text 1 8 2", "text 1.5000 8 12"}));
   drState().outputScaleX = drState().outputScaleY = 2.0;
-  EXPECT_EQ(draw(), (std::vector<std::string>{"text p1 16 12", "text 1 16 -4", "text 1.5000 16 -24"}));
+  EXPECT_EQ(draw(), (std::vector<std::string>{"text p1 16 -12", "text 1 16 4", "text 1.5000 16 24"}));
   // A point without a name gets no name label.
   set->points.head->name.clear();
   EXPECT_FALSE(dpDrawScatterNames(*set, o.pointLabels, SCATTER_KIND_2D));

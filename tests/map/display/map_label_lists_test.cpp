@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -73,21 +74,26 @@ TEST_F(MapLabelListsTest, IdsOfTheActiveCoverageFollowTheirSwitches) {
   EXPECT_TRUE(texts().empty()) << "no active coverage";
 }
 
-// A point's id stands 4 px above it, at the output's scale; the texts' offsets run down the screen.
-TEST_F(MapLabelListsTest, PointIdsStandAboveTheirPoints) {
+// A point's id stands 4 px above it and its name 6 px below, at the output's scale; the texts'
+// offsets run down the screen.
+TEST_F(MapLabelListsTest, PointIdsStandAboveTheirPointsAndNamesBelow) {
   fpointrec* point = Point(5, 5);
+  Set(FK_POINT, point->info->id, "Name", "well");
   MapDisplayOptions& o = feMapDisplayOptions();
   o.ids.SetOn(1);
   o.pointIds.SetOn(1);
+  o.featureLabels.SetOn(1);
+  o.pointLabels.SetOn(1);
   dpSetDrawingCallbacks(&offsetRecordingCallbacks());
   const std::string id = std::to_string(point->info->id);
-  for (const auto& [scale, dy] : {std::pair{1.0, "-4"}, std::pair{2.0, "-8"}}) {
+  for (const auto& [scale, idDy, nameDy] : {std::tuple{1.0, "-4", "6"}, std::tuple{2.0, "-8", "12"}}) {
     drState().outputScaleY = scale;
     texts();
     std::vector<std::string> drawn;
     std::copy_if(recordedCalls().begin(), recordedCalls().end(), std::back_inserter(drawn),
                  [](const std::string& call) { return call.rfind("text ", 0) == 0; });
-    EXPECT_EQ(drawn, std::vector<std::string>{"text " + id + " 0 " + dy}) << scale;
+    EXPECT_EQ(drawn, (std::vector<std::string>{"text " + id + " 0 " + idDy, std::string("text well 0 ") + nameDy}))
+        << scale;
   }
   drResetDrawState();
 }

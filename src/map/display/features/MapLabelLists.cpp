@@ -19,8 +19,9 @@
 
 namespace {
 
-// Pixel offsets of the texts above (negative) or below a feature, at the output's scale.
-constexpr int kLabelOffset = -6, kPointIdOffset = -4;
+// Pixel offsets of the texts above (negative) or below a feature, at the output's scale: the text
+// routine's offset runs down the screen. Ids stand above their feature, names below it.
+constexpr int kLabelOffset = 6, kPointIdOffset = -4;
 
 int scaledOffset(int pixels) { return static_cast<int>(std::lround(pixels * drGetOutputScaleY())); }
 

@@ -20,10 +20,6 @@ ECcfStore*& registeredStore() {
   return store;
 }
 
-void readIfNeeded(ECcfRecord* record) {
-  if (record && !record->IsRead()) record->Read();
-}
-
 std::string whole(int n) { return std::to_string(n); }
 
 }  // namespace
@@ -98,14 +94,22 @@ void ETreeItemCcfFunc::SetActiveHandle(int moduleKind, ETreeItem* entry) {
 
 std::string ETreeItemCcfFunc::GetName() const { return m_record ? m_record->GetName() : ETreeItem::GetName(); }
 
-int ETreeItemCcfFunc::GetContextMenuId() const {
-  readIfNeeded(m_record);
-  return MENU_CCF;
+bool ETreeItemCcfFunc::ReadRecord() const {
+  if (!m_record) return false;
+  if (m_record->IsRead()) return true;
+  const std::weak_ptr<const bool> alive = m_alive;
+  m_reading = true;
+  m_record->Read();
+  if (alive.expired()) return false;
+  m_reading = false;
+  return m_record != nullptr;
 }
 
+// A node whose record was dropped while it was read offers no menu: it is about to go.
+int ETreeItemCcfFunc::GetContextMenuId() const { return ReadRecord() ? MENU_CCF : -1; }
+
 void ETreeItemCcfFunc::MakeActive() {
-  if (!m_record) return;
-  readIfNeeded(m_record);
+  if (!ReadRecord()) return;
   if (ECcfStore* store = fnGetCcfStore()) store->SetCurrent(m_record);
   ptSetActiveItem(this);
   const DataSetItemServices& services = fnGetDataSetItemServices();
@@ -137,8 +141,7 @@ void ETreeItemCcfFunc::DeleteObject() {
 void ETreeItemCcfFunc::ViewValues() {
   ECcfStore* store = fnGetCcfStore();
   const auto& show = fnGetDataSetItemServices().showCcfTable;
-  if (!m_record || !store || !show) return;
-  readIfNeeded(m_record);
+  if (!store || !show || !ReadRecord()) return;
   show(fnBuildCcfTable(*m_record, *store));
 }
 
@@ -146,8 +149,7 @@ int fnCcfToDataSets(ETreeItemCcfFunc& node) {
   ECcfRecord* record = node.GetRecord();
   ECcfStore* store = fnGetCcfStore();
   EDataSetOwner* grid = fnGetDataSetOwner(OBJECT_GRID3D);
-  if (!record || !store || !grid) return 0;
-  readIfNeeded(record);
+  if (!record || !store || !grid || !node.ReadRecord()) return 0;
   int a = 0, b = 0, c = 0;
   store->GetDimensions(a, b, c);
   const int cells = a * b * c;

@@ -3,6 +3,7 @@
 // folder, the table of its values and the scalar datasets made from its flow terms.
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,10 +91,19 @@ class ETreeItemCcfFunc : public ETreeItemKVX {
   void* GetObject() const override { return m_record; }
   // The values table of the current step in the flow-values dialog.
   void ViewValues();
+  // Reads the record's file the first time it is needed. The reader drops a record whose file does
+  // not fit, and its node with it: false then, and the caller must not touch the node again.
+  bool ReadRecord() const;
+  // True while the node reads its record: a record dropped then leaves the node in the tree until
+  // the event that used it is over.
+  bool IsReading() const { return m_reading; }
 
  private:
   ECcfRecord* m_record;
   int m_reserved;
+  mutable bool m_reading = false;
+  // Expires with the node, so that a read can tell whether the node outlived it.
+  std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 // One scalar dataset of the 3D grid per term present, terms 15 down to 0, under the node's parent

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
@@ -16,6 +17,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/HeadFileReader.h"
 #include "platform/MessageBoxes.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -33,6 +35,13 @@ class GridCcfStore : public ECcfStore {
   void GetDimensions(int& a, int& b, int& c) const override { geGet3DGridDimensions(&a, &b, &c); }
   bool IsCellActive(int cell) const override { return ge3DGrid().IsCellActive(cell); }
 };
+
+void deleteFlowNodesWithoutRecord() {
+  std::vector<ETreeItem*> orphans;
+  for (ETreeIterator it(nullptr); it.Current(); it.Next())
+    if (auto* node = dynamic_cast<ETreeItemCcfFunc*>(it.Current()); node && !node->GetRecord()) orphans.push_back(node);
+  for (ETreeItem* node : orphans) ptDeleteItem(node, false);
+}
 
 }  // namespace
 
@@ -134,10 +143,16 @@ void mfDeleteCCFFunction(ECcfFunction*& record) {
   if (found == grid.ccfData.end()) return;
   std::unique_ptr<ECcfRecord> owned = std::move(*found);
   grid.ccfData.erase(found);
-  if (ETreeItem* item = record->treeItem) {
-    record->treeItem->SetRecord(nullptr);
-    record->treeItem = nullptr;
-    ptDeleteItem(item, false);
+  if (ETreeItemCcfFunc* node = std::exchange(record->treeItem, nullptr)) {
+    node->SetRecord(nullptr);
+    // A node that is reading its record is in the middle of its own work, and the explorer goes on
+    // with it afterwards: it leaves once the event that used it is over.
+    if (node->IsReading()) {
+      ouPostToGuiThread(deleteFlowNodesWithoutRecord);
+    } else {
+      ETreeItem* item = node;
+      ptDeleteItem(item, false);
+    }
   }
   if (grid.currentCcf == record)
     mfSetCurrentCCFFunction(grid.ccfData.empty() ? nullptr : dynamic_cast<ECcfFunction*>(grid.ccfData.front().get()));

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "SolutionFixture.h"
 #include "CcfFileWriter.h"
@@ -19,6 +22,9 @@
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/solution/CcfVectors.h"
+#include "data/tools/items/CcfItems.h"
+#include "geom/grid/GridDataSetOwners.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -134,6 +140,80 @@ TEST_F(CcfTest, StepsThatDoNotMatchTheHeadsDropTheFunction) {
             "The time steps for " + p + " do not match the existing time steps." + p + " will not be read.");
   EXPECT_TRUE(ge3DGrid().ccfData.empty());
   EXPECT_EQ(childNames(solution), (std::vector<std::string>{"Dataset"}));
+}
+
+// Stands in for the UI thread's event loop: posted work waits until the test lets it run.
+class QueuedUiWork : public GuiThreadCaller {
+ public:
+  int callBlocking(const std::function<int()>& routine) override { return routine(); }
+  void post(std::function<void()> routine) override { queued.push_back(std::move(routine)); }
+  void RunQueued() {
+    for (auto work = std::exchange(queued, {}); auto& w : work) w();
+  }
+  std::vector<std::function<void()>> queued;
+};
+
+// Installs the stand-in for the scope, when there is one.
+struct InstalledUiWork {
+  explicit InstalledUiWork(GuiThreadCaller* caller) : installed(caller != nullptr) {
+    if (installed) ouSetGuiThreadCaller(caller);
+  }
+  ~InstalledUiWork() {
+    if (installed) ouSetGuiThreadCaller(nullptr);
+  }
+  bool installed;
+};
+
+// A flow node reads its file when it is first used. A file that does not fit the solution drops the
+// record and the node, but the node lives until the event that used it is over, since the explorer
+// goes on with the node after asking it; without an event loop it goes at once. Either way the
+// operation that read the file stops there.
+TEST_F(CcfTest, AFileThatDoesNotFitDropsTheNodeOnlyOnceTheNodeIsDone) {
+  geInstallGridDataSetOwners();
+  EDataSetNodePool pool;
+  functionrec* heads = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), solution);
+  heads->dataCode = MF_ARRAY_HEAD;
+  for (int s = 0; s < 5; ++s) fnAddTimestep(heads)->time = s + 0.5;
+  CcfFileWriter w(false, false);
+  plainSteps(w, 4);
+  w.Save(path("run.ccf"));
+  const DataSetItemServices kept = fnGetDataSetItemServices();
+  DataSetItemServices services = kept;
+  int tablesShown = 0;
+  services.showCcfTable = [&tablesShown](const EAttTable&) { ++tablesShown; };
+  fnSetDataSetItemServices(services);
+  const struct {
+    const char* operation;
+    std::function<void(ETreeItemCcfFunc&)> use;
+  } operations[] = {
+      {"activation", [](ETreeItemCcfFunc& n) { n.MakeActive(); }},
+      {"its menu, none for a node about to go", [](ETreeItemCcfFunc& n) { EXPECT_EQ(n.GetContextMenuId(), -1); }},
+      {"View Values...", [](ETreeItemCcfFunc& n) { n.ViewValues(); }},
+      {"CCF -> Data Sets", [](ETreeItemCcfFunc& n) { EXPECT_EQ(fnCcfToDataSets(n), 0); }},
+  };
+  const std::vector<std::string> headsOnly = {"Dataset"};
+  for (const bool eventLoop : {true, false}) {
+    for (const auto& o : operations) {
+      SCOPED_TRACE(std::string(o.operation) + (eventLoop ? ", with an event loop" : ", without one"));
+      ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, path("run.ccf"), solution));
+      auto* node = dynamic_cast<ETreeItemCcfFunc*>(currentCcf()->treeItem);
+      ASSERT_NE(node, nullptr);
+      QueuedUiWork loop;
+      const InstalledUiWork installed(eventLoop ? &loop : nullptr);
+      o.use(*node);
+      EXPECT_TRUE(ge3DGrid().ccfData.empty());
+      if (eventLoop) {
+        // What the explorer does with the node after it was activated.
+        EXPECT_EQ(node->GetRecord(), nullptr);
+        node->SwitchToModule();
+        EXPECT_EQ(childNames(solution).size(), 2u);
+        loop.RunQueued();
+      }
+      EXPECT_EQ(childNames(solution), headsOnly);
+    }
+  }
+  EXPECT_EQ(tablesShown, 0);
+  fnSetDataSetItemServices(kept);
 }
 
 // Pathlines follow the current flows: only a change of the current function discards them.

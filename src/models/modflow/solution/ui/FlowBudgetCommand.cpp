@@ -14,6 +14,11 @@ constexpr int kFlowBudget = 37196;
 void mfShowFlowBudget() {
   auto* function = dynamic_cast<ECcfFunction*>(ge3DGrid().currentCcf);
   if (!function) return;
+  if (!function->IsRead()) {
+    function->Read();
+    // The reader drops a record whose file does not fit the grid or the solution, and says why.
+    if (ge3DGrid().currentCcf != function) return;
+  }
   CDlgFlowBudget dialog(function);
   dialog.DoModal();
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "CcfFileWriter.h"
 #include "ModflowProgramFixture.h"
@@ -183,6 +184,28 @@ TEST_F(FlowBudgetGuiTest, TheZonesPageReportsAllZonesThenEachZone) {
   EXPECT_EQ(titles, (std::vector<std::string>{"Flow Budget for All Zones", "Flow Budget for Zone 3",
                                               "Flow Budget for Zone 7"}));
   EXPECT_NE(std::find(all.begin(), all.end(), "Zone 7 to zone 3"), all.end()) << "the zones' own blocks";
+}
+
+// A flow file cut short is dropped when the command first reads it: the dialog does not open on the
+// record that is gone.
+TEST_F(FlowBudgetGuiTest, AFlowFileCutShortOpensNoDialog) {
+  mfDeleteAllCCFFunctions();
+  const std::string path = dir.filePath("short.ccf").toStdString();
+  CcfFileWriter flows(true, false);
+  flows.Full(1, 1, "FLOW RIGHT FACE ", kColumns, kRows, 1, std::vector<float>(kCells, 1.0f));
+  flows.Save(path);
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) - 8);
+  ETreeItemSolution* solution = fnNewSolution(nullptr, MK_GRID3D, dir.filePath("short.hed").toStdString(), 1);
+  ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, path, solution));
+  std::vector<QString> titles;
+  whenModal([&titles](QWidget* dialog) {
+    titles.push_back(dialog->windowTitle());
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_3DGRID, kFlowBudget);
+  ASSERT_TRUE(processUntil([&] { return !titles.empty() && !QApplication::activeModalWidget() && commandsAccepted(); }));
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), QString("Flow Budget")), 0);
+  EXPECT_TRUE(ge3DGrid().ccfData.empty());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class ModflowChecksProgramTest : public RunningProgramFixture {
   void TearDown() override {
     mfConvergence() = {};
     mfResetLayerRepair();
-    mcSetNoLayerErrors(0);
+    mcSetNoLayerErrors(1);
     mfDeleteSimulation(false);
     daDelete3DGridData(0);
     RunningProgramFixture::TearDown();
@@ -118,6 +118,7 @@ TEST_F(ModflowChecksProgramTest, TheRepairListsEveryLayerAndFixesTheSelectedOne)
     fixEnabledAfter = kitDialogItem(dialog, 1798)->isEnabled();
     press(dialog, IDC_KIT_OK);
   });
+  mcSetNoLayerErrors(0);  // as a check that found the thin cell leaves it
   mfEditFixLayerErrors();
   EXPECT_EQ(before, (std::vector<QString>{"Layer 1 (0 errors)", "Layer 2 (1 errors)", "Layer 3 (0 errors)"}));
   EXPECT_FALSE(fixEnabledFirst) << "no line selected yet";

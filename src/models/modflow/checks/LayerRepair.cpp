@@ -23,7 +23,8 @@ namespace {
 constexpr double kTolerance = 1.1920928955078125e-07;  // 2^-23
 
 mfLayerRepairSettings settings;
-unsigned char noLayerErrors = 0;
+// Until a check finds one, no layer elevation error is known.
+unsigned char noLayerErrors = 1;
 
 // The grid's cells with their MODFLOW records, by (i, j, k) from 1. The layer routines read and
 // change only the cells' own records; the whole-grid repairs also take the IBOUND values in one list,

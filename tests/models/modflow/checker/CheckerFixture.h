@@ -34,7 +34,7 @@ inline std::ostream& operator<<(std::ostream& out, const mcErrorRecord& r) {
 class CheckerFixture : public ModflowFixture {
  protected:
   void TearDown() override {
-    mcSetNoLayerErrors(0);
+    mcSetNoLayerErrors(1);
     mcAllowHiddenCellSelection = 0;
     ModflowFixture::TearDown();
   }

@@ -2,6 +2,9 @@
 // bedrock and the inactivation of thin cells at the top of each column.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -17,7 +20,7 @@ class LayerRepairTest : public ModflowFixture {
  protected:
   void TearDown() override {
     mfResetLayerRepair();
-    mcSetNoLayerErrors(0);
+    mcSetNoLayerErrors(1);
     ModflowFixture::TearDown();
   }
   // A simulation of nx x 1 x 3 cells, layer k from 30 - 10 (k - 1) down to 30 - 10 k.
@@ -145,6 +148,19 @@ TEST_F(LayerRepairTest, AfterAPreserveTopRepairNothingIsInactivated) {
   EXPECT_EQ(counts(0.1), (std::vector<int>{0, 0, 0}));
   mfInactivateThinCells();
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(cell(1, k).ibound, 1);
+}
+
+// Before any check has run no layer error is known, so the first checker window of a session does not
+// offer Fix Layer Errors...; the flag is the process's, so it is read in a fresh one.
+TEST(LayerErrorFlag, NoLayerErrorIsKnownWhenTheProgramStarts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::fprintf(stderr, "flag %d\n", mcNoLayerErrors());
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "flag 1");
 }
 
 TEST_F(LayerRepairTest, TheGridAsksTheStoredMinimum) {

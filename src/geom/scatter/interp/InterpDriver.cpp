@@ -222,8 +222,8 @@ bool interpolateToPoints(const sciInterpRequest& request, EInterpOptions& option
   const RunTargetsScope runTargets(options, request.targets ? request.targets->data() : nullptr, targetCount);
   const bool hasErrors = !results.errors.empty();
   for (int s = step, k = 0; s < dataSet->GetNumTimesteps() && !abort; ++k) {
+    std::string text = request.message;
     if (request.showProgress) {
-      std::string text = request.message;
       if (text.empty()) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "Interpolating timestep : %.2f", dataSet->GetTime(s));
@@ -243,6 +243,11 @@ bool interpolateToPoints(const sciInterpRequest& request, EInterpOptions& option
     } else {
       abort = is2D ? !inSetUpInterpolate2D(*list, set->triangles, targetCount, request.targetKind)
                    : !inSetUpInterpolate3D(*list, &set->tetrahedra, targetCount, request.targetKind);
+      // The 3D natural-neighbour set-up fills a bar of its own: the step's bar starts again after it.
+      if (request.showProgress && !is2D && options.method == IN_NATURAL_NEIGHBOR) {
+        progress.Update(1.0);
+        progress.Begin(text.c_str(), 0.01, 0.0);
+      }
       const double* xyz = request.targets ? request.targets->data() : nullptr;
       for (int l = 0; l < targetCount && !abort; ++l) {
         if (request.targetKind != 5 && request.targetKind != 8) inSetCurrentTarget(l);

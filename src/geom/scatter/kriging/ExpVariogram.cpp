@@ -116,12 +116,14 @@ void krAccumulatePairs(bool is2D, const std::vector<Point3d>& points, const std:
   const std::size_t n = points.size();
   const double pairs = n * (n - 1) / 2.0;
   const long long every = static_cast<long long>(pairs / 20.0) + 1;
+  // The loop pairs every point with itself as well, so the fraction counts those pairs too.
+  const double visits = n * (n + 1) / 2.0;
   long long visited = 0;
   EProgress progress;
-  progress.Begin("Performing Kriging calculation...", 0.05, 0.0);
+  progress.Begin("Performing Kriging calculation...", 0.01, 0.0);
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i; j < n; ++j) {
-      if (++visited % every == 0 && pairs > 0) progress.Update(visited / pairs);
+      if (++visited % every == 0) progress.Update(visited / visits);
       const double dx = points[j].x - points[i].x, dy = points[j].y - points[i].y;
       const double dz = is2D ? 0.0 : points[j].z - points[i].z;
       const double h2 = dx * dx + dy * dy + dz * dz;

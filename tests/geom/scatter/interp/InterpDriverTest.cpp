@@ -48,6 +48,30 @@ class InterpDriverTest : public ScatterFilesTest {
     ASSERT_TRUE(daReadAsciiDatasetFile(file, target));
     std::filesystem::remove(file);
   }
+
+  // A 3D set "cloud" of 30 random points in the unit cube with the value x + y + z.
+  void readCloud() {
+    std::string cloud = "SCAT3D\nXYZD 30 cloud 1 conc\n";
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int i = 0; i < 30; ++i) {
+      const double x = u(random), y = u(random), z = u(random);
+      cloud += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " +
+               std::to_string(x + y + z) + "\n";
+    }
+    read3D(write("cloud.xyz", cloud));
+  }
+};
+
+// A bar for a run's texts, taken away again however the test ends.
+struct InstalledBar {
+  SilentProgressBar bar;
+  InstalledBar() { utSetProgressWindow(&bar); }
+  ~InstalledBar() {
+    utSetProgressWindow(nullptr);
+    utResetProgress();
+    inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
+  }
 };
 
 TEST_F(InterpDriverTest, LinearValuesLogBackTransformAndExclusions) {
@@ -254,16 +278,7 @@ TEST_F(InterpDriverTest, EveryStepShowsItsTextAndTheProgressDisplayEndsWithTheRu
   addTransientDataSet("steps", {"0", "1", "2"});
   if (HasFatalFailure()) return;
 
-  // A bar for the run's texts, taken away again however the test ends.
-  struct InstalledBar {
-    SilentProgressBar bar;
-    InstalledBar() { utSetProgressWindow(&bar); }
-    ~InstalledBar() {
-      utSetProgressWindow(nullptr);
-      utResetProgress();
-      inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
-    }
-  } installed;
+  const InstalledBar installed;
   options.dataSetName = "steps";
   options.allTimeSteps = true;
   std::vector<double> targets = {0.5, 0.5, 0};
@@ -283,15 +298,7 @@ TEST_F(InterpDriverTest, EveryStepShowsItsTextAndTheProgressDisplayEndsWithTheRu
   EXPECT_FALSE(utShowProgress(0.5, "after", 1)) << "the progress display is still open after the run";
 
   // In 3D the natural-neighbour set-up shows its own progress; the step's text comes back after it.
-  std::string cloud = "SCAT3D\nXYZD 30 cloud 1 conc\n";
-  std::mt19937 random(5);
-  std::uniform_real_distribution<double> u(0.0, 1.0);
-  for (int i = 0; i < 30; ++i) {
-    const double x = u(random), y = u(random), z = u(random);
-    cloud += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " +
-             std::to_string(x + y + z) + "\n";
-  }
-  read3D(write("cloud.xyz", cloud));
+  readCloud();
   inInstallNaturalNeighborScheme();
   EInterpOptions nn{false, false};
   nn.method = IN_NATURAL_NEIGHBOR;
@@ -311,6 +318,39 @@ TEST_F(InterpDriverTest, EveryStepShowsItsTextAndTheProgressDisplayEndsWithTheRu
                                              "Initializing natural neighbor interpolation...",
                                              "Interpolating timestep : 0.00"}));
   EXPECT_FALSE(utShowProgress(0.5, "after", 1));
+}
+
+// The natural-neighbour set-up in 3D runs a display of its own; once it is done the step's display
+// starts again from nothing, so the set-up's full bar and text do not stand over the first targets.
+TEST_F(InterpDriverTest, TheStepsProgressStartsAgainAfterTheNaturalNeighbourSetUp) {
+  const InstalledBar installed;
+  readCloud();
+  inInstallNaturalNeighborScheme();
+  EInterpOptions nn{false, false};
+  nn.method = IN_NATURAL_NEIGHBOR;
+  nn.scatterSetName = "cloud";
+  std::vector<double> targets;
+  for (int i = 0; i < 100; ++i) targets.insert(targets.end(), {0.3 + 0.004 * i, 0.5, 0.5});
+  sciInterpRequest request;
+  request.targets = &targets;
+  sciInterpResults results;
+  bool abort = true;
+  ui.statusTexts.clear();
+  ASSERT_TRUE(sciInterpolateToPoints(request, nn, results, abort));
+  ASSERT_FALSE(abort) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  std::vector<std::string> afterSetUp;
+  bool setUpShown = false;
+  for (const auto& status : ui.statusTexts) {
+    if (status.text.rfind("Initializing natural neighbor interpolation...", 0) == 0) {
+      setUpShown = true;
+      afterSetUp.clear();
+    } else if (setUpShown && afterSetUp.size() < 2) {
+      afterSetUp.push_back(status.text);
+    }
+  }
+  ASSERT_TRUE(setUpShown);
+  EXPECT_EQ(afterSetUp, (std::vector<std::string>{"Interpolating timestep : 0.00 (100%)",
+                                                  "Interpolating timestep : 0.00 (0%)"}));
 }
 
 // Under anisotropy the natural-neighbour window takes the target object as the run sees its

@@ -7,9 +7,12 @@
 #include <initializer_list>
 #include <iterator>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/ExpVariogram.h"
 #include "geom/scatter/kriging/KrigingData.h"
@@ -19,6 +22,7 @@
 #include "geom/scatter/kriging/VariogramEditorState.h"
 #include "geom/scatter/kriging/VariogramModels.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -314,6 +318,32 @@ TEST_F(ExpVariogramTest, TwoPointsGiveTheOriginAndHalfTheSquaredDifference) {
   krComputeExpVariogram(&set, true, v);
   EXPECT_EQ(ui.messages.back().text, "There were no points calculated; bad lag parameters!");
   EXPECT_EQ(v.pointCount, 0);
+}
+
+// Every point is paired with itself too, so the loop visits n (n + 1) / 2 pairs: the progress
+// counts them all and never passes 100%.
+TEST_F(ExpVariogramTest, TheProgressOfThePairsEndsAtAHundredPercent) {
+  struct InstalledBar {
+    SilentProgressBar bar;
+    InstalledBar() { utSetProgressWindow(&bar); }
+    ~InstalledBar() {
+      utSetProgressWindow(nullptr);
+      utResetProgress();
+    }
+  } installed;
+  for (int i = 0; i < 10; ++i) add(set.points, {{0, 10.0 * i, double(i % 3)}});
+  EExpVariogram v;
+  v.lagDistance = 10, v.lagTolerance = 5, v.azimuthBandwidth = 100;
+  krComputeExpVariogram(&set, true, v);
+  ASSERT_GT(v.pointCount, 0);
+  int largest = -1;
+  for (const auto& status : ui.statusTexts) {
+    const std::size_t open = status.text.rfind(" (");
+    ASSERT_NE(open, std::string::npos) << status.text;
+    EXPECT_EQ(status.text.substr(0, open), "Performing Kriging calculation...");
+    largest = std::max(largest, std::stoi(status.text.substr(open + 2)));
+  }
+  EXPECT_EQ(largest, 100);
 }
 
 TEST_F(ExpVariogramTest, KindsThatSkipPairs) {

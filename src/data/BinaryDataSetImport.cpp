@@ -79,15 +79,15 @@ class BinaryImport {
   BinaryImport(std::FILE* file, std::string fileName, const BinaryDatasetHeader& header, std::int64_t length,
                DataSetImportTarget& target, const BinaryObjectKind* named)
       : file_(file), fileName_(std::move(fileName)), header_(header), length_(length), target_(target),
-        givenParent_(target.parent), named_(named) {}
+        givenParent_(target.parent), named_(named), fillGuid_(target.fill ? target.fill->guid : Guid{}) {}
 
   // Acts on one card; false stops the read.
   bool card(std::int32_t code) {
     switch (code) {
       case CARD_BEGSCL: case CARD_BEGVEC:
+        // A dataset the file did not close keeps the steps read so far, as at its end card.
+        if (inDataSet_ && !endDataSet()) return false;
         current_ = ImportedDataSet{};
-        fillFile_.reset();  // a dataset the file left unclosed is dropped, as its steps would be
-        filling_ = false;
         current_.timeTolerance = BINARY_DATA_SET_IMPORT_STEP_TIME_TOLERANCE;
         current_.vector = code == CARD_BEGVEC;
         current_.headerTag = vectorType_;
@@ -315,6 +315,9 @@ class BinaryImport {
     // A dataset read joins the object's datasets without taking the place of the one shown.
     chosen_.KeepActiveOf(target_.scalars);
     chosen_.KeepActiveOf(target_.vectors);
+    // Each dataset of the file is read into the fill in turn; one that names no GUID leaves the fill
+    // its own, not the GUID of a dataset before it.
+    if (target_.fill && !current_.vector && !current_.hasGuid) current_.guid = fillGuid_, current_.hasGuid = true;
     bool built = false;
     if (!filling_) {
       built = fniBuildImportedDataSet(current_, target_, chosen_);
@@ -338,6 +341,7 @@ class BinaryImport {
   DataSetImportTarget& target_;
   ETreeItem* givenParent_;
   const BinaryObjectKind* named_;
+  Guid fillGuid_;
   bool known_ = true;
   bool chosenObject_ = false;
   Guid objectGuid_{};

@@ -265,6 +265,43 @@ TEST_F(DataSetTest, BinaryFileShowsItsLastDatasetWhenNoCardChoosesOne) {
   std::filesystem::remove(path);
 }
 
+// A dataset whose end card is missing before the next dataset begins keeps the steps it has, whether
+// the next is a scalar or a vector dataset.
+TEST_F(DataSetTest, BinaryDatasetLeftOpenKeepsItsStepsWhenTheNextBegins) {
+  FakeOwner mesh;
+  ownMesh(mesh, 2, 1);
+  const std::string path = ioUniqueFileName(".dat");
+  for (const bool nextIsVector : {false, true}) {
+    SCOPED_TRACE(nextIsVector ? "vector next" : "scalar next");
+    {
+      FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
+      ASSERT_TRUE(file);
+      ASSERT_TRUE(fnWriteBinaryScalarHeader(2, 1, 0, "Open", DATASET_NONE, newGuid(), file.get(), Guid{}));
+      for (double time : {1.0, 2.0})
+        ASSERT_TRUE(fnWriteBinaryScalarTimestep(2, 1, {}, std::vector<float>{1, 2}, time, file.get()));
+      if (nextIsVector) {
+        ASSERT_TRUE(fnWriteBinaryVectorHeader(2, 1, 0, 0, "Next", DATASET_NONE, file.get(), Guid{}));
+        ASSERT_TRUE(fnWriteBinaryVectorTimestep(2, 1, {}, std::vector<EVector3f>{{3, 4, 0}, {0, 0, 1}}, 0.0,
+                                                file.get()));
+      } else {
+        ASSERT_TRUE(fnWriteBinaryScalarHeader(2, 1, 0, "Next", DATASET_NONE, newGuid(), file.get(), Guid{}));
+        ASSERT_TRUE(fnWriteBinaryScalarTimestep(2, 1, {}, std::vector<float>{3, 4}, 0.0, file.get()));
+      }
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+    ASSERT_TRUE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 2, 1, nullptr, {}}));
+    std::vector<std::string> names;
+    for (functionrec* d = mesh.scalars.head(); d; d = d->next.get()) names.push_back(d->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Open", nextIsVector ? "Next_Mag" : "Next"}));
+    ASSERT_NE(mesh.scalars.head(), nullptr);
+    EXPECT_EQ(mesh.scalars.head()->NumTimestepRecords(), 2);
+    EXPECT_EQ(mesh.vectors.count(), nextIsVector ? 1 : 0);
+    fnDeleteFunctionList(mesh.scalars);
+    fnDeleteFunctionList(mesh.vectors);
+  }
+  std::filesystem::remove(path);
+}
+
 // A vector dataset's active-time card chooses the step of the vector dataset and of its magnitude
 // dataset, which is shown as the object's scalar data; a mapped-time card gives vectors nothing.
 TEST_F(DataSetTest, BinaryStepCardsOfAVectorChooseItsStepAndItsMagnitudes) {
@@ -360,6 +397,14 @@ TEST_F(DataSetTest, ADatasetFilledFromItsFileIsTheOneAPlainImportMakes) {
          fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{0, 1}, std::vector<float>{4, 5, 6}, 3.0, f);
          fnWriteBinaryDatasetEnd(f);
        }},
+      {"two datasets, only the first with a GUID", [](std::FILE* f, const Guid& id) {
+         fnWriteBinaryScalarHeader(3, 2, 0, "First", DATASET_NONE, id, f, Guid{});
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{9, 9, 9}, 1.0, f);
+         fnWriteBinaryDatasetEnd(f);
+         fnWriteBinaryScalarHeader(3, 2, 0, "Second", DATASET_NONE, Guid{}, f, Guid{});
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{1, 2, 3}, 2.0, f);
+         fnWriteBinaryDatasetEnd(f);
+       }},
       {"a name after the first step", [](std::FILE* f, const Guid& id) {
          fnWriteBinaryScalarHeader(3, 2, 0, "Early", DATASET_NONE, id, f, Guid{});
          fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{1, 2, 3}, 1.0, f);
@@ -369,7 +414,7 @@ TEST_F(DataSetTest, ADatasetFilledFromItsFileIsTheOneAPlainImportMakes) {
          fnWriteBinaryDatasetEnd(f);
        }},
       {"an unclosed dataset before another", [](std::FILE* f, const Guid& id) {
-         fnWriteBinaryScalarHeader(3, 2, 0, "Dropped", DATASET_NONE, id, f, Guid{});
+         fnWriteBinaryScalarHeader(3, 2, 0, "Left open", DATASET_NONE, id, f, Guid{});
          fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{9, 9, 9}, 1.0, f);
          fnWriteBinaryScalarHeader(3, 2, 0, "Kept", DATASET_NONE, Guid{}, f, Guid{});
          fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{1, 2, 3}, 1.0, f);

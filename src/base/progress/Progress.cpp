@@ -13,9 +13,14 @@ namespace {
 // The process-wide progress display; the program never runs two displays on two threads at once.
 int nestingCount = 0;
 int lastPercent = 0;
-// The last percentage of each outer display while a nested one runs: when the nested one ends, the
-// outer one shows its own progress again instead of waiting to pass the nested one's.
-std::vector<int> outerPercents;
+std::string lastText;
+// What each outer display last showed while a nested one runs: when the nested one ends, the outer
+// one shows its own text and progress again at once.
+struct ShownProgress {
+  int percent;
+  std::string text;
+};
+std::vector<ShownProgress> outerShown;
 bool shownBefore = false;
 
 }  // namespace
@@ -92,8 +97,9 @@ bool utShowProgress(double fraction, const char* message, int mode) {
       control->setRange(0, 100);
       control->setPosition(percent);
       if (++nestingCount == 1) shownBefore = control->setVisible(true);
-      else outerPercents.push_back(lastPercent);
+      else outerShown.push_back({lastPercent, lastText});
       lastPercent = percent;
+      lastText = text;
       userInterface().setStatusBarMessage(text, 1);
       return true;
     case 1:
@@ -103,6 +109,7 @@ bool utShowProgress(double fraction, const char* message, int mode) {
         control->setPosition(percent);
         userInterface().setStatusBarMessage(text, 1);
         lastPercent = percent;
+        lastText = text;
       }
       return true;
     case 2:
@@ -111,10 +118,14 @@ bool utShowProgress(double fraction, const char* message, int mode) {
         if (!shownBefore) control->setVisible(false);
         userInterface().clearStatusBarMessage();
         lastPercent = 0;
-        outerPercents.clear();
-      } else if (!outerPercents.empty()) {
-        lastPercent = outerPercents.back();
-        outerPercents.pop_back();
+        lastText.clear();
+        outerShown.clear();
+      } else if (!outerShown.empty()) {
+        lastPercent = outerShown.back().percent;
+        lastText = std::move(outerShown.back().text);
+        outerShown.pop_back();
+        control->setPosition(lastPercent);
+        userInterface().setStatusBarMessage(lastText, 1);
       }
       return true;
     default: return false;
@@ -129,5 +140,7 @@ void utAnswerDuringProgress() {
 void utResetProgress() {
   nestingCount = 0;
   lastPercent = 0;
+  lastText.clear();
+  outerShown.clear();
   shownBefore = false;
 }

@@ -135,6 +135,8 @@ TEST_F(ProgressTest, AnOuterDisplayGoesOnFromItsOwnPercentageAfterANestedOne) {
     inner.Begin("Inner", 0.01, 0.0);
     inner.Update(0.9);
   }
+  EXPECT_EQ(lastStatus(), "Outer (20%)") << "the outer display's own text, at once";
+  EXPECT_EQ(control.position, 20);
   outer.SetMessage("Outer again");
   outer.Update(0.4);
   EXPECT_EQ(lastStatus(), "Outer again (40%)");

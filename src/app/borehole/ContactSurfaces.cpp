@@ -16,6 +16,7 @@
 #include "geom/tin/TinVertexInsertion.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/VertexList.h"
+#include "geom/tin/cards/TinCentroids.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/dialogs/Questions.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -97,6 +98,8 @@ tinrec* bhContactsToTin(std::vector<contactrec*>& selection) {
   for (tinrec* t : tnGetTins()) vrBuildVertexElevationFunction(t->vertices, t->treeItem);
   clearSelection(selection);
   tin->rebuildFlags = TIN_REBUILD_ALL;
+  // Its properties and its "Select TINs" marker show the centre of what was built.
+  dpComputeTinCentroids();
   drRequestRedraw(0);
   setProjectModifiedFlags(0x1, 1);
   return tin;

@@ -11,6 +11,7 @@
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/VertexList.h"
+#include "geom/tin/cards/TinCentroids.h"
 #include "geom/tin/items/TinProperties.h"
 
 namespace {
@@ -57,6 +58,8 @@ bool tnScatterToTins(bool fromTree) {
     vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
     tin->vertices.changed = false;
     tin->vertices.dataSetsCurrent = true;
+    // Its properties and its "Select TINs" marker show the centre of what was built.
+    dpComputeTinCentroids();
     tnSetActiveTin(tin);
     fnRefreshActiveFunction(false, kTinModuleKind);
   }

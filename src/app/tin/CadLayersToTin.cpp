@@ -11,6 +11,7 @@
 #include "display/CadData.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinFromPoints.h"
+#include "geom/tin/cards/TinCentroids.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -52,6 +53,8 @@ void dpCadLayersToTin() {
   if (!tin) return;
   tnSetActiveTin(tin);
   tnBuildTinFromPoints(std::move(kept), *tin);
+  // Its properties and its "Select TINs" marker show the centre of what was built.
+  dpComputeTinCentroids();
   drRequestRedraw(0);
 }
 

@@ -24,6 +24,7 @@
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/VertexList.h"
+#include "geom/tin/cards/TinCentroids.h"
 #include "geom/tin/items/TinProperties.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -138,6 +139,8 @@ void tnGridToTinCommand() {
   fnUpdateElevationFunctions();
   seClearSelectedTins(true);
   tnConvertCellCentered2DGridtoTin();
+  // The new TIN's properties and its "Select TINs" marker show the centre of what was built.
+  dpComputeTinCentroids();
   drRequestRedraw(0);
   setProjectModifiedFlags(0x1, 1);
 }

@@ -21,6 +21,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
+#include "geom/tin/cards/TinCentroids.h"
 #include "geom/tin/items/TinProperties.h"
 #include "map/commands/MapToTin.h"
 #include "platform/MessageBoxes.h"
@@ -148,6 +149,8 @@ void tnMeshToTinCommand(bool askDelete) {
   seClearSelectedTins(true);
   tinrec* tin = nullptr;
   if (tnConvert2DMeshtoTin(&tin, true)) {
+    // The new TIN's properties and its "Select TINs" marker show the centre of what was built.
+    dpComputeTinCentroids();
     setProjectModifiedFlags(0x1, 1);
     // Once the user ticks "Don't ask me again." the answer given then stands for the rest of the run.
     static bool ask = true, remove = false;

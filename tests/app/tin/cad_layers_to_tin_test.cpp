@@ -62,6 +62,17 @@ TEST_F(CadLayersToTinTest, SharedEndPointsAndPointsAboveOneAnotherGiveOneVertexW
   }
 }
 
+// The TIN made has the centre of its vertices, which its properties show and its marker stands at.
+TEST_F(CadLayersToTinTest, TheTinMadeHasTheCentroidOfItsVertices) {
+  answer({{0, 0, 0}, {30, 0, 3}, {0, 30, 6}}, "site");
+  dpCadLayersToTin();
+  const tinrec* tin = tnGetActiveTin();
+  ASSERT_NE(tin, nullptr);
+  EXPECT_DOUBLE_EQ(tin->centroid.x, 10.0);
+  EXPECT_DOUBLE_EQ(tin->centroid.y, 10.0);
+  EXPECT_DOUBLE_EQ(tin->centroid.z, 3.0);
+}
+
 TEST_F(CadLayersToTinTest, PointsCloserThanTheToleranceInXAndYAreDroppedWhateverTheirZ) {
   const std::vector<Point3d> kept =
       dpDropDuplicateCadPoints({{0, 0, 1}, {0.05, 0.05, 7}, {0.05, 0.5, 2}, {3, 3, 3}}, 0.1);

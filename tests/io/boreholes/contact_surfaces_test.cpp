@@ -77,6 +77,9 @@ TEST_F(ContactSurfacesTest, ThreeContactsOfThreeBoreholesMakeOneTriangle) {
   EXPECT_EQ(tin->vertices.count, 3);
   EXPECT_EQ(tin->triangles.count, 1);
   EXPECT_EQ(tin->vertices.head->z, 0);
+  // Its properties and its marker show the centre of the three contacts.
+  EXPECT_DOUBLE_EQ(tin->centroid.x, 10.0 / 3.0);
+  EXPECT_DOUBLE_EQ(tin->centroid.y, 10.0 / 3.0);
 }
 
 // A contact exactly above a vertex moves that vertex; one inside the TIN splits its triangle. The

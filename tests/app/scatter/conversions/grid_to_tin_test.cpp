@@ -113,6 +113,20 @@ TEST_F(GridToTinTest, CancelInThePropertiesDeletesTheNewTinAndTheCommandWarnsWit
   EXPECT_EQ(tnGetFirstTin(), nullptr);
 }
 
+// The command leaves the TIN with the centre of what it built, which its properties show and its
+// marker stands at.
+TEST_F(GridToTinTest, TheCommandGivesTheNewTinTheCentroidOfItsVertices) {
+  for (int type : {kCellCentred, kMeshCentred}) {
+    build(type);
+    tnGridToTinCommand();
+    const tinrec* tin = tnGetActiveTin();
+    ASSERT_NE(tin, nullptr);
+    EXPECT_DOUBLE_EQ(tin->centroid.x, 15.0) << type;
+    EXPECT_DOUBLE_EQ(tin->centroid.y, 10.0) << type;
+    daDelete2DGridData();
+  }
+}
+
 TEST(FloatRange, TakesTheExtremesFromTheFirstValueOn) {
   const std::vector<std::pair<std::vector<float>, std::pair<float, float>>> cases = {
       {{3.0f}, {3.0f, 3.0f}}, {{-2.0f, 5.0f, -7.5f, 1.0f}, {-7.5f, 5.0f}}, {{4.0f, 4.0f}, {4.0f, 4.0f}}};

@@ -74,6 +74,19 @@ TEST_F(MeshToTinTest, AQuadrilateralSplitsIntoTwoCounterClockwiseTrianglesOnItsC
   EXPECT_EQ(tin->vertices.scalars.count(), 1);
 }
 
+// The command leaves the TIN with the centre of what it built, which its properties show and its
+// marker stands at.
+TEST_F(MeshToTinTest, TheCommandGivesTheNewTinTheCentroidOfItsVertices) {
+  seSetPropertySheetRunner([](std::vector<PropertyItem>&, const std::string&) { return true; });
+  element(nodes({{0, 0}, {30, 0}, {0, 30}}, {}));
+  tnMeshToTinCommand(false);
+  const tinrec* tin = tnGetActiveTin();
+  ASSERT_NE(tin, nullptr);
+  EXPECT_DOUBLE_EQ(tin->centroid.x, 10.0);
+  EXPECT_DOUBLE_EQ(tin->centroid.y, 10.0);
+  seSetPropertySheetRunner({});
+}
+
 TEST_F(MeshToTinTest, AQuadrilateralSplitsAlongItsShorterDiagonal) {
   struct Case {
     const char* name;

@@ -67,6 +67,18 @@ TEST_F(ScatterToTinTest, EachSelectedSetGivesATinOfItsActivePointsAtTheirCurrent
   EXPECT_TRUE((made == std::vector{square, triangle}) || (made == std::vector{triangle, square}));
 }
 
+// The TIN made has the centre of its vertices, which its properties show and its marker stands at;
+// z is the points' current values.
+TEST_F(ScatterToTinTest, TheTinMadeHasTheCentroidOfItsVertices) {
+  addSet({{0, 0, true}, {30, 0, true}, {0, 30, true}, {50, 50, false}});
+  ASSERT_TRUE(tnScatterToTins(false));
+  const tinrec* tin = tnGetFirstTin();
+  ASSERT_NE(tin, nullptr);
+  EXPECT_DOUBLE_EQ(tin->centroid.x, 10.0);
+  EXPECT_DOUBLE_EQ(tin->centroid.y, 10.0);
+  EXPECT_DOUBLE_EQ(tin->centroid.z, 20.0);
+}
+
 TEST_F(ScatterToTinTest, CancelOnTheSecondSetKeepsTheFirstTinAndStops) {
   addSet({{0, 0, true}, {10, 0, true}, {0, 10, true}});
   addSet({{0, 0, true}, {10, 0, true}, {0, 10, true}});

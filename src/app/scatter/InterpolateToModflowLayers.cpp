@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/scatter/InterpolateToObject.h"
 #include "app/scatter/InterpolationCommands.h"
 #include "base/progress/Progress.h"
 #include "core/commands/CommandRouter.h"
@@ -208,7 +207,9 @@ bool scInterpolateToModflowLayers(bool fromTree, scatterrec* set) {
   std::vector<int> positions;
   std::vector<layermaprec> arrays;
   pairs.CollectPairs(positions, arrays);
-  sciInterpolateToModflowLayers(positions, arrays, pairs.applyToAllCells, sciGetInterpolationScatterSet(fromTree, true));
+  // The positions are those of the datasets the dialog listed: the run takes them from the same set,
+  // not from a set still marked with the set tool.
+  sciInterpolateToModflowLayers(positions, arrays, pairs.applyToAllCells, set);
   return true;
 }
 

@@ -211,6 +211,37 @@ TEST_F(ModflowLayersRunTest, ARunThatStopsPartWayWritesNothing) {
   EXPECT_EQ(heads, std::vector<double>(4, 0.0));
 }
 
+// The dialog lists the active set's datasets, so the run interpolates that set's datasets, also while
+// another set is still marked with the set tool (that set's first datasets would otherwise be written).
+TEST_F(ModflowLayersRunTest, TheCommandInterpolatesTheSetWhoseDatasetsTheDialogListed) {
+  scatterrec* marked = scCreateScatterSet(scGet2DScatterList(), false);
+  for (const Point3d& at : {Point3d{-50, -50, 0}, Point3d{80, -40, 0}, Point3d{0, 90, 0}, Point3d{70, 60, 0}}) {
+    vertexrec* v = nullptr;
+    vrAddVertex(marked->points, v, true);
+    v->x = at.x, v->y = at.y, v->id = marked->points.count;
+  }
+  for (const auto& [name, value] : {std::pair{"Top", 7.0f}, std::pair{"Bot 1", 6.0f}, std::pair{"Start Head", 5.0f}}) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = name, steps.times = {0.0}, steps.values = {{value, value, value, value}};
+    steps.minima = {value}, steps.maxima = {value};
+    ASSERT_NE(scNewScatterDataSet(*marked, steps), nullptr);
+  }
+  marked->selected = 1;
+  scSetActiveScatterSet(scGet2DScatterList(), set);
+  Names listed;
+  scSetModflowLayersDialog([&](ModflowLayerPairs& pairs) {
+    for (const layermaprec& d : pairs.DataSets()) listed.push_back(d.name);
+    return true;
+  });
+  const bool ran = scInterpolateToModflowLayers(false, nullptr);
+  scSetModflowLayersDialog({});
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(listed, (Names{"Top", "Bot 1", "Start Head"}));
+  EXPECT_NEAR(mfCellRecord(cell(1, 0))->top, 100.0, 1e-4);
+  EXPECT_NEAR(mfCellRecord(cell(1, 0))->bottom, 50.0, 1e-4);
+  EXPECT_NEAR(head(1, 0), 80.0, 1e-4);
+}
+
 // Interpolate -> MODFLOW Layers waits for a MODFLOW model, the grid's cells and datasets of the
 // active set.
 TEST_F(ModflowLayersRunTest, TheMenuItemWaitsForTheModelAndDataSetsOfTheActiveSet) {

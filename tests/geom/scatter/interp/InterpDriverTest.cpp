@@ -297,7 +297,8 @@ TEST_F(InterpDriverTest, EveryStepShowsItsTextAndTheProgressDisplayEndsWithTheRu
                                              "Interpolating timestep : 2.00 (0%)"}));
   EXPECT_FALSE(utShowProgress(0.5, "after", 1)) << "the progress display is still open after the run";
 
-  // In 3D the natural-neighbour set-up shows its own progress; the step's text comes back after it.
+  // In 3D the tessellation and the natural-neighbour set-up show their own progress; the step's text
+  // comes back after each.
   readCloud();
   inInstallNaturalNeighborScheme();
   EInterpOptions nn{false, false};
@@ -315,13 +316,15 @@ TEST_F(InterpDriverTest, EveryStepShowsItsTextAndTheProgressDisplayEndsWithTheRu
     if (shown.empty() || shown.back() != text) shown.push_back(text);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"Interpolating timestep : 0.00", "Tesselating Mesh Nodes ...",
+                                             "Interpolating timestep : 0.00",
                                              "Initializing natural neighbor interpolation...",
                                              "Interpolating timestep : 0.00"}));
   EXPECT_FALSE(utShowProgress(0.5, "after", 1));
 }
 
 // The natural-neighbour set-up in 3D runs a display of its own; once it is done the step's display
-// starts again from nothing, so the set-up's full bar and text do not stand over the first targets.
+// shows again, fills and starts again from nothing, so the set-up's full bar and text do not stand
+// over the first targets.
 TEST_F(InterpDriverTest, TheStepsProgressStartsAgainAfterTheNaturalNeighbourSetUp) {
   const InstalledBar installed;
   readCloud();
@@ -344,12 +347,13 @@ TEST_F(InterpDriverTest, TheStepsProgressStartsAgainAfterTheNaturalNeighbourSetU
     if (status.text.rfind("Initializing natural neighbor interpolation...", 0) == 0) {
       setUpShown = true;
       afterSetUp.clear();
-    } else if (setUpShown && afterSetUp.size() < 2) {
+    } else if (setUpShown && afterSetUp.size() < 3) {
       afterSetUp.push_back(status.text);
     }
   }
   ASSERT_TRUE(setUpShown);
-  EXPECT_EQ(afterSetUp, (std::vector<std::string>{"Interpolating timestep : 0.00 (100%)",
+  EXPECT_EQ(afterSetUp, (std::vector<std::string>{"Interpolating timestep : 0.00 (0%)",
+                                                  "Interpolating timestep : 0.00 (100%)",
                                                   "Interpolating timestep : 0.00 (0%)"}));
 }
 

@@ -1,6 +1,7 @@
 // Picking grid cells and 2D grid nodes: "Select k" takes a whole layer outside ortho mode and only
-// the shown slice in it, the 2D node pick radius, the cell under a click in plan view, polygon
-// selection by the cells' centres, and selecting every shown cell.
+// the shown slice in it, the 2D node pick radius, the cell under a click in plan view, on a rotated
+// grid and in an oblique view, polygon and box selection by the cells' centres, and selecting every
+// shown cell.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "core/view/ViewTransform.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MouseGestures.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridLocation.h"
@@ -104,6 +106,40 @@ TEST_F(GridCellPickingTest, APolygonSelectsTheCellsWhoseCentreLiesInside) {
   build3D(2, 1, 1);
   seSelectGridCellsInPoly(nullptr, screen, 4);
   EXPECT_EQ(seCountSelectedGridCells(), 2);
+}
+
+// A rotated grid is read from its own coordinates in plan view and searched on the screen in an
+// oblique one; both find the cell under its centre. A box short of a cell's centre leaves it out.
+TEST_F(GridCellPickingTest, TheCellUnderAClickOfARotatedGridInPlanAndObliqueViewsAndABoxByCentres) {
+  gridcreaterec p;
+  p.is2D = 1;
+  p.numCellsX = 3, p.numCellsY = 3;
+  p.lengthX = 30, p.lengthY = 30;
+  p.originX = 100, p.originY = 100;
+  p.rotation = 90;
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  for (const bool plan : {true, false}) {
+    if (!plan) maSetViewAngles(30, 40);
+    for (int id = 1; id <= 9; ++id) {
+      Point3d centre;
+      geGet2DCellCentroid(&centre, id);
+      double sx = 0, sy = 0;
+      maWorldToScreen(centre, &sx, &sy);
+      gridcellrec* cell = nullptr;
+      ASSERT_TRUE(seFind2DGridCellAtPoint(static_cast<int>(sx), static_cast<int>(sy), &cell))
+          << (plan ? "plan" : "oblique") << " cell " << id;
+      EXPECT_EQ(static_cast<int>(cell->id()), id) << (plan ? "plan" : "oblique");
+    }
+  }
+
+  usePlanViewOnePixelPerUnit();
+  build2D(2, 1);
+  const IntPoint2d from = screenOf(-1, 11), to = screenOf(14, -1);  // short of the second centre (15, 5)
+  seSelectGridCellsInRect({from.x, from.y, to.x, to.y}, true);
+  ASSERT_EQ(seCountSelected2DGridCells(), 1);
+  Point3d centre;
+  geGet2DCellCentroid(&centre, static_cast<int>(seGetFirstSelected2DGridCell()->id()));
+  EXPECT_EQ(centre.x, 5);
 }
 
 // Every cell of the grid, against the cells a user can see: hidden cells, inactive cells while they

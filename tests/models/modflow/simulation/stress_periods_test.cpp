@@ -1,6 +1,7 @@
 // The stress-period table: times of time steps, resizing, step reconciliation and point sources.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "ModflowFixture.h"
@@ -140,6 +141,55 @@ TEST_F(StressPeriodsTest, SourcesOfOneCellAndTypeMergeIntoTheirMean) {
       for (const mfpointsourcerec& s : *d.GetMt3dSources(p)) values.push_back(s.values[0]);
       EXPECT_EQ(values, c.merged) << "period " << p;
     }
+  }
+}
+
+// The lists of all periods hold the same sources in the same order: a removal acts on every period
+// and leaves the periods themselves.
+TEST_F(StressPeriodsTest, RemovingSourcesEmptiesThemFromEveryPeriod) {
+  transient({{1.0, 1, 1.0}, {1.0, 1, 1.0}, {1.0, 1, 1.0}});
+  EMfModelData& d = *mfModelData();
+  gridcellrec* first = geGet3DCell(1, 1, 1);
+  gridcellrec* second = geGet3DCell(2, 1, 1);
+  const struct {
+    gridcellrec* cell;
+    int typeCode;
+  } sources[] = {{first, 1}, {first, 2}, {second, 2}, {first, 2}};
+  for (const auto& s : sources) d.AddMt3dPointSourceToAllPeriods({s.cell, s.typeCode, {1.0}});
+  const auto kept = [&d](int period) {
+    std::vector<std::pair<const gridcellrec*, int>> keys;
+    for (const mfpointsourcerec& s : *d.GetMt3dSources(period)) keys.emplace_back(s.cell, s.typeCode);
+    return keys;
+  };
+  EXPECT_FALSE(d.RemoveMt3dPointSource(nullptr, 2));
+  EXPECT_TRUE(d.RemoveMt3dPointSource(first, 2));
+  EXPECT_FALSE(d.RemoveMt3dPointSource(first, 2)) << "nothing left to remove";
+  for (int p = 0; p < 3; ++p)
+    EXPECT_EQ(kept(p), (std::vector<std::pair<const gridcellrec*, int>>{{first, 1}, {second, 2}})) << "period " << p;
+  d.RemoveMt3dPointSourcesAtCells({static_cast<int>(first->id())});
+  d.RemoveMt3dPointSourcesAtCells({});
+  for (int p = 0; p < 3; ++p)
+    EXPECT_EQ(kept(p), (std::vector<std::pair<const gridcellrec*, int>>{{second, 2}})) << "period " << p;
+  EXPECT_EQ(d.GetNumStressPeriods(), 3);
+}
+
+// Deleting one model keeps the table while the other still runs on it.
+TEST_F(StressPeriodsTest, TheTableOutlivesOneModelWhileTheOtherNeedsIt) {
+  transient({{1.0, 1, 1.0}});
+  const struct {
+    int caller;
+    bool transport;
+    bool deleted;
+  } cases[] = {{kCallerModflow, true, false},
+               {kCallerTransport, false, false},  // the MODFLOW simulation stands
+               {kCallerModflow, false, true},
+               {kCallerInitialisation, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caller);
+    fdiSetGridModelHooks(GridModel::Transport, {[t = c.transport] { return t; }, [] {}});
+    mfSetNumStressPeriods(2);
+    EXPECT_EQ(mfDeleteStressPeriodsIfUnused(c.caller), c.deleted);
+    EXPECT_EQ(mfModelData() == nullptr, c.deleted);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/FolderItems.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/solution/ResultSuperFile.h"
 #include "models/modflow/solution/SolutionReader.h"
@@ -422,6 +423,39 @@ TEST_F(SolutionReaderTest, OnlyASuperFileChosenFromTheMenuMarksTheProjectModifie
     EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.marked);
     EXPECT_TRUE(solutions().empty());
   }
+}
+
+// The run's text outputs come first in the folder, then the drawdowns and the heads; the heads are
+// read last, so they are the grid's active dataset and switch its contours on. Gage files sit in
+// their own folder, which a result set with gages gets even when none of them is there.
+TEST_F(SolutionReaderTest, TheRunsOutputsFillTheFolderInTheirOrder) {
+  writeHeads("site.hed", {1.0f}, 2, 3, 2);
+  writeHeads("site.drw", {1.0f}, 2, 3, 2);
+  write(path("site.glo"), "global");
+  write(path("site.out"), "listing");
+  gd3DGridDisp.gridContours.SetOn(0);
+  gd3DGridDisp.contourType = kGridContours;
+  mfReadSolution(path("site.mfs"));
+  ASSERT_EQ(solutions().size(), 1u);
+  EXPECT_EQ(childNames(solutions()[0]), (std::vector<std::string>{"site.glo", "site.out", "DrawDown", "Head"}));
+  EXPECT_EQ(ge3DGrid().scalarData.GetActive(false), dataSetIn(solutions()[0], "Head"));
+  EXPECT_EQ(dataSetIn(solutions()[0], "DrawDown")->dataCode, MF_ARRAY_DRAWDOWN);
+  EXPECT_TRUE(gd3DGridDisp.gridContours.IsOn());
+  EXPECT_EQ(gd3DGridDisp.contourType, kLayerContours);
+
+  mfsolutionfiles files;
+  mfBuildSolutionFileSet(folder.string() + "/", "site.mfs", files);
+  write(path("well.gag"), "gage");
+  files.AddGage(path("well.txt"));
+  files.AddGage(path("gone.txt"));
+  mfReadSolutionFiles(files, true, nullptr, nullptr);
+  ASSERT_EQ(solutions().size(), 1u) << "the second read replaces the first";
+  EXPECT_EQ(childNames(solutions()[0]),
+            (std::vector<std::string>{"site.glo", "site.out", "Gage Files", "DrawDown", "Head"}));
+  const ETreeItem* gages = ptGetFirstChildItem(solutions()[0]);
+  while (gages && ptGetItemText(gages) != "Gage Files") gages = ptGetNextSiblingItem(gages);
+  EXPECT_EQ(childNames(gages), (std::vector<std::string>{"well.gag"}));
+  gd3DGridDisp.gridContours.SetOn(0);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class ENodeElevationGrid3D : public ENodeElevationGrid {
   virtual bool IsTrueLayerDisplay() const = 0;
   // Signed numbering codes of the three numbering directions (absolute value 1 x, 2 y, 3 z).
   virtual std::array<int, 3> GetOrder() const = 0;
+  // Cells along the vertical axis, whichever numbering direction it is.
   virtual int NumLayers() const = 0;
   // Id (from 1) of cell (i, j, k), indices from 1 in the grid's current numbering; -1 outside.
   virtual int GetCellId(int i, int j, int k) const = 0;

@@ -52,11 +52,8 @@ std::array<int, 3> Grid3DElevationAdapter::GetOrder() const {
   const gridrec& g = ge3DGrid();
   return {g.iAxis, g.jAxis, g.kAxis};
 }
-int Grid3DElevationAdapter::NumLayers() const {
-  int nk = 0;
-  geGet3DGridDimensions(nullptr, nullptr, &nk);
-  return nk;
-}
+// The layers run along the vertical axis, which need not be the third numbering direction.
+int Grid3DElevationAdapter::NumLayers() const { return geAxisCellCount(ge3DGrid(), 3); }
 int Grid3DElevationAdapter::GetCellId(int i, int j, int k) const {
   return geGet3DCellId(i, j, k, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "data/DataSetOwner.h"
+#include "data/tools/GridNodeElevation.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridQueries.h"
@@ -40,6 +43,27 @@ TEST_F(Grid3DXSectAdapterTest, TheGridOwnerGivesOneActivityFlagPerCell) {
   build3D(3, 1, 1);
   ge3DGrid().SetCellActive(2, false);
   EXPECT_EQ(fnGetDataSetOwner(OBJECT_GRID3D)->GetCellActivity(), (std::vector<unsigned char>{1, 0, 1}));
+}
+
+// A cell-centred grid's elevation range spans the centres of its bottom and top layers, whichever
+// numbering direction runs up the grid.
+TEST_F(Grid3DXSectAdapterTest, TheElevationRangeSpansTheLayersWhateverDirectionIsVertical) {
+  struct Case {
+    const char* what;
+    int iAxis, jAxis, kAxis;
+  };
+  for (const Case& c : {Case{"k up", 1, 2, 3}, Case{"k down", -2, 1, -3}, Case{"i up", 3, 1, 2},
+                        Case{"j down", 1, -3, 2}}) {
+    SCOPED_TRACE(c.what);
+    build3D(2, 4, 3, c.iAxis, c.jAxis, c.kAxis);
+    Grid3DElevationAdapter grid;
+    ASSERT_TRUE(noBuildGridNodeElevationFunction(&grid));
+    const functionrec* elevation = ge3DGrid().scalarData.secondActive();
+    ASSERT_NE(elevation, nullptr);
+    EXPECT_EQ(elevation->GetTimestepMin(0), 5.0);
+    EXPECT_EQ(elevation->GetTimestepMax(0), 25.0);
+    daDelete3DGridData(0);
+  }
 }
 
 }  // namespace

@@ -281,6 +281,51 @@ TEST_F(DataSetDialogsGuiTest, EachStepsStatisticsStayInItsColumn) {
   fnInactiveValues() = saved;
 }
 
+// Only the name can be typed: the blank heading row, and the statistics of a step with no active
+// value, are read-only figures like the rest, the statistics on the button face.
+TEST_F(DataSetDialogsGuiTest, InformationTakesTypingOnlyInTheNameCell) {
+  EDataSetList::ScalarSteps dry;
+  dry.name = "dry";
+  dry.nc = 2;
+  dry.values = {{9, 9}};
+  dry.flags = {{0, 0}};
+  dry.times = {0};
+  dry.minima = {9};
+  dry.maxima = {9};
+  struct Case {
+    const char* name;
+    functionrec* dataset;
+  } cases[] = {
+      {"values", scalar("head", root, {{1, 2, 3}})},
+      {"no active value", fnNewFunctionToScalarList(&grid.scalars, MK_GRID3D, dry, root, pool.Make(false), nullptr)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.dataset, nullptr);
+    CDlgFnDataSetInfo dialog(c.dataset, 1000, 3, 3);
+    whenModal([&](QWidget*) {
+      const auto editable = [](const QTableWidget* table, int row, int column) {
+        return (table->model()->flags(table->model()->index(row, column)) & Qt::ItemIsEditable) != 0;
+      };
+      const QTableWidget* properties = dialog.Properties();
+      for (int row = 0; row < properties->rowCount(); ++row)
+        for (int column = 0; column < properties->columnCount(); ++column)
+          EXPECT_EQ(editable(properties, row, column), row == 1 && column == 1) << row << "," << column;
+      const QTableWidget* statistics = dialog.Statistics();
+      const QColor face = statistics->palette().button().color();
+      for (int row = 0; row < statistics->rowCount(); ++row)
+        for (int column = 0; column < statistics->columnCount(); ++column) {
+          EXPECT_FALSE(editable(statistics, row, column)) << row << "," << column;
+          if (row == 0 || column == 0) continue;
+          const QTableWidgetItem* cell = statistics->item(row, column);
+          EXPECT_TRUE(cell && cell->background().color() == face) << "on the button face: " << row << "," << column;
+        }
+      dialog.EndDialog(2);
+    });
+    dialog.DoModal();
+  }
+}
+
 TEST_F(DataSetDialogsGuiTest, EqualValuesGiveOneIntervalWithTheIntervalsGreyed) {
   struct Case {
     const char* name;

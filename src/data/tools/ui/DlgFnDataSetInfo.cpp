@@ -52,6 +52,14 @@ void setStatisticsCell(QTableWidget* table, int row, int column, const QString& 
   setCell(table, row, column, text)->setBackground(table->palette().button());
 }
 
+// A table cell without an item takes typing: the blank heading row and column get read-only ones.
+void lockHeadings(QTableWidget* table) {
+  for (int c = 0; c < table->columnCount(); ++c)
+    if (!table->item(0, c)) setCell(table, 0, c, QString());
+  for (int r = 1; r < table->rowCount(); ++r)
+    if (!table->item(r, 0)) setCell(table, r, 0, QString());
+}
+
 }  // namespace
 
 CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int numValues, int numCells,
@@ -86,6 +94,8 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
   const char* const properties[] = {"Name:", "Number of values:", "Number of time steps:", "Min data set value:",
                                      "Max data set value:", "First time step time:", "Last time step time:"};
   for (int r = 0; r < 7; ++r) setCell(m_properties, r + 1, 0, properties[r]);
+  for (int r = 1; r < m_properties->rowCount(); ++r) setCell(m_properties, r, 1, QString());
+  lockHeadings(m_properties);
   const char* const statistics[] = {"Time step number:", "Time:", "Min value:", "Max value:", "Range:",
                                      "Mean:", "Median:", "Standard deviation:"};
   for (int r = 0; r < 8; ++r) setCell(m_statistics, r + 1, 0, statistics[r]);
@@ -168,6 +178,10 @@ void CDlgFnDataSetInfo::FillStatistics() {
     shown.push_back(current);
   }
   m_statistics->setColumnCount(static_cast<int>(shown.size()) + 1);
+  lockHeadings(m_statistics);
+  // Every refill starts from blank figures: statistics that cannot be computed show nothing.
+  for (int c = 1; c < m_statistics->columnCount(); ++c)
+    for (int r = 1; r < m_statistics->rowCount(); ++r) setStatisticsCell(m_statistics, r, c, QString());
   for (std::size_t c = 0; c < shown.size() && !m_stats.means.empty(); ++c) {
     const int s = shown[c];
     const int column = static_cast<int>(c) + 1;
@@ -223,7 +237,7 @@ void CDlgFnDataSetInfo::ApplyDates() {
   setCell(m_properties, 7, 1, steps > 0 ? stepText(steps - 1) : number(DATASET_NONE, -1, FORMAT_SINGLE));
   for (int c = 1; c < m_statistics->columnCount(); ++c) {
     const QTableWidgetItem* step = m_statistics->item(1, c);
-    if (step) setStatisticsCell(m_statistics, 2, c, stepText(step->text().toInt()));
+    if (step && !step->text().isEmpty()) setStatisticsCell(m_statistics, 2, c, stepText(step->text().toInt()));
   }
 }
 

@@ -22,8 +22,8 @@ inline void ensureApplication() {
 // A modal window already up when this is called is not the next one; the next one is ready once
 // it is active, since its edits take typed text only while they can have the focus. A window of
 // another program on the same display may take the focus first, so the dialog is asked for it again.
-// If none becomes ready in time, a new modal window that is up is rejected, so that the test fails
-// instead of waiting in its event loop for ever.
+// If none becomes ready in time, or an ASSERT fails in the action, a new modal window that is up is
+// rejected, so that the test fails instead of waiting in its event loop for ever.
 inline void whenModal(std::function<void(QWidget*)> action) {
   const QPointer<QWidget> current = QApplication::activeModalWidget();
   whenReady(
@@ -33,7 +33,16 @@ inline void whenModal(std::function<void(QWidget*)> action) {
         if (!modal->isActiveWindow()) modal->activateWindow();
         return modal->isActiveWindow();
       },
-      [action] { action(QApplication::activeModalWidget()); }, "no modal dialog came up",
+      [action] {
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+        action(modal);
+        // An ASSERT that failed in the action left before it closed the dialog: closed here, the test
+        // reports the failure instead of waiting in the dialog's event loop until it is killed.
+        if (auto* dialog = qobject_cast<QDialog*>(modal.data());
+            dialog && dialog->isVisible() && ::testing::Test::HasFatalFailure())
+          dialog->reject();
+      },
+      "no modal dialog came up",
       [current] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog != current)
           dialog->reject();

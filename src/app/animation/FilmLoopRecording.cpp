@@ -1,5 +1,6 @@
 #include "app/animation/FilmLoopRecording.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -305,6 +306,9 @@ int flRecordFilmLoop() {
     utMessage(MSG_WARNING, "There was a problem initializing the AVI file.");
     return 1;
   }
+  // Without a name the film gets a made one in the current folder: Play must find that file later,
+  // whatever folder is current then.
+  if (flFilmFileName.empty()) flFilmFileName = std::filesystem::absolute(drGetFilmLoopFileName()).string();
   flAnimating = true;
   if (o.animateFlowTrace) o.PushFlowTraceParameters();
   const int result = transient ? fliRecordTransientFrames(scalar, vector, module) : fliRecordSteadyFrames(scalar, module);

@@ -108,6 +108,33 @@ TEST_F(AnimationCommandsTest, AMovingViewFilmHasOneFramePerFrameAtItsRate) {
   EXPECT_NEAR(maGetObliqueTheta(), last.bearing, 1e-9) << "the last frame shows the last key view";
 }
 
+// A film without a name is recorded under a made name in the current folder, and Play afterwards
+// takes that file whatever folder is current by then.
+TEST_F(AnimationCommandsTest, AFilmWithoutANameIsRecordedWherePlayFindsIt) {
+  startAndShowGraphics();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path().toStdString());
+  EAnimationOpts& o = flFilmLoopOptions;
+  o.filmFileName.clear();
+  o.movingView = true;
+  o.numberOfFrames = 2;
+  ECameraView view;
+  view.FromCurrentView();
+  o.keyViews = {view};
+  const int recorded = flRecordFilmLoop();
+  std::filesystem::current_path(before);
+  EXPECT_EQ(recorded, 0);
+  EXPECT_EQ(drCloseFilmLoop(), 1);
+  const std::filesystem::path film = flFilmFileName;
+  EXPECT_TRUE(film.is_absolute()) << flFilmFileName;
+  EXPECT_EQ(film.parent_path(), std::filesystem::canonical(folder.path().toStdString()));
+  AviReader reader;
+  ASSERT_TRUE(reader.open(flFilmFileName));
+  EXPECT_EQ(reader.frameCount(), 2);
+}
+
 TEST_F(AnimationCommandsTest, EscapeInTheFourthFrameKeepsThreeFramesAndTheUsersIsoSurfaces) {
   startAndShowGraphics();
   QTemporaryDir folder;

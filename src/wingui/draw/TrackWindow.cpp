@@ -35,6 +35,9 @@ drColor exclusiveOrPen(const drColor& wanted, const drColor& background) {
 }  // namespace
 
 void drLayerTrackWindow::beginXor(int width, const drColor& color) {
+  // A pass opened inside another (a figure redrawn whole within a move) keeps the outer pass's pen and
+  // leaves the restoring of the draw mode to it.
+  if (depth_++ > 0) return;
   // The figure goes over the current window's cached picture; drawing it twice restores the picture.
   if (drState().current != record_) return;
   drRetakeCurrentContext();
@@ -51,6 +54,7 @@ void drLayerTrackWindow::xorLine(int x0, int y0, int x1, int y1) {
 }
 
 void drLayerTrackWindow::endXor() {
+  if (depth_ == 0 || --depth_ > 0) return;
   if (drState().current != record_) return;
   drFlush();
   drSetDrawMode(previousMode_);

@@ -60,9 +60,9 @@ class drTrackWindow {
   // the input, and returns when that handling is over; windows without one ignore it.
   virtual void dispatchToWindow(const drTrackInput&) {}
 
-  // XOR drawing: begin selects the pen, line draws one XOR line, end shows the picture. Where nothing
-  // else is drawn the figure shows in the pen's colour, or in black or white when that colour is near
-  // the background's.
+  // XOR drawing: begin selects the pen, line draws one XOR line, end shows the picture; passes may
+  // nest, the outermost one counts. Where nothing else is drawn the figure shows in the pen's colour,
+  // or in black or white when that colour is near the background's.
   virtual void beginXor(int width, const drColor& color) = 0;
   virtual void xorLine(int x0, int y0, int x1, int y1) = 0;
   virtual void endXor() = 0;
@@ -79,6 +79,7 @@ class drLayerTrackWindow : public drTrackWindow {
  private:
   drDrawingRecord* record_;
   int previousMode_ = 0;
+  int depth_ = 0;  // passes open, the outermost one sets and restores the draw mode
 };
 
 // Makes the tracking window of a record; installed by the window system. Without one (or for a null

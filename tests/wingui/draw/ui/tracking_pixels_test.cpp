@@ -84,6 +84,28 @@ TEST_F(TrackingPixelsTest, BandDrawsOverTheSceneAndLeavesNoMarks) {
   EXPECT_EQ(window.grabPicture(), before) << "escape leaves the picture as it was";
 }
 
+// Dragging the figure with Ctrl redraws it whole inside the move's own XOR pass; the window must
+// still draw in its ordinary mode once the tracking is over, or the next picture comes out inverted.
+TEST_F(TrackingPixelsTest, CtrlDragLeavesTheWindowDrawingItsOwnColours) {
+  QTimer::singleShot(0, [&] {
+    post(QEvent::MouseMove, {10, 10}, Qt::NoButton);
+    post(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    post(QEvent::MouseMove, {50, 20}, Qt::NoButton);
+    QCoreApplication::postEvent(&window, new QMouseEvent(QEvent::MouseMove, QPointF(60, 30), window.mapToGlobal(QPointF(60, 30)),
+                                                         Qt::NoButton, Qt::NoButton, Qt::ControlModifier));
+    postKey(Qt::Key_Escape);
+  });
+  EPolyLineXor2D band;
+  ASSERT_EQ(band.Track(), kPolyCancelled);
+  EXPECT_EQ(drState().drawMode, 0);
+  drSetProjectionMode(kProjectScreen);
+  drSetColor({0, 0, 255, 0});
+  drFillRectangle(0, 0, 20, 20);
+  drSetProjectionMode(kProjectWorld);
+  drFlush();
+  EXPECT_EQ(window.grabPicture().pixel(5, 5) & 0xFFFFFF, 0x0000FFu) << "blue drawn over white stays blue";
+}
+
 TEST_F(TrackingPixelsTest, WindowImageReadsBackIntoPaddedBitmaps) {
   int w = 0, h = 0;
   const std::vector<uint32_t> rows = drGetWindowImage(&w, &h);

@@ -36,6 +36,7 @@
 #include "map/topology/PolygonBuilding.h"
 #include "base/Messages.h"
 #include "data/FileBackedDataSets.h"
+#include "data/NodeList.h"
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/MapSelections.h"
 #include "geom/scatter/ScatterSet.h"
@@ -654,6 +655,19 @@ TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
   me2DMesh().Reset();
   ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
   EXPECT_EQ(me2DMesh().elements.count, 0) << "a polygon of type None adds nothing";
+}
+
+// With no polygon marked nothing is meshed and the run still succeeds; the merge tolerance keeps
+// its value instead of one taken from an extent of nothing (infinite).
+TEST_F(MeshGenTest, NoMarkedPolygonMeshesNothingAndKeepsTheMergeTolerance) {
+  buildCase(b, meshingCases()[0], MESH_PAVE, 1, 1.0);
+  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) p->selected = 0;
+  noSetMergeTolerance(0.0, 0.0, 1.0, 1.0);
+  const double tolerance = noGetMergeTolerance();
+  EXPECT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+  EXPECT_EQ(me2DMesh().elements.count, 0);
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 0);
+  EXPECT_EQ(noGetMergeTolerance(), tolerance);
 }
 
 // The new mesh lies flat whatever the elevations of the arcs: the node elevations are built after.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -15,6 +16,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/HufUnits.h"
+#include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
@@ -583,6 +585,83 @@ TEST_F(FlowDialogsTest, LpfRebuildsTheGridDisplayOnlyAfterTheMaterialEditorsOk) 
     mfDeleteSimulation(true);
     daDelete3DGridData(0);
   }
+}
+
+// Each array button edits its kind at the layer shown; buttons that the layer or the time would
+// grey are switched on here, the kinds being the point.
+TEST_F(FlowDialogsTest, ArrayButtonsEditTheirKindAtTheShownLayer) {
+  const struct {
+    const char* name;
+    bool lpf;
+    int verticalRadio;  // LPF: 1027 Kv, 1028 anisotropy
+    std::vector<std::pair<int, int>> buttonKinds;
+  } cases[] = {
+      {"LPF with Kv", true, 1027,
+       {{53, kArrayHorizontalK}, {54, kArrayVerticalK}, {55, kArrayHorizontalAnisotropy},
+        {56, kArraySpecificStorage}, {57, kArraySpecificYield}, {58, kArrayWetDry}}},
+      {"LPF with anisotropy factors", true, 1028, {{54, kArrayVerticalAnisotropy}}},
+      {"BCF", false, 0,
+       {{52, kArrayTransmissivity}, {53, kArrayHydraulicConductivity}, {55, kArrayLeakance},
+        {51, kArrayPrimaryStorage}, {56, kArraySecondaryStorage}, {58, kArrayWetDry}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    newSimulation(4, 3, 3);
+    mfbcfrec& record = *mfBcfRecord();
+    record.dataArraysOrMaterials = 0;
+    std::vector<ArrayEditRequest> asked;
+    ArrayEditors editors;
+    editors.editArray = [&asked](ArrayEditRequest& r) {
+      asked.push_back(r);
+      return false;
+    };
+    mfSetArrayEditors(editors);
+    std::unique_ptr<QDialog> dialog;
+    if (c.lpf)
+      dialog = std::make_unique<CDlgMf2kLPF>(record, 1, false, nullptr);
+    else
+      dialog = std::make_unique<CMf2kBCF>(record, 1, nullptr);
+    dialog->show();
+    qobject_cast<QLineEdit*>(item(dialog.get(), 1853))->setText("2");
+    if (c.verticalRadio) qobject_cast<QAbstractButton*>(item(dialog.get(), c.verticalRadio))->click();
+    for (const auto& [id, kind] : c.buttonKinds) {
+      asked.clear();
+      item(dialog.get(), id)->setEnabled(true);
+      qobject_cast<QAbstractButton*>(item(dialog.get(), id))->click();
+      ASSERT_EQ(asked.size(), 1u) << id;
+      EXPECT_EQ(asked[0].title, mfGetArrayName(kind, false)) << id;
+      EXPECT_EQ(asked[0].layer, 2) << id;
+    }
+    dialog->reject();
+    dialog.reset();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
+// With material ids the LPF conductivity buttons open the layer's ids and the materials editor.
+TEST_F(FlowDialogsTest, LpfMaterialButtonsOpenTheLayersIdsAndTheMaterialsEditor) {
+  newSimulation(4, 3, 3);
+  mfbcfrec& record = *mfBcfRecord();
+  record.dataArraysOrMaterials = 1;
+  int arrays = 0, idsLayer = 0;
+  ArrayEditors editors;
+  editors.editArray = [&arrays](ArrayEditRequest&) { return ++arrays, false; };
+  editors.editMaterials = [&idsLayer](mfintarray3d&, int layer) { return idsLayer = layer, false; };
+  mfSetArrayEditors(editors);
+  CDlgMf2kLPF dialog(record, 2, false, nullptr);
+  dialog.show();
+  qobject_cast<QAbstractButton*>(item(&dialog, 53))->click();
+  EXPECT_EQ(idsLayer, 2);
+  bool materialsEditor = false;
+  whenModal([&materialsEditor](QWidget* modal) {
+    materialsEditor = true;
+    static_cast<QDialog*>(modal)->reject();
+  });
+  qobject_cast<QAbstractButton*>(item(&dialog, 54))->click();
+  EXPECT_TRUE(materialsEditor);
+  EXPECT_EQ(arrays, 0) << "no array editor in the material-id method";
+  dialog.OnCancel();
 }
 
 }  // namespace

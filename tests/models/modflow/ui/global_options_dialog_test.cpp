@@ -4,14 +4,19 @@
 
 #include <QAbstractButton>
 
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/matsets/MaterialSets.h"
 #include "models/modflow/mf2kfiles/ui/CDlgMf2kGlobalOptions.h"
 #include "models/modflow/mf2kfiles/ui/CDlgMf2kPackages.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -160,6 +165,87 @@ TEST_F(GlobalOptionsDialogTest, PackagesOkKeepsTheFlowPackageItOpenedWith) {
     button(&dialog, IDC_KIT_OK)->click();
     EXPECT_EQ(dialog.result(), 1);
     EXPECT_EQ(dialog.Choices().flowPackage, flow);
+  }
+}
+
+// Each array button edits its layer-1 array; only an accepted edit goes on: IBOUND then redraws the
+// grid, and without BCF an edited top or bottom makes the neighbouring layer's elevation meet it.
+TEST_F(GlobalOptionsDialogTest, ArrayButtonsEditTheirArrayAndFollowOnlyAnAcceptedEdit) {
+  enum { kIbound = 1841, kHeads = 1842, kTop = 1843, kBottom = 1844 };
+  const struct {
+    const char* name;
+    int button, kind;
+    const char* package;
+    bool accepted;
+    double upperBottom, lowerTop;  // at cell (1, 1) after the edit
+  } cases[] = {
+      {"IBOUND cancelled", kIbound, kArrayIbound, "LPF", false, 6, 5},
+      {"IBOUND accepted", kIbound, kArrayIbound, "LPF", true, 6, 5},
+      {"starting heads", kHeads, kArrayStartingHeads, "LPF", true, 6, 5},
+      {"top with LPF", kTop, kArrayTop, "LPF", true, 5, 5},
+      {"top cancelled", kTop, kArrayTop, "LPF", false, 6, 5},
+      {"top with BCF", kTop, kArrayTop, "BCF", true, 6, 5},
+      {"bottom with LPF", kBottom, kArrayBottom, "LPF", true, 6, 6},
+      {"bottom with BCF", kBottom, kArrayBottom, "BCF", true, 6, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    newSimulation(3, 2, 2);
+    useFlowPackage(c.package);
+    // Layers apart: the upper bottom 6, the lower top 5.
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 3; ++j) {
+        fdiModflowCellRecord(geGet3DCell(i, j, 1))->bottom = 6.0;
+        fdiModflowCellRecord(geGet3DCell(i, j, 2))->top = 5.0;
+      }
+    ArrayEditRequest asked;
+    ArrayEditors editors;
+    editors.editArray = [&](ArrayEditRequest& r) {
+      asked = r;
+      return c.accepted;
+    };
+    mfSetArrayEditors(editors);
+    CDlgMf2kGlobalOptions dialog(*mfSimulation(), *mfPackages().basic);
+    dialog.show();
+    ge3DGrid().displayDirty = 0;
+    drResetRedrawRequests();
+    button(&dialog, c.button)->click();
+    EXPECT_EQ(asked.title, mfGetArrayName(c.kind, false));
+    EXPECT_EQ(asked.layer, 1);
+    EXPECT_EQ(asked.integer, c.kind == kArrayIbound);
+    const bool redrawn = c.kind == kArrayIbound && c.accepted;
+    EXPECT_EQ(ge3DGrid().displayDirty != 0, redrawn);
+    EXPECT_EQ(drDeferredRedraws(), redrawn ? std::vector<int>{0} : std::vector<int>{});
+    EXPECT_EQ(fdiModflowCellRecord(geGet3DCell(1, 1, 1))->bottom, c.upperBottom);
+    EXPECT_EQ(fdiModflowCellRecord(geGet3DCell(1, 1, 2))->top, c.lowerTop);
+    dialog.OnCancel();
+    mfSetArrayEditors({});
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
+// The starting-heads editor is told whether any cell holds a fixed head (IBOUND below 0).
+TEST_F(GlobalOptionsDialogTest, StartingHeadsKnowWhetherAnyHeadIsFixed) {
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed);
+    newSimulation(3, 2, 2);
+    if (fixed) fdiModflowCellRecord(geGet3DCell(2, 3, 2))->ibound = -1;
+    int flag = -1;
+    ArrayEditors editors;
+    editors.editArray = [&flag](ArrayEditRequest& r) {
+      flag = r.flag;
+      return false;
+    };
+    mfSetArrayEditors(editors);
+    CDlgMf2kGlobalOptions dialog(*mfSimulation(), *mfPackages().basic);
+    dialog.show();
+    button(&dialog, 1842)->click();
+    EXPECT_EQ(flag, fixed ? 1 : 0);
+    dialog.OnCancel();
+    mfSetArrayEditors({});
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
   }
 }
 

@@ -34,6 +34,13 @@ void drawSunken(QPainter& p, const QRect& r, const QPalette& pal, bool bottom, b
   if (right) p.drawLine(r.right(), r.top(), r.right(), r.bottom());
 }
 
+// Tab moves to the next column and Shift+Tab to the previous one; 0 for any other key.
+int tabKeyCode(const QKeyEvent* key) {
+  if (key->key() == Qt::Key_Backtab) return SHEET_LEFT;
+  if (key->key() != Qt::Key_Tab) return 0;
+  return (key->modifiers() & Qt::ShiftModifier) ? SHEET_LEFT : SHEET_NEXT_COLUMN;
+}
+
 }  // namespace
 
 SpreadSheetWindow::SpreadSheetWindow(int number, int item, QWidget* parent)
@@ -185,12 +192,14 @@ void SpreadSheetWindow::Key(int key) {
   BeginEdit(m_sheet.CurrentRow(), m_sheet.CurrentColumn(), true);
 }
 
-// The control keeps Tab for itself: on the sheet, as in its editor, Tab moves to the next column.
+// The control keeps Tab either way round for itself: on the sheet, as in its editor, Tab moves to
+// the next column and Shift+Tab to the previous one.
 bool SpreadSheetWindow::event(QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && !wnIsBusy()) {
-    Key(SHEET_NEXT_COLUMN);
-    return true;
-  }
+  if (event->type() == QEvent::KeyPress && !wnIsBusy())
+    if (const int code = tabKeyCode(static_cast<QKeyEvent*>(event))) {
+      Key(code);
+      return true;
+    }
   return LegacyWidget::event(event);
 }
 
@@ -222,15 +231,14 @@ bool SpreadSheetWindow::eventFilter(QObject* watched, QEvent* event) {
     if (m_editor->isVisible()) holdOutOfRange();
   } else if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    int code = 0;
+    int code = tabKeyCode(key);
     switch (key->key()) {
       case Qt::Key_Up: code = SHEET_UP; break;
       case Qt::Key_Down:
       case Qt::Key_Return:
       case Qt::Key_Enter: code = SHEET_DOWN; break;
-      case Qt::Key_Backtab: code = SHEET_LEFT; break;
-      case Qt::Key_Tab: code = (key->modifiers() & Qt::ShiftModifier) ? SHEET_LEFT : SHEET_NEXT_COLUMN; break;
-      default: return false;
+      default:
+        if (!code) return false;
     }
     m_editor->selectAll();
     Key(code);

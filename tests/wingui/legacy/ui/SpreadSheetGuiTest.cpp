@@ -160,6 +160,22 @@ TEST_F(SpreadSheetGui, TabOnTheSheetItselfMovesToTheNextColumnNotToAnotherContro
   EXPECT_EQ(ui.beeps, beeps + 1);
 }
 
+// The control wants Tab either way round: Shift+Tab on the sheet moves back a column, as it does in
+// the editor, instead of taking the focus to the dialog's previous control.
+TEST_F(SpreadSheetGui, ShiftTabOnTheSheetItselfMovesToThePreviousColumn) {
+  int values[3] = {4, 5, 6};
+  wnSetSpreadsheetSize(kSpreadSheetGuiDialog, kItem, 3, 3);
+  wnBindSpreadsheetInts(kSpreadSheetGuiDialog, kItem, 3, 0, 0, {values});
+  wnLockSpreadsheetCells(kSpreadSheetGuiDialog, kItem, -1, 2, true);
+  window->BeginEdit(1, 1, true);
+  click(1, 2);  // a locked cell: the sheet itself keeps the focus
+  ASSERT_EQ(current(), std::pair(1, 1));
+
+  QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(current(), std::pair(1, 0));
+  EXPECT_EQ(window->editor()->text(), "5") << "the editor opens on the previous column's cell";
+}
+
 TEST_F(SpreadSheetGui, ScrollingFollowsTheEditedCellAndAResizeClosesTheEditor) {
   EXPECT_EQ(window->sheet()->Columns(), 20) << "a new spreadsheet has 20 x 20 cells";
   EXPECT_TRUE(window->sheet()->flags() & SHEET_VSCROLL);

@@ -263,14 +263,14 @@ bool fpInsertNodeStrings(const std::vector<MeshNodeString>& strings, bool zFromS
                          elementlisttype& elements, meshrec& mesh) {
   EWaitCursor busy;
   busy.Begin();
-  EProgress progress;
-  progress.Begin("Inserting Selected Breaklines...");
+  // A plain prompt: the work has no steps worth a percentage.
+  EStatusBarPrompt prompt;
+  prompt.Set("Inserting Selected Breaklines...");
   bool inserted = true;
-  for (size_t s = 0; s < strings.size(); ++s) {
-    std::vector<MeshNodeString> one{strings[s]};
+  for (const MeshNodeString& string : strings) {
+    std::vector<MeshNodeString> one{string};
     if (insertCrossings) fpiInsertNodeStringIntersections(one, zFromString, mesh);
     inserted = fpForceNodeStrings(one, mesh) && inserted;
-    progress.Update(static_cast<double>(s + 1) / static_cast<double>(strings.size()));
   }
   elComputeAllCentroids(elements.head);
   return inserted;

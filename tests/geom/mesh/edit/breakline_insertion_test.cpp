@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "geom/mesh/ElementTopology2D.h"
+#include "base/Messages.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -185,6 +188,20 @@ TEST_F(BreaklineInsertionTest, WhileMeshingFromMapANodeOnAStringGoesUnlessAStrin
     for (size_t i = 0; i + 1 < strings[0].size(); ++i)
       EXPECT_TRUE(elNodesShareEdge(strings[0][i], strings[0][i + 1]) || elNodesShareEdge(strings[0][i + 1], strings[0][i]));
   }
+}
+
+TEST_F(BreaklineInsertionTest, TheStatusBarShowsThePlainPromptWhileTheBreaklineGoesIn) {
+  RecordingUserInterface ui;
+  SilentProgressBar bar;  // the program's progress display is up, as in the main window
+  utSetProgressWindow(&bar);
+  Lattice lattice(mesh_, 2, 2, Cells::Slash);
+  EXPECT_TRUE(fpInsertNodeStrings({{lattice.at(1, 0), lattice.at(0, 1)}}, false, true, mesh_->elements, *mesh_));
+  utSetProgressWindow(nullptr);
+  std::vector<std::string> shown;
+  for (const auto& status : ui.statusTexts) shown.push_back(status.text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Inserting Selected Breaklines..."}));
+  EXPECT_EQ(ui.statusClears, 1);
+  EXPECT_FALSE(ui.waitCursorShown) << "the wait cursor ends with the insertion";
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "core/project/ProjectState.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/packages/ui/CDlgMFSourceSinks.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/packages/ui/CDlgMFSourceSinksTab.h"
 #include "models/modflow/packages/ui/SourcesSinksCommand.h"
 #include "support/ModalDialogs.h"
@@ -102,6 +105,43 @@ TEST_F(SourcesSinksSheetTest, ATransientSimulationShowsCurveButtonsInPlaceOfValu
   mfEditSourcesSinks();
   // Cancel stores nothing.
   EXPECT_TRUE(storedIds(5).empty());
+}
+
+TEST_F(SourcesSinksSheetTest, TheEtPageTypesItsLayerWithTheEtOptionTwoAndRechargeShowsNoneWithOptionOne) {
+  transient(3, 2, 2, 1);
+  mfSimulation()->steadyState = 1;
+  ASSERT_TRUE(mfInitializeRecharge());
+  ASSERT_TRUE(mfInitializeET());
+  mfPackages().basic->iunit[mfIunitSlots().rch1] = 18;
+  mfPackages().basic->iunit[mfIunitSlots().evt1] = 17;
+  mfPackages().recharge->option = 1;
+  mfPackages().evapotranspiration->option = 2;
+  seSelectGridCells({ge3DGrid().cells[1], ge3DGrid().cells[4]}, false);
+  whenModal([](QWidget* w) {
+    auto* sheet = dynamic_cast<CDlgMFSourceSinks*>(w);
+    ASSERT_NE(sheet, nullptr);
+    CDlgMFSourceSinksTab* recharge = sheet->Page(kRechargePage);
+    EXPECT_EQ(recharge->Table()->GetRowCount(), 3);
+    EXPECT_FALSE(recharge->Table()->isColumnHidden(recharge->ValueColumn(0)));
+    EXPECT_TRUE(recharge->Table()->isColumnHidden(recharge->ValueColumn(3))) << "no layer with the recharge option 1";
+    CDlgMFSourceSinksTab* et = sheet->Page(kEtPage);
+    sheet->Tabs()->setCurrentIndex(kEtPage);
+    QApplication::processEvents();
+    CSpreadSheetZELT* table = et->Table();
+    ASSERT_EQ(table->GetRowCount(), 3);
+    EXPECT_EQ(table->GetItemText(0, et->ValueColumn(3)), "Layer");
+    ASSERT_FALSE(table->isColumnHidden(et->ValueColumn(3)));
+    typeInto(table, 2, et->ValueColumn(3), "2");
+    typeInto(table, 1, et->ValueColumn(1), "3.5");
+    dynamic_cast<QDialog*>(w)->accept();
+  });
+  mfEditSourcesSinks();
+  BcCellSeries layers, depths;
+  ASSERT_TRUE(mfModelData()->GetArealValues(3, {2, 5}, &layers));
+  ASSERT_TRUE(mfModelData()->GetArealValues(1, {2, 5}, &depths));
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[1][0], 2.0);
+  EXPECT_EQ(depths[0][0], 3.5);
 }
 
 }  // namespace

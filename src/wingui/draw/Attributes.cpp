@@ -7,8 +7,22 @@
 #include "wingui/draw/Lighting.h"
 #include "wingui/draw/PensAndPatterns.h"
 #include "wingui/draw/Primitive.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
+
+// The context and the drawing state belong to the UI thread: a setter called on another thread runs
+// there, blocking its caller, and hands back what it gave there (the value-initialised result when
+// the frame is gone).
+template <typename Setter>
+auto onGuiThread(Setter setter) -> decltype(setter()) {
+  decltype(setter()) result{};
+  ouCallInGuiThread([&] {
+    result = setter();
+    return 0;
+  });
+  return result;
+}
 
 void reselectPenAndBrush() {
   const drDrawState& s = drState();
@@ -18,6 +32,7 @@ void reselectPenAndBrush() {
 }  // namespace
 
 uint32_t drSetColor(const drColor& color) {
+  if (!ouIsGuiThread()) return onGuiThread([color] { return drSetColor(color); });
   drDrawState& s = drState();
   if (!s.current) return s.color;
   const uint32_t packed = drColorToRGB(color);
@@ -43,6 +58,7 @@ uint32_t drSetRampColor(double t) {
 }
 
 uint32_t drSetRampColorGet(double t, drColor* color) {
+  if (!ouIsGuiThread()) return onGuiThread([t, color] { return drSetRampColorGet(t, color); });
   *color = {};
   if (!drState().current) return 0;
   drRampColor(t, color);
@@ -63,6 +79,11 @@ uint32_t drGetStandardColorPacked(int number) {
 int drSetDrawMode(int mode) {
   drDrawState& s = drState();
   const int previous = s.drawMode;
+  // The caller gets the mode in force when it asked, whatever the UI thread answers.
+  if (!ouIsGuiThread()) {
+    ouCallInGuiThread([mode] { return drSetDrawMode(mode); });
+    return previous;
+  }
   if (!s.current) return previous;
   if (drCurrentGLRecord()) {
     drClosePrimitive();
@@ -92,6 +113,7 @@ bool drHasLogicOps() {
 }
 
 void drSetLineAttributes(int pattern, int width) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([pattern, width] { drSetLineAttributes(pattern, width); });
   drDrawState& s = drState();
   if (!s.current) return;
   const int style = (pattern == 1 || pattern == 3) ? 2 : (pattern == 2 ? 3 : 0);
@@ -107,6 +129,7 @@ void drSetLineAttributes(int pattern, int width) {
 }
 
 int drSetFillMode(int on) {
+  if (!ouIsGuiThread()) return onGuiThread([on] { return drSetFillMode(on); });
   drDrawState& s = drState();
   if (s.fillPatterns == (on != 0)) return 0;
   s.fillPatterns = on != 0;
@@ -115,6 +138,7 @@ int drSetFillMode(int on) {
 }
 
 void drSetFillPattern(int pattern) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([pattern] { drSetFillPattern(pattern); });
   drDrawState& s = drState();
   if (!s.current || pattern == s.fillPattern) return;
   s.fillPattern = pattern;
@@ -130,6 +154,7 @@ void drApplyPenState() {
 }
 
 int drSetPointSize(double size) {
+  if (!ouIsGuiThread()) return onGuiThread([size] { return drSetPointSize(size); });
   drDrawState& s = drState();
   s.pointSize = size * s.fontScale;
   if (drCurrentGLRecord()) {
@@ -140,6 +165,7 @@ int drSetPointSize(double size) {
 }
 
 int drSetTransparency(int on, double transparency) {
+  if (!ouIsGuiThread()) return onGuiThread([on, transparency] { return drSetTransparency(on, transparency); });
   drDrawState& s = drState();
   if (drCurrentGLRecord()) drClosePrimitive();
   if (!on) {
@@ -157,6 +183,7 @@ int drSetTransparency(int on, double transparency) {
 }
 
 float drIncrementPolygonOffset(int up) {
+  if (!ouIsGuiThread()) return onGuiThread([up] { return drIncrementPolygonOffset(up); });
   drDrawState& s = drState();
   if (drCurrentGLRecord()) drClosePrimitive();
   s.polygonOffset += up ? 1.0f : -1.0f;
@@ -167,6 +194,7 @@ float drIncrementPolygonOffset(int up) {
 }
 
 void drSetPolygonOffsetUnits(int flag) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([flag] { drSetPolygonOffsetUnits(flag); });
   if (drCurrentGLRecord()) drApplyPolygonOffset(flag == 1 ? 1.0f : 2.0f);
 }
 
@@ -177,5 +205,6 @@ drColor drLayerBackgroundColor() {
 }
 
 void drGetBackgroundColor(drColor* color) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([color] { drGetBackgroundColor(color); });
   if (drState().current) *color = drLayerBackgroundColor();
 }

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QToolBar>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -188,6 +189,33 @@ TEST_F(MainFrameTest, EachModuleShowsItsMenuPaletteAndButton) {
   EXPECT_EQ(tnGetCurrentModule(), MODULE_TIN);
   triggerWhenAccepted(37764);
   EXPECT_EQ(tnGetCurrentModule(), MODULE_BOREHOLE);
+}
+
+// A button shows its own tip even where a menu names the same command otherwise (the Map palette's
+// "Select Arcs" is "Select Arc" in the Select Objects drop-down).
+TEST_F(MainFrameTest, EachToolBarButtonShowsItsOwnTip) {
+  start({"zelt"});
+  CMainKVXFrame* frame = app->frame();
+  for (const ToolBarDef& def : cmFrameToolBars()) {
+    SCOPED_TRACE(def.name);
+    QToolBar* bar = frame->toolBar(def.name);
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::pair<int, std::string>> shown, expected;
+    for (QAction* action : bar->actions())
+      if (!action->isSeparator()) shown.emplace_back(CommandActions::commandIdOf(action), action->toolTip().toStdString());
+    for (const ToolButtonDef& button : def.buttons)
+      if (button.id && *button.tip) expected.emplace_back(button.id, button.tip);
+    std::erase_if(shown, [&](const auto& entry) {
+      return std::none_of(expected.begin(), expected.end(), [&](const auto& e) { return e.first == entry.first; });
+    });
+    EXPECT_EQ(shown, expected);
+  }
+  frame->ShowModuleToolBar(tnModulePalette(MODULE_MAP));
+  for (QAction* action : frame->toolBar(kDynamicToolBar)->actions()) {
+    if (CommandActions::commandIdOf(action) == 35330) {
+      EXPECT_EQ(action->toolTip().toStdString(), "Select Arcs");
+    }
+  }
 }
 
 TEST_F(MainFrameTest, ToolsBarsAndMenuStatesKeepStillWhileBusy) {

@@ -231,8 +231,15 @@ void CMainKVXFrame::fillToolBar(QToolBar* bar, const ToolBarDef& def) {
     if (button.id == 0)
       bar->addSeparator();
     else
-      bar->addAction(actions_->command(button.id));
+      bar->addAction(toolButtonAction(button));
   }
+}
+
+QAction* CMainKVXFrame::toolButtonAction(const ToolButtonDef& button) {
+  QAction* action = actions_->command(button.id);
+  // The button's own tip: the command's first menu text may read otherwise ("Select Arc" for "Select Arcs").
+  if (*button.tip) action->setToolTip(QString::fromUtf8(button.tip));
+  return action;
 }
 
 void CMainKVXFrame::addDropDown(int button, int menuNumber) {

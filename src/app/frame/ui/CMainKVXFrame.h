@@ -17,12 +17,14 @@ class CMiniGrid;
 class CommandActions;
 class FrameMenuProvider;
 class MainGraphicsHost;
+class QAction;
 class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
 class RecentFileMenu;
 struct ToolBarDef;
+struct ToolButtonDef;
 
 class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
  public:
@@ -89,6 +91,7 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   // Floats the tool bar with its top left corner at the point of the frame.
   void floatToolBar(QToolBar* bar, QPoint clientPoint);
   void fillToolBar(QToolBar* bar, const ToolBarDef& def);
+  QAction* toolButtonAction(const ToolButtonDef& button);
   void addDropDown(int button, int menuNumber);
   void takeFocusFromBars();
   void tileHorizontally();

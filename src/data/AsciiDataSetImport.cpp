@@ -337,8 +337,10 @@ class AsciiImport {
     return true;
   }
 
-  // The section is read through even where no step or no kriging module can keep it.
+  // The section is read through even where no step or no kriging module can keep it. A dataset whose
+  // object is not known is passed over whole, its sections without a word.
   bool variograms() {
+    if (!known_) return skipVariogramSection();
     const auto& readAscii = fnGetDatasetFileKrigingHooks().readAscii;
     const bool keep = hasStep();
     if (!keep) warnNoStep("BEGVAR");

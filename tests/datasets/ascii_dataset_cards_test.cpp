@@ -276,4 +276,32 @@ TEST_F(AsciiDataSetTargetTest, TheFileNamesItsObject) {
   }
 }
 
+// A dataset whose object is not there is passed over with the one message that says so, also where its
+// steps carry kriging options; the dataset after it is read.
+TEST_F(AsciiDataSetTargetTest, ADatasetPassedOverTakesItsKrigingSectionsWithIt) {
+  const std::string kriging = "TS 0 1\n1\n2\nSEARCH 1 2 3 4 5 6\nBEGVAR\nBEGEXP\nPOINTS 1\n1 2\nENDEXP\nENDVAR\nENDDS\n";
+  const struct {
+    const char* name;
+    int registeredAs;
+    std::string text;
+    int datasets;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"a scatter set that is not there", OBJECT_SCAT2D,
+       "DATASET\nOBJTYPE \"scat2d\"\nBEGSCL\nOBJGUID 11111111-2222-3333-4444-555555555555\nND 2\nNC 2\n" + kriging +
+           "BEGSCL\nOBJGUID 0e8f6a43-5b0c-4f4e-9a1e-2b7c8d9e0f11\nND 2\nNC 2\nTS 0 1\n1\n2\nENDDS\n",
+       1, {"ID of dataset does not correspond with current 2D scatterdata."}},
+      {"no 1D mesh", OBJECT_MESH2D, "DATASET\nOBJTYPE \"mesh1d\"\nBEGSCL\nND 2\nNC 2\n" + kriging, 0, {}},
+  };
+  for (const auto& c : cases) {
+    fnResetDataSetOwners();
+    fnSetDataSetOwner(c.registeredAs, &owner);
+    EXPECT_TRUE(read(c.text)) << c.name;
+    EXPECT_EQ(owner.scalars.count(), c.datasets) << c.name;
+    std::vector<std::string> shown;
+    for (const auto& m : ui.messages) shown.push_back(m.text);
+    EXPECT_EQ(shown, c.messages) << c.name;
+  }
+}
+
 }  // namespace

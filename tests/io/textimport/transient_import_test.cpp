@@ -202,11 +202,20 @@ TEST_F(TransientImportTest, FamilyRefusalsAndBadRows) {
 
 TEST_F(TransientImportTest, PumpingRowsBecomeTheWellsFlowRateSeries) {
   ui.queueAnswer(IDNO);
-  const std::string path = Write("Well,Date,Time,Q\nW1,1/1/2000,0:00:00,-4\nW1,1/2/2000,0:00:00,-6\n");
+  const std::string path = Write("Well,Date,Time,Note,Q\nW1,1/1/2000,0:00:00,a,-4\nW1,1/2/2000,0:00:00,b,-6\n");
   ETextImportMapping mapping =
-      Mapping(kTiPumping, {"Well Name", "Date (MM/DD/YYYY)", "Time (HH:MM:SS)", "Flow Rate"});
+      Mapping(kTiPumping, {"Well Name", "Date (MM/DD/YYYY)", "Time (HH:MM:SS)", "<Not Mapped>", "Flow Rate"});
   ASSERT_TRUE(daImportPumpingData(path, mapping));
   EXPECT_EQ(pointsOf(Int(FK_POINT, w1, "Flow rate TS")), (Points{{day(1), -4}, {day(2), -6}}));
+  std::vector<std::string> types;
+  for (const auto& column : mapping.m_columns) types.push_back(column.m_type);
+  EXPECT_EQ(types, (std::vector<std::string>{"Name", "Date (MM/DD/YYYY)", "Time (HH:MM:SS)", "<Not Mapped>",
+                                             "Flow rate TS"}))
+      << "the caller's mapping is renamed in place";
+
+  ui.messages.clear();
+  EXPECT_FALSE(daImportPumpingData(path + ".missing", mapping));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"The file could not be opened for reading."}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/project/ProjectState.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
 #include "io/project/ProjectWriter.h"
@@ -52,6 +53,31 @@ TEST_F(DrawingToolsProgramTest, ACreateRectangleBoxSurvivesSaveAndReopen) {
     EXPECT_EQ(shapes().front()->corners[k].y, made.corners[k].y) << k;
   }
   EXPECT_EQ(shapes().front()->kind, kDrawingRectangle);
+}
+
+// "Shuffle Up" of the drawing bar, in the running program, moves the first selected line one place up
+// its list, leaves a selected text where it is, and marks the project changed.
+TEST_F(DrawingToolsProgramTest, ShuffleUpMovesTheSelectedLineAndMarksTheProjectChanged) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  DrawingObject& first = mwAddDrawingObject(kDrawingLine);
+  DrawingObject& second = mwAddDrawingObject(kDrawingLine);
+  DrawingObject& third = mwAddDrawingObject(kDrawingLine);  // the list runs third, second, first
+  DrawingObject& text = mwAddDrawingObject(kDrawingText);
+  mwAddDrawingObject(kDrawingText);
+  mwSetDrawingObjectSelected(second, true);
+  mwSetDrawingObjectSelected(text, true);
+  setProjectModifiedFlags(PM_DATA, 0);
+  QAction* shuffle = command(37841);
+  ASSERT_TRUE(shuffle);
+  EXPECT_TRUE(shuffle->isEnabled());
+  shuffle->trigger();
+  const DrawingList& lines = mwDrawingList(DrawingListKind::Lines);
+  ASSERT_TRUE(processUntil([&] { return lines[2].get() == &second; })) << "the selected line did not move";
+  EXPECT_EQ(lines[0].get(), &third);
+  EXPECT_EQ(lines[1].get(), &first);
+  EXPECT_EQ(mwDrawingList(DrawingListKind::Texts)[1].get(), &text) << "only the line list is reordered";
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
 }
 
 }  // namespace

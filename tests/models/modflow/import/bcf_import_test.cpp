@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "data/tools/InactiveValues.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/import/BcfImport.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "ImportFixture.h"
 
 class BcfImport : public ImportFixture {
@@ -70,6 +75,32 @@ TEST_F(BcfImport, LayconValuesAndLines) {
   EXPECT_EQ(import(laycon, false), 0);  // ends at the arrays, after the types
   EXPECT_EQ(mfBcfRecord()->layers[39].layerType, 0);
   EXPECT_EQ(mfBcfRecord()->layers[44].layerType, 2);
+}
+
+// A first line of ISS and IBCFCB alone, with the BCF unit taken from the BCF1 entry: the wetting
+// values and the dry-cell head read as 0, that head joins the inactive values once, and the unit
+// moves to the BCF3 entry. A steady file reads no storage arrays.
+TEST_F(BcfImport, MissingWettingValuesReadAsZeroAndTheDryHeadMarksInactiveCells) {
+  newSimulation(1, 1, 1);
+  const mfiunitslots& slots = mfIunitSlots();
+  int* iunit = mfPackages().basic->iunit;
+  iunit[slots.bcf1] = 11, iunit[slots.bcf2] = 0, iunit[slots.bcf3] = 0;
+  fnSetInactiveValues({-999.0});
+  mfBcfRecord()->dryCellHead = 5.0f;
+  mfBcfRecord()->wettingFactor = 2.0;
+  ASSERT_EQ(import("1 0\n0\nCONSTANT 1\nCONSTANT 10\nCONSTANT 20\nCONSTANT 100\n", true), 1) << messages();
+  const mfbcfrec& bcf = *mfBcfRecord();
+  EXPECT_EQ(bcf.dryCellHead, 0.0f);
+  EXPECT_FALSE(bcf.wettingAllowed);
+  EXPECT_EQ(bcf.wettingFactor, 0.0);
+  EXPECT_EQ(bcf.wettingInterval, 0);
+  EXPECT_EQ(bcf.wettingEquation, 0);
+  EXPECT_EQ(fnInactiveValues().values, (std::vector<double>{-999.0, 0.0}));
+  EXPECT_EQ(iunit[slots.bcf3], 11);
+  EXPECT_EQ(iunit[slots.bcf1], 0);
+  EXPECT_EQ(mfSimulation()->steadyState, 1);
+  EXPECT_FALSE(mfSimulation()->UsesLPF());
+  fnResetInactiveValues();
 }
 
 TEST_F(BcfImport, AReversedDirectionMeasuresItsAxisFromTheFarEnd) {

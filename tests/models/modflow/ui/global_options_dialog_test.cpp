@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <string>
 
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
@@ -13,6 +15,9 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationPackages.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/KitControl.h"
@@ -117,6 +122,54 @@ TEST_F(GlobalOptionsDialogTest, CancelKeepsTheRunMethodAndItsProcessFlags) {
   EXPECT_FALSE(s.runFlags[0]);
   EXPECT_FALSE(s.runFlags[1]);
   EXPECT_FALSE(s.runFlags[2]);
+}
+
+// OK keeps the first 80 characters of a heading, and a stochastic inverse run chosen on material sets
+// stores the material-set method beside it.
+TEST_F(GlobalOptionsDialogTest, OkCutsTheHeadingsAndStoresTheInverseRunOnMaterialSets) {
+  newSimulation(3, 2, 2);
+  addMaterialSetSimulation();
+  useFlowPackage("LPF");
+  mfSimulation()->sto1 = kStochasticParameters;
+  CDlgMf2kGlobalOptions dialog(*mfSimulation(), *mfPackages().basic);
+  dialog.show();
+  const std::string heading(100, 'h');
+  qobject_cast<QLineEdit*>(kitDialogItem(&dialog, 1845))->setText(QString::fromStdString(heading));
+  qobject_cast<QLineEdit*>(kitDialogItem(&dialog, 1846))->setText("second");
+  button(&dialog, kInverse)->click();
+  button(&dialog, IDC_KIT_OK)->click();
+  EXPECT_EQ(mfPackages().basic->title1, heading.substr(0, 80));
+  EXPECT_EQ(mfPackages().basic->title2, "second");
+  const EMfSimulation& s = *mfSimulation();
+  EXPECT_EQ(s.runMethod, 4);
+  EXPECT_EQ(s.sto1, kStochasticMaterialSets);
+  EXPECT_TRUE(s.runFlags[0] && s.runFlags[1] && s.runFlags[2]);
+  mlDeleteMaterialSets();
+}
+
+// "Packages..." that turns an estimation run to BCF keeps the stored method the flags give, but the
+// radios show a forward run, and OK then stores it.
+TEST_F(GlobalOptionsDialogTest, PackagesToBcfShowAForwardRunThatOkStores) {
+  newSimulation(3, 2, 2);
+  useFlowPackage("LPF");
+  mfSimulation()->SetRunMethod(2);
+  mfSetPackagesDialog([](mfpackagechoices& c) {
+    c.flowPackage = kFlowBcf;
+    return true;
+  });
+  CDlgMf2kGlobalOptions dialog(*mfSimulation(), *mfPackages().basic);
+  dialog.show();
+  ASSERT_EQ(checkedRunMethod(&dialog), kEstimation);
+  button(&dialog, 1839)->click();
+  mfSetPackagesDialog({});
+  EXPECT_EQ(mfSimulation()->runMethod, 2);
+  EXPECT_TRUE(mfSimulation()->runFlags[1]) << "the packages dialog leaves the process flags";
+  EXPECT_EQ(checkedRunMethod(&dialog), kForward);
+  EXPECT_FALSE(button(&dialog, kSensitivity)->isEnabled());
+  EXPECT_FALSE(button(&dialog, kEstimation)->isEnabled());
+  button(&dialog, IDC_KIT_OK)->click();
+  EXPECT_EQ(mfSimulation()->runMethod, 0);
+  EXPECT_FALSE(mfSimulation()->runFlags[1]);
 }
 
 // The estimation engines can be chosen only for an estimation run whose flow package is not BCF,

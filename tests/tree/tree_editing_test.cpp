@@ -10,6 +10,7 @@
 #include "data/tree/TextMenu.h"
 #include "data/tree/TreeEditing.h"
 #include "tree/TreeFixture.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 using EditingTest = TreeTest;
 
@@ -284,6 +285,32 @@ TEST_F(EditingTest, DeleteInTheMenuOfSeveralNodesNeedsEveryOneDeletable) {
     EXPECT_EQ(entry->enabled, deletable);
   }
   second->deletable = true;
+}
+
+// Delete in the menu of several nodes deletes each with its object and brings the picture up to date;
+// with nothing selected it does nothing.
+TEST_F(EditingTest, DeleteInTheMenuOfSeveralNodesDeletesThemAndRedraws) {
+  struct MenuNode : TestObjectNode {
+    using TestObjectNode::TestObjectNode;
+    int GetMultiSelectMenuId() const override { return 728; }  // Delete, Duplicate, Rename, ...
+  };
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* first = add<MenuNode>(root, TI_TIN, "t1");
+  auto* second = add<MenuNode>(root, TI_TIN, "t2");
+  ptTree().SetSelection({first, second});
+  const ContextMenu menu = ptPrepareContextMenu(first, 0, 0);
+  ASSERT_EQ(menu.kind, ContextMenu::Resource);
+  drResetRedrawRequests();
+  ptRunContextCommand(menu, 37355);
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 2);
+  EXPECT_FALSE(ptRootItemExists(1));
+  EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+
+  drResetRedrawRequests();
+  ptTree().SetSelection({});
+  ptRunContextCommand(menu, 37355);
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 2);
+  EXPECT_TRUE(drDeferredRedraws().empty()) << "nothing selected, nothing done";
 }
 
 // Rename is greyed in a node's menu while the first selected node keeps its name (the node's

@@ -313,6 +313,29 @@ TEST_F(EditingTest, DeleteInTheMenuOfSeveralNodesDeletesThemAndRedraws) {
   EXPECT_TRUE(drDeferredRedraws().empty()) << "nothing selected, nothing done";
 }
 
+// The Delete key, on one node or on several, brings the picture up to date once something went; a
+// node that may not be deleted asks for nothing.
+TEST_F(EditingTest, TheDeleteKeyRedrawsOnlyWhenSomethingWent) {
+  struct KeptNode : TestObjectNode {
+    using TestObjectNode::TestObjectNode;
+    bool CanDelete() const override { return false; }
+  };
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* kept = add<KeptNode>(root, TI_TIN, "kept");
+  drResetRedrawRequests();
+  EXPECT_FALSE(ptDeleteByKey(kept));
+  ptDeleteNodes({kept});
+  EXPECT_TRUE(drDeferredRedraws().empty());
+  auto* one = add<TestObjectNode>(root, TI_TIN, "one");
+  EXPECT_TRUE(ptDeleteByKey(one));
+  EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+  drResetRedrawRequests();
+  auto* a = add<TestObjectNode>(root, TI_TIN, "a");
+  auto* b = add<TestObjectNode>(root, TI_TIN, "b");
+  ptDeleteNodes({a, b, kept});
+  EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+}
+
 // Rename is greyed in a node's menu while the first selected node keeps its name (the node's
 // elevation dataset of a 3D mesh or grid, a root), and offered otherwise.
 TEST_F(EditingTest, RenameInANodesMenuFollowsTheFirstSelectedNode) {

@@ -13,7 +13,6 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
-#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 CommandRouter g_router = nullptr;
@@ -56,13 +55,10 @@ long countOfKind(const std::vector<ETreeItem*>& items, int kind) {
   return std::count_if(items.begin(), items.end(), [kind](const ETreeItem* i) { return i->GetKind() == kind; });
 }
 
-// Not every object redraws as it goes (a dataset does not), so the picture is brought up to date once.
 void deleteSelected() {
   std::vector<ETreeItem*> selected;
   ptGetSelectedItems(selected);
-  if (selected.empty()) return;
   ptDeleteNodes(selected);
-  drRequestRedraw(0);
 }
 
 std::map<int, ContextCommandState>& commandStates() {

@@ -10,6 +10,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 bool contains(const std::vector<ETreeItem*>& nodes, const ETreeItem* node) {
@@ -81,9 +82,20 @@ bool ptRenameByUser(ETreeItem* node, std::string text) {
   return true;
 }
 
-bool ptDeleteByKey(ETreeItem* node) {
+namespace {
+
+bool deleteNode(ETreeItem* node) {
   if (!node || !node->CanDelete()) return false;
   ptDeleteItemAndObject(node, true);
+  return true;
+}
+
+}  // namespace
+
+// Not every object redraws as it goes (a dataset does not), so the picture is brought up to date once.
+bool ptDeleteByKey(ETreeItem* node) {
+  if (!deleteNode(node)) return false;
+  drRequestRedraw(0);
   return true;
 }
 
@@ -91,8 +103,10 @@ void ptDeleteNodes(const std::vector<ETreeItem*>& nodes) {
   // From the last to the first: where an object must keep one item (a TIN its last dataset), the
   // first of the selection is the one that stays.
   const std::vector<ETreeItem*> top = topmostOf(nodes);
+  bool deleted = false;
   for (auto node = top.rbegin(); node != top.rend(); ++node)
-    if ((*node)->IsInTree()) ptDeleteByKey(*node);
+    if ((*node)->IsInTree()) deleted = deleteNode(*node) || deleted;
+  if (deleted) drRequestRedraw(0);
 }
 
 bool ptCanDrop(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeItem*>& selection) {

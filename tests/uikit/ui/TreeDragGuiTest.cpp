@@ -452,7 +452,7 @@ TEST_F(TreeDragGuiTest, AHeldDeleteAsksOnceWhenLetGo) {
   heldDeleteAsksOnceWhenLetGo<PlainTree>();
 }
 
-// A parent may delete more than the caret when it deletes its object (a grid takes its model with
+// A parent may delete more than the caret when it deletes its object (other items may go with
 // it): the caret goes to the first item after the caret's place that is still there, else to the
 // nearest one before it, never to one that went.
 TEST_F(TreeDragGuiTest, DeleteKeyPutsTheCaretOnAnItemTheParentLeft) {

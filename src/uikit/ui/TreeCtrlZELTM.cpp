@@ -466,11 +466,18 @@ void CTreeCtrlZELTM::keyReleaseEvent(QKeyEvent* event) {
       args.items = selected;
       sendTreeNotice(this, TREE_DELETE_SELECTED, args);
     } else if (QTreeWidgetItem* caret = currentItem()) {
-      QTreeWidgetItem* next = itemBelow(caret);
-      while (next && treeIsInBranch(next, caret)) next = itemBelow(next);
-      if (!next) next = itemAbove(caret);
+      // The items after the caret's branch, then those before it, nearest first: the first one the
+      // parent leaves takes the caret. Deleting an object may take other items with it.
+      std::vector<QTreeWidgetItem*> followers;
+      for (QTreeWidgetItem* i = itemBelow(caret); i; i = itemBelow(i))
+        if (!treeIsInBranch(i, caret)) followers.push_back(i);
+      for (QTreeWidgetItem* i = itemAbove(caret); i; i = itemAbove(i)) followers.push_back(i);
       args.item = caret;
-      if (sendTreeNotice(this, TREE_DELETE_ITEM, args) && next) SelectByClick(next, Qt::NoModifier);
+      if (sendTreeNotice(this, TREE_DELETE_ITEM, args)) {
+        const std::vector<QTreeWidgetItem*> left = visibleItems();
+        const auto kept = std::find_first_of(followers.begin(), followers.end(), left.begin(), left.end());
+        if (kept != followers.end()) SelectByClick(*kept, Qt::NoModifier);
+      }
     }
   }
   QTreeWidget::keyReleaseEvent(event);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "uikit/ui/TreeCtrlZELT.h"
 #include "uikit/ui/TreeCtrlZELTM.h"
@@ -449,6 +450,34 @@ void heldDeleteAsksOnceWhenLetGo() {
 TEST_F(TreeDragGuiTest, AHeldDeleteAsksOnceWhenLetGo) {
   heldDeleteAsksOnceWhenLetGo<MultiTree>();
   heldDeleteAsksOnceWhenLetGo<PlainTree>();
+}
+
+// A parent may delete more than the caret when it deletes its object (other items may go with
+// it): the caret goes to the first item after the caret's place that is still there, else to the
+// nearest one before it, never to one that went.
+TEST_F(TreeDragGuiTest, DeleteKeyPutsTheCaretOnAnItemTheParentLeft) {
+  const struct {
+    std::vector<const char*> parentDeletes;
+    const char* caret;
+  } cases[] = {
+      {{"b"}, "c"},
+      {{"b", "c"}, "folder"},
+      {{"b", "c", "folder"}, "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.parentDeletes.size());
+    MultiTree t;
+    t.click("b");
+    t.parent.answers[TREE_DELETE_ITEM] = 1;
+    t.parent.onNotice = [&t, &c](TreeNotice notice, const TreeNoticeArgs&) {
+      if (notice != TREE_DELETE_ITEM) return;
+      for (const char* text : c.parentDeletes) t.tree->DeleteItem(find(t.tree, text), false);
+    };
+    QTest::keyClick(t.tree, Qt::Key_Delete);
+    ASSERT_NE(t.tree->GetCaret(), nullptr);
+    EXPECT_EQ(t.tree->GetCaret()->text(0).toStdString(), c.caret);
+    EXPECT_EQ(t.selected(), c.caret);
+  }
 }
 
 // DeleteItem with notice: a parent that removes the item itself when told leaves the tree nothing

@@ -45,12 +45,15 @@ void mpStoreLayerInCells(int kind, int layer, const mfRealLayer& values, double 
 
 mfarraysource mpiArraySource(const std::string& path) {
   mfarraysource source;
-  source.unitPath = [](int unit) {
+  source.ownUnit = mpGetFileData() ? mpGetFileData()->mainUnit : 0;
+  // An array on the file's own unit holds its values on the lines that follow it: no external file
+  // is looked for, and the unit is not taken for one that collides with a MODPATH unit.
+  source.unitPath = [path, own = source.ownUnit](int unit) {
+    if (unit == own) return path;
     const int index = mpiGetExternalFile(unit);
     return index < 0 ? std::string() : mpExternalFiles()[static_cast<size_t>(index)].path;
   };
   source.folder = ouGetFilePath(path);
-  source.ownUnit = mpGetFileData() ? mpGetFileData()->mainUnit : 0;
   int nrow = 0, ncol = 0, nlay = 0;
   geGet3DGridDimensions(&nrow, &ncol, &nlay);
   source.maxRepeat = ncol;

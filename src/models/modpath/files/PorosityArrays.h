@@ -18,6 +18,6 @@ bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source
 // The cells of the layer (from 1) take the values, times the multiplier, as the field of the array
 // kind: elevations (18 top, 15 bottom) or porosity (51, which the transport porosity follows).
 void mpStoreLayerInCells(int kind, int layer, const mfRealLayer& values, double multiplier);
-// Where the arrays of a MODPATH file at path may take their values from: its folder and the
-// external files of the MODPATH units.
+// Where the arrays of a MODPATH file at path may take their values from: the file itself for the
+// main data unit, its folder, and the external files of the other units.
 mfarraysource mpiArraySource(const std::string& path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -668,6 +669,34 @@ TEST_F(ModpathFiles, ExternalArrayUnits) {
   }
   ASSERT_EQ(mpExternalFiles().size(), 1u);
   EXPECT_NE(mpExternalFiles()[0].file, nullptr);
+}
+
+// A fixed-format array record on the main data file's own unit holds its values on the lines that
+// follow; one on another unit reads them from the file the table gives that unit.
+TEST_F(ModpathFiles, MainDataArraysReadInlineOnTheirOwnUnitAndFromTheTableOnAnother) {
+  for (const int unit : {10, 40}) {
+    SCOPED_TRACE(unit);
+    model(false);
+    ui.messages.clear();
+    std::string values;
+    for (int n = 0; n < 100; ++n) values += " 0.25";
+    values += "\n";
+    const std::string external = (folder / "k.dat").string();
+    std::ofstream(external) << values;
+    mpExternalFiles().push_back({external, nullptr, 40});
+    char record[64];
+    std::snprintf(record, sizeof record, "%10d%10.1f%20s%10d\n", unit, 1.0, "(free)", 0);
+    const std::string mdf = (folder / "m.mdf").string();
+    std::ofstream(mdf) << "0 -999.0 -888.0 0\nCOMPACT BINARY\n" << mfGetLayerType(1) << " " << mfGetLayerType(2)
+                       << "\nCONSTANT 1\nCONSTANT 1\n" << record << (unit == 10 ? values : "") << "CONSTANT 0.35\n";
+    EXPECT_EQ(mfImportMainDataFile(mdf), 1);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    EXPECT_DOUBLE_EQ(mfCellRecord(geGet3DCell(4, 5, 1))->porosity, 0.25);
+    EXPECT_DOUBLE_EQ(mfCellRecord(geGet3DCell(4, 5, 2))->porosity, 0.35);
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
 }
 
 // A starting-locations file of the old layout names the version on its first line.

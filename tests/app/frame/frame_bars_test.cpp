@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
@@ -11,6 +12,10 @@
 
 #include "RunningProgramFixture.h"
 #include "app/frame/ui/MiniGrid.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/tools/ui/CEditWindowXYZFBar.h"
 #include "core/commands/ToolBars.h"
 #include "core/shell/FrameBars.h"
 
@@ -119,6 +124,39 @@ TEST_F(FrameBarsTest, TheCoordinateBarIsShownFromTheStartDocksTopOrBottomAndEdit
   EXPECT_TRUE(processUntil([bar] { return bar->isHidden(); }));
   app->frame()->actions().updateCommands();
   EXPECT_FALSE(command(37835)->isChecked());
+}
+
+// A field of the coordinate bar or the explorer applies its edit when it loses the focus, so a command
+// first takes the focus off them; a window outside the two keeps it.
+TEST_F(FrameBarsTest, ACommandTakesTheFocusOffTheCoordinateBarAndTheExplorerFirst) {
+  start({"zelt"});
+  CMainKVXFrame* frame = app->frame();
+  frame->activateWindow();
+  ASSERT_TRUE(processUntil([frame] { return frame->isActiveWindow(); }));
+  CEditWindowXYZFBar* bar = nullptr;
+  for (QWidget* child : frame->findChild<QToolBar*>("EditXYZF")->findChildren<QWidget*>())
+    if (!bar) bar = dynamic_cast<CEditWindowXYZFBar*>(child);
+  ASSERT_NE(bar, nullptr);
+  // A selection that lets X and F be typed into.
+  XYZFInfo editable;
+  editable.xFlags = editable.fFlags = XYZF_ENABLED;
+  bar->OnRefresh(editable);
+  const struct {
+    const char* name;
+    QWidget* widget;
+    bool keepsFocus;
+  } cases[] = {
+      {"X field", bar->edit(CEditWindowXYZFBar::FieldX), false},
+      {"F field", bar->edit(CEditWindowXYZFBar::FieldF), false},
+      {"explorer tree", frame->explorerTree()->Tree(), false},
+      {"graphics window", frame->graphicsWindow(), true},
+  };
+  for (const auto& c : cases) {
+    c.widget->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(processUntil([&c] { return c.widget->hasFocus(); })) << c.name;
+    frame->routeCommand(38280);  // an item without a command entry: nothing runs after the pre-step
+    EXPECT_EQ(c.widget->hasFocus(), c.keepsFocus) << c.name;
+  }
 }
 
 TEST_F(FrameBarsTest, ShowingADockedBarThatWasFloatedDocksItAgainInItsPlace) {

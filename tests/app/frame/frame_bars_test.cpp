@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTest>
 #include <future>
 
 #include "RunningProgramFixture.h"
@@ -71,6 +72,52 @@ TEST_F(FrameBarsTest, TheMiniGridFollowsTheOrthoSliceOnlyWhenUpdated) {
   EXPECT_EQ(bar->stepButton(0)->property("bitmap").toInt(), 304);
   EXPECT_EQ(bar->stepButton(1)->property("bitmap").toInt(), 305);
   EXPECT_EQ(NotifyOrthoMode(1), 0);
+}
+
+// A slice typed into the field and then a click on a step button: the typed slice is taken first and
+// the step goes on from it.
+TEST_F(FrameBarsTest, AMiniGridStepAfterATypedSliceStepsFromTheTypedSlice) {
+  start({"zelt"});
+  CMiniGrid* bar = app->frame()->miniGrid();
+  int current = 4;
+  std::vector<std::string> calls;
+  // The program's own actions come back however the test ends.
+  struct Restore {
+    MiniGridActions saved = GetMiniGridActions();
+    ~Restore() { SetMiniGridActions(saved); }
+  } restore;
+  SetMiniGridSource([&current] { return MiniGridSlice{"Lay (k):", 12, current, {302, 303}}; });
+  SetMiniGridActions({[](int) { return true; },
+                      [&](int button) {
+                        calls.push_back("step " + std::to_string(button));
+                        current += button == 1 ? 1 : -1;
+                      },
+                      [&](int slice) {
+                        calls.push_back("set " + std::to_string(slice));
+                        current = slice;
+                      },
+                      {}});
+  app->frame()->showPane(true, 685);
+  bar->RefreshMiniGrid();
+  app->frame()->activateWindow();
+  ASSERT_TRUE(processUntil([bar] { return bar->isVisible() && bar->window()->isActiveWindow(); }));
+  QSpinBox* field = bar->field();
+  field->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(processUntil([field] { return field->hasFocus(); }));
+  field->selectAll();
+  QTest::keyClicks(field, "7");
+  QTest::mouseClick(bar->stepButton(1), Qt::LeftButton);
+  EXPECT_EQ(calls, (std::vector<std::string>{"set 7", "step 1"}));
+  EXPECT_EQ(field->value(), 8);
+
+  calls.clear();
+  field->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(processUntil([field] { return field->hasFocus(); }));
+  field->selectAll();
+  QTest::keyClicks(field, "2");
+  QTest::mouseClick(bar->stepButton(0), Qt::LeftButton);
+  EXPECT_EQ(calls, (std::vector<std::string>{"set 2", "step 0"}));
+  EXPECT_EQ(field->value(), 1);
 }
 
 TEST_F(FrameBarsTest, ShowFrameBarPicksThePaneByNumberAndReadsOnlyTheFlagsLowByte) {

@@ -4,13 +4,19 @@
 #include <QVariant>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTest>
 #include <future>
 
 #include "RunningProgramFixture.h"
 #include "app/frame/ui/MiniGrid.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/tools/ui/CEditWindowXYZFBar.h"
 #include "core/commands/ToolBars.h"
 #include "core/shell/FrameBars.h"
 
@@ -68,6 +74,52 @@ TEST_F(FrameBarsTest, TheMiniGridFollowsTheOrthoSliceOnlyWhenUpdated) {
   EXPECT_EQ(NotifyOrthoMode(1), 0);
 }
 
+// A slice typed into the field and then a click on a step button: the typed slice is taken first and
+// the step goes on from it.
+TEST_F(FrameBarsTest, AMiniGridStepAfterATypedSliceStepsFromTheTypedSlice) {
+  start({"zelt"});
+  CMiniGrid* bar = app->frame()->miniGrid();
+  int current = 4;
+  std::vector<std::string> calls;
+  // The program's own actions come back however the test ends.
+  struct Restore {
+    MiniGridActions saved = GetMiniGridActions();
+    ~Restore() { SetMiniGridActions(saved); }
+  } restore;
+  SetMiniGridSource([&current] { return MiniGridSlice{"Lay (k):", 12, current, {302, 303}}; });
+  SetMiniGridActions({[](int) { return true; },
+                      [&](int button) {
+                        calls.push_back("step " + std::to_string(button));
+                        current += button == 1 ? 1 : -1;
+                      },
+                      [&](int slice) {
+                        calls.push_back("set " + std::to_string(slice));
+                        current = slice;
+                      },
+                      {}});
+  app->frame()->showPane(true, 685);
+  bar->RefreshMiniGrid();
+  app->frame()->activateWindow();
+  ASSERT_TRUE(processUntil([bar] { return bar->isVisible() && bar->window()->isActiveWindow(); }));
+  QSpinBox* field = bar->field();
+  field->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(processUntil([field] { return field->hasFocus(); }));
+  field->selectAll();
+  QTest::keyClicks(field, "7");
+  QTest::mouseClick(bar->stepButton(1), Qt::LeftButton);
+  EXPECT_EQ(calls, (std::vector<std::string>{"set 7", "step 1"}));
+  EXPECT_EQ(field->value(), 8);
+
+  calls.clear();
+  field->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(processUntil([field] { return field->hasFocus(); }));
+  field->selectAll();
+  QTest::keyClicks(field, "2");
+  QTest::mouseClick(bar->stepButton(0), Qt::LeftButton);
+  EXPECT_EQ(calls, (std::vector<std::string>{"set 2", "step 0"}));
+  EXPECT_EQ(field->value(), 1);
+}
+
 TEST_F(FrameBarsTest, ShowFrameBarPicksThePaneByNumberAndReadsOnlyTheFlagsLowByte) {
   start({"zelt"});
   QDockWidget* miniGrid = app->frame()->miniGridPane();
@@ -119,6 +171,39 @@ TEST_F(FrameBarsTest, TheCoordinateBarIsShownFromTheStartDocksTopOrBottomAndEdit
   EXPECT_TRUE(processUntil([bar] { return bar->isHidden(); }));
   app->frame()->actions().updateCommands();
   EXPECT_FALSE(command(37835)->isChecked());
+}
+
+// A field of the coordinate bar or the explorer applies its edit when it loses the focus, so a command
+// first takes the focus off them; a window outside the two keeps it.
+TEST_F(FrameBarsTest, ACommandTakesTheFocusOffTheCoordinateBarAndTheExplorerFirst) {
+  start({"zelt"});
+  CMainKVXFrame* frame = app->frame();
+  frame->activateWindow();
+  ASSERT_TRUE(processUntil([frame] { return frame->isActiveWindow(); }));
+  CEditWindowXYZFBar* bar = nullptr;
+  for (QWidget* child : frame->findChild<QToolBar*>("EditXYZF")->findChildren<QWidget*>())
+    if (!bar) bar = dynamic_cast<CEditWindowXYZFBar*>(child);
+  ASSERT_NE(bar, nullptr);
+  // A selection that lets X and F be typed into.
+  XYZFInfo editable;
+  editable.xFlags = editable.fFlags = XYZF_ENABLED;
+  bar->OnRefresh(editable);
+  const struct {
+    const char* name;
+    QWidget* widget;
+    bool keepsFocus;
+  } cases[] = {
+      {"X field", bar->edit(CEditWindowXYZFBar::FieldX), false},
+      {"F field", bar->edit(CEditWindowXYZFBar::FieldF), false},
+      {"explorer tree", frame->explorerTree()->Tree(), false},
+      {"graphics window", frame->graphicsWindow(), true},
+  };
+  for (const auto& c : cases) {
+    c.widget->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(processUntil([&c] { return c.widget->hasFocus(); })) << c.name;
+    frame->routeCommand(38280);  // an item without a command entry: nothing runs after the pre-step
+    EXPECT_EQ(c.widget->hasFocus(), c.keepsFocus) << c.name;
+  }
 }
 
 TEST_F(FrameBarsTest, ShowingADockedBarThatWasFloatedDocksItAgainInItsPlace) {

@@ -82,6 +82,8 @@ CMiniGrid::CMiniGrid(QWidget* parent)
   layout->addWidget(m_field);
   for (int button : {0, 1}) {
     m_step[button]->setObjectName(QString::number(kStepIds[button]));
+    // A click takes the focus, so a slice typed into the field is taken before the step.
+    m_step[button]->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_step[button]);
     connect(m_step[button], &QToolButton::clicked, this, [this, button] { step(button); });
   }

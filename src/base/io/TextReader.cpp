@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include "base/io/IoExceptions.h"
 #include "base/text/ScanNumber.h"
@@ -77,6 +78,9 @@ bool ioTextReader::SetFileName(const std::string& name, bool open) {
 bool ioTextReader::Open() {
   Close();
   file_.reset(std::fopen(fileName_.c_str(), "r"));
+  // A folder opens here as a stream that reads nothing but seeks to an endless size: it is no file.
+  struct stat status{};
+  if (file_ && (fstat(fileno(file_.get()), &status) != 0 || S_ISDIR(status.st_mode))) file_.reset();
   if (!file_) return false;
   byteOrderMark_ = NO_MARK;
   if (ReadLine()) {

@@ -25,7 +25,7 @@ class ioTextReader {
   // Closes what is open and keeps the name; with open set, opens it and returns Open's result.
   bool SetFileName(const std::string& name, bool open);
   // Opens the named file, notes its byte-order mark and its size, and stands at its start. The
-  // mark's bytes are not skipped: the first line read begins with them.
+  // mark's bytes are not skipped: the first line read begins with them. False for a folder.
   bool Open();
   // Closes what is open, forgets the name and adopts the stream (file size 0).
   void AttachFile(std::FILE* file);

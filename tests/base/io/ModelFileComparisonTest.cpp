@@ -78,7 +78,8 @@ TEST_F(ModelFileComparisonTest, CounterpartThatCannotBeReadIsDifferent) {
   const std::string first = write("a", "run.nam", "x\n");
   write("a", "run.d", "x\n");
   const std::string second = write("b", "other.nam", "x\n");
-  fs::create_directories(root_ / "b" / "other.d");  // opens, but every read fails
+  // The process's own memory opens as a file, but reading it from offset 0 fails.
+  fs::create_symlink("/proc/self/mem", root_ / "b" / "other.d");
   EXPECT_EQ(compare(first, second), "Files different:\r\n\t" + (root_ / "a" / "run.d").string() + "\r\n\t" +
                                         (root_ / "b" / "other.d").string() + "\r\n");
 }

@@ -24,6 +24,16 @@ TEST(TextReader, NotesAUtf8MarkAndKeepsItsBytes) {
   EXPECT_DOUBLE_EQ(reader.FractionRead(), 1.0);
 }
 
+TEST(TextReader, OpensNoFolderNorAMissingFile) {
+  for (const std::string& path : {kData, kData + "no_such_file.txt"}) {
+    ioTextReader reader;
+    EXPECT_FALSE(reader.SetFileName(path, true)) << path;
+    EXPECT_EQ(reader.FileSize(), 0.0) << path;
+    EXPECT_DOUBLE_EQ(reader.FractionRead(), 0.0) << path;
+    EXPECT_FALSE(reader.ReadLine()) << path;
+  }
+}
+
 TEST(TextReader, TokensNumbersAndColumnsOfACrLfFile) {
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
   ioTextReader reader;

@@ -63,15 +63,10 @@ class InterpDriverTest : public ScatterFilesTest {
   }
 };
 
-// A bar for a run's texts, taken away again however the test ends.
+// A bar for a run's texts, taken away again with the natural-neighbour hooks however the test ends.
 struct InstalledBar {
-  SilentProgressBar bar;
-  InstalledBar() { utSetProgressWindow(&bar); }
-  ~InstalledBar() {
-    utSetProgressWindow(nullptr);
-    utResetProgress();
-    inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
-  }
+  ~InstalledBar() { inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {}); }
+  InstalledSilentProgressBar bar;
 };
 
 TEST_F(InterpDriverTest, LinearValuesLogBackTransformAndExclusions) {

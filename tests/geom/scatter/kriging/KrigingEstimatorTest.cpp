@@ -323,14 +323,7 @@ TEST_F(ExpVariogramTest, TwoPointsGiveTheOriginAndHalfTheSquaredDifference) {
 // Every point is paired with itself too, so the loop visits n (n + 1) / 2 pairs: the progress
 // counts them all and never passes 100%.
 TEST_F(ExpVariogramTest, TheProgressOfThePairsEndsAtAHundredPercent) {
-  struct InstalledBar {
-    SilentProgressBar bar;
-    InstalledBar() { utSetProgressWindow(&bar); }
-    ~InstalledBar() {
-      utSetProgressWindow(nullptr);
-      utResetProgress();
-    }
-  } installed;
+  const InstalledSilentProgressBar installed;
   for (int i = 0; i < 10; ++i) add(set.points, {{0, 10.0 * i, double(i % 3)}});
   EExpVariogram v;
   v.lagDistance = 10, v.lagTolerance = 5, v.azimuthBandwidth = 100;

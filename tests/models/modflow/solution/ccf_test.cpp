@@ -54,6 +54,15 @@ class CcfTest : public SolutionFixture {
       w.Full(s, 1, "   CONSTANT HEAD", kColumns, kRows, kLayers, {3, 0, -2, 1, 0, -1});
     }
   }
+  // Heads of five steps in the solution and a flow file of four beside them, as run.ccf.
+  void writeFlowsOfFewerStepsThanTheHeads(EDataSetNodePool& pool) {
+    functionrec* heads = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), solution);
+    heads->dataCode = MF_ARRAY_HEAD;
+    for (int s = 0; s < 5; ++s) fnAddTimestep(heads)->time = s + 0.5;
+    CcfFileWriter w(false, false);
+    plainSteps(w, 4);
+    w.Save(path("run.ccf"));
+  }
   static std::vector<float> term(const ECcfFunction& record, int term, int filter = CCF_FILTER_ALL) {
     std::vector<std::vector<float>> arrays;
     EXPECT_EQ(record.mfReadCCFTimestep(arrays, filter, 0), kRows * kColumns * kLayers);
@@ -128,12 +137,7 @@ TEST_F(CcfTest, ARecordSplitIntoSubRecordsIsReadAcross) {
 
 TEST_F(CcfTest, StepsThatDoNotMatchTheHeadsDropTheFunction) {
   EDataSetNodePool pool;
-  functionrec* heads = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), solution);
-  heads->dataCode = MF_ARRAY_HEAD;
-  for (int s = 0; s < 5; ++s) fnAddTimestep(heads)->time = s + 0.5;
-  CcfFileWriter w(false, false);
-  plainSteps(w, 4);
-  w.Save(path("run.ccf"));
+  writeFlowsOfFewerStepsThanTheHeads(pool);
   EXPECT_EQ(index("run.ccf"), nullptr);
   const std::string p = path("run.ccf");
   EXPECT_EQ(ui.messages.back().text,
@@ -171,12 +175,7 @@ struct InstalledUiWork {
 TEST_F(CcfTest, AFileThatDoesNotFitDropsTheNodeOnlyOnceTheNodeIsDone) {
   geInstallGridDataSetOwners();
   EDataSetNodePool pool;
-  functionrec* heads = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), solution);
-  heads->dataCode = MF_ARRAY_HEAD;
-  for (int s = 0; s < 5; ++s) fnAddTimestep(heads)->time = s + 0.5;
-  CcfFileWriter w(false, false);
-  plainSteps(w, 4);
-  w.Save(path("run.ccf"));
+  writeFlowsOfFewerStepsThanTheHeads(pool);
   const DataSetItemServices kept = fnGetDataSetItemServices();
   DataSetItemServices services = kept;
   int tablesShown = 0;

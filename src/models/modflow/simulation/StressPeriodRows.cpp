@@ -227,8 +227,9 @@ void StressPeriodRows::InsertPeriod() {
 
 void StressPeriodRows::DeletePeriod() {
   if (rows.size() < 2) return;
-  const int at = std::clamp(currentRow - 1, 0, static_cast<int>(rows.size()) - 1);
-  rows.erase(rows.begin() + at);
+  // With the "End" row current (its start was edited) or the count cut below the current period,
+  // no period is marked, so none goes.
+  if (currentRow >= 1 && currentRow <= static_cast<int>(rows.size())) rows.erase(rows.begin() + (currentRow - 1));
   currentRow = 1;
   SetTableRowCount(static_cast<int>(rows.size()) + 2);
   RefreshTable();

@@ -33,7 +33,8 @@ class StressPeriodRows {
   void ApplyPeriodCount(int n);
   // A default row before the current period, which becomes the current period.
   void InsertPeriod();
-  // Removes the current period when there are two or more; period 1 becomes current.
+  // Removes the current period when there are two or more; none when no period is current (the
+  // "End" row is). Period 1 becomes current.
   void DeletePeriod();
   // OK: new model data with the rows, each kept period's boundary-condition data carried over from
   // its old position (an added period takes those of the kept period before it), then the start

@@ -116,6 +116,35 @@ TEST_F(StressPeriodRowsTest, ThePeriodCountCutsOrAddsDefaultRows) {
   EXPECT_EQ(rows.tableRows, 3);
 }
 
+// Delete takes the marked period only: with the "End" row current, or the count cut below the
+// current period, no period is marked and every period stays.
+TEST_F(StressPeriodRowsTest, DeleteRemovesOnlyTheCurrentPeriod) {
+  using V = std::vector<double>;
+  struct Case {
+    const char* name;
+    void (*before)(TestRows&);
+    V expected;
+  } cases[] = {
+      {"period 2 current", [](TestRows& r) { r.OnEndEdit(2, StressPeriodRows::kMultiplier, "2"); }, V{10, 30}},
+      {"End row's start edited", [](TestRows& r) { r.OnEndEdit(4, StressPeriodRows::kStartTime, "70"); },
+       V{10, 20, 40}},
+      {"count cut below the current period",
+       [](TestRows& r) {
+         r.currentRow = 3;
+         r.ApplyPeriodCount(2);
+       },
+       V{10, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRows rows = withLengths({10, 20, 30});
+    c.before(rows);
+    rows.DeletePeriod();
+    EXPECT_EQ(lengths(rows), c.expected);
+    EXPECT_EQ(rows.currentRow, 1);
+  }
+}
+
 TEST_F(StressPeriodRowsTest, InitializeAsksOnlyWhenBoundaryDataExists) {
   newSimulation(2, 2, 1);
   mfDeleteRecharge();

@@ -56,7 +56,8 @@ int fail(const char* what, int value) {
 
 int wnLayoutCoordinate(int value, int extent) {
   if (value > 20000) return extent - (value - 20000);
-  if (value >= 10000) return int(extent * ((value - 10000) / 10000.0));
+  // In whole numbers: a fraction such as 0.0725 has no exact double, and truncating its product lost a pixel.
+  if (value >= 10000) return static_cast<int>(static_cast<long long>(extent) * (value - 10000) / 10000);
   if (value < 0) return extent + value;
   return value;
 }

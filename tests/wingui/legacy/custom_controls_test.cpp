@@ -75,7 +75,9 @@ class CustomControlsTest : public BindingTest {
 TEST(LayoutCoordinate, ValuesCountFromEitherEdgeOrAsAFraction) {
   struct Case {
     int value, coordinate;
-  } cases[] = {{15000, 200}, {20010, 390}, {-10, 390}, {50, 50}, {10000, 0}, {20000, 400}, {13333, 133}};
+  } cases[] = {{15000, 200}, {20010, 390}, {-10, 390}, {50, 50}, {10000, 0}, {20000, 400}, {13333, 133},
+               // 7.25 % of 400 is 29 exactly, though 0.0725 has no exact double.
+               {10725, 29}};
   for (const Case c : cases) EXPECT_EQ(wnLayoutCoordinate(c.value, 400), c.coordinate) << c.value;
 }
 

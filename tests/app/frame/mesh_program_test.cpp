@@ -14,6 +14,7 @@
 #include "app/mesh/RelaxElements.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/project/ProjectState.h"
+#include "core/drawing/DispAtt.h"
 #include "core/shell/CurrentModule.h"
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
@@ -22,6 +23,7 @@
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/process/FakeProgram.h"
@@ -221,6 +223,31 @@ TEST_F(MeshProgramTest, OnlyEditedValuesOfTheActiveDatasetMoveTheNodes) {
   EXPECT_EQ(heights(), before);
   apply(*surface, MK_MESH2D);
   for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) EXPECT_EQ(n->z, n->id) << n->id;
+}
+
+// Values edited in the active dataset from Data Set Info are drawn at once, whether the dialog is then
+// confirmed or cancelled: the nodes take them as heights and values, and the mesh is built again.
+TEST_F(MeshProgramTest, EditedValuesOfTheActiveDatasetRebuildTheMesh) {
+  // Drawn once, so that no rebuild of everything is still pending.
+  ASSERT_TRUE(processUntil([this] { return cellList() && cellList()->shown && !dpGetRebuildAll(); }));
+  functionlisttype& list = me2DMesh().nodes.scalarDataSets;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "surface";
+  steps.values.emplace_back();
+  for (int i = 1; i <= 16; ++i) steps.values[0].push_back(static_cast<float>(10 * i));
+  functionrec* surface = list.NewScalarDataSet(MK_MESH2D, steps, nullptr, nullptr);
+  ASSERT_NE(surface, nullptr);
+  list.SetActive(surface);
+  const auto& apply = fnGetDataSetItemServices().applyEditedValues;
+  ASSERT_TRUE(apply);
+  mdSet2DMeshDispAttsChanged(false);
+
+  apply(*surface, MK_MESH2D);
+  EXPECT_TRUE(mdGet2DMeshDispOpts().meshElement.IsDirty()) << "the elements are drawn at the new heights";
+  for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) {
+    EXPECT_EQ(n->z, 10 * n->id) << n->id;
+    EXPECT_EQ(n->value, 10.0f * n->id) << n->id;
+  }
 }
 
 TEST_F(MeshProgramTest, TheMeshSurvivesAProjectSaveAndReopen) {

@@ -19,7 +19,6 @@
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/mesh/record/NodeActiveValues.h"
 #include "geom/tin/Tin.h"
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeKinds.h"
@@ -91,12 +90,14 @@ void installDataSetCommands() {
   services.refreshCoordinateBar = ewRefreshXYZFBarValues;
   // Edited values move points only where the points stand on them: a TIN's elevation dataset moves
   // the TIN that owns it, the 2D mesh's active dataset its nodes; any other dataset's are only values.
+  // The mesh is refreshed as on activation, so that it is drawn at once at its new heights and values,
+  // even when Data Set Info is then cancelled.
   services.applyEditedValues = [](functionrec& dataset, int moduleKind) {
     if (moduleKind == MK_TIN) {
       for (tinrec* tin : tnGetTins())
         if (tin->vertices.scalars.secondActive() == &dataset) tnApplyElevationDataset(&dataset, tin);
     } else if (moduleKind == MK_MESH2D && me2DMesh().nodes.scalarDataSets.GetActive(false) == &dataset) {
-      noApplyMeshElevations(&me2DMesh(), &dataset);
+      fnRefreshActiveFunction(false, MK_MESH2D);
     }
   };
   fnSetDataSetItemServices(std::move(services));

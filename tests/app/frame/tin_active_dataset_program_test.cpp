@@ -68,9 +68,13 @@ TEST_F(TinActiveDataSetProgramTest, OnlyATinsOwnEditedElevationsMoveIt) {
   functionrec* valeElevations = vale->vertices.scalars.secondActive();
   ASSERT_NE(valeElevations, nullptr);
   for (vertexrec* v = vale->vertices.head; v; v = v->next) v->z = 0;
+  for (tinrec* tin : {hill, vale}) tin->rebuildFlags = 0;
   apply(*valeElevations, MK_TIN);
   EXPECT_EQ(heights(vale), (std::vector<double>{-1, -2, -3}));
   EXPECT_EQ(heights(hill), (std::vector<double>{1, 2, 3}));
+  // Drawn at once at its new heights, even when Data Set Info is then cancelled.
+  EXPECT_EQ(vale->rebuildFlags, TIN_REBUILD_ALL);
+  EXPECT_EQ(hill->rebuildFlags, 0u);
 }
 
 // Each module kind's active scalar dataset reaches its objects after a file was opened, in the

@@ -90,12 +90,16 @@ void installDataSetCommands() {
   services.refreshCoordinateBar = ewRefreshXYZFBarValues;
   // Edited values move points only where the points stand on them: a TIN's elevation dataset moves
   // the TIN that owns it, the 2D mesh's active dataset its nodes; any other dataset's are only values.
-  // The mesh is refreshed as on activation, so that it is drawn at once at its new heights and values,
-  // even when Data Set Info is then cancelled.
+  // Either is drawn again at once at its new heights, even when Data Set Info is then cancelled; the
+  // mesh is refreshed as on activation, which brings its node values too.
   services.applyEditedValues = [](functionrec& dataset, int moduleKind) {
     if (moduleKind == MK_TIN) {
       for (tinrec* tin : tnGetTins())
-        if (tin->vertices.scalars.secondActive() == &dataset) tnApplyElevationDataset(&dataset, tin);
+        if (tin->vertices.scalars.secondActive() == &dataset) {
+          tnApplyElevationDataset(&dataset, tin);
+          tin->rebuildFlags = TIN_REBUILD_ALL;
+          drRequestRedraw(0);
+        }
     } else if (moduleKind == MK_MESH2D && me2DMesh().nodes.scalarDataSets.GetActive(false) == &dataset) {
       fnRefreshActiveFunction(false, MK_MESH2D);
     }

@@ -88,7 +88,10 @@ void meiInsertArcCrossings(farcrec* arc, const SampledSurface& surface) {
     xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x), ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
   const int k = std::min(100, static_cast<int>(points.size()) - 1);
   const double dx = std::max((xmax - xmin) / k, 0.001), dy = std::max((ymax - ymin) / k, 0.001);
-  const auto cell = [&](double v, double lo, double d) { return std::clamp(static_cast<int>(std::floor((v - lo) / d)), 0, k - 1); };
+  // Limited before the conversion: an edge far longer than the arc's cells would not fit an int.
+  const auto cell = [&](double v, double lo, double d) {
+    return static_cast<int>(std::clamp(std::floor((v - lo) / d), 0.0, static_cast<double>(k - 1)));
+  };
   const std::vector<Segment> edges = surfaceEdges(surface);
   std::vector<std::vector<int>> grid(static_cast<size_t>(k * k));
   for (size_t e = 0; e < edges.size(); ++e) {

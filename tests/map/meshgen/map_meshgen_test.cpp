@@ -769,6 +769,27 @@ TEST_F(MeshGenTest, ArcsGainVerticesWhereTheyCrossTheSurfaceAndSampleItLinearly)
   EXPECT_FALSE(meiSampleArcProfile(b.coverage->arcs.head, none, 0.0, nullptr, SampledSurface{}));
 }
 
+// An arc of many vertices has small cells; an edge running thousands of kilometres on along the
+// arc still reaches the cells of the arc it crosses.
+TEST_F(MeshGenTest, ALongSurfaceEdgeCrossesAnArcOfManyVertices) {
+  Fresh();
+  farcrec* arc = b.Arc(b.Node(0, 0), b.Node(1, 0));
+  fvertexlink* last = nullptr;
+  for (int i = 1; i < 100; ++i) {
+    auto* link = new fvertexlink{b.Point('v', 0.01 * i, 0), nullptr, last};
+    (last ? last->next : arc->vertices) = link;
+    last = link;
+  }
+  // The long edge crosses the arc near x 0.505; the short one at x 0.4 meets an existing vertex.
+  const SampledSurface sliver{{{Point3d{0.4, -1.05e-7, 1.0}, Point3d{3e7, 30, 3.0}, Point3d{0.4, 50, 2.0}}}};
+  meiInsertArcCrossings(arc, sliver);
+  std::vector<double> added;
+  for (const fvertexlink* v = arc->vertices; v; v = v->next)
+    if (std::fabs(v->vertex->x * 100 - std::round(v->vertex->x * 100)) > 1e-9) added.push_back(v->vertex->x);
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_NEAR(added[0], 0.505, 1e-6);
+}
+
 // Polygons sized by a scatter dataset: their arcs are respaced by the sampled sizes before meshing, and
 // the mesh follows the dataset.
 // Each arc counts its free vertices and its two nodes; a loop of one or two arcs that would not

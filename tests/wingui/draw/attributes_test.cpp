@@ -8,15 +8,10 @@
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
+#include "support/DirectGuiThreadCaller.h"
 #include "wingui/os/GuiThreadCall.h"
 
 namespace {
-
-// Stands for a UI thread that never gets to the calls: counts them and runs none.
-struct UnservedUiThread : GuiThreadCaller {
-  int calls = 0;
-  int callBlocking(const std::function<int()>&) override { return ++calls, 0; }
-};
 
 // Stands for the UI thread as the test's own thread: a call from elsewhere waits until the test
 // thread has run it in serve().
@@ -84,12 +79,7 @@ TEST(AttributeSetterThreads, CallsFromAnotherThreadGoToTheUiThread) {
     drResetDrawState();
     drDrawingRecord record;  // a window without OpenGL: the setters keep their values and draw nothing
     drState().current = &record;
-    UnservedUiThread caller;
-    ouSetGuiThreadCaller(&caller);
-    std::thread application(c.call);
-    application.join();
-    ouSetGuiThreadCaller(nullptr);
-    EXPECT_EQ(caller.calls, 1) << c.name;
+    EXPECT_EQ(callsCarriedOverFromAnotherThread(c.call), 1) << c.name;
     const drDrawState& s = drState();
     EXPECT_EQ(s.color, 0u) << c.name;
     EXPECT_EQ(s.drawMode, 0) << c.name;

@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <thread>
 
+#include "support/DirectGuiThreadCaller.h"
 #include "wingui/draw/GLSetup.h"
 #include "wingui/draw/Lighting.h"
-#include "wingui/os/GuiThreadCall.h"
 
 namespace {
-
-// Stands for the UI thread: counts what is carried over to it and runs none of it, so that no
-// OpenGL call is made on a thread without a context.
-struct CountingCaller : GuiThreadCaller {
-  int calls = 0;
-  int callBlocking(const std::function<int()>&) override { return ++calls, 0; }
-};
 
 // The set-up helpers touch the OpenGL context, which lives on the UI thread: called from the
 // application thread, each goes over to it once instead of drawing where it runs.
@@ -26,14 +18,7 @@ TEST(GLSetupThreads, CallsFromAnotherThreadGoToTheUiThread) {
       {"drDrawFromEyePoint", [] { drDrawFromEyePoint(0, 0, 10, 1.0, 2.0, 3.0); }},
       {"drSetLightModel", [] { drSetLightModel(0); }},
   };
-  for (const auto& c : cases) {
-    CountingCaller caller;
-    ouSetGuiThreadCaller(&caller);
-    std::thread application(c.call);
-    application.join();
-    ouSetGuiThreadCaller(nullptr);
-    EXPECT_EQ(caller.calls, 1) << c.name;
-  }
+  for (const auto& c : cases) EXPECT_EQ(callsCarriedOverFromAnotherThread(c.call), 1) << c.name;
 }
 
 }  // namespace

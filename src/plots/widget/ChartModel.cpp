@@ -116,7 +116,7 @@ void EPlotChart::SetContents(const EPlotChart& contents) {
   xTitle = contents.xTitle, yTitle = contents.yTitle;
   series = contents.series;
   showLegend = contents.showLegend;
-  SetIntProperty(PLOT_X_SCALE, contents.fixedX ? PLOT_MANUAL_SCALE : 0);
+  SetIntProperty(PLOT_X_SCALE, contents.fixedX ? PLOT_MANUAL_SCALE : contents.fromXMin ? PLOT_MINIMUM_SCALE : 0);
   SetIntProperty(PLOT_Y_SCALE, contents.fixedY ? PLOT_MANUAL_SCALE : 0);
   xMin = contents.xMin, xMax = contents.xMax, yMin = contents.yMin, yMax = contents.yMax;
 }
@@ -142,6 +142,7 @@ void EPlotChart::SetIntProperty(int property, int value) {
       return SetSubsets(value);
     case PLOT_X_SCALE:
       fixedX = value == PLOT_MANUAL_SCALE;
+      fromXMin = value == PLOT_MINIMUM_SCALE;
       break;
     case PLOT_Y_SCALE:
       fixedY = value == PLOT_MANUAL_SCALE;
@@ -458,7 +459,7 @@ std::vector<unsigned char> EPlotChart::StoreChart() const {
   putU32(out, static_cast<uint32_t>(settings.size()));
   out.insert(out.end(), settings.begin(), settings.end());
   for (const std::string* t : {&title, &subtitle, &xTitle, &yTitle}) putText(out, *t);
-  putU32(out, (showLegend ? 1u : 0u) | (fixedX ? 2u : 0u) | (fixedY ? 4u : 0u));
+  putU32(out, (showLegend ? 1u : 0u) | (fixedX ? 2u : 0u) | (fixedY ? 4u : 0u) | (fromXMin ? 8u : 0u));
   for (double v : {xMin, xMax, yMin, yMax}) putF64(out, v);
   putU32(out, m_missing ? 1u : 0u);
   putF64(out, m_missing.value_or(0.0));
@@ -501,6 +502,7 @@ bool EPlotChart::RestoreChart(const unsigned char* block, std::size_t size) {
   for (std::string* t : {&chart.title, &chart.subtitle, &chart.xTitle, &chart.yTitle}) *t = in.text();
   const uint32_t switches = in.u32();
   chart.showLegend = switches & 1u, chart.fixedX = switches & 2u, chart.fixedY = switches & 4u;
+  chart.fromXMin = switches & 8u;
   for (double* v : {&chart.xMin, &chart.xMax, &chart.yMin, &chart.yMax}) *v = in.f64();
   const bool hasMissing = in.u32() != 0;
   const double missing = in.f64();

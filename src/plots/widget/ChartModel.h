@@ -81,6 +81,7 @@ enum EPlotProperty {
   PLOT_APPEND_Y = 3024,
 };
 inline constexpr int PLOT_MANUAL_SCALE = 3;
+inline constexpr int PLOT_MINIMUM_SCALE = 1;  // the x axis starts at xMin, its end fits the data
 inline constexpr int PLOT_METHOD_BAR = 1;
 
 class EPlotChart {
@@ -147,6 +148,7 @@ class EPlotChart {
   int legendLocation = 1;
   // Fixed axis ranges; otherwise the axes fit the data.
   bool fixedX = false, fixedY = false;
+  bool fromXMin = false;  // x scale PLOT_MINIMUM_SCALE
   double xMin = 0.0, xMax = 1.0, yMin = 0.0, yMax = 1.0;
 
  private:

@@ -163,8 +163,15 @@ plChartLayout plLayoutChart(const EPlotChart& chart, int width, int height, cons
                    widestLabel(layout.y, text) + 3 + kPlotTickLength;
   const int rightRoom = kPlotPadding + (legendRight ? legendRight : text.textWidth("0") * 2);
   const int plotWidth = std::max(1, width - left - rightRoom);
-  layout.x = chart.fixedX ? plFixedAxis(chart.xMin, chart.xMax, std::max(1, plotWidth / kPixelsPerTickX))
-                          : plAutoAxis(x0, x1, std::max(1, plotWidth / kPixelsPerTickX));
+  const int xTicks = std::max(1, plotWidth / kPixelsPerTickX);
+  if (chart.fixedX) {
+    layout.x = plFixedAxis(chart.xMin, chart.xMax, xTicks);
+  } else if (chart.fromXMin && hasData) {
+    layout.x = plAutoAxis(chart.xMin, std::max(chart.xMin, x1), xTicks);
+    layout.x.min = chart.xMin;  // the given start, not the tick below it
+  } else {
+    layout.x = plAutoAxis(x0, x1, xTicks);
+  }
 
   layout.plot = {left, top, plotWidth, plotHeight};
   layout.xMap = {layout.x.min, layout.x.max, left, left + plotWidth};

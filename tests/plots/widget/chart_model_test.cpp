@@ -64,6 +64,7 @@ TEST(ChartModel, TheWholeChartRoundTripsAndADamagedCopyChangesNothing) {
   chart.SetIntArray(PLOT_LEGEND_SUBSETS, {1});
   chart.title = "Heads";
   chart.fixedY = true;
+  chart.fromXMin = true;
   chart.yMax = 12.5;
   chart.series[1].bars = true;
   const std::vector<unsigned char> block = chart.StoreChart();

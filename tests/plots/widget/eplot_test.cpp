@@ -40,6 +40,22 @@ TEST(EPlotChart, ManualScalesFixTheAxesToTheGivenRanges) {
   EXPECT_FALSE(plot.fixedX) << "any other scale fits the data again";
 }
 
+TEST(EPlotChart, AMinimumScaleStartsTheXAxisThereAndFitsItsEndToTheData) {
+  EPlotChart plot = twoSeries();  // x from 0 to 2
+  for (const auto& [start, end] : {std::pair{-3.0, 2.0}, {0.25, 2.0}, {5.0, 5.0}}) {
+    plot.SetIntProperty(PLOT_X_SCALE, PLOT_MINIMUM_SCALE);
+    plot.SetRealProperty(PLOT_X_MIN, start);
+    EPlotChart shown;
+    shown.SetContents(plot);  // as a plot window takes it
+    const plChartLayout layout = plLayoutChart(shown, 400, 300, plTextMetrics{});
+    EXPECT_EQ(layout.x.min, start);
+    EXPECT_GE(layout.x.max, end) << start;
+    EXPECT_GT(layout.x.max, layout.x.min) << start;
+  }
+  plot.SetIntProperty(PLOT_X_SCALE, 0);
+  EXPECT_FALSE(plot.fromXMin) << "any other scale fits both ends again";
+}
+
 TEST(EPlotChart, SeriesPointTypesPointCountsAndKeptProperties) {
   EPlotChart plot = twoSeries();
   plot.SetSeriesProperty(0, 1);

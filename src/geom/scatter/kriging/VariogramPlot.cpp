@@ -34,6 +34,9 @@ EPlotChart krVariogramChart(const EKrigingData& data, bool is2D) {
   EPlotChart chart;
   chart.xTitle = "Distance";
   chart.yTitle = "Variogram";
+  // Lag distances are measured from 0: the axis starts there, wherever the first lag lies.
+  chart.SetIntProperty(PLOT_X_SCALE, PLOT_MINIMUM_SCALE);
+  chart.SetRealProperty(PLOT_X_MIN, 0.0);
   for (const auto& v : data.expVariograms) {
     if (!v->visible) continue;
     plSeries series;

@@ -188,6 +188,19 @@ TEST(VariogramChartTest, SeriesAndTheirLooks) {
   EXPECT_EQ(krVariogramChart(data, true).series.size(), 1u);  // no structure, no model curve
 }
 
+TEST(VariogramChartTest, TheDistanceAxisStartsAtZeroWhereverTheFirstLagLies) {
+  EKrigingData data;
+  auto v = std::make_unique<EExpVariogram>();
+  v->name = "semivariogram_1";
+  v->distances = {212, 260, 300}, v->gammaValues = {1, 2, 3};
+  data.expVariograms.push_back(std::move(v));
+  EPlotChart shown;
+  shown.SetContents(krVariogramChart(data, true));  // as the editor's plot takes it
+  const plChartLayout layout = plLayoutChart(shown, 400, 300, plTextMetrics{});
+  EXPECT_EQ(layout.x.min, 0.0) << "not the tick below the first lag";
+  EXPECT_GE(layout.x.max, 300.0);
+}
+
 TEST(KrigingGridTest, SpacingFloorsOnlyZBelowATenth) {
   krKrigingGrid& g = krGetKrigingGrid();
   krResetKrigingGrid();

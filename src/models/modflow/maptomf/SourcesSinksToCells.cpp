@@ -233,6 +233,8 @@ void mfiGetFeatureLayerRange(int& to, const ECovAtts& atts, int kind, int featur
 }
 
 void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, std::vector<int>& ibound) {
+  // The observation writers share the screen reports; only this run's wells may be named.
+  mfScreenReports() = {};
   std::vector<int> specHeads;
   if (mfModelData()) mfModelData()->GetBcCellIds(kSourcesSinksToCellsSpecHead, &specHeads);
   const std::set<int> excluded(specHeads.begin(), specHeads.end());

@@ -213,6 +213,23 @@ TEST_F(MapSourcesSinks, WellsTakeTheirScreensAndNameTheScreensOutsideTheGrid) {
             1);
 }
 
+// The screen reports are shared with the observation writers; what they met before the run must not
+// name a well whose screen fits the grid.
+TEST_F(MapSourcesSinks, ScreenReportsLeftByEarlierWritersNameNoWell) {
+  simulation(10, 10, 3);  // tops 30, 20, 10
+  int top = 0, bottom = 0;
+  std::vector<double> shares;
+  mfiGetScreenLayers(50.0, 40.0, 5, 6, 3, top, bottom, true, shares);  // wholly above the grid
+  mfiGetScreenLayers(35.0, 25.0, 5, 6, 3, top, bottom, true, shares);  // through the grid's top
+  mfScreenReports().allConductivitiesZero = true;
+  coveragerec* c = sources({"Wells"});
+  fpointrec* fits = feature(c, 55.0, 55.0, 0.0, "well", {{"Flow rate", -60.0}, {"Top scr.", 25.0}, {"Bot. scr.", 15.0}});
+  setInt(c, FK_POINT, fits->info->id, "Use screen", 1);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  for (const MessageBoxRequest& m : ui.messages) EXPECT_EQ(m.text.find("well screen"), std::string::npos) << m.text;
+  EXPECT_EQ(entries(kWell).size(), 2u);
+}
+
 // A source/sink feature makes the cells it reaches variable-head, a specified-head cell too, before
 // its entries are made; an inactive cell stays inactive.
 TEST_F(MapSourcesSinks, AWellOverASpecifiedHeadCellMakesItVariableHead) {

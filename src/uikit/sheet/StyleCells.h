@@ -48,8 +48,7 @@ class GridPickerCell : public CGridCell {
   CellEditor editorKind() const override { return CellEditor::StylePicker; }
   bool Edit(int key) override;
   CellClickAction OnClickDown(int x, int y, int width, int height, const GridButtonMetrics& metrics) override;
-
- protected:
+  // A cell without a value draws nothing and opens no picker.
   virtual bool HasValue() const { return true; }
 
  private:
@@ -62,8 +61,6 @@ class GridStyleCell : public GridPickerCell {
   // The cell keeps its own copy; nothing leaves it without a record.
   void SetData(const std::optional<Record>& record) { m_record = record; }
   const std::optional<Record>& GetData() const { return m_record; }
-
- protected:
   bool HasValue() const override { return m_record.has_value(); }
 
  private:

@@ -71,13 +71,14 @@ void drawCheckbox(QPainter& painter, QWidget* grid, const CGridCellCheckbox& cel
 
 // The swatch of a style cell: (L + 4, T, R - 15, B) with its drop button (R - 15, T, R - 4, B).
 void drawStyleSwatch(QPainter& painter, QWidget* grid, const CGridCell& cell, const QRect& rect) {
+  // No frame or drop button either: the cell has nothing to show and no picker to open.
+  if (const auto* picker = dynamic_cast<const GridPickerCell*>(&cell); picker && !picker->HasValue()) return;
   const QRect swatch(QPoint(rect.left() + 4, rect.top()), QPoint(rect.right() - 15, rect.bottom()));
   const QRect button(QPoint(rect.right() - 14, rect.top()), QPoint(rect.right() - 4, rect.bottom()));
   QBrush fill;
   if (const auto* color = dynamic_cast<const CGridCellColorCtrl*>(&cell)) {
     fill = qColorOf(int(color->GetData()));
   } else if (const auto* pattern = dynamic_cast<const CGridCellPatternCtrl*>(&cell)) {
-    if (!pattern->GetData()) return;
     fill = kitPatternBrush(pattern->GetData()->pattern, qColorOf(pattern->GetData()->color), Qt::white);
   }
   drawPushButton(painter, grid, swatch, {}, !cell.IsDisabled(), false);

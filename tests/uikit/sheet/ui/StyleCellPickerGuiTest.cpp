@@ -5,6 +5,10 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -297,3 +301,54 @@ TEST(StyleCellSwatchGui, TextStylePickerOpensOnTheCellsFontAndHandsAChosenFontBa
 }
 
 }  // namespace
+
+// A style cell left without a record shows an empty cell: no swatch frame and no drop button that
+// would suggest a picker the cell cannot open.
+TEST(StyleCellSwatchGui, CellsWithoutARecordDrawNothing) {
+  if (!qApp) new QApplication(styleCellPickerGuiArgc, styleCellPickerGuiArgv);
+  QDialog dialog;
+  dialog.resize(400, 120);
+  auto* sheet = new CSpreadSheetZELT(&dialog);
+  sheet->setGeometry(10, 10, 380, 100);
+  const int kinds[] = {SHEET_PATTERN, SHEET_LINE, SHEET_SYMBOL, SHEET_TEXT_STYLE, SHEET_POINT};
+  sheet->SetColumnCount(int(std::size(kinds)));
+  sheet->SetRowCount(3);
+  sheet->SetFixedRowCount(1);
+  for (int column = 0; column < int(std::size(kinds)); ++column) {
+    auto descriptor = std::make_unique<SpreadSheetCellKind>();
+    descriptor->column = column;
+    descriptor->kind = kinds[column];
+    descriptor->color = 0x0000FF;
+    descriptor->pattern = 1;
+    descriptor->width = 3;
+    descriptor->symbol = 4;
+    descriptor->size = 5;
+    sheet->SetColumnKind(std::move(descriptor));
+    sheet->SetColumnWidth(column, 70);
+  }
+  sheet->SetDefaultRowHeight(30);
+  // Row 1 keeps its records, row 2 loses them.
+  for (int column = 0; column < int(std::size(kinds)); ++column) {
+    CGridCell* cell = sheet->GetCell(2, column);
+    if (auto* c = dynamic_cast<CGridCellPatternCtrl*>(cell)) c->SetData(std::nullopt);
+    if (auto* c = dynamic_cast<CGridCellLineCtrl*>(cell)) c->SetData(std::nullopt);
+    if (auto* c = dynamic_cast<CGridCellSymbolCtrl*>(cell)) c->SetData(std::nullopt);
+    if (auto* c = dynamic_cast<CGridCellTextCtrl*>(cell)) c->SetData(std::nullopt);
+    if (auto* c = dynamic_cast<CGridCellPointCtrl*>(cell)) c->SetData(std::nullopt);
+  }
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QImage shown = sheet->viewport()->grab().toImage();
+  // The colours inside the cell, clear of its grid lines.
+  const auto colours = [&](int row, int column) {
+    const QRect cell = sheet->visualRect(sheet->model()->index(row, column)).adjusted(2, 2, -2, -2);
+    std::set<QRgb> seen;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) seen.insert(shown.pixel(x, y));
+    return seen.size();
+  };
+  for (int column = 0; column < int(std::size(kinds)); ++column) {
+    EXPECT_GT(colours(1, column), 1u) << "kind " << kinds[column] << " with a record shows its swatch";
+    EXPECT_EQ(colours(2, column), 1u) << "kind " << kinds[column] << " without a record stays blank";
+  }
+}

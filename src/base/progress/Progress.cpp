@@ -12,14 +12,13 @@ namespace {
 
 // The process-wide progress display; the program never runs two displays on two threads at once.
 int nestingCount = 0;
-int lastPercent = 0;
-std::string lastText;
-// What each outer display last showed while a nested one runs: when the nested one ends, the outer
-// one shows its own text and progress again at once.
 struct ShownProgress {
-  int percent;
+  int percent = 0;
   std::string text;
 };
+ShownProgress lastShown;
+// What each outer display last showed while a nested one runs: when the nested one ends, the outer
+// one shows its own text and progress again at once.
 std::vector<ShownProgress> outerShown;
 bool shownBefore = false;
 
@@ -97,19 +96,17 @@ bool utShowProgress(double fraction, const char* message, int mode) {
       control->setRange(0, 100);
       control->setPosition(percent);
       if (++nestingCount == 1) shownBefore = control->setVisible(true);
-      else outerShown.push_back({lastPercent, lastText});
-      lastPercent = percent;
-      lastText = text;
+      else outerShown.push_back(lastShown);
+      lastShown = {percent, text};
       userInterface().setStatusBarMessage(text, 1);
       return true;
     case 1:
       if (nestingCount == 0) return false;
       // Compared as unsigned values, so a negative percentage never counts as a rise.
-      if (static_cast<unsigned>(percent) >= static_cast<unsigned>(lastPercent) + 1u) {
+      if (static_cast<unsigned>(percent) >= static_cast<unsigned>(lastShown.percent) + 1u) {
         control->setPosition(percent);
         userInterface().setStatusBarMessage(text, 1);
-        lastPercent = percent;
-        lastText = text;
+        lastShown = {percent, text};
       }
       return true;
     case 2:
@@ -117,15 +114,13 @@ bool utShowProgress(double fraction, const char* message, int mode) {
       if (--nestingCount == 0) {
         if (!shownBefore) control->setVisible(false);
         userInterface().clearStatusBarMessage();
-        lastPercent = 0;
-        lastText.clear();
+        lastShown = {};
         outerShown.clear();
       } else if (!outerShown.empty()) {
-        lastPercent = outerShown.back().percent;
-        lastText = std::move(outerShown.back().text);
+        lastShown = std::move(outerShown.back());
         outerShown.pop_back();
-        control->setPosition(lastPercent);
-        userInterface().setStatusBarMessage(lastText, 1);
+        control->setPosition(lastShown.percent);
+        userInterface().setStatusBarMessage(lastShown.text, 1);
       }
       return true;
     default: return false;
@@ -139,8 +134,7 @@ void utAnswerDuringProgress() {
 
 void utResetProgress() {
   nestingCount = 0;
-  lastPercent = 0;
-  lastText.clear();
+  lastShown = {};
   outerShown.clear();
   shownBefore = false;
 }

@@ -13,6 +13,11 @@
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
+bool deleteNode(ETreeItem* node) {
+  if (!node || !node->CanDelete()) return false;
+  ptDeleteItemAndObject(node, true);
+  return true;
+}
 bool contains(const std::vector<ETreeItem*>& nodes, const ETreeItem* node) {
   return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
@@ -81,16 +86,6 @@ bool ptRenameByUser(ETreeItem* node, std::string text) {
   ptTree().Changed(node);
   return true;
 }
-
-namespace {
-
-bool deleteNode(ETreeItem* node) {
-  if (!node || !node->CanDelete()) return false;
-  ptDeleteItemAndObject(node, true);
-  return true;
-}
-
-}  // namespace
 
 // Not every object redraws as it goes (a dataset does not), so the picture is brought up to date once.
 bool ptDeleteByKey(ETreeItem* node) {

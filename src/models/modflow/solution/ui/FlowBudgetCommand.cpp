@@ -1,6 +1,7 @@
 #include "models/modflow/solution/ui/FlowBudgetCommand.h"
 
 #include "core/commands/CommandRouter.h"
+#include "data/tools/items/CcfItems.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/solution/CcfFunction.h"
 #include "models/modflow/solution/ui/CDlgFlowBudget.h"
@@ -13,12 +14,9 @@ constexpr int kFlowBudget = 37196;
 
 void mfShowFlowBudget() {
   auto* function = dynamic_cast<ECcfFunction*>(ge3DGrid().currentCcf);
-  if (!function) return;
-  if (!function->IsRead()) {
-    function->Read();
-    // The reader drops a record whose file does not fit the grid or the solution, and says why.
-    if (ge3DGrid().currentCcf != function) return;
-  }
+  // The node's read tells whether the record outlived it: the reader drops a record whose file does
+  // not fit the grid or the solution, and says why.
+  if (!function || (function->treeItem && !function->treeItem->ReadRecord())) return;
   CDlgFlowBudget dialog(function);
   dialog.DoModal();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -78,7 +79,7 @@ void dpHighlightTinMarker(const tinrec& tin, bool xorFlag) {
 }
 
 void tnInstallTinMarkers() {
-  dpSetToolOverlays(kToolSelectTins, {dpDrawTinMarkers,
+  dpSetToolOverlays(kToolSelectTinsId, {dpDrawTinMarkers,
                                       [] {
                                         for (const tinrec* tin : seSelectedTins()) dpHighlightTinMarker(*tin, false);
                                       },

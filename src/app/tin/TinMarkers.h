@@ -6,9 +6,6 @@
 
 struct tinrec;
 
-// The tool id of "Select TINs".
-constexpr int kToolSelectTins = 0x8102;
-
 // The triangle (line width 3) and the name, centred 19 pixels below the centroid on a box of the
 // background colour, in the colour given; "A" in the triangle when the TIN is the active one and has
 // its explorer node.

@@ -5,6 +5,7 @@
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-enum { kToolCreateLine = 35336, kToolCreateRectangle = 35337, kToolCreateOval = 35338, kToolCreateText = 35339 };
 constexpr int kDialogArrowBothEnds = 3;
 
 DrawingAttributeDialogs& dialogs() {

@@ -10,6 +10,7 @@
 #include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-enum { kDrawingCreationToolCreateLine = 0x8A08, kDrawingCreationToolCreateRectangle = 0x8A09, kDrawingCreationToolCreateOval = 0x8A0A, kDrawingCreationToolCreateText = 0x8A0B,
-       kToolSelectDrawingObjects = 0x8A0C };
 enum { CMD_MOVE_TO_FRONT = 37839, CMD_MOVE_TO_BACK = 37840, CMD_SHUFFLE_UP = 37841, CMD_SHUFFLE_DOWN = 37843 };
 constexpr int kStatusPrompt = 1;
 
@@ -45,9 +44,9 @@ void changed() {
 
 void creationTool(int tool, MouseToolEvent event, int x, int y) {
   if (event.button != 1 || event.doubleClick) return;
-  if (tool == kDrawingCreationToolCreateLine)
+  if (tool == kToolCreateLine)
     mwCreateLine(x, y);
-  else if (tool == kDrawingCreationToolCreateText)
+  else if (tool == kToolCreateText)
     mwCreateText(x, y);
   else
     mwCreateRectOval(tool, x, y);
@@ -157,7 +156,7 @@ void mwCreateRectOval(int tool, int x, int y) {
   if (!inWaitForMouseDrag(0, -1, x, y, 1)) return;
   ScreenRect box;
   inDragRectangle(x, y, box);
-  DrawingObject& shape = mwAddDrawingObject(tool == kDrawingCreationToolCreateOval ? kDrawingOval : kDrawingRectangle);
+  DrawingObject& shape = mwAddDrawingObject(tool == kToolCreateOval ? kDrawingOval : kDrawingRectangle);
   placeCorners(shape, box);
   shape.theta = maGetObliqueTheta();
   shape.alpha = maGetObliqueAlpha();
@@ -242,7 +241,7 @@ void mwInstallDrawingTools() {
   edAddModuleToolHandler({kToolSelectDrawingObjects}, [](int, MouseToolEvent event, int x, int y) {
     mwSelectDrawingObjectsTool(event, x, y);
   });
-  edAddModuleToolHandler({kDrawingCreationToolCreateLine, kDrawingCreationToolCreateRectangle, kDrawingCreationToolCreateOval, kDrawingCreationToolCreateText}, creationTool);
+  edAddModuleToolHandler({kToolCreateLine, kToolCreateRectangle, kToolCreateOval, kToolCreateText}, creationTool);
   const std::pair<int, void (*)()> orders[] = {{CMD_MOVE_TO_FRONT, mwMoveToFront},
                                                {CMD_MOVE_TO_BACK, mwMoveToBack},
                                                {CMD_SHUFFLE_UP, mwShuffleUp},

@@ -5,6 +5,7 @@
 
 #include "core/drawing/ArrowHeads.h"
 #include "core/settings/SettingsExchange.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -159,7 +160,6 @@ bool mwAnyTextSelected(bool* more) { return anySelected(DrawingListKind::Texts, 
 bool mwIsDrawingObjectSelected(const DrawingObject& object) { return isSelected(object); }
 
 bool mwDrawingSelectionInfo(XYZFInfo& info) {
-  constexpr int kToolSelectDrawingObjects = 0x8A0C;
   info.kind = kToolSelectDrawingObjects;
   static const char* const kNames[] = {"Line", "Rectangle", "Oval", "Text"};
   int count = 0;

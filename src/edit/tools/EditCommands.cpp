@@ -308,7 +308,7 @@ std::function<void()>& drawingDeletion() {
 }
 
 // "Create Line" to "Select Drawing Objects".
-bool isDrawingTool(int tool) { return tool >= 35336 && tool <= 35340; }
+bool isDrawingTool(int tool) { return tool >= kToolCreateLine && tool <= kToolSelectDrawingObjects; }
 
 bool hasSelectedDrawingObjects() {
   for (seDrawingKind kind : {seDrawingKind::Line, seDrawingKind::Vertex, seDrawingKind::Shape, seDrawingKind::Text})

@@ -12,6 +12,7 @@
 #include "core/drawing/DispAtt.h"
 #include "core/geometry/TriList.h"
 #include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetNode.h"
 #include "data/tree/TreeItem.h"
@@ -24,9 +25,6 @@
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
-
-// The tool that picks whole TINs; the TIN markers it shows follow names and the active TIN.
-constexpr int kToolSelectTins = 0x8102;
 
 tinrec* firstTin = nullptr;
 int tinCount = 0;
@@ -46,12 +44,12 @@ void unlinkFromList(tinrec& tin) {
 }
 
 void requestRedrawForTinTool() {
-  if (tnGetCurrentTool() == kToolSelectTins) drRequestRedraw(0);
+  if (tnGetCurrentTool() == kToolSelectTinsId) drRequestRedraw(0);
 }
 
 // The TIN markers and the draped image sit on the active TIN, so either moves with it.
 void requestRedrawForNewActiveTin() {
-  if (tnGetCurrentTool() == kToolSelectTins || tnGetDisplayOptions().textureMap.IsOn()) drRequestRedraw(0);
+  if (tnGetCurrentTool() == kToolSelectTinsId || tnGetDisplayOptions().textureMap.IsOn()) drRequestRedraw(0);
 }
 
 // The explorer shows the active TIN's active datasets as active.

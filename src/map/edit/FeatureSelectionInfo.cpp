@@ -8,6 +8,7 @@
 
 #include "base/geom/Tolerance.h"
 #include "base/text/FormatReal.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/SelectionInfo.h"
@@ -23,9 +24,6 @@
 #include "map/targets/CoverageTargets.h"
 
 namespace {
-
-constexpr int kToolSelectPointsNodes = 0x8A00, kToolSelectFeatureVertices = 0x8A01, kToolSelectArcs = 0x8A02,
-              kToolSelectArcGroups = 0x8A06, kToolSelectPolygons = 0x8A07;
 
 std::string fixed2(double value) {
   char text[40];
@@ -152,7 +150,7 @@ double planLength(const farcrec& arc) {
 int nodeId(const fpointrec* node) { return node && node->info ? node->info->id : 0; }
 
 bool arcsInfo(XYZFInfo& info, coveragerec& coverage) {
-  info.kind = kToolSelectArcs;
+  info.kind = kToolSelectMapArcs;
   std::vector<farcrec*> arcs;
   for (int id : seGetSelectedFeatureArcs())
     if (farcrec* arc = arcWithId(coverage, id)) arcs.push_back(arc);
@@ -215,7 +213,7 @@ bool arcGroupsInfo(XYZFInfo& info, coveragerec& coverage) {
       several.Add(values);
     }
   }
-  return idsInfo(info, kToolSelectArcGroups, ids, {}, one, several);
+  return idsInfo(info, kToolSelectMapArcGroups, ids, {}, one, several);
 }
 
 bool polygonsInfo(XYZFInfo& info, coveragerec& coverage) {
@@ -232,7 +230,7 @@ bool polygonsInfo(XYZFInfo& info, coveragerec& coverage) {
     area = "; AREA: " + fixed2(feGetPolygonNetArea(p));
     one = values;
   }
-  return idsInfo(info, kToolSelectPolygons, ids, area, one, several);
+  return idsInfo(info, kToolSelectMapPolygons, ids, area, one, several);
 }
 
 }  // namespace
@@ -242,9 +240,9 @@ bool feFeatureSelectionInfo(XYZFInfo& info) {
   if (!coverage) return false;
   const bool attributed = fcGetCoverageAtts(coverage) != nullptr;
   if (attributed &&
-      pointsInfo(info, *coverage, SE_FEATURE_POINTS | SE_FEATURE_NODES, kToolSelectPointsNodes, true))
+      pointsInfo(info, *coverage, SE_FEATURE_POINTS | SE_FEATURE_NODES, kToolSelectMapPointsNodes, true))
     return true;
-  if (pointsInfo(info, *coverage, SE_FEATURE_VERTICES, kToolSelectFeatureVertices, false)) return true;
+  if (pointsInfo(info, *coverage, SE_FEATURE_VERTICES, kToolSelectMapVertices, false)) return true;
   if (attributed && arcsInfo(info, *coverage)) return true;
   return arcGroupsInfo(info, *coverage) || polygonsInfo(info, *coverage);
 }

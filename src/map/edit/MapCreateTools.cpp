@@ -2,6 +2,7 @@
 
 #include "core/drawing/DispAtt.h"
 #include "core/project/ProjectState.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseToolEvent.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-enum { kToolCreatePoint = 35331, kToolCreateVertex = 35332, kToolCreateArc = 35333 };
 constexpr int kPlanView = 2;
 
 // A click this many pixels from the first point of the arc closes the arc there.
@@ -54,10 +54,10 @@ void createArc(int x, int y) {
 void createTool(int tool, MouseToolEvent event, int x, int y) {
   if (event.button != 1 || event.doubleClick || maGetViewMode() != kPlanView) return;
   switch (tool) {
-    case kToolCreatePoint:
+    case kToolCreateMapPoint:
       if (feCreateNodeAtClick(x, y, feEnsureActiveCoverage(), event.shift || event.control)) finishCreation();
       break;
-    case kToolCreateVertex: {
+    case kToolCreateMapVertex: {
       if (!event.shift && !event.control) seClearSelectedFeaturePoints(false);
       farcrec* arc = nullptr;
       coveragerec* coverage = feEnsureActiveCoverage();
@@ -69,7 +69,7 @@ void createTool(int tool, MouseToolEvent event, int x, int y) {
       }
       break;
     }
-    case kToolCreateArc: createArc(x, y); break;
+    case kToolCreateMapArc: createArc(x, y); break;
     default: break;
   }
 }
@@ -77,5 +77,5 @@ void createTool(int tool, MouseToolEvent event, int x, int y) {
 }  // namespace
 
 void feInstallMapCreateTools() {
-  edAddModuleToolHandler({kToolCreatePoint, kToolCreateVertex, kToolCreateArc}, createTool);
+  edAddModuleToolHandler({kToolCreateMapPoint, kToolCreateMapVertex, kToolCreateMapArc}, createTool);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/shell/ToolIds.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseGestures.h"
@@ -27,16 +28,6 @@
 
 namespace {
 
-enum {
-  kMapSelectToolsToolSelectPointsNodes = 0x8A00,
-  kToolSelectVertices = 0x8A01,
-  kMapSelectToolsToolSelectArcs = 0x8A02,
-  kMapSelectToolsToolCreatePoint = 0x8A03,
-  kMapSelectToolsToolCreateVertex = 0x8A04,
-  kMapSelectToolsToolSelectArcGroups = 0x8A06,
-  kMapSelectToolsToolSelectPolygons = 0x8A07,
-  kToolSelectObjects = 0x945D,
-};
 enum { kMenuNothing = 536, kMenuNodes = 580, kMenuPoints = 581, kMenuVertices = 582, kMenuArcs = 583,
        kMenuArcGroups = 584, kMenuPolygons = 585 };
 
@@ -371,11 +362,11 @@ void selectObjectsTool(const MouseToolEvent& event, int x, int y) {
 
 void edMapSelectTool(int tool, MouseToolEvent event, int x, int y) {
   switch (tool) {
-    case kMapSelectToolsToolSelectPointsNodes: pointsNodesTool(event, x, y); break;
-    case kToolSelectVertices: edRunSelectTool(featurePointKind(kFeatureModeVertices), event, x, y); break;
-    case kMapSelectToolsToolSelectArcs: arcTool(event, x, y); break;
-    case kMapSelectToolsToolSelectArcGroups: arcGroupTool(event, x, y); break;
-    case kMapSelectToolsToolSelectPolygons: polygonTool(event, x, y, false); break;
+    case kToolSelectMapPointsNodes: pointsNodesTool(event, x, y); break;
+    case kToolSelectMapVertices: edRunSelectTool(featurePointKind(kFeatureModeVertices), event, x, y); break;
+    case kToolSelectMapArcs: arcTool(event, x, y); break;
+    case kToolSelectMapArcGroups: arcGroupTool(event, x, y); break;
+    case kToolSelectMapPolygons: polygonTool(event, x, y, false); break;
     case kToolSelectObjects: selectObjectsTool(event, x, y); break;
     default: return;
   }
@@ -384,23 +375,23 @@ void edMapSelectTool(int tool, MouseToolEvent event, int x, int y) {
 }
 
 void feInstallMapSelectTools() {
-  edAddModuleToolHandler({kMapSelectToolsToolSelectPointsNodes, kToolSelectVertices, kMapSelectToolsToolSelectArcs, kMapSelectToolsToolSelectArcGroups,
-                          kMapSelectToolsToolSelectPolygons, kToolSelectObjects},
+  edAddModuleToolHandler({kToolSelectMapPointsNodes, kToolSelectMapVertices, kToolSelectMapArcs, kToolSelectMapArcGroups,
+                          kToolSelectMapPolygons, kToolSelectObjects},
                          edMapSelectTool);
-  seSetPolySelection(kMapSelectToolsToolSelectPointsNodes, [](const IntPoint2d* polygon, int count) {
+  seSetPolySelection(kToolSelectMapPointsNodes, [](const IntPoint2d* polygon, int count) {
     seSelectFeaturePointsInPoly(kFeatureModePointsNodes, polygon, count);
   });
-  seSetPolySelection(kToolSelectVertices, [](const IntPoint2d* polygon, int count) {
+  seSetPolySelection(kToolSelectMapVertices, [](const IntPoint2d* polygon, int count) {
     seSelectFeaturePointsInPoly(kFeatureModeVertices, polygon, count);
   });
-  seSetPolySelection(kMapSelectToolsToolSelectArcs, seSelectFeatureArcsInPoly);
-  seSetPolySelection(kMapSelectToolsToolSelectArcGroups, seSelectFeatureArcGroupsInPoly);
-  seSetPolySelection(kMapSelectToolsToolSelectPolygons, seSelectFeaturePolysInPoly);
-  seSetToolSelectAll(kMapSelectToolsToolSelectPointsNodes, [] { seSelectAllFeaturePoints(kFeatureModePointsNodes); });
-  seSetToolSelectAll(kToolSelectVertices, [] { seSelectAllFeaturePoints(kFeatureModeVertices); });
-  seSetToolSelectAll(kMapSelectToolsToolSelectArcs, seSelectAllFeatureArcs);
-  seSetToolSelectAll(kMapSelectToolsToolSelectArcGroups, seSelectAllFeatureArcGroups);
-  seSetToolSelectAll(kMapSelectToolsToolSelectPolygons, seSelectAllFeaturePolys);
+  seSetPolySelection(kToolSelectMapArcs, seSelectFeatureArcsInPoly);
+  seSetPolySelection(kToolSelectMapArcGroups, seSelectFeatureArcGroupsInPoly);
+  seSetPolySelection(kToolSelectMapPolygons, seSelectFeaturePolysInPoly);
+  seSetToolSelectAll(kToolSelectMapPointsNodes, [] { seSelectAllFeaturePoints(kFeatureModePointsNodes); });
+  seSetToolSelectAll(kToolSelectMapVertices, [] { seSelectAllFeaturePoints(kFeatureModeVertices); });
+  seSetToolSelectAll(kToolSelectMapArcs, seSelectAllFeatureArcs);
+  seSetToolSelectAll(kToolSelectMapArcGroups, seSelectAllFeatureArcGroups);
+  seSetToolSelectAll(kToolSelectMapPolygons, seSelectAllFeaturePolys);
   seSetToolSelectAll(kToolSelectObjects, [] {
     seSelectAllFeaturePoints(kFeatureModeAll);
     seSelectAllFeatureArcs();
@@ -408,7 +399,7 @@ void feInstallMapSelectTools() {
     seSelectAllFeaturePolys();
   });
   ewAddSelectionInfoBuilder(feFeatureSelectionInfo);
-  ewSetTypedCoordinateApplier({kMapSelectToolsToolSelectPointsNodes, kToolSelectVertices, kMapSelectToolsToolSelectArcs, kMapSelectToolsToolCreatePoint,
-                               kMapSelectToolsToolCreateVertex, kToolSelectObjects},
+  ewSetTypedCoordinateApplier({kToolSelectMapPointsNodes, kToolSelectMapVertices, kToolSelectMapArcs, kToolCreateMapPoint,
+                               kToolCreateMapVertex, kToolSelectObjects},
                               feApplyTypedFeatureCoordinate);
 }

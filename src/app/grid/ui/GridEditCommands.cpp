@@ -43,7 +43,6 @@ enum {
   CMD_MODPATH_CELL_PROPERTIES = 37525,
   CMD_MT3D_CELL_PROPERTIES = 37556,
 };
-constexpr int kToolSelectObjects = 37981;
 // The flags a change of the grid frame sets (bits 0x73F).
 constexpr unsigned kFrameModified = 0x73F;
 

@@ -1,6 +1,7 @@
 #include "map/edit/ui/SelectedAttributes.h"
 
 #include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/drawing/DrawingAttributes.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/tools/EditCommands.h"
@@ -10,23 +11,13 @@
 
 namespace {
 
-enum {
-  kToolSelectPointsNodes = 35328,
-  kToolSelectArcs = 35330,
-  kToolCreatePoint = 35331,
-  kToolSelectArcGroups = 35334,
-  kToolSelectPolygons = 35335,
-  kToolSelectDrawingObjects = 35340,
-  kToolSelectObjects = 37981,
-};
-
 bool opensFeatureProperties(int tool) {
   switch (tool) {
-    case kToolSelectPointsNodes:
-    case kToolSelectArcs:
-    case kToolCreatePoint:
-    case kToolSelectArcGroups:
-    case kToolSelectPolygons:
+    case kToolSelectMapPointsNodes:
+    case kToolSelectMapArcs:
+    case kToolCreateMapPoint:
+    case kToolSelectMapArcGroups:
+    case kToolSelectMapPolygons:
     case kToolSelectObjects: return true;
     default: return false;
   }

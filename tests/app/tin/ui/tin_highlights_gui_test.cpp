@@ -6,6 +6,7 @@
 #include "app/frame/RunningProgramFixture.h"
 #include "app/tin/TinMarkers.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -131,7 +132,7 @@ TEST_F(TinHighlightsTest, SelectTinsShowsTheMarkerAndAnotherToolRestoresThePictu
   graphics.redrawNow();
   const QImage scene = graphics.grabPicture();
 
-  chooseTool(kToolSelectTins);
+  chooseTool(kToolSelectTinsId);
   ASSERT_TRUE(waitForPicture(graphics, [&](const QImage& p) { return p != scene; })) << "the markers appear";
   const QImage marked = graphics.grabPicture();
   const QPoint centre = centreOnScreen();

@@ -74,7 +74,8 @@ void drawBoxSector(const drBox& box, double start, double end, bool filled) {
 
 }  // namespace
 
-int drClearWindow(int) {
+int drClearWindow(int unused) {
+  if (!ouIsGuiThread()) return ouCallInGuiThread([unused] { return drClearWindow(unused); });
   drDrawingRecord* record = drCurrentGLRecord();
   // A recorded picture starts white and keeps everything drawn into it.
   if (!record || drState().recordingPicture) return 0;
@@ -101,6 +102,7 @@ void drMoveToFraction(const Point2d& fraction) {
 }
 
 int drLineTo(double x, double y) {
+  if (!ouIsGuiThread()) return ouCallInGuiThread([x, y] { return drLineTo(x, y); });
   drDrawState& s = drState();
   if (!drCurrentGLRecord()) return 0;
   if (inScreenMode()) {
@@ -150,6 +152,7 @@ void drMoveTo3D(double x, double y, double z) {
 }
 
 int drLine3D(const Point3d& point) {
+  if (!ouIsGuiThread()) return ouCallInGuiThread([point] { return drLine3D(point); });
   drDrawState& s = drState();
   if (!drCurrentGLRecord()) return 0;
   drBeginPrimitive(kPrimLines);
@@ -166,6 +169,7 @@ int drLine3D(const Point3d& point) {
 }
 
 int drPolygon(int n, const Point2d* points) {
+  if (!ouIsGuiThread()) return ouCallInGuiThread([n, points] { return drPolygon(n, points); });
   if (!drCurrentGLRecord() || n < 1) return 0;
   if (inScreenMode()) {
     drBeginPrimitive(drPolygonPrimitive(n, true));
@@ -184,6 +188,7 @@ int drPolygon(int n, const Point2d* points) {
 }
 
 void drFillRectangle(int x, int y, int width, int height) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drFillRectangle(x, y, width, height); });
   const drDrawState& s = drState();
   if (!drCurrentGLRecord()) return;
   if (inScreenMode()) {
@@ -215,6 +220,7 @@ void drFillRectangle(int x, int y, int width, int height) {
 }
 
 void drFrameRectangle(int x, int y, int width, int height) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drFrameRectangle(x, y, width, height); });
   if (!drCurrentGLRecord()) return;
   drPixelModeScope pixels;
   drBeginPrimitive(kPrimOutlinedQuads);
@@ -225,6 +231,7 @@ void drFrameRectangle(int x, int y, int width, int height) {
 }
 
 void drFillEllipse(int x, int y, int width, int height) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drFillEllipse(x, y, width, height); });
   const drDrawState& s = drState();
   if (!drCurrentGLRecord()) return;
   if (inScreenMode()) {
@@ -243,12 +250,14 @@ void drFillSector(const drBox& box, double start, double end) { drawBoxSector(bo
 void drOutlineArc(const drBox& box, double start, double end) { drawBoxSector(box, start, end, false); }
 
 void drFillPie(int x, int y, int width, int height, int startDegrees, int sweepDegrees) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drFillPie(x, y, width, height, startDegrees, sweepDegrees); });
   const double start = startDegrees * M_PI / 180.0;
   const double end = (startDegrees + sweepDegrees) * M_PI / 180.0;
   drFillSector({double(x), double(y), double(x + width), double(y + height)}, start, end);
 }
 
 void drArc(int x, int y, int width, int height, int startDegrees, int endDegrees) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drArc(x, y, width, height, startDegrees, endDegrees); });
   if (!drCurrentGLRecord()) return;
   if (!inScreenMode()) {
     drOutlineArc({double(x), double(y), double(x + width), double(y + height)}, startDegrees * M_PI / 180.0,
@@ -260,6 +269,7 @@ void drArc(int x, int y, int width, int height, int startDegrees, int endDegrees
 }
 
 void drFlush() {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([] { drFlush(); });
   drDrawingRecord* record = drCurrentGLRecord();
   if (!record) return;
   drClosePrimitive();

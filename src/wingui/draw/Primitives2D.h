@@ -4,6 +4,8 @@
 // the primitives send their coordinates as given and keep runs of lines and rectangles in one
 // glBegin block; in the world modes the pixel primitives keep the rounding and output scaling of
 // the layer's device drawing, and draw on the same surface through a temporary screen projection.
+// The context and the open run belong to the UI thread: a primitive called on another thread runs
+// there, its caller waiting for it (the moves only set the pen point, on the calling thread).
 #include "base/geom/Point3d.h"
 
 int drClearWindow(int unused);

@@ -1,6 +1,8 @@
+#include <functional>
 #include <thread>
 
 #include "PixelWindowFixture.h"
+#include "support/RelayingGuiThreadCaller.h"
 #include "wingui/draw/Primitive.h"
 #include "wingui/draw/Projection.h"
 
@@ -53,6 +55,45 @@ TEST_F(Primitives2DTest, FlushingOpenGLFromAnotherThreadLeavesTheOpenRunAlone) {
   drFlushOpenGL();
   EXPECT_EQ(drState().openPrimitive, kPrimNone);
   drSetProjectionMode(kProjectWorld);
+  ouSetGuiThreadCaller(nullptr);
+}
+
+// The primitives called on the application thread draw on the UI thread, into the window there.
+TEST_F(Primitives2DTest, PrimitivesCalledOnAnotherThreadDrawOnTheUiThread) {
+  static const Point2d triangle[3] = {{20, 20}, {100, 20}, {20, 100}};
+  const struct {
+    const char* name;
+    std::function<void()> draw;
+    int x, y;
+  } cases[] = {
+      {"drLineTo", [] { drMoveTo(10, 10), drLineTo(150, 10); }, 80, 10},
+      {"drLine3D", [] { drMoveTo3D(10, 110, 0), drLine3D({150, 110, 0}); }, 80, 110},
+      {"drPolygon", [] { drPolygon(3, triangle); }, 40, 40},
+      {"drFillRectangle", [] { drFillRectangle(20, 20, 40, 40); }, 40, 40},
+      {"drFrameRectangle", [] { drFrameRectangle(20, 20, 40, 40); }, 20, 40},
+      {"drFillEllipse", [] { drFillEllipse(40, 20, 80, 80); }, 80, 60},
+      {"drFillPie", [] { drFillPie(40, 20, 80, 80, 0, 360); }, 80, 50},
+      {"drArc", [] { drArc(40, 20, 80, 80, 0, 90); }, 40, 60},
+  };
+  RelayingUiThread caller;
+  ouSetGuiThreadCaller(&caller);
+  for (const auto& c : cases) {
+    drClearCurrentWindow();
+    drSetProjectionMode(kProjectScreen);
+    caller.serve([&] {
+      c.draw();
+      drFlush();
+    });
+    drSetProjectionMode(kProjectWorld);
+    capture();
+    EXPECT_TRUE(inkNear(c.x, c.y)) << c.name;
+  }
+  drSetProjectionMode(kProjectScreen);
+  drFillRectangle(0, 0, kWidth, kHeight);
+  caller.serve([] { drClearCurrentWindow(); });
+  drSetProjectionMode(kProjectWorld);
+  capture();
+  EXPECT_EQ(at(40, 40), kWhite) << "cleared from another thread";
   ouSetGuiThreadCaller(nullptr);
 }
 

@@ -71,6 +71,37 @@ TEST_F(TriangulateTest, DuplicatesKeepTheirNumbers) {
   }
 }
 
+// A point with a NaN or infinite coordinate has no place in the plane: the run ends, the point joins no
+// triangle and the others are triangulated as if it were not there, as a repeated point is.
+TEST_F(TriangulateTest, PointsWithoutAFinitePlaceJoinNoTriangle) {
+  const double nan = std::nan(""), inf = INFINITY;
+  const std::vector<Point3d> square = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0.3, 0.6, 0}};
+  const struct {
+    const char* name;
+    Point3d odd;
+  } cases[] = {{"NaN x", {nan, 0.5, 0}}, {"NaN y", {0.5, nan, 0}}, {"both NaN", {nan, nan, 0}},
+               {"infinite x", {inf, 0.5, 0}}, {"infinite y", {0.5, -inf, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Point3d> points = square;
+    points.insert(points.begin() + 2, c.odd);
+    const RecordingClient client = triangulate(points);
+    EXPECT_EQ(client.triangles.size(), 4u);
+    std::set<int> used;
+    for (const auto& t : client.triangles) used.insert(t.begin(), t.end());
+    EXPECT_EQ(used, (std::set<int>{1, 2, 4, 5, 6}));
+    std::vector<Point3d> finite = square;
+    finite.insert(finite.begin() + 2, square[0]);  // a copy of the first, which the check lets go unused
+    EXPECT_EQ(checkDelaunay(finite, client.triangles), "");
+  }
+  for (const auto& points : {std::vector<Point3d>{{0, 0, 0}, {1, 0, 0}, {nan, 0.5, 0}},
+                             std::vector<Point3d>{{nan, nan, 0}, {inf, 0, 0}, {0, -inf, 0}}}) {
+    const RecordingClient client = triangulate(points);
+    EXPECT_EQ(client.calls, "PF");
+    EXPECT_TRUE(client.triangles.empty());
+  }
+}
+
 // The same distinct points give the same triangles in any order, cocircular lattice points included.
 TEST_F(TriangulateTest, TrianglesDoNotDependOnTheOrderOfThePoints) {
   std::vector<Point3d> points;

@@ -1,5 +1,6 @@
 #include "geom/tin/tri/TriDivConq.h"
 
+#include <cmath>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -102,11 +103,15 @@ void triangulateTriple(trivertexrec* const* s, trihandlerec& farLeft, trihandler
 // slot. The vertices carry their numbers along. Returns the distinct count; throws std::bad_alloc when
 // the work arrays cannot be had.
 int arrangeVertices(std::vector<trivertexrec*>& vertices) {
-  std::vector<trisortrec> slots(static_cast<std::size_t>(triState.pointCount));
+  std::vector<trisortrec> slots;
+  slots.reserve(static_cast<std::size_t>(triState.pointCount));
   triPoolRewind(&triState.vertexPool);
-  for (trisortrec& slot : slots) {
+  for (int k = 0; k < triState.pointCount; ++k) {
     const trivertexrec* vertex = triNextVertex();
-    slot = {{triSortKey(vertex->xy[0]), triSortKey(vertex->xy[1])}, vertex->number};
+    // A point with no finite place in the plane (a NaN or infinite coordinate) would send the merges round
+    // for ever; like a repeated point it keeps its number and joins no triangle.
+    if (!std::isfinite(vertex->xy[0]) || !std::isfinite(vertex->xy[1])) continue;
+    slots.push_back({{triSortKey(vertex->xy[0]), triSortKey(vertex->xy[1])}, vertex->number});
   }
   std::vector<std::int32_t> arranged;
   const int distinct = triArrangeVertices(slots, arranged);
@@ -161,7 +166,7 @@ bool triDivConqDelaunay() {
     utOutOfMemory("triDivConqDelaunay");
     return false;
   }
-  if (distinct == 1) return true;
+  if (distinct <= 1) return true;
 
   trihandlerec farLeft, farRight;
   try {

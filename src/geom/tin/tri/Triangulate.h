@@ -14,7 +14,8 @@ class ETriangulateClient;
 // Reads the client's points and delivers the Delaunay triangles: GetNumPoints; GetCurrentPoint,
 // GetCurrentPointIndex, NextPoint per point; when more than two points were announced, PrepareVertexArray
 // and AddTriangle(i, j, k) per triangle, i, j, k being 1-based reading positions, counter-clockwise;
-// Finish always. Of coincident points only the first read appears in triangles. Too few, coincident or
+// Finish always. Of coincident points only the first read appears in triangles, and a point with a NaN or
+// infinite coordinate in none. Too few, coincident or
 // collinear points give no triangle and no message. After an out-of-memory report the run delivers no
 // triangles.
 void triTriangulate(ETriangulateClient& client);

@@ -15,9 +15,8 @@ class ETriangulateClient;
 // GetCurrentPointIndex, NextPoint per point; when more than two points were announced, PrepareVertexArray
 // and AddTriangle(i, j, k) per triangle, i, j, k being 1-based reading positions, counter-clockwise;
 // Finish always. Of coincident points only the first read appears in triangles, and a point with a NaN or
-// infinite coordinate in none. Too few, coincident or
-// collinear points give no triangle and no message. After an out-of-memory report the run delivers no
-// triangles.
+// infinite coordinate in none. Too few, coincident or collinear points give no triangle and no message.
+// After an out-of-memory report the run delivers no triangles.
 void triTriangulate(ETriangulateClient& client);
 
 // Initialises the vertex pool and reads every point. False, after an out-of-memory report, when the pool

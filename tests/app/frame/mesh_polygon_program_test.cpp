@@ -5,7 +5,7 @@
 // several-polygons layout, no polygon, Patch refused for a polygon with a hole, the arc tool's beep, a
 // tessellated preview that leaves the other polygons' types, the canvas tools, Cancel after distributing,
 // dragging and a node option, the node options' colours, a node dropped on a free point, the coverage's
-// selection cleared by OK and Cancel, and OK demoting a neighbouring triangular patch.
+// selection cleared by OK and Cancel, OK demoting a neighbouring triangular patch, and the tools' cursors.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -49,6 +49,8 @@
 #include "uikit/ui/DialogToolBar.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/windows/WindowCursors.h"
+#include "wingui/windows/ui/LayerCursors.h"
 
 namespace {
 
@@ -400,6 +402,26 @@ TEST_F(MeshPolygonDialogTest, TheCanvasToolsMakeAndDeleteVerticesZoomPanAndFrame
   buttonOf(&dialog, T::kFrame)->click();
   EXPECT_NEAR(dialog.View().xmin, -0.5, 1e-9);
   EXPECT_NEAR(dialog.View().xmax, 10.5, 1e-9);
+  static_cast<QDialog&>(dialog).reject();
+}
+
+// Each canvas tool shows the cursor of its number in the program's cursor set: the zoom tool the
+// magnifier the graphics window's zoom shows, not a cursor of its own.
+TEST_F(MeshPolygonDialogTest, EachCanvasToolShowsItsCursor) {
+  CDlg2DMeshPoly dialog(square);
+  Open(dialog);
+  QWidget* canvas = kitDialogItem(&dialog, T::kCanvas);
+  const std::pair<int, int> cases[] = {{T::kSelectVertex, CURSOR_ARROW}, {T::kCreateVertex, CURSOR_CROSS_HAIR},
+                                       {T::kSelectNode, CURSOR_ARROW},   {T::kSelectArc, CURSOR_ARROW},
+                                       {T::kZoom, CURSOR_ZOOM_IN},       {T::kPan, CURSOR_PAN}};
+  for (const auto& [tool, number] : cases) {
+    Tool(dialog, tool);
+    const QCursor expected = ouLoadCursor(number);
+    EXPECT_EQ(canvas->cursor().shape(), expected.shape()) << "tool " << tool;
+    if (expected.shape() == Qt::BitmapCursor) {
+      EXPECT_EQ(canvas->cursor().pixmap().toImage(), expected.pixmap().toImage()) << "tool " << tool;
+    }
+  }
   static_cast<QDialog&>(dialog).reject();
 }
 

@@ -44,6 +44,8 @@
 #include "uikit/ui/SliderCtrlZELT.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Colors.h"
+#include "wingui/windows/WindowCursors.h"
+#include "wingui/windows/ui/LayerCursors.h"
 
 namespace {
 
@@ -97,12 +99,13 @@ void addResources() {
   kitAddBitmap(IDB_FRAME, framePicture());
 }
 
-Qt::CursorShape cursorOf(int tool) {
+// The canvas tools show the cursors the graphics window's tools of the same kind show.
+QCursor cursorOf(int tool) {
   switch (tool) {
-    case CDlg2DMeshPolyBase::kCreateVertex: return Qt::CrossCursor;
-    case CDlg2DMeshPolyBase::kZoom: return Qt::SizeAllCursor;
-    case CDlg2DMeshPolyBase::kPan: return Qt::OpenHandCursor;
-    default: return Qt::ArrowCursor;
+    case CDlg2DMeshPolyBase::kCreateVertex: return ouLoadCursor(CURSOR_CROSS_HAIR);
+    case CDlg2DMeshPolyBase::kZoom: return ouLoadCursor(CURSOR_ZOOM_IN);
+    case CDlg2DMeshPolyBase::kPan: return ouLoadCursor(CURSOR_PAN);
+    default: return ouLoadCursor(CURSOR_ARROW);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
@@ -212,11 +211,7 @@ void CDialogZELT::ShowControlHint(int id) {
 }
 
 void CDialogZELT::UpdateUnitsLabels() {
-  for (QLabel* label : findChildren<QLabel*>()) {
-    char text[256] = "";
-    const int id = kitControlId(label);
-    if (id != 0 && GetUnitsText(id, text)) label->setText(QString::fromUtf8(text));
-  }
+  kitSetUnitsLabels(this, [this](int id, char* text) { return GetUnitsText(id, text); });
 }
 
 void CDialogZELT::SetMinTrackSize(int cx, int cy) {

@@ -24,6 +24,14 @@ QLabel* kitLabel(const QString& text, int id, QWidget* parent) {
 
 int kitControlId(const QWidget* control) { return control ? control->property(kIdProperty).toInt() : 0; }
 
+void kitSetUnitsLabels(const QWidget* window, const std::function<bool(int id, char* text)>& unitsText) {
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    char text[256] = "";
+    const int id = kitControlId(label);
+    if (id != 0 && unitsText(id, text)) label->setText(QString::fromUtf8(text));
+  }
+}
+
 void kitClearControlHints(const QWidget* window, int key) {
   for (const QWidget* child : window->findChildren<QWidget*>())
     if (const int id = kitControlId(child)) kitFrame().clearControlHint(key, id);

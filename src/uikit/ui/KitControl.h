@@ -3,6 +3,7 @@
 // templates numbered them; every kit control tells the nearest kit dialog or page that the mouse
 // is over it, and that window shows the control's hint in the status bar.
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QMouseEvent;
@@ -21,6 +22,9 @@ QLabel* kitLabel(const QString& text, int id, QWidget* parent);
 int kitControlId(const QWidget* control);
 // The descendant of parent with that id nearest to parent (level by level), or nullptr.
 QWidget* kitDialogItem(const QWidget* parent, int id);
+// Gives each static text of window with an id the units text unitsText answers for that id (keeping
+// those it answers false for).
+void kitSetUnitsLabels(const QWidget* window, const std::function<bool(int id, char* text)>& unitsText);
 // Clears, in the window layer's hint store, the hint under key of every control of window that has an id.
 void kitClearControlHints(const QWidget* window, int key);
 // The hover notice: sent to the nearest enclosing KitHintHost.

@@ -1,7 +1,5 @@
 #include "uikit/ui/PropertyPageZELT.h"
 
-#include <QLabel>
-
 #include "base/units/Units.h"
 #include "platform/UserInterface.h"
 #include "uikit/KitFrame.h"
@@ -24,11 +22,7 @@ bool CPropertyPageZELT::OnSetActive() {
 
 bool CPropertyPageZELT::OnInitDialog() {
   UpdateData(false);
-  for (QLabel* label : findChildren<QLabel*>()) {
-    char text[256] = "";
-    const int id = kitControlId(label);
-    if (id != 0 && GetUnitsText(id, text)) label->setText(QString::fromUtf8(text));
-  }
+  kitSetUnitsLabels(this, [this](int id, char* text) { return GetUnitsText(id, text); });
   return true;
 }
 

@@ -26,8 +26,8 @@ void cnContourTinTriangle(contourlistrec* lines, const tintrianglerec& triangle,
 // ramp put back afterwards. With pollEscape, true when Escape stopped it.
 bool tnFillTinTriangles(const std::vector<const tintrianglerec*>& triangles, bool pollEscape);
 
-// The TIN's opaque lists in drawing order: faces, triangles, vertices, contour lines, vector arrows,
-// boundary, circumcircles, Thiessen polygons, vertex numbers, scalar values. Throws DispException
+// The TIN's opaque lists in drawing order: faces, triangles, vertices, contour lines, boundary,
+// circumcircles, Thiessen polygons, vector arrows, vertex numbers, scalar values. Throws DispException
 // "Escape".
 void tnDisplayTinLists(tinrec& tin, unsigned char force);
 // Rebuilds the TIN's vertex elevation dataset when its vertices changed since it was made.

@@ -37,15 +37,15 @@ void mdBuildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsig
 void mdRefreshNodeElevation(meshrec& mesh);
 
 // "2dMesh_ElementFaces", "2dMesh_Cells", "2dMesh_Boundary", "2dMesh_ThinElements", "2dMesh_Nodes",
-// "2dMesh_VecArrows", "2dMesh_ElementNumbers", "2dMesh_NodeNums", after bringing a stale elevation dataset up to
-// date; then the Escape test.
+// "2dMesh_VecArrows", "2dMesh_ElementNumbers", "2dMesh_ScalarVals", "2dMesh_NodeNums", after bringing a stale
+// elevation dataset up to date; then the Escape test.
 void dpDisplay2DMeshLists(unsigned char force);
 // "2dMesh_Contours" of the translucent pass: colour fill, contour lines or both by the contour method.
 void dpDisplay2DMeshTranslucentLists(unsigned char force);
 // "3dMesh_Contours" of the translucent pass, on the boundary faces of the shown zones.
 void dpDisplay3DMeshTranslucentLists(unsigned char force);
 // "3dMesh_Elements", "3dMesh_ElementFaces", "3dMesh_Shell", "3dMesh_VecArrows", "3dMesh_Nodes",
-// "3dMesh_NodeNums", "3dMesh_ElementNumbers", likewise.
+// "3dMesh_NodeNums", "3dMesh_ScalarVals", "3dMesh_ElementNumbers", likewise.
 void dpDisplay3DMeshLists(unsigned char force);
 // Puts both into the draw routine's mesh steps and the display settings (once).
 void mdInstallMeshDisplay();

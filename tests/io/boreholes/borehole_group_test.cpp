@@ -121,6 +121,30 @@ TEST_F(BoreholeGroupTest, MissingArraysGiveDefaults) {
   EXPECT_EQ(b->name, "borehole (1)");
 }
 
+// A GUID stored as zeros keeps the one the new borehole was given, and a borehole the name list does
+// not reach gets a default name free among the stored ones.
+TEST_F(BoreholeGroupTest, ZeroGuidsAndUnnamedBoreholesGetFreshOnes) {
+  addBorehole("x", 0, 0, {10, 0});
+  addBorehole("y", 1, 0, {10, 0});
+  save([](hid_t group) {
+    zqRemoveDataset(group, "GUID");
+    zqRemoveDataset(group, "Name");
+    zqWriteStringListChecked(group, "GUID", {"00000000-0000-0000-0000-000000000000",
+                                             "00000000-0000-0000-0000-000000000000"});
+    zqWriteStringListChecked(group, "Name", {"borehole (1)"});
+  });
+  ASSERT_TRUE(load());
+  const boreholerec* a = bhGetBoreholeList();
+  ASSERT_TRUE(a && a->next);
+  const boreholerec* b = a->next;
+  EXPECT_EQ(a->name, "borehole (1)");
+  EXPECT_FALSE(b->name.empty());
+  EXPECT_NE(b->name, "borehole (1)");
+  EXPECT_NE(a->guid, Guid{});
+  EXPECT_NE(b->guid, Guid{});
+  EXPECT_NE(a->guid, b->guid);
+}
+
 TEST_F(BoreholeGroupTest, CountsBeyondTheArraysLeaveTheProjectAsItWas) {
   struct Case {
     const char* name;

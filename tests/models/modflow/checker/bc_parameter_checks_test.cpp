@@ -170,6 +170,38 @@ TEST_F(BcChecks, ANegativeConductanceIsAnErrorUnlessItsPackageHasAParameterOfTha
   }
 }
 
+// A drain's conductance counts as zero up to 1e-15 inclusive, its elevation only below it; and only
+// drains in unconfined layers (type 1 or 3) are held against the cell bottom, while a river always is.
+TEST_F(BcChecks, DrainZeroLimitsAndBottomsOfUnconfinedLayersOnly) {
+  const struct {
+    const char* name;
+    double conductance, elevation;
+    int layerType;
+    std::vector<int> codes;
+  } cases[] = {
+      {"conductance at the limit", 1e-15, 6.0, 1, {-9, 48, -2}},
+      {"elevation at the limit", 1.0, 1e-15, 0, {-9, -1, -2}},
+      {"below the bottom, confined", 1.0, 2.0, 0, {-9, -1, -2}},
+      {"below the bottom, convertible", 1.0, 2.0, 2, {-9, -1, -2}},
+      {"below the bottom, unconfined", 1.0, 2.0, 1, {-9, -1, 33}},
+      {"below the bottom, type 3", 1.0, 2.0, 3, {-9, -1, 33}},
+  };
+  for (const auto& c : cases) {
+    simulation(1, 1, 1);
+    cell(1, 1, 1).bottom = 5.0;
+    layerType(1, c.layerType);
+    const BcCellSeries cond = {{c.conductance}}, elevation = {{c.elevation}};
+    ASSERT_TRUE(mfModelData()->AddBcCells(kBcDrain, {id(1, 1, 1)}, {""}, {""}, {1.0}, {0}, &cond, &elevation));
+    EXPECT_EQ(codes(run(mfiCheckDrain)), c.codes) << c.name;
+  }
+  simulation(1, 1, 1);
+  cell(1, 1, 1).bottom = 5.0;
+  layerType(1, 0);
+  const BcCellSeries stage = {{3.0}}, cond = {{1.0}}, bed = {{2.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, {id(1, 1, 1)}, {""}, {""}, {1.0}, {0}, &stage, &cond, &bed));
+  EXPECT_EQ(codes(run(mfiCheckRiver)), (std::vector<int>{-8, 35, 36})) << "a river in a confined layer";
+}
+
 TEST_F(BcChecks, ParameterLimits) {
   const struct {
     const char* name;

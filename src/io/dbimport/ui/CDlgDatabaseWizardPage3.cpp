@@ -67,9 +67,7 @@ bool CDlgDatabaseWizardPage3::odShowResult() {
   const std::vector<odcolumnrec>& columns = session->resultColumns;
   m_grid->SetRowCount(0);
   m_grid->SetColumnCount(0);
-  const bool noRows =
-      std::all_of(columns.begin(), columns.end(), [](const odcolumnrec& column) { return odColumnRows(column) == 0; });
-  if (columns.empty() || noRows) {
+  if (columns.empty()) {
     utMessage(MSG_WARNING, kNoResult);
     return false;
   }
@@ -78,10 +76,19 @@ bool CDlgDatabaseWizardPage3::odShowResult() {
   m_grid->SetRowCount(m_rowsShown + 1);
   m_grid->SetColumnCount(static_cast<int>(columns.size()) + 1);
   for (int r = 1; r <= m_rowsShown; ++r) m_grid->SetItemText(r, 0, std::to_string(r));
+  for (std::size_t c = 0; c < columns.size(); ++c) m_grid->SetItemText(0, static_cast<int>(c) + 1, columns[c].name);
+  // A query that matched no rows still shows the columns it asked for.
+  const bool noRows =
+      std::all_of(columns.begin(), columns.end(), [](const odcolumnrec& column) { return odColumnRows(column) == 0; });
+  if (noRows) {
+    m_grid->Refresh();
+    m_grid->resizeColumnsToContents();
+    utMessage(MSG_WARNING, kNoResult);
+    return false;
+  }
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
     m_grid->SetColumnKind(cellKind(columns[c], column));
-    m_grid->SetItemText(0, column, columns[c].name);
     for (int r = 0; r < m_rowsShown; ++r) {
       m_grid->SetItemText(r + 1, column, odColumnValueText(columns[c], static_cast<std::size_t>(r)));
       m_grid->SetItemState(r + 1, column, CELL_READONLY);

@@ -240,6 +240,10 @@ TEST_F(DatabaseWizardTest, ResultStepShowsTwentyRowsAndWritesThemAll) {
     ASSERT_EQ(wizard.GetActivePage(), wizard.Page3());
     EXPECT_TRUE(Enabled(&wizard, IDC_WIZARD_BACK));
     EXPECT_FALSE(Enabled(&wizard, IDC_WIZARD_NEXT));
+    // The columns of a query that matched nothing are shown, with no rows under them.
+    EXPECT_EQ(grid->GetRowCount(), 1);
+    ASSERT_EQ(grid->GetColumnCount(), 2);
+    EXPECT_EQ(grid->GetItemText(0, 1), "n");
   });
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text, "The database data could not be read in or displayed.");

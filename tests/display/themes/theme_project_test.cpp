@@ -144,6 +144,25 @@ TEST_F(ThemeProjectTest, ListsOfUnequalLengthReadNoThemes) {
   EXPECT_TRUE(dpGetDisplayThemes().empty());
 }
 
+TEST_F(ThemeProjectTest, TwoTemplatesOfOneNameAreBothMade) {
+  hid_t file = -1;
+  zqCreateFile(project, &file, true);
+  {
+    H5Handle templates = dpCreateThemeTemplatesGroup(file);
+    const int count = 2;
+    zqWriteIntArray(templates.get(), "Num. Templates", 1, &count, -1);
+    zqWriteStringList(templates.get(), "Template names", {"Same", "Same"});
+    zqWriteStringList(templates.get(), "Template GUIDs",
+                      {"00000000-0000-0000-0000-000000000001", "00000000-0000-0000-0000-000000000002"});
+  }
+  zqCloseFile(file);
+  readProject();
+  const std::vector<EDisplayTheme*> themes = dpGetDisplayThemes();
+  ASSERT_EQ(themes.size(), 2u);
+  for (const EDisplayTheme* theme : themes) EXPECT_EQ(theme->GetName(), "Same");
+  EXPECT_FALSE(themes[0]->GetGuid() == themes[1]->GetGuid());
+}
+
 // Without the GUID list the templates are made with empty GUIDs, as many as the stored count says.
 TEST_F(ThemeProjectTest, WithoutGuidsTheStoredCountOfNamesReadsThemes) {
   const struct {

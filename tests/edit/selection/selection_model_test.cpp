@@ -93,6 +93,27 @@ TEST_F(SelectionModelTest, SelectAllTrianglesAddsEachOnceAndTheClearEndsIt) {
   EXPECT_EQ(seGetSelectionChanged(), 0) << "clearing an empty kind changes nothing";
 }
 
+
+// Selecting every TIN from nothing leaves the active TIN alone; after an earlier selection each TIN
+// it adds becomes active in turn, and none is listed twice.
+TEST_F(SelectionModelTest, SelectAllTinsMakesTheAddedTinsActiveOnlyAfterAnEarlierSelection) {
+  for (const bool earlier : {false, true}) {
+    seUnselectAll(true);
+    tnResetTinModule();
+    tinrec* a = tinAt("a", 10, 10);
+    tinrec* b = tinAt("b", 20, 10);
+    tinrec* c = tinAt("c", 30, 10);
+    tnSetActiveTin(b);
+    if (earlier) seInsertTinIntoSelectedTins(b, false, false);
+    seSelectAllTins();
+    EXPECT_EQ(seSelectedTins().size(), 3u) << earlier;
+    for (const tinrec* tin : {a, b, c}) EXPECT_TRUE(tin->flags & TIN_SELECTED) << earlier;
+    tinrec* lastAdded = nullptr;
+    for (tinrec* tin : tnGetTins())
+      if (tin != b) lastAdded = tin;
+    EXPECT_EQ(tnGetActiveTin(), earlier ? lastAdded : b) << earlier;
+  }
+}
 TEST_F(SelectionModelTest, TinMarkersCatchClicksInABoxOfTwentyPixels) {
   tinrec* tin = tinAt("a", 100, 100);
   const IntPoint2d centre = screenOf(tin->centroid);

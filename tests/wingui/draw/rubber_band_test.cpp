@@ -27,6 +27,8 @@ class ScriptedWindow : public drTrackWindow {
     if (script.empty()) return false;
     in = script.front();
     script.pop_front();
+    // A repaint draws the picture anew: whatever the figure had XOR-drawn is gone.
+    if (in.kind == kTrackRepainted) drawn.clear();
     x = in.x, y = in.y, buttons = in.buttons;
     return true;
   }
@@ -105,6 +107,10 @@ TEST(RubberBand, ScreenIsAlwaysTheShapeAndEveryExitErasesIt) {
       {"return with no vertex", false, {move(5, 5), key(kTrackReturn)}, kPolyNoVertex, 0},
       {"backspace with one vertex cancels", false, {click(5, 5), move(9, 9), key(kTrackDelete)}, kPolyCancelled, 1},
       {"focus lost", false, {click(5, 5), move(9, 9), drTrackInput{kTrackFocusLost}}, kPolyFocusLost, 1},
+      {"repaint while tracking", true,
+       {click(10, 10), move(40, 10), click(40, 10), move(60, 30), drTrackInput{kTrackRepainted}, move(70, 40),
+        key(kTrackEscape)},
+       kPolyCancelled, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

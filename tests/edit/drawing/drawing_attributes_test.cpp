@@ -176,4 +176,31 @@ TEST(DrawingDefaultsSettingsTest, TheDefaultsComeBackFromTheSettingsAndMode2Rese
   std::remove(path.c_str());
 }
 
+// Settings files may hold different rectangle attributes under "MRect" and "MRect Rect": the
+// latter is read last and wins.
+TEST(DrawingDefaultsSettingsTest, TheRectangleKeysReadLastGiveTheShapesOutline) {
+  stClearSettings();
+  mwInitDrawingDefaults(2);
+  EDispAttLine older, newer;
+  older.SetAll(0, kRed, 2, 1);
+  newer.SetAll(1, kBlue, 5, 3);
+  const std::string path = ::testing::TempDir() + "/drawing-rect-keys.txt";
+  ASSERT_TRUE(stOpenTextExport(path));
+  stBeginSection("Map Draw Tools");
+  older.Exchange("Map Draw Tools", "MRect", 1);
+  newer.Exchange("Map Draw Tools", "MRect Rect", 1);
+  stCloseSettings();
+
+  ASSERT_TRUE(stReadSettingsFile(path));
+  mwInitDrawingDefaults(1);
+  const EDispAttLine& shapes = mwDrawingDefaults(DrawingListKind::Shapes).line;
+  EXPECT_EQ(shapes.IsOn(), 1);
+  EXPECT_EQ(shapes.GetColorRef(), kBlue);
+  EXPECT_EQ(shapes.width, 5);
+  EXPECT_EQ(shapes.style, 3);
+  stClearSettings();
+  mwInitDrawingDefaults(2);
+  std::remove(path.c_str());
+}
+
 }  // namespace

@@ -313,6 +313,22 @@ TEST_F(EditingTest, DeleteInTheMenuOfSeveralNodesDeletesThemAndRedraws) {
   EXPECT_TRUE(drDeferredRedraws().empty()) << "nothing selected, nothing done";
 }
 
+// Delete in a folder's own menu deletes it with what it holds and brings the picture up to date, as the
+// Delete key does.
+TEST_F(EditingTest, DeleteInAFoldersMenuDeletesItAndRedraws) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* folder = ptNewFolder(root, false);
+  add<TestObjectNode>(folder, TI_TIN, "t1");
+  std::vector<std::string> texts;
+  folder->BuildContextMenu(texts);
+  ASSERT_NE(std::find(texts.begin(), texts.end(), "Delete"), texts.end());
+  drResetRedrawRequests();
+  ptDoContextAction(folder, "Delete");
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 1);
+  EXPECT_FALSE(ptRootItemExists(1));
+  EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+}
+
 // The Delete key, on one node or on several, brings the picture up to date once something went; a
 // node that may not be deleted asks for nothing.
 TEST_F(EditingTest, TheDeleteKeyRedrawsOnlyWhenSomethingWent) {

@@ -151,7 +151,7 @@ void ptDoContextAction(ETreeItem* node, const std::string& text) {
   if (!node) {
     ptDoBlankAreaAction(text);
   } else if (text == "Delete") {
-    if (node->CanDelete()) ptDeleteItemAndObject(node, true);
+    ptDeleteByKey(node);
   } else {
     node->DoContextAction(text);
   }

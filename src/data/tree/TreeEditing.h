@@ -13,7 +13,8 @@ class ETreeItem;
 // reopens the edit.
 bool ptRenameByUser(ETreeItem* node, std::string text);
 
-// The Delete key on one node: deletes it with its object when it may be deleted. True when deleted.
+// The Delete key (or Delete in a node's text menu) on one node: deletes it with its object when it
+// may be deleted, and redraws. True when deleted.
 bool ptDeleteByKey(ETreeItem* node);
 // The Delete key on several nodes (display order): each once, children of deleted nodes with them.
 void ptDeleteNodes(const std::vector<ETreeItem*>& nodes);

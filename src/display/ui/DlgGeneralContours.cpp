@@ -298,7 +298,8 @@ void CDlgGeneralContours::OnChange() {
   ReadGrid();
   ReadControls();
   if (m_options.intervalOption == kContourBySpecified) {
-    cnResizeSpecifiedValues(m_colors, intOf(this, IDC_NUM_VALUES), m_options);
+    // An edit cleared to type another count reads 0: the values wait for the count.
+    if (const int count = intOf(this, IDC_NUM_VALUES); count >= 1) cnResizeSpecifiedValues(m_colors, count, m_options);
     cnSpecifiedValuesFromMap(m_colors, m_options);
   }
   m_options.ComputeValues(true);

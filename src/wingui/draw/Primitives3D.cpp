@@ -42,7 +42,8 @@ void alignZ(const Point3d& first, const Point3d& d) {
   glRotated(-angle, ax, ay, 0.0);
 }
 
-// Cylinder or cone (top radius 0) from first to second in offset space.
+// Cylinder or cone (top radius 0) from first to second in offset space. Only the cylinder carries
+// texture coordinates, so only it turns white to show the 2D pattern; the cone keeps its colour.
 void drawTube(const Point3d& firstWorld, const Point3d& secondWorld, int style, double baseRadius,
               double topRadius, int slices, bool textureCoords) {
   if (!drCurrentGLRecord()) return;
@@ -56,7 +57,7 @@ void drawTube(const Point3d& firstWorld, const Point3d& secondWorld, int style, 
   gluQuadricTexture(quadric.get(), textureCoords ? GL_TRUE : GL_FALSE);
   gluQuadricDrawStyle(quadric.get(), style == 1 ? GLU_SILHOUETTE : GLU_FILL);
   glPolygonMode(GL_FRONT_AND_BACK, style == 1 ? GL_LINE : GL_FILL);
-  if (drState().texture2D) glColor4ub(255, 255, 255, drState().alpha);
+  if (textureCoords && drState().texture2D) glColor4ub(255, 255, 255, drState().alpha);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   alignZ(a, d);
@@ -87,6 +88,7 @@ void drVertexWorld(const Point3d& point) {
 }
 
 void drCylinder(const Point3d& base, double height, double radius, int style) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drCylinder(base, height, radius, style); });
   if (!drCurrentGLRecord()) return;
   drClosePrimitive();
   GLint matrixMode = GL_MODELVIEW;
@@ -107,15 +109,19 @@ void drCylinder(const Point3d& base, double height, double radius, int style) {
 }
 
 void drCylinderBetweenPoints(const Point3d& first, const Point3d& second, int style, double radius, int slices) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drCylinderBetweenPoints(first, second, style, radius, slices); });
   drawTube(first, second, style, radius, radius, slices, true);
 }
 
 void drConeBetweenPoints(const Point3d& base, const Point3d& tip, int style, double radius, int slices) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drConeBetweenPoints(base, tip, style, radius, slices); });
   drawTube(base, tip, style, radius, 0.0, slices, false);
 }
 
 void drEllipse3D(double angleX, double angleY, double angleZ, const Point3d& centre, double width, double height,
                  int fill) {
+  if (!ouIsGuiThread())
+    return ouRunInGuiThread([=] { drEllipse3D(angleX, angleY, angleZ, centre, width, height, fill); });
   if (!drCurrentGLRecord()) return;
   drClosePrimitive();
   double c[3] = {centre.x, centre.y, centre.z};
@@ -131,6 +137,7 @@ void drEllipse3D(double angleX, double angleY, double angleZ, const Point3d& cen
 }
 
 void drDisk3D(const Point3d& centre, double width, double height, int fill) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drDisk3D(centre, width, height, fill); });
   if (!drCurrentGLRecord()) return;
   drClosePrimitive();
   if (drGetProjectionMode() != kProjectScreen) {
@@ -148,6 +155,7 @@ void drDisk3D(const Point3d& centre, double width, double height, int fill) {
 }
 
 void drSphere(double radius, int solid, int smoothNormals, const drColor& color) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drSphere(radius, solid, smoothNormals, color); });
   if (!drCurrentGLRecord()) return;
   drClosePrimitive();
   colorWithAlpha(color);
@@ -163,6 +171,7 @@ void drSphere(double radius, int solid, int smoothNormals, const drColor& color)
 }
 
 void drSphere3D(double radius, const Point3d& centre, const drColor* color, int solid) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drSphere3D(radius, centre, color, solid); });
   if (!drCurrentGLRecord()) return;
   drClosePrimitive();
   if (color) colorWithAlpha(*color);
@@ -179,6 +188,9 @@ void drSphere3D(double radius, const Point3d& centre, const drColor* color, int 
 
 int drPolygon3D(int n, const Point3d* points, const Point3d* normals, int colorMode, const drColor* colors,
                 int useNormals, int fill) {
+  // The caller waits, so its arrays stay valid while the UI thread draws them.
+  if (!ouIsGuiThread())
+    return ouCallInGuiThread([=] { return drPolygon3D(n, points, normals, colorMode, colors, useNormals, fill); });
   if (!drCurrentGLRecord() || n < 1) return 0;
   const drDrawState& s = drState();
   const bool textured = s.texture2D || s.texture1D;
@@ -243,6 +255,7 @@ int drTriangleStrip3D(int n, const Point3d* points, const Point3d* normals, int 
 }
 
 void drShadedPolygon(int n, const int* xs, const int* ys, const drColor& color) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drShadedPolygon(n, xs, ys, color); });
   if (!drCurrentGLRecord() || n < 1) return;
   const drDrawState& s = drState();
   const bool screen = drGetProjectionMode() == kProjectScreen;

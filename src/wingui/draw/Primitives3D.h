@@ -1,7 +1,8 @@
 #pragma once
 // Three-dimensional primitives: cylinders, cones, spheres, discs, ellipses, polygons, fans and
 // strips. World points get the z magnification and lose the rotation centre before OpenGL sees
-// them. Triangles and quadrilaterals of consecutive polygons share one open primitive.
+// them. Triangles and quadrilaterals of consecutive polygons share one open primitive. Called on
+// another thread, each draws on the UI thread, except the fans and strips.
 #include <cstdint>
 
 #include "base/geom/Point3d.h"

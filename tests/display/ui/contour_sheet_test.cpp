@@ -22,7 +22,7 @@ namespace {
 enum {
   IDC_INTERVAL = 31, IDC_METHOD = 1948, IDC_BOLD_EVERY_N = 1950, IDC_BOLD_SUFFIX = 1052, IDC_INTERVAL_OPTION = 1952,
   IDC_DATA_TEXT = 2725, IDC_LABEL_EVERY = 2004, IDC_BOLD_EVERY = 2003, IDC_NUM_CONTOURS_SPIN = 1059,
-  IDC_LOG_MAX_SPIN = 1062,
+  IDC_LOG_MAX_SPIN = 1062, IDC_NUM_VALUES = 34,
 };
 
 class ContourSheetTest : public ::testing::Test {
@@ -195,6 +195,24 @@ TEST_F(ContourSheetTest, ATypedValueTakesTheRulesColourOfItsOwn) {
   EXPECT_EQ(slot.specifiedColors[0], cnRuleColorOfValue(rule, 10));
   EXPECT_NE(cnRuleColorOfValue(rule, 10), cnRuleColorOfValue(rule, 20)) << "the two values differ in colour";
   EXPECT_EQ(slot.specifiedColors[1], 0x234567u);
+}
+
+// Clearing "Number:" to type another count drops no value: only a count drops or adds values.
+TEST_F(ContourSheetTest, AClearedNumberOfValuesKeepsTheValuesAndTheirColours) {
+  EContourOptions& slot = cnGetContourOptions(0);
+  slot.intervalOption = kContourBySpecified;
+  slot.specifyColors = true;
+  slot.specifiedValues = {20, 50, 80};
+  slot.specifiedColors = {0x123456, 0x234567, 0x345678};
+  CDlgContourOptions sheet(0, 1);
+  whenModal([&](QWidget* w) {
+    type(w, IDC_NUM_VALUES, "");
+    type(w, IDC_NUM_VALUES, "3");
+    press(w, IDC_KIT_OK);
+  });
+  ASSERT_EQ(sheet.DoModal(), 1);
+  EXPECT_EQ(slot.specifiedValues, (std::vector<double>{20, 50, 80}));
+  EXPECT_EQ(slot.specifiedColors, (std::vector<uint32_t>{0x123456, 0x234567, 0x345678}));
 }
 
 TEST_F(ContourSheetTest, SpecifiedValuesWithoutDataAddNoPlaceholderValue) {

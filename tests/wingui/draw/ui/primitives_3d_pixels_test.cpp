@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "PixelWindowFixture.h"
+#include "support/RelayingGuiThreadCaller.h"
+#include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitive.h"
 #include "wingui/draw/Primitives3D.h"
 #include "wingui/draw/Projection.h"
@@ -98,6 +100,18 @@ TEST_F(Primitives3DPixelsTest, TubesRunFromTheirFirstPointToTheSecond) {
   }
 }
 
+// Under the 2D pattern the cylinder, which carries texture coordinates, is drawn white for the pattern
+// to show on; the cone carries none and keeps the current colour.
+TEST_F(Primitives3DPixelsTest, UnderThePatternOnlyTheCylinderTurnsWhite) {
+  drState().texture2D = true;  // the flag alone: no texture is bound, so white shows as white
+  drConeBetweenPoints({20, 30, 0}, {140, 30, 0}, 2, 20, 20);
+  drCylinderBetweenPoints({20, 90, 0}, {140, 90, 0}, 2, 10, 20);
+  drState().texture2D = false;
+  capture();
+  EXPECT_EQ(at(80, kHeight - 1 - 90), kWhite) << "cylinder";
+  EXPECT_TRUE(redAt(40, 30)) << "cone";
+}
+
 // World points reach OpenGL with the z magnification and less the rotation centre; the ellipse and the
 // disc centres are not magnified, the plain cylinder stands where it is given, and the disc is sized in
 // pixels of the view.
@@ -179,6 +193,40 @@ TEST_F(Primitives3DPixelsTest, FansAndStripsDrawOnlyOnTheUiThread) {
   capture();
   EXPECT_TRUE(redAt(35, 35));
   EXPECT_TRUE(redAt(115, 35));
+}
+
+// Called on another thread, the shapes and polygons draw on the UI thread, into the window there.
+TEST_F(Primitives3DPixelsTest, ShapesCalledOnAnotherThreadDrawOnTheUiThread) {
+  static const Point3d triangle[3] = {{20, 20, 0}, {100, 20, 0}, {20, 100, 0}};
+  static const Point3d pentagon[5] = {{20, 20, 0}, {100, 20, 0}, {110, 60, 0}, {60, 100, 0}, {20, 60, 0}};
+  static const int xs[3] = {20, 100, 20}, ys[3] = {20, 20, 100};
+  const struct {
+    const char* name;
+    std::function<void()> draw;
+    int x, y;  // world pixels, y up
+  } cases[] = {
+      {"drCylinder", [] { drCylinder({80, 60, 0}, 3, 20, 2); }, 80, 60},
+      {"drCylinderBetweenPoints", [] { drCylinderBetweenPoints({20, 60, 0}, {140, 60, 0}, 2, 10, 20); }, 80, 60},
+      {"drConeBetweenPoints", [] { drConeBetweenPoints({20, 60, 0}, {140, 60, 0}, 2, 30, 20); }, 40, 60},
+      {"drEllipse3D", [] { drEllipse3D(0, 0, 0, {80, 60, 0}, 40, 40, 1); }, 80, 60},
+      {"drDisk3D", [] { drDisk3D({80, 60, 0}, 40, 40, 1); }, 80, 60},
+      {"drSphere", [] { drSphere(20, 1, 1, kRedColor); }, 5, 5},
+      {"drSphere3D", [] { drSphere3D(20, {80, 60, 0}, &kRedColor, 1); }, 80, 60},
+      {"drPolygon3D, triangle", [] { drPolygon3D(3, triangle, nullptr, 0, nullptr, 0, 1); }, 40, 40},
+      {"drPolygon3D, pentagon", [] { drPolygon3D(5, pentagon, nullptr, 0, nullptr, 0, 1); }, 60, 60},
+      {"drShadedPolygon", [] { drShadedPolygon(3, xs, ys, kRedColor); }, 40, kHeight - 1 - 40},  // pixels y down
+  };
+  RelayingUiThread caller;
+  ouSetGuiThreadCaller(&caller);
+  for (const auto& c : cases) {
+    drClearCurrentWindow();
+    drSetColor(kRedColor);
+    caller.serve([&] { c.draw(); });
+    drClosePrimitive();  // a triangle stays open for the next one
+    capture();
+    EXPECT_TRUE(redAt(c.x, c.y)) << c.name;
+  }
+  ouSetGuiThreadCaller(nullptr);
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ bool parseGroup(std::string_view text, FormatItems& items, int depth) {
     repeat = 1;
     repeatGiven = false;
   }
-  return true;
+  // A count that the statement ends after repeats nothing: the statement is cut short.
+  return !repeatGiven;
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST(FormatStatement, ItemsOfSupportedStatementsAndRefusals) {
       {"   (5X,2f10.3/)  ", {1, 0, 0, 2}, {5, 10, 10, -1}, false},
       {"(10(1PE12.4))", {}, {}, true},
       {"(2/)", {}, {}, true},
+      {"(10F12.4,5)", {}, {}, true},
+      {"(10)", {}, {}, true},
       {"(3(I4)", {}, {}, true},
       {"(99999999F10.3)", {}, {}, true},
       {"(1000(1000(1000I1)))", {}, {}, true},

@@ -93,7 +93,7 @@ TEST_F(PolygonOptionsTest, ARedistributedArcDemotesOnlyANeighbouringThreeSidedPa
   }
 }
 
-TEST_F(PolygonOptionsTest, SavedPointsFrameIsPaddedByAFifth) {
+TEST_F(PolygonOptionsTest, SavedPointsFrameIsPaddedByFivePercentEachSide) {
   SavedArcPoints saved;
   double x0 = 7, y0 = 7, x1 = 7, y1 = 7;
   EXPECT_FALSE(meiSavedPointsExtents(saved, x0, y0, x1, y1));

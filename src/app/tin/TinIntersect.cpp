@@ -2,10 +2,10 @@
 
 #include "app/tin/TinCommands.h"
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/TinIntersection.h"
-#include "platform/BusyState.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/Primitives2D.h"
@@ -36,7 +36,9 @@ bool tnIntersectTins(const std::vector<tinrec*>& tins, contourvalueentry* segmen
     if (!error) intersectPairs(table, segments);
     return !error;
   }
-  ouSetBusy(true);
+  // Held as a scope, so the title shows the busy marker while the pairs are searched.
+  EWaitCursor wait;
+  wait.Begin();
   dpToggleSelectionHighlight();
   const std::vector<tntinboxrec> table = tniSetUpTinArray(tins, error);
   if (!error) {
@@ -51,7 +53,6 @@ bool tnIntersectTins(const std::vector<tinrec*>& tins, contourvalueentry* segmen
   }
   // No redraw: it would take the lines away at once.
   seUnselectAll(true);
-  ouSetBusy(false);
   return !error;
 }
 

@@ -35,6 +35,7 @@
 #include "geom/tin/records/TinFixture.h"
 #include "io/project/kinds/FileKinds.h"
 #include "io/project/OpenFile.h"
+#include "platform/BusyState.h"
 
 namespace {
 
@@ -274,6 +275,21 @@ TEST_F(TinCommandsTest, BreaklinesAndIntersectionWarnWithoutWhatTheyWorkOn) {
   tnIntersectTins({tnGetActiveTin()}, nullptr);
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[1].text, "You must select at least two tins.");
+}
+
+TEST_F(TinCommandsTest, IntersectTinsShowsTheBusyMarkerWhileItSearches) {
+  const auto plane = [&](const char* name, double z0, double z1) {
+    tinrec* tin = tnNewTin(true, nullptr, name);
+    addVertices(*tin, {{0, 0, z0}, {10, 0, z1}, {10, 10, z1}, {0, 10, z0}});
+    trTriangulateTinVertices(tin->vertices, tin->triangles);
+    return tin;
+  };
+  tinrec* flat = plane("flat", 0, 0);
+  tinrec* tilted = plane("tilted", -5, 5);
+  const int titlesBefore = ui.titleUpdates;
+  EXPECT_TRUE(tnIntersectTins({flat, tilted}, nullptr));
+  EXPECT_EQ(ui.titleUpdates, titlesBefore + 2) << "the title gains the busy marker and loses it again";
+  EXPECT_EQ(ouIsBusy(), 0);
 }
 
 TEST_F(TinCommandsTest, AddingPointsAsksBeforeDroppingDatasetsAndCancelLeavesTheTinAsItWas) {

@@ -73,7 +73,8 @@ void dxExportCad() {
   int filter = kDxfFilter;
   if (!fiGetSaveFileName("DWG/DXF Filename", folder, name, kDrawingFileDialog, &filter)) return;
   std::string path = folder + name;
-  if (name.find('.') == std::string::npos) path += ".dxf";
+  // A name of another kind would be refused without a word: it is saved as DXF under that name.
+  if (!dxIsDrawingFileName(name)) path += ".dxf";
   dxSaveCADFile(path);
 }
 

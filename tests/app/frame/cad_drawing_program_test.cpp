@@ -101,6 +101,10 @@ TEST_F(CadDrawingProgramTest, AnOpenedDrawingIsShownWithItsLayersAndComesBackWit
   chooseFromMenu(ptGetRootItem(SLOT_CAD), "Export...");
   ASSERT_TRUE(processUntil([this] { return std::filesystem::exists(inFolder(files, "export.dxf")); }));
   EXPECT_EQ(dialogTitle, "DWG/DXF Filename");
+  // A name of another kind is saved as DXF, not refused without a word.
+  answerFileDialog(inFolder(files, "export.v2"));
+  chooseFromMenu(ptGetRootItem(SLOT_CAD), "Export...");
+  ASSERT_TRUE(processUntil([this] { return std::filesystem::exists(inFolder(files, "export.v2.dxf")); }));
 
   // Saved with the project, the drawing lies beside it and comes back when the project is opened.
   const std::string project = inFolder(files, "site.kvj");

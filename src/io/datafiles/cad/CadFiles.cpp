@@ -83,6 +83,11 @@ bool dxOpenCADFile(const std::string& path) {
   return true;
 }
 
+bool dxIsDrawingFileName(const std::string& path) {
+  const std::string extension = lowerExtension(path);
+  return extension == "dxf" || extension == "dwg";
+}
+
 bool dxSaveCADFile(const std::string& path) {
   if (!dxGetCADDataObject()) return true;
   const std::string extension = lowerExtension(path);

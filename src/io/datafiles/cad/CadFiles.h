@@ -7,6 +7,8 @@
 bool dxOpenCADFile(const std::string& path);
 // Writes the drawing to path, whose extension must be "dxf" in any case; true without CAD data.
 bool dxSaveCADFile(const std::string& path);
+// Whether the file name ends in ".dxf" or ".dwg" (in any case), the names a drawing is saved under.
+bool dxIsDrawingFileName(const std::string& path);
 // Writes the drawing as DXF to path, replacing a file of that name once complete, without a word;
 // false (errno set) when the disk refused it. True without CAD data.
 bool dxWriteCADFile(const std::string& path);

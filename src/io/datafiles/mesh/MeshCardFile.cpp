@@ -78,12 +78,20 @@ std::string titleText(const std::string& rest) {
   return rest.substr(first, last - first + 1);
 }
 
+// Writers that print every sign put a '+' before positive numbers, which from_chars does not take.
+std::string_view withoutPlusSign(std::string_view token) {
+  if (token.size() > 1 && token[0] == '+' && token[1] != '-' && token[1] != '+') token.remove_prefix(1);
+  return token;
+}
+
 bool parseInt(std::string_view token, int& value) {
+  token = withoutPlusSign(token);
   const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
   return error == std::errc() && end == token.data() + token.size();
 }
 
 bool parseReal(std::string_view token, double& value) {
+  token = withoutPlusSign(token);
   const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
   return error == std::errc() && end == token.data() + token.size() && std::isfinite(value);
 }

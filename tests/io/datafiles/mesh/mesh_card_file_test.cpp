@@ -228,6 +228,20 @@ TEST_F(MeshCardFileTest, MissingMidsideNodesAreMadeAtTheMiddleOfTheirSides) {
   }
 }
 
+// Numbers read as the C library reads them: an explicit plus sign is a number like any other.
+TEST_F(MeshCardFileTest, NumbersWithAPlusSignRead) {
+  ASSERT_TRUE(Read2D(Write("MESH2D\nE3T +1 +1 2 3 +4\nND +1 +0.5 0 -1\nND 2 1 +2.5e+01 0\nND 3 0 1 +3\n")));
+  const elementrec* e = me2DMesh().elements.head;
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->id, 1);
+  EXPECT_EQ(e->material, 4);
+  EXPECT_EQ(e->nodes[0]->id, 1);
+  EXPECT_EQ(e->nodes[0]->x, 0.5);
+  EXPECT_EQ(e->nodes[1]->y, 25.0);
+  EXPECT_EQ(e->nodes[2]->z, 3.0);
+  EXPECT_TRUE(Texts().empty());
+}
+
 TEST_F(MeshCardFileTest, BadFilesAreRejectedAndTheMeshKept) {
   ASSERT_TRUE(Read2D(Write("MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\n")));
   struct Case {
@@ -239,6 +253,7 @@ TEST_F(MeshCardFileTest, BadFilesAreRejectedAndTheMeshKept) {
       {"short element line", "MESH2D\nE3T 1 1 2\nND 1 0 0 0\n"},
       {"node id repeated", "MESH2D\nND 1 0 0 0\nND 1 1 0 0\n"},
       {"coordinate not a number", "MESH2D\nND 1 0 x 0\n"},
+      {"two signs", "MESH2D\nND 1 0 +-1 0\n"},
       {"huge ids", "MESH2D\nE3T 2147483647 2147483647 2 3 1\nND 2147483647 0 0 0\nND 2 1 0 0\n"},
   };
   for (const Case& c : cases) {

@@ -64,6 +64,10 @@ double drDiffuseLevel(const drLighting& state) { return state.lightSource ? 0.9 
 
 int drSetLighting(int lighting, int lightSource, int smooth, int fourth, double ambient, float lightX,
                   float lightY) {
+  // The light belongs to the OpenGL context, which lives on the UI thread.
+  if (!ouIsGuiThread())
+    return ouCallInGuiThread(
+        [=] { return drSetLighting(lighting, lightSource, smooth, fourth, ambient, lightX, lightY); });
   drDrawingRecord* record = drCurrentGLRecord();
   if (!record) return 0;
   drClosePrimitive();

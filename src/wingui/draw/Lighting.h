@@ -12,7 +12,7 @@ struct drLighting {
 };
 
 // Stores the state and applies it to the current OpenGL window; without one nothing is stored.
-// Returns 0.
+// Returns 0. A call from another thread runs on the UI thread.
 int drSetLighting(int lighting, int lightSource, int smooth, int fourth, double ambient, float lightX,
                   float lightY);
 int drSetLightingAt(int lighting, int lightSource, int smooth, int fourth, double ambient, const double xy[2]);

@@ -17,6 +17,7 @@ TEST(GLSetupThreads, CallsFromAnotherThreadGoToTheUiThread) {
   } cases[] = {
       {"drDrawFromEyePoint", [] { drDrawFromEyePoint(0, 0, 10, 1.0, 2.0, 3.0); }},
       {"drSetLightModel", [] { drSetLightModel(0); }},
+      {"drSetLighting", [] { drSetLighting(1, 0, 1, 0, 0.4, 0.2f, 0.7f); }},
   };
   for (const auto& c : cases) EXPECT_EQ(callsCarriedOverFromAnotherThread(c.call), 1) << c.name;
 }

@@ -135,6 +135,7 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
     SetTableRowCount(static_cast<int>(rows.size()) + 2);
   }
   const int n = static_cast<int>(rows.size());
+  bool unread = false;
   switch (column) {
     case kStartDate: {
       const std::optional<EDate> date = readShownDate(text);
@@ -172,7 +173,10 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
       if (p >= n) break;
       if (column == kTimeSteps || column == kMaxTransportSteps || column == kSteadyState) {
         const std::optional<int> v = readInt(text);
-        if (!v) break;
+        if (!v) {
+          unread = true;
+          break;
+        }
         if (column == kTimeSteps) rows[p].numTimeSteps = *v;
         if (column == kMaxTransportSteps) rows[p].maxTransportSteps = *v;
         if (column == kSteadyState) rows[p].steadyState = *v != 0 ? 1 : 0;
@@ -181,10 +185,13 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
         if (column == kTransportStepSize) rows[p].transportStepSize = *v;
         if (column == kTransportMultiplier) rows[p].transportStepMultiplier = *v;
         if (column == kMaxTransportStepSize) rows[p].maxTransportStepSize = *v;
+      } else {
+        unread = true;
       }
   }
-  // A new period needs its row filled and the "End" row moved down.
-  if (column > kLength && !appended)
+  // A new period needs its row filled and the "End" row moved down; a text that did not read
+  // needs the kept value shown again.
+  if (column > kLength && !appended && !unread)
     RepaintPlot();
   else
     RefreshTable();

@@ -111,6 +111,25 @@ TEST_F(StressPeriodsDialogTest, AValueTypedIntoTheEndRowShowsTheNewPeriodAboveEn
   dialog.OnCancel();
 }
 
+// A value column given a text that is no number keeps its value, and the cell shows that value
+// again rather than the text the period does not hold.
+TEST_F(StressPeriodsDialogTest, AValueThatDoesNotReadShowsTheKeptValueAgain) {
+  periodsOf({5.0, 6.0});
+  CDlgMFStressPeriods dialog(0);
+  dialog.show();
+  auto* table = qobject_cast<QTableWidget*>(kitDialogItem(&dialog, kStressPeriodsDialogTable));
+  ASSERT_TRUE(table);
+  for (int column : {StressPeriodRows::kTimeSteps, StressPeriodRows::kMultiplier}) {
+    SCOPED_TRACE(column);
+    const std::string kept = table->item(1, column - 1)->text().toStdString();
+    table->item(1, column - 1)->setText("many");  // what the cell editor commits
+    EXPECT_EQ(table->item(1, column - 1)->text().toStdString(), kept);
+  }
+  EXPECT_EQ(dialog.rows[1].numTimeSteps, 10);
+  EXPECT_EQ(dialog.rows[1].multiplier, 1.0);
+  dialog.OnCancel();
+}
+
 TEST_F(StressPeriodsDialogTest, TheStartColumnsShowTheirDatesAndTimesWhole) {
   periodsOf({5.0, 6.0, 7.0});
   mfReferenceTime().year = 2024, mfReferenceTime().month = 3, mfReferenceTime().day = 15;

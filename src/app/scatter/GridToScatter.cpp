@@ -57,6 +57,8 @@ bool scConvert2DGridToData() {
   vrReverseVertexList(set->points);
   scCopyConvertedDataSets(*set, grid.scalarData, n, grid.NumCells(), OBJECT_GRID2D, true);
   set->points.scalars.SetActive(set->points.scalars.head());
+  // Making it active would also take it for the set's elevations.
+  set->points.scalars.setSecondActive(nullptr);
   fnRefreshActiveFunction(false, SCATTER_KIND_2D);
   scFinishConvertedSet(*set, set->points.scalars.GetActive(true));
   return true;

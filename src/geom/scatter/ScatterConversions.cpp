@@ -60,6 +60,8 @@ void scCopyConvertedDataSets(scatterrec& set, functionlisttype& source, int numV
                                        "group created without ") +
                                (sayScalar ? "scalar data sets)" : "data sets)"));
   }
+  // Copied values are the points' data, not their elevations.
+  set.points.scalars.setSecondActive(nullptr);
   fnRefreshActiveFunction(false, set.kind);
 }
 

@@ -454,13 +454,42 @@ bool ttMakeFirstTetra(vertexlistrec& list, tetralistrec& tetras) {
   return true;
 }
 
+namespace {
+
+// The point takes the corner's place in every tetrahedron around it, the corner left unlinked.
+void takeCornerPlace(vertexrec* corner, vertexrec* point) {
+  static std::vector<tetrarec*> around;  // kept from call to call, as the cavity
+  taTetrasAroundVertex(corner, around);
+  for (tetrarec* t : around) {
+    for (vertexrec*& v : t->vertex)
+      if (v == corner) v = point;
+    taSolveCircumsphere(t);
+  }
+  point->tetraLinks = corner->tetraLinks;
+  corner->tetraLinks = nullptr;
+  setInserted(point, true);
+  setInserted(corner, false);
+}
+
+}  // namespace
+
 void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
   EProgress progress;
   progress.Begin("Tesselating Mesh Nodes ...", 0.01);
   tetrarec* current = tetras.head;
   std::vector<vertexrec*> order;
-  for (vertexrec* v = list.head; v; v = v->next)
+  // Each point's place in the list, by id: of two that coincide, the one listed first stays, whichever
+  // the insertion order reaches first.
+  std::vector<int> listed(gInserted.size(), -1);
+  int place = 0;
+  for (vertexrec* v = list.head; v; v = v->next, ++place) {
+    if (v->id >= 0 && v->id < int(listed.size())) listed[v->id] = place;
     if (!isInserted(v)) order.push_back(v);
+  }
+  auto listedFirst = [&](const vertexrec* a, const vertexrec* b) {
+    const bool known = a->id >= 0 && a->id < int(listed.size()) && b->id >= 0 && b->id < int(listed.size());
+    return known && listed[a->id] < listed[b->id];
+  };
   ttSortForInsertion(order);
   const int n = int(order.size());
   int i = 0;
@@ -469,10 +498,16 @@ void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
     ++i;
     bool outside = false;
     ttWalkToTetraExact(current, taVertexLocation(v), outside);
-    bool repeated = false;
-    for (const vertexrec* corner : current->vertex) repeated = repeated || samePoint(corner, v);
+    vertexrec* repeated = nullptr;
+    for (vertexrec* corner : current->vertex)
+      if (!repeated && samePoint(corner, v)) repeated = corner;
     if (repeated) {
-      vrDeleteVertex(list, v, VR_DELETE_DATASETS);
+      vertexrec* later = v;
+      if (listedFirst(v, repeated)) {
+        takeCornerPlace(repeated, v);
+        later = repeated;
+      }
+      vrDeleteVertex(list, later, VR_DELETE_DATASETS);
     } else {
       setInserted(v, true);
       if (outside)

@@ -20,7 +20,9 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/scatter/ScatterLinks.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/items/ScatterTreeItem.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ActiveRefreshRecorder.h"
 #include "wingui/dialogs/Questions.h"
@@ -114,6 +116,41 @@ TEST_F(GridToScatterTest, A3DGridsPointsCarryTheirNumberMaterialAndActivity) {
   EXPECT_EQ(second->materialId, ge3DGrid().cells[1]->material);
   EXPECT_FALSE(second->flags & VERTEX_ACTIVE);
   EXPECT_TRUE(set->points.head->flags & VERTEX_ACTIVE);
+}
+
+// The copied datasets are values of the points, not their elevations: none of them is the new set's
+// second active dataset, the first is its active one.
+TEST_F(GridToScatterTest, TheCopiedDataSetsLeaveTheNewSetWithoutAnElevationDataSet) {
+  // With the explorer's nodes, as the program runs: a dataset node is what makes a list keep elevations.
+  struct LinkGuard {
+    ScatterTreeItemLink saved = scGetTreeItemLink();
+    ~LinkGuard() { scSetTreeItemLink(saved); }
+  } restoreLink;
+  scInstallScatterTreeItems();
+  for (const bool is2D : {true, false}) {
+    SCOPED_TRACE(is2D ? "2D grid" : "3D grid");
+    gridrec& grid = geGrid(is2D);
+    grid.gridType = kCellCentred;
+    gridcreaterec p = cells(2, 2, is2D ? 0 : 1);
+    ASSERT_TRUE(is2D ? fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false)
+                     : fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    for (const char* name : {"head", "conc"}) {
+      EDataSetList::ScalarSteps steps;
+      steps.name = name;
+      steps.values = {{1, 2, 3, 4}};
+      ASSERT_NE(grid.scalarData.NewScalarDataSet(is2D ? OBJECT_GRID2D : OBJECT_GRID3D, steps, nullptr, nullptr),
+                nullptr);
+    }
+    ASSERT_TRUE(is2D ? scConvert2DGridToData() : scConvert3DGridToData());
+    scatterrec* set = (is2D ? scGet2DScatterList() : scGet3DScatterList()).active;
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->points.scalars.count(), 2);
+    ASSERT_NE(set->points.scalars.head()->GetTreeItem(), nullptr);
+    if (is2D) {
+      EXPECT_EQ(set->points.scalars.GetActive(false), set->points.scalars.head());
+    }
+    EXPECT_EQ(set->points.scalars.secondActive(), nullptr);
+  }
 }
 
 // A dataset that does not fit the grid cannot be copied: the set keeps its points, without datasets.

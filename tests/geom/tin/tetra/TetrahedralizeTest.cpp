@@ -53,6 +53,34 @@ TEST_F(TetraTest, ARepeatedPointIsDeletedAndTakesNoPart) {
   EXPECT_NEAR(totalVolume(), 1.0 / 6.0, 1e-12);
 }
 
+// The insertion order is not the list's, yet the list decides which of two coincident points stays.
+TEST_F(TetraTest, OfTwoCoincidentPointsTheOneListedFirstStays) {
+  std::vector<Point3d> points;
+  for (int corner = 0; corner < 8; ++corner)
+    points.push_back({double(corner & 1), double(corner >> 1 & 1), double(corner >> 2)});
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> inside(0.1, 0.9);
+  constexpr int kInterior = 40;
+  for (int i = 0; i < kInterior; ++i) points.push_back({inside(random), inside(random), inside(random)});
+  const int firstCount = int(points.size());
+  // Each interior point again, later in the list; half of them exactly, half within the tolerance.
+  for (int i = 0; i < kInterior; ++i) {
+    Point3d again = points[std::size_t(8 + i)];
+    if (i % 2) again.z += 1e-13;
+    points.push_back(again);
+  }
+  addPoints(points);
+  ttTetrate(vertices, tetras);
+  std::vector<int> kept;
+  for (const vertexrec* v = vertices.head; v; v = v->next) kept.push_back(v->id);
+  std::sort(kept.begin(), kept.end());
+  std::vector<int> expected(static_cast<std::size_t>(firstCount));
+  for (int i = 0; i < firstCount; ++i) expected[std::size_t(i)] = i + 1;
+  EXPECT_EQ(kept, expected);
+  EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());
+  EXPECT_NEAR(totalVolume(), 1.0, 1e-12);
+}
+
 TEST_F(TetraTest, RandomAndLatticePointsGiveEmptyCircumspheresAndStayInPlace) {
   struct Case {
     const char* name;

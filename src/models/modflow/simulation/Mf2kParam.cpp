@@ -147,7 +147,11 @@ mf2kparamfields EMf2kParam::Get() const {
   return f;
 }
 
-void EMf2kParam::SetDefaultName() { name = std::string(mfGetParamTypeName(type)) + "_" + std::to_string(std::abs(key)); }
+std::string EMf2kParam::DefaultName(int type, int key) {
+  return std::string(mfGetParamTypeName(type)) + "_" + std::to_string(std::abs(key));
+}
+
+void EMf2kParam::SetDefaultName() { name = DefaultName(type, key); }
 
 int EMf2kParam::GetEffectiveArrayType(int runOption) const {
   return arrayType == kArrayTypeMultiple && runOption == kRunForward ? kArrayTypeSingle : arrayType;

@@ -75,6 +75,7 @@ class EMf2kParam {
   // The fields, the start value as the value.
   mf2kparamfields Get() const;
   // Type name, "_" and the absolute key: key -10 of HK gives HK_10.
+  static std::string DefaultName(int type, int key);
   void SetDefaultName();
   // The array type, "Mult. Arrays" counting as "Single Array" under a forward run.
   int GetEffectiveArrayType(int runOption) const;

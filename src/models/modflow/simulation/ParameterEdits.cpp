@@ -4,7 +4,6 @@
 #include <climits>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <limits>
 
@@ -17,12 +16,6 @@ namespace {
 constexpr size_t kMaxNameLength = 10;
 constexpr double kNewValue = 0.1;
 const double kNotEntered = std::numeric_limits<double>::quiet_NaN();
-
-std::string defaultName(int type, int key) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%s_%d", mfGetParamTypeName(type), std::abs(key));
-  return text;
-}
 
 std::string trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r\n");
@@ -56,7 +49,7 @@ bool EMf2kParamEdits::StochasticRuns() const {
   return setup.runOption == kRunStochastic && setup.stochasticMethod == 0;
 }
 
-bool EMf2kParamEdits::IsDefaultNamed(const EMf2kParam& p) const { return p.name == defaultName(p.type, p.key); }
+bool EMf2kParamEdits::IsDefaultNamed(const EMf2kParam& p) const { return p.name == EMf2kParam::DefaultName(p.type, p.key); }
 
 int EMf2kParamEdits::AddNew() {
   int smallest = 0;
@@ -132,7 +125,7 @@ bool EMf2kParamEdits::EditKey(int index, int key) {
   }
   const bool followName = IsDefaultNamed(p);
   p.key = key;
-  const std::string name = defaultName(p.type, key);
+  const std::string name = EMf2kParam::DefaultName(p.type, key);
   if (followName && !EMf2kParam::FindByName(parameters, name)) p.name = name;
   return true;
 }
@@ -141,7 +134,7 @@ void EMf2kParamEdits::EditType(int index, int type) {
   EMf2kParam& p = At(index);
   const bool followName = IsDefaultNamed(p);
   p.type = type;
-  const std::string name = defaultName(type, p.key);
+  const std::string name = EMf2kParam::DefaultName(type, p.key);
   if (followName && !EMf2kParam::FindByName(parameters, name)) p.name = name;
   if (!takesPilotPoints(type)) {
     p.usesPilotPoints = false;

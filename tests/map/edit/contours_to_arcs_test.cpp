@@ -1,6 +1,6 @@
 // Contours -> Arcs: one arc per contour line in a new coverage "Contours", every vertex at its line's
-// value; a 3D grid of several layers outside ortho mode is refused and leaves no new coverage, the
-// one active before staying active.
+// value; a 3D grid of several layers outside ortho mode, or in ortho mode off the plan view, is refused
+// and leaves no new coverage, the one active before staying active.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,8 @@ class ContoursToArcsTest : public ::testing::Test {
   void TearDown() override {
     ge2DGrid().contourList.reset();
     ge3DGrid().countZ = 0;
+    orSetOrthoMode(0);
+    orSetViewDirection(1);
     CoverageBuilder::FreeCoverageList();
   }
   RecordingUserInterface ui;
@@ -83,13 +85,15 @@ TEST_F(ContoursToArcsTest, RefusalsLeaveNoCoverage) {
     const char* name;
     int kind;
     int layers;
+    int ortho;
+    int viewDirection;
     const char* message;
   } cases[] = {
-      {"3D grid of two layers outside ortho mode", k3DGrid, 2,
+      {"3D grid of two layers outside ortho mode", k3DGrid, 2, 0, 1,
        "Must be in ortho mode to do this for grids with multiple layers."},
-      {"no contour lines", k2DGrid, 0, "No linear contours exist. Aborting."},
+      {"3D grid in ortho mode looking along the rows", k3DGrid, 2, 1, 2, "Must be in plan view to do this."},
+      {"no contour lines", k2DGrid, 0, 0, 1, "No linear contours exist. Aborting."},
   };
-  orSetOrthoMode(0);
   // Not the list's first, where the deletion alone would put the active coverage.
   coveragerec *first = nullptr, *before = nullptr;
   feNewFeatureCoverage(&first, &feCoverageList, false, nullptr);
@@ -99,6 +103,8 @@ TEST_F(ContoursToArcsTest, RefusalsLeaveNoCoverage) {
     SCOPED_TRACE(c.name);
     ui.messages.clear();
     ge3DGrid().countZ = c.layers;
+    orSetOrthoMode(c.ortho);
+    orSetViewDirection(c.viewDirection);
     cnContoursToArcs(c.kind);
     EXPECT_EQ(feCoverageList.count, 2);
     EXPECT_EQ(feGetActiveCoverage(), before);

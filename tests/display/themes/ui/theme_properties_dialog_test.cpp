@@ -1,36 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTest>
 
 #include "display/themes/ui/CDlgDispTemplates.h"
 #include "support/ModalDialogs.h"
+#include "support/SheetTyping.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
 enum { kAutoUpdate = 2345, kGrid = 3021, kDelete = 17, kOk = 1 };
 
-// Types into a name cell of the object-name grid as a user does: F2, the text, Return.
+// Types into a name cell of the object-name grid as a user does.
 void typeName(QTableWidget* grid, int row, const QString& text) {
   grid->setCurrentCell(row, 1);
-  grid->setFocus();
-  QTest::keyClick(grid, Qt::Key_F2);
-  QLineEdit* edit = nullptr;
-  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-    if (e->isVisible()) edit = e;
-  ASSERT_NE(edit, nullptr);
-  edit->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(edit, Qt::Key_Delete);
-  else
-    QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QApplication::processEvents();
+  typeIntoCurrentCell(grid, text);
 }
 
 QStringList namesIn(const QTableWidget* grid) {

@@ -16,6 +16,7 @@
 #include "models/modflow/simulation/LakeData.h"
 #include "core/project/ProjectState.h"
 #include "support/ModalDialogs.h"
+#include "support/SheetTyping.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -59,19 +60,6 @@ class LakeDialogTest : public PackageFixture {
   static void enterLakeCount(QWidget* dialog, const QString& text) {
     setEdit(dialog, Dlg::IDC_LAKE_COUNT, text);
     emit qobject_cast<QLineEdit*>(kitDialogItem(dialog, Dlg::IDC_LAKE_COUNT))->editingFinished();
-  }
-  static void typeInto(CSpreadSheetZELT* sheet, int row, int column, const QString& text) {
-    sheet->SetFocusCell(row, column);
-    sheet->setFocus();
-    QTest::keyClick(sheet, Qt::Key_F2);
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
-      if (e->isVisible()) edit = e;
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QApplication::processEvents();
   }
   static bool readOnly(const CSpreadSheetZELT* sheet, int row, int column) {
     return (sheet->GetCell(row, column)->GetState() & CELL_READONLY) != 0;
@@ -187,7 +175,7 @@ TEST_F(LakeDialogTest, UsePreviousInPeriodTwoShowsAndLocksPeriodOneFluxesAndPerL
     EXPECT_EQ(sheet->GetItemText(2, Dlg::COLUMN_PRECIPITATION), "20.0");
     EXPECT_FALSE(readOnly(sheet, 1, Dlg::COLUMN_NAME));
     // A text that is not a number leaves the stage as it was.
-    typeInto(sheet, 1, Dlg::COLUMN_INIT_STAGE, "abc");
+    typeIntoSheet(sheet, 1, Dlg::COLUMN_INIT_STAGE, "abc");
     EXPECT_EQ(sheet->GetItemText(1, Dlg::COLUMN_INIT_STAGE), "5.0");
     setEdit(w, Dlg::IDC_PERIOD, "2");
     EXPECT_EQ(sheet->GetItemText(2, Dlg::COLUMN_PRECIPITATION), "21.0");

@@ -10,6 +10,7 @@
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/ViewLink.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 int shapeIndexOf(int shape) { return shape == 1 ? 0 : 1; }
@@ -48,6 +49,7 @@ void drMarkerAt(double x, double y, double z, int shapeIndex, int sizeIndex) {
 }
 
 int drPoint(double x, double y, int shape) {
+  if (!ouIsGuiThread()) return ouCallInGuiThread([=] { return drPoint(x, y, shape); });
   const drDrawState& s = drState();
   if (!drCurrentGLRecord()) return 0;
   if (drGetProjectionMode() == kProjectScreen) {
@@ -75,6 +77,7 @@ int drPoint(double x, double y, int shape) {
 }
 
 void drPoint3D(double x, double y, double z, int shape) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drPoint3D(x, y, z, shape); });
   if (!drCurrentGLRecord()) return;
   drMarkerAt(x, y, z, shapeIndexOf(shape), drMarkerSizeIndex());
 }

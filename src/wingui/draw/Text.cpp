@@ -15,6 +15,7 @@
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/RotatedText.h"
 #include "wingui/draw/ViewLink.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void drawTurnedText(drGlyphRasterizer& rasterizer, const drFont& font, const std
 }  // namespace
 
 int drSetFont(FontHandle font) {
+  if (!ouIsGuiThread()) return ouCallInGuiThread([font] { return drSetFont(font); });
   drDrawingRecord* record = drCurrentGLRecord();
   if (!record) return 0;
   drClosePrimitive();
@@ -176,6 +178,7 @@ int drText3D(const std::string& text, const Point3d& point, int dx, int dy) {
 }
 
 void drTextWithFont3D(const std::string& text, double x, double y, double z, uint32_t color) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([&] { drTextWithFont3D(text, x, y, z, color); });
   if (!drCurrentGLRecord()) return;
   drClosePrimitive();
   glPushAttrib(GL_LIST_BIT | GL_CURRENT_BIT);

@@ -81,6 +81,7 @@ double drValueToRampCoordinate(double value) {
 }
 
 void drBeginTexture2D(int width, int height, const unsigned char* rgb) {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drBeginTexture2D(width, height, rgb); });
   if (!drCurrentGLRecord()) return;
   drClosePrimitive();
   const GLint filter = drGetTextureSmoothing() ? GL_LINEAR : GL_NEAREST;
@@ -178,6 +179,8 @@ void drDrawTexturedQuads(int count, const unsigned* textures, const unsigned cha
 
 int drTexturedPolygon3D(int count, const Point3d* points, const Point3d* normals, const double* texCoords,
                         const int* vertexCounts) {
+  if (!ouIsGuiThread())
+    return ouCallInGuiThread([=] { return drTexturedPolygon3D(count, points, normals, texCoords, vertexCounts); });
   if (!drCurrentGLRecord()) return 0;
   drClosePrimitive();
   glEnable(GL_TEXTURE_2D);
@@ -202,6 +205,7 @@ int drTexturedPolygon3D(int count, const Point3d* points, const Point3d* normals
 }
 
 int drBeginColorTexture(unsigned char smoothing) {
+  if (!ouIsGuiThread()) return ouCallInGuiThread([smoothing] { return drBeginColorTexture(smoothing); });
   const std::vector<drColor>& texels = drGetColorRampTable();
   if (texels.empty() || !drCurrentGLRecord()) return 0;
   drClosePrimitive();
@@ -219,6 +223,7 @@ int drBeginColorTexture(unsigned char smoothing) {
 }
 
 void drEndColorTexture() {
+  if (!ouIsGuiThread()) return ouRunInGuiThread([] { drEndColorTexture(); });
   if (drCurrentGLRecord()) {
     drClosePrimitive();
     glDisable(GL_TEXTURE_1D);
@@ -323,6 +328,8 @@ void drLineTo3DValue(double x, double y, double z, double value) {
 
 int drPolygon3DSmooth(int n, const drValuedPoint* points, const Point3d* normals, int colorMode,
                       const drColor* colors, int fill) {
+  if (!ouIsGuiThread())
+    return ouCallInGuiThread([=] { return drPolygon3DSmooth(n, points, normals, colorMode, colors, fill); });
   if (!drCurrentGLRecord() || n < 1) return 0;
   const drDrawState& s = drState();
   const bool textured = s.texture1D || s.texture2D;

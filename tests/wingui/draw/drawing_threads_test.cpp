@@ -7,12 +7,13 @@
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Markers.h"
 #include "wingui/draw/Text.h"
+#include "wingui/draw/Textures.h"
 
 namespace {
 
-// Markers and texts touch the window's OpenGL context, which only the UI thread holds: called on the
+// Markers, texts and textures touch the window's OpenGL context, which only the UI thread holds: called on the
 // application thread they go over to the UI thread once instead of drawing where they were called.
-TEST(MarkerAndTextThreads, CallsFromAnotherThreadGoToTheUiThread) {
+TEST(DrawingThreads, CallsFromAnotherThreadGoToTheUiThread) {
   const struct {
     const char* name;
     std::function<void()> call;
@@ -21,6 +22,11 @@ TEST(MarkerAndTextThreads, CallsFromAnotherThreadGoToTheUiThread) {
       {"drPoint3D", [] { drPoint3D(1, 2, 3, 0); }},
       {"drSetFont", [] { drSetFont(1); }},
       {"drTextWithFont3D", [] { drTextWithFont3D("12.5", 1, 2, 3, 0); }},
+      {"drBeginTexture2D", [] { drBeginTexture2D(0, 0, nullptr); }},
+      {"drTexturedPolygon3D", [] { drTexturedPolygon3D(0, nullptr, nullptr, nullptr, nullptr); }},
+      {"drBeginColorTexture", [] { drBeginColorTexture(1); }},
+      {"drEndColorTexture", [] { drEndColorTexture(); }},
+      {"drPolygon3DSmooth", [] { drPolygon3DSmooth(0, nullptr, nullptr, 0, nullptr, 1); }},
   };
   for (const auto& c : cases) {
     drResetDrawState();

@@ -6,9 +6,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -183,6 +185,42 @@ TEST_F(ModflowCheckerProgramTest, TheMaximumCutsALongRunAndTheSavedFileHoldsTheL
   for (int n = 0; n < lines(window)->count(); ++n) expected += lines(window)->item(n)->text().toStdString() + "\n";
   EXPECT_EQ(read.str(), expected);
   std::filesystem::remove(path);
+}
+
+TEST_F(ModflowCheckerProgramTest, MessagesSavedToAFullDiskAreReportedLost) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_NO_FATAL_FAILURE(model());
+  cell(1, 1, 1).bottom = 40.0;  // above its top
+  CDlgModelChecker* window = openFromMenu();
+  ASSERT_NE(window, nullptr);
+  press(window, kRunCheck);
+  ASSERT_GT(lines(window)->count(), 0);
+  // The save dialog gives every name ".txt", so the full disk is a text file that leads to it.
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("checker_full_" + std::to_string(::getpid()) + ".txt")).string();
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink("/dev/full", path);
+  // The file dialog, its question whether to replace the existing file, then the report.
+  std::vector<std::string> messages;
+  std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+    } else {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      messages.push_back(box ? box->text().toStdString() : "not a message box");
+    }
+    if (messages.size() < 2) whenModal(answer);
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Yes))
+      box->button(QMessageBox::Yes)->click();
+    else
+      static_cast<QDialog*>(modal)->accept();
+  };
+  whenModal(answer);
+  press(window, kSave);
+  const bool reported = processUntil([&messages] { return messages.size() == 2 && !QApplication::activeModalWidget(); });
+  std::filesystem::remove(path);
+  ASSERT_TRUE(reported) << ::testing::PrintToString(messages);
+  EXPECT_EQ(messages.back(), "Error: the file " + path + " could not be written.");
 }
 
 TEST_F(ModflowCheckerProgramTest, OpeningForTheShownModelFocusesAndForAnotherReplacesTheWindow) {

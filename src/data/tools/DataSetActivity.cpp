@@ -29,9 +29,14 @@ void setActiveRange(const std::vector<float>& values, const std::vector<unsigned
 
 }  // namespace
 
+bool fnActivityEditable(const functionrec& dataset, int numValues, int numCells) {
+  const EDataSetNode* node = dataset.GetTreeItem();
+  return node && node->GetTreeKind() == TREE_KIND_SCALAR_DATASET && numCells == numValues;
+}
+
 functionrec* fnRebuildDatasetActivity(int numValues, int numCells, bool allSteps, functionrec* old) {
-  const EDataSetNode* node = old ? old->GetTreeItem() : nullptr;
-  if (!node || node->GetTreeKind() != TREE_KIND_SCALAR_DATASET || numCells != numValues) return nullptr;
+  if (!old || !fnActivityEditable(*old, numValues, numCells)) return nullptr;
+  const EDataSetNode* node = old->GetTreeItem();
   const int moduleKind = node->GetModuleKind();
   EDataSetObjectTable* table = fnGetObjectTable(moduleKind);
   const std::vector<double>& inactive = fnInactiveValues().values;

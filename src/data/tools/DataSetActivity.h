@@ -4,6 +4,9 @@
 
 class functionrec;
 
+// Whether the activity can be rebuilt: a scalar dataset with a node whose flags lie one per value.
+bool fnActivityEditable(const functionrec& dataset, int numValues, int numCells);
+
 // Recomputes the current step, or with allSteps every step, one flag per value; the object's own
 // active bits follow (TIN vertices, scatter points) and the object hears that its activity changed.
 // Steps left alone keep their values and flags, their range taken over their active entries. The

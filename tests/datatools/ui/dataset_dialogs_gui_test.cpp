@@ -431,6 +431,34 @@ TEST_F(DataSetDialogsGuiTest, EditedVectorValuesNeverBecomeTheirObjectsElevation
   EXPECT_TRUE(applied.empty());
 }
 
+// The activity editor sets one flag per value of a scalar dataset: for any other the button is greyed.
+TEST_F(DataSetDialogsGuiTest, EditInactiveFlagsIsOfferedOnlyWhereTheFlagsLieOnePerValue) {
+  struct Case {
+    const char* name;
+    bool vectorValues;
+    int numValues, numCells;
+    bool offered;
+  } cases[] = {
+      {"cell values", false, 3, 3, true},
+      {"node values of a grid with flags per cell", false, 3, 2, false},
+      {"vectors", true, 3, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    functionrec* d = c.vectorValues ? vector(c.name, root) : scalar(c.name, root);
+    CDlgFnDataSetInfo dialog(d, c.vectorValues ? VALUE_KIND_VECTOR : VALUE_KIND_SCALAR, c.numValues, c.numCells);
+    whenModal([&](QWidget*) {
+      QPushButton* edit = nullptr;
+      for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == "Edit Inactive Flags...") edit = b;
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->isEnabled(), c.offered);
+      dialog.EndDialog(2);
+    });
+    dialog.DoModal();
+  }
+}
+
 TEST_F(DataSetDialogsGuiTest, NewActivityFlagsReachTheirObjectEvenWhenTheInformationIsCancelled) {
   functionrec* d = scalar("heads", root, {{1, 2, 3}});
   functionrec* replacement = scalar("heads with flags", root, {{1, 2, 3}});

@@ -19,6 +19,7 @@
 #include "data/DataSet.h"
 #include "data/RefTime.h"
 #include "data/tools/HistogramPlot.h"
+#include "data/tools/DataSetActivity.h"
 #include "data/tools/InactiveValues.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/PlotHistogram.h"
@@ -146,7 +147,7 @@ bool CDlgFnDataSetInfo::OnInitDialog() {
   setCell(m_properties, 3, 1, number(steps, 0));
   m_valuesEditable = fnInfoValuesEditable(*m_dataset);
   m_values->setText(m_valuesEditable ? "Edit Values..." : "View Values...");
-  m_activity->setEnabled(m_valuesEditable);
+  m_activity->setEnabled(m_valuesEditable && fnActivityEditable(*m_dataset, m_numValues, m_numCells));
   m_intervals->setRange(1, 100);
   m_intervals->setValue(fnHistogramSettings().intervals);
   const bool transient = steps > 1;
@@ -197,7 +198,7 @@ void CDlgFnDataSetInfo::FillStatistics() {
     setStatisticsCell(m_statistics, 7, column, entry < 0 ? QString() : number(m_stats.medians[at]));
     setStatisticsCell(m_statistics, 8, column, entry < 0 ? QString() : number(m_stats.deviations[at]));
   }
-  m_activity->setEnabled(m_valuesEditable);
+  m_activity->setEnabled(m_valuesEditable && fnActivityEditable(*m_dataset, m_numValues, m_numCells));
   // The step shown decides whether the program applies its inactive values, as the activity editor's OK does.
   const auto currentStep = static_cast<std::size_t>(current);
   fnInactiveValues().use = currentStep < m_stats.hasActivity.size() && m_stats.hasActivity[currentStep] != 0;

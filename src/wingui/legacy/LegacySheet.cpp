@@ -34,27 +34,37 @@ void LegacySheet::Resize(int columns, int rows, int maxTextLength) {
   m_flags &= ~(SHEET_VSCROLL | SHEET_HSCROLL | SHEET_EDITING);
 }
 
+bool LegacySheet::place(int row, int column) {
+  if (row < 0 || column < 0) return false;
+  grow(row, column);
+  return true;
+}
+
 void LegacySheet::grow(int row, int column) {
   if (column >= Columns() || row >= m_rows)
     Resize(std::max(Columns(), column + 1), std::max(m_rows, row + 1), m_maxTextLength);
 }
 
 void LegacySheet::SetColumnLabel(int column, const std::string& label) {
+  if (column < -1) return;  // -1 is the label band; nothing lies before it
   grow(0, column);
   m_columnHeaders[column + 1].label = label.substr(0, 255);
 }
 
 void LegacySheet::SetColumnWidth(int column, int width) {
+  if (column < -1) return;  // -1 is the label band; nothing lies before it
   grow(0, column);
   m_columnHeaders[column + 1].size = width;
 }
 
 void LegacySheet::SetRowLabel(int row, const std::string& label) {
+  if (row < -1) return;  // -1 is the label band; nothing lies before it
   grow(row, 0);
   m_rowHeaders[row + 1].label = label.substr(0, 255);
 }
 
 void LegacySheet::SetRowHeight(int row, int height) {
+  if (row < -1) return;  // -1 is the label band; nothing lies before it
   grow(row, 0);
   m_rowHeaders[row + 1].size = height;
 }
@@ -65,14 +75,12 @@ const LegacySheetCell* LegacySheet::Cell(int row, int column) const {
 }
 
 void LegacySheet::SetCellText(int row, int column, const std::string& text) {
-  if (row < 0 || column < 0) return;
-  grow(row, column);
+  if (!place(row, column)) return;
   cellAt(row, column).text = text.substr(0, 255);
 }
 
 bool LegacySheet::CellEditable(int row, int column) {
-  if (row < 0 || column < 0) return false;
-  grow(row, column);
+  if (!place(row, column)) return false;
   return !(cellAt(row, column).flags & (CELL_LOCKED | CELL_BLANK));
 }
 
@@ -87,14 +95,14 @@ void LegacySheet::LockCells(int row, int column, bool lock) {
 }
 
 void LegacySheet::BindCell(int row, int column, int* variable, int) {
-  grow(row, column);
+  if (!place(row, column)) return;
   LegacySheetCell& cell = cellAt(row, column);
   cell.variable = variable;
   cell.text = std::to_string(*variable);
 }
 
 void LegacySheet::BindCell(int row, int column, double* variable, int digits) {
-  grow(row, column);
+  if (!place(row, column)) return;
   LegacySheetCell& cell = cellAt(row, column);
   cell.variable = variable;
   cell.digits = digits;
@@ -102,15 +110,14 @@ void LegacySheet::BindCell(int row, int column, double* variable, int digits) {
 }
 
 void LegacySheet::BindCell(int row, int column, std::string* variable, int) {
-  grow(row, column);
+  if (!place(row, column)) return;
   LegacySheetCell& cell = cellAt(row, column);
   cell.variable = variable;
   cell.text = variable->substr(0, 255);
 }
 
 void LegacySheet::SetCellRange(int row, int column, double lower, double upper) {
-  if (row < 0 || column < 0) return;
-  grow(row, column);
+  if (!place(row, column)) return;
   LegacySheetCell& cell = cellAt(row, column);
   cell.hasRange = true;
   cell.minimum = std::min(lower, upper);
@@ -201,8 +208,7 @@ void LegacySheet::show(LegacySheetCell& cell) {
 }
 
 int LegacySheet::ShowCurrentCell() {
-  if (m_currentRow < 0 || m_currentColumn < 0) return 0;
-  grow(m_currentRow, m_currentColumn);
+  if (!place(m_currentRow, m_currentColumn)) return 0;
   show(cellAt(m_currentRow, m_currentColumn));
   return 1;
 }
@@ -215,7 +221,7 @@ void LegacySheet::StoreCurrentCell() {
 }
 
 int LegacySheet::SetCellValue(int row, int column, int value, int) {
-  grow(row, column);
+  if (!place(row, column)) return 1;
   LegacySheetCell& cell = cellAt(row, column);
   if (auto* i = std::get_if<int*>(&cell.variable)) **i = value;
   cell.text = std::to_string(value);
@@ -223,7 +229,7 @@ int LegacySheet::SetCellValue(int row, int column, int value, int) {
 }
 
 int LegacySheet::SetCellValue(int row, int column, double value, int digits) {
-  grow(row, column);
+  if (!place(row, column)) return 1;
   LegacySheetCell& cell = cellAt(row, column);
   if (auto* d = std::get_if<double*>(&cell.variable)) **d = value;
   cell.digits = digits;
@@ -232,7 +238,7 @@ int LegacySheet::SetCellValue(int row, int column, double value, int digits) {
 }
 
 int LegacySheet::SetCellValue(int row, int column, const std::string& value, int) {
-  grow(row, column);
+  if (!place(row, column)) return 1;
   LegacySheetCell& cell = cellAt(row, column);
   if (auto* s = std::get_if<std::string*>(&cell.variable)) **s = value;
   cell.text = value.substr(0, 255);

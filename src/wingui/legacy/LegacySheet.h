@@ -54,7 +54,7 @@ class LegacySheet {
   void SetFlag(unsigned flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
 
   // Index -1 is the row-label column (width) or the column-label row (height). Setting beyond the
-  // size grows the table first.
+  // size grows the table first; an index below -1 changes nothing.
   const LegacySheetHeader& ColumnHeader(int column) const { return m_columnHeaders[column + 1]; }
   const LegacySheetHeader& RowHeader(int row) const { return m_rowHeaders[row + 1]; }
   void SetColumnLabel(int column, const std::string& label);
@@ -71,7 +71,7 @@ class LegacySheet {
   void LockCells(int row, int column, bool lock);
 
   // Binds cells to variables, growing the table; the text shows the value ("%d", the real formatter
-  // with the digits, or the text).
+  // with the digits, or the text). A negative row or column binds nothing.
   void BindCell(int row, int column, int* variable, int digits);
   void BindCell(int row, int column, double* variable, int digits);
   void BindCell(int row, int column, std::string* variable, int digits);
@@ -138,6 +138,8 @@ class LegacySheet {
 
  private:
   void grow(int row, int column);
+  // Grows the table to hold the cell; false (nothing grown) for a negative row or column.
+  bool place(int row, int column);
   LegacySheetCell& cellAt(int row, int column) { return m_cells[column][row]; }
   void store(LegacySheetCell& cell, const std::string& text);
   void show(LegacySheetCell& cell);

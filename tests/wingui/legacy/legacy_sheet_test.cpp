@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FakeControls.h"
 #include "base/text/FormatReal.h"
 #include "wingui/legacy/BoundValues.h"
@@ -87,6 +89,43 @@ TEST(LegacySheet, BindingBeyondTheSizeGrowsAndKeepsCells) {
   sheet.ReadCells(2, 2, 1, 10, std::vector<int*>{out.data()});
   EXPECT_EQ(out[2], 6);
   EXPECT_EQ(out[3], -1);  // only the sheet's rows are read
+}
+
+// A program's index before the table (a row or column below 0, a header below the label band)
+// must neither write outside the table nor change it.
+TEST(LegacySheet, IndexesBeforeTheTableChangeNothing) {
+  LegacySheet sheet;
+  sheet.Resize(2, 2, 50);
+  sheet.SetColumnLabel(-1, "corner");
+  int count = 7;
+  double rate = 1.5;
+  std::string name = "n";
+  const struct {
+    const char* call;
+    std::function<void(LegacySheet&)> run;
+  } calls[] = {
+      {"column label", [](LegacySheet& s) { s.SetColumnLabel(-2, "x"); }},
+      {"column width", [](LegacySheet& s) { s.SetColumnWidth(-3, 9); }},
+      {"row label", [](LegacySheet& s) { s.SetRowLabel(-2, "x"); }},
+      {"row height", [](LegacySheet& s) { s.SetRowHeight(-5, 9); }},
+      {"bind integer", [&](LegacySheet& s) { s.BindCell(-1, 0, &count, 0); }},
+      {"bind real", [&](LegacySheet& s) { s.BindCell(0, -1, &rate, 2); }},
+      {"bind text", [&](LegacySheet& s) { s.BindCell(-1, -1, &name, 0); }},
+      {"bind block", [&](LegacySheet& s) { s.BindBlock(1, -1, 0, std::vector<int*>{&count}, 0); }},
+      {"integer value", [](LegacySheet& s) { s.SetCellValue(-1, 0, 3, 0); }},
+      {"real value", [](LegacySheet& s) { s.SetCellValue(0, -1, 3.0, 2); }},
+      {"text value", [](LegacySheet& s) { s.SetCellValue(-2, -2, std::string("x"), 0); }},
+  };
+  for (const auto& c : calls) {
+    c.run(sheet);
+    EXPECT_EQ(sheet.Columns(), 2) << c.call;
+    EXPECT_EQ(sheet.Rows(), 2) << c.call;
+    EXPECT_EQ(sheet.ColumnHeader(-1).label, "corner") << c.call;
+    EXPECT_EQ(sheet.ColumnHeader(-1).size, 50) << c.call;
+    EXPECT_EQ(sheet.RowHeader(-1).size, 20) << c.call;
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(sheet.Cell(0, 0)->variable)) << c.call;
+  }
+  EXPECT_EQ(count, 7);
 }
 
 using SheetBindingTest = BindingTest;

@@ -14,6 +14,7 @@
 #include "wingui/legacy/FakeControls.h"
 #include "wingui/legacy/HelpFile.h"
 #include "wingui/legacy/PropertySheets.h"
+#include "wingui/legacy/ui/DialogHelp.h"
 #include "wingui/legacy/ui/GuiTestSupport.h"
 #include "wingui/legacy/ui/LegacyDialogControls.h"
 #include "wingui/legacy/ui/LegacyMdiDialogWindow.h"
@@ -171,6 +172,23 @@ TEST_F(PropertySheetGui, HelpOpensTheHelpFileAtThePageTopic) {
     EXPECT_EQ(frame.opened, c.path);
     EXPECT_EQ(frame.htmlHelp, c.html) << c.path;
     EXPECT_EQ(frame.helpContext, c.context) << c.path;
+  }
+}
+
+// A topic number means something only to an HTML help file; the old help file is left shut.
+TEST_F(PropertySheetGui, NumberedTopicsOpenOnlyInAnHtmlHelpFile) {
+  constexpr int kTopic = 4711;
+  struct Case {
+    const char* path;
+    int result;
+  } cases[] = {{"/opt/zelt/kvx60.chm", 1}, {"/opt/zelt/Tarquell.hlp", 0}};
+  for (const Case& c : cases) {
+    frame.opened.clear();
+    frame.helpContext = -1;
+    ouSetHelpFile(c.path);
+    EXPECT_EQ(wnShowHelpTopic(kTopic), c.result) << c.path;
+    EXPECT_EQ(frame.opened, c.result ? c.path : "") << c.path;
+    EXPECT_EQ(frame.helpContext, c.result ? kTopic : -1) << c.path;
   }
 }
 

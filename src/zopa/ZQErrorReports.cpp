@@ -59,20 +59,28 @@ int zqGetErrorMessageList(std::vector<std::string>* list) {
   return status;
 }
 
-void zqReportFailure(const std::string& fallback, const std::string& title, const std::string& header) {
+bool zqShowErrorList(const std::string& title, const std::string& header) {
   std::string text;
   try {
     if (zqGetErrorMessagesText(-1, &text) >= 0 && !text.empty()) {
       utShowErrorList(text, title, header);
-      return;
+      return true;
     }
   } catch (const ZQexception&) {
   }
-  utMessage(MSG_WARNING, fallback);
+  return false;
+}
+
+void zqReportFailure(const std::string& fallback, const std::string& title, const std::string& header) {
+  if (!zqShowErrorList(title, header)) utMessage(MSG_WARNING, fallback);
+}
+
+bool zqShowWriteErrorList() {
+  return zqShowErrorList("File Write Errors", "KVX couldn't write the file.  The error message(s) are shown below.");
 }
 
 void zqReportWriteFailure(const std::string& fallback) {
-  zqReportFailure(fallback, "File Write Errors", "KVX couldn't write the file.  The error message(s) are shown below.");
+  if (!zqShowWriteErrorList()) utMessage(MSG_WARNING, fallback);
 }
 
 std::string HdfErrorStack::Text() const {

@@ -13,6 +13,11 @@ int zqGetErrorMessagesText(int n, std::string* text);
 int zqShowErrorMessages(int n);
 // Appends every message to the list; the copy's status, 1 when there is none; throws ZQFileError.
 int zqGetErrorMessageList(std::vector<std::string>* list);
+// The library's collected messages in one error-list box under the title and header; false, showing
+// nothing, when it collected none.
+bool zqShowErrorList(const std::string& title, const std::string& header);
+// The same under the program's write-error title and header.
+bool zqShowWriteErrorList();
 // How a failed read or write tells the user that the library failed: its collected messages in one
 // error-list box under the title and header, or the fallback text as a warning when it collected none.
 void zqReportFailure(const std::string& fallback, const std::string& title, const std::string& header);

@@ -96,8 +96,9 @@ bool writeGrid(hid_t module, bool is2D, const ProjectWriteContext& context) {
 bool daiWriteHdf52DGrid(hid_t module, const ProjectWriteContext& context) {
   try {
     return writeGrid(module, true, context);
-  } catch (const ZQexception& failure) {
-    zqReportWriteFailure(failure.what());
+  } catch (const ZQexception&) {
+    // Only the library's own messages are shown here; the project writer names the failed group.
+    zqShowWriteErrorList();
     return false;
   }
 }

@@ -228,7 +228,9 @@ void daiWriteHdf5MeshProperties(hid_t mesh, bool visible, const Guid& guid, cons
   zqWriteString(properties.get(), "ReadAs", readAs);
 }
 
-bool daiWriteHdf5Mesh(hid_t module, int kind, const ProjectWriteContext& context) {
+namespace {
+
+bool writeMesh(hid_t module, int kind, const ProjectWriteContext& context) {
   const bool is2D = kind == MESH_KIND_2D;
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
   if (!mesh.subdomains) {
@@ -251,6 +253,18 @@ bool daiWriteHdf5Mesh(hid_t module, int kind, const ProjectWriteContext& context
   daiWriteHdf5MeshProperties(group.get(), mesh.visible, mesh.guid, is2D ? kReadAs2D : kReadAs3D);
   return daiWriteHdf5ObjectDatasets(group.get(), mesh.guid, mesh.nodes.scalarDataSets, mesh.nodes.vectorDataSets,
                                     context);
+}
+
+}  // namespace
+
+// A library failure fails this mesh only: the project writer warns and goes on with the next group,
+// and what was written stays in the file.
+bool daiWriteHdf5Mesh(hid_t module, int kind, const ProjectWriteContext& context) {
+  try {
+    return writeMesh(module, kind, context);
+  } catch (const ZQexception&) {
+    return false;
+  }
 }
 
 bool daiReadHdf5MeshNodes(hid_t mesh, MeshGroupNodes& nodes) {

@@ -18,7 +18,7 @@ inline constexpr int MESH_KIND_2D = 3;
 inline constexpr int MESH_KIND_3D = 6;
 
 // Writes the mesh group of the 2D mesh (kind 3) or the 3D mesh (any other kind) into the open module
-// group. False when a dataset could not be written; a library failure throws ZQFileError.
+// group. False when a dataset or a library call failed; what was written stays in the file.
 bool daiWriteHdf5Mesh(hid_t module, int kind, const ProjectWriteContext& context);
 // Writes "Visible", "GUID" and "ReadAs" into the mesh group's "PROPERTIES". Throws ZQFileError.
 void daiWriteHdf5MeshProperties(hid_t mesh, bool visible, const Guid& guid, const std::string& readAs);

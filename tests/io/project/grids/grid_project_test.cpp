@@ -122,6 +122,30 @@ TEST_F(GridProjectTest, EdgesAreStoredByTheAxisEachIndexRunsAlong) {
   EXPECT_GT(H5Lexists(datasets.get(), "Guid", H5P_DEFAULT), 0);
 }
 
+// A library failure in the 2D grid writer shows the library's messages only when it collected some;
+// the save itself then names the grid that failed. Here the file was opened read-only.
+TEST_F(GridProjectTest, AFailed2DGridWriteAddsNoMessageOfItsOwn) {
+  build2D(2, 1);
+  const std::string file = path("read-only.h5");
+  {
+    hid_t id = -1;
+    ASSERT_GE(xfCreateFile(file.c_str(), &id, true), 0);
+    const H5Handle owner(id, H5Fclose);
+    hid_t opened = -1;
+    zqCreateGenericGroup(id, "2DGridModule", &opened);
+    H5Gclose(opened);
+  }
+  hid_t id = -1;
+  ASSERT_GE(xfOpenFile(file.c_str(), true, &id), 0);
+  const H5Handle owner(id, H5Fclose);
+  const H5Handle module = h5OpenGroup(id, "2DGridModule");
+  ASSERT_TRUE(module.valid());
+  ProjectWriteContext context;
+  context.file = id;
+  EXPECT_FALSE(daiWriteHdf52DGrid(module.get(), context));
+  EXPECT_EQ(texts(), std::vector<std::string>{});
+}
+
 TEST_F(GridProjectTest, BothGridsComeBackAsTheyWereSaved) {
   build2D(1, 2);
   build3D();

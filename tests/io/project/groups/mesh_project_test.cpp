@@ -14,6 +14,7 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/MeshGroupReaders.h"
+#include "io/project/ProjectWriter.h"
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
@@ -315,6 +316,31 @@ TEST_F(MeshProjectTest, TwoNodesUnderOneIdSaveAndReopenWithTheirElements) {
     for (int k = 0; k < 3; ++k) corners.emplace_back(e->nodes[k]->x, e->nodes[k]->y);
   const std::vector<std::pair<double, double>> expected{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
   EXPECT_EQ(corners, expected);
+}
+
+// A library failure inside the mesh writer fails that mesh only, so the project writer can warn and
+// go on with its next group; here the file was opened read-only.
+TEST_F(MeshProjectTest, ALibraryFailureFailsTheMeshWriterWithoutThrowing) {
+  build2DMesh();
+  const std::string file = path("read-only.h5");
+  {
+    hid_t id = -1;
+    ASSERT_GE(xfCreateFile(file.c_str(), &id, true), 0);
+    const H5Handle owner(id, H5Fclose);
+    hid_t opened = -1;
+    zqCreateGenericGroup(id, "2DMeshModule", &opened);
+    H5Gclose(opened);
+  }
+  hid_t id = -1;
+  ASSERT_GE(xfOpenFile(file.c_str(), true, &id), 0);
+  const H5Handle owner(id, H5Fclose);
+  const H5Handle module = h5OpenGroup(id, "2DMeshModule");
+  ASSERT_TRUE(module.valid());
+  ProjectWriteContext context;
+  context.file = id;
+  bool written = true;
+  EXPECT_NO_THROW(written = daiWriteHdf5Mesh(module.get(), MESH_KIND_2D, context));
+  EXPECT_FALSE(written);
 }
 
 TEST_F(MeshProjectTest, ShortColumnsFallBackAndCancelKeepsTheMesh) {

@@ -291,6 +291,37 @@ TEST_F(GridModelCarryTest, AMergeDropsTheBarriersOfCellsThatGoAndALayerMergeFrom
   EXPECT_EQ(mfCellRecord(merged)->bottom, 10.0);
 }
 
+// The barrier data keep one list per layer whichever axis the layers run along: a layer inserted
+// into a grid layered along x gets its own list, and the barriers below it stay deletable.
+TEST_F(GridModelCarryTest, ALayerInsertGivesTheBarrierDataANewListWhateverTheLayersAxis) {
+  struct Case {
+    const char* layers;
+    int iAxis, jAxis, kAxis;
+  } cases[] = {{"down z", -2, 1, -3}, {"along x", 2, 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layers);
+    build3D(3, 2, 2, c.iAxis, c.jAxis, c.kAxis);
+    mfNewGridData();
+    int ni = 0, nj = 0, nk = 0;
+    geGet3DGridDimensions(&ni, &nj, &nk);
+    ASSERT_GE(nk, 2);
+    makeBarriers(nk, {{2, geGet3DCell(1, 1, 2), geGet3DCell(2, 1, 2)}});
+    mfBarrierData()->numBarriers = 1;
+    ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *geGet3DCell(1, 1, 1),
+                                       geiSliceMiddle(false, kSplitK, *geGet3DCell(1, 1, 1))));
+    ASSERT_EQ(mfNumHFBLayerEntries(), nk + 1);
+    EXPECT_EQ(mfHFBLayerEntry(2)->numBarriers, 0) << "the new layer's list starts empty";
+    ASSERT_EQ(mfHFBLayerEntry(3)->numBarriers, 1);
+    mfbarrierrec* barrier = mfHFBLayerEntry(3)->first.get();
+    EXPECT_EQ(barrier->cell1, geGet3DCell(1, 1, 3)) << "the old layer 2's cell, now in layer 3";
+    mfDeleteBarrier(barrier);
+    EXPECT_EQ(mfHFBLayerEntry(3)->numBarriers, 0) << "found in its layer's list";
+    EXPECT_EQ(mfBarrierData()->numBarriers, 0);
+    mfDeleteBarriers(mfBarrierData());
+    daDelete3DGridData(0);
+  }
+}
+
 // The barriers and the transport point sources hold cell records, which every edit files in a new
 // array: each edit leaves them on the same cells (by place), at those cells' new records.
 TEST_F(GridModelCarryTest, BarriersAndPointSourcesStayOnTheirCellsThroughEdits) {

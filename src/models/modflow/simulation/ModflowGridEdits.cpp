@@ -1,7 +1,6 @@
 #include "models/modflow/simulation/ModflowGridEdits.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -145,7 +144,8 @@ void cellsRenumbered(const std::vector<int>& oldIds, const std::vector<GridCellC
 void sliceInserted(int direction, int slice) {
   mfgriddata* mf = mfGetGridData();
   if (direction == kLayer) {
-    if (std::abs(ge3DGrid().kAxis) == 3) mfInsertHFBLayer(slice);
+    // The barrier lists go by the layer index, whichever axis the layers run along.
+    mfInsertHFBLayer(slice);
     insertLayerRecords(slice);
     int ni = 0, nj = 0, nk = 0;
     geGet3DGridDimensions(&ni, &nj, &nk);

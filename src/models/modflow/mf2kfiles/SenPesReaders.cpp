@@ -1,5 +1,6 @@
 // The readers of the PES, SEN and OBS files of an imported simulation. Each reads into copies and
 // stores them only once the whole file has read, so that a bad file leaves the simulation as it was.
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,7 +86,7 @@ bool EMfSimulation::ImportPes(const mfnamefile& table) {
   return true;
 }
 
-bool EMfSimulation::ImportSen(const mfnamefile& table) {
+bool EMfSimulation::ImportSen(const mfnamefile& table, const std::set<int>& keptFlagKeys) {
   mfnamefileentry entry;
   if (!mfFindNameFileEntry(table, entry, "SEN")) return true;
   std::FILE* file = entry.file.get();
@@ -110,7 +111,7 @@ bool EMfSimulation::ImportSen(const mfnamefile& table) {
     const bool flag = isenall > 0 || (isenall == 0 && s.isens != 0);
     if (EMf2kParam* p = EMf2kParam::FindByName(parameters, s.name)) {
       p->startValue = p->currentValue = s.b;
-      p->analyze = p->solve = flag;
+      if (keptFlagKeys.count(p->key) == 0) p->analyze = p->solve = flag;
       p->logTransform = s.ln != 0;
       p->max = s.bu;
       p->min = s.bl;

@@ -218,9 +218,10 @@ class EMfSimulation {
   void WriteRealizationMultArrays(int realization);
   // The importer's readers of the name file's "PES" and "SEN" entries: true without an entry; false
   // for a file that ends early or holds a non-number where a number is due, which changes nothing.
-  // Success sets the PES or SEN flag.
+  // Success sets the PES or SEN flag. A SEN line gives a parameter its ISENS as both the analyze and
+  // the solve flag, except one whose key is among the kept keys: that one keeps the two it has.
   bool ImportPes(const mfnamefile& table);
-  bool ImportSen(const mfnamefile& table);
+  bool ImportSen(const mfnamefile& table, const std::set<int>& keptFlagKeys = {});
   // The "OBS" entry: its OUTNAM and ISCALS line must read; true without an entry. The observations
   // themselves live in the map's observation coverages, from which every export writes them.
   bool ImportOBS(const mfnamefile& table);

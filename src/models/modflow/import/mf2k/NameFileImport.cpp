@@ -2,6 +2,7 @@
 // failure thrown with the message of its step.
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,10 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
   }
   installSolverReaders(table);
   mfiInstallOutputImporter();
+  // The parameters listed before the package files are read (a saved project's parameter file gives
+  // them) keep their analyze and solve flags, which the SEN file's one ISENS cannot tell apart.
+  std::set<int> listedKeys;
+  for (const EMf2kParam& p : parameters) listedKeys.insert(p.key);
   const importstep steps[] = {
       {[&] { return ImportDIS(table); }, "Error reading discrete file."},
       {[&] { return ImportMULT(table); }, "Error reading mult. file."},
@@ -140,7 +145,7 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
       {[&] { return ReadChdFile(table, *this); }, "Error reading chd file."},
       {[&] { return ReadStrFile(table, *this); }, "Error reading stream file."},
       {[&] { return ImportOBS(table); }, "Error reading observation file."},
-      {[&] { return ImportSen(table); }, "Error reading sensitivity file."},
+      {[&] { return ImportSen(table, listedKeys); }, "Error reading sensitivity file."},
       {[&] { return ImportPes(table); }, "Error reading pes file."},
   };
   for (const importstep& step : steps)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
@@ -18,6 +19,7 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/import/SuperFileImport.h"
 #include "models/modflow/simulation/LakeData.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "platform/UserInterface.h"
 #include "Mf2kImportFixture.h"
@@ -157,6 +159,36 @@ TEST_F(NameFileImport, AnMnwEntrySwitchesTheMultiNodeWellsOn) {
     EXPECT_EQ(importSet(), "") << entry;
     ASSERT_NE(mfPackages().basic, nullptr);
     EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().mnw1], entry ? 1 : 0);
+  }
+}
+
+// The SEN file's ISENS is one flag where the simulation keeps two: a parameter the simulation listed
+// before the import (as a saved project's parameter file gives them) keeps its analyze and solve
+// flags, while one that the package files of the import made takes ISENS for both.
+TEST_F(NameFileImport, SensitivityLinesSetTheFlagsOnlyOfParametersTheImportMade) {
+  files["m.mfn"] += "SEN 18 m.snn\n";
+  files["m.snn"] = "1 0 0 1\n0 0 0 0\nHK_4 1 0 3.0 1.0 100.0 1.0\n";
+  ASSERT_EQ(importSet(), "");
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_TRUE(mfSimulation()->parameters.front().analyze && mfSimulation()->parameters.front().solve)
+      << "made by the LPF file: ISENS 1";
+
+  const struct {
+    bool analyze, solve;
+    int isens;
+  } listed[] = {{true, false, 0}, {false, true, 1}, {false, false, 1}, {true, true, 0}};
+  for (const auto& c : listed) {
+    EMf2kParam& hk = mfSimulation()->parameters.front();
+    hk.analyze = c.analyze;
+    hk.solve = c.solve;
+    files["m.snn"] = "1 0 0 1\n0 0 0 0\nHK_4 " + std::to_string(c.isens) + " 1 6.0 1.0 100.0 1.0\n";
+    ASSERT_EQ(importSet(), "") << c.analyze << c.solve;
+    ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+    const EMf2kParam& back = mfSimulation()->parameters.front();
+    EXPECT_EQ(back.analyze, c.analyze) << c.analyze << c.solve;
+    EXPECT_EQ(back.solve, c.solve) << c.analyze << c.solve;
+    EXPECT_TRUE(back.logTransform) << "the line's other items are still taken";
+    EXPECT_EQ(back.startValue, 6.0);
   }
 }
 

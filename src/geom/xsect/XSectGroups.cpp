@@ -60,13 +60,22 @@ void writeSection(hid_t parent, int index, const xsectrec& section, int compress
   zqWriteIntArray(group.get(), "Visible", 1, &visible, -1);
 }
 
+bool carriesGuid(const Guid& guid) {
+  for (const xsectrec* section = xsGetFirstXSection(); section; section = section->next)
+    if (section->guid == guid) return true;
+  return false;
+}
+
 // One section from its group; none when the group lists no materials.
 void readSection(hid_t group, int kind) {
   if (!exists(group, "Material")) return;
   std::string name;
   if (exists(group, "Name")) zqReadString(group, "Name", &name);
   Guid guid = newGuid();
-  if (exists(group, "GUID")) zqReadGuid(group, &guid);
+  // A GUID that another section already carries (the same project imported again) stays the new one.
+  Guid stored{};
+  if (exists(group, "GUID") && zqReadGuid(group, &stored) >= 0 && !(stored == Guid{}) && !carriesGuid(stored))
+    guid = stored;
   int count = 0;
   zqGetDatasetSize(group, "Material", &count);
   std::vector<int> materials(static_cast<size_t>(count));

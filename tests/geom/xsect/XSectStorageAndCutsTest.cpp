@@ -105,6 +105,34 @@ TEST_F(XSectCuts, SectionsComeBackFromTheProjectFileWithTheirLayersReversed) {
   EXPECT_EQ(back->layers->next->sectionList->numPoints, points);
 }
 
+// Read into a project that holds the section already (an import of the same project): the copy gets
+// a GUID of its own, so that what finds a section by GUID finds one.
+TEST_F(XSectCuts, ASectionReadWhileAnotherCarriesItsGuidGetsANewOne) {
+  cube(3);
+  const IntPoint2d line[] = {screenOf(-50, 30), screenOf(150, 30)};
+  xsCutSolidsAlongPolyline(line, 2);
+  const Guid guid = xsGetFirstXSection()->guid;
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "twice.h5").string();
+  hid_t file = -1;
+  zqCreateFile(path, &file, true);
+  hid_t group = -1;
+  zqCreateGenericGroup(file, "XSects", &group);
+  ASSERT_TRUE(daiWriteHdf5XSects(group, 1));
+  H5Gclose(group);
+  zqCloseFile(file);
+  zqOpenFile(path, &file, true);
+  H5Handle read(H5Gopen2(file, "XSects", H5P_DEFAULT), H5Gclose);
+  EXPECT_TRUE(daiReadHdf5XSects(read.get()));
+  read.close();
+  zqCloseFile(file);
+
+  ASSERT_EQ(xsGetXSectionCount(), 2);
+  const xsectrec* first = xsGetFirstXSection();
+  EXPECT_FALSE(first->guid == first->next->guid);
+  EXPECT_TRUE(first->guid == guid || first->next->guid == guid) << "the section that was there keeps its own";
+}
+
 // A group edited by another program: the sections are counted by "XSect Type", a missing group ends
 // the reading and a group that lists no materials gives no section.
 TEST_F(XSectCuts, AnEditedXSectsGroupReadsTheSectionsItStillDescribes) {

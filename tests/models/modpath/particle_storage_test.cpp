@@ -261,6 +261,24 @@ TEST_F(ParticleHdf5Test, SetsReadBackWithTheirSettingsParticlesAndNodes) {
   EXPECT_EQ(ptGetParticleSetFolder(), nullptr) << "only the project's own sets have explorer nodes";
 }
 
+// Read into a container that holds the set already (an import of the same project): the edited copy
+// of the sets finds each original by its GUID, so the new set gets one of its own.
+TEST_F(ParticleHdf5Test, ASetReadWhileAnotherCarriesItsGuidGetsANewOne) {
+  addSet(modflow, "first").particles = {EParticle(0.1, 0.2, 0.3, 5, -1, -1, kParticleModflow)};
+  const Guid guid = modflow.GetSet(0).guid;
+  {
+    H5Handle file = create();
+    modflow.WriteHdf5(file.get(), -1);
+  }
+  {
+    H5Handle file = open();
+    modflow.ReadHdf5(h5OpenGroup(file.get(), "MODFLOW").get());
+  }
+  ASSERT_EQ(modflow.GetNumSets(), 2);
+  EXPECT_EQ(modflow.GetSet(0).guid, guid);
+  EXPECT_FALSE(modflow.GetSet(1).guid == guid);
+}
+
 TEST_F(ParticleHdf5Test, ASetWhoseArraysDifferInSizeIsRefused) {
   {
     H5Handle file = create();

@@ -27,10 +27,12 @@ bool meiCreateNode2D(meshrec& mesh, double x, double y, const meNodeOptions& opt
   if (existing) *existing = nullptr;
   for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->flags &= ~NODE_SELECTED;
   if (mesh.nodes.first && options.checkCoincident) {
+    // Nearest in plan: the click has no z, so a node's height must not hide it behind a lower neighbour.
     noderec* nearest = nullptr;
-    noFindClosestNode(&mesh.nodes, x, y, 0.0, &nearest);
+    noFindClosestNodeInPlan(&mesh.nodes, x, y, &nearest);
     const bool coincident = nearest && gmPointsEqual2D(x, y, nearest->x, nearest->y, gmTolerance);
-    const bool splitsMidside = options.insertIntoMesh && (nearest->flags & NODE_MIDSIDE) && onlyTriangles(nearest);
+    const bool splitsMidside =
+        coincident && options.insertIntoMesh && (nearest->flags & NODE_MIDSIDE) && onlyTriangles(nearest);
     if (coincident && !splitsMidside) {
       if (existing) *existing = nearest;
       return false;

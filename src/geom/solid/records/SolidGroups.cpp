@@ -115,6 +115,12 @@ void completeMeasures(solidrec& solid, const StoredSolid& s) {
   }
 }
 
+bool carriesGuid(const Guid& guid) {
+  for (const solidrec* solid = soGetFirstSolid(); solid; solid = solid->next)
+    if (solid->guid == guid) return true;
+  return false;
+}
+
 }  // namespace
 
 void soCommitSolidPlace(solidrec& solid, const std::string& file, const std::string& groupPath) {
@@ -186,7 +192,8 @@ bool daiReadHdf5Solid(hid_t group, const std::string& filePath) {
   solidrec* solid = soNewSolid(true, filePath, "/" + path, nullptr);
   if (!solid) return false;
   soSetSolidName(solid, stored.name);
-  if (!(stored.guid == Guid{})) solid->guid = stored.guid;
+  // A GUID that another solid already carries (the same project imported again) stays the new one.
+  if (!(stored.guid == Guid{}) && !carriesGuid(stored.guid)) solid->guid = stored.guid;
   solid->material = mlEnsureMaterial(stored.material);
   soSetSolidVisible(solid, stored.visible != 0, true);
   solid->beginLayer = stored.beginLayer;

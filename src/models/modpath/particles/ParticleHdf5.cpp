@@ -1,3 +1,4 @@
+#include <list>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,12 @@ std::vector<int> readInts(hid_t group, const char* name, int n) {
   return values;
 }
 
+bool carriesGuid(const std::list<EParticleSet>& sets, const Guid& guid) {
+  for (const EParticleSet& set : sets)
+    if (set.guid == guid) return true;
+  return false;
+}
+
 }  // namespace
 
 void EParticles::WriteHdf5(hid_t parent, int compression) const {
@@ -125,7 +132,9 @@ void EParticles::ReadHdf5(hid_t group) {
       throw ZQOtherError("The particle arrays of " + setGroupName(number) + " differ in size.");
     EParticleSet s(false, kSetNoOwner);
     zqCheckStatus(zqReadString(g, "Name", &s.name));
-    if (Guid guid; exists(g, "GUID") && zqReadGuid(g, &guid) >= 0) s.guid = guid;
+    // A GUID that another set of the container already carries (the same project imported again)
+    // stays the new one: editing finds each set by it.
+    if (Guid guid; exists(g, "GUID") && zqReadGuid(g, &guid) >= 0 && !carriesGuid(sets, guid)) s.guid = guid;
     const bool active = exists(g, "Active");
     s.visible = readInt(g, "Visible", 1) != 0;
     s.direction = readInt(g, "Direction", s.direction);

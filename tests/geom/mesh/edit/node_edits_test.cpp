@@ -129,6 +129,15 @@ TEST_F(NodeEditsTest, CreatingANodeFollowsTheNodeOptions) {
   EXPECT_EQ(mesh_->elements.count, 3);
 }
 
+// The click has no z: a node far above it, with a lower neighbour close by in plan, still stands there.
+TEST_F(NodeEditsTest, ANodeAtTheClickedPlaceBlocksItWhateverItsZ) {
+  std::vector<noderec*> n = mesh_.nodes({{0, 0, 50}, {0.3, 0, 0}});
+  noderec* existing = nullptr;
+  EXPECT_FALSE(meiCreateNode2D(*mesh_, 0, 0, meNodeOptions{}, &existing));
+  EXPECT_EQ(existing, n[0]);
+  EXPECT_EQ(mesh_->nodes.numNodes, 2);
+}
+
 class CollapseTest : public ::testing::Test {
  protected:
   GlobalMesh mesh_{me3DMesh()};

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -117,6 +118,30 @@ TEST_F(SolidStorage, ASolidReadBackKeepsItsAttributesAndComputesWhatTheFileLacks
   EXPECT_EQ(read->min.z, 0.0);
   EXPECT_EQ(read->max.z, 3.0);
   EXPECT_EQ(soGetSolidTriangleCount(read), 12);
+}
+
+// Importing a project into one that holds its solids already: the second copy cannot share the GUID
+// that the explorer and the cross sections find the first by.
+TEST_F(SolidStorage, ASolidReadWhileAnotherCarriesItsGuidGetsANewOne) {
+  solidrec* box = newBox("box", 1);
+  const Guid guid = box->guid;
+  const std::string path = file("twice.zelt");
+  saveSolids(path);
+  const std::string groupPath = box->triangles.GroupPath();
+  soDeleteAllSolids();
+
+  hid_t f = -1;
+  zqOpenFile(path, &f, true);
+  H5Handle group(H5Gopen2(f, groupPath.c_str(), H5P_DEFAULT), closeGroup);
+  ASSERT_TRUE(daiReadHdf5Solid(group.get(), path));
+  ASSERT_TRUE(daiReadHdf5Solid(group.get(), path));
+  group.close();
+  zqCloseFile(f);
+  std::vector<Guid> guids;
+  for (const solidrec* solid : soGetSolids()) guids.push_back(solid->guid);
+  ASSERT_EQ(guids.size(), 2u);
+  EXPECT_EQ(std::count(guids.begin(), guids.end(), guid), 1) << "the first read keeps the stored GUID";
+  EXPECT_FALSE(guids[0] == guids[1]);
 }
 
 // Writes a list into a fresh mesh group and lets the test spoil it before reading it back.

@@ -11,6 +11,7 @@
 #include <QOpenGLFramebufferObject>
 #include <atomic>
 
+#include "base/Messages.h"
 #include "display/QuickRedraw.h"
 #include "platform/BusyState.h"
 #include "wingui/dialogs/DroppedFiles.h"
@@ -83,9 +84,11 @@ CGraphicsWindow::~CGraphicsWindow() {
   QOpenGLWidget::doneCurrent();
 }
 
-void CGraphicsWindow::makeFramebuffer(int width, int height) {
-  framebuffer_ = std::make_unique<QOpenGLFramebufferObject>(std::max(width, 1), std::max(height, 1),
-                                                            QOpenGLFramebufferObject::CombinedDepthStencil);
+void CGraphicsWindow::makeFramebuffer(int width, int height) { framebuffer_ = newFramebuffer(width, height); }
+
+std::unique_ptr<QOpenGLFramebufferObject> CGraphicsWindow::newFramebuffer(int width, int height) {
+  return std::make_unique<QOpenGLFramebufferObject>(std::max(width, 1), std::max(height, 1),
+                                                    QOpenGLFramebufferObject::CombinedDepthStencil);
 }
 
 void CGraphicsWindow::initializeGL() {
@@ -101,7 +104,20 @@ void CGraphicsWindow::initializeGL() {
 void CGraphicsWindow::resizeGL(int width, int height) {
   if (!framebuffer_ || (record_.width == width && record_.height == height)) return;
   // The context lives on across a resize, so the display and font lists stay valid.
-  makeFramebuffer(width, height);
+  std::unique_ptr<QOpenGLFramebufferObject> resized = newFramebuffer(width, height);
+  if (!resized->isValid()) {
+    // The window keeps its picture at the old size. Told once, not at every step of a drag; the box
+    // waits for the event loop so that it does not open inside the resize.
+    if (!surfaceLost_)
+      QMetaObject::invokeMethod(
+          this, [] { utMessage(MSG_INFO, "Internal GL error. Save your data and restart the program."); },
+          Qt::QueuedConnection);
+    surfaceLost_ = true;
+    if (drState().current == &record_) makeCurrent();
+    return;
+  }
+  surfaceLost_ = false;
+  framebuffer_ = std::move(resized);
   record_.width = width;
   record_.height = height;
   if (drState().current == &record_) makeCurrent();

@@ -195,6 +195,44 @@ TEST_F(GraphicsWindowTest, ABurstOfRedrawRequestsPostsOneRepaint) {
   EXPECT_EQ(repaints[0].window, 4);
 }
 
+// Resizes its picture as the widget's own resize would, from a test.
+class ResizingWindow : public CGraphicsWindow {
+ public:
+  using CGraphicsWindow::CGraphicsWindow;
+  void resizeTo(int width, int height) {
+    makeCurrent();
+    resizeGL(width, height);
+  }
+};
+
+// A picture wider than the graphics can make is told once, however often the size is asked for; the
+// window keeps the picture it had and takes the next size that can be made.
+TEST_F(GraphicsWindowTest, APictureTheGraphicsCannotMakeIsToldOnceAndTheOldOneKept) {
+  RecordingUserInterface ui;
+  ResizingWindow window(9);
+  window.resize(100, 100);
+  ASSERT_TRUE(showAndWait(window));
+  const int width = window.record().width, height = window.record().height;
+  window.makeCurrent();
+  GLint widest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &widest);
+  ASSERT_GT(widest, 0);
+  window.resizeTo(widest + 1, 4);
+  window.resizeTo(widest + 2, 4);
+  ASSERT_TRUE(waitFor([&ui] { return !ui.messages.empty(); }));
+  QApplication::processEvents();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Internal GL error. Save your data and restart the program.");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+  EXPECT_EQ(window.record().width, width);
+  EXPECT_EQ(window.record().height, height);
+  EXPECT_EQ(window.grabPicture().size(), QSize(width, height));
+
+  window.resizeTo(120, 90);
+  EXPECT_EQ(window.record().width, 120);
+  EXPECT_EQ(window.grabPicture().size(), QSize(120, 90));
+}
+
 TEST_F(GraphicsWindowTest, MainWindowRedrawsAtOnceAndShowsCoordinates) {
   maResetViewRecord();
   CMainGraphicsWindow main;

@@ -1,14 +1,20 @@
 #include "app/ui/graphics/GraphicsWindow.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <atomic>
 
 #include "base/Messages.h"
@@ -242,6 +248,7 @@ void CGraphicsWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void CGraphicsWindow::mouseMoveEvent(QMouseEvent* event) {
   if (ouIsBusy()) return;
+  takeFocusFromFrame();
   const Qt::MouseButtons buttons = event->buttons();
   if (buttons == Qt::NoButton) {
     post(mouseEvent(kEventMouseMove, *event, 0));
@@ -249,6 +256,16 @@ void CGraphicsWindow::mouseMoveEvent(QMouseEvent* event) {
   }
   const int button = (buttons & Qt::LeftButton) ? 1 : (buttons & Qt::MiddleButton) ? 2 : 3;
   post(mouseEvent(kEventMouseDrag, *event, button));
+}
+
+void CGraphicsWindow::takeFocusFromFrame() {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || focused == this || focused->window() != window()) return;
+  // Someone typing into a field keeps it while the pointer passes over the picture.
+  if (qobject_cast<QLineEdit*>(focused) || qobject_cast<QAbstractSpinBox*>(focused) ||
+      qobject_cast<QComboBox*>(focused) || qobject_cast<QTextEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
+    return;
+  setFocus(Qt::MouseFocusReason);
 }
 
 void CGraphicsWindow::keyReleaseEvent(QKeyEvent* event) {

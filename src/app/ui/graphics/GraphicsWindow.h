@@ -80,6 +80,9 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
 
  private:
   GraphicsEvent mouseEvent(int code, const QMouseEvent& event, int button) const;
+  // The pointer over the window brings the keys to it (Delete, Escape, the view keys) from another
+  // control of the same frame.
+  void takeFocusFromFrame();
   void makeFramebuffer(int width, int height);
   static std::unique_ptr<QOpenGLFramebufferObject> newFramebuffer(int width, int height);
 

@@ -5,8 +5,11 @@
 #include <iterator>
 
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -120,6 +123,42 @@ TEST_F(GraphicsWindowTest, TabStaysInTheWindowAndPostsItsEvent) {
     ASSERT_EQ(events.size(), 1u) << c.key;
     EXPECT_EQ(events[0].code, kEventTab);
     EXPECT_EQ(events[0].shift, c.modifiers == Qt::ShiftModifier);
+  }
+}
+
+// The pointer moving over the window brings the keys to it from another control of the frame, but
+// not from a field being typed into, and not while the program is busy.
+TEST_F(GraphicsWindowTest, ThePointerOverTheWindowTakesTheKeysUnlessAFieldIsBeingTyped) {
+  QWidget frame;
+  auto* window = new CGraphicsWindow(10, &frame);
+  auto* button = new QPushButton("Apply", &frame);
+  auto* field = new QLineEdit(&frame);
+  auto* number = new QSpinBox(&frame);
+  auto* choice = new QComboBox(&frame);
+  auto* layout = new QVBoxLayout(&frame);
+  for (QWidget* w : std::initializer_list<QWidget*>{window, button, field, number, choice}) layout->addWidget(w);
+  button->setFocusPolicy(Qt::StrongFocus);
+  frame.resize(200, 300);
+  frame.show();
+  ASSERT_TRUE(showAndWait(*window));
+  frame.activateWindow();
+  const struct {
+    const char* what;
+    QWidget* focused;
+    bool busy;
+    bool taken;
+  } cases[] = {{"a button", button, false, true},
+               {"a button while busy", button, true, false},
+               {"an edit field", field, false, false},
+               {"a number field", number, false, false},
+               {"a combo box", choice, false, false}};
+  for (const auto& c : cases) {
+    c.focused->setFocus();
+    ASSERT_TRUE(waitFor([&] { return c.focused->hasFocus(); })) << c.what;
+    ouSetBusy(c.busy);
+    sendMouse(*window, QEvent::MouseMove, {20, 20}, Qt::NoButton, Qt::NoButton);
+    ouSetBusy(false);
+    EXPECT_EQ(window->hasFocus(), c.taken) << c.what;
   }
 }
 

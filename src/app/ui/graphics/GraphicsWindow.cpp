@@ -1,16 +1,23 @@
 #include "app/ui/graphics/GraphicsWindow.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <atomic>
 
+#include "base/Messages.h"
 #include "display/QuickRedraw.h"
 #include "platform/BusyState.h"
 #include "wingui/dialogs/DroppedFiles.h"
@@ -83,9 +90,11 @@ CGraphicsWindow::~CGraphicsWindow() {
   QOpenGLWidget::doneCurrent();
 }
 
-void CGraphicsWindow::makeFramebuffer(int width, int height) {
-  framebuffer_ = std::make_unique<QOpenGLFramebufferObject>(std::max(width, 1), std::max(height, 1),
-                                                            QOpenGLFramebufferObject::CombinedDepthStencil);
+void CGraphicsWindow::makeFramebuffer(int width, int height) { framebuffer_ = newFramebuffer(width, height); }
+
+std::unique_ptr<QOpenGLFramebufferObject> CGraphicsWindow::newFramebuffer(int width, int height) {
+  return std::make_unique<QOpenGLFramebufferObject>(std::max(width, 1), std::max(height, 1),
+                                                    QOpenGLFramebufferObject::CombinedDepthStencil);
 }
 
 void CGraphicsWindow::initializeGL() {
@@ -101,7 +110,20 @@ void CGraphicsWindow::initializeGL() {
 void CGraphicsWindow::resizeGL(int width, int height) {
   if (!framebuffer_ || (record_.width == width && record_.height == height)) return;
   // The context lives on across a resize, so the display and font lists stay valid.
-  makeFramebuffer(width, height);
+  std::unique_ptr<QOpenGLFramebufferObject> resized = newFramebuffer(width, height);
+  if (!resized->isValid()) {
+    // The window keeps its picture at the old size. Told once, not at every step of a drag; the box
+    // waits for the event loop so that it does not open inside the resize.
+    if (!surfaceLost_)
+      QMetaObject::invokeMethod(
+          this, [] { utMessage(MSG_INFO, "Internal GL error. Save your data and restart the program."); },
+          Qt::QueuedConnection);
+    surfaceLost_ = true;
+    if (drState().current == &record_) makeCurrent();
+    return;
+  }
+  surfaceLost_ = false;
+  framebuffer_ = std::move(resized);
   record_.width = width;
   record_.height = height;
   if (drState().current == &record_) makeCurrent();
@@ -226,6 +248,7 @@ void CGraphicsWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void CGraphicsWindow::mouseMoveEvent(QMouseEvent* event) {
   if (ouIsBusy()) return;
+  takeFocusFromFrame();
   const Qt::MouseButtons buttons = event->buttons();
   if (buttons == Qt::NoButton) {
     post(mouseEvent(kEventMouseMove, *event, 0));
@@ -233,6 +256,16 @@ void CGraphicsWindow::mouseMoveEvent(QMouseEvent* event) {
   }
   const int button = (buttons & Qt::LeftButton) ? 1 : (buttons & Qt::MiddleButton) ? 2 : 3;
   post(mouseEvent(kEventMouseDrag, *event, button));
+}
+
+void CGraphicsWindow::takeFocusFromFrame() {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || focused == this || focused->window() != window()) return;
+  // Someone typing into a field keeps it while the pointer passes over the picture.
+  if (qobject_cast<QLineEdit*>(focused) || qobject_cast<QAbstractSpinBox*>(focused) ||
+      qobject_cast<QComboBox*>(focused) || qobject_cast<QTextEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
+    return;
+  setFocus(Qt::MouseFocusReason);
 }
 
 void CGraphicsWindow::keyReleaseEvent(QKeyEvent* event) {

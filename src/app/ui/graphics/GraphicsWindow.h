@@ -80,7 +80,11 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
 
  private:
   GraphicsEvent mouseEvent(int code, const QMouseEvent& event, int button) const;
+  // The pointer over the window brings the keys to it (Delete, Escape, the view keys) from another
+  // control of the same frame.
+  void takeFocusFromFrame();
   void makeFramebuffer(int width, int height);
+  static std::unique_ptr<QOpenGLFramebufferObject> newFramebuffer(int width, int height);
 
   int windowId_;
   drDrawingRecord record_;
@@ -89,5 +93,7 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
   std::function<void()> redraw_;
   std::function<void()> resized_;
   bool redrawPending_ = false;
+  // The last resize could not make a picture of the new size.
+  bool surfaceLost_ = false;
   std::optional<QCursor> toolCursor_;
 };

@@ -5,8 +5,11 @@
 #include <iterator>
 
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -123,6 +126,42 @@ TEST_F(GraphicsWindowTest, TabStaysInTheWindowAndPostsItsEvent) {
   }
 }
 
+// The pointer moving over the window brings the keys to it from another control of the frame, but
+// not from a field being typed into, and not while the program is busy.
+TEST_F(GraphicsWindowTest, ThePointerOverTheWindowTakesTheKeysUnlessAFieldIsBeingTyped) {
+  QWidget frame;
+  auto* window = new CGraphicsWindow(10, &frame);
+  auto* button = new QPushButton("Apply", &frame);
+  auto* field = new QLineEdit(&frame);
+  auto* number = new QSpinBox(&frame);
+  auto* choice = new QComboBox(&frame);
+  auto* layout = new QVBoxLayout(&frame);
+  for (QWidget* w : std::initializer_list<QWidget*>{window, button, field, number, choice}) layout->addWidget(w);
+  button->setFocusPolicy(Qt::StrongFocus);
+  frame.resize(200, 300);
+  frame.show();
+  ASSERT_TRUE(showAndWait(*window));
+  frame.activateWindow();
+  const struct {
+    const char* what;
+    QWidget* focused;
+    bool busy;
+    bool taken;
+  } cases[] = {{"a button", button, false, true},
+               {"a button while busy", button, true, false},
+               {"an edit field", field, false, false},
+               {"a number field", number, false, false},
+               {"a combo box", choice, false, false}};
+  for (const auto& c : cases) {
+    c.focused->setFocus();
+    ASSERT_TRUE(waitFor([&] { return c.focused->hasFocus(); })) << c.what;
+    ouSetBusy(c.busy);
+    sendMouse(*window, QEvent::MouseMove, {20, 20}, Qt::NoButton, Qt::NoButton);
+    ouSetBusy(false);
+    EXPECT_EQ(window->hasFocus(), c.taken) << c.what;
+  }
+}
+
 // While the program is busy the window's gestures reach no one: a close clicked then must not come
 // back as a quit question once the operation is over.
 TEST_F(GraphicsWindowTest, WhileBusyTheWindowPostsNothing) {
@@ -193,6 +232,44 @@ TEST_F(GraphicsWindowTest, ABurstOfRedrawRequestsPostsOneRepaint) {
                [](const GraphicsEvent& e) { return e.code == kEventRepaint; });
   ASSERT_EQ(repaints.size(), 1u);
   EXPECT_EQ(repaints[0].window, 4);
+}
+
+// Resizes its picture as the widget's own resize would, from a test.
+class ResizingWindow : public CGraphicsWindow {
+ public:
+  using CGraphicsWindow::CGraphicsWindow;
+  void resizeTo(int width, int height) {
+    makeCurrent();
+    resizeGL(width, height);
+  }
+};
+
+// A picture wider than the graphics can make is told once, however often the size is asked for; the
+// window keeps the picture it had and takes the next size that can be made.
+TEST_F(GraphicsWindowTest, APictureTheGraphicsCannotMakeIsToldOnceAndTheOldOneKept) {
+  RecordingUserInterface ui;
+  ResizingWindow window(9);
+  window.resize(100, 100);
+  ASSERT_TRUE(showAndWait(window));
+  const int width = window.record().width, height = window.record().height;
+  window.makeCurrent();
+  GLint widest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &widest);
+  ASSERT_GT(widest, 0);
+  window.resizeTo(widest + 1, 4);
+  window.resizeTo(widest + 2, 4);
+  ASSERT_TRUE(waitFor([&ui] { return !ui.messages.empty(); }));
+  QApplication::processEvents();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Internal GL error. Save your data and restart the program.");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+  EXPECT_EQ(window.record().width, width);
+  EXPECT_EQ(window.record().height, height);
+  EXPECT_EQ(window.grabPicture().size(), QSize(width, height));
+
+  window.resizeTo(120, 90);
+  EXPECT_EQ(window.record().width, 120);
+  EXPECT_EQ(window.grabPicture().size(), QSize(120, 90));
 }
 
 TEST_F(GraphicsWindowTest, MainWindowRedrawsAtOnceAndShowsCoordinates) {

@@ -150,6 +150,8 @@ void dxRegisterRecorder(bool pointsSetting) {
   dpRegisterCadCallbacks(&kRecorder, &kPointsRecorder, pointsSetting);
 }
 
+void dxFollowCadPointPreference() { dxRegisterRecorder(prefsrec().images.cadPointDrawing == 0); }
+
 const dpDrawingCallbacks& dxRecorderCallbacks() { return kRecorder; }
 
 bool dxRecordsPoints() { return recorder.points; }

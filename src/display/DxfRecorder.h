@@ -23,6 +23,9 @@ void dxEndRecording();
 // Registers the recorder as the display's CAD target; with the points setting every symbol and
 // marker is recorded as a DXF point.
 void dxRegisterRecorder(bool pointsSetting);
+// Registers the recorder as the preferences' "Images / CAD" page chooses: points and symbols as
+// DXF points, or as the shapes the screen shows.
+void dxFollowCadPointPreference();
 const dpDrawingCallbacks& dxRecorderCallbacks();
 // The points setting the recorder was registered with.
 bool dxRecordsPoints();

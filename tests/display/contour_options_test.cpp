@@ -5,6 +5,8 @@
 
 #include "core/settings/SettingsExchange.h"
 #include "core/settings/SettingsStore.h"
+#include "display/DisplaySettingsExchange.h"
+#include "display/DisplayThemeData.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
@@ -268,6 +270,33 @@ TEST_F(ContourOptionsTest, AnOverstatedCountOfSpecifiedValuesReadsOnlyTheValuesT
   // A section without the count keeps the slot's own default values.
   read.Exchange(0, 7);
   EXPECT_EQ(std::vector<double>{0.0}, read.specifiedValues);
+}
+
+// The project keeps every contour set with its display settings, the 1D mesh's included; a theme
+// brings back the sets of the kinds it chooses, and the 1D mesh's is of none of them.
+TEST_F(ContourOptionsTest, EverySetGoesWithTheDisplaySettings) {
+  const std::string path = ::testing::TempDir() + "/contour-sets.txt";
+  for (int slot = 0; slot < kContourSlotCount; ++slot) cnGetContourOptions(slot).interval = 10.0 + slot;
+  ASSERT_TRUE(stOpenTextExport(path));
+  dpExchangeDisplaySettings(1, nullptr);
+  stCloseSettings();
+
+  cnResetContourOptions();
+  ASSERT_TRUE(stReadSettingsFile(path));
+  dpExchangeDisplaySettings(0, nullptr);
+  for (int slot = 0; slot < kContourSlotCount; ++slot)
+    EXPECT_DOUBLE_EQ(cnGetContourOptions(slot).interval, 10.0 + slot) << "slot " << slot;
+
+  EDisplayThemeData choice;
+  choice.generalFlags.fill(0);
+  choice.moduleFlags.fill(0);
+  choice.datasetFlags.fill(0);
+  choice.datasetFlags[kThemeTinContours] = 1;
+  for (int slot : {0, 1, 9}) cnGetContourOptions(slot).interval = 1.0;
+  dpExchangeDisplaySettings(0, &choice);
+  EXPECT_DOUBLE_EQ(cnGetContourOptions(0).interval, 10.0) << "the TIN's set is chosen";
+  EXPECT_DOUBLE_EQ(cnGetContourOptions(1).interval, 1.0) << "the 2D mesh's is not";
+  EXPECT_DOUBLE_EQ(cnGetContourOptions(9).interval, 1.0) << "nor the 1D mesh's";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
+#include "core/prefs/Preferences.h"
 #include "core/view/ViewRecord.h"
 #include "display/CadData.h"
 #include "display/CadTextOutput.h"
@@ -170,6 +171,35 @@ TEST_F(DxfRecorderTest, PointMarkersKeepTheirScreenShape) {
     ASSERT_FALSE(types().empty()) << c.marker;
     EXPECT_EQ(types().front(), c.type) << c.pointsSetting << " " << c.marker;
   }
+  dxRegisterRecorder(false);
+  dpResetDrawCallbacks();
+}
+
+// The preferences' choice between points and shapes is what Convert to CAD records.
+TEST_F(DxfRecorderTest, PointsAndSymbolsFollowTheCadPointPreference) {
+  const int saved = prefsrec().images.cadPointDrawing;
+  const struct {
+    int pointDrawing;
+    std::string marker, symbol;
+  } cases[] = {{0, "POINT", "POINT"}, {1, "POLYLINE", "CIRCLE"}};
+  for (const auto& c : cases) {
+    prefsrec().images.cadPointDrawing = c.pointDrawing;
+    dxFollowCadPointPreference();
+    EXPECT_EQ(dxRecordsPoints(), c.pointDrawing == 0);
+    dpSetDrawingTarget(true);
+    dxGetCADData().entities().clear();
+    dpDrawPoint(10, 10, 1, 0);
+    dxRecEndLine();
+    ASSERT_FALSE(types().empty()) << c.pointDrawing;
+    EXPECT_EQ(types().front(), c.marker) << c.pointDrawing;
+    dxGetCADData().entities().clear();
+    dpDrawSymbol(10, 10, 1, 0, 20);
+    dxRecEndLine();
+    ASSERT_FALSE(types().empty()) << c.pointDrawing;
+    EXPECT_EQ(types().front(), c.symbol) << c.pointDrawing;
+    dpSetDrawingTarget(false);
+  }
+  prefsrec().images.cadPointDrawing = saved;
   dxRegisterRecorder(false);
   dpResetDrawCallbacks();
 }

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QMessageBox>
 
 #include "RunningProgramFixture.h"
@@ -19,6 +21,9 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/ui/CDlgPreferences.h"
+#include "display/DxfRecorder.h"
 #include "display/CadData.h"
 #include "display/CadDrawing.h"
 #include "geom/tin/Tin.h"
@@ -39,7 +44,7 @@
 
 namespace {
 
-constexpr int kFileOpen = 37447, kConvertToCad = 37343, kOk = 1, kEdit = 125;
+constexpr int kFileOpen = 37447, kConvertToCad = 37343, kOk = 1, kEdit = 125, kPreferences = 37348;
 
 // Layers "0" (a far line), "roads" (two lines, an arc and a spline) and "notes" (two texts).
 const char* const kSitePlan = R"(
@@ -199,6 +204,32 @@ TEST_F(CadConversionProgramTest, ConvertToCadWritesALayerPerDisplayListWhereTheD
   EXPECT_LE(y0, 0.0);
   EXPECT_GE(y1, 25.0);
   EXPECT_LT(x1, 40.0) << "nothing lies far from the objects";
+}
+
+// Convert to CAD records points and symbols as the Images / CAD page of the preferences says: as
+// points from the start, as the screen's shapes once the user picks them.
+TEST_F(CadConversionProgramTest, ConvertToCadDrawsPointsAsThePreferencesChoose) {
+  const int saved = prefsrec().images.cadPointDrawing;
+  startAndShowGraphics();
+  EXPECT_TRUE(dxRecordsPoints()) << "\"Draw points and symbols as points\" is chosen at start";
+  bool chosen = false;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<CDlgPreferences*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QListWidget*>()->setCurrentRow(PREFS_IMAGES_CAD);
+    QApplication::processEvents();
+    for (QRadioButton* button : dialog->findChildren<QRadioButton*>())
+      if (button->text() == "Draw points and symbols as shapes") {
+        button->setChecked(true);
+        chosen = true;
+      }
+    dialog->accept();
+  });
+  triggerWhenAccepted(kPreferences);
+  ASSERT_TRUE(processUntil([&] { return chosen && !QApplication::activeModalWidget() && FrameAcceptsCommands(); }));
+  EXPECT_EQ(prefsrec().images.cadPointDrawing, 1);
+  EXPECT_FALSE(dxRecordsPoints()) << "shapes once chosen";
+  prefsrec().images.cadPointDrawing = saved;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "core/shell/FrameBars.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
+#include "display/DxfRecorder.h"
 #include "data/tree/ui/DlgTimeStepKVX.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "edit/selection/CursorMoves.h"
@@ -150,6 +151,7 @@ void CMainKVXFrame::preferencesChanged() {
   bool build = false, ask = false;
   imGetPyramidOptions(build, ask);
   imSetPyramidOptions(build, prefsrec().images.askToBuildPyramids, nullptr);
+  dxFollowCadPointPreference();
 }
 
 void CMainKVXFrame::createGraphicsWindow() {

@@ -80,7 +80,7 @@ void registerViewCommands() {
   cmSetCommandHandler(kFrameButton, frameWindowZero);
   cmSetCommandHandler(kRefresh, refreshDisplay);
   cmSetCommandHandler(kRefreshButton, refreshDisplay);
-  dxRegisterRecorder(false);
+  dxFollowCadPointPreference();
   cmSetCommandHandler(kConvertToCad, dpConvertToCad);
   ptSetExplorerAction("Convert to CAD", [](const std::vector<ETreeItem*>&) {
     dpConvertToCad();

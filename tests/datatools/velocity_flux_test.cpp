@@ -129,6 +129,20 @@ TEST_F(VelocityFluxTest, SteadyVelocityTimesTransientConcentrationGivesItsSteps)
   EXPECT_NE(fnFindDataSetByName(&grid.scalars, "flux_Mag"), nullptr);
 }
 
+// With no transient dataset the one flux step stands at the velocity's time, whichever order the
+// two steady datasets' times come in.
+TEST_F(VelocityFluxTest, TwoSteadyDatasetsGiveAStepAtTheVelocitysTime) {
+  for (const double concentrationTime : {7.0, -3.0}) {
+    functionrec* velocity = vector("velocity", root, 1);  // time 0
+    functionrec* c = scalar("c", root, {{2, 2}}, nullptr, {concentrationTime});
+    functionrec* flux = fnComputeMassFluxDataSet("flux", velocity, c);
+    ASSERT_NE(flux, nullptr);
+    ASSERT_EQ(flux->GetNumTimesteps(), 1);
+    EXPECT_EQ(flux->GetTime(0), 0.0) << concentrationTime;
+    EXPECT_EQ(vectors(flux), (std::vector<EVector3f>{{2, 0, 0}, {0, 4, 6}}));
+  }
+}
+
 TEST_F(VelocityFluxTest, TransientDatasetsWithDifferentTimesAreRefused) {
   functionrec* velocity = vector("velocity", root, 3);  // times 0, 5, 10
   functionrec* c = scalar("c", root, {{1, 1}, {1, 1}, {1, 1}}, nullptr, {0, 5, 11});

@@ -187,8 +187,9 @@ functionrec* fnComputeMassFluxDataSet(const std::string& name, functionrec* velo
       return nullptr;
     }
     for (std::size_t p = 0; p < flux.size(); ++p) flux[p] = {flux[p].x * c[p], flux[p].y * c[p], flux[p].z * c[p]};
-    // Steps follow the transient dataset's times, whichever of the two that is.
-    const std::vector<double>& times = vTimes.size() >= 2 || cTimes.empty() ? vTimes : cTimes;
+    // Steps follow the transient dataset's times, whichever of the two that is; two steady datasets
+    // give the velocity's.
+    const std::vector<double>& times = vTimes.size() < 2 && cTimes.size() >= 2 ? cTimes : vTimes;
     const double time = s < times.size() ? times[s] : 0.0;
     result.AddStep(std::move(flux), time);
   }

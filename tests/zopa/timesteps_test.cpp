@@ -274,6 +274,45 @@ TEST_F(TimestepsTest, MeshesAndGridsGetADatasetsGroupWithTheirGuid) {
   H5Gclose(generic);
 }
 
+// The unit readers fill fixed buffers: a text one character over the limit is refused, not cut.
+TEST_F(TimestepsTest, UnitTextsLongerThanTheirBuffersAreRefused) {
+  const hid_t file = newFile();
+  const struct {
+    size_t timeLength, unitLength;
+    bool timeFits, unitFits;
+  } cases[] = {{25, 100, true, true}, {26, 100, false, true}, {25, 101, true, false}};
+  int made = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.timeLength) + " " + std::to_string(c.unitLength));
+    const std::string path = "Set" + std::to_string(made++);
+    const std::string timeUnits(c.timeLength, 't'), units(c.unitLength, 'u');
+    hid_t group = -1;
+    ASSERT_GE(xfCreateScalarDataset(file, path.c_str(), units.c_str(), timeUnits.c_str(), -1, &group), 0);
+    std::string read;
+    const int timeStatus = xfGetDatasetTimeUnits(group, &read);
+    if (c.timeFits) {
+      EXPECT_GE(timeStatus, 0);
+      EXPECT_EQ(read, timeUnits);
+    } else {
+      EXPECT_EQ(timeStatus, XF_BAD_DATASET);
+    }
+    read.clear();
+    const int unitStatus = xfGetDatasetUnits(group, &read);
+    if (c.unitFits) {
+      EXPECT_GE(unitStatus, 0);
+      EXPECT_EQ(read, units);
+    } else {
+      EXPECT_EQ(unitStatus, XF_BAD_DATASET);
+    }
+    H5Gclose(group);
+  }
+  hid_t folder = -1;
+  xfCreateGenericGroup(file, "Folder", &folder);
+  std::string read;
+  EXPECT_EQ(xfGetDatasetTimeUnits(folder, &read), XF_BAD_DATASET) << "a group that is no dataset";
+  H5Gclose(folder);
+}
+
 TEST_F(TimestepsTest, SetupToWriteRefusesAContainerOfAnotherGuid) {
   const std::string name = path("sets.h5");
   hid_t file = -1;

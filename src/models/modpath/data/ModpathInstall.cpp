@@ -38,7 +38,7 @@ gdParticleContainer containerOf(EParticles& particles) {
 }
 
 // The particle numbers of the active sets of both containers.
-void buildStartLocIndexList(unsigned char force) {
+dpListBuild startLocIndexBuild() {
   const ptdisprec& opts = gdParticleDisp;
   dpListBuild b;
   b.name = "Modpath_StartLocIndices";
@@ -52,7 +52,17 @@ void buildStartLocIndexList(unsigned char force) {
     mpFemwaterParticles().DrawIdLabels();
     return false;
   };
-  dpBuildList(b, force);
+  return b;
+}
+
+// The numbers are drawn without depth test, so whatever list comes later paints over them: they
+// follow the pathlines, and come once more after the FEMWATER lists (only moved, not compiled again).
+void buildStartLocIndexList(unsigned char force) { dpBuildList(startLocIndexBuild(), force); }
+
+void showStartLocIndexListAgain() {
+  dpListBuild b = startLocIndexBuild();
+  b.needsRebuild = false;
+  dpBuildList(b, 0);
 }
 
 std::function<void(bool&)>& femwaterPathlineUpdate() {
@@ -60,7 +70,9 @@ std::function<void(bool&)>& femwaterPathlineUpdate() {
   return update;
 }
 
+// The step right after the FEMWATER lists.
 void drawFemwaterParticles(unsigned char force) {
+  showStartLocIndexListAgain();
   bool stop = false;
   if (femwaterPathlineUpdate()) femwaterPathlineUpdate()(stop);
   if (!stop) mpFemwaterParticles().Draw(force != 0);
@@ -75,8 +87,8 @@ std::function<bool()>& modflowPathlineRecompute() {
 void drawModflowParticles(unsigned char force) {
   if (mpIsRunning()) return;
   if (modflowPathlineRecompute() && modflowPathlineRecompute()()) return;
-  buildStartLocIndexList(force);
   mpModflowParticles().Draw(force != 0);
+  buildStartLocIndexList(force);
 }
 
 // The MODPATH arrays a display shows at a cell: "Porosity" (19) and "Zone Codes" (20, the IBOUND

@@ -52,6 +52,7 @@
 #include "models/modpath/particles/ParticleSetItems.h"
 #include "models/modpath/particles/Particles.h"
 #include "support/EventWaits.h"
+#include "support/SquareMesh.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/TabDialogZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -486,6 +487,35 @@ TEST_F(ModpathProgramTest, CaptureZonesAndStartingNumbersShowInPlanViewOnly) {
   for (const drDisplayList& list : app->frame()->graphicsWindow()->graphics().record().lists.lists())
     if (list.name.rfind("Modpath_", 0) == 0) order.push_back(list.name);
   EXPECT_EQ(order, (std::vector<std::string>{"Modpath_CaptureZones", "Modpath_StartLocIndices"}));
+}
+
+// The numbers are drawn without depth test, so a list drawn after them paints over them: they come after
+// the pathlines and, shown once more, after the meshes' lists too.
+TEST_F(ModpathProgramTest, StartingNumbersAreDrawnOverThePathlinesAndTheMeshes) {
+  ASSERT_NO_FATAL_FAILURE(threePathlinesIntoAWell());
+  makeSquare2DMesh(0.0, 40.0);
+  gdParticleDisp.startingLocations.SetOn(1);
+  gdParticleDisp.startingLocationIndices.SetOn(1);
+  SetStandardViewAndFrame(kViewPlan);
+  drRequestRedraw(0);
+  ASSERT_TRUE(processUntil([&] { return listShown("Modpath_StartLocIndices") && listShown("Modpath_CaptureZones"); }));
+  std::vector<std::string> shown;
+  for (const drDisplayList& list : app->frame()->graphicsWindow()->graphics().record().lists.lists())
+    if (list.shown) shown.push_back(list.name);
+  const auto position = [&shown](const std::string& name) {
+    return std::find(shown.begin(), shown.end(), name) - shown.begin();
+  };
+  const auto firstWith = [&shown](const std::string& prefix) {
+    return std::find_if(shown.begin(), shown.end(), [&](const std::string& n) { return n.rfind(prefix, 0) == 0; });
+  };
+  ASSERT_NE(firstWith("PSET_"), shown.end()) << "the pathlines are shown";
+  ASSERT_NE(firstWith("2dMesh_"), shown.end()) << "the mesh is shown";
+  const auto numbers = position("Modpath_StartLocIndices");
+  EXPECT_LT(position("Modpath_CaptureZones"), firstWith("PSET_") - shown.begin()) << "the zones lie under the pathlines";
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    if (shown[i].rfind("PSET_", 0) == 0 || shown[i].rfind("2dMesh_", 0) == 0) {
+      EXPECT_LT(static_cast<std::ptrdiff_t>(i), numbers) << shown[i];
+    }
 }
 
 TEST_F(ModpathProgramTest, CaptureZoneToArcsPutsTheZoneCoveragesUnderTheMapRoot) {

@@ -104,8 +104,8 @@ void mpGenerateParticlesAtCellsCommand() {
 }
 
 void mpInstallModpathCommands() {
-  // The capture zones come first in the MODPATH step, before the starting-location numbers and the
-  // particle sets drawn over them.
+  // The capture zones come first in the MODPATH step, before the particle sets and the
+  // starting-location numbers drawn over them.
   mpInstallCaptureZoneDrawing();
   mpInstallModpath();
   mpInstallParticleSetCommands();

@@ -298,6 +298,14 @@ TEST_F(TreeDragGuiTest, MultiSelectionDropSkipsOnlyTheItemTheParentKeeps) {
   drag(t.tree, find(t.tree, "a"), find(t.tree, "folder"));
   EXPECT_EQ(shape(t.tree), "b folder(a c x)");
 
+  // A selected branch cannot go into itself: it stays, and the rest of the selection still moves.
+  MultiTree intoOwnBranch;
+  intoOwnBranch.click("a");
+  intoOwnBranch.click("folder", Qt::ControlModifier);
+  drag(intoOwnBranch.tree, find(intoOwnBranch.tree, "a"), find(intoOwnBranch.tree, "x"));
+  EXPECT_EQ(shape(intoOwnBranch.tree), "b c folder(x a)");
+  EXPECT_EQ(intoOwnBranch.selected(), "a") << "only what moved is selected";
+
   MultiTree parentDrops;
   parentDrops.parent.answers[TREE_PARENT_DROPS] = 1;
   parentDrops.click("a");

@@ -47,7 +47,6 @@ constexpr int kBHXSectTemplate = 4521;
 constexpr int kBHXSectPickPixels = 5;
 constexpr int kDragPixels = 4;
 constexpr double kMaxZMagnification = 2147483647.0;
-constexpr int kDeleteKey = 0x2E, kBackspaceKey = 0x08;
 
 struct ToolEntry {
   int id;
@@ -564,8 +563,9 @@ void CDlgBHXSect::OnCanvasButtonUp(int, int x, int y, mouseeventrec* event) {
   }
 }
 
+// The kit's canvas hands on Qt's key codes.
 void CDlgBHXSect::OnCanvasKeyDown(int, unsigned key, unsigned, unsigned) {
-  if (key == kDeleteKey || key == kBackspaceKey) DeleteSelection();
+  if (key == Qt::Key_Delete || key == Qt::Key_Backspace) DeleteSelection();
 }
 
 // ============================================================================ Tools and commands

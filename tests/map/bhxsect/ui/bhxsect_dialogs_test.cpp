@@ -259,6 +259,33 @@ TEST_F(BoreholeXSectDialogsTest, ABoxSelectsTheFirstKindItHolds) {
   editor.close();
 }
 
+// Delete and Backspace pressed in the canvas take the selected polygon away.
+TEST_F(BoreholeXSectDialogsTest, DeleteOrBackspaceInTheCanvasDeletesTheSelection) {
+  for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+    SCOPED_TRACE(key);
+    bxResetXSects();
+    bhDeleteAllBoreholes();
+    twoHoleSection();
+    CDlgBHXSect editor(bxGetXSectList().back());
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ASSERT_TRUE(editor.BuildPolygons(false));
+    coveragerec* panel = editor.WorkingCopy().panel;
+    fpolyrec* chosen = nullptr;
+    for (fpolyrec* p = panel->polygons.head; p && !chosen; p = p->next)
+      if (p->id > 0) chosen = p;
+    ASSERT_TRUE(chosen);
+    const int id = chosen->id, before = panel->polygons.count;
+    chosen->selected = 1;
+    QTest::keyClick(kitDialogItem(&editor, CDlgBHXSect::kCanvas), key);
+    EXPECT_EQ(panel->polygons.count, before - 1);
+    bool gone = true;
+    for (const fpolyrec* p = panel->polygons.head; p; p = p->next) gone = gone && p->id != id;
+    EXPECT_TRUE(gone) << "the selected polygon is the one deleted";
+    editor.close();
+  }
+}
+
 // The right button of Select Arcs offers its menu only over selected arcs, which leave the
 // selection once the menu closes; the right button of Select adds what it picks.
 TEST_F(BoreholeXSectDialogsTest, TheRightButtonOffersTheArcMenuOnlyForSelectedArcs) {

@@ -86,7 +86,11 @@ void CTabDialogZELT::OnSelChange(int index) {
   }
   m_askedFor = -1;
   m_shown = index;
-  const bool focusWasInside = m_nPrevPage >= 0 && m_pages[m_nPrevPage]->isAncestorOf(QApplication::focusWidget());
+  // The tab widget has already carried a focus from the page left to the field last focused in the
+  // new page; the new page is entered at its first field instead.
+  QWidget* focus = QApplication::focusWidget();
+  const bool focusWasInside = (m_nPrevPage >= 0 && m_pages[m_nPrevPage]->isAncestorOf(focus)) ||
+                              m_pages[index]->isAncestorOf(focus);
   if (focusWasInside) EnterPage(false);
   m_pages[index]->OnSetActive();
 }

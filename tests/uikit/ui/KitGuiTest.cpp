@@ -398,6 +398,42 @@ TEST_F(KitGuiTest, SwitchingTabsTakesTheFocusAlongAndAPageShownAgainKeepsWhatWas
   EXPECT_EQ(first->field->text(), "typed");
 }
 
+// A page shown again is entered at its first field, not at the one that last had the focus there,
+// whether the program or Ctrl+Tab changes the tab.
+TEST_F(KitGuiTest, SwitchingTabsEntersTheNewPageAtItsFirstField) {
+  struct TwoFieldPage : FieldPage {
+    explicit TwoFieldPage(int key) : FieldPage(key), second(new QLineEdit(this)) { second->move(0, 30); }
+    QLineEdit* second;
+  };
+  const std::pair<const char*, std::function<void(CTabDialogZELT&, int)>> ways[] = {
+      {"the program", [](CTabDialogZELT& t, int index) { t.setCurrentIndex(index); }},
+      {"Ctrl+Tab", [](CTabDialogZELT& t, int) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); }},
+  };
+  for (const auto& [name, change] : ways) {
+    TestDialog dialog(100);
+    auto* tabs = new CTabDialogZELT(0, &dialog);
+    auto* first = new TwoFieldPage(1);
+    auto* second = new TwoFieldPage(2);
+    tabs->AddItem(first);
+    tabs->AddItem(second);
+    tabs->Attach();
+    tabs->resize(300, 200);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << name;
+    first->second->setFocus();
+    change(*tabs, 1);
+    ASSERT_EQ(tabs->currentIndex(), 1) << name;
+    EXPECT_EQ(QApplication::focusWidget(), second->field) << name;
+    second->second->setFocus();
+    change(*tabs, 0);
+    ASSERT_EQ(tabs->currentIndex(), 0) << name;
+    EXPECT_EQ(QApplication::focusWidget(), first->field) << name;
+    change(*tabs, 1);
+    EXPECT_EQ(QApplication::focusWidget(), second->field) << name;
+  }
+}
+
 TEST_F(KitGuiTest, HelpOpensTheTopicOfTheKey) {
   RecordingFrame frame;
   setKitFrame(&frame);

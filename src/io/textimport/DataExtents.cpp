@@ -31,16 +31,19 @@ void tiComputeExtents(const std::string& fileName, std::FILE* file, ETextImportM
   progress.Begin("Reading file to determine minimum/maximum X and Y values.  Select [DEL] to abort.");
   std::vector<std::pair<double, double>> points;
   points.reserve(static_cast<std::size_t>(std::max(dataLines, 0)));
+  // The fields are cut as the import cuts them, so that a label or a note in another column, or a
+  // delimiter other than blank, comma or tab, does not end the range before its first line.
+  const auto readNumber = [](const std::vector<std::string>& fields, int column, double& value) {
+    if (column < 0) return true;
+    if (column >= static_cast<int>(fields.size())) return false;
+    std::string field = fields[static_cast<std::size_t>(column)];
+    return ioReadDouble(field, value);
+  };
   for (int i = 0; i < dataLines && tiReadLine(file, line); ++i) {
+    const std::vector<std::string> fields = tiSplitLine(line, columns, options, true);
     double x = 0, y = 0;
-    bool readAll = true;
-    for (int c = 0; c < columns && readAll; ++c) {
-      double value = 0;
-      readAll = ioReadDouble(line, value);
-      if (c == xColumn) x = value;
-      if (c == yColumn) y = value;
-    }
-    if (!readAll) break;  // a token that is no number ends the reading
+    // An X or Y that is no number ends the reading.
+    if (!readNumber(fields, xColumn, x) || !readNumber(fields, yColumn, y)) break;
     points.emplace_back(x, y);
     progress.Update(static_cast<double>(i + 1) / dataLines);
     if (ouDeletePressed()) break;  // the range is then that of the lines read so far

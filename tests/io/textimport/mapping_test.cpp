@@ -269,4 +269,33 @@ TEST_F(TextFileTest, ExtentsOfTheMappedColumnsBecomeTheFirstArea) {
   EXPECT_EQ(tiNthPointSuffix(21), "th point");
 }
 
+// The range is that of the X and Y the import will read: the lines are cut into fields as the
+// wizard cuts them, and a label or other text in a column that is not X or Y does not end it.
+TEST_F(TextFileTest, ExtentsReadTheMappedFieldsAsTheImportCutsThem) {
+  struct Case {
+    const char* content;
+    unsigned delimiters;
+    std::vector<std::string> types;
+    double xMin, xMax, yMin, yMax;
+  } cases[] = {
+      {"well-a 4 -3\nwell-b 1 6\n\"well c\" 9 2\n", TI_SPACE, {"Label", "X", "Y"}, 1, 9, -3, 6},
+      {"4;-3;note\n1;6;other note\n", TI_SEMICOLON, {"X", "Y", kTiNotMapped}, 1, 4, -3, 6},
+      {"4,-3\n1,6\nend,7\n8,8\n", TI_COMMA, {"X", "Y"}, 1, 4, -3, 6},  // a non-number X still ends it
+  };
+  for (const Case& c : cases) {
+    write("xy.txt", c.content);
+    std::FILE* file = std::fopen(path_.c_str(), "rb");
+    ETextImportMapping mapping = mapped(kTiScatter2D, c.types);
+    mapping.m_parseOptions.m_delimiters = c.delimiters;
+    mapping.m_parseOptions.m_lineCount = tiCountLines(file);
+    mapping.m_parseOptions.m_startRow = 1;
+    tiComputeExtents(path_, file, mapping);
+    std::fclose(file);
+    const EFilterOptions& filter = mapping.m_filterOptions;
+    EXPECT_EQ((std::vector<double>{filter.m_dataXMin, filter.m_dataXMax, filter.m_dataYMin, filter.m_dataYMax}),
+              (std::vector<double>{c.xMin, c.xMax, c.yMin, c.yMax}))
+        << c.content;
+  }
+}
+
 }  // namespace

@@ -70,7 +70,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     case CellEditor::DatePicker: {
       auto* time = dynamic_cast<CGridCellTimeCtrl*>(cell);
       if (!time || !time->GetData()) return nullptr;
-      auto* picker = new CInPlaceTimeCtrl(parent, *time->GetData(), time->GetWithTime());
+      auto* picker = new CInPlaceTimeCtrl(parent, *time->GetData(), time->GetWithTime(), m_grid.EditStartPoint());
       picker->SetNavigationHandler(
           [this, picker, at = QPersistentModelIndex(index)](int key) { EndAndMoveOn(picker, at, key); });
       return picker;

@@ -1,6 +1,11 @@
 #include "uikit/sheet/ui/InPlaceTimeCtrl.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTimer>
 #include <cmath>
 
 #include "uikit/sheet/PickerFormat.h"
@@ -35,7 +40,7 @@ double gridDateFromDateTime(const QDateTime& dateTime) {
   return double(kDateZero.daysTo(dateTime.date())) + dateTime.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-CInPlaceTimeCtrl::CInPlaceTimeCtrl(QWidget* parent, const GridDateTime& value, bool withTime)
+CInPlaceTimeCtrl::CInPlaceTimeCtrl(QWidget* parent, const GridDateTime& value, bool withTime, QPoint clickPoint)
     : QDateTimeEdit(parent), m_withTime(withTime) {
   setCalendarPopup(true);
   const QLocale locale;
@@ -43,6 +48,22 @@ CInPlaceTimeCtrl::CInPlaceTimeCtrl(QWidget* parent, const GridDateTime& value, b
                                                            timeFormatWithSeconds(locale), withTime))
                        .trimmed());
   setDateTime(dateTimeFromGridDate(value.date));
+  // The press waits until the grid has placed and shown the picker.
+  if (clickPoint.x() >= 0) QTimer::singleShot(0, this, [this, clickPoint] { pressAt(clickPoint); });
+}
+
+// The press lands on the picker's own drop arrow, where the cell's button was, so that one click
+// on the button shows the calendar; the two buttons need not be equally wide.
+void CInPlaceTimeCtrl::pressAt(QPoint clickPoint) {
+  if (!isVisible()) return;
+  QStyleOptionComboBox option;
+  option.initFrom(this);
+  option.editable = true;
+  option.subControls = QStyle::SC_All;
+  const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+  const QPointF at = arrow.contains(clickPoint) ? QPointF(clickPoint) : QPointF(arrow.center());
+  QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(this, &press);
 }
 
 GridDateTime CInPlaceTimeCtrl::value() const { return {gridDateFromDateTime(dateTime()), 0}; }

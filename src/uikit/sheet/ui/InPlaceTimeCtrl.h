@@ -1,13 +1,16 @@
 #pragma once
 // The date picker that edits a date cell in place, shown in the user's short date (and time) format.
 #include <QDateTimeEdit>
+#include <QPoint>
 #include <functional>
 
 #include "uikit/sheet/DateTimeText.h"
 
 class CInPlaceTimeCtrl : public QDateTimeEdit {
  public:
-  CInPlaceTimeCtrl(QWidget* parent, const GridDateTime& value, bool withTime);
+  // A click point (in the cell, x >= 0) is the cell's drop button that started the edit: the picker
+  // then drops its month calendar down once it stands over the cell.
+  CInPlaceTimeCtrl(QWidget* parent, const GridDateTime& value, bool withTime, QPoint clickPoint = QPoint(-1, -1));
   // Ctrl with Page Up, Page Down or an arrow hands the key to the handler, which ends the edit.
   void SetNavigationHandler(std::function<void(int key)> handler) { m_onNavigate = std::move(handler); }
 
@@ -19,6 +22,8 @@ class CInPlaceTimeCtrl : public QDateTimeEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void pressAt(QPoint clickPoint);
+
   bool m_withTime;
   std::function<void(int key)> m_onNavigate;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QLocale>
@@ -424,6 +425,33 @@ TEST_F(SpreadSheetGuiTest, CtrlArrowInADatePickerMovesOnToTheNextCellsPicker) {
   QTest::keyClick(picker, Qt::Key_Down, Qt::ControlModifier);
   EXPECT_EQ(sheet->GetFocusRow(), 2);
   EXPECT_NE(sheet->indexWidget(sheet->model()->index(2, 0)), nullptr) << "the next cell's picker is open";
+}
+
+// One click on a date cell's drop button opens the picker with its month calendar already down; a
+// double click opens the picker alone.
+TEST_F(SpreadSheetGuiTest, ADateCellsDropButtonOpensThePickersCalendar) {
+  auto date = kindOf(0, SHEET_TIME);
+  date->text = "^";
+  sheet->SetColumnKind(std::move(date));
+  const QModelIndex cell = sheet->model()->index(1, 0);
+  const auto calendarShown = [&] {
+    auto* picker = qobject_cast<QDateTimeEdit*>(sheet->indexWidget(cell));
+    return picker && picker->calendarWidget() && picker->calendarWidget()->isVisible();
+  };
+
+  QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, cellRect(1, 0).center());
+  ASSERT_NE(sheet->indexWidget(cell), nullptr);
+  QApplication::processEvents();
+  EXPECT_FALSE(calendarShown());
+  sheet->SetFocusCell(2, 0);
+  sheet->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->indexWidget(cell) == nullptr; }));
+
+  const QRect rect = cellRect(1, 0);
+  QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 3, rect.top() + 4));
+  ASSERT_NE(sheet->indexWidget(cell), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor(calendarShown));
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 // A date cell with time opens a picker that shows and edits the seconds of the desktop's time format.

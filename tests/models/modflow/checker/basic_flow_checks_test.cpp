@@ -204,6 +204,45 @@ TEST_F(BasicCheck, LpfZeroIsBelow1e15AndParameterKeysAreNotNegative) {
   }
 }
 
+// The vertical array holds an anisotropy in a layer whose LAYVKA is set and a conductivity in any
+// other: the layer picks the codes, and a layer whose cells all fail collapses to one record.
+TEST_F(BasicCheck, LpfVerticalValuesAreTestedAsTheirLayersVerticalChoiceSays) {
+  struct Value {
+    int column, layer;
+    double value;
+  };
+  struct Finding {
+    int code, column, layer;  // column 0: a record of the whole layer
+  };
+  const struct {
+    const char* name;
+    int layers;
+    std::vector<Value> vertical;
+    std::vector<Finding> expected;
+  } cases[] = {
+      {"a zero conductivity", 2, {{1, 1, 0.0}}, {{83, 1, 1}}},
+      {"an anisotropy layer all zero", 2, {{1, 2, 0.0}, {2, 2, 0.0}}, {{108, 0, 2}}},
+      {"a negative anisotropy", 2, {{2, 2, -1.0}}, {{109, 2, 2}}},
+      {"a conductivity layer all negative", 2, {{1, 1, -1.0}, {2, 1, -1.0}}, {{94, 0, 1}}},
+      {"zero tests before negative ones", 2, {{2, 2, -1.0}, {1, 1, 0.0}}, {{83, 1, 1}, {109, 2, 2}}},
+      {"one layer has no vertical test", 1, {{1, 1, 0.0}, {2, 1, -1.0}}, {}},
+  };
+  for (const auto& c : cases) {
+    simulation(1, 2, c.layers);
+    forEachCell([](mfcellrec& cell, int) {
+      mfSetCellHorizontalConductivity(cell, 1.0);
+      mfSetCellVerticalConductivity(cell, 1.0);
+    });
+    for (int k = 1; k <= c.layers; ++k) mfBcfRecord()->layers[static_cast<size_t>(k - 1)].layvka = k == 2 ? 1 : 0;
+    for (const Value& v : c.vertical) mfSetCellVerticalConductivity(cell(1, v.column, v.layer), v.value);
+    Records expected{{-15, -1, -1}};
+    for (const Finding& f : c.expected) expected.push_back({f.code, f.column ? id(1, f.column, f.layer) : f.layer, -1});
+    if (c.expected.empty()) expected.push_back({-1, -1, -1});
+    EXPECT_EQ(run(mfiCheckLPF), expected) << c.name;
+    EXPECT_EQ(run(mfiCheckLPF, true), (Records{{-15, -1, -1}})) << c.name << ": warnings suppressed";
+  }
+}
+
 // Memory running out anywhere in the LPF check is reported under its name and leaves its section
 // with the header only: part of the findings would read as all of them.
 TEST_F(BasicCheck, LpfRunningOutOfMemoryReportsItAndLeavesTheHeaderOnly) {

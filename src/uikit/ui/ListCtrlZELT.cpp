@@ -40,8 +40,10 @@ void CListCtrlZELT::SelectItem(int index, bool exclusive) {
 
 void CListCtrlZELT::EnableEditLabels(bool on) {
   m_editLabels = on;
-  // A click on the item already selected opens its label, as does F2.
-  setEditTriggers(on ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+  // A click on the item already selected opens its label, as do F2 and activating the item with a
+  // double click (which then reaches no one else).
+  setEditTriggers(on ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::DoubleClicked
                      : QAbstractItemView::NoEditTriggers);
 }
 

@@ -263,6 +263,25 @@ TEST_F(KitControlsGuiTest, SingleSelectionListKeepsItsSelectionBesideTheItems) {
   EXPECT_EQ(list.GetSelectedItem(), 2);
 }
 
+// Double-clicking an item activates it, which in a list whose labels edit opens the label.
+TEST_F(KitControlsGuiTest, DoubleClickOpensTheLabelOnlyWhereLabelsEdit) {
+  QWidget dialog;
+  CListCtrlZELT list(3, &dialog);
+  list.resize(200, 200);
+  for (const char* label : {"alpha", "beta"}) list.InsertItem(-1, label);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QPoint beta = list.visualItemRect(list.item(1)).center();
+
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, beta);
+  EXPECT_EQ(list.indexWidget(list.currentIndex()), nullptr) << "labels do not edit yet";
+
+  list.EnableEditLabels(true);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, beta);
+  EXPECT_NE(qobject_cast<QLineEdit*>(list.indexWidget(list.currentIndex())), nullptr) << "the label is open";
+  EXPECT_EQ(list.currentRow(), 1);
+}
+
 // Tool-bar resources of the tests: two commands with a separator between, and a flyout of three.
 void addTestToolBars() {
   QImage strip(32, 16, QImage::Format_RGB32);

@@ -116,18 +116,21 @@ void appendValues(std::string& out, const mflistpackage& package, const listcond
   }
 }
 
-// IFACE, CONDFACT and CELLGRP.
-void appendTail(std::string& out, const listconditions& c, int condition, const std::vector<std::string>& mapIdNumbers) {
+// IFACE, CONDFACT (the factor given) and CELLGRP.
+void appendTail(std::string& out, const listconditions& c, int condition, double factor,
+                const std::vector<std::string>& mapIdNumbers) {
   out += ' ', appendInt(out, c.ifaces[static_cast<size_t>(condition)]), out += ' ';
-  mfAppendReal(out, c.factors[static_cast<size_t>(condition)]);
+  mfAppendReal(out, factor);
   out += ' ', appendInt(out, mfMapIdNumber(mapIdNumbers, c.mapIds[static_cast<size_t>(condition)]));
 }
 
-void appendLine(std::string& out, const mflistpackage& package, const listconditions& c, int condition, int period,
-                const double* conductance, const std::vector<std::string>& mapIdNumbers) {
+// A parameter's line of the condition: its factor in Condfact and CONDFACT.
+void appendParameterLine(std::string& out, const mflistpackage& package, const listconditions& c, int condition,
+                         int period, double factor, const std::vector<std::string>& mapIdNumbers) {
   appendCell(out, c, condition);
-  appendValues(out, package, c, condition, period, conductance);
-  appendTail(out, c, condition, mapIdNumbers);
+  appendValues(out, package, c, condition, period, &factor);
+  appendTail(out, c, condition, factor, mapIdNumbers);
+  out += '\n';
 }
 
 void switchOn(int slot, int value) {
@@ -212,6 +215,13 @@ bool readListLine(const mflistpackage& package, std::string& line, bool& aux, li
   return true;
 }
 
+// Whether a line of lines is of l's cell.
+bool listsCell(const std::vector<listline>& lines, const listline& l) {
+  return std::any_of(lines.begin(), lines.end(), [&](const listline& m) {
+    return m.layer == l.layer && m.row == l.row && m.column == l.column;
+  });
+}
+
 bool auxiliaryForm(std::string& line) {
   static const char* const kWords[6] = {"AUX", "IFACE", "AUX", "CONDFACT", "AUX", "CELLGRP"};
   std::string token;
@@ -288,6 +298,8 @@ class listreader : EMfPackageReader {
         // MODFLOW-2000 multiplies the Condfact column by Parval: it is the condition's factor (our
         // own files write the same value in CONDFACT).
         l.factor = l.columns[package.conductanceColumn] * listScale;
+        // Of factor 0 on a cell the instance lists already, a line only fills the instance up to NLST.
+        if (timeVarying && l.factor == 0.0 && listsCell(parameter.lines, l)) continue;
         parameter.lines.push_back(l);
       }
     }
@@ -370,10 +382,10 @@ int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, s
       if (data && data->GetBcUseLast(t, package.bcType)) continue;
       for (int e = 0; e < static_cast<int>(c.ids.size()); ++e) {
         if (!mfMatchesKeyValue(c.Value(package.columnValue[package.conductanceColumn], e, t), p.key)) continue;
-        std::string& text = periodLines[static_cast<size_t>(t)].text;
-        appendLine(text, package, c, e, t, &c.factors[static_cast<size_t>(e)], mapIdNumbers);
-        text += '\n';
-        ++periodLines[static_cast<size_t>(t)].count;
+        mflistperiodlines& lines = periodLines[static_cast<size_t>(t)];
+        appendParameterLine(lines.text, package, c, e, t, c.factors[static_cast<size_t>(e)], mapIdNumbers);
+        // Of factor 0, the first line's cell fills an instance up to NLST and acts nowhere.
+        if (lines.count++ == 0) appendParameterLine(lines.padding, package, c, e, t, 0.0, mapIdNumbers);
       }
     }
     const mflistdefinition written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
@@ -384,7 +396,7 @@ int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, s
     std::fprintf(file, "%s %s %s %d%s\n", p.name.c_str(), package.word, mfFormatReal(p.currentValue).c_str(),
                  written.count, timeVarying.c_str());
     std::fputs(written.text.c_str(), file);
-    if (instances) (*instances)[p.name] = written.instanceOf;
+    if (instances) (*instances)[p.name] = {written.count, written.instanceOf};
     total += written.lines;
   }
   return total;
@@ -420,35 +432,39 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
       std::fprintf(f, "%-*s\n", package.parameterWidth,
                    ("PARAMETER " + std::to_string(npar) + " " + std::to_string(mxl)).c_str());
   }
+  const EMfModelData* data = mfModelData().get();
+  // Each period's ITMP and the parameters it names, whose lines MODFLOW-2000 adds to its own.
+  std::vector<int> itmp(static_cast<size_t>(std::max(periods, 0)));
+  std::vector<std::set<std::string>> named(itmp.size());
+  for (int t = 0; t < periods; ++t) {
+    for (int e = 0; e < conditions; ++e)
+      if (const EMf2kParam* p = parameterOf(package, list, c.Value(package.columnValue[package.conductanceColumn], e, t)))
+        named[static_cast<size_t>(t)].insert(p->name);
+    itmp[static_cast<size_t>(t)] =
+        data && data->GetBcUseLast(t, package.bcType) ? -1 : conditions - linesPerPeriod[static_cast<size_t>(t)];
+  }
   const mflistpackagerec* record = recordOf(package.bcType);
-  std::fprintf(f, "%d %d AUX IFACE AUX CONDFACT AUX CELLGRP\n", conditions,
+  std::fprintf(f, "%d %d AUX IFACE AUX CONDFACT AUX CELLGRP\n", mfListActiveMaximum(conditions, itmp, named, instances),
                mfCellByCellUnit(record ? record->cellByCellOption : 0));
   if (hasParams) {
     mfAppendScratchFile(f, definitions.get());
   }
 
-  const EMfModelData* data = mfModelData().get();
   // Each condition's cell and trailing text, made once for all periods: the periods' lines differ
   // only in their values.
   std::vector<std::string> cells(static_cast<size_t>(conditions)), tails(cells.size());
   for (int e = 0; e < conditions; ++e) {
     appendCell(cells[static_cast<size_t>(e)], c, e);
-    appendTail(tails[static_cast<size_t>(e)], c, e, blockIds);
+    appendTail(tails[static_cast<size_t>(e)], c, e, c.factors[static_cast<size_t>(e)], blockIds);
   }
   for (int t = 0; t < periods; ++t) {
-    std::set<std::string> named;
-    for (int e = 0; e < conditions; ++e)
-      if (const EMf2kParam* p = parameterOf(package, list, c.Value(package.columnValue[package.conductanceColumn], e, t)))
-        named.insert(p->name);
-    const bool useLast = data && data->GetBcUseLast(t, package.bcType);
-    if (useLast) {
-      std::fprintf(f, "-1 %d\n", static_cast<int>(named.size()));
-    } else {
-      std::fprintf(f, "%d %d\n", conditions - linesPerPeriod[static_cast<size_t>(t)], static_cast<int>(named.size()));
+    const std::set<std::string>& uses = named[static_cast<size_t>(t)];
+    std::fprintf(f, "%d %d\n", itmp[static_cast<size_t>(t)], static_cast<int>(uses.size()));
+    if (!data || !data->GetBcUseLast(t, package.bcType)) {
       mfLineBuffer text(f);
       for (int e = 0; e < conditions; ++e) {
         if (parameterOf(package, list, c.Value(package.columnValue[package.conductanceColumn], e, t))) continue;
-        // Straight into the file's text, as appendLine would make it.
+        // Straight into the file's text, as appendCell, appendValues and appendTail would make it.
         text.Append(cells[static_cast<size_t>(e)]);
         for (int col = 0; col < package.numColumns; ++col)
           text.Append(' '), text.AppendReal(c.Value(package.columnValue[col], e, t));
@@ -457,7 +473,7 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / conditions) / periods : 1.0);
       }
     }
-    for (const std::string& name : named) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
+    for (const std::string& name : uses) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
   }
   return ioCloseWrittenFile(file.release());
 }

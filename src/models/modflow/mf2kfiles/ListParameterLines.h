@@ -2,12 +2,14 @@
 // The lines of a list parameter's definition (RIV, DRN, GHB, WEL), gathered stress period by stress
 // period from the cells that hold its key.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
-// A parameter's lines of one stress period; empty for a period without its key.
+// A parameter's lines of one stress period; empty for a period without its key. padding is a line
+// that acts nowhere (the first line's cell with its factor 0), to fill an instance up to NLST.
 struct mflistperiodlines {
-  std::string text;
+  std::string text, padding;
   int count = 0;
 };
 
@@ -21,16 +23,29 @@ struct mflistdefinition {
 };
 
 // The definition of the periods' lines. MODFLOW-2000 applies all of a definition's lines (or an
-// instance's) in every period that names it: when every period with lines has the same ones they are
-// written once; when they differ and are as many in each, each set is an instance ("SP" and its
-// first period's number); else the periods' lines follow each other. Each period with lines adds their
-// count to linesPerPeriod and the parameter to paramsPerPeriod (both sized to the periods).
-// Per parameter name, the instance each period names (see mflistdefinition::instanceOf).
-using mflistinstances = std::map<std::string, std::vector<std::string>>;
+// instance's) in every period that names it, and every instance holds NLST lines: when every period
+// with lines has the same ones they are written once; when they differ each set is an instance ("SP"
+// and its first period's number), filled up to the largest set with its padding line. Each period
+// with lines adds their own count to linesPerPeriod and the parameter to paramsPerPeriod (both sized
+// to the periods).
+mflistdefinition mfListParameterLines(const std::vector<mflistperiodlines>& periods, std::vector<int>& linesPerPeriod,
+                                      std::vector<int>& paramsPerPeriod);
+
+// What the periods name of a written definition: its NLST and the instance each period names (see
+// mflistdefinition::instanceOf).
+struct mflistnamed {
+  int count = 0;
+  std::vector<std::string> instanceOf;
+};
+// Per parameter name.
+using mflistinstances = std::map<std::string, mflistnamed>;
 
 // The period's usage line of the parameter: its name, and the instance of a time-varying one (for a
 // period that reuses the one before, the instance of the last period with lines).
 std::string mfListParameterUse(const mflistinstances& instances, const std::string& name, int period);
 
-mflistdefinition mfListParameterLines(const std::vector<mflistperiodlines>& periods, std::vector<int>& linesPerPeriod,
-                                      std::vector<int>& paramsPerPeriod);
+// Item 2's MXACTR (MXACTW): the most list entries MODFLOW-2000 holds active in a period, its own
+// lines (ITMP; a negative one keeps the period before's) and the NLST of each parameter it names,
+// and never less than conditions.
+int mfListActiveMaximum(int conditions, const std::vector<int>& itmp, const std::vector<std::set<std::string>>& named,
+                        const mflistinstances& instances);

@@ -93,6 +93,12 @@ std::string cellText(int cellId) {
   return std::to_string(layer) + ' ' + std::to_string(row) + ' ' + std::to_string(column);
 }
 
+// A well parameter's line of the well, of the Qfact given.
+std::string parameterLine(const wells& w, int well, const char* qfact) {
+  const size_t e = static_cast<size_t>(well);
+  return cellText(w.ids[e]) + " " + qfact + " " + std::to_string(w.ifaces[e]) + " \"" + w.names[e] + "\"\n";
+}
+
 // "contains": the word stands anywhere in the token, in capitals or in small letters.
 bool holds(const std::string& token, const char* upper, const char* lower) {
   return token.find(upper) != std::string::npos || token.find(lower) != std::string::npos;
@@ -168,13 +174,16 @@ class welreader : EMfPackageReader {
             !ioReadDouble(line, factor))
           return false;
         if (ifaceColumn && !ioReadInt(line, w.iface)) return false;
-        if (!nameColumn)
-          w.name = DefaultName();
-        else if (!ioReadToken(line, w.name))
-          return false;
+        if (nameColumn && !ioReadToken(line, w.name)) return false;
         // The store keeps no factor per well: a well of Qfact 1 (all our own files write) keeps the
         // parameter's key, any other takes the rate MODFLOW-2000 gives it, Parval x Qfact.
         const double qfact = factor * listScale;
+        // Of Qfact 0 on a cell the instance lists already, a line only fills the instance up to NLST.
+        if (timeVarying && qfact == 0.0 && std::any_of(lines.begin(), lines.end(), [&](const welline& m) {
+              return m.layer == w.layer && m.row == w.row && m.column == w.column;
+            }))
+          continue;
+        if (!nameColumn) w.name = DefaultName();
         w.rate = qfact == 1.0 ? key : parval * qfact;
         lines.push_back(w);
       }
@@ -253,10 +262,10 @@ int writeWelDefinitions(mfparameterlist& list, std::FILE* file, std::vector<int>
       if (data && data->GetBcUseLast(t, kWell)) continue;
       for (int e = 0; e < static_cast<int>(w.ids.size()); ++e) {
         if (!mfMatchesKeyValue(w.Rate(e, t), p.key)) continue;
-        periodLines[static_cast<size_t>(t)].text += cellText(w.ids[static_cast<size_t>(e)]) + " 1.0 " +
-                                                    std::to_string(w.ifaces[static_cast<size_t>(e)]) + " \"" +
-                                                    w.names[static_cast<size_t>(e)] + "\"\n";
-        ++periodLines[static_cast<size_t>(t)].count;
+        mflistperiodlines& lines = periodLines[static_cast<size_t>(t)];
+        lines.text += parameterLine(w, e, "1.0");
+        // Of Qfact 0, the first well's line fills an instance up to NLST and pumps nothing.
+        if (lines.count++ == 0) lines.padding = parameterLine(w, e, "0.0");
       }
     }
     const mflistdefinition written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
@@ -267,7 +276,7 @@ int writeWelDefinitions(mfparameterlist& list, std::FILE* file, std::vector<int>
     std::fprintf(file, "%s Q %s %d%s\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str(), written.count,
                  timeVarying.c_str());
     std::fputs(written.text.c_str(), file);
-    instances[p.name] = written.instanceOf;
+    instances[p.name] = {written.count, written.instanceOf};
     total += written.lines;
   }
   return total;
@@ -307,29 +316,35 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
       std::fprintf(f, "%-*s\n", kParameterWidth,
                    ("PARAMETER " + std::to_string(written) + " " + std::to_string(mxl)).c_str());
   }
-  const mfwelrec* record = mfPackages().well.get();
-  std::fprintf(f, "%d %d AUX IFACE NAME\n", count, mfCellByCellUnit(record ? record->cellByCellOption : 0));
-  if (definitions) {
-    mfAppendScratchFile(f, definitions.get());
-  }
   const EMfModelData* data = mfModelData().get();
-  const welltexts texts = wellTextsOf(w);
   // The rates period by period, read from the wells' series once: a period's pass over the wells
   // reads one contiguous run in place of a value from each well's own block.
   std::vector<double> rates(static_cast<size_t>(std::max(periods, 0)) * static_cast<size_t>(count));
   for (int e = 0; e < count; ++e)
     for (int t = 0; t < periods; ++t) rates[static_cast<size_t>(t) * count + e] = w.Rate(e, t);
+  // Each period's ITMP and the parameters it names (NP counts them, not their lines), whose wells
+  // MODFLOW-2000 adds to the period's own.
+  std::vector<int> itmp(static_cast<size_t>(std::max(periods, 0)));
+  std::vector<std::set<std::string>> named(itmp.size());
   for (int t = 0; t < periods; ++t) {
     const double* rate = rates.data() + static_cast<size_t>(t) * count;
-    // NP counts the parameters in use, whose names follow, not their lines.
-    std::set<std::string> named;
     for (int e = 0; e < count; ++e)
-      if (const EMf2kParam* p = wellParameterOf(list, rate[e])) named.insert(p->name);
-    const int np = static_cast<int>(named.size());
-    if (data && data->GetBcUseLast(t, kWell)) {
-      std::fprintf(f, "-1 %d\n", np);
-    } else {
-      std::fprintf(f, "%d %d\n", count - linesPerPeriod[static_cast<size_t>(t)], np);
+      if (const EMf2kParam* p = wellParameterOf(list, rate[e])) named[static_cast<size_t>(t)].insert(p->name);
+    itmp[static_cast<size_t>(t)] =
+        data && data->GetBcUseLast(t, kWell) ? -1 : count - linesPerPeriod[static_cast<size_t>(t)];
+  }
+  const mfwelrec* record = mfPackages().well.get();
+  std::fprintf(f, "%d %d AUX IFACE NAME\n", mfListActiveMaximum(count, itmp, named, instances),
+               mfCellByCellUnit(record ? record->cellByCellOption : 0));
+  if (definitions) {
+    mfAppendScratchFile(f, definitions.get());
+  }
+  const welltexts texts = wellTextsOf(w);
+  for (int t = 0; t < periods; ++t) {
+    const double* rate = rates.data() + static_cast<size_t>(t) * count;
+    const std::set<std::string>& uses = named[static_cast<size_t>(t)];
+    std::fprintf(f, "%d %d\n", itmp[static_cast<size_t>(t)], static_cast<int>(uses.size()));
+    if (!data || !data->GetBcUseLast(t, kWell)) {
       mfLineBuffer text(f);
       // The rates' texts are made a run at a time, as a row of an array is.
       char rateTexts[kRatesAtOnce * kMfRealTextRoom];
@@ -347,7 +362,7 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
         }
       }
     }
-    for (const std::string& name : named) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
+    for (const std::string& name : uses) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
   }
   return ioCloseWrittenFile(file.release());
 }

@@ -218,6 +218,36 @@ TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
   if (mf2k.empty()) GTEST_SKIP() << "the round trip is checked; MODFLOW-2000 is not here to run the files: set ZELT_MF2K";
 }
 
+// The river parameter on the whole reach in period 1 and on half of it in period 2, whose other half
+// has Parval x its factor as its own conductance: MODFLOW-2000 runs the file, whose period 2
+// instance is filled up to NLST, and books the flows of the parameter on the whole reach throughout.
+TEST_F(BcPackagesRun, ARiverParameterOnFewerReachesInALaterPeriodRunsWithTheSameFlows) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  buildModel();
+  ASSERT_NO_FATAL_FAILURE(writeListPackages());
+  writeOtherFiles();
+  const std::vector<std::string> whole = wellAndRiverBudget(mf2k);
+  ASSERT_FALSE(whole.empty()) << read("model.out");
+
+  std::vector<int> reach;
+  BcCellSeries cond;
+  for (int c = 2; c < kBcPackagesRunColumns; ++c) {
+    reach.push_back(cell(1, 3, c));
+    cond.push_back({-1.0, c < 6 ? -1.0 : 10.0 * 0.5});
+  }
+  const size_t m = reach.size();
+  const BcCellSeries stage(m, {8.0, 8.0}), bottom(m, {6.0, 6.0});
+  ASSERT_TRUE(mfModelData()->RemoveBcCells(kBcPackagesRunRiver, reach));
+  ASSERT_TRUE(mfModelData()->AddBcCells(kBcPackagesRunRiver, reach, std::vector<std::string>(m, "{river} ARC 7 0.0 0.0"),
+                                        std::vector<std::string>(m), std::vector<double>(m, 0.5),
+                                        std::vector<int>(m, 6), &stage, &cond, &bottom));
+  mfModelData()->SetBcUseLast(1, kBcPackagesRunRiver, false);
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  EXPECT_NE(read("model.riv").find("RIV_1 RIV 10.0 8 INSTANCES 2\n"), std::string::npos) << read("model.riv");
+  EXPECT_EQ(wellAndRiverBudget(mf2k), whole) << read("model.riv");
+}
+
 // Two stream segments of four reaches each across row 7, the second fed by the first, in the file the
 // system writes: MODFLOW-2000 runs it to its normal end and books the streams' leakage.
 TEST_F(BcPackagesRun, TheWrittenStreamFileRuns) {

@@ -105,6 +105,58 @@ TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesAnInstanceEachAndReadsBackAsOne
   EXPECT_NE(read("model.riv").find("0 1\nRIV_1 SP2\n-1 1\nRIV_1 SP2\n"), std::string::npos) << read("model.riv");
 }
 
+// The key on two cells in period 1 and on one in period 2: MODFLOW-2000 wants NLST lines in every
+// instance, so period 2's is filled with a line of factor 0 on its first cell, and MXACTR holds
+// period 2's own line besides the parameter's two. Read back, the filling line is no condition.
+TEST_F(ListPackageFiles, AKeyOnFewerCellsInALaterPeriodFillsItsInstanceAndReadsBackAsItWas) {
+  simulation(3, 2, 1, 2);
+  mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};
+  const std::vector<int> ids = {cell(1, 1, 1), cell(1, 2, 3)};
+  const BcCellSeries stage = {{5.0, 5.0}, {6.0, 6.0}}, cond = {{-1.0, -1.0}, {-1.0, 30.0}}, bottom = {{1.0, 1.0}, {0.5, 0.5}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kListPackageFilesRiver, ids, {"", ""}, {"", ""}, {0.5, 2.0}, {0, 3}, &stage, &cond,
+                                        &bottom));
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  const std::string text = read("model.riv");
+  EXPECT_NE(text.find("PARAMETER 1 4" + std::string(37, ' ') + "\n3 40 AUX IFACE AUX CONDFACT AUX CELLGRP\n"
+                      "RIV_1 RIV 2.0 2 INSTANCES 2\nSP1\n1 1 1 5.0 0.5 1.0 0 0.5 -1\n1 2 3 6.0 2.0 0.5 3 2.0 -1\n"
+                      "SP2\n1 1 1 5.0 0.5 1.0 0 0.5 -1\n1 1 1 5.0 0.0 1.0 0 0.0 -1\n"
+                      "0 1\nRIV_1 SP1\n1 1\n1 2 3 6.0 30.0 0.5 3 2.0 -1\nRIV_1 SP2\n"),
+            std::string::npos)
+      << text;
+
+  emptyAgain(3, 2, 1, 2);
+  ASSERT_TRUE(ReadRivFile(table("RIV", "model.riv"), *mfSimulation()));
+  EXPECT_EQ(field(&EMfModelData::GetBcCellIds, kListPackageFilesRiver), ids);
+  EXPECT_EQ(field(&EMfModelData::GetBcFactors, kListPackageFilesRiver), (std::vector<double>{0.5, 2.0}));
+  EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kListPackageFilesRiver), (std::vector<int>{0, 3}));
+  EXPECT_EQ(riverValues(), (std::vector<BcCellSeries>{stage, cond, bottom}));
+}
+
+// Only a line of factor 0 on a cell its instance lists already fills the instance; any other line of
+// a parameter is a condition.
+TEST_F(ListPackageFiles, OnlyAZeroFactorLineRepeatingItsInstancesCellIsNoCondition) {
+  const struct {
+    const char* name;
+    const char* definition;
+    const char* lines;
+    size_t conditions;
+  } cases[] = {
+      {"repeated cell, factor 0", "2 INSTANCES 1\nSP1", "1 1 1 5.0 0.5 1.0\n1 1 1 5.0 0.0 1.0\n", 1},
+      {"another cell, factor 0", "2 INSTANCES 1\nSP1", "1 1 1 5.0 0.5 1.0\n1 1 2 5.0 0.0 1.0\n", 2},
+      {"repeated cell, factor 0 first", "2 INSTANCES 1\nSP1", "1 1 1 5.0 0.0 1.0\n1 1 1 5.0 0.5 1.0\n", 2},
+      {"not time-varying", "2", "1 1 1 5.0 0.5 1.0\n1 1 1 5.0 0.0 1.0\n", 2},
+  };
+  for (const auto& c : cases) {
+    simulation(3, 2, 1, 1);
+    const std::string use = std::string(c.definition).find("SP1") != std::string::npos ? "RIV_1 SP1" : "RIV_1";
+    ASSERT_TRUE(readRiver("PARAMETER 1 2\n2 40\nRIV_1 RIV 2.0 " + std::string(c.definition) + "\n" + c.lines + "0 1\n" +
+                          use + "\n"))
+        << c.name;
+    EXPECT_EQ(field(&EMfModelData::GetBcCellIds, kListPackageFilesRiver).size(), c.conditions) << c.name;
+    dropSimulation();
+  }
+}
+
 TEST_F(ListPackageFiles, AParameterLineAndAPeriodLineOfOneCellStayTwoConditions) {
   simulation(3, 2, 1, 1);
   mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};

@@ -85,6 +85,30 @@ TEST_F(WellBarrierFiles, AWrittenWellFileReadsBackWithItsNamesIfaceAndParameterK
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, -250.0);
 }
 
+// The key on two wells in period 1 and on one in period 2: period 2's instance is filled up to NLST
+// with its first well of Qfact 0, MXACTW holds period 2's own well besides the parameter's two, and
+// the file reads back as the wells it was written from.
+TEST_F(WellBarrierFiles, AKeyOnFewerWellsInALaterPeriodFillsItsInstanceAndReadsBackAsItWas) {
+  simulation(3, 2, 1, 2);
+  mfSimulation()->parameters = {{"WELL_4", kParamWELL, -4, -250.0}};
+  const std::vector<int> ids = {cell(1, 1, 1), cell(1, 2, 3)};
+  const BcCellSeries q = {{-4.0, -4.0}, {-4.0, -7.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, ids, {"", ""}, {"a", "b"}, {1.0, 1.0}, {0, 2}, &q));
+  ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
+  const std::string text = read("model.wel");
+  EXPECT_NE(text.find("PARAMETER 1 4      \n3 40 AUX IFACE NAME\nWELL_4 Q -250.0 2 INSTANCES 2\n"
+                      "SP1\n1 1 1 1.0 0 \"a\"\n1 2 3 1.0 2 \"b\"\nSP2\n1 1 1 1.0 0 \"a\"\n1 1 1 0.0 0 \"a\"\n"
+                      "0 1\nWELL_4 SP1\n1 1\n1 2 3 -7.0 2 \"b\"\nWELL_4 SP2\n"),
+            std::string::npos)
+      << text;
+
+  emptyAgain(3, 2, 1, 2);
+  ASSERT_TRUE(ReadWelFile(table("WEL", "model.wel"), *mfSimulation()));
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(ifaces(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(rates(), q);
+}
+
 TEST_F(WellBarrierFiles, WellParameterDefinitionsCountTheirLinesPerPeriod) {
   simulation(3, 2, 1, 2);
   mfSimulation()->parameters = {

@@ -36,8 +36,7 @@ constexpr CategoryFlag kCategoryFlags[] = {
 constexpr int kCategoryCount = static_cast<int>(DisplayCategory::Count);
 static_assert(std::size(kCategoryFlags) == kCategoryCount);
 
-// Contour-option slots a display theme can choose, each by a dataset flag.
-constexpr int kThemeContourSlots = 9;
+constexpr int kStoredContourSlots = 9;
 
 bool flagOn(const EDisplayThemeData& choice, CategoryFlag flag) {
   switch (flag.set) {
@@ -79,10 +78,10 @@ void readZMagnificationOnly() {
 }  // namespace
 
 int dpThemeFlagOfContourSlot(int slot) {
-  constexpr int kFlags[kThemeContourSlots] = {kThemeTinContours,   kTheme2dMeshContours, kTheme2dGridContours,
+  constexpr int kFlags[kStoredContourSlots] = {kThemeTinContours,   kTheme2dMeshContours, kTheme2dGridContours,
                                                kTheme3dMeshContours, kTheme3dGridContours, kThemeMapContours,
                                                kTheme2dMeshContours, kTheme2dMeshContours, kThemeIsoSurfaces};
-  return slot >= 0 && slot < kThemeContourSlots ? kFlags[slot] : -1;
+  return slot >= 0 && slot < kStoredContourSlots ? kFlags[slot] : -1;
 }
 
 void dpSetDisplaySettingsExchange(DisplayCategory category, std::function<void(int mode)> exchange) {
@@ -116,9 +115,7 @@ void dpExchangeDisplaySettings(int mode, const EDisplayThemeData* choice) {
     exchange(mode);
     if (c == static_cast<int>(DisplayCategory::View) && !zChosen) maSetZMagnification(zBefore);
   }
-  // Every set goes with the project; a theme brings back only the sets of the kinds it chooses.
-  for (int slot = 0; slot < kContourSlotCount; ++slot) {
-    const int flag = dpThemeFlagOfContourSlot(slot);
-    if (!choice || (flag >= 0 && choice->datasetFlags[flag])) cnGetContourOptions(slot).Exchange(mode, slot);
-  }
+  for (int slot = 0; slot < kStoredContourSlots; ++slot)
+    if (!choice || choice->datasetFlags[dpThemeFlagOfContourSlot(slot)])
+      cnGetContourOptions(slot).Exchange(mode, slot);
 }

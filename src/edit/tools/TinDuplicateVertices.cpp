@@ -48,7 +48,8 @@ int etHashAndRemoveVerts(vertexlistrec& list, bool is2D) {
   int duplicates = 0;
   for (vertexrec* v : vertices) {
     int found = 0;
-    if (utHashStoreNode(*table, stored, at(v), size, lo, found) < 0) {
+    // The typed tolerance as it is: the node store would take 0.0001 for its own starting value.
+    if (utHashStorePoint(*table, stored, at(v), size, lo, found) < 0) {
       utOutOfMemory("etHashAndRemoveVerts");
       return -1;
     }

@@ -716,6 +716,28 @@ TEST_F(EditToolsTest, DuplicateVerticesAreRemovedOrSelectedAndBadTinsRefused) {
   }
 }
 
+// The tolerance the user typed is the one compared, whatever the extent of the vertices: 0.0001 (the
+// hash tables' own starting tolerance) once stood for a tolerance scaled to the extent.
+TEST_F(EditToolsTest, TheDuplicateSearchUsesTheTypedToleranceAsItIs) {
+  const struct {
+    const char* name;
+    double extent;  // of the vertices in x
+    double gap;     // between the last vertex and the first
+    int duplicates;
+  } cases[] = {
+      {"small extent, within", 100, 0.00005, 1},
+      {"large extent, beyond", 100000, 0.001, 0},
+      {"large extent, within", 100000, 0.00005, 1},
+  };
+  gnDuplicateOptions() = {0.0001, 0};  // select
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tinrec* tin = activeTin({{0, 0, 0}, {c.extent, c.extent, 0}, {c.gap, 0, 0}});
+    EXPECT_EQ(etHashAndRemoveVerts(tin->vertices, true), c.duplicates);
+    seUnselectAll(true);
+  }
+}
+
 // The warning says the datasets go when duplicates are removed: a search that finds none, or only
 // selects them, keeps every dataset; Cancel changes nothing.
 TEST_F(EditToolsTest, TheDuplicateSearchDropsTheDataSetsOnlyWhenItRemovesVertices) {

@@ -10,6 +10,7 @@
 
 #include <climits>
 
+#include "display/ui/VectorArrowPicture.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -53,7 +54,11 @@ CDlgVectorOpts::CDlgVectorOpts(const vectoroptionsrec& options, QWidget* parent)
   m_nth->SetIntRange(2, INT_MAX);
 
   auto* shape = new QGroupBox("Vector shape", this);
-  auto* shapeForm = new QFormLayout(shape);
+  auto* shapeRow = new QHBoxLayout(shape);
+  auto* shapeForm = new QFormLayout;
+  shapeRow->addLayout(shapeForm);
+  // The letters of the shape fields name the marks of this sketch.
+  shapeRow->addWidget(new VectorArrowPicture(shape), 0, Qt::AlignTop);
   shapeForm->addRow(m_autoLength);
   shapeForm->addRow("(a) Length (world coordinates):", m_length);
   shapeForm->addRow("(b) Head width (%a):", m_headWidth);

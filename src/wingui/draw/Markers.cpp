@@ -60,9 +60,15 @@ int drPoint(double x, double y, int shape) {
   const double py = (y + 0.5) * s.outputScaleY;
   drPixelModeScope pixels;
   if (s.pointSize < 1.0) {
+    // The layer's GL point size is twice the point size, which rounds to two pixels from 0.75 up:
+    // below size 1 the point is one pixel.
+    drClosePrimitive();
+    glPushAttrib(GL_POINT_BIT);
+    glPointSize(1.0f);
     drBeginPrimitive(kPrimPoints);
     glVertex2i(static_cast<int>(px), static_cast<int>(py));
     drClosePrimitive();
+    glPopAttrib();
     return 0;
   }
   const double size = s.pointSize;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "display/VectorOptions.h"
 #include "display/ui/CDlgVectorOpts.h"
+#include "display/ui/VectorArrowPicture.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
 
@@ -67,6 +69,23 @@ TEST(VectorOptionsDialog, ChecksEnableTheirFieldsAndTheCountReadsAsAnOrdinal) {
   EXPECT_FALSE(dialog.m_options.colorSpecifiedRange);
   EXPECT_TRUE(dialog.m_options.displayEveryNth);
   EXPECT_EQ(dialog.m_options.nthValue, 22);
+}
+
+// The shape fields are named (a) to (d) after the marks of an arrow sketch, which the dialog must show.
+TEST(VectorOptionsDialog, ShowsTheArrowSketchTheShapeFieldsReferTo) {
+  ensureApplication();
+  CDlgVectorOpts dialog{vectoroptionsrec{}};
+  dialog.show();
+  QApplication::processEvents();
+  auto* picture = dialog.findChild<VectorArrowPicture*>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->isVisible());
+  const QImage image = picture->grab().toImage();
+  const QRgb background = image.pixel(0, 0);
+  int drawn = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) drawn += image.pixel(x, y) != background;
+  EXPECT_GT(drawn, image.width()) << "an arrow and its marks, not a blank square";
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ TEST_F(OffscreenRenderTest, PointsOutsideTheScreenProjectionAreBoxesAboutTheirPi
     double x, y;
     QRect box;  // the pixels the point covers, in window pixels from the top
   } cases[] = {{0.5, 1, 40.2, 30.7, QRect(40, 31, 1, 1)},
+               {0.9, 2, 60.2, 30.7, QRect(60, 31, 1, 1)},
                {3, 2, 20.2, 20.7, QRect(17, 18, 8, 8)},
                {3, 1, 30.6, 20.1, QRect(28, 17, 8, 8)}};
   for (const auto& c : cases) {

@@ -567,6 +567,7 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
   PackageCards cards;
   if (cards.basic(folder + fileName, 1) != PackageCards::Result::Read) {
     mfDeleteSimulation(false);
+    mpDeleteSimulation();
     mfCloseExternalArrayFiles();
     return;
   }

@@ -356,6 +356,12 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
   ASSERT_NE(mpGetGeneralOptions(), nullptr);
   EXPECT_EQ(mpGetGeneralOptions()->endPeriod, 1);
   EXPECT_NE(mpGetFileData(), nullptr);
+  // A basic file that does not read takes the simulation, and the MODPATH data with it.
+  write("broken.bas", "heading one\nheading two\nnot a count\n");
+  ui.queueAnswer(IDOK);
+  mfiImportBasicPackageFile("broken.bas", folder.string() + "/");
+  EXPECT_FALSE(mfSimulation());
+  EXPECT_FALSE(mpModpathDataExists());
   mpDeleteSimulation();
 }
 

@@ -567,6 +567,7 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
   PackageCards cards;
   if (cards.basic(folder + fileName, 1) != PackageCards::Result::Read) {
     mfDeleteSimulation(false);
+    mpDeleteSimulation();
     mfCloseExternalArrayFiles();
     return;
   }
@@ -619,4 +620,6 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
                     package.card == kCardDrain ? kDrainFailure : nullptr);
   mfPackages().basic->listFileName = prefix + ".out";
   finishImport(folder + fileName, false, true);
+  // As after a super file: the imported flow model can be tracked at once.
+  if (!mpModpathDataExists()) mpNewSimulation();
 }

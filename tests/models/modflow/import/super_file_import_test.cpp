@@ -24,6 +24,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/StressPeriods.h"
+#include "models/modpath/data/ModpathData.h"
 #include "ImportFixture.h"
 
 namespace {
@@ -350,6 +351,18 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
   EXPECT_EQ(mfPackages().basic->listFileName, "model.out");
   EXPECT_TRUE(mfPackages().pcg2);  // SLVR 1 in the IUNIT line
   EXPECT_TRUE(mfBcfRecord());
+  // The MODPATH records come with the simulation, set to its one stress period.
+  EXPECT_TRUE(mpModpathDataExists());
+  ASSERT_NE(mpGetGeneralOptions(), nullptr);
+  EXPECT_EQ(mpGetGeneralOptions()->endPeriod, 1);
+  EXPECT_NE(mpGetFileData(), nullptr);
+  // A basic file that does not read takes the simulation, and the MODPATH data with it.
+  write("broken.bas", "heading one\nheading two\nnot a count\n");
+  ui.queueAnswer(IDOK);
+  mfiImportBasicPackageFile("broken.bas", folder.string() + "/");
+  EXPECT_FALSE(mfSimulation());
+  EXPECT_FALSE(mpModpathDataExists());
+  mpDeleteSimulation();
 }
 
 // A drain file that does not read, named by a basic package opened directly, is reported in that

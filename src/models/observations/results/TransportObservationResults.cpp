@@ -178,8 +178,11 @@ bool obReadTransportObservations(functionrec* dataset, EObsResultTable& table) {
     std::rewind(tob.get());
     obReadTobSpecies(tob.get(), speciesOf);
   }
+  // A dataset saved into the project loads its steps only now.
+  std::vector<double> times;
+  dataset->GetTimes(times, true);
   std::set<std::string> outputTimes;
-  for (int s = 0; s < dataset->GetNumTimesteps(); ++s) outputTimes.insert(obTimeText(dataset->GetTimestepTime(s, true)));
+  for (double time : times) outputTimes.insert(obTimeText(time));
   std::vector<std::string> species;
   mtGetSpeciesNames(species);
   return obReadPstFile(withExtension(superFile, ".pst"), names, speciesOf, outputTimes, static_cast<int>(species.size()),

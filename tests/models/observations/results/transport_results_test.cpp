@@ -9,7 +9,11 @@
 #include <memory>
 
 #include "base/text/GuidText.h"
+#include "data/DataSetExport.h"
 #include "models/art3d/Art3dSimulation.h"
+#include "models/mt3d/TransportObservationData.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
 #include "models/observations/ObservationFixture.h"
 #include "models/observations/results/ComputedValues.h"
 #include "models/observations/results/TransportObservationResults.h"
@@ -27,6 +31,9 @@ class TransportResults : public ObservationFixture {
   }
   void TearDown() override {
     artResetSimulation();
+    mtSetSuperFileName("");
+    mtSpecies().clear();
+    mtSimulation().exists = mtSimulation().packages[mtpkg::tob] = false;
     std::filesystem::remove_all(folder);
     ObservationFixture::TearDown();
   }
@@ -124,6 +131,33 @@ TEST_F(TransportResults, TheArt3dFileOfASolutionHoldsAValuePerSpeciesOfTheSimula
   obvaluematrix values(1, std::vector<double>(1, kTransportResultsNone));
   obReadArt3dTimeSeriesFile(toluene, coverage, {"w1"}, values, {1.0});
   EXPECT_EQ(values, (obvaluematrix{{0.75}}));
+}
+
+// A dataset saved into the project loads its steps from the file only when first used; its results
+// are read at its own output times all the same.
+TEST_F(TransportResults, AnMt3dSolutionSavedIntoTheProjectReadsItsResultsAtItsOutputTimes) {
+  mtSimulation().exists = mtSimulation().packages[mtpkg::tob] = true;
+  mtSpecies() = {{"a"}, {"b"}};
+  mtSetSuperFileName(path("run.mts"));
+  std::ofstream(path("run.tob")) << "# TOBS package input file (KVX - 6.0)\n#KVXCOMMENT abc POINT 3 1.0 2.0 conc0\n"
+                                    "20 20 0\nrun 33 0 0\n1 1.0 1 0 0\nconc0 1 1 1 2 10.0 0.0 0.0 -1 0\n";
+  writePst({{"conc0", 10.0f, 0.5f}});
+  functionrec* conc = dataset(solution(path("run.ucn"), SOLUTION_MT3DMS), "a", 0, {{1, 2, 3}, {4, 5, 6}}, {0.0, 10.0});
+  ASSERT_TRUE(conc);
+  const EObsResultTable expected{{"abc POINT 3 1.0 2.0", {{"10.0", {0.0, 0.5}}}}};
+  EObsResultTable table;
+  EXPECT_TRUE(obReadTransportObservations(conc, table));
+  EXPECT_EQ(table, expected);
+
+  // What a save leaves: the dataset reads from its group in the saved file, its steps not loaded yet.
+  ASSERT_TRUE(fnWriteZopaDatasetFile(path("saved.h5"), conc, MK_GRID3D, VALUE_KIND_SCALAR));
+  conc->DeleteTimesteps();
+  conc->loadMode = LOAD_ZOPA_BACKED;
+  conc->floatValues = true;
+  conc->SetFilePath(path("saved.h5"));
+  conc->groupPath = "/Datasets/a";
+  EXPECT_TRUE(obReadTransportObservations(conc, table));
+  EXPECT_EQ(table, expected);
 }
 
 }  // namespace

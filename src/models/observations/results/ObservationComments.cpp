@@ -1,6 +1,7 @@
 #include "models/observations/results/ObservationComments.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
@@ -20,8 +21,11 @@ std::string observationCommentsNextToken(std::string& line) {
 
 double stepTime(functionrec* dataset, const std::string& token) {
   const long step = std::strtol(token.c_str() + sizeof kStepPrefix - 1, nullptr, 10);
-  if (!dataset || step < 0 || step >= dataset->GetNumTimesteps()) return 0.0;
-  return dataset->GetTimestepTime(static_cast<int>(step), true);
+  // A dataset saved into the project loads its steps only when asked for its times.
+  std::vector<double> times;
+  if (dataset) dataset->GetTimes(times, true);
+  if (step < 0 || step >= static_cast<long>(times.size())) return 0.0;
+  return times[static_cast<std::size_t>(step)];
 }
 
 std::string timeText(functionrec* dataset, const std::string& token) {

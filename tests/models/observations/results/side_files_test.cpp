@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "data/DataSetExport.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "models/observations/ObservationFixture.h"
 #include "models/observations/results/ObservationComments.h"
@@ -133,6 +134,26 @@ TEST_F(SideFiles, CommentLinesMapNamesToKeysAndTimesOfTheFirstBlockOnly) {
   obReadObsComments(file, names);
   EXPECT_EQ(names, (std::map<std::string, std::string>{{"flow1", "abc ARC 4 0.5 0.0"}}));
   std::fclose(file);
+}
+
+// A dataset saved into the project loads its steps from the file only when first used; a comment
+// naming one of its steps still gets that step's time.
+TEST_F(SideFiles, AStepCommentTakesItsTimeFromADatasetSavedIntoTheProject) {
+  functionrec* heads = dataset(solution("run.hed", 1), "Head", 8, {{1}, {2}}, {1.0, 2.5});
+  ASSERT_TRUE(heads);
+  const std::string saved = (std::filesystem::path(::testing::TempDir()) / "side_files_saved.h5").string();
+  ASSERT_TRUE(fnWriteZopaDatasetFile(saved, heads, MK_GRID3D, VALUE_KIND_SCALAR));
+  heads->DeleteTimesteps();
+  heads->loadMode = LOAD_ZOPA_BACKED;
+  heads->floatValues = true;
+  heads->SetFilePath(saved);
+  heads->groupPath = "/Datasets/Head";
+  std::FILE* file = textFile("#KVXCOMMENT abc POINT 3 1.5 2.5 ts_1 hed1\n1 0 0\n");
+  std::map<std::string, std::string> names;
+  obReadTransObsComments(file, names, heads);
+  std::fclose(file);
+  std::filesystem::remove(saved);
+  EXPECT_EQ(names, (std::map<std::string, std::string>{{"hed1", "abc POINT 3 1.5 2.5 2.5"}}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/settings/SettingsExchange.h"
 #include "geom/grid/CellShading.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/LayerContourArrays.h"
 
 datasourcerec* gdGetDisplaySource(datasourcerec* record) {
@@ -9,6 +10,15 @@ datasourcerec* gdGetDisplaySource(datasourcerec* record) {
   if (gdLayerContourOpts.source.source != kSourceDataset) return &gdLayerContourOpts.source;
   if (gdCellShadingOpts.source.source != kSourceDataset) return &gdCellShadingOpts.source;
   return nullptr;
+}
+
+bool gdIsModelArraySourceShown(const datasourcerec& source) {
+  switch (source.source) {
+    case kSourceModflow: return fdiGridModelExists(GridModel::Modflow);
+    case kSourceModpath: return fdiGridModelExists(GridModel::Modpath);
+    case kSourceTransport: return fdiGridModelExists(GridModel::Transport);
+    default: return false;
+  }
 }
 
 bool gdIsModpathArraySource(datasourcerec* record) {

@@ -14,6 +14,8 @@ struct datasourcerec {
 // The given record; else the layer contours' source when it is not the dataset; else the cell
 // shading's when it is not; else null.
 datasourcerec* gdGetDisplaySource(datasourcerec* record);
+// The source is a MODFLOW, MODPATH or transport array and that model exists.
+bool gdIsModelArraySourceShown(const datasourcerec& source);
 // The record so chosen names MODPATH array 19 or 20.
 bool gdIsModpathArraySource(datasourcerec* record);
 // The source is an array that only the top layer holds: MODFLOW recharge, or the transport

@@ -1,10 +1,14 @@
 #include "geom/xsect/DisplayedDataRanges.h"
 
+#include <algorithm>
 #include <cfloat>
 
 #include "data/DataSetList.h"
+#include "geom/grid/DataSource.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/LayerContours.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/E1DMesh.h"
@@ -26,6 +30,11 @@ class RangeWalk {
 
   void Admit(functionlisttype& list) {
     if (fnExtendRange(list.GetActive(true), currentStepOnly_, maximum_, minimum_)) ++count_;
+  }
+  // A range that is no dataset's counts as one dataset.
+  void AdmitRange(double maximum, double minimum) {
+    maximum_ = std::max(maximum_, maximum), minimum_ = std::min(minimum_, minimum);
+    ++count_;
   }
   // Each section cut from the source admits the list once more.
   void AdmitPerSection(int sourceKind, functionlisttype& list) {
@@ -55,6 +64,17 @@ void admitShownTins(RangeWalk& walk, bool vectors) {
     if (tin->flags & TIN_VISIBLE) walk.Admit(vectors ? tin->vertices.vectors : tin->vertices.scalars);
 }
 
+// While the layer contours show a model's input array, the 3D grid's contours span that array, not
+// the active dataset.
+void admitContoured3DGrid(RangeWalk& walk, functionlisttype& list) {
+  if (!gdIsModelArraySourceShown(gdLayerContourOpts.source)) {
+    walk.Admit(list);
+    return;
+  }
+  double maximum = 0.0, minimum = 0.0;
+  if (gdiGetLayerContourDataRange(maximum, minimum)) walk.AdmitRange(maximum, minimum);
+}
+
 }  // namespace
 
 bool fnGetDataRange(double& maximum, double& minimum, int moduleKind, bool currentStepOnly) {
@@ -68,7 +88,7 @@ bool fnGetDataRange(double& maximum, double& minimum, int moduleKind, bool curre
     walk.Admit(mesh3D);
   if (asked(moduleKind, kGrid2D) && gd2DGridDisp.displayContours.IsOn()) walk.Admit(ge2DGrid().scalarData);
   if ((asked(moduleKind, kGrid3D) && gd3DGridDisp.gridContours.IsOn()) || sections.gridContours.IsOn())
-    walk.Admit(grid3D);
+    admitContoured3DGrid(walk, grid3D);
   if (moduleKind == kAllKinds) {
     if (isAnyIsoSurfaceExists()) {
       if (isIsoState.source == kIsoFromMesh && mdGet3DMeshDispOpts().isosurfaces.IsOn()) walk.Admit(mesh3D);

@@ -68,14 +68,12 @@ CSizingControlBarCFZELT::CSizingControlBarCFZELT(const QString& title, QWidget* 
     if (titleBarWidget()) titleBarWidget()->update();
   });
   connect(this, &QDockWidget::dockLocationChanged, this, [this] { PlaceCaption(); });
+  connect(this, &QDockWidget::topLevelChanged, this, [this] { PlaceCaption(); });
 }
 
 void CSizingControlBarCFZELT::SetCaptionMode(bool on) {
   if (on == m_bCaption) return;
   m_bCaption = on;
-  QWidget* old = titleBarWidget();
-  setTitleBarWidget(on ? new CaptionStrip(this) : nullptr);
-  delete old;
   PlaceCaption();
 }
 
@@ -88,6 +86,13 @@ void CSizingControlBarCFZELT::UpdateActive() {
 }
 
 void CSizingControlBarCFZELT::PlaceCaption() {
+  // Only a docked bar has the caption strip; floating, its window's own title shows.
+  const bool strip = m_bCaption && !isFloating();
+  if (strip != (titleBarWidget() != nullptr)) {
+    QWidget* old = titleBarWidget();
+    setTitleBarWidget(strip ? new CaptionStrip(this) : nullptr);
+    delete old;
+  }
   const auto* frame = qobject_cast<QMainWindow*>(parentWidget());
   const Qt::DockWidgetArea area = frame ? frame->dockWidgetArea(this) : Qt::NoDockWidgetArea;
   const bool across = !isFloating() && (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea);

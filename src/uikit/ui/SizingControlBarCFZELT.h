@@ -2,7 +2,7 @@
 // A docking bar whose title strip is drawn as a small window caption: the caption colours of an
 // active window while the keyboard focus is inside the bar, else those of an inactive one, with
 // the bar's title and a close button that hides the bar. Docked at the top or bottom the strip
-// stands upright along the bar's left edge.
+// stands upright along the bar's left edge. A floating bar has its window's own title instead.
 #include <QDockWidget>
 #include <QString>
 
@@ -12,7 +12,7 @@ class CSizingControlBarCFZELT : public QDockWidget {
 
   CSizingControlBarCFZELT(const QString& title, QWidget* parent);
 
-  // On: the caption strip; off: the docking bar's plain title.
+  // On: the caption strip while docked; off: the docking bar's plain title.
   void SetCaptionMode(bool on);
   bool IsActive() const { return m_bActive; }
 

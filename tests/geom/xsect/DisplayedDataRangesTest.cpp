@@ -8,7 +8,13 @@
 #include "XSectFixture.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
+#include "geom/grid/DataSource.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/tin/TinDisplayOptions.h"
@@ -36,16 +42,17 @@ class DisplayedDataRanges : public ::testing::Test {
              {&me2DMesh().nodes.scalarDataSets, 20}, {&me3DMesh().nodes.scalarDataSets, 30},
              {&me3DMesh().nodes.vectorDataSets, 130}, {&ge2DGrid().scalarData, 40},
              {&ge3DGrid().scalarData, 50}, {&ge3DGrid().vectorData, 150}};
-    for (auto& [list, low] : lists) {
-      functionrec* d = list->Append(std::make_unique<functionrec>());
-      d->minimum = low, d->maximum = low + 1;
-      for (double widen : {0.0, 0.5}) {
-        timesteprec* step = fnAddTimestep(d);
-        step->minimum = low + widen, step->maximum = low + 1 - widen;
-      }
-      d->SetCurrentTimestep(1);
-      list->SetActive(d);
+    for (auto& [list, low] : lists) addActiveDataset(*list, low);
+  }
+  static void addActiveDataset(functionlisttype& list, double low) {
+    functionrec* d = list.Append(std::make_unique<functionrec>());
+    d->minimum = low, d->maximum = low + 1;
+    for (double widen : {0.0, 0.5}) {
+      timesteprec* step = fnAddTimestep(d);
+      step->minimum = low + widen, step->maximum = low + 1 - widen;
     }
+    d->SetCurrentTimestep(1);
+    list.SetActive(d);
   }
   void TearDown() override {
     for (auto& entry : lists) entry.first->Clear();
@@ -140,6 +147,48 @@ TEST_F(DisplayedDataRanges, TheObjectsShowingVectorsGiveTheVectorRange) {
     EXPECT_EQ(fnGetVectorDataRange(minimum, maximum, false), c.none);
     EXPECT_EQ(minimum, c.minimum);
     EXPECT_EQ(maximum, c.maximum);
+  }
+}
+
+// A 3D grid whose layer contours show a model's input array is contoured over that array's range.
+TEST_F(DisplayedDataRanges, AGridShowingAModelArraySpansTheArray) {
+  const struct Case {
+    const char* what;
+    int source;
+    bool modelExists, arrayHasValues, none;
+    double maximum, minimum;
+  } cases[] = {
+      {"a MODFLOW array", kSourceModflow, true, true, false, 200, 100},
+      {"an array without values", kSourceModflow, true, false, true, 1, 0},
+      {"the array of a model that is gone", kSourceModflow, false, true, false, 51, 50},
+      {"the dataset", kSourceDataset, true, true, false, 51, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gridcreaterec grid;
+    grid.numCellsX = 2, grid.numCellsY = 1, grid.numCellsZ = 1;
+    grid.lengthX = 20.0, grid.lengthY = 10.0, grid.lengthZ = 10.0;
+    ASSERT_TRUE(fdiBuild3DGrid(grid, 1, nullptr, nullptr, nullptr, false));
+    // Every cell active, fixed before the stand-in dataset, which has no file to read flags from.
+    ge3DGrid().IsCellActive(1);
+    ge3DGrid().scalarData.Clear();
+    addActiveDataset(ge3DGrid().scalarData, 50);
+    fdiResetGridModelHooks();
+    if (c.modelExists) fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+    const bool hasValues = c.arrayHasValues;
+    fdiSetGridModelArrayValues(GridModel::Modflow, [hasValues](int cellId, const datasourcerec&, double& value) {
+      value = 100.0 * cellId;
+      return hasValues;
+    });
+    gdLayerContourOpts.source = {c.source, 4, 1, 0};
+    apply(GRID3D_CONTOURS);
+    double maximum = -7, minimum = -7;
+    EXPECT_EQ(fnGetDataRange(maximum, minimum, 7, false), c.none);
+    EXPECT_EQ(maximum, c.maximum);
+    EXPECT_EQ(minimum, c.minimum);
+    gdLayerContourOpts.source = {};
+    fdiResetGridModelHooks();
+    daDelete3DGridData(0);
   }
 }
 

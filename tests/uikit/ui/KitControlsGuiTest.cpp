@@ -438,6 +438,11 @@ TEST_F(KitControlsGuiTest, CaptionShowsTheFocusAndStandsUpWhenDockedAcross) {
   EXPECT_FALSE(bar->features().testFlag(QDockWidget::DockWidgetVerticalTitleBar));
   frame.addDockWidget(Qt::TopDockWidgetArea, bar);
   EXPECT_TRUE(bar->features().testFlag(QDockWidget::DockWidgetVerticalTitleBar));
+  ASSERT_NE(bar->titleBarWidget(), nullptr);
+  bar->setFloating(true);
+  EXPECT_EQ(bar->titleBarWidget(), nullptr) << "a floating bar shows its window's own title";
+  bar->setFloating(false);
+  EXPECT_NE(bar->titleBarWidget(), nullptr) << "docked again, the caption comes back";
   bar->SetCaptionMode(false);
   EXPECT_EQ(bar->titleBarWidget(), nullptr);
 }

@@ -1,5 +1,6 @@
 // Selecting a solid or a cross section when its selection list cannot grow: the record stays
-// unselected, the failing routine is named, and the next try selects it.
+// unselected, the failing routine is named, and the next try selects it; Select All keeps what it
+// selected before the failure.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,70 @@ TEST(SelectionListMemory, AFailedGrowthLeavesTheRecordUnselectedAndNamesTheRouti
         [](xsectrec* section) { seInsertXSectionIntoSelectedXSections(section, false); },
         [](const xsectrec* section) { return static_cast<bool>(section->flags & XSECT_SELECTED); },
         "seInsertXSectionIntoSelectedXSections");
+  }
+  seUnselectAll(true);
+  soDeleteAllSolids();
+  xsDeleteAllXSections();
+}
+
+// Select All when the list cannot grow: after an earlier selection the record that failed is named
+// by the toggle and the others are still added; from an empty selection the first failure ends it
+// under the select-all's name. No exception leaves the command, and marks and list stay in step.
+template <class Record, class Make, class SelectOne, class SelectAll, class Marked>
+void expectSelectAllSurvivesFailedGrowth(const std::vector<Record*>& list, Make make, SelectOne selectOne,
+                                         SelectAll selectAll, Marked marked, const std::string& selectAllName,
+                                         const std::string& toggleName) {
+  RecordingUserInterface ui;
+  std::vector<Record*> records{make()};
+  selectOne(records.back());
+  while (list.size() < list.capacity()) {
+    records.push_back(make());
+    selectOne(records.back());
+  }
+  const std::size_t listed = list.size();
+  for (int extra = 0; extra < 3; ++extra) records.push_back(make());
+  failAllocationAfter(1);
+  EXPECT_NO_THROW(selectAll());
+  ASSERT_TRUE(allocationFailed());
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find(toggleName), std::string::npos) << ui.messages.back().text;
+  int unmarked = 0;
+  for (std::size_t r = listed; r < records.size(); ++r) unmarked += marked(records[r]) ? 0 : 1;
+  EXPECT_EQ(unmarked, 1) << "only the record whose listing failed stays out";
+  EXPECT_EQ(list.size(), records.size() - 1);
+
+  seUnselectAll(true);
+  const std::size_t room = list.capacity();
+  while (records.size() <= room) records.push_back(make());
+  failAllocationAfter(1);
+  EXPECT_NO_THROW(selectAll());
+  ASSERT_TRUE(allocationFailed());
+  EXPECT_NE(ui.messages.back().text.find(selectAllName), std::string::npos) << ui.messages.back().text;
+  EXPECT_EQ(list.size(), room) << "the walk stops at the first failure";
+  std::size_t markedCount = 0;
+  for (const Record* r : records) markedCount += marked(r) ? 1 : 0;
+  EXPECT_EQ(markedCount, room);
+  for (const Record* r : list) EXPECT_TRUE(marked(r));
+}
+
+TEST(SelectionListMemory, SelectAllNamesTheFailureAndKeepsWhatItSelected) {
+  usePlanViewOnePixelPerUnit();
+  {
+    SCOPED_TRACE("solids");
+    expectSelectAllSurvivesFailedGrowth(
+        seSelectedSolids(), [] { return soNewSolid(false, "", "", nullptr); },
+        [](solidrec* solid) { seToggleSolid(solid, false); }, seSelectAllSolids,
+        [](const solidrec* solid) { return static_cast<bool>(solid->selectionFlags & SOLID_SELECTED); },
+        "seSelectAllSolids", "seInsertSolidIntoSelectedSolids");
+  }
+  {
+    SCOPED_TRACE("cross sections");
+    expectSelectAllSurvivesFailedGrowth(
+        seSelectedXSects(),
+        [] { return makeQuadSection(XSECT_SOLID, {{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0}}); },
+        [](xsectrec* section) { seInsertXSectionIntoSelectedXSections(section, false); }, seSelectAllXSections,
+        [](const xsectrec* section) { return static_cast<bool>(section->flags & XSECT_SELECTED); },
+        "seSelectAllXSections", "seInsertXSectionIntoSelectedXSections");
   }
   seUnselectAll(true);
   soDeleteAllSolids();

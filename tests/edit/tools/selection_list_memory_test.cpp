@@ -1,12 +1,15 @@
 // Selecting a solid or a cross section when its selection list cannot grow: the record stays
-// unselected, the failing routine is named, and the next try selects it; Select All keeps what it
-// selected before the failure.
+// unselected, the failing routine is named, and the next try selects it; Select All of solids,
+// sections, TINs, triangles and vertices keeps what it selected before the failure.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "TinSelectionFixture.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/selection/SolidPicking.h"
+#include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/XSectionPicking.h"
 #include "geom/meshrefine/AllocationFailures.h"
@@ -68,8 +71,9 @@ TEST(SelectionListMemory, AFailedGrowthLeavesTheRecordUnselectedAndNamesTheRouti
 }
 
 // Select All when the list cannot grow: after an earlier selection the record that failed is named
-// by the toggle and the others are still added; from an empty selection the first failure ends it
-// under the select-all's name. No exception leaves the command, and marks and list stay in step.
+// by the toggle and the others are still added; from an empty selection a select-all that lists
+// without searching (selectAllName given) stops at its first failure under its own name, any other
+// goes on as before. No exception leaves the command, and marks and list stay in step.
 template <class Record, class Make, class SelectOne, class SelectAll, class Marked>
 void expectSelectAllSurvivesFailedGrowth(const std::vector<Record*>& list, Make make, SelectOne selectOne,
                                          SelectAll selectAll, Marked marked, const std::string& selectAllName,
@@ -99,11 +103,13 @@ void expectSelectAllSurvivesFailedGrowth(const std::vector<Record*>& list, Make 
   failAllocationAfter(1);
   EXPECT_NO_THROW(selectAll());
   ASSERT_TRUE(allocationFailed());
-  EXPECT_NE(ui.messages.back().text.find(selectAllName), std::string::npos) << ui.messages.back().text;
-  EXPECT_EQ(list.size(), room) << "the walk stops at the first failure";
+  const bool stops = !selectAllName.empty();
+  EXPECT_NE(ui.messages.back().text.find(stops ? selectAllName : toggleName), std::string::npos)
+      << ui.messages.back().text;
+  EXPECT_EQ(list.size(), stops ? room : records.size() - 1) << "the walk stops only at a failure of its own";
   std::size_t markedCount = 0;
   for (const Record* r : records) markedCount += marked(r) ? 1 : 0;
-  EXPECT_EQ(markedCount, room);
+  EXPECT_EQ(markedCount, list.size());
   for (const Record* r : list) EXPECT_TRUE(marked(r));
 }
 
@@ -129,6 +135,48 @@ TEST(SelectionListMemory, SelectAllNamesTheFailureAndKeepsWhatItSelected) {
   seUnselectAll(true);
   soDeleteAllSolids();
   xsDeleteAllXSections();
+}
+
+class TinSelectAllMemoryTest : public TinSelectionTest {};
+
+TEST_F(TinSelectAllMemoryTest, SelectAllNamesTheFailureAndKeepsWhatItSelected) {
+  {
+    SCOPED_TRACE("TINs");
+    expectSelectAllSurvivesFailedGrowth(
+        seSelectedTins(), [] { return tnNewTin(false, nullptr, "t"); },
+        [](tinrec* tin) { seInsertTinIntoSelectedTins(tin, false, false); }, seSelectAllTins,
+        [](const tinrec* tin) { return static_cast<bool>(tin->flags & TIN_SELECTED); }, "seSelectAllTins",
+        "seInsertTinIntoSelectedTins");
+  }
+  tinrec* tin = tnNewTin(false, nullptr, "shown");
+  tnSetActiveTin(tin);
+  const auto corners = addVertices(*tin, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  {
+    SCOPED_TRACE("triangles");
+    expectSelectAllSurvivesFailedGrowth(
+        seSelectedTriangles(), [&] { return addTriangle(tin->triangles, corners[0], corners[1], corners[2]); },
+        [](tintrianglerec* t) { seInsertTriangleIntoSelectedTriangles(t, SE_NO_DRAW); }, seSelectAllTriangles,
+        [](const tintrianglerec* t) { return static_cast<bool>(t->flags & TRIANGLE_SELECTED); },
+        "seSelectAllTriangles", "seInsertTriangleIntoSelectedTriangles");
+    EXPECT_FALSE(seGetAllTrianglesSelected()) << "a triangle is left out";
+  }
+  {
+    SCOPED_TRACE("vertices");
+    tinrec* points = tnNewTin(false, nullptr, "points");
+    expectSelectAllSurvivesFailedGrowth(
+        seSelectedVertices(),
+        [&] {
+          vertexrec* v = nullptr;
+          vrAddVertex(points->vertices, v, false);
+          v->flags |= VERTEX_ACTIVE;
+          return v;
+        },
+        [](vertexrec* v) { seInsertVertexIntoSelectedVertices(v, SE_NO_DRAW); },
+        [&] { seSelectAllVertices(points->vertices); },
+        [](const vertexrec* v) { return static_cast<bool>(v->flags & VERTEX_SELECTED); }, "",
+        "seInsertVertexIntoSelectedVertices");
+    EXPECT_FALSE(seGetAllVerticesSelected()) << "a vertex is left out";
+  }
 }
 
 }  // namespace

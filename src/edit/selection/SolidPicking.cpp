@@ -12,6 +12,7 @@
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectAllAdds.h"
 #include "edit/selection/SelectionState.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
@@ -68,7 +69,13 @@ void seSelectSolidsInPoly(const IntPoint2d* screen, int count) {
 }
 
 void seSelectAllSolids() {
-  for (solidrec* solid : soGetSolids()) seInsertSolidIntoSelectedSolids(solid, false);
+  const bool startedEmpty = seSelectedSolids().empty();
+  for (solidrec* solid = soGetFirstSolid(); solid; solid = solid->next)
+    if (!(solid->selectionFlags & SOLID_SELECTED) &&
+        !seiSelectAllAdd(
+            startedEmpty, [solid] { seInsertSolidIntoSelectedSolids(solid, false); }, "seSelectAllSolids",
+            "seInsertSolidIntoSelectedSolids"))
+      break;
   seSetSelectionChanged(1);
   drRequestRedraw(0);
 }

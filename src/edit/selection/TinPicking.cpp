@@ -84,9 +84,12 @@ vertexrec* seFindClosestVertexIn(vertexlistrec& list, int x, int y) {
 }
 
 void seSelectAllVertices(vertexlistrec& list) {
+  // A vertex the toggle could not list is named by it; the others are still added.
+  bool complete = true;
   for (vertexrec* v = list.head; v; v = v->next)
-    if (seIsEligibleVertex(*v) && !(v->flags & VERTEX_SELECTED) && !seInsertVertexIntoSelectedVertices(v, 0)) return;
-  seSetAllVerticesSelected(true);
+    if (seIsEligibleVertex(*v) && !(v->flags & VERTEX_SELECTED))
+      complete = seInsertVertexIntoSelectedVertices(v, 0) && complete;
+  if (complete) seSetAllVerticesSelected(true);
 }
 
 bool sePickVertex(int x, int y) {

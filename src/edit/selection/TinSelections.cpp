@@ -21,6 +21,7 @@
 #include "edit/selection/NodeStrings.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
+#include "edit/selection/SelectAllAdds.h"
 #include "edit/selection/TinSelectionHighlights.h"
 #include "edit/selection/WellSelections.h"
 #include "geom/grid/GridRecord.h"
@@ -61,8 +62,26 @@ void requestRedrawUnless(bool noRedraw) {
   if (!noRedraw) drRequestRedraw(0);
 }
 
-// The shared toggle of the listed kinds. The list grows before the mark is set and anything is
-// drawn, so a failed allocation leaves neither a mark nor a highlight behind.
+// Marks the record and draws it, or unmarks it and draws its highlight off.
+template <class Record>
+void markAndDraw(std::vector<Record*>& list, Record* record, bool on, int flags, unsigned char bit,
+                 void (*setMark)(Record&, bool), void (*highlight)(const Record&)) {
+  setMark(*record, on);
+  mirror(list, *record, bit);
+  if (!(flags & SE_NO_DRAW)) dpDrawHighlightOnWindow([record, highlight] { highlight(*record); });
+  seSetSelectionChanged(1);
+}
+
+// Adds an unselected record. The list grows before the mark is set and anything is drawn, so a
+// failed allocation (std::bad_alloc, thrown on) leaves neither a mark nor a highlight behind.
+template <class Record>
+void addListed(std::vector<Record*>& list, Record* record, int flags, unsigned char bit,
+               void (*setMark)(Record&, bool), void (*highlight)(const Record&)) {
+  list.push_back(record);
+  markAndDraw(list, record, true, flags, bit, setMark, highlight);
+}
+
+// The shared toggle of the listed kinds; a list that cannot grow is reported under its name.
 template <class Record>
 bool toggle(std::vector<Record*>& list, Record* record, int flags, unsigned char bit, const char* routine,
             void (*setMark)(Record&, bool), void (*highlight)(const Record&), void (*allFlag)(bool)) {
@@ -72,20 +91,17 @@ bool toggle(std::vector<Record*>& list, Record* record, int flags, unsigned char
     seSetSelectionChanged(0);
     return false;
   }
-  if (!selected) {
-    try {
-      list.push_back(record);
-    } catch (const std::bad_alloc&) {
-      utOutOfMemory(routine);
-      return false;
-    }
-  } else {
+  if (selected) {
     allFlag(false);
+    markAndDraw(list, record, false, flags, bit, setMark, highlight);
+    return true;
   }
-  setMark(*record, !selected);
-  mirror(list, *record, bit);
-  if (!(flags & SE_NO_DRAW)) dpDrawHighlightOnWindow([record, highlight] { highlight(*record); });
-  seSetSelectionChanged(1);
+  try {
+    addListed(list, record, flags, bit, setMark, highlight);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory(routine);
+    return false;
+  }
   return true;
 }
 
@@ -109,26 +125,41 @@ class SelectionLink : public ETinSelectionLink {
   }
 };
 
+// The TIN's marker takes its new look (and the active mark) with the overlays of the next redraw.
+void tinSelectionChanged() {
+  drRequestRedraw(0);
+  seSetSelectionChanged(1);
+}
+
+// Adds an unselected TIN; the list grows first, so a failed allocation (std::bad_alloc, thrown on)
+// leaves it unselected.
+void addTin(tinrec* tin, bool makeActive) {
+  selectedTins.push_back(tin);
+  tnSetTinSelected(*tin, true);
+  if (makeActive) tnSetActiveTin(tin);
+  tinSelectionChanged();
+}
+
 }  // namespace
 
 void seInsertTinIntoSelectedTins(tinrec* tin, bool removeAllowed, bool makeActive) {
   if (!tin) return;
-  if (tin->flags & TIN_SELECTED) {
-    if (!removeAllowed) {
-      seSetSelectionChanged(0);
-      return;
+  if (!(tin->flags & TIN_SELECTED)) {
+    try {
+      addTin(tin, makeActive);
+    } catch (const std::bad_alloc&) {
+      utOutOfMemory("seInsertTinIntoSelectedTins");
     }
-    tnSetTinSelected(*tin, false);
-    mirror(selectedTins, *tin, TIN_SELECTED);
-    tnActivateAfterUnselect(tin);
-  } else {
-    tnSetTinSelected(*tin, true);
-    mirror(selectedTins, *tin, TIN_SELECTED);
-    if (makeActive) tnSetActiveTin(tin);
+    return;
   }
-  // The TIN's marker takes its new look (and the active mark) with the overlays of the next redraw.
-  drRequestRedraw(0);
-  seSetSelectionChanged(1);
+  if (!removeAllowed) {
+    seSetSelectionChanged(0);
+    return;
+  }
+  tnSetTinSelected(*tin, false);
+  mirror(selectedTins, *tin, TIN_SELECTED);
+  tnActivateAfterUnselect(tin);
+  tinSelectionChanged();
 }
 
 void seClearSelectedTins(bool noRedraw) {
@@ -138,9 +169,13 @@ void seClearSelectedTins(bool noRedraw) {
 }
 
 void seSelectAllTins() {
-  const bool wasEmpty = selectedTins.empty();
-  for (tinrec* tin : tnGetTins())
-    if (!(tin->flags & TIN_SELECTED)) seInsertTinIntoSelectedTins(tin, false, !wasEmpty);
+  const bool startedEmpty = selectedTins.empty();
+  for (tinrec* tin = tnGetFirstTin(); tin; tin = tin->next)
+    if (!(tin->flags & TIN_SELECTED) &&
+        !seiSelectAllAdd(
+            startedEmpty, [tin, startedEmpty] { addTin(tin, !startedEmpty); }, "seSelectAllTins",
+            "seInsertTinIntoSelectedTins"))
+      return;
 }
 
 const std::vector<tinrec*>& seSelectedTins() { return selectedTins; }
@@ -214,9 +249,17 @@ void seClearSelectedTriangles() {
 void seSelectAllTriangles() {
   tinrec* tin = tnGetActiveTin();
   if (!tin) return;
-  for (tintrianglerec* t = tin->triangles.head; t; t = t->next)
-    if (!(t->flags & TRIANGLE_SELECTED) && !seInsertTriangleIntoSelectedTriangles(t, 0)) return;
-  seSetAllTrianglesSelected(true);
+  const bool startedEmpty = selectedTriangles.empty();
+  bool complete = true;
+  for (tintrianglerec* t = tin->triangles.head; t; t = t->next) {
+    if (t->flags & TRIANGLE_SELECTED) continue;
+    const auto add = [t] {
+      addListed(selectedTriangles, t, 0, TRIANGLE_SELECTED, trSetTriangleSelected, highlightTriangle);
+    };
+    if (!seiSelectAllAdd(startedEmpty, add, "seSelectAllTriangles", "seInsertTriangleIntoSelectedTriangles")) return;
+    complete = complete && (t->flags & TRIANGLE_SELECTED);
+  }
+  if (complete) seSetAllTrianglesSelected(true);
 }
 
 const std::vector<tintrianglerec*>& seSelectedTriangles() { return selectedTriangles; }

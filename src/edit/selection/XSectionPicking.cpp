@@ -18,6 +18,7 @@
 #include "display/SelectionHighlights.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectAllAdds.h"
 #include "edit/selection/SelectionState.h"
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
@@ -181,8 +182,13 @@ bool seInsertXSectionIntoSelectedXSections(xsectrec* section, bool mayUnselect) 
 }
 
 void seSelectAllXSections() {
+  const bool startedEmpty = seSelectedXSects().empty();
   for (xsectrec* section = xsGetFirstXSection(); section; section = section->next)
-    if (!(section->flags & XSECT_SELECTED)) seInsertXSectIntoSelectedXSects(section, false);
+    if (!(section->flags & XSECT_SELECTED) &&
+        !seiSelectAllAdd(
+            startedEmpty, [section] { seInsertXSectIntoSelectedXSects(section, false); }, "seSelectAllXSections",
+            "seInsertXSectionIntoSelectedXSections"))
+      break;
   seSetSelectionChanged(1);
   drRequestRedraw(0);
 }

@@ -2,21 +2,11 @@
 
 #include <cerrno>
 
-#include "platform/BusyState.h"
+#include "platform/BusyLift.h"
 
 int ouMessageBox(const MessageBoxRequest& request) {
-  int saved = 0;
-  while (ouIsBusy()) {
-    ouSetBusy(false);
-    ++saved;
-  }
-  // Put the count back even when the box throws (a test recorder may), so the busy state is never lost.
-  struct Restore {
-    int saved;
-    ~Restore() {
-      for (int i = 0; i < saved; ++i) ouSetBusy(true);
-    }
-  } restore{saved};
+  // The count comes back even when the box throws (a test recorder may), so the busy state is never lost.
+  const BusyLift idle;
   MessageBoxRequest shown = request;
   if (shown.caption.empty()) shown.caption = ouApplicationName();
   return userInterface().messageBox(shown);
@@ -50,6 +40,7 @@ void ouErrorBox(const std::string& text) {
   request.icon = MessageIcon::Warning;
   std::string title;
   request.caption = userInterface().mainWindowTitle(title) ? title.substr(0, title.find('-')) : "Application Error";
+  const BusyLift idle;
   userInterface().messageBox(request);
 }
 

@@ -1,6 +1,9 @@
 #include "data/tree/TextEditor.h"
 
+#include <optional>
+
 #include "base/Messages.h"
+#include "platform/BusyLift.h"
 #include "platform/BusyState.h"
 #include "platform/ChildProcess.h"
 #include "platform/Profile.h"
@@ -10,25 +13,24 @@
 namespace {
 TextEditorDialogs* g_textEditorDialogs = nullptr;
 
-// Lowers the busy state completely for the time of the dialogs and raises it again on every way out.
+// Lowers the busy state completely for the time of the dialogs and raises it again on every way out;
+// the title, which shows the busy state, follows both ways.
 class BusyPause {
  public:
-  BusyPause() {
-    while (ouIsBusy()) {
-      ouSetBusy(false);
-      ++m_levels;
-    }
-    if (m_levels) userInterface().updateMainWindowTitle();
+  BusyPause() : m_wasBusy(ouIsBusy()) {
+    if (m_wasBusy) userInterface().updateMainWindowTitle();
   }
   ~BusyPause() {
-    for (int i = 0; i < m_levels; ++i) ouSetBusy(true);
-    if (m_levels) userInterface().updateMainWindowTitle();
+    if (!m_wasBusy) return;
+    m_lift.reset();
+    userInterface().updateMainWindowTitle();
   }
   BusyPause(const BusyPause&) = delete;
   BusyPause& operator=(const BusyPause&) = delete;
 
  private:
-  int m_levels = 0;
+  bool m_wasBusy;
+  std::optional<BusyLift> m_lift{std::in_place};
 };
 
 bool viewFile(std::string file, bool& ask) {

@@ -5,7 +5,7 @@
 #include "base/Messages.h"
 #include "base/text/PathParts.h"
 #include "io/textimport/TextFileScan.h"
-#include "wingui/dialogs/BusyLift.h"
+#include "platform/BusyLift.h"
 
 namespace {
 

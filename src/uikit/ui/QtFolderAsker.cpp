@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 
-#include "wingui/dialogs/BusyLift.h"
+#include "platform/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
 
 bool QtFolderAsker::askFolder(const std::string& title, std::string& folder) {

@@ -15,7 +15,7 @@ constexpr double kArrowFrom = 15.0;  // lines longer than this get a head
 constexpr double kHeadLength = 8.0;
 constexpr double kHeadAngle = 0.45;  // radians either side of the shaft
 
-enum class Shape { kLine, kBox };
+enum class RubberShape { kLine, kBox };
 
 void arrowLine(drTrackWindow& w, const IntPoint2d& a, const IntPoint2d& b) {
   w.xorLine(a.x, a.y, b.x, b.y);
@@ -45,7 +45,7 @@ int heldButton(drTrackWindow& w) {
   return 0;
 }
 
-int track(drTrackWindow& w, Shape shape, const IntPoint2d& start, IntPoint2d* end, int escapeAllowed,
+int track(drTrackWindow& w, RubberShape shape, const IntPoint2d& start, IntPoint2d* end, int escapeAllowed,
           const drRubberMoved& moved) {
   const int button = heldButton(w);
   drColor pen;
@@ -53,7 +53,7 @@ int track(drTrackWindow& w, Shape shape, const IntPoint2d& start, IntPoint2d* en
   IntPoint2d last = start;
   auto draw = [&] {
     w.beginXor(1, pen);
-    if (shape == Shape::kLine)
+    if (shape == RubberShape::kLine)
       arrowLine(w, start, last);
     else
       boxOutline(w, start, last);
@@ -89,12 +89,12 @@ int track(drTrackWindow& w, Shape shape, const IntPoint2d& start, IntPoint2d* en
   return cancelled || gone ? 0 : 1;
 }
 
-int onCurrentWindow(Shape shape, IntPoint2d* first, IntPoint2d* second, int escapeAllowed,
+int onCurrentWindow(RubberShape shape, IntPoint2d* first, IntPoint2d* second, int escapeAllowed,
                     const drRubberMoved& moved) {
   return ouCallInGuiThread([&] {
     std::unique_ptr<drTrackWindow> window = drMakeTrackWindow(drState().current);
     if (!window) return 0;
-    return shape == Shape::kLine ? drTrackRubberLineOn(*window, first, second, escapeAllowed, moved)
+    return shape == RubberShape::kLine ? drTrackRubberLineOn(*window, first, second, escapeAllowed, moved)
                                  : drTrackRubberBoxOn(*window, first, second, escapeAllowed, moved);
   });
 }
@@ -103,12 +103,12 @@ int onCurrentWindow(Shape shape, IntPoint2d* first, IntPoint2d* second, int esca
 
 int drTrackRubberLineOn(drTrackWindow& window, IntPoint2d* start, IntPoint2d* end, int escapeAllowed,
                         const drRubberMoved& moved) {
-  return track(window, Shape::kLine, *start, end, escapeAllowed, moved);
+  return track(window, RubberShape::kLine, *start, end, escapeAllowed, moved);
 }
 
 int drTrackRubberBoxOn(drTrackWindow& window, IntPoint2d* corner, IntPoint2d* opposite, int escapeAllowed,
                        const drRubberMoved& moved) {
-  const int result = track(window, Shape::kBox, *corner, opposite, escapeAllowed, moved);
+  const int result = track(window, RubberShape::kBox, *corner, opposite, escapeAllowed, moved);
   const IntPoint2d a = *corner, b = *opposite;
   *corner = {std::min(a.x, b.x), std::min(a.y, b.y)};
   *opposite = {std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -117,10 +117,10 @@ int drTrackRubberBoxOn(drTrackWindow& window, IntPoint2d* corner, IntPoint2d* op
 
 int drTrackRubberLine(IntPoint2d* start, IntPoint2d* end, int escapeAllowed, const drRubberMoved& moved) {
   *end = *start;
-  return onCurrentWindow(Shape::kLine, start, end, escapeAllowed, moved);
+  return onCurrentWindow(RubberShape::kLine, start, end, escapeAllowed, moved);
 }
 
 int drTrackRubberBox(IntPoint2d* corner, IntPoint2d* opposite, int escapeAllowed, const drRubberMoved& moved) {
   *opposite = *corner;
-  return onCurrentWindow(Shape::kBox, corner, opposite, escapeAllowed, moved);
+  return onCurrentWindow(RubberShape::kBox, corner, opposite, escapeAllowed, moved);
 }

@@ -40,14 +40,14 @@ void publish(int flags, const std::vector<int>& dialogs, const std::vector<int>&
   publishedFlags.store(flags);
 }
 
-bool holds(const std::vector<int>& numbers, int window) {
+bool listsWindow(const std::vector<int>& numbers, int window) {
   return std::any_of(numbers.begin(), numbers.end(), [window](int n) { return n % 1000 == window % 1000; });
 }
 
 bool endsWait(const wnEvent& event, int flags, const std::vector<int>& dialogs, const std::vector<int>& windows) {
   if (flags != 0 && event.code == WN_MENU_COMMAND) return true;
   if (event.code == WN_CLOSE && event.window == -1 && event.control == -1) return true;
-  return holds(dialogs, event.window) || holds(windows, event.window);
+  return listsWindow(dialogs, event.window) || listsWindow(windows, event.window);
 }
 
 void showRecord(windowrec* record) {

@@ -35,7 +35,7 @@
 #include "io/textimport/ui/CTextImportWiz.h"
 #include "models/seep2d/Seep2dSolution.h"
 #include "models/wash123d/WashSolution.h"
-#include "wingui/dialogs/BusyLift.h"
+#include "platform/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "io/dbimport/ui/CDlgDatabaseWizardPage2.h"
 #include "io/dbimport/ui/CDlgDatabaseWizardPage3.h"
 #include "io/textimport/ui/CDlgTextImportWiz2.h"
-#include "wingui/dialogs/BusyLift.h"
+#include "platform/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "io/textimport/TextImportRun.h"
 #include "io/textimport/ui/CDlgTextImportWiz1.h"
 #include "io/textimport/ui/CDlgTextImportWiz2.h"
-#include "wingui/dialogs/BusyLift.h"
+#include "platform/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
 
 CTextImportWiz::CTextImportWiz(const ETextImportRun& run, QWidget* parent)

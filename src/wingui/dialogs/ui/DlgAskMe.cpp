@@ -10,7 +10,7 @@
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
-#include "wingui/dialogs/BusyLift.h"
+#include "platform/BusyLift.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "uikit/ui/ButtonZELT.h"
-#include "wingui/dialogs/BusyLift.h"
+#include "platform/BusyLift.h"
 
 namespace {
 

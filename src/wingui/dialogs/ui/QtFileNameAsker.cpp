@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "uikit/ui/FileDialogZELTTemplate.h"
-#include "wingui/dialogs/BusyLift.h"
+#include "platform/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "wingui/dialogs/BusyLift.h"
+#include "platform/BusyLift.h"
 
 #include "platform/BusyState.h"
 

@@ -388,6 +388,13 @@ void CTreeCtrlZELTM::paintEvent(QPaintEvent* event) {
   m_drag.paint(painter);
 }
 
+void CTreeCtrlZELTM::keepOnlyCaretSelected() {
+  QTreeWidgetItem* caret = currentItem();
+  if (!caret || GetSelectedCount() < 2) return;
+  ClearSelection(true);
+  caret->setSelected(true);
+}
+
 QTreeWidgetItem* CTreeCtrlZELTM::wrappedBelow(QTreeWidgetItem* caret, QTreeWidgetItem* below, bool ctrl) const {
   // Past the caret's last sibling (or into its own children) Ctrl+Down returns to the first sibling.
   if (ctrl && (!below || below->parent() != caret->parent()))
@@ -430,7 +437,11 @@ bool CTreeCtrlZELTM::moveByKey(QKeyEvent* event) {
       }
       return true;
     }
-    if (!next) return false;
+    if (!next) {
+      // The caret cannot move, but a plain arrow still ends a selection of several items.
+      keepOnlyCaretSelected();
+      return false;
+    }
     ClearSelection(true);
     setCaret(next);
     next->setSelected(true);
@@ -447,6 +458,7 @@ bool CTreeCtrlZELTM::moveByKey(QKeyEvent* event) {
     }
     return true;
   }
+  if (page) keepOnlyCaretSelected();
   QTreeWidget::keyPressEvent(event);
   // The view moves only the caret; as in a plain tree, the item reached becomes the selection.
   QTreeWidgetItem* reached = currentItem();

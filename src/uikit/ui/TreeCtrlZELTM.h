@@ -85,6 +85,8 @@ class CTreeCtrlZELTM : public LabelEditTree {
   void dropPendingEdit();
   std::vector<QTreeWidgetItem*> visibleItems() const;
   void setCaret(QTreeWidgetItem* item);
+  // Several selected items give way to the caret alone.
+  void keepOnlyCaretSelected();
   QTreeWidgetItem* wrappedBelow(QTreeWidgetItem* caret, QTreeWidgetItem* below, bool ctrl) const;
   void setBranchExpanded(QTreeWidgetItem* item, bool expanded);
   void notifySelChanged(QTreeWidgetItem* item);

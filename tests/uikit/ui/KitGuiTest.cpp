@@ -898,6 +898,33 @@ TEST_F(KitGuiTest, MultiSelectionTreeKeysSelectTheItemReached) {
   }
 }
 
+// A plain arrow or page key ends a selection of several items even where the caret cannot move.
+TEST_F(KitGuiTest, MultiSelectionTreeKeysAtTheEndsLeaveOnlyTheCaretSelected) {
+  TreeParent parent;
+  std::vector<QTreeWidgetItem*> items;
+  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  const auto click = [&](int i, Qt::KeyboardModifiers keys) {
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->LabelRect(items[i]).center());
+  };
+  const struct {
+    Qt::Key key;
+    int other, caret;  // the other selected item, then the caret Ctrl-clicked at an end
+    const char* selection;
+  } cases[] = {{Qt::Key_Up, 1, 0, "a"},
+               {Qt::Key_PageUp, 1, 0, "a"},
+               {Qt::Key_Down, 3, 4, "e"},
+               {Qt::Key_PageDown, 3, 4, "e"}};
+  for (const auto& c : cases) {
+    click(c.other, Qt::NoModifier);
+    click(c.caret, Qt::ControlModifier);
+    ASSERT_EQ(tree->GetSelectedCount(), 2) << c.key;
+    QTest::keyClick(tree, c.key);
+    EXPECT_EQ(tree->GetCaret(), items[static_cast<size_t>(c.caret)]) << c.key;
+    EXPECT_EQ(selectedTexts(*tree), c.selection) << c.key;
+  }
+}
+
 // A key pressed without extending the selection fixes the next range's start at the caret, also
 // when it leaves the caret where it was; a modifier pressed for the next click does not.
 TEST_F(KitGuiTest, MultiSelectionTreeKeysMakeTheCaretTheAnchor) {

@@ -132,9 +132,12 @@ int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm) 
   return read;
 }
 
-void mfiInstallOutputImporter() {
-  mfSetImportOutput([](std::FILE* file, mfoutputchoices& choices) {
+void mfiInstallOutputImporter(const std::string& path) {
+  mfSetImportOutput([path](std::FILE* file, mfoutputchoices& choices) {
     mfoutputrec* record = mfPackages().output.get();
-    return record && mfiImportNumericOutput(file, record->fileName, *record, &choices) == 1;
+    if (!record) return false;
+    // The file read becomes the record's, so that a message names the file the user gave.
+    if (!path.empty()) record->fileName = ouGetFileName(path);
+    return mfiImportNumericOutput(file, path.empty() ? record->fileName : path, *record, &choices) == 1;
   });
 }

@@ -18,5 +18,6 @@ int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm);
 // become what its time-step records ask for at some step (every step's output; a save needs its unit).
 int mfiImportNumericOutput(std::FILE* file, const std::string& fileName, mfoutputrec& record,
                            mfoutputchoices* choices = nullptr);
-// Makes the numeric form the answer of the MODFLOW-2000 import's output-control hook.
-void mfiInstallOutputImporter();
+// Makes the numeric form the answer of the MODFLOW-2000 import's output-control hook. With the path
+// of the file the hook will be handed, that file becomes the record's and its messages name it.
+void mfiInstallOutputImporter(const std::string& path = std::string());

@@ -112,7 +112,7 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
     return true;
   }
   installSolverReaders(table);
-  mfiInstallOutputImporter();
+  mfiInstallOutputImporter(entryPath(table, "OC"));
   // The parameters listed before the package files are read (a saved project's parameter file gives
   // them) keep their analyze and solve flags, which the SEN file's one ISENS cannot tell apart.
   std::set<int> listedKeys;

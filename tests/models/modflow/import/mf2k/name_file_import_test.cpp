@@ -202,6 +202,34 @@ TEST_F(NameFileImport, AnLpfEntryThatFailsIsNotFollowedByBcf6) {
   EXPECT_EQ(importSet(), "") << "with LPF present the BCF6 entry is not read";
 }
 
+// A numeric output-control file of a MODFLOW-2000 name file is the record's file, and a broken one
+// is named in its message, whatever the simulation's own output-control file was called.
+TEST_F(NameFileImport, ANumericOutputControlFileIsNamedAsItIsCalled) {
+  const std::string first = "         0         0        30         0\n";
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {first + "         0         1         0         0\n         0         0         1         0\n", ""},
+      {first + "         0         x\n", "Error reading run.oc at line 2. Failed reading ihddfl."},
+  };
+  for (const auto& c : cases) {
+    reset();
+    files["m.mfn"] = "DIS 11 m.dis\nMULT 12 m.mlt\nZONE 13 m.zon\nBAS6 14 m.ba6\nLPF 15 m.lpf\nPCG 16 m.pcg\n"
+                     "OC 17 run.oc\n";
+    files["run.oc"] = c.text;
+    const std::string shown = importSet();
+    if (*c.message == '\0') {
+      EXPECT_EQ(shown, "");
+      ASSERT_NE(mfPackages().output, nullptr);
+      EXPECT_EQ(mfPackages().output->fileName, "run.oc");
+      EXPECT_EQ(mfPackages().output->headUnit, 30);
+    } else {
+      EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+    }
+  }
+}
+
 TEST_F(NameFileImport, AnOlderNameFileGoesToTheOlderImporter) {
   for (const auto& [name, text] : mf96SmallSet()) write(name, text);
   mfImportModflowFile(path("model.nam"));

@@ -1,7 +1,5 @@
 #include "models/modflow/simulation/ArraysByCode.h"
 
-#include <cmath>
-
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
@@ -11,6 +9,7 @@
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Parameters.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -98,7 +97,7 @@ void mfGetParameterLayers(const EMf2kParam& param, std::vector<int>& layers) {
   for (int k = 0; k < count; ++k) {
     bool found = false;
     for (const auto& line : values[static_cast<size_t>(k)])
-      for (double v : line) found = found || std::fabs(v - key) <= std::fabs((v + key) * 0x1p-52);
+      for (double v : line) found = found || mfMatchesKeyValue(v, key);
     if (found) layers.push_back(k);
   }
 }

@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
 
 #include <memory>
 #include <string>
@@ -32,6 +35,13 @@ QAbstractButton* button(QWidget* dialog, const QString& text) {
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
     if (b->text() == text) return b;
   ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
+}
+
+QToolButton* tool(QWidget* dialog, const QString& text) {
+  for (QToolButton* b : dialog->findChildren<QToolButton*>())
+    if (b->text() == text) return b;
+  ADD_FAILURE() << "no tool " << text.toStdString();
   return nullptr;
 }
 
@@ -339,6 +349,111 @@ TEST_F(PaletteDialogsTest, ColourOptionControlsFollowTheMethodAndTheSelection) {
     });
     dialog.DoModal();
   }
+}
+
+// Clicks on the scale of a user-defined palette: the add tool beeps on an entry and adds between
+// entries, the select tool selects or beeps on a miss, a typed value moves the entry into place,
+// Delete removes it, and a drag past the left end makes it the first entry at the low end.
+TEST_F(PaletteDialogsTest, ScaleClicksAddSelectMoveAndDeleteEntries) {
+  paletterec* palette = addFraction("p", {0.0, 0.5, 0.8});
+  paSetCurrentPalette(palette);
+  RampInputs in;
+  in.method = kRampPalette;
+  const double dataLow = 2.0, dataHigh = 8.0;
+  CDlgColorOptions dialog(in.method, in.color, in.low, in.high, &dataLow, &dataHigh, nullptr, in.legend);
+  whenModal([&](QWidget* modal) {
+    QImage image(100, 20, QImage::Format_RGB32);
+    {
+      QPainter painter(&image);
+      dialog.OnCanvasDraw(41, 100, 20, &painter, nullptr);
+    }
+    tool(modal, "Add color")->click();
+    dialog.CanvasButtonDown(41, 50, 5, nullptr);
+    EXPECT_EQ(palette->count(), 3);
+    EXPECT_EQ(ui.beeps, 1);
+    dialog.CanvasButtonDown(41, 25, 5, nullptr);
+    EXPECT_EQ(palette->values, (std::vector<double>{0.0, 0.25, 0.5, 0.8}));
+    EXPECT_EQ(dialog.SelectedEntry(), 1);
+    tool(modal, "Select")->click();
+    dialog.CanvasButtonDown(41, 25, 5, nullptr);
+    EXPECT_EQ(dialog.SelectedEntry(), 1);
+    auto* edit = dynamic_cast<CEditZELTFloat*>(kitDialogItem(modal, 44));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isEnabled());
+    edit->SetDouble(0.9, -1);
+    dialog.OnValueEdited();
+    EXPECT_EQ(palette->values, (std::vector<double>{0.0, 0.5, 0.8, 0.9}));
+    EXPECT_EQ(dialog.SelectedEntry(), 3);
+    dialog.OnCanvasKeyDown(41, Qt::Key_Delete, 1, 0);
+    EXPECT_EQ(palette->values, (std::vector<double>{0.0, 0.5, 0.8}));
+    EXPECT_EQ(dialog.SelectedEntry(), 2);
+    auto* valuesAs = qobject_cast<QComboBox*>(kitDialogItem(modal, 20));
+    valuesAs->setCurrentIndex(1);
+    dialog.OnDisplayValuesAs();
+    EXPECT_EQ(palette->values, (std::vector<double>{2.0, 5.0, 2.0 + 6.0 * 0.8}));
+    EXPECT_EQ(qobject_cast<QLabel*>(kitDialogItem(modal, 160))->text().toStdString(), "2.0000");
+    EXPECT_EQ(qobject_cast<QLabel*>(kitDialogItem(modal, 170))->text().toStdString(), "8.0000");
+    EXPECT_EQ(edit->text().toStdString(), "6.8");
+    // Under the drag threshold nothing moves; past the left end the entry goes first at the low end.
+    dialog.CanvasButtonDown(41, 80, 5, nullptr);
+    EXPECT_EQ(dialog.SelectedEntry(), 2);
+    dialog.OnCanvasDrag(41, 79, 5, nullptr);
+    EXPECT_EQ(palette->values, (std::vector<double>{2.0, 5.0, 2.0 + 6.0 * 0.8}));
+    dialog.OnCanvasDrag(41, -5, 5, nullptr);
+    EXPECT_EQ(palette->values, (std::vector<double>{2.0, 2.0, 5.0}));
+    EXPECT_EQ(dialog.SelectedEntry(), 0);
+    dialog.CanvasButtonDown(41, 70, 5, nullptr);
+    EXPECT_EQ(dialog.SelectedEntry(), -1);
+    EXPECT_EQ(ui.beeps, 2);
+    EXPECT_FALSE(edit->isEnabled());
+    button(modal, "Cancel")->click();
+  });
+  dialog.DoModal();
+
+  // Deleting the only entry of a palette deletes the palette.
+  paDeleteAllPalettes();
+  paSetCurrentPalette(addFraction("single", {0.5}));
+  CDlgColorOptions single(in.method, in.color, in.low, in.high, nullptr, nullptr, nullptr, in.legend);
+  whenModal([&](QWidget* modal) {
+    QImage image(100, 20, QImage::Format_RGB32);
+    {
+      QPainter painter(&image);
+      single.OnCanvasDraw(41, 100, 20, &painter, nullptr);
+    }
+    single.CanvasButtonDown(41, 50, 5, nullptr);
+    single.OnCanvasKeyDown(41, Qt::Key_Delete, 1, 0);
+    EXPECT_EQ(paGetPaletteCount(), 0);
+    EXPECT_FALSE(kitDialogItem(modal, 173)->isEnabled());
+    button(modal, "Cancel")->click();
+  });
+  single.DoModal();
+}
+
+// A range marker follows its drag until the button is released; Reverse then swaps the ends.
+TEST_F(PaletteDialogsTest, RangeMarkersDragTheirEndOnlyWhileHeld) {
+  RampInputs in;
+  in.method = kRampHue;
+  in.low = 0.0;
+  in.high = 240.0;
+  CDlgColorOptions dialog(in.method, in.color, in.low, in.high, nullptr, nullptr, nullptr, in.legend);
+  whenModal([&](QWidget* modal) {
+    EXPECT_EQ(qobject_cast<QLabel*>(kitDialogItem(modal, 170))->text().toStdString(), "720");
+    QImage image(144, 20, QImage::Format_RGB32);
+    {
+      QPainter painter(&image);
+      dialog.OnCanvasDraw(41, 144, 20, &painter, nullptr);
+      dialog.OnCanvasDraw(42, 144, 12, &painter, nullptr);
+    }
+    dialog.CanvasButtonDown(42, 48, 6, nullptr);
+    dialog.OnCanvasDrag(42, 72, 6, nullptr);
+    dialog.OnCanvasButtonUp(42, 72, 6, nullptr);
+    dialog.OnCanvasDrag(42, 100, 6, nullptr);
+    button(modal, "Reverse")->click();
+    button(modal, "OK")->click();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(in.low, 360.0);
+  EXPECT_EQ(in.high, 0.0);
 }
 
 }  // namespace

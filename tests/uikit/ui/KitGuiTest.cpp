@@ -93,6 +93,14 @@ class TestDialog : public CDialogZELT {
   }
 };
 
+// A tab control on the dialog that holds the pages in order, attached, starting on startPage.
+CTabDialogZELT* attachedTabs(QWidget& dialog, int startPage, std::initializer_list<CPropertyPageZELT*> pages) {
+  auto* tabs = new CTabDialogZELT(startPage, &dialog);
+  for (CPropertyPageZELT* page : pages) tabs->AddItem(page);
+  tabs->Attach();
+  return tabs;
+}
+
 TEST_F(KitGuiTest, DialogRemembersItsPlacePerKey) {
   {
     TestDialog dialog(4228);
@@ -261,12 +269,9 @@ TEST_F(KitGuiTest, APropertySheetWhosePageFillsOnShowOpensWithinTheScreen) {
 
 TEST_F(KitGuiTest, OkCommitsOnlyWhenEveryTabPageAccepts) {
   TestDialog dialog(100);
-  auto* tabs = new CTabDialogZELT(5, &dialog);
   auto* first = new TestPage(1);
   auto* second = new TestPage(2);
-  tabs->AddItem(first);
-  tabs->AddItem(second);
-  tabs->Attach();
+  auto* tabs = attachedTabs(dialog, 5, {first, second});
   EXPECT_EQ(tabs->currentIndex(), 1) << "a start page beyond the last starts on the last";
   dialog.show();
   second->refuse = true;
@@ -349,12 +354,9 @@ TEST_F(KitGuiTest, APageThatRefusesKeepsItsTabHoweverTheTabIsChanged) {
   for (const Way& way : ways) {
     for (const bool refuse : {true, false}) {
       TestDialog dialog(100);
-      auto* tabs = new CTabDialogZELT(0, &dialog);
       auto* first = new TestPage(1);
       auto* second = new TestPage(2);
-      tabs->AddItem(first);
-      tabs->AddItem(second);
-      tabs->Attach();
+      auto* tabs = attachedTabs(dialog, 0, {first, second});
       tabs->resize(300, 200);
       dialog.show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -379,12 +381,9 @@ class FieldPage : public CPropertyPageZELT {
 
 TEST_F(KitGuiTest, SwitchingTabsTakesTheFocusAlongAndAPageShownAgainKeepsWhatWasTyped) {
   TestDialog dialog(100);
-  auto* tabs = new CTabDialogZELT(0, &dialog);
   auto* first = new FieldPage(1);
   auto* second = new FieldPage(2);
-  tabs->AddItem(first);
-  tabs->AddItem(second);
-  tabs->Attach();
+  auto* tabs = attachedTabs(dialog, 0, {first, second});
   tabs->resize(300, 200);
   dialog.show();
   dialog.activateWindow();
@@ -411,12 +410,9 @@ TEST_F(KitGuiTest, SwitchingTabsEntersTheNewPageAtItsFirstField) {
   };
   for (const auto& [name, change] : ways) {
     TestDialog dialog(100);
-    auto* tabs = new CTabDialogZELT(0, &dialog);
     auto* first = new TwoFieldPage(1);
     auto* second = new TwoFieldPage(2);
-    tabs->AddItem(first);
-    tabs->AddItem(second);
-    tabs->Attach();
+    auto* tabs = attachedTabs(dialog, 0, {first, second});
     tabs->resize(300, 200);
     dialog.show();
     dialog.activateWindow();

@@ -180,10 +180,10 @@ TEST_F(DataSetDialogsTest, WhatTheInformationDialogLetsBeEdited) {
 
 TEST_F(DataSetDialogsTest, CalculatorTextsAndOrder) {
   RecordingUserInterface messages;
-  EXPECT_TRUE(gnCheckReservedName("Elevation"));
-  EXPECT_TRUE(gnCheckReservedName("elevation2"));
+  EXPECT_TRUE(gnCheckDataSetName("Elevation"));
+  EXPECT_TRUE(gnCheckDataSetName("elevation2"));
   EXPECT_TRUE(messages.takeMessageTexts().empty());
-  EXPECT_FALSE(gnCheckReservedName("elevation"));
+  EXPECT_FALSE(gnCheckDataSetName("elevation"));
   EXPECT_EQ(messages.takeMessageTexts(), std::vector<std::string>{
                                              "The name \"elevation\" is reserved by KVX for internal use.  Please "
                                              "choose another name."});

@@ -225,7 +225,7 @@ bool fnInfoValuesEditable(const functionrec& dataset) {
   return !((mk == MK_MESH3D || mk == MK_GRID3D) && list && list->secondActive() == &dataset);
 }
 
-bool gnCheckReservedName(const std::string& name) {
+bool gnCheckDataSetName(const std::string& name) {
   if (name != "elevation") return true;
   utMessage(MSG_WARNING, "The name \"" + name + "\" is reserved by KVX for internal use.  Please choose another name.");
   return false;

@@ -92,7 +92,7 @@ bool fnInfoValuesEditable(const functionrec& dataset);
 // --- Data calculator
 // False, after the warning "The name "elevation" is reserved ...", for that exact name (the
 // elevations of the object modules use it); true when the name may be used.
-bool gnCheckReservedName(const std::string& name);
+bool gnCheckDataSetName(const std::string& name);
 // The text a calculator button inserts and the part of it selected afterwards (offset, length).
 struct CalculatorInsertion {
   std::string text;

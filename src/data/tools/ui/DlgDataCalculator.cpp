@@ -216,7 +216,7 @@ void CDlgDataCalculator::AddSelectedToExpression() {
 void CDlgDataCalculator::Compute() {
   const std::string name = m_name->text().toStdString();
   const std::string expression = m_expression->text().toStdString();
-  if (!gnCheckReservedName(name)) return;
+  if (!gnCheckDataSetName(name)) return;
   CalculatorTarget target;
   target.list = m_list;
   target.numValues = m_numValues;

@@ -154,6 +154,33 @@ TEST_F(ArraysTest, AUnionOfNoBoxesIsRefused) {
   EXPECT_EQ(doubleOut, -1.0);
 }
 
+// A union of boxes comes back in the dataset's order, each element once, whatever the order of the
+// boxes: callers that ask for indices 9, 2 and 5 get 2, 5 and 9.
+TEST_F(ArraysTest, AUnionOfBoxesReadsInTheDatasetsOrder) {
+  const hid_t file = newFile();
+  std::vector<float> values(30);
+  std::iota(values.begin(), values.end(), 0.0f);
+  for (const int deflate : {-1, 6}) {
+    const std::string name = deflate == -1 ? "plain" : "deflated";
+    XfCreateProps props;
+    xfiInitCreateProps(&props, 2, deflate != -1, deflate);
+    xfiSetCreateDim(&props, 0, 3, 3, 2);
+    xfiSetCreateDim(&props, 1, 10, 10, 4);
+    ASSERT_GE(xfiCreateFloatDataset(file, name.c_str(), props, values.data()), 0) << name;
+    // Rows 0 to 2 of columns 9, 2 and 5, then a box over column 2 again.
+    const hsize_t rowStarts[4] = {0, 0, 0, 1};
+    const hsize_t rowCounts[4] = {3, 3, 3, 1};
+    const hsize_t columnStarts[4] = {9, 2, 5, 2};
+    const hsize_t columnCounts[4] = {1, 1, 1, 1};
+    std::vector<float> read(9, -1.0f);
+    ASSERT_GE(xfiReadFloatPoints2D(file, name.c_str(), 4, rowStarts, rowCounts, columnStarts, columnCounts,
+                                   read.data()),
+              0)
+        << name;
+    EXPECT_EQ(read, (std::vector<float>{2, 5, 9, 12, 15, 19, 22, 25, 29})) << name;
+  }
+}
+
 TEST_F(ArraysTest, CreatePropsRejectAnIndexBeyondTheRank) {
   XfCreateProps props;
   xfiInitCreateProps(&props, 2, false, -1);

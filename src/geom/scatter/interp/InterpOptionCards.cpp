@@ -15,6 +15,10 @@ namespace {
 
 constexpr const char* kReadError = "Error reading interpolation options.";
 
+// Fifteen significant digits, so that a time or bound read back is the one the user gave: the
+// shorter default would move a time of 36524.25 to 36524.2, and the run would find no such step.
+#define IN_CARD_REAL "%.15g"
+
 inKrigingCardHooks& krigingHooks() {
   static inKrigingCardHooks hooks;
   return hooks;
@@ -131,14 +135,15 @@ void EInterpOptions::WriteCards(std::FILE* file) const {
   if (!scatterSetName.empty()) std::fprintf(file, "INTERPSCATNAME \"%s\"\n", scatterSetName.c_str());
   if (!dataSetName.empty()) {
     std::fprintf(file, "INTERPDATANAME \"%s\"\n", dataSetName.c_str());
-    std::fprintf(file, "INTERPDATATIME %d %g\n", allTimeSteps ? 1 : 0, time);
+    std::fprintf(file, "INTERPDATATIME %d " IN_CARD_REAL "\n", allTimeSteps ? 1 : 0, time);
   }
   std::fprintf(file, "INTERPMETHOD %d\n", method);
-  if (useLog) std::fprintf(file, "INTERPLOG %g\n", logMinimum);
-  if (truncate) std::fprintf(file, "INTERPTRUNC %d %g %g\n", truncateOption, truncateMin, truncateMax);
-  std::fprintf(file, "INTERPDEXTRAP %g\n", defaultExtrapolation);
-  std::fprintf(file, "INTERPZSCALE %g\n", zScale);
-  std::fprintf(file, "INTERPHORIZANIS %g %g\n", anisotropyRatio, anisotropyAzimuth);
+  if (useLog) std::fprintf(file, "INTERPLOG " IN_CARD_REAL "\n", logMinimum);
+  if (truncate)
+    std::fprintf(file, "INTERPTRUNC %d " IN_CARD_REAL " " IN_CARD_REAL "\n", truncateOption, truncateMin, truncateMax);
+  std::fprintf(file, "INTERPDEXTRAP " IN_CARD_REAL "\n", defaultExtrapolation);
+  std::fprintf(file, "INTERPZSCALE " IN_CARD_REAL "\n", zScale);
+  std::fprintf(file, "INTERPHORIZANIS " IN_CARD_REAL " " IN_CARD_REAL "\n", anisotropyRatio, anisotropyAzimuth);
   std::fprintf(file, "DEFAULTTOHIDDEN %d\n", defaultToHidden ? 1 : 0);
   std::fprintf(file, "DEFAULTTOUNLOADED %d\n", defaultToUnloaded ? 1 : 0);
   if (method == IN_IDW) {
@@ -162,7 +167,7 @@ void EInterpOptions::WriteCards(std::FILE* file) const {
     std::fprintf(file, "NODFUNC %d\n", natNeigh.nodalFunction);
     std::fprintf(file, "COMPNNNODFUNC %d %d\n", natNeigh.computedFrom, natNeigh.closestCount);
     std::fprintf(file, "NNEXTRAP %d\n", natNeigh.extrapolate ? 1 : 0);
-    std::fprintf(file, "NNPERCENT %g\n", natNeigh.boundingPercent);
+    std::fprintf(file, "NNPERCENT " IN_CARD_REAL "\n", natNeigh.boundingPercent);
     std::fprintf(file, "NNOPTSEND\n");
   } else if (method == IN_KRIGING && krigingHooks().write) {
     krigingHooks().write(file);

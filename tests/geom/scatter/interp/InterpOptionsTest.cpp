@@ -95,6 +95,33 @@ TEST(InterpOptionCards, WrittenCardsReadBackAndBadCardsFail) {
   EXPECT_EQ(ui.messages.size(), 3u);
 }
 
+// Values with more than six significant digits come back as written: a time that moved would
+// match no step of the data set when the options are used again.
+TEST(InterpOptionCards, RealValuesKeepTheirDigits) {
+  EInterpOptions written(true, false);
+  written.dataSetName = "heads";
+  written.time = 36524.25;
+  written.truncate = true;
+  written.truncateOption = 1;
+  written.truncateMin = -0.1234567;
+  written.truncateMax = 123456.75;
+  written.defaultExtrapolation = -9999.125;
+  written.anisotropyAzimuth = 33.3333333;
+  std::FILE* file = std::tmpfile();
+  written.WriteCards(file);
+  std::rewind(file);
+  char first[64];
+  ASSERT_TRUE(std::fgets(first, sizeof first, file));
+  EInterpOptions read(true, false);
+  ASSERT_TRUE(read.ReadCards(file));
+  std::fclose(file);
+  EXPECT_EQ(read.time, written.time);
+  EXPECT_EQ(read.truncateMin, written.truncateMin);
+  EXPECT_EQ(read.truncateMax, written.truncateMax);
+  EXPECT_EQ(read.defaultExtrapolation, written.defaultExtrapolation);
+  EXPECT_EQ(read.anisotropyAzimuth, written.anisotropyAzimuth);
+}
+
 TEST(InterpOptions, SettersTransformsAndNames) {
   EInterpOptions threeD(false, false);
   threeD.SetMethod(IN_LINEAR);

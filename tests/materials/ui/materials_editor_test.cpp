@@ -123,6 +123,25 @@ TEST_F(MaterialsEditorTest, ANameTypedInARowStaysThroughMoveAndCopy) {
   EXPECT_EQ(mlGetMaterialByIndex(2)->name, "Copy of sand");
 }
 
+TEST_F(MaterialsEditorTest, ANameOfNothingButInvalidCharactersOrBlanksIsEmptiedWithAWarning) {
+  for (const char* typed : {"*?", "   ", " / "}) {
+    mlDeleteAllMaterials();
+    mlAddMaterial(1);
+    ui.messages.clear();
+    std::string shown = "unchanged";
+    runEditor([&](QWidget* dialog) {
+      rows(dialog)->topLevelItem(0)->setText(0, typed);
+      shown = rows(dialog)->topLevelItem(0)->text(0).toStdString();
+      click(dialog, 2);
+    });
+    EXPECT_EQ(shown, "") << '"' << typed << '"';
+    ASSERT_EQ(ui.messages.size(), 1u) << '"' << typed << '"';
+    EXPECT_NE(ui.messages[0].text.find("The entire name is composed of the following invalid characters:"),
+              std::string::npos)
+        << '"' << typed << '"';
+  }
+}
+
 TEST_F(MaterialsEditorTest, OnlyTheNameOfARowOpensForEditing) {
   mlAddMaterial(1);
   bool nameOpens = false, idOpens = true;

@@ -29,14 +29,16 @@ enum { IDD_MATERIALS_EDITOR = 130 };
 enum Column { COL_NAME = 0, COL_ID = 1 };
 
 // A typed name after the explorer's naming rules: invalid characters are removed with a warning,
-// and a name of nothing else becomes empty (which OK then refuses).
+// and a name of nothing else (blanks included) becomes empty, which OK then refuses. A cleared name
+// is left for OK to refuse.
 QString cleanTypedName(const QString& typed) {
   std::string name = typed.toStdString();
-  if (ptRemoveInvalidNameChars(name) == 0) return typed;
-  if (name.find_first_not_of(' ') == std::string::npos) {
+  if (name.empty()) return typed;
+  if (std::string validated = name; !ptValidateItemName(validated)) {
     ptWarnNameAllInvalid();
     return {};
   }
+  if (ptRemoveInvalidNameChars(name) == 0) return typed;
   ptWarnInvalidCharacters();
   return QString::fromStdString(name);
 }

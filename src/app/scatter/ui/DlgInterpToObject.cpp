@@ -36,21 +36,6 @@ QLabel* idLabel(int id, QWidget* parent, const QString& text = {}) {
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
-// The nodal function's long name for the methods that have one.
-QString nodalFunctionName(const EInterpOptions& options) {
-  static const char* const names[] = {"Constant", "Gradient plane", "Quadratic"};
-  int function = -1;
-  if (options.method == IN_IDW) function = options.idw.nodalFunction;
-  if (options.method == IN_NATURAL_NEIGHBOR) function = options.natNeigh.nodalFunction;
-  return function >= 0 && function <= 2 ? names[function] : "";
-}
-
-QString methodName(int method) {
-  static const char* const names[] = {"Linear", "Inverse distance weighted", "Clough-Tocher", "Natural neighbor",
-                                      "Kriging"};
-  return method >= 0 && method <= 4 ? names[method] : "";
-}
-
 }  // namespace
 
 CDlgInterpToObject::CDlgInterpToObject(const std::string& caption, const EInterpOptions& options, int scatterKind,
@@ -96,8 +81,8 @@ bool CDlgInterpToObject::OnInitDialog() {
 }
 
 void CDlgInterpToObject::showSettings() {
-  dlgSetItemText(this, IDC_METHOD, methodName(m_options.method));
-  dlgSetItemText(this, IDC_OPTION, nodalFunctionName(m_options));
+  dlgSetItemText(this, IDC_METHOD, QString::fromStdString(m_options.GetMethodLongName()));
+  dlgSetItemText(this, IDC_OPTION, QString::fromStdString(m_options.GetNodalFunctionLongName()));
   dlgSetItemText(this, IDC_DATA_SET, QString::fromStdString(m_options.dataSetName));
   dlgSetItemText(this, IDC_LOG, yesNo(m_options.useLog));
   dlgSetItemText(this, IDC_TRUNCATE, yesNo(m_options.truncate));

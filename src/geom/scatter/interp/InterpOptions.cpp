@@ -159,18 +159,36 @@ void EInterpOptions::SetTruncationBounds(functionrec* dataSet, int step) const {
   inSetTruncationRange(lower, upper);
 }
 
-std::string EInterpOptions::GetMethodNames(bool longNames) const {
-  static const char* const kLong[] = {"Linear", "Inverse distance weighted", "Clough-Tocher", "Natural neighbor",
-                                      "Kriging"};
-  static const char* const kShort[] = {"linear", "idw", "ct", "nn", "krig"};
-  static const char* const kNodalLong[] = {"Constant", "Gradient plane", "Quadratic"};
-  static const char* const kNodalShort[] = {"_const", "_grad", "_quad"};
-  if (method < IN_LINEAR || method > IN_KRIGING) return {};
-  std::string name = longNames ? kLong[method] : kShort[method];
+namespace {
+
+constexpr const char* kMethodLong[] = {"Linear", "Inverse distance weighted", "Clough-Tocher", "Natural neighbor",
+                                       "Kriging"};
+constexpr const char* kMethodShort[] = {"linear", "idw", "ct", "nn", "krig"};
+constexpr const char* kNodalLong[] = {"Constant", "Gradient plane", "Quadratic"};
+constexpr const char* kNodalShort[] = {"_const", "_grad", "_quad"};
+
+}  // namespace
+
+int EInterpOptions::GetNodalFunction() const {
   int nodal = -1;
   if (method == IN_IDW) nodal = idw.nodalFunction;
   if (method == IN_NATURAL_NEIGHBOR) nodal = natNeigh.nodalFunction;
-  if (nodal >= 0 && nodal <= 2) {
+  return nodal >= 0 && nodal <= 2 ? nodal : -1;
+}
+
+std::string EInterpOptions::GetMethodLongName() const {
+  return method >= IN_LINEAR && method <= IN_KRIGING ? kMethodLong[method] : "";
+}
+
+std::string EInterpOptions::GetNodalFunctionLongName() const {
+  const int nodal = GetNodalFunction();
+  return nodal >= 0 ? kNodalLong[nodal] : "";
+}
+
+std::string EInterpOptions::GetMethodNames(bool longNames) const {
+  if (method < IN_LINEAR || method > IN_KRIGING) return {};
+  std::string name = longNames ? kMethodLong[method] : kMethodShort[method];
+  if (const int nodal = GetNodalFunction(); nodal >= 0) {
     if (longNames) {
       name += std::string(", ") + kNodalLong[nodal];
     } else {

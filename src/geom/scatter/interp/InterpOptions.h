@@ -113,6 +113,11 @@ class EInterpOptions {
   // The method's name, with the nodal function's for IDW and natural neighbour: long names for
   // display, short ones ("idw_grad") for dataset names.
   std::string GetMethodNames(bool longNames) const;
+  // The method's long name alone, and its nodal function's (IDW and natural neighbour; empty otherwise).
+  std::string GetMethodLongName() const;
+  std::string GetNodalFunctionLongName() const;
+  // The nodal function of IDW or natural neighbour (0 constant, 1 gradient plane, 2 quadratic); -1 otherwise.
+  int GetNodalFunction() const;
 
   // --- Anisotropy: distances are measured in the transformed space
   void TransformPoint(double p[3]) const;

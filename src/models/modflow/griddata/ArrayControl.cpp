@@ -71,11 +71,13 @@ bool EArrayControl::GetValue(int row, int column, double& out) const {
 
 void EArrayControl::SetValue(int row, int column, double value) {
   if (row < 0 || row >= rows_ || column < 0 || column >= columns_ || !dataset_) return;
-  std::unique_ptr<mfmatrix> stored = ExpandValues();
-  if (!stored) return;
-  (*stored)[column][row] = value;
+  // The values come from the dataset, not the loaded matrix: its edits reach the dataset only
+  // when they are stored.
   auto kept = std::move(matrix_);
-  StoreValues(*stored);
+  if (std::unique_ptr<mfmatrix> stored = ExpandValues()) {
+    (*stored)[column][row] = value;
+    StoreValues(*stored);
+  }
   matrix_ = std::move(kept);
 }
 

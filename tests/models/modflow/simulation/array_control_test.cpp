@@ -72,6 +72,18 @@ TEST_F(ArrayControlTest, ValuesOutsideTheArrayReadAsZeroAndAreNotWritten) {
   EXPECT_EQ(column(a), (std::vector<double>{1, 9, 3}));
 }
 
+// A value set goes into the stored values alone: edits of the loaded matrix that were not stored
+// stay out of the dataset, and the matrix keeps them.
+TEST_F(ArrayControlTest, ASetValueLeavesTheLoadedMatrixAndItsUnstoredEditsApart) {
+  EArrayControl a = rowNumbers(3);
+  (*a.LoadValues())[0][0] = 5.0;
+  a.SetValue(2, 0, 9.0);
+  ASSERT_TRUE(a.isLoaded());
+  EXPECT_EQ(column(a), (std::vector<double>{5, 2, 3})) << "the matrix is not touched";
+  a.freeCells();
+  EXPECT_EQ(column(a), (std::vector<double>{1, 2, 9})) << "the dataset holds the last store and the set value";
+}
+
 TEST_F(ArrayControlTest, RecordsCompareByTheirSettingsAndWhetherTheyHoldValues) {
   arrayrec a, b;
   mfInitConstantArrayRec(a, kRealArray);

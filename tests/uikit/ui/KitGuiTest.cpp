@@ -776,6 +776,11 @@ CTreeCtrlZELTM* fiveItemMultiSelectionTree(TreeParent& parent, std::vector<QTree
   return tree;
 }
 
+// A mouse click on the item's label, with the modifiers held.
+void clickLabel(CTreeCtrlZELTM& tree, QTreeWidgetItem* item, Qt::KeyboardModifiers keys) {
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, keys, tree.LabelRect(item).center());
+}
+
 // The texts of the selected items, in the tree's order.
 std::string selectedTexts(CTreeCtrlZELTM& tree) {
   std::string s;
@@ -788,9 +793,7 @@ TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
   std::vector<QTreeWidgetItem*> items;
   CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  const auto click = [&](int i, Qt::KeyboardModifiers keys) {
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->LabelRect(items[i]).center());
-  };
+  const auto click = [&](int i, Qt::KeyboardModifiers keys) { clickLabel(*tree, items[static_cast<size_t>(i)], keys); };
   const auto selected = [tree] { return selectedTexts(*tree); };
 
   click(0, Qt::NoModifier);
@@ -900,9 +903,7 @@ TEST_F(KitGuiTest, MultiSelectionTreeKeysAtTheEndsLeaveOnlyTheCaretSelected) {
   std::vector<QTreeWidgetItem*> items;
   CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  const auto click = [&](int i, Qt::KeyboardModifiers keys) {
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->LabelRect(items[i]).center());
-  };
+  const auto click = [&](int i, Qt::KeyboardModifiers keys) { clickLabel(*tree, items[static_cast<size_t>(i)], keys); };
   const struct {
     Qt::Key key;
     int other, caret;  // the other selected item, then the caret Ctrl-clicked at an end
@@ -928,9 +929,7 @@ TEST_F(KitGuiTest, MultiSelectionTreeKeysMakeTheCaretTheAnchor) {
   std::vector<QTreeWidgetItem*> items;
   CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  const auto click = [&](int i, Qt::KeyboardModifiers keys) {
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->LabelRect(items[i]).center());
-  };
+  const auto click = [&](int i, Qt::KeyboardModifiers keys) { clickLabel(*tree, items[static_cast<size_t>(i)], keys); };
   const struct {
     Qt::Key key;
     const char* selection;  // after the key, Shift-clicking "a"

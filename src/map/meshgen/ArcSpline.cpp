@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "map/features/FeatureRecords.h"
-#include "map/features/TopologyLinks.h"
+#include "map/topology/FeatureDeletion.h"
 #include "map/topology/NodeVertexConversion.h"
 
 namespace {
@@ -93,11 +93,11 @@ bool meiRedistributeArcBySpline(coveragerec* coverage, farcrec* arc, int segment
       feInsertVertexAfter(coverage, arc, last, p.x, p.y, p.z, false);
     }
   }
+  // Surplus vertices leave the coverage with their entries in its vertex-to-arc index.
   while (link) {
-    fvertexlink* next = link->next;
-    feDeleteVertex(&coverage->nodes, link->vertex, arc, link);
-    delete link;
-    link = next;
+    fpointrec* surplus = link->vertex;
+    link = link->next;
+    feDeleteFeaturePoint(&coverage->nodes, surplus, 'v', arc);
   }
   return true;
 }

@@ -19,6 +19,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/PatchMeshing.h"
 #include "map/features/PointLists.h"
+#include "map/features/TopologyLinks.h"
 #include "map/meshgen/ArcSpline.h"
 #include "map/meshgen/FeaturePatches.h"
 #include "map/meshgen/MapToMesh.h"
@@ -427,6 +428,20 @@ TEST_F(SplineTest, VerticesFollowTheCurveInZAndLeaveOrJoinTheCoverage) {
   ASSERT_TRUE(meiRedistributeArcBySpline(b.coverage, arc, 1, 1.0, saved));
   EXPECT_EQ(arc->vertices, nullptr) << "one segment is the straight line between the nodes";
   EXPECT_EQ(b.coverage->nodes.count, before - 5);
+}
+
+// A vertex the redistribution deletes must not stay in the coverage's vertex-to-arc index, where a
+// vertex made later at the same address would be taken for the arc's.
+TEST_F(SplineTest, DeletedVerticesLeaveTheVertexArcIndex) {
+  farcrec* arc = b.Arc(b.Node(0, 0), b.Node(8, 0), {{2, 0}, {4, 0}, {6, 0}});
+  std::vector<const fpointrec*> old;
+  for (const fvertexlink* v = arc->vertices; v; v = v->next) old.push_back(v->vertex);
+  feBuildVertexArcIndex(b.coverage);
+  ASSERT_TRUE(meiRedistributeArcBySpline(b.coverage, arc, 2, 1.0, {{0, 0, 0}, {8, 0, 0}}));
+  ASSERT_NE(arc->vertices, nullptr);
+  EXPECT_EQ(feLookUpVertexArc(b.coverage, arc->vertices->vertex), arc) << "the reused vertex keeps its entry";
+  for (size_t k = 1; k < old.size(); ++k) EXPECT_EQ(feLookUpVertexArc(b.coverage, old[k]), nullptr) << k;
+  feDropVertexArcIndex(b.coverage);
 }
 
 TEST_F(SplineTest, CoincidingSavedPointsAreStepsOfNoLength) {

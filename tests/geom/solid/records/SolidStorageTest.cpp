@@ -41,6 +41,18 @@ std::vector<std::string> saveSolids(const std::string& path) {
   return names;
 }
 
+// Reads the solid group at groupPath of the file the given number of times; false at the first failure.
+bool readSolidGroup(const std::string& path, const std::string& groupPath, int times) {
+  hid_t f = -1;
+  zqOpenFile(path, &f, true);
+  H5Handle group(H5Gopen2(f, groupPath.c_str(), H5P_DEFAULT), closeGroup);
+  bool read = true;
+  for (int n = 0; n < times && read; ++n) read = daiReadHdf5Solid(group.get(), path);
+  group.close();
+  zqCloseFile(f);
+  return read;
+}
+
 int groupNumber(const std::string& name) { return std::stoi(name.substr(5)); }
 
 TEST_F(SolidStorage, PageOutWritesAScratchFileOnceAndTheTrianglesComeBack) {
@@ -97,12 +109,7 @@ TEST_F(SolidStorage, ASolidReadBackKeepsItsAttributesAndComputesWhatTheFileLacks
   const std::string groupPath = box->triangles.GroupPath();
   soDeleteAllSolids();
 
-  hid_t f = -1;
-  zqOpenFile(path, &f, true);
-  H5Handle group(H5Gopen2(f, groupPath.c_str(), H5P_DEFAULT), closeGroup);
-  ASSERT_TRUE(daiReadHdf5Solid(group.get(), path));
-  group.close();
-  zqCloseFile(f);
+  ASSERT_TRUE(readSolidGroup(path, groupPath, 1));
   solidrec* read = soGetFirstSolid();
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->name, "box");
@@ -130,13 +137,7 @@ TEST_F(SolidStorage, ASolidReadWhileAnotherCarriesItsGuidGetsANewOne) {
   const std::string groupPath = box->triangles.GroupPath();
   soDeleteAllSolids();
 
-  hid_t f = -1;
-  zqOpenFile(path, &f, true);
-  H5Handle group(H5Gopen2(f, groupPath.c_str(), H5P_DEFAULT), closeGroup);
-  ASSERT_TRUE(daiReadHdf5Solid(group.get(), path));
-  ASSERT_TRUE(daiReadHdf5Solid(group.get(), path));
-  group.close();
-  zqCloseFile(f);
+  ASSERT_TRUE(readSolidGroup(path, groupPath, 2));
   std::vector<Guid> guids;
   for (const solidrec* solid : soGetSolids()) guids.push_back(solid->guid);
   ASSERT_EQ(guids.size(), 2u);

@@ -27,6 +27,8 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/xsect/XSectDisplay.h"
+#include "geom/xsect/records/XSection.h"
 #include "support/ModalDialogs.h"
 #include "support/Flat2DGrid.h"
 #include "uikit/ui/KitControl.h"
@@ -92,7 +94,7 @@ TEST_F(GridVectorsAndLabelsTest, TheActiveVectorDatasetDrawsOneArrowPerCell) {
   EXPECT_EQ(ge2DGrid().vectorArrowTrilist->numPoints, 4 * 11) << "eleven points per arrow";
 }
 
-TEST_F(GridVectorsAndLabelsTest, NewVectorOptionsRebuildTheArrowsOfGridsAndMeshes) {
+TEST_F(GridVectorsAndLabelsTest, NewVectorOptionsRebuildTheArrowsOfGridsMeshesAndCrossSections) {
   addFlowVectors();
   arGetVectorOptions().autoComputeLength = false;
   arGetVectorOptions().length = 1.0;
@@ -107,15 +109,19 @@ TEST_F(GridVectorsAndLabelsTest, NewVectorOptionsRebuildTheArrowsOfGridsAndMeshe
   };
   ASSERT_NEAR(shaft(), 1.0, 1e-9);
   for (EDispAtt* vectors : {&mdGet2DMeshDispOpts().vectors, &mdGet3DMeshDispOpts().vectors}) vectors->SetDirty(0);
+  xsectrec* section = xsNewXSection(0, XSECT_GRID);
+  section->displayFlags = 0;
   whenModal([](QWidget* dialog) {
     qobject_cast<QCheckBox*>(kitDialogItem(dialog, 33))->click();  // "Auto-compute length"
     qobject_cast<QPushButton*>(kitDialogItem(dialog, 1))->click();
   });
   arVectorOptions();
   EXPECT_TRUE(mdGet2DMeshDispOpts().vectors.IsDirty() && mdGet3DMeshDispOpts().vectors.IsDirty());
+  EXPECT_TRUE(section->displayFlags & XSECT_VECTORS_LIST) << "the cross section's arrows are built again";
   // A twentieth of the plan diagonal of the 20 by 20 grid.
   EXPECT_TRUE(processUntil([&] { return std::abs(shaft() - std::sqrt(2.0)) < 1e-9; }))
       << "the grid's arrows take the new length, not " << shaft();
+  xsDeleteAllXSections();
   arExchangeVectorOptions(2);
 }
 

@@ -6,6 +6,7 @@
 #include "core/commands/CommandRouter.h"
 #include "data/materials/MaterialClients.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "display/ui/VectorOptionsCommand.h"
 #include "edit/selection/XSectionPicking.h"
 #include "geom/xsect/XSectDisplay.h"
 #include "geom/xsect/items/XSectTreeItem.h"
@@ -20,6 +21,14 @@ constexpr int kCrossSectionsOptionsKind = 12;
 }  // namespace
 
 void xsInstallXSectionModule() {
+  static const bool registered = [] {
+    // New vector options: every cross section builds its arrows again.
+    arAddVectorListInvalidation([] {
+      for (xsectrec* s = xsGetFirstXSection(); s; s = s->next) s->displayFlags |= XSECT_VECTORS_LIST;
+    });
+    return true;
+  }();
+  (void)registered;
   xsInstallXSectTreeItems();
   xsInstallXSectionDisplay();
   xsRegisterXSectionExtents();

@@ -199,7 +199,8 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
     if (counting && meshed < markedCount) {
       std::snprintf(text, sizeof text, "Meshing polygon %d of %d...", meshed + 1, markedCount);
       progress.SetMessage(text);
-      progress.Update(static_cast<double>(meshed) / markedCount);
+      // The bar stands at the polygon about to be meshed, so it is full as the last one begins.
+      progress.Update(static_cast<double>(meshed + 1) / markedCount);
     }
     escaped = ouEscapePressed() != 0;
   }

@@ -575,6 +575,7 @@ TEST_F(MeshGenTest, StepTextsBelowFivePolygonsAndACountFromFive) {
     EXPECT_EQ(shown(ui, "Creating Mesh..."), count < 5);
     EXPECT_EQ(shown(ui, "Meshing polygon 1 of 5..."), count == 5);
     EXPECT_EQ(shown(ui, "Meshing polygon 5 of 5..."), count == 5);
+    EXPECT_EQ(shown(ui, "Meshing polygon 2 of 5... (40%)"), count == 5);
     expectValidMesh(me2DMesh(), b.coverage, 16.0 * count);
   }
   utSetProgressWindow(nullptr);

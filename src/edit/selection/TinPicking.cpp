@@ -32,6 +32,12 @@ scatterrec* shownActiveSet(scatterlisttype& list) {
   return set && set->visible && set->points.head ? set : nullptr;
 }
 
+// An area only adds TINs. One selected before is passed over: its refused toggle would clear the
+// changed flag, and the end of the event would then leave the coordinate bar's line as it was.
+void addTinIfNew(tinrec* tin) {
+  if (!(tin->flags & TIN_SELECTED)) seInsertTinIntoSelectedTins(tin, false, true);
+}
+
 }  // namespace
 
 vertexlistrec* seGetCurrentVertexList() {
@@ -159,7 +165,7 @@ void seLineSelectTriangles(int x, int y) {
 
 void seSelectTinsInPoly(const Point3d* world, const IntPoint2d* screen, int count) {
   for (tinrec* tin : tnGetTins())
-    if (seiPolygonTest(tin->centroid, world, screen, count) > 0) seInsertTinIntoSelectedTins(tin, false, true);
+    if (seiPolygonTest(tin->centroid, world, screen, count) > 0) addTinIfNew(tin);
 }
 
 void seSelectScatterSetsInPoly(scatterlisttype& list, const Point3d* world, const IntPoint2d* screen, int count) {
@@ -206,7 +212,7 @@ bool seDragSelectTins(int x, int y) {
   ScreenRect rect;
   if (!seiTrackBox(x, y, rect)) return true;
   for (tinrec* tin : tnGetTins())
-    if (seiInScreenRect(rect, tin->centroid)) seInsertTinIntoSelectedTins(tin, false, true);
+    if (seiInScreenRect(rect, tin->centroid)) addTinIfNew(tin);
   return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/prefs/Preferences.h"
 #include "core/shell/CurrentModule.h"
@@ -308,6 +309,46 @@ TEST_F(SelectionModelTest, ABoxThatAddsTrianglesLeavesTheSelectionChanged) {
   EXPECT_EQ(seGetSelectionChanged(), 1);
 
   tnSetCurrentTool(0);
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
+// Boxes and polygons over TINs leave the changed flag set when they add one, also when the TIN they
+// meet last was selected before; the new TIN becomes active and the earlier one stays selected.
+TEST_F(SelectionModelTest, AnAreaThatAddsTinsLeavesTheSelectionChanged) {
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  tinrec* a = tinAt("a", 10, 10);
+  tinrec* b = tinAt("b", 20, 10);
+  // The TIN met last in the walk is the one selected before.
+  tinrec* last = nullptr;
+  for (tinrec* t : tnGetTins())
+    if (t == a || t == b) last = t;
+  tinrec* added = last == a ? b : a;
+  const IntPoint2d from = screenOf({5, 5, 0}), to = screenOf({25, 15, 0});
+  const Point3d polygon[] = {{5, 5, 0}, {25, 5, 0}, {25, 15, 0}, {5, 15, 0}};
+  const struct {
+    const char* area;
+    std::function<void()> select;
+  } cases[] = {
+      {"box", [&] {
+         drSetTrackWindowFactory([from, to](drDrawingRecord*) { return scriptedLeftDrag(from, to); });
+         EXPECT_FALSE(seDragSelectTins(from.x, from.y));
+       }},
+      {"polygon", [&] { seSelectTinsInPoly(polygon, nullptr, 4); }},
+  };
+  for (const auto& c : cases) {
+    seClearSelectedTins(true);
+    seInsertTinIntoSelectedTins(last, false, true);
+    seSetSelectionChanged(0);
+    c.select();
+    EXPECT_TRUE((a->flags & TIN_SELECTED) && (b->flags & TIN_SELECTED)) << c.area;
+    EXPECT_EQ(seSelectedTins().size(), 2u) << c.area << ": the TIN selected before is held once";
+    EXPECT_EQ(tnGetActiveTin(), added) << c.area;
+    EXPECT_EQ(seGetSelectionChanged(), 1) << c.area;
+  }
+
   drSetTrackWindowFactory(nullptr);
   drUnregisterGraphicsWindow(0, -1);
 }

@@ -32,10 +32,12 @@ bool readModuleGroup(ProjectReadContext& context) {
   if (!daiHasItem(context.file, kModuleGroup)) return true;
   const H5Handle group = h5OpenGroup(context.file, kModuleGroup);
   if (!group.valid()) return false;
-  // A group written for a T-PROGS simulation alone holds no boreholes.
-  // The cross sections and T-PROGS data are read also when a sample dataset of the boreholes was not.
-  const bool read = !daiHasItem(group.get(), "GUID") || daiReadHdf5Boreholes(group.get(), context.path);
-  daiReadHdf5BoreholeXSects(group.get());
+  // A group written for a T-PROGS simulation alone holds no boreholes; the borehole reader reads the
+  // cross sections with them. The T-PROGS data are read also when a sample dataset of the boreholes
+  // was not.
+  const bool withBoreholes = daiHasItem(group.get(), "GUID");
+  const bool read = !withBoreholes || daiReadHdf5Boreholes(group.get(), context.path);
+  if (!withBoreholes) daiReadHdf5BoreholeXSects(group.get());
   tpReadHdf5Data(group.get());
   return read;
 }

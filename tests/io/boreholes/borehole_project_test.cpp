@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/borehole/BoreholeProjectData.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "core/project/ProjectFileLocks.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
@@ -16,6 +17,8 @@
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectCreate.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
 
 namespace {
 
@@ -105,6 +108,52 @@ TEST_F(BoreholeProjectTest, ASampleDatasetThatCannotBeWrittenLeavesTheCrossSecti
   ASSERT_EQ(bxGetXSectList().size(), 1u);
   EXPECT_EQ(bxGetXSectList().front().guid, guid);
   EXPECT_EQ(bxGetXSectList().front().leftHole, bhGetBoreholeList());
+}
+
+// A section that ends at a borehole stored with one contact is read with it and goes when the
+// borehole goes: the user is told of that borehole alone, not of a section whose boreholes are missing.
+TEST_F(BoreholeProjectTest, ASectionOfABoreholeWithOneContactGoesWithItsBorehole) {
+  // The sections of a deleted borehole go with it, as the borehole commands arrange in the program.
+  bhAttachedXSectsSource source;
+  source.hasAttached = [](const boreholerec& b) {
+    for (const bhxsectrec& r : bxGetXSectList())
+      if (r.leftHole == &b || r.rightHole == &b) return true;
+    return false;
+  };
+  source.deleteAttached = [](const boreholerec& b, const std::string& prefix, bool quiet) {
+    return bxDeleteBoreholeXSects(b.guid, prefix, quiet);
+  };
+  bhSetAttachedXSectsSource(source);
+  boreholerec* a = addBorehole("north", 0, 0, {10, 0}, true);
+  boreholerec* b = addBorehole("south", 50, 0, {8, -2}, true);
+  bhxsectrec& section = bxGetXSectList().emplace_back();
+  bxNewXSect(section, a, b);
+  bxBuildXSectGeometry(section);
+  const std::string project = (folder / "p.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
+  daUnlockProjectFiles();
+  {
+    const H5Handle file(H5Fopen(project.c_str(), H5F_ACC_RDWR, H5P_DEFAULT), H5Fclose);
+    const H5Handle group = h5OpenGroup(file.get(), "BoreholeModule");
+    ASSERT_TRUE(group.valid());
+    const int counts[] = {2, 1};
+    zqRemoveDataset(group.get(), "Number of Contacts");
+    zqWriteIntArray(group.get(), "Number of Contacts", 2, counts, -1);
+  }
+
+  bxResetXSects();
+  bhDeleteAllBoreholes();
+  ptResetTree();
+  ui.messages.clear();
+  daiReadHdf5Project(project, false);
+  ASSERT_NE(bhGetBoreholeList(), nullptr);
+  EXPECT_EQ(bhGetBoreholeList()->name, "north");
+  EXPECT_EQ(bhGetBoreholeList()->next, nullptr);
+  EXPECT_TRUE(bxGetXSectList().empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "KVX doesn't support boreholes with only one contact. The following boreholes have been deleted: south");
+  bhSetAttachedXSectsSource({});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/boreholes/BoreholeXSectGroups.h"
 #include "io/project/groups/DatasetGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
@@ -199,6 +200,9 @@ bool daiReadHdf5Boreholes(hid_t group, const std::string& path) {
   StoredBoreholes stored;
   if (!readStored(group, stored)) return false;
   makeBoreholes(stored);
+  // The sections find their boreholes before those with a single contact are deleted, and go with
+  // them: the user hears of those boreholes, not of sections whose boreholes seem missing.
+  daiReadHdf5BoreholeXSects(group);
   boreholerec*& head = bhGetBoreholeList();
   functionlisttype& datasets = bhGetSampleDataSets();
   // A sample dataset that cannot be read is reported by its reader; the boreholes stay.

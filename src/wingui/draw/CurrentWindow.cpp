@@ -26,11 +26,11 @@ WindowKey keyOf(int number, int item) { return {number % 1000, item}; }
 void leaveCurrent() {
   drDrawState& s = drState();
   drDrawingRecord* old = s.current;
+  if (old && old->isOpenGL()) drClosePrimitive();
+  // A pixel mode chosen while no window was current has no matrices to undo, and the window entered
+  // must not take it up without them.
+  if (drGetProjectionMode() != kProjectWorld) drSetProjectionMode(kProjectWorld);
   if (!old) return;
-  if (old->isOpenGL()) {
-    drClosePrimitive();
-    if (drGetProjectionMode() != kProjectWorld) drSetProjectionMode(kProjectWorld);
-  }
   if (old->view) {
     drViewSave(old->view.get());
     old->view->lighting = drGetLightingState();

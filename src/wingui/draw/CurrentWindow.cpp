@@ -15,6 +15,7 @@
 #include "wingui/draw/Primitive.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/ViewLink.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -26,11 +27,11 @@ WindowKey keyOf(int number, int item) { return {number % 1000, item}; }
 void leaveCurrent() {
   drDrawState& s = drState();
   drDrawingRecord* old = s.current;
+  if (old && old->isOpenGL()) drClosePrimitive();
+  // A pixel mode chosen while no window was current has no matrices to undo, and the window entered
+  // must not take it up without them.
+  if (drGetProjectionMode() != kProjectWorld) drSetProjectionMode(kProjectWorld);
   if (!old) return;
-  if (old->isOpenGL()) {
-    drClosePrimitive();
-    if (drGetProjectionMode() != kProjectWorld) drSetProjectionMode(kProjectWorld);
-  }
   if (old->view) {
     drViewSave(old->view.get());
     old->view->lighting = drGetLightingState();
@@ -97,6 +98,8 @@ drDrawingRecord* drGetDrawingRecord(int number, int item) {
 
 int drSetCurrentGraphicsWindow(int number, int item) {
   if (drIsRecordingDisplayList() || drState().recordingPicture) return 1;
+  // Entering a window makes its OpenGL context current, which only the UI thread may do.
+  if (!ouIsGuiThread()) return ouCallInGuiThread([=] { return drSetCurrentGraphicsWindow(number, item); });
   if (number == -1 && item == -1) {
     drDrawState& s = drState();
     leaveCurrent();
@@ -108,7 +111,10 @@ int drSetCurrentGraphicsWindow(int number, int item) {
   return switchTo(drGetDrawingRecord(number, item), number % 1000, item);
 }
 
-int drSetCurrentDrawingRecord(drDrawingRecord* record) { return switchTo(record, -1, -1); }
+int drSetCurrentDrawingRecord(drDrawingRecord* record) {
+  if (!ouIsGuiThread()) return ouCallInGuiThread([record] { return drSetCurrentDrawingRecord(record); });
+  return switchTo(record, -1, -1);
+}
 
 void drRetakeCurrentContext() {
   drDrawingRecord* record = drState().current;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "support/DirectGuiThreadCaller.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Markers.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-// Markers, texts and textures touch the window's OpenGL context, which only the UI thread holds: called on the
+// Markers, texts, textures and window switches touch the window's OpenGL context, which only the UI thread holds: called on the
 // application thread they go over to the UI thread once instead of drawing where they were called.
 TEST(DrawingThreads, CallsFromAnotherThreadGoToTheUiThread) {
   const struct {
@@ -27,6 +28,11 @@ TEST(DrawingThreads, CallsFromAnotherThreadGoToTheUiThread) {
       {"drBeginColorTexture", [] { drBeginColorTexture(1); }},
       {"drEndColorTexture", [] { drEndColorTexture(); }},
       {"drPolygon3DSmooth", [] { drPolygon3DSmooth(0, nullptr, nullptr, 0, nullptr, 1); }},
+      {"drSetCurrentGraphicsWindow", [] { drSetCurrentGraphicsWindow(5, -1); }},
+      {"drSetCurrentDrawingRecord", [] {
+         static drDrawingRecord other;
+         drSetCurrentDrawingRecord(&other);
+       }},
   };
   for (const auto& c : cases) {
     drResetDrawState();

@@ -2,6 +2,8 @@
 
 #include "app/ui/graphics/GuiFixture.h"
 
+#include <GL/gl.h>
+
 #include <QApplication>
 #include <QOpenGLContext>
 
@@ -12,6 +14,7 @@
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Lighting.h"
+#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -97,6 +100,20 @@ TEST_F(WindowSwitchTest, NoWindowLeavesNoContextCurrent) {
   drGetCurrentGraphicsWindow(&number, &item);
   EXPECT_EQ(number, -1);
   EXPECT_EQ(item, -1);
+}
+
+// A pixel mode asked for while no window is current is only stored; the window entered next draws
+// in world coordinates and its own matrices, and going back to world mode pops nothing.
+TEST_F(WindowSwitchTest, APixelModeStoredWithoutAWindowIsDroppedByTheNextSwitch) {
+  ASSERT_EQ(drSetCurrentGraphicsWindow(-1, -1), 0);
+  EXPECT_EQ(drSetProjectionMode(kProjectScreen), kProjectScreen);
+  ASSERT_EQ(drSetCurrentGraphicsWindow(21, -1), 0);
+  EXPECT_EQ(drGetProjectionMode(), kProjectWorld);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  EXPECT_EQ(drSetProjectionMode(kProjectWorld), kProjectWorld);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  expectLook({30.0, 45.0, 0.6, {200, 10, 10, 0}});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ struct ProjectWriteContext;
 // "Datasets" group; library failures throw ZQFileError. False when a dataset could not be written.
 bool daiWriteHdf5Boreholes(hid_t group, const ProjectWriteContext& context);
 // Creates the group's boreholes after those of the project, their cross sections and the sample
-// datasets read from the project file at path. False, with the project's boreholes as they were, when "GUID" or "Number of
-// Contacts" is missing, an array is unreadable, the counts do not fit the arrays, or the sample
-// datasets cannot be read.
+// datasets read from the project file at path. False, with the project's boreholes as they were,
+// when "GUID" or "Number of Contacts" is missing, an array is unreadable, the counts do not fit the
+// arrays, or the sample datasets cannot be read.
 bool daiReadHdf5Boreholes(hid_t group, const std::string& path);

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <filesystem>
 #include <functional>
 
@@ -36,6 +38,7 @@
 #include "support/HufSimulation.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
+#include "uikit/ControlHints.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -308,6 +311,32 @@ TEST_F(TprogsProgramTest, TheMenuFollowsTheSimulationAndEachStepOpensAlone) {
       if (command(id)->isEnabled()) return false;
     return true;
   }));
+}
+
+// OK and Cancel of the options and of the chains are the kit's buttons: the mouse over one of them
+// puts its hint into the status bar.
+TEST_F(TprogsProgramTest, TheOptionsAndChainsButtonsShowTheirHints) {
+  start({"zelt"});
+  tpGetTprogs().exists = 1;
+  CDlgMarkovOptions options(app->frame());
+  CDlgMarkovChains chains(app->frame());
+  QStatusBar* status = app->frame()->statusBar();
+  for (CDialogZELT* dialog : {static_cast<CDialogZELT*>(&options), static_cast<CDialogZELT*>(&chains)}) {
+    SCOPED_TRACE(dialog->metaObject()->className());
+    dialog->show();
+    ASSERT_TRUE(processUntil([dialog] { return dialog->isVisible(); }));
+    for (int id : {IDC_KIT_OK, IDC_KIT_CANCEL}) {
+      QWidget* button = kitDialogItem(dialog, id);
+      ASSERT_NE(button, nullptr) << id;
+      status->clearMessage();
+      const QPoint at(2, 2);
+      QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(button, &move);
+      EXPECT_FALSE(status->currentMessage().isEmpty()) << id;
+    }
+    dialog->hide();
+  }
 }
 
 TEST_F(TprogsProgramTest, TheOptionsRefuseASixthMaterial) {

@@ -79,8 +79,9 @@ CDlgMarkovChains::CDlgMarkovChains(QWidget* parent)
   m_plotArea = new QWidget(this);
   m_plotArea->setMinimumSize(360, 300);
   m_back = new QPushButton("< Back", this);
-  m_ok = new QPushButton("OK", this);
-  auto* cancel = new QPushButton("Cancel", this);
+  // The kit's ids give OK and Cancel their status-bar hints; the dialog base binds them.
+  m_ok = new CButtonZELT("OK", IDC_KIT_OK, this);
+  auto* cancel = new CButtonZELT("Cancel", IDC_KIT_CANCEL, this);
   // Both lag fields are lengths: their units stand beside them.
   std::string units;
   gnGetUnitsLabel(kLengthUnits, units);
@@ -125,8 +126,6 @@ CDlgMarkovChains::CDlgMarkovChains(QWidget* parent)
   connect(m_lagNumber, &QSpinBox::valueChanged, this, [this](int value) { OnLagNumberChange(value); });
   connect(m_compute, &QPushButton::clicked, this, [this] { OnCompute(); });
   connect(m_back, &QPushButton::clicked, this, [this] { OnBack(); });
-  connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
 
 int CDlgMarkovChains::n() const { return tpGetTprogs().MaterialCount(); }

@@ -16,8 +16,10 @@
 #include "geom/borehole/tprogs/TprogsWizard.h"
 #include "geom/borehole/tprogs/ui/TprogsGridCells.h"
 #include "geom/grid/GridRecord.h"
+#include "uikit/ControlHints.h"
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
 
 namespace {
@@ -42,8 +44,9 @@ CDlgMarkovOptions::CDlgMarkovOptions(QWidget* parent) : CDialogZELT(IDD_MARKOV_O
   m_azimuth = new CEditZELTFloat(134, this);
   m_materialsEditor = new QPushButton("Materials Editor...", this);
   m_includeOutside = new QCheckBox("Include Boreholes Outside of Grid Boundary", this);
-  auto* ok = new QPushButton("OK", this);
-  auto* cancel = new QPushButton("Cancel", this);
+  // The kit's ids give OK and Cancel their status-bar hints; the dialog base binds them.
+  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
+  auto* cancel = new CButtonZELT("Cancel", IDC_KIT_CANCEL, this);
   if (tpGetTprogs().wizardActive) ok->setText("Next >");
   auto* azimuth = new QHBoxLayout;
   azimuth->addWidget(new QLabel("Azimuth", this));
@@ -59,8 +62,6 @@ CDlgMarkovOptions::CDlgMarkovOptions(QWidget* parent) : CDialogZELT(IDD_MARKOV_O
   layout->addWidget(m_includeOutside);
   layout->addLayout(buttons);
   resize(360, 360);
-  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
   connect(m_materialsEditor, &QPushButton::clicked, this, [this] { OnMaterialsEditor(); });
   connect(m_includeOutside, &QCheckBox::clicked, this, [this] { OnIncludeOutside(); });
 }

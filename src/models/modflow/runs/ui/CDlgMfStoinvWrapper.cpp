@@ -54,7 +54,9 @@ CDlgMfStoinvWrapper::CDlgMfStoinvWrapper(MfEstimationPrograms programs, bool pes
   layout->addWidget(superFileText);
   layout->addWidget(m_status);
   layout->addWidget(m_realisationStatus);
-  layout->addWidget(m_realisations, 1);
+  // Extra height goes a third to the iterations and two thirds to the output; the finished
+  // realisations only widen.
+  layout->addWidget(m_realisations);
   layout->addWidget(m_iterations, 1);
   auto* stepTimes = new QHBoxLayout;
   stepTimes->addWidget(NewLabel(IDC_STEP_ELAPSED), 1);

@@ -16,6 +16,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/runs/ui/CDlgMfStoWrapper.h"
+#include "models/modflow/runs/ui/CDlgMfStoinvWrapper.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
@@ -249,6 +250,27 @@ TEST_F(StochasticRunGuiTest, ClosingAFinishedInverseRunByItsWindowPutsTheFormerM
     qobject_cast<QDialog*>(&w)->reject();
   });
   EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(9, 1));
+}
+
+// Grown taller, the inverse run dialog gives the height to its iteration table and, twice as much,
+// to its output list; the table of finished realisations keeps its height and only widens. Laid out
+// unshown, the dialog does not depend on the screen.
+TEST_F(StochasticRunGuiTest, AnInverseRunDialogGrownTallerGrowsItsIterationsAndOutputOnly) {
+  ASSERT_NO_FATAL_FAILURE(stochasticSimulation(4));
+  CDlgMfStoinvWrapper dialog({}, false, 1, programs.folder() + "site.mfs", {"HK_1", "RIV_1"});
+  QWidget* realisations = kitDialogItem(&dialog, kInverseRealisations);
+  QWidget* iterations = kitDialogItem(&dialog, kIterations);
+  QWidget* output = kitDialogItem(&dialog, kLines);
+  ASSERT_TRUE(realisations && iterations && output && dialog.layout());
+  dialog.layout()->setGeometry(QRect(0, 0, 800, 900));
+  const QSize before[3] = {realisations->size(), iterations->size(), output->size()};
+  dialog.layout()->setGeometry(QRect(0, 0, 920, 1200));
+  EXPECT_EQ(realisations->height(), before[0].height());
+  EXPECT_EQ(realisations->width(), before[0].width() + 120);
+  const int iterationsGrew = iterations->height() - before[1].height();
+  const int outputGrew = output->height() - before[2].height();
+  EXPECT_NEAR(iterationsGrew, 100, 2);
+  EXPECT_NEAR(outputGrew, 200, 2);
 }
 
 TEST_F(StochasticRunGuiTest, AnInverseRunWithModflowEstimationTakesTheLastUpdatedEstimates) {

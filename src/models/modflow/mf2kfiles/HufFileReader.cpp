@@ -224,7 +224,7 @@ class hufreader {
           if (unit.name == name) unit.verticalChoice = static_cast<int>(vani);
         continue;
       }
-      if (name == "ALL") {
+      if (mfSameWord(name, "ALL")) {
         for (mfhufunitrec& unit : huf_.units) SetAnisotropy(unit, hani, vani);
         return true;
       }

@@ -116,13 +116,18 @@ TEST_F(HufImport, OtherFilesGiveEachUnitAMaterial) {
   }
 }
 
-// MODFLOW-2000 reads PARTYP in any case, so a file from elsewhere may write it in lower case.
-TEST_F(HufImport, ParameterTypesAreTakenInAnyCase) {
+// MODFLOW-2000 reads PARTYP and the word ALL in any case, so a file from elsewhere may write them in
+// lower case.
+TEST_F(HufImport, ParameterTypesAndAllAreTakenInAnyCase) {
   ASSERT_TRUE(import("40 -888.0 2 3 0\n1 0\n0 0\na\nCONSTANT 10.0\nCONSTANT 5.0\nb\nCONSTANT 5.0\nCONSTANT 5.0\n"
                      "a 0 0\nb 0 0\nK1 hk 3.0 1\na NONE ALL\nK2 Sy 0.2 1\nb NONE ALL\nK3 hk 4.0 1\na NONE ALL\n"));
   const mfhufrec& huf = *mfGetHUFData();
   EXPECT_EQ(property(huf.units[0].materialId, "HK"), 7.0);  // the two parameters of unit a add up
   EXPECT_EQ(property(huf.units[1].materialId, "SY"), 0.2);
+
+  ASSERT_TRUE(import("40 -888.0 2 0 0\n1 0\n0 0\na\nCONSTANT 1.0\nCONSTANT 1.0\nb\nCONSTANT 1.0\nCONSTANT 1.0\n"
+                     "all 2.0 0\n"));
+  for (const mfhufunitrec& unit : mfGetHUFData()->units) EXPECT_EQ(property(unit.materialId, "HANI"), 2.0);
 }
 
 TEST_F(HufImport, OwnFileSkipsOneLineAfterAParameterOfNoMaterial) {

@@ -224,7 +224,7 @@ class hufreader {
           if (unit.name == name) unit.verticalChoice = static_cast<int>(vani);
         continue;
       }
-      if (name == "ALL") {
+      if (mfSameWord(name, "ALL")) {
         for (mfhufunitrec& unit : huf_.units) SetAnisotropy(unit, hani, vani);
         return true;
       }
@@ -244,6 +244,8 @@ class hufreader {
       if (!NextLine() || !Token(name, "PARNAME") || !Token(type, "PARTYPE") || !Real(value, "PARVAL") ||
           !Count(clusters, "NCLU"))
         return false;
+      // MODFLOW-2000 takes PARTYP in any case; the material properties go by the upper-case word.
+      type = upperWord(type);
       const bool materialParameter = marked_ && hasMaterialPrefix(name);
       if (marked_ && !materialParameter) {
         if (!NextLine()) return false;  // the program's own files hold no other parameter
@@ -274,7 +276,7 @@ class hufreader {
         }
         // As MODFLOW-2000 does, the parameters of a type that name a unit add up.
         materialrec* material = MaterialOf(huf_.units[index]);
-        const bool added = !summed_.insert({index, upperWord(type)}).second;
+        const bool added = !summed_.insert({index, type}).second;
         mlSetModflowProperty(material, type, value * factor + (added ? mlGetModflowProperty(material, type) : 0.0));
       }
     }

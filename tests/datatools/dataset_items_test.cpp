@@ -168,6 +168,27 @@ TEST_F(DataSetItemsTest, ActivatingInASolutionFolderBringsItsVectorAlongAndLeavi
   EXPECT_GT(refreshes, 0);
 }
 
+// The folder remembers the scalar dataset last shown from it: the vector companion that came along
+// with it takes no part in that, so coming back through the vector or the folder shows it again.
+TEST_F(DataSetItemsTest, ASolutionFolderComesBackWithTheScalarDataSetLastShownFromIt) {
+  ETreeItemSolution* folder = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+  functionrec* outside = scalar("elevation", root);
+  scalar("head", folder);
+  functionrec* drawdown = scalar("drawdown", folder);
+  functionrec* velocity = vector("velocity", folder);
+  fnSetDataSetItemServices({});
+  for (ETreeItem* way : std::vector<ETreeItem*>{node(velocity), folder}) {
+    node(drawdown)->MakeActive();
+    ASSERT_TRUE(ptIsActiveItem(node(velocity)));
+    EXPECT_EQ(folder->GetActiveChild(), node(drawdown));
+    node(outside)->MakeActive();
+    way->MakeActive();
+    EXPECT_TRUE(ptIsActiveItem(node(drawdown))) << way->GetName();
+    EXPECT_EQ(grid.scalars.GetActive(false), drawdown) << way->GetName();
+    EXPECT_EQ(grid.vectors.GetActive(false), velocity) << way->GetName();
+  }
+}
+
 namespace {
 
 // A material set of the 3D grid's material-set folder; one of them is bold at a time.

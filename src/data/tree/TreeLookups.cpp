@@ -93,7 +93,11 @@ void ptActivateHufData(ETreeItem* node) {
 void ptActivateItem(ETreeItem* node) {
   if (!node || ptIsActiveItem(node) || !node->IsCurrentObject()) return;
   ptSetActiveItem(node);
-  const int kind = node->GetKind();
+  ptRememberActiveChild(node);
+}
+
+void ptRememberActiveChild(ETreeItem* node) {
+  const int kind = node ? node->GetKind() : -1;
   if (kind == TI_FUNC || kind == TI_3DGRIDMATSET || kind == TI_HUFDATA)
     if (ETreeItem* parent = ptGetParentItem(node)) parent->SetActiveChild(node);
 }

@@ -35,6 +35,9 @@ void ptActivateHufData(ETreeItem* node);
 // Makes the node the active node of its class when it belongs to the current object; datasets,
 // material sets and HUF sets also become their parent's active child.
 void ptActivateItem(ETreeItem* node);
+// A scalar dataset, material set or HUF set becomes its parent's active child, the one its parent
+// comes back to; other nodes leave the parent's choice alone.
+void ptRememberActiveChild(ETreeItem* node);
 
 // --- Names and check boxes
 // The first folder (kind 0 or 52) below the parent, in pre-order, with exactly that name.

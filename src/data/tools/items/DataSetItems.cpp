@@ -19,6 +19,7 @@
 #include "data/tools/items/CcfItems.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
 #include "plots/widget/PlotList.h"
@@ -243,7 +244,8 @@ ETreeItemFunc::~ETreeItemFunc() {
 
 void ETreeItemFunc::Activate() {
   ptSetActiveItem(this);
-  if (ETreeItem* parent = ptGetParentItem(this)) parent->SetActiveChild(this);
+  // A vector dataset shown beside a solution's scalar one must not displace it as the folder's choice.
+  ptRememberActiveChild(this);
 }
 
 std::string ETreeItemFunc::Rename(const std::string& text) {

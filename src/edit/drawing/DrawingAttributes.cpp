@@ -16,7 +16,26 @@
 
 namespace {
 
-constexpr int kDialogArrowBothEnds = 3;
+// The dialog lists its arrow placements as none, start, end, both; a line's start is its first vertex.
+constexpr int kDialogArrowNone = 0, kDialogArrowStart = 1, kDialogArrowEnd = 2, kDialogArrowBothEnds = 3;
+
+int dialogArrowKind(int arrowType) {
+  switch (arrowType) {
+    case kArrowAtStart: return kDialogArrowStart;
+    case kArrowAtEnd: return kDialogArrowEnd;
+    case kArrowBothEnds: return kDialogArrowBothEnds;
+    default: return kDialogArrowNone;
+  }
+}
+
+int storedArrowType(int arrowKind) {
+  switch (arrowKind) {
+    case kDialogArrowStart: return kArrowAtStart;
+    case kDialogArrowEnd: return kArrowAtEnd;
+    case kDialogArrowBothEnds: return kArrowBothEnds;
+    default: return kArrowNone;
+  }
+}
 
 DrawingAttributeDialogs& dialogs() {
   static DrawingAttributeDialogs installed;
@@ -57,13 +76,13 @@ bool mwEditLineAttributes() {
   DrawingObject& defaults = mwDrawingDefaults(DrawingListKind::Lines);
   const DrawingObject& source = selected.empty() ? defaults : *selected.back();
   LineAttributeChoice choice{source.line.width, source.line.style, source.line.GetColorRef(),
-                             source.arrowType == kArrowBothEnds ? kDialogArrowBothEnds : source.arrowType,
+                             dialogArrowKind(source.arrowType),
                              source.arrowLength, source.arrowWidth};
   if (!runDialog(dialogs().line, choice)) return false;
   defaults.line.width = choice.width;
   defaults.line.style = choice.style;
   defaults.line.SetColorRef(choice.color);
-  defaults.arrowType = choice.arrowKind == kDialogArrowBothEnds ? kArrowBothEnds : choice.arrowKind;
+  defaults.arrowType = storedArrowType(choice.arrowKind);
   defaults.arrowLength = choice.arrowLength;
   defaults.arrowWidth = choice.arrowWidth;
   for (DrawingObject* line : selected) {

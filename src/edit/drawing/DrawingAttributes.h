@@ -8,7 +8,7 @@
 
 #include "wingui/draw/Fonts.h"
 
-// What the line dialog shows and answers. The dialog knows arrow kinds 0 to 3: both ends is 3.
+// What the line dialog shows and answers. The dialog's arrow kinds are 0 none, 1 start, 2 end, 3 both.
 struct LineAttributeChoice {
   int width = 1, style = 0;
   uint32_t color = 0;

@@ -100,6 +100,29 @@ TEST_F(DrawingAttributesTest, BothEndsShowsAsTheDialogsLastKindAndCancelChangesN
   EXPECT_EQ(line.arrowWidth, 9);
 }
 
+// The dialog lists none, start, end, both; the record keeps 2 for a head at the first vertex and 1
+// for one at the last, so the dialog's "Start" must put the head where the line begins.
+TEST_F(DrawingAttributesTest, ArrowPlacementsMeanTheSameEndInTheDialogAndOnTheLine) {
+  struct Case {
+    int stored, shown;
+  } cases[] = {{kArrowNone, 0}, {kArrowAtStart, 1}, {kArrowAtEnd, 2}, {kArrowBothEnds, 3}};
+  DrawingObject& line = selected(kDrawingLine);
+  for (const Case& c : cases) {
+    line.arrowType = c.stored;
+    answerLine.reset();
+    ASSERT_TRUE(mwEditLineAttributes());
+    EXPECT_EQ(shownLine->arrowKind, c.shown) << "stored " << c.stored;
+    EXPECT_EQ(line.arrowType, c.stored) << "the unchanged answer keeps the head where it was";
+  }
+  for (const Case& c : cases) {
+    answerLine = *shownLine;
+    answerLine->arrowKind = c.shown;
+    ASSERT_TRUE(mwEditLineAttributes());
+    EXPECT_EQ(line.arrowType, c.stored) << "chosen " << c.shown;
+    EXPECT_EQ(mwDrawingDefaults(DrawingListKind::Lines).arrowType, c.stored) << "chosen " << c.shown;
+  }
+}
+
 TEST_F(DrawingAttributesTest, RectangleDefaultsChangedWithNothingSelectedGoToTheNextRectangle) {
   answerShape = RectOvalAttributeChoice{3, 0, kBlue, true, kRed, 5};
   ASSERT_TRUE(mwEditRectOvalAttributes());

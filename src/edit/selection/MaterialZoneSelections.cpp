@@ -108,10 +108,13 @@ void seClearSelectedMaterialZones(bool noDraw) {
   for (auto* head : {&me3DMesh().materialZones, &ge3DGrid().materialZones})
     forZones(*head, [noDraw](materialzone& zone) {
       if (!zone.selected) return;
-      if (noDraw)
-        zone.selected = 0;
-      else
+      if (!noDraw) {
         seToggleMaterialZone(zone, true);
+        return;
+      }
+      // Quiet, but the end of a tool event still refreshes what follows the selection.
+      zone.selected = 0;
+      seSetSelectionChanged(1);
     });
 }
 

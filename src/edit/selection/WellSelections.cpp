@@ -66,10 +66,13 @@ bool seWellWithNodeIdExists(int nodeId) {
 void seClearSelectedWells(bool noDraw) {
   forWells([noDraw](fwwellrec& well, int index) {
     if (!well.selected) return;
-    if (noDraw)
-      well.selected = false;
-    else
+    if (!noDraw) {
       seToggleWell(index, true);
+      return;
+    }
+    // Quiet, but the end of a tool event still refreshes what follows the selection.
+    well.selected = false;
+    seSetSelectionChanged(1);
   });
 }
 

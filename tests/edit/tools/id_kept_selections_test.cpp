@@ -134,6 +134,14 @@ TEST_F(IdKeptSelectionsTest, WellsAreSelectedByNodeAndOnlyAtShownNodes) {
   EXPECT_TRUE(seToggleWell(0, true));
   EXPECT_EQ(seCountSelectedWells(&last), 1);
   EXPECT_EQ(last, 2);
+  seSetSelectionChanged(0);
+  seClearSelectedWells(true);
+  EXPECT_EQ(seCountSelectedWells(), 0);
+  EXPECT_EQ(seGetSelectionChanged(), 1) << "a quiet clear still reports the wells it unselected";
+  seSetSelectionChanged(0);
+  seClearSelectedWells(true);
+  EXPECT_EQ(seGetSelectionChanged(), 0) << "a clear of no selected well changes nothing";
+  seSelectAllWells();
   seUnselectAll(true);
   EXPECT_EQ(seCountSelectedWells(), 0);
 }

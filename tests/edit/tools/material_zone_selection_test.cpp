@@ -12,6 +12,7 @@
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/ToolDispatch.h"
@@ -105,6 +106,20 @@ TEST_F(MaterialZoneSelectionTest, APolygonTakesTheZonesWhoseLabelsItHoldsAndUnse
   seToggleMaterialZone(*meshZone, false);
   seUnselectAll(true);
   EXPECT_FALSE(gridNear->selected || meshZone->selected);
+}
+
+// Unselect All clears the zones without drawing; the end of a tool event still has to see the change
+// to refresh the coordinate bar's zone line.
+TEST_F(MaterialZoneSelectionTest, AQuietClearReportsTheChangeOnlyWhenAZoneWasSelected) {
+  seSetSelectionChanged(0);
+  seClearSelectedMaterialZones(true);
+  EXPECT_EQ(seGetSelectionChanged(), 0) << "nothing selected, nothing changed";
+  seToggleMaterialZone(*gridNear, false);
+  seToggleMaterialZone(*meshZone, false);
+  seSetSelectionChanged(0);
+  seClearSelectedMaterialZones(true);
+  EXPECT_FALSE(gridNear->selected || meshZone->selected);
+  EXPECT_EQ(seGetSelectionChanged(), 1);
 }
 
 TEST_F(MaterialZoneSelectionTest, ARightClickOnAZoneOpensTheZoneMenuOfItsObject) {

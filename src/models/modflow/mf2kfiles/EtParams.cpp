@@ -55,7 +55,7 @@ void gatherClusters(std::map<int, std::set<int>>& clusters, const std::vector<st
   scan.byIndicator = evt && evt->option == kEtLayerOption;
   const EMfModelData* data = mfModelData().get();
   for (size_t p = 0; p < rates.size(); ++p) {
-    if (p > 0 && data && data->GetArealUseLast(static_cast<int>(p), kEtRateKind)) continue;
+    if (mfArealPeriodReused(static_cast<int>(p), kEtRateKind)) continue;
     std::vector<double> indicator;
     double multiplier = 1.0;
     if (scan.byIndicator && data) data->GetArealPeriodArray(static_cast<int>(p), kEtLayerKind, &indicator, &multiplier);

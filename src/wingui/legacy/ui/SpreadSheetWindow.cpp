@@ -86,7 +86,17 @@ void SpreadSheetWindow::notify() {
 }
 
 void SpreadSheetWindow::redraw() {
+  // Only a table of a new size starts again at the first row and column; a redraw for a lock, a
+  // label or new values leaves the cells scrolled where the user had them.
+  const bool resized = m_sheet.Columns() != m_laidOutColumns || m_sheet.Rows() != m_laidOutRows;
+  const int row = m_geometry.VerticalPosition(), column = m_geometry.HorizontalPosition();
   m_geometry.UpdateScrollBars();
+  if (!resized) {
+    m_geometry.Scroll(true, SCROLL_POSITION, row);
+    m_geometry.Scroll(false, SCROLL_POSITION, column);
+  }
+  m_laidOutColumns = m_sheet.Columns();
+  m_laidOutRows = m_sheet.Rows();
   placeChildren();
   update();
 }

@@ -189,6 +189,32 @@ TEST_F(SpreadSheetGui, ScrollingFollowsTheEditedCellAndAResizeClosesTheEditor) {
   EXPECT_FALSE(window->editing());
 }
 
+// What the program changes in the cells leaves them scrolled where the user had them; only a table
+// of a new size starts again at the top left.
+TEST_F(SpreadSheetGui, ProgramChangesKeepTheScrollUnlessTheSizeChanges) {
+  static double head = 4.5;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a column locked", [] { wnLockSpreadsheetCells(kSpreadSheetGuiDialog, kItem, -1, 3, true); }},
+      {"a label", [] { wnSetSpreadsheetColumnLabel(kSpreadSheetGuiDialog, kItem, 2, "Head"); }},
+      {"a width", [] { wnSetSpreadsheetColumnWidth(kSpreadSheetGuiDialog, kItem, 4, 60); }},
+      {"a cell bound", [] { wnBindSpreadsheetReals(kSpreadSheetGuiDialog, kItem, 1, 8, 3, {&head}, 2); }},
+      {"values", [] { wnSetSpreadsheetReals(kSpreadSheetGuiDialog, kItem, 1, 9, 3, {&head}, 2); }},
+  };
+  for (const auto& c : cases) {
+    window->setSheetOrigin(2, 5);
+    ASSERT_EQ(window->geometry().VerticalPosition(), 5);
+    c.change();
+    EXPECT_EQ(window->geometry().VerticalPosition(), 5) << c.what;
+    EXPECT_EQ(window->geometry().HorizontalPosition(), 2) << c.what;
+  }
+  ASSERT_EQ(wnSetSpreadsheetSize(kSpreadSheetGuiDialog, kItem, 30, 40), 0);
+  EXPECT_EQ(window->geometry().VerticalPosition(), 0);
+  EXPECT_EQ(window->geometry().HorizontalPosition(), 0);
+}
+
 TEST_F(SpreadSheetGui, TheDialogHearsOfEachFinishedScroll) {
   windowrec* dialog = wnGetWindowRecord(kSpreadSheetGuiDialog, true, false);
   ASSERT_NE(dialog, nullptr);

@@ -296,3 +296,26 @@ TEST_F(SpreadSheetGui, TheBorderIsSunken) {
                {"bottom", {w / 2, h - 1}, highlight}};
   for (const auto& c : cases) EXPECT_EQ(picture.pixel(c.at), c.colour) << c.edge;
 }
+
+// A spreadsheet outside any dialog record shows the empty grid, its columns lettered A, B, ...; one in
+// a dialog shows its own labels, here none.
+TEST_F(SpreadSheetGui, WithoutADialogTheColumnsAreLettered) {
+  SpreadSheetWindow bare(0, 0, nullptr);
+  bare.resize(400, 300);
+  bare.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare));
+  // Pixels other than the header's face inside the first column's header box: the letter, if any.
+  const auto marked = [](SpreadSheetWindow& sheet) {
+    const SheetVisibleRange v = sheet.geometry().Layout();
+    const int height = sheet.sheet()->RowHeader(-1).size, width = sheet.sheet()->ColumnHeader(0).size;
+    const QRect box = QRect(v.area.left, v.area.top - height - 3, width, height).adjusted(3, 3, -3, -3);
+    const QImage picture = sheet.grab().toImage();
+    const QRgb face = sheet.palette().button().color().rgb();
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) count += picture.pixel(x, y) != face;
+    return count;
+  };
+  EXPECT_GT(marked(bare), 0) << "the letter A";
+  EXPECT_EQ(marked(*window), 0) << "an empty label";
+}

@@ -8,15 +8,18 @@
 namespace {
 
 // Runs the change on the item's cells and redraws; marks the binding as a spreadsheet's when asked.
+// The cells are the window's, which the UI thread paints and edits, so the change is made there.
 template <typename Change>
 int onSheet(int number, int item, bool binds, Change change) {
   LegacyControl* control = wnSheetFindControl(number, item);
   if (!control) return 1;
-  change(*control->sheet());
+  ouRunInGuiThread([&] {
+    change(*control->sheet());
+    control->redraw();
+  });
   if (binds)
     if (ControlBinding* b = wnFindDialogBinding(number, item))
       b->binding = (b->binding & ~BIND_KIND_MASK) | BIND_SHEET;
-  control->redraw();
   return 0;
 }
 
@@ -25,7 +28,7 @@ int readBlock(int number, int item, int columnCount, int rowCount, int firstColu
               const std::vector<T*>& columns) {
   LegacyControl* control = wnSheetFindControl(number, item);
   if (!control) return 1;
-  wnSheetReadCells(firstColumn, control, firstRow, columnCount, rowCount, columns);
+  ouRunInGuiThread([&] { wnSheetReadCells(firstColumn, control, firstRow, columnCount, rowCount, columns); });
   return 0;
 }
 

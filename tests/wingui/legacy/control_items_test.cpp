@@ -2,11 +2,14 @@
 // spreadsheet block reads and writes, by dialog number and item id.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FakeControls.h"
 #include "wingui/legacy/BoundValues.h"
 #include "wingui/legacy/ControlItems.h"
 #include "wingui/legacy/ControlOptions.h"
 #include "wingui/legacy/SheetAccess.h"
+#include "support/DirectGuiThreadCaller.h"
 
 namespace {
 
@@ -236,6 +239,35 @@ TEST_F(ControlItemsTest, SpreadsheetOptionsOriginAndCurrentCell) {
   EXPECT_EQ(grid.cells.flags() & SHEET_ADD_COLUMNS, 0u);
   EXPECT_EQ(wnSetSpreadsheetOrigin(6, 3, 2, 4), 0);
   EXPECT_EQ(grid.origin, std::make_pair(2, 4));
+}
+
+// The cells belong to the window that the UI thread paints and edits: calls made on the
+// application thread change and read them there, each in one trip.
+TEST_F(ControlItemsTest, SpreadsheetCallsFromAnotherThreadGoToTheUiThread) {
+  add(6, 3, LegacyClass::SpreadSheet);
+  static double real = 1.5;
+  static int count = 2;
+  static std::string name = "well";
+  const struct {
+    const char* name;
+    std::function<void()> call;
+  } cases[] = {
+      {"size", [] { wnSetSpreadsheetSize(6, 3, 4, 4); }},
+      {"lock", [] { wnLockSpreadsheetCells(6, 3, -1, 1, true); }},
+      {"column label", [] { wnSetSpreadsheetColumnLabel(6, 3, 0, "Head"); }},
+      {"row height", [] { wnSetSpreadsheetRowHeight(6, 3, 2, 30); }},
+      {"bind reals", [] { wnBindSpreadsheetReals(6, 3, 1, 0, 0, {&real}, 2); }},
+      {"bind texts", [] { wnBindSpreadsheetTexts(6, 3, 1, 0, 1, {&name}); }},
+      {"set reals", [] { wnSetSpreadsheetReals(6, 3, 1, 0, 0, {&real}, 2); }},
+      {"set ints", [] { wnSetSpreadsheetInts(6, 3, 1, 0, 0, {&count}); }},
+      {"set texts", [] { wnSetSpreadsheetTexts(6, 3, 1, 0, 0, {&name}); }},
+      {"add columns", [] { wnSetSpreadsheetOption10(6, 3, true); }},
+      {"read reals", [] {
+         double out = 0.0;
+         wnGetSpreadsheetDoubles(6, 3, 1, 1, 0, 0, {&out});
+       }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(callsCarriedOverFromAnotherThread(c.call), 1) << c.name;
 }
 
 }  // namespace

@@ -86,7 +86,17 @@ void SpreadSheetWindow::notify() {
 }
 
 void SpreadSheetWindow::redraw() {
+  // Only a table of a new size starts again at the first row and column; a redraw for a lock, a
+  // label or new values leaves the cells scrolled where the user had them.
+  const bool resized = m_sheet.Columns() != m_laidOutColumns || m_sheet.Rows() != m_laidOutRows;
+  const int row = m_geometry.VerticalPosition(), column = m_geometry.HorizontalPosition();
   m_geometry.UpdateScrollBars();
+  if (!resized) {
+    m_geometry.Scroll(true, SCROLL_POSITION, row);
+    m_geometry.Scroll(false, SCROLL_POSITION, column);
+  }
+  m_laidOutColumns = m_sheet.Columns();
+  m_laidOutRows = m_sheet.Rows();
   placeChildren();
   update();
 }
@@ -259,6 +269,8 @@ void SpreadSheetWindow::paintEvent(QPaintEvent*) {
   p.setFont(font());
   const QColor textColour = isEnabled() ? pal.windowText().color() : QColor(0x80, 0x80, 0x80);
   const SheetVisibleRange v = m_geometry.Layout();
+  // Outside any dialog record there is no bound table: the grid stands empty, lettered A, B, ...
+  const bool bare = m_number == 0;
   const int rowHeaderWidth = m_sheet.ColumnHeader(-1).size;
   const int columnHeaderHeight = m_sheet.RowHeader(-1).size;
   const auto text = [&](const QRect& r, const std::string& s, int flags) {
@@ -271,7 +283,7 @@ void SpreadSheetWindow::paintEvent(QPaintEvent*) {
     const QRect box(x, v.area.top - columnHeaderHeight - 3, m_sheet.ColumnHeader(c).size, columnHeaderHeight);
     if (box.right() >= v.area.right - 2) break;
     drawRaised(p, box, pal, true, true);
-    text(box, m_sheet.ColumnHeader(c).label, Qt::AlignCenter);
+    text(box, bare ? wnSheetColumnName(c) : m_sheet.ColumnHeader(c).label, Qt::AlignCenter);
   }
   for (int r = v.firstRow, y = v.area.top; r <= v.lastRow; y += m_sheet.RowHeader(r++).size) {
     const QRect box(v.area.left - rowHeaderWidth - 3, y, rowHeaderWidth, m_sheet.RowHeader(r).size);
@@ -291,6 +303,7 @@ void SpreadSheetWindow::paintEvent(QPaintEvent*) {
         drawRaised(p, box, pal, bottom, right);
       else
         drawSunken(p, box, pal, bottom, right);
-      if (!(cell->flags & CELL_BLANK)) text(box.adjusted(9, 6, 0, 0), cell->text, Qt::AlignLeft | Qt::AlignTop);
+      if (!bare && !(cell->flags & CELL_BLANK))
+        text(box.adjusted(9, 6, 0, 0), cell->text, Qt::AlignLeft | Qt::AlignTop);
     }
 }

@@ -24,7 +24,7 @@ class SpreadSheetWindow : public LegacyWidget<QWidget> {
   LegacySheet* sheet() override { return &m_sheet; }
   // The in-place editor's text, which a read takes while the editor is open.
   std::string text() const override;
-  // Lays the control out again after its table changed.
+  // Lays the control out again after its table changed, keeping the scroll unless the size did.
   void redraw() override;
   // Scrolls as far as the scroll ranges allow.
   void setSheetOrigin(int column, int row) override;
@@ -60,6 +60,7 @@ class SpreadSheetWindow : public LegacyWidget<QWidget> {
   QLineEdit* m_editor;
   QScrollBar* m_vertical;
   QScrollBar* m_horizontal;
+  int m_laidOutColumns = 0, m_laidOutRows = 0;  // the table's size at the last layout
   bool m_changed = false;
   bool m_syncing = false;
 };

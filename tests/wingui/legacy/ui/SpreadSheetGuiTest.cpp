@@ -189,6 +189,32 @@ TEST_F(SpreadSheetGui, ScrollingFollowsTheEditedCellAndAResizeClosesTheEditor) {
   EXPECT_FALSE(window->editing());
 }
 
+// What the program changes in the cells leaves them scrolled where the user had them; only a table
+// of a new size starts again at the top left.
+TEST_F(SpreadSheetGui, ProgramChangesKeepTheScrollUnlessTheSizeChanges) {
+  static double head = 4.5;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a column locked", [] { wnLockSpreadsheetCells(kSpreadSheetGuiDialog, kItem, -1, 3, true); }},
+      {"a label", [] { wnSetSpreadsheetColumnLabel(kSpreadSheetGuiDialog, kItem, 2, "Head"); }},
+      {"a width", [] { wnSetSpreadsheetColumnWidth(kSpreadSheetGuiDialog, kItem, 4, 60); }},
+      {"a cell bound", [] { wnBindSpreadsheetReals(kSpreadSheetGuiDialog, kItem, 1, 8, 3, {&head}, 2); }},
+      {"values", [] { wnSetSpreadsheetReals(kSpreadSheetGuiDialog, kItem, 1, 9, 3, {&head}, 2); }},
+  };
+  for (const auto& c : cases) {
+    window->setSheetOrigin(2, 5);
+    ASSERT_EQ(window->geometry().VerticalPosition(), 5);
+    c.change();
+    EXPECT_EQ(window->geometry().VerticalPosition(), 5) << c.what;
+    EXPECT_EQ(window->geometry().HorizontalPosition(), 2) << c.what;
+  }
+  ASSERT_EQ(wnSetSpreadsheetSize(kSpreadSheetGuiDialog, kItem, 30, 40), 0);
+  EXPECT_EQ(window->geometry().VerticalPosition(), 0);
+  EXPECT_EQ(window->geometry().HorizontalPosition(), 0);
+}
+
 TEST_F(SpreadSheetGui, TheDialogHearsOfEachFinishedScroll) {
   windowrec* dialog = wnGetWindowRecord(kSpreadSheetGuiDialog, true, false);
   ASSERT_NE(dialog, nullptr);
@@ -269,4 +295,27 @@ TEST_F(SpreadSheetGui, TheBorderIsSunken) {
                {"right", {w - 1, h / 2}, highlight},
                {"bottom", {w / 2, h - 1}, highlight}};
   for (const auto& c : cases) EXPECT_EQ(picture.pixel(c.at), c.colour) << c.edge;
+}
+
+// A spreadsheet outside any dialog record shows the empty grid, its columns lettered A, B, ...; one in
+// a dialog shows its own labels, here none.
+TEST_F(SpreadSheetGui, WithoutADialogTheColumnsAreLettered) {
+  SpreadSheetWindow bare(0, 0, nullptr);
+  bare.resize(400, 300);
+  bare.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare));
+  // Pixels other than the header's face inside the first column's header box: the letter, if any.
+  const auto marked = [](SpreadSheetWindow& sheet) {
+    const SheetVisibleRange v = sheet.geometry().Layout();
+    const int height = sheet.sheet()->RowHeader(-1).size, width = sheet.sheet()->ColumnHeader(0).size;
+    const QRect box = QRect(v.area.left, v.area.top - height - 3, width, height).adjusted(3, 3, -3, -3);
+    const QImage picture = sheet.grab().toImage();
+    const QRgb face = sheet.palette().button().color().rgb();
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) count += picture.pixel(x, y) != face;
+    return count;
+  };
+  EXPECT_GT(marked(bare), 0) << "the letter A";
+  EXPECT_EQ(marked(*window), 0) << "an empty label";
 }

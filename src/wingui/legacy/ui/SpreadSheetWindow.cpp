@@ -262,10 +262,14 @@ void SpreadSheetWindow::paintEvent(QPaintEvent*) {
   const QPalette& pal = palette();
   p.fillRect(rect(), pal.light());
   p.fillRect(rect().adjusted(3, 3, -3, -3), pal.button());
-  // Sunken: shadow along the left and top, the highlight left showing on the right and bottom.
+  // Sunken, 3 pixels deep: shadow along the left and top, the highlight left showing on the right
+  // and bottom; each ring is one pixel shorter at both ends so that the corners meet diagonally.
   p.setPen(pal.dark().color());
-  p.drawLine(rect().topLeft(), rect().bottomLeft());
-  p.drawLine(rect().topLeft(), rect().topRight());
+  const QRect r = rect();
+  for (int i = 0; i < 3; ++i) {
+    p.drawLine(r.left() + i, r.top() + i, r.left() + i, r.bottom() - i);
+    p.drawLine(r.left() + i, r.top() + i, r.right() - i, r.top() + i);
+  }
   p.setFont(font());
   const QColor textColour = isEnabled() ? pal.windowText().color() : QColor(0x80, 0x80, 0x80);
   const SheetVisibleRange v = m_geometry.Layout();

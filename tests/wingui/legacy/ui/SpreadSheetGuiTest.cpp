@@ -279,8 +279,8 @@ TEST_F(SpreadSheetGui, WhileBusyTheEditorAndTheBarsIgnoreTheUser) {
   ouResetBusy();
 }
 
-// The control sits sunken in its dialog: its left and top edges in the shadow colour, its right and
-// bottom edges in the highlight colour.
+// The control sits sunken in its dialog behind a border 3 pixels wide: its left and top edges in the
+// shadow colour, its right and bottom edges in the highlight colour, the face colour inside.
 TEST_F(SpreadSheetGui, TheBorderIsSunken) {
   const QImage picture = window->grab().toImage();
   const QRgb shadow = window->palette().dark().color().rgb(), highlight = window->palette().light().color().rgb();
@@ -293,7 +293,12 @@ TEST_F(SpreadSheetGui, TheBorderIsSunken) {
   } cases[] = {{"left", {0, h / 2}, shadow},
                {"top", {w / 2, 0}, shadow},
                {"right", {w - 1, h / 2}, highlight},
-               {"bottom", {w / 2, h - 1}, highlight}};
+               {"bottom", {w / 2, h - 1}, highlight},
+               {"left, innermost", {2, h / 2}, shadow},
+               {"top, innermost", {w / 2, 2}, shadow},
+               {"right, innermost", {w - 3, h / 2}, highlight},
+               {"bottom, innermost", {w / 2, h - 3}, highlight},
+               {"inside", {4, h / 2}, window->palette().button().color().rgb()}};
   for (const auto& c : cases) EXPECT_EQ(picture.pixel(c.at), c.colour) << c.edge;
 }
 

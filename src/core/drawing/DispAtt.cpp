@@ -5,6 +5,7 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "core/settings/SettingsExchange.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/Colors.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitive.h"
 #include "wingui/draw/Primitives2D.h"
@@ -33,21 +34,6 @@ bool sameRGB(const drColor& a, const drColor& b) { return a.red == b.red && a.gr
 
 int roundAway(double v) { return static_cast<int>(std::round(v)); }
 
-int nearestStandardColor(const drColor& color) {
-  int best = 0;
-  long bestDistance = -1;
-  for (int i = 0; i < kStandardColorCount; ++i) {
-    drColor c;
-    drGetStandardColor(i, &c);
-    const long dr = c.red - color.red, dg = c.green - color.green, db = c.blue - color.blue;
-    const long distance = dr * dr + dg * dg + db * db;
-    if (bestDistance < 0 || distance < bestDistance) {
-      best = i;
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
 
 }  // namespace
 
@@ -114,7 +100,7 @@ int dpGetLegendContrastColor() {
   drColor background;
   drGetBackgroundColor(&background);
   // White frames and text over a black background, black over anything else.
-  return nearestStandardColor(background) == 1 ? 0 : 1;
+  return drNearestStandardColor(background) == 1 ? 0 : 1;
 }
 
 // ---------------------------------------------------------------- concrete kinds

@@ -40,17 +40,7 @@ double cnColorDistance(const drColor& a, const drColor& b) {
   return std::sqrt(dr * dr + dg * dg + db * db);
 }
 
-int cnNearestStandardColor(const drColor& color) {
-  int best = 0;
-  double bestDistance = -1.0;
-  for (int i = 0; i < kStandardColorCount; ++i) {
-    drColor standard;
-    drGetStandardColor(i, &standard);
-    const double distance = cnColorDistance(color, standard);
-    if (bestDistance < 0 || distance < bestDistance) best = i, bestDistance = distance;
-  }
-  return best;
-}
+int cnNearestStandardColor(const drColor& color) { return drNearestStandardColor(color); }
 
 drColor cnNextDefaultColor() {
   const drColor color = kPastels[nextPastel()];

@@ -79,6 +79,19 @@ int drGetStandardColor(int number, drColor* color) {
   return 0;
 }
 
+int drNearestStandardColor(const drColor& color) {
+  int best = 0;
+  long bestDistance = -1;
+  for (int i = 0; i < kStandardColorCount; ++i) {
+    drColor standard;
+    drGetStandardColor(i, &standard);
+    const long dr = standard.red - color.red, dg = standard.green - color.green, db = standard.blue - color.blue;
+    const long distance = dr * dr + dg * dg + db * db;
+    if (bestDistance < 0 || distance < bestDistance) best = i, bestDistance = distance;
+  }
+  return best;
+}
+
 uint32_t drColorToRGB(const drColor& color) {
   return static_cast<uint32_t>(color.red) | static_cast<uint32_t>(color.green) << 8 |
          static_cast<uint32_t>(color.blue) << 16;

@@ -20,6 +20,8 @@ constexpr int kTrueColorDisplayClass = 20;
 
 // Standard colour 0..19 into the record (fourth byte 0): 0; any other number: 1, record untouched.
 int drGetStandardColor(int number, drColor* color);
+// The index 0..19 of the standard colour nearest to the colour in RGB; the lower index wins a tie.
+int drNearestStandardColor(const drColor& color);
 // Packed values carry red in bits 0-7, green in 8-15 and blue in 16-23.
 uint32_t drColorToRGB(const drColor& color);
 void drSetColorFromRGB(drColor* color, uint32_t packed);  // the fourth byte is left alone

@@ -24,9 +24,10 @@ bool isPackageUnit(int unit) {
 }
 
 // The units and files "ExternalArrays.txt" in the folder lists; files that do not open are left out.
+// The list's name is matched as its files' names are: a folder from Windows may spell it in any case.
 std::vector<mfexternalarrayfile> listedFiles(const std::string& folder) {
   std::vector<mfexternalarrayfile> listed;
-  std::FILE* list = std::fopen((folder + "ExternalArrays.txt").c_str(), "r");
+  std::FILE* list = std::fopen(mfiResolveCardPath("ExternalArrays.txt", folder).c_str(), "r");
   if (!list) return listed;
   std::string line, first, second;
   if (ioReadLine(line, list) && ioReadToken(line, first) && ioReadToken(line, second) &&

@@ -223,6 +223,36 @@ TEST_F(ArrayReaders, ExternalUnitsComeFromTheListOrTheUser) {
   mfDeleteBasic();
 }
 
+// The list is read only under its header; a model folder copied from Windows may spell its name in
+// any case.
+TEST_F(ArrayReaders, TheListOfExternalFilesNeedsItsHeaderButNotItsCase) {
+  write("k1.dat", "1 2 3 4 5 6 7 8 9 10 11 12\n");
+  const struct {
+    const char* listName;
+    const char* list;
+    bool asked;
+  } cases[] = {
+      {"ExternalArrays.txt", "Unit File\n30 k1.dat\n", false},
+      {"EXTERNALARRAYS.TXT", "UNIT FILE\n30 k1.dat\n", false},
+      {"ExternalArrays.txt", "30 k1.dat\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.listName + std::string(" ") + c.list);
+    for (const auto& other : cases) std::filesystem::remove(path(other.listName));
+    write(c.listName, c.list);
+    mfFreeExternalArrayFiles();
+    OneFileAsker asker;  // answers nothing: the question cancels the array
+    setFileNameAsker(&asker);
+    arrayrec rec;
+    EXPECT_EQ(read2D("        30       1.0      (free)\n", false, rec), c.asked ? 0 : 1) << messages();
+    setFileNameAsker(nullptr);
+    EXPECT_EQ(asker.titles.size(), c.asked ? 1u : 0u);
+    if (!c.asked) {
+      EXPECT_DOUBLE_EQ(rec.values[3][2], 12.0);
+    }
+  }
+}
+
 TEST_F(ArrayReaders, FixedLayersOfTheWritersReadBack) {
   mfSimulation() = std::make_unique<EMfSimulation>("written");
   mfSimulation()->freeFormatArrays = false;

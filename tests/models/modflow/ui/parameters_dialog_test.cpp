@@ -41,6 +41,7 @@
 #include "support/PilotPointSet.h"
 #include "support/SheetTyping.h"
 #include "uikit/sheet/ButtonCells.h"
+#include "uikit/sheet/ComboCell.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -400,6 +401,42 @@ TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRo
   EXPECT_EQ(renamed, "pump");
   EXPECT_EQ(left, 1);
   EXPECT_EQ(leftName, "pump");
+}
+
+// The rows tied to a parameter follow a type change that renames it, and its pilot points dropped by
+// the type make it a choice of the other rows' "Tied" lists again.
+TEST_F(ParametersDialogTest, TiedCellsFollowATypeChangeOfTheirParameter) {
+  EMfSimulation& s = *mfSimulation();
+  s.parameters.push_back(EMf2kParam("HK_2", kParamHK, -2, 1.0));
+  s.parameters.back().tiedTo = &s.parameters.front();
+  const auto tiedChoices = [](CSpreadSheetZELT* grid, int row) {
+    const auto* combo = dynamic_cast<const CGridCellCombo*>(grid->GetCell(row, kColTied));
+    return combo ? combo->GetOptions() : std::vector<std::string>{};
+  };
+  std::string tiedAfterRename;
+  std::vector<std::string> choicesAfterRename, choicesAfterPilotPoints;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    grid->SetItemText(1, kColType, "VK");
+    dialog.OnGridNotify(grid, GRID_END_EDIT, 1, kColType);
+    ASSERT_EQ(dialog.Edits().At(0).name, "VK_1");
+    tiedAfterRename = grid->GetItemText(2, kColTied);
+    choicesAfterRename = tiedChoices(grid, 2);
+  });
+  EXPECT_EQ(tiedAfterRename, "VK_1");
+  EXPECT_EQ(choicesAfterRename, (std::vector<std::string>{"<none>", "VK_1"}));
+
+  s.parameters.back().tiedTo = nullptr;
+  s.parameters.front().usesPilotPoints = true;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    ASSERT_EQ(tiedChoices(grid, 2), std::vector<std::string>{"<none>"});
+    grid->SetItemText(1, kColType, "WELL");
+    dialog.OnGridNotify(grid, GRID_END_EDIT, 1, kColType);
+    ASSERT_FALSE(dialog.Edits().At(0).usesPilotPoints);
+    choicesAfterPilotPoints = tiedChoices(grid, 2);
+  });
+  EXPECT_EQ(choicesAfterPilotPoints, (std::vector<std::string>{"<none>", "WELL_1"}));
 }
 
 // Delete takes the rows that hold a selected cell past the first column, and no row between two

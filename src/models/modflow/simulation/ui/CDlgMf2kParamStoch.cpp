@@ -434,6 +434,8 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
       const std::vector<std::string> names = typeNames();
       const auto found = std::find(names.begin(), names.end(), text);
       m_edits.EditType(i, found == names.end() ? 0 : static_cast<int>(found - names.begin()));
+      // The type may rename the parameter or take its pilot points: the other rows' ties follow.
+      RebuildTiedChoices();
       break;
     }
     case kColValue:
@@ -446,10 +448,11 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
           // The points are set up when chosen; a click on the value sets them up again.
           scRunInterpOptionsDialog(m_edits.At(i).PilotPoints());
         }
-      } else if (text == "<constant>") {
-        m_edits.EditValue(i, m_edits.At(i).startValue);
-      } else if (isNumber) {
-        m_edits.EditValue(i, number);
+      } else if (text == "<constant>" || isNumber) {
+        const bool hadPilotPoints = m_edits.At(i).usesPilotPoints;
+        m_edits.EditValue(i, isNumber ? number : m_edits.At(i).startValue);
+        // Without its pilot points the parameter can be tied to again.
+        if (hadPilotPoints) RebuildTiedChoices();
       }
       break;
     case kColMin:

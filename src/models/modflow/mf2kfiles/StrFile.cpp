@@ -77,15 +77,16 @@ class strreader : EMfPackageReader {
     mfReadMapIdComments(file, unused);
     std::rewind(file);
     int numParams = 0, mxl = 0;
-    if (!ReadFirstLine(numParams, mxl)) return false;
+    const bool headingRead = ReadFirstLine(numParams, mxl);
     if (numParams >= 1) {
       utMessage(MSG_WARNING, "STR parameters are not supported in this version of KVX.  KVX cannot just ignore "
                              "the parameters and continue.  Cannot read stream package.");
       return false;
     }
-    // The error message counts the data lines after item 1.
+    // The error message counts the data lines after item 1; a broken PARAMETER line or a missing
+    // item 1 is reported like any other unreadable line.
     linesRead = 0;
-    if (!ReadItem1()) return ReadError();
+    if (!headingRead || !ReadItem1()) return ReadError();
     for (int t = 0; t < mfGetNumStressPeriods(); ++t)
       if (!ReadPeriod(t)) return ReadError();
     if (mfbasicrec* basic = mfPackages().basic.get()) basic->iunit[mfIunitSlots().str1] = 1;

@@ -261,6 +261,8 @@ TEST_F(ChdStrFiles, StreamReadsAcceptALateFirstReachAndRefuseGapsAndParameters) 
        "STR parameters are not supported in this version of KVX.  KVX cannot just ignore the parameters and "
        "continue.  Cannot read stream package."},
       {"not a number", item1 + i10({1, 0, 0}) + "    1    1    x    1    1\n", false, "Error reading"},
+      {"parameter count not a number", "PARAMETER x 1\n" + item1, false, "Error reading"},
+      {"no item 1", "# only a comment\n", false, "Error reading"},
       {"segments beyond the file", fields({3, 2000000000, 0, 0, 0}) + "       1.0" + i10({0, 0}) + i10({0, 0, 0}),
        false, "Error reading"},
       {"more tributaries than segments", fields({3, 1, 5, 0, 0}) + "       1.0" + i10({0, 0}) + i10({0, 0, 0}), false,

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <fstream>
 
 #include "core/launch/ui/RunOutputList.h"
@@ -188,7 +189,10 @@ void CDlgMfChainRun::SetProgressRange(int id, int low, int high) {
 }
 
 void CDlgMfChainRun::StepProgress(int id) {
-  if (IsProgressBar(id)) m_bar->setValue(std::min(m_bar->value() + 1, m_bar->maximum()));
+  if (!IsProgressBar(id)) return;
+  // A bar not yet moved holds no position (below its lower bound): the first step shows one step.
+  const int from = std::max(m_bar->value(), m_bar->minimum());
+  m_bar->setValue(std::min(from + 1, m_bar->maximum()));
 }
 
 void CDlgMfChainRun::SetProgressPosition(int id, int position) {

@@ -42,12 +42,15 @@ constexpr int kKnifeTools[]{0x8302, 0x8707, 0x8802};
 
 std::atomic<int> currentModule{MODULE_NONE};
 std::atomic<int> currentTool{kSelectVertices};
+std::atomic<int> selectionTool{kSelectVertices};
 std::atomic<int> currentPalette{0};
 ModuleSwitchHost* switchHost = nullptr;
 std::function<void(int)> moduleFollower;
 std::function<void(int, int)> toolFollower;
 
 bool validModule(int module) { return module >= 0 && module < MODULE_COUNT; }
+
+bool isViewTool(int tool) { return tool == kToolPan || tool == kToolZoom || tool == kToolRotate; }
 
 template <std::size_t N>
 bool contains(const int (&tools)[N], int tool) {
@@ -84,8 +87,11 @@ void tnSelectFirstModule() { tnSetCurrentModule(MODULE_TIN); }
 
 int tnGetCurrentTool() { return currentTool.load(); }
 
+int tnGetSelectionTool() { return selectionTool.load(); }
+
 void tnSetCurrentTool(int tool) {
   const int previous = currentTool.exchange(tool);
+  if (!isViewTool(tool)) selectionTool.store(tool);
   if (toolFollower) toolFollower(previous, tool);
   tnSetToolCursor();
 }
@@ -122,5 +128,6 @@ const char* tnModuleName(int module) { return validModule(module) ? kModules[mod
 void tnResetModuleState() {
   currentModule.store(MODULE_NONE);
   currentTool.store(kSelectVertices);
+  selectionTool.store(kSelectVertices);
   currentPalette.store(0);
 }

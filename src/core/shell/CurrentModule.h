@@ -44,6 +44,9 @@ void tnSelectFirstModule();
 int tnGetCurrentTool();
 // Also gives the main graphics window the tool's cursor.
 void tnSetCurrentTool(int tool);
+// The tool whose selection is on screen: the current tool, or under Pan, Zoom and Rotate (which keep
+// the selection) the tool in force before them.
+int tnGetSelectionTool();
 // The main graphics window takes the current tool's cursor (when the window exists).
 void tnSetToolCursor();
 int tnGetCurrentPalette();

@@ -297,7 +297,7 @@ FeatureDeletion& boreholeSectionDeletion() {
 
 bool boreholeSectionsToDelete() {
   const FeatureDeletion& d = boreholeSectionDeletion();
-  return tnGetCurrentTool() == kToolSelectBoreholeXSects && d.canDelete && d.canDelete();
+  return tnGetSelectionTool() == kToolSelectBoreholeXSects && d.canDelete && d.canDelete();
 }
 
 bool featuresSelected() { return featureDeletion().canDelete && featureDeletion().canDelete(); }
@@ -318,7 +318,7 @@ bool hasSelectedDrawingObjects() {
 
 // Under a drawing tool Delete takes the selected drawing objects.
 bool drawingObjectsToDelete() {
-  return isDrawingTool(tnGetCurrentTool()) && drawingDeletion() && hasSelectedDrawingObjects();
+  return isDrawingTool(tnGetSelectionTool()) && drawingDeletion() && hasSelectedDrawingObjects();
 }
 
 }  // namespace
@@ -364,8 +364,9 @@ bool gridFrameSelected() {
 }  // namespace
 
 bool seCanDeleteSelection() {
+  // Pan, Zoom and Rotate keep the selection, so Delete takes what the tool before them selected.
   if (gridFrameSelected()) return true;
-  const int tool = tnGetCurrentTool();
+  const int tool = tnGetSelectionTool();
   if (deletesTinVertices(tool) || deletesScatterPoints(tool)) return !seSelectedVertices().empty();
   if (tool == kToolSelectTriangles) return !seSelectedTriangles().empty();
   if (tool == kToolSelectTinsId) return !seSelectedTins().empty();
@@ -434,7 +435,7 @@ void gnDeleteSelection() {
   wait.Begin();
   // A frame chosen together with polygons stays: the polygons are what the user meant.
   const bool deleteFrame = gridFrameSelected() && seCountSelectedFeaturePolys() == 0;
-  const int tool = tnGetCurrentTool();
+  const int tool = tnGetSelectionTool();
   tinrec* tin = tnGetActiveTin();
   // Vertices and nodes that go leave their object's elevation dataset out of step with it.
   bool elevationsStale = false;

@@ -113,6 +113,27 @@ TEST_F(MeshDeletionCommandTest, ConfirmedDeletionOfElements) {
   }
 }
 
+// Pan, Zoom and Rotate keep the selection on screen; Delete then takes what the select tool before
+// them selected instead of beeping.
+TEST_F(MeshDeletionCommandTest, UnderTheViewToolsDeleteTakesTheSelectionOfTheToolBeforeThem) {
+  for (int view : {kToolPan, kToolZoom, kToolRotate}) {
+    SCOPED_TRACE(view);
+    auto [lower, upper] = mesh.stackedCubes();
+    mesh->UpdateIds();
+    tnSetCurrentTool(kToolSelect3DMeshElements);
+    seToggle3DMeshElement(upper, false);
+    tnSetCurrentTool(view);
+    EXPECT_TRUE(seCanDeleteSelection());
+
+    gnDeleteSelection();
+    EXPECT_EQ(ui.beeps, 0);
+    ASSERT_EQ(mesh->elements.count, 1);
+    EXPECT_EQ(mesh->elements.head, lower);
+    EXPECT_EQ(seCountSelected3DMeshElements(), 0);
+    mesh->Reset();
+  }
+}
+
 // The boundary-condition and well deletions of the 3D mesh drop the flow-observation results too;
 // another module's tool deletion does not.
 TEST_F(MeshDeletionCommandTest, BoundaryConditionDeletionsDropTheFlowObservations) {

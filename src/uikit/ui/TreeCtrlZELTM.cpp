@@ -207,10 +207,7 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     sendTreeNotice(this, TREE_CONTEXT_MENU, args);
     return;
   }
-  if (event->button() == Qt::LeftButton) {
-    m_buttonDownMs = treeTickCount();
-    m_leftDown = true;
-  }
+  if (event->button() == Qt::LeftButton) m_leftDown = true;
   const bool onLabel = item && label.contains(pos);
   if (event->button() == Qt::LeftButton && onLabel && item == currentItem() && GetSelectedCount() < 2 &&
       !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) && (editTriggers() & SelectedClicked)) {
@@ -297,7 +294,8 @@ void CTreeCtrlZELTM::dropSelection() {
   TreeNoticeArgs ask{target, m_drag.dragged};
   if (!sendTreeNotice(this, TREE_CAN_DROP, ask)) return;
   if (sendTreeNotice(this, TREE_PARENT_DROPS, ask)) return;
-  if (treeDropTooQuick(m_buttonDownMs, treeTickCount())) return;
+  // Timed from the drag's start: a slow click that slips onto the next item moves nothing.
+  if (treeDropTooQuick(m_drag.startedMs(), treeTickCount())) return;
 
   const std::vector<QTreeWidgetItem*> items = GetSelectedItems();
   const bool targetSelected = target->isSelected();

@@ -96,7 +96,6 @@ class CTreeCtrlZELTM : public LabelEditTree {
   QTimer* m_editTimer;
   bool m_pendingEdit = false;
   bool m_leftDown = false;
-  long m_buttonDownMs = 0;
   QPoint m_clickPoint;
   bool m_multiSelect = false;
   bool m_branchWrap = false;

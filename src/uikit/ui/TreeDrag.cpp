@@ -29,6 +29,7 @@ void TreeDrag::start(QTreeWidgetItem* item, int check) {
   target = nullptr;
   dragging_ = true;
   ticks_ = 0;
+  startedMs_ = treeTickCount();
   timer_->start(kTreeDragTickMs);
 }
 

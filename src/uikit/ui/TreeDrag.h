@@ -23,6 +23,8 @@ class TreeDrag {
 
   bool dragging() const { return dragging_; }
   void start(QTreeWidgetItem* dragged, int draggedCheck);
+  // The tick count (treeTickCount) at which the drag began, not the press before it.
+  long startedMs() const { return startedMs_; }
   // Ends the drag: timer, highlight and insertion mark go, the arrow cursor is back. The dragged
   // item and the target stay for the drop.
   void stop();
@@ -51,6 +53,7 @@ class TreeDrag {
   QTimer* timer_;
   bool dragging_ = false;
   long ticks_ = 0;
+  long startedMs_ = 0;
   QPoint mouse_;
   QTreeWidgetItem* highlight_ = nullptr;
   QTreeWidgetItem* insertAfter_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -198,6 +199,25 @@ TEST_F(GraphicsWindowUseTest, TheCursorFollowsTheToolAndTheViewKeys) {
   drag(graphics, Qt::LeftButton, {100, 100}, {100, 100 + graphics.height() / 4}, 1);
   key(graphics, QEvent::KeyRelease, Qt::Key_F3);
   EXPECT_NEAR(maGetView().width[kCurrentView], oldWidth * 1.5, oldWidth * 0.02);
+}
+
+// A view key whose release goes to another window (the focus moved while it was held) holds the
+// view no longer: the tool's cursor is back and a left drag is the tool's, not a pan.
+TEST_F(GraphicsWindowUseTest, AViewKeyHeldWhenTheFocusLeavesIsLetGo) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  triggerWhenAccepted(0x8100);
+  ASSERT_TRUE(processUntil([&] { return graphics.cursor().shape() == Qt::ArrowCursor; }));
+  settledPicture();
+  key(graphics, QEvent::KeyPress, Qt::Key_F2);
+  ASSERT_EQ(graphics.cursor().shape(), Qt::OpenHandCursor);
+  QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(&graphics, &away);
+  EXPECT_EQ(graphics.cursor().shape(), Qt::ArrowCursor);
+  const QPoint from(50, 60), to(90, 40);
+  const Point3d grabbed = worldAt(from);
+  drag(graphics, Qt::LeftButton, from, to);
+  EXPECT_NEAR(pixelOf(grabbed).x(), from.x(), 0.5) << "the view did not pan";
+  EXPECT_NEAR(pixelOf(grabbed).y(), from.y(), 0.5);
 }
 
 TEST_F(GraphicsWindowUseTest, TheWindowKeepsTheCursorHandedToItsHandlerUntilItIsTakenAway) {

@@ -68,14 +68,15 @@ void moveWithButton(QWidget* viewport, const QPoint& p) {
   QApplication::sendEvent(viewport, &move);
 }
 
-// Presses on from, drags over to, holds for holdMs and lets go there.
-void drag(QTreeWidget* tree, QTreeWidgetItem* from, QTreeWidgetItem* to, int holdMs = 250) {
+// Presses on from (holding still for pressMs), drags over to, holds for holdMs and lets go there.
+void drag(QTreeWidget* tree, QTreeWidgetItem* from, QTreeWidgetItem* to, int holdMs = 250, int pressMs = 0) {
   QWidget* vp = tree->viewport();
   // The multi-selection tree takes a press on the label only; the blank rest of the row is no item's.
   auto* multi = dynamic_cast<CTreeCtrlZELTM*>(tree);
   const QPoint start = multi ? multi->LabelRect(from).center() : tree->visualItemRect(from).center();
   const QPoint end = tree->visualItemRect(to).center();
   QTest::mousePress(vp, Qt::LeftButton, {}, start);
+  if (pressMs > 0) QTest::qWait(pressMs);
   moveWithButton(vp, start + QPoint(0, QApplication::startDragDistance() + 1));
   moveWithButton(vp, end);
   QTest::qWait(holdMs);
@@ -285,6 +286,27 @@ TEST_F(TreeDragGuiTest, MultiSelectionDropMovesEverySelectedItemInOrder) {
   EXPECT_EQ(t.selected(), "abc") << "the moved items, selected as a range";
   EXPECT_EQ(t.parent.count(TREE_ITEM_PLACED), 3);
   EXPECT_FALSE(t.tree->IsDragging());
+}
+
+// The quick-drop rule counts from the start of the drag: a long press that then slips onto another
+// item and is let go at once is a click, not a move, although the parent was asked about the drop.
+TEST_F(TreeDragGuiTest, MultiSelectionDropSoonAfterTheDragBeganMovesNothing) {
+  const struct {
+    const char* what;
+    int holdMs;
+    const char* shape;
+  } cases[] = {
+      {"let go at once", 0, "a b c folder(x)"},
+      {"held past the limit", 250, "b c folder(x) a"},
+  };
+  for (const auto& c : cases) {
+    MultiTree t;
+    drag(t.tree, find(t.tree, "a"), find(t.tree, "folder"), c.holdMs, 300);
+    EXPECT_EQ(shape(t.tree), c.shape) << c.what;
+    EXPECT_GT(t.parent.count(TREE_CAN_DROP), 0) << c.what;
+    EXPECT_EQ(t.parent.count(TREE_PARENT_DROPS), 1) << c.what;
+    EXPECT_FALSE(t.tree->IsDragging()) << c.what;
+  }
 }
 
 TEST_F(TreeDragGuiTest, MultiSelectionDropSkipsOnlyTheItemTheParentKeeps) {

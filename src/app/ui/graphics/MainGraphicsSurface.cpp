@@ -1,5 +1,6 @@
 #include "app/ui/graphics/MainGraphicsSurface.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -138,6 +139,16 @@ void CMainGraphicsSurface::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   CGraphicsWindow::keyReleaseEvent(event);
+}
+
+void CMainGraphicsSurface::focusOutEvent(QFocusEvent* event) {
+  // The held view key's release now goes to another window; kept here, it would leave every later
+  // press panning, zooming or turning the view.
+  if (viewKey_ != 0) {
+    viewKey_ = 0;
+    showViewCursor();
+  }
+  CGraphicsWindow::focusOutEvent(event);
 }
 
 ViewDragKind CMainGraphicsSurface::dragFor(const QMouseEvent& event) const {

@@ -239,7 +239,9 @@ bool Evaluation::readOperator() {
     case ')':
       ++pos_;
       expectOperand_ = false;
-      if (!signGroups_.empty() && --signGroups_.back() == 0) {
+      // The call's last ')' closes its sign group too; so does the ')' of an enclosing group when the
+      // call had no parentheses of its own (-log a).
+      if (!signGroups_.empty() && --signGroups_.back() <= 0) {
         signGroups_.pop_back();
         if (!closeGroup()) return false;
       }

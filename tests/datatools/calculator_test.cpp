@@ -204,6 +204,12 @@ TEST_F(CalculatorTest, StepsAreCopiedReducedAndChosen) {
   functionrec* mean = compute("ave(a)");
   ASSERT_NE(mean, nullptr);
   EXPECT_FLOAT_EQ(values(mean)[0], 4.0f);
+
+  // The zero a leading minus puts before a call is no operand of the call's own.
+  functionrec* negated = compute("-max(a)");
+  ASSERT_NE(negated, nullptr) << lastMessage();
+  EXPECT_EQ(negated->GetNumTimesteps(), 1);
+  EXPECT_EQ(values(negated), (std::vector<float>{-7, -9}));
 }
 
 TEST_F(CalculatorTest, AValueInactiveInEveryStepStaysOutOfAReduction) {

@@ -44,6 +44,7 @@ TEST_F(CalculatorTest, ExpressionsEvaluateWithTheirPrecedence) {
       // A signed call without parentheses ends with the group around it.
       {"c*(-log c)+b", {-6, 5 - 2 * std::log10(2.0f)}},
       {"max(-log c,b)*d", {-4, 2.5f}},
+      {"c*(-abs -abs d)+b", {-6, 4}},
       {"loga^2", {std::pow(std::log10(2.0f), 2.0f), std::pow(std::log10(3.0f), 2.0f)}},
       {"trunc(c,2.5,4)", {4, 2.5f}},
       {"trunc(c,10,0)", {0, 0}},

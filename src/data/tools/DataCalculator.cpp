@@ -244,13 +244,18 @@ bool Evaluation::readOperator() {
     case ')':
       ++pos_;
       expectOperand_ = false;
-      // The call's last ')' closes its sign group too; so does the ')' of an enclosing group when the
-      // call had no parentheses of its own (-log a).
-      if (!signGroups_.empty() && --signGroups_.back() <= 0) {
+      // Sign groups whose call had no parentheses of its own (-log a) end at the enclosing ')'.
+      while (!signGroups_.empty() && signGroups_.back() == 0) {
         signGroups_.pop_back();
         if (!closeGroup()) return false;
       }
-      return closeGroup();
+      if (!closeGroup()) return false;
+      // The call's last ')' closes its sign group too.
+      if (!signGroups_.empty() && --signGroups_.back() == 0) {
+        signGroups_.pop_back();
+        return closeGroup();
+      }
+      return true;
     case ' ':
       ++pos_;
       return true;

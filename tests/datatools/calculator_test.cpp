@@ -41,6 +41,10 @@ TEST_F(CalculatorTest, ExpressionsEvaluateWithTheirPrecedence) {
       {"a+(b)*c", {42, 13}},
       {"-a", {-2, -3}},
       {"-log(c)*2", {-2, -2 * std::log10(2.0f)}},
+      // A signed call without parentheses ends with the group around it.
+      {"c*(-log c)+b", {-6, 5 - 2 * std::log10(2.0f)}},
+      {"max(-log c,b)*d", {-4, 2.5f}},
+      {"c*(-abs -abs d)+b", {-6, 4}},
       {"loga^2", {std::pow(std::log10(2.0f), 2.0f), std::pow(std::log10(3.0f), 2.0f)}},
       {"trunc(c,2.5,4)", {4, 2.5f}},
       {"trunc(c,10,0)", {0, 0}},
@@ -201,6 +205,12 @@ TEST_F(CalculatorTest, StepsAreCopiedReducedAndChosen) {
   functionrec* mean = compute("ave(a)");
   ASSERT_NE(mean, nullptr);
   EXPECT_FLOAT_EQ(values(mean)[0], 4.0f);
+
+  // The zero a leading minus puts before a call is no operand of the call's own.
+  functionrec* negated = compute("-max(a)");
+  ASSERT_NE(negated, nullptr) << lastMessage();
+  EXPECT_EQ(negated->GetNumTimesteps(), 1);
+  EXPECT_EQ(values(negated), (std::vector<float>{-7, -9}));
 }
 
 TEST_F(CalculatorTest, AValueInactiveInEveryStepStaysOutOfAReduction) {

@@ -94,6 +94,8 @@ class Evaluation {
   bool closeGroup();
   bool pushOperand(const dsOperand& operand);
   bool pushOperator(int code, int precedence);
+  void popOperands(std::size_t count);
+  std::size_t ownOperands() const;
   bool reduce(int precedence);
   bool apply(int code, bool atClosingParenthesis);
   bool applyTrunc();
@@ -107,6 +109,8 @@ class Evaluation {
   std::vector<PendingOperator> operators_;
   // Per sign group opened by a minus before a function: the '(' read inside it and not yet closed.
   std::vector<int> signGroups_;
+  // Where the zeros of those sign groups sit on the operand stack, until their minus takes them.
+  std::vector<std::size_t> signZeros_;
 };
 
 functionrec* Evaluation::run() {
@@ -230,6 +234,7 @@ bool Evaluation::readOperator() {
         if (!pushOperator(CALC_GROUP, 0)) return false;
         dsOperand zero;
         if (!pushOperand(zero)) return false;
+        signZeros_.push_back(operands_.size() - 1);
       }
       return reduce(1) && pushOperator(CALC_SUBTRACT, 1);
     case '(':
@@ -239,11 +244,18 @@ bool Evaluation::readOperator() {
     case ')':
       ++pos_;
       expectOperand_ = false;
-      if (!signGroups_.empty() && --signGroups_.back() == 0) {
+      // Sign groups whose call had no parentheses of its own (-log a) end at the enclosing ')'.
+      while (!signGroups_.empty() && signGroups_.back() == 0) {
         signGroups_.pop_back();
         if (!closeGroup()) return false;
       }
-      return closeGroup();
+      if (!closeGroup()) return false;
+      // The call's last ')' closes its sign group too.
+      if (!signGroups_.empty() && --signGroups_.back() == 0) {
+        signGroups_.pop_back();
+        return closeGroup();
+      }
+      return true;
     case ' ':
       ++pos_;
       return true;
@@ -293,6 +305,14 @@ bool Evaluation::pushOperator(int code, int precedence) {
   return true;
 }
 
+void Evaluation::popOperands(std::size_t count) {
+  operands_.resize(operands_.size() - count);
+  while (!signZeros_.empty() && signZeros_.back() >= operands_.size()) signZeros_.pop_back();
+}
+
+// The operands the user wrote that are on the stack: a sign zero is the evaluator's own.
+std::size_t Evaluation::ownOperands() const { return operands_.size() - signZeros_.size(); }
+
 bool Evaluation::reduce(int precedence) {
   while (!operators_.empty() && precedence <= operators_.back().precedence) {
     const int code = operators_.back().code;
@@ -304,7 +324,7 @@ bool Evaluation::reduce(int precedence) {
 
 bool Evaluation::apply(int code, bool atClosingParenthesis) {
   if (code == CALC_TRUNC) return applyTrunc();
-  if (atClosingParenthesis && reducesTimeSteps(code) && operands_.size() == 1) {
+  if (atClosingParenthesis && reducesTimeSteps(code) && ownOperands() == 1) {
     return dsiDoTimestepOperation(target_, code, operands_.back());
   }
   const std::size_t needed = takesOneOperand(code) ? 1 : 2;
@@ -314,7 +334,7 @@ bool Evaluation::apply(int code, bool atClosingParenthesis) {
   const dsOperand right = needed == 2 ? operands_.back() : zero;
   dsOperand left = operands_[operands_.size() - needed];
   if (!dsiPerformOperations(target_, code, left, right, TRUNC_LOWER)) return false;
-  operands_.resize(operands_.size() - needed);
+  popOperands(needed);
   left.negate = false;
   operands_.push_back(left);
   return true;
@@ -327,7 +347,7 @@ bool Evaluation::applyTrunc() {
   dsOperand value = operands_[operands_.size() - 3];
   if (!dsiPerformOperations(target_, CALC_TRUNC, value, lower, TRUNC_LOWER)) return false;
   // The first pass consumed the value and the lower bound; the upper bound is still on the stack.
-  operands_.resize(operands_.size() - 3);
+  popOperands(3);
   operands_.push_back(upper);
   if (!dsiPerformOperations(target_, CALC_TRUNC, value, upper, TRUNC_UPPER)) {
     dsiReleaseOperand(target_, value);  // the upper bound stays on the stack and goes with it

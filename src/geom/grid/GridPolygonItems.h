@@ -11,3 +11,8 @@
 // null polygon.
 void fdiFindGridItemsInPolygon(const Point3d* polygon, int count, bool is2D, int firstLayer, int lastLayer,
                                std::vector<bool>& bits);
+
+// The 3D grid's cells in layers firstLayer..lastLayer whose centres lie inside the polygon, on a grid
+// of nodes as on a grid of cells: they are made visible and set in bits (one entry per cell id).
+void fdiShow3DCellsInPolygon(const Point3d* polygon, int count, int firstLayer, int lastLayer,
+                             std::vector<bool>& bits);

@@ -225,8 +225,8 @@ bool mfActivateMapPolygonCells() {
         const LayerRange range = layersOf(atts, FK_POLYGON, polygon->id);
         const std::vector<Point3d> ring = feGetPolygonMpoints(polygon);
         found.clear();
-        fdiFindGridItemsInPolygon(ring.data(), static_cast<int>(ring.size()), false, range.from, range.to, found);
-        if (!byCell) continue;
+        // A grid of nodes shows its cells by the same rule; only a grid of cells takes activity from them.
+        fdiShow3DCellsInPolygon(ring.data(), static_cast<int>(ring.size()), range.from, range.to, found);
         for (std::size_t c = 0; c < found.size() && c < marks.size(); ++c)
           if (found[c]) marks[c] = true;
         if (grid.kAxis == 3 || grid.kAxis == -3) markUnderBoundaryArcs(atts, polygon, layers, marks);

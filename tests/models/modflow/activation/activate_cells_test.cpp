@@ -111,19 +111,29 @@ TEST_F(ActivateCellsTest, IboundFollowsTheBoundaryOfAnyModelBesideAModflowSimula
   }
 }
 
+// A grid of nodes has no cell activity, but its cells inside the polygons stay shown as a grid of
+// cells' do.
 TEST_F(ActivateCellsTest, WithoutMODFLOWOnlyTheDisplayFlagsFollowThePolygons) {
-  build3D(4, 4, 1);
-  boundary(0.0, 0.0, 20.0, 20.0, 1, 1);
-  ui.queueAnswer(2);  // Cancel to the warning: nothing changes
-  EXPECT_FALSE(mfActivateMapPolygonCells());
-  EXPECT_TRUE(askedStart("WARNING!!!  MODFLOW is not initialized"));
-  for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_TRUE(cell->gridFlags & GRID_CELL_VISIBLE);
-  ui.messages.clear();
-  ui.queueAnswer(1);
-  ASSERT_TRUE(mfActivateMapPolygonCells());
-  for (const gridcellrec* cell : ge3DGrid().cells) {
-    const Point3d p = centre(cell);
-    EXPECT_EQ((cell->gridFlags & GRID_CELL_VISIBLE) != 0, p.x < 20.0 && p.y < 20.0) << cell->id();
+  for (int gridType : {kCellCentred, kMeshCentred}) {
+    build3D(4, 4, 1);
+    ge3DGrid().gridType = gridType;
+    boundary(0.0, 0.0, 20.0, 20.0, 1, 1);
+    ui.messages.clear();
+    ui.queueAnswer(2);  // Cancel to the warning: nothing changes
+    EXPECT_FALSE(mfActivateMapPolygonCells());
+    EXPECT_TRUE(askedStart("WARNING!!!  MODFLOW is not initialized"));
+    for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_TRUE(cell->gridFlags & GRID_CELL_VISIBLE);
+    ui.messages.clear();
+    ui.queueAnswer(1);
+    ASSERT_TRUE(mfActivateMapPolygonCells());
+    for (const gridcellrec* cell : ge3DGrid().cells) {
+      const Point3d p = centre(cell);
+      EXPECT_EQ((cell->gridFlags & GRID_CELL_VISIBLE) != 0, p.x < 20.0 && p.y < 20.0)
+          << gridType << " cell " << cell->id();
+    }
+    CoverageBuilder::FreeCoverageList();
+    fcDeleteAllCoverageAtts();
+    daDelete3DGridData(0);
   }
 }
 

@@ -161,6 +161,14 @@ std::string CDlgFPropMF::GetColumnHeading(int column) {
   return header == name ? CDlgFProp::GetColumnHeading(column) : header;
 }
 
+void CDlgFPropMF::AutoSizeColumns() {
+  CDlgFProp::AutoSizeColumns();
+  const EAttTable* table = GetWorkingTable();
+  const int column = table ? table->GetColumnIndex("Auto assign layer") : -1;
+  // A hidden column stays hidden.
+  if (column >= 0 && m_grid->columnWidth(column) > 0) m_grid->resizeColumnToContents(column);
+}
+
 void CDlgFPropMF::ApplyTypeFilter() {
   const EAttTable* table = GetWorkingTable();
   const std::string type = TypeFilterCombo()->currentText().toStdString();

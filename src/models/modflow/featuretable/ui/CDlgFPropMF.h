@@ -22,6 +22,8 @@ class CDlgFPropMF : public CDlgFProp {
   int GetInitialTypeFilter() override;
   std::string GetColumnHeading(int column) override;
   void ApplyTypeFilter() override;
+  // The layer choice fits what the rows show rather than its longest choice.
+  void AutoSizeColumns() override;
 
  protected:
   bool OnInitDialog() override;

@@ -131,6 +131,20 @@ TEST_F(MfFeatureTableGuiTest, AWellNeverAutoAssignsItsLayer) {
   dialog.hide();
 }
 
+// The layer choice's column fits the texts of its rows, not its longest choice
+// "Auto-assign including lower cells".
+TEST_F(MfFeatureTableGuiTest, TheLayerChoiceColumnFitsWhatItsRowsShow) {
+  CDlgFPropMF dialog(coverage);
+  openFeatureProperties(dialog);
+  const int c = column(dialog, "Auto assign layer");
+  ASSERT_GE(c, 0);
+  const int opened = dialog.Grid()->columnWidth(c);
+  ASSERT_GT(opened, 0);
+  dialog.Grid()->resizeColumnToContents(c);
+  EXPECT_EQ(opened, dialog.Grid()->columnWidth(c));
+  dialog.hide();
+}
+
 // The columns a table opens without: the sizing of the columns to their contents after the filter
 // must not bring back a hidden drop-down column.
 TEST_F(MfFeatureTableGuiTest, ATypeFilterChosenOnOpeningKeepsItsDropDownColumnsHidden) {

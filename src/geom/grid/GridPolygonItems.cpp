@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kInside = 1;
 
-}  // namespace
-
-namespace {
-
 // The cells of the grid in the layer range whose centres lie inside the polygon; on the 3D grid they
 // are made visible.
 void markCellsInPolygon(gridrec& g, const Point3d* polygon, int count, bool is2D, int firstLayer, int lastLayer,

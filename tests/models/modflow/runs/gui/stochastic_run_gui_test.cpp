@@ -2,6 +2,7 @@
 // with fake simulators and a fake preparation of the realisations.
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <cstring>
 #include <filesystem>
 #include <fstream>

@@ -12,6 +12,7 @@
 
 #include "uikit/ui/TreeCtrlZELT.h"
 #include "uikit/ui/TreeCtrlZELTM.h"
+#include "uikit/ui/TreeDrag.h"
 #include "uikit/ui/TreeNotices.h"
 
 namespace {
@@ -68,6 +69,12 @@ void moveWithButton(QWidget* viewport, const QPoint& p) {
   QApplication::sendEvent(viewport, &move);
 }
 
+// Events go on while the tree's own clock, by which it times drops, passes ms.
+void letTreeClockPass(int ms) {
+  const long from = treeTickCount();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return treeTickCount() - from >= ms; }, ms + 10000));
+}
+
 // Presses on from (holding still for pressMs), drags over to, holds for holdMs and lets go there.
 void drag(QTreeWidget* tree, QTreeWidgetItem* from, QTreeWidgetItem* to, int holdMs = 250, int pressMs = 0) {
   QWidget* vp = tree->viewport();
@@ -76,10 +83,10 @@ void drag(QTreeWidget* tree, QTreeWidgetItem* from, QTreeWidgetItem* to, int hol
   const QPoint start = multi ? multi->LabelRect(from).center() : tree->visualItemRect(from).center();
   const QPoint end = tree->visualItemRect(to).center();
   QTest::mousePress(vp, Qt::LeftButton, {}, start);
-  if (pressMs > 0) QTest::qWait(pressMs);
+  letTreeClockPass(pressMs);
   moveWithButton(vp, start + QPoint(0, QApplication::startDragDistance() + 1));
   moveWithButton(vp, end);
-  QTest::qWait(holdMs);
+  letTreeClockPass(holdMs);
   QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
 }
 

@@ -781,6 +781,14 @@ void clickLabel(CTreeCtrlZELTM& tree, QTreeWidgetItem* item, Qt::KeyboardModifie
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, keys, tree.LabelRect(item).center());
 }
 
+// Five items "a" to "e" in a shown multi-selection tree, clicked on their labels by index.
+struct FiveItemTree {
+  TreeParent parent;
+  std::vector<QTreeWidgetItem*> items;
+  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
+  void click(int i, Qt::KeyboardModifiers keys) { clickLabel(*tree, items[static_cast<size_t>(i)], keys); }
+};
+
 // The texts of the selected items, in the tree's order.
 std::string selectedTexts(CTreeCtrlZELTM& tree) {
   std::string s;
@@ -789,31 +797,30 @@ std::string selectedTexts(CTreeCtrlZELTM& tree) {
 }
 
 TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
-  TreeParent parent;
-  std::vector<QTreeWidgetItem*> items;
-  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  const auto click = [&](int i, Qt::KeyboardModifiers keys) { clickLabel(*tree, items[static_cast<size_t>(i)], keys); };
+  FiveItemTree five;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&five.parent));
+  CTreeCtrlZELTM* tree = five.tree;
+  const std::vector<QTreeWidgetItem*>& items = five.items;
   const auto selected = [tree] { return selectedTexts(*tree); };
 
-  click(0, Qt::NoModifier);
-  click(2, Qt::ControlModifier);
-  click(4, Qt::ControlModifier);
+  five.click(0, Qt::NoModifier);
+  five.click(2, Qt::ControlModifier);
+  five.click(4, Qt::ControlModifier);
   EXPECT_EQ(selected(), "ace");
-  click(2, Qt::ControlModifier);
+  five.click(2, Qt::ControlModifier);
   EXPECT_EQ(selected(), "ae");
   EXPECT_EQ(tree->GetCaret(), items[4]) << "deselecting leaves the caret";
 
-  click(3, Qt::NoModifier);
-  click(1, Qt::ShiftModifier);
+  five.click(3, Qt::NoModifier);
+  five.click(1, Qt::ShiftModifier);
   EXPECT_EQ(selected(), "bcd");
   EXPECT_EQ(tree->GetCaret(), items[1]);
   QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
   EXPECT_EQ(selected(), "abcd");
 
   QTest::keyClick(tree, Qt::Key_Delete);
-  EXPECT_EQ(parent.deleted.size(), 4u);
-  click(2, Qt::NoModifier);
+  EXPECT_EQ(five.parent.deleted.size(), 4u);
+  five.click(2, Qt::NoModifier);
   EXPECT_EQ(selected(), "c") << "a plain click on a selected item leaves it alone selected";
 }
 
@@ -899,11 +906,10 @@ TEST_F(KitGuiTest, MultiSelectionTreeKeysSelectTheItemReached) {
 
 // A plain arrow or page key ends a selection of several items even where the caret cannot move.
 TEST_F(KitGuiTest, MultiSelectionTreeKeysAtTheEndsLeaveOnlyTheCaretSelected) {
-  TreeParent parent;
-  std::vector<QTreeWidgetItem*> items;
-  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  const auto click = [&](int i, Qt::KeyboardModifiers keys) { clickLabel(*tree, items[static_cast<size_t>(i)], keys); };
+  FiveItemTree five;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&five.parent));
+  CTreeCtrlZELTM* tree = five.tree;
+  const std::vector<QTreeWidgetItem*>& items = five.items;
   const struct {
     Qt::Key key;
     int other, caret;  // the other selected item, then the caret Ctrl-clicked at an end
@@ -913,8 +919,8 @@ TEST_F(KitGuiTest, MultiSelectionTreeKeysAtTheEndsLeaveOnlyTheCaretSelected) {
                {Qt::Key_Down, 3, 4, "e"},
                {Qt::Key_PageDown, 3, 4, "e"}};
   for (const auto& c : cases) {
-    click(c.other, Qt::NoModifier);
-    click(c.caret, Qt::ControlModifier);
+    five.click(c.other, Qt::NoModifier);
+    five.click(c.caret, Qt::ControlModifier);
     ASSERT_EQ(tree->GetSelectedCount(), 2) << c.key;
     QTest::keyClick(tree, c.key);
     EXPECT_EQ(tree->GetCaret(), items[static_cast<size_t>(c.caret)]) << c.key;
@@ -925,22 +931,21 @@ TEST_F(KitGuiTest, MultiSelectionTreeKeysAtTheEndsLeaveOnlyTheCaretSelected) {
 // A key pressed without extending the selection fixes the next range's start at the caret, also
 // when it leaves the caret where it was; a modifier pressed for the next click does not.
 TEST_F(KitGuiTest, MultiSelectionTreeKeysMakeTheCaretTheAnchor) {
-  TreeParent parent;
-  std::vector<QTreeWidgetItem*> items;
-  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-  const auto click = [&](int i, Qt::KeyboardModifiers keys) { clickLabel(*tree, items[static_cast<size_t>(i)], keys); };
+  FiveItemTree five;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&five.parent));
+  CTreeCtrlZELTM* tree = five.tree;
+  const std::vector<QTreeWidgetItem*>& items = five.items;
   const struct {
     Qt::Key key;
     const char* selection;  // after the key, Shift-clicking "a"
   } cases[] = {{Qt::Key_Right, "abcd"}, {Qt::Key_Escape, "abcd"}, {Qt::Key_Shift, "ab"}, {Qt::Key_Control, "ab"}};
   for (const auto& c : cases) {
-    click(1, Qt::NoModifier);
-    click(3, Qt::ShiftModifier);
+    five.click(1, Qt::NoModifier);
+    five.click(3, Qt::ShiftModifier);
     ASSERT_EQ(selectedTexts(*tree), "bcd");
     QTest::keyClick(tree, c.key);
     EXPECT_EQ(tree->GetCaret(), items[3]) << c.key;
-    click(0, Qt::ShiftModifier);
+    five.click(0, Qt::ShiftModifier);
     EXPECT_EQ(selectedTexts(*tree), c.selection) << c.key;
   }
 }

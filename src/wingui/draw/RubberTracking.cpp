@@ -5,6 +5,7 @@
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/PolyLineXor2D.h"
 #include "wingui/draw/TrackWindow.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ int ouDetectDrag(int number, int item, int x, int y, int button) {
 }
 
 int drTrackRubberPolyline(std::vector<IntPoint2d>* points, unsigned char options, const drRubberMoved& moved) {
+  // The tracking reads the window's mouse and draws into it, which only the UI thread may do.
+  if (!ouIsGuiThread()) return ouCallInGuiThread([&] { return drTrackRubberPolyline(points, options, moved); });
   MovesToldPolyline polyline(*points, options & 1, moved);
   const int result = polyline.Track();
   *points = polyline.vertices();

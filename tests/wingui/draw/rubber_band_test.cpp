@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
+#include <thread>
 #include <tuple>
+#include <vector>
 
+#include "support/RelayingGuiThreadCaller.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/PolyLineXor2D.h"
 #include "wingui/draw/RubberBands.h"
 #include "wingui/draw/RubberTracking.h"
@@ -244,6 +251,34 @@ TEST(RubberLineAndBox, WithoutACurrentWindowNothingIsTracked) {
   EXPECT_EQ(drTrackRubberLine(&start, &end, 1), 0);
   EXPECT_EQ(end.x, 3);
   EXPECT_EQ(drTrackRubberBox(&start, &end, 1), 0);
+}
+
+// Tracking reads the window's mouse and draws into it, which only the UI thread may do: a polygon
+// asked for on the application thread is tracked there, as the rubber line and box are, and its
+// vertices come back to the caller instead of the tracking being refused.
+TEST(RubberBandThreads, APolylineAskedForOnAnotherThreadIsTrackedOnTheUiThread) {
+  drResetDrawState();
+  drDrawingRecord record;
+  drState().current = &record;
+  const std::thread::id uiThread = std::this_thread::get_id();
+  std::thread::id readOn;
+  drSetTrackWindowFactory([&](drDrawingRecord*) {
+    auto window = std::make_unique<ScriptedWindow>();
+    window->script = {click(10, 10), move(40, 10), click(40, 10), key(kTrackReturn)};
+    window->afterEach = [&readOn] { readOn = std::this_thread::get_id(); };
+    return window;
+  });
+  RelayingUiThread ui;
+  ouSetGuiThreadCaller(&ui);
+  std::vector<IntPoint2d> points;
+  int result = -1;
+  ui.serve([&] { result = drTrackRubberPolyline(&points, 0); });
+  ouSetGuiThreadCaller(nullptr);
+  drSetTrackWindowFactory(nullptr);
+  drResetDrawState();
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(points.size(), 2u);
+  EXPECT_EQ(readOn, uiThread);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A progress bar that shows nothing: installed where a test needs the progress texts a bar brings
 // with it (the status bar shows progress only while a bar exists) but not the bar itself.
+#include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "platform/UserInterface.h"
 

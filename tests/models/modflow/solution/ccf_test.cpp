@@ -25,6 +25,7 @@
 #include "data/tools/items/CcfItems.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -433,6 +434,25 @@ TEST_F(CcfTest, DamagedFilesNeverLeaveAHalfMadeFunction) {
   EXPECT_GT(dropped, 0);
   EXPECT_EQ(childNames(solution), (std::vector<std::string>{"Other"}));
   EXPECT_EQ(ge3DGrid().scalarData.head(), other);
+}
+
+// A long flow file shows how far the indexing has got, naming the file without its folders, as the
+// head reader does.
+TEST_F(CcfTest, IndexingALongFileNamesItWithoutItsFolders) {
+  constexpr int kWideColumns = 100, kWideRows = 80;
+  build3D(kWideColumns, kWideRows, 1);
+  CcfFileWriter w(false, false);
+  w.Full(1, 1, "FLOW RIGHT FACE ", kWideColumns, kWideRows, 1, std::vector<float>(kWideColumns * kWideRows, 1.0f));
+  w.Save(path("run.ccf"));
+  InstalledSilentProgressBar bar;
+  ui.statusTexts.clear();
+  ASSERT_NE(index("run.ccf"), nullptr);
+  bool named = false;
+  for (const auto& status : ui.statusTexts) {
+    EXPECT_EQ(status.text.find(folder.string()), std::string::npos) << status.text;
+    named = named || status.text.find("Reading MODFLOW CCF File (run.ccf)") != std::string::npos;
+  }
+  EXPECT_TRUE(named);
 }
 
 TEST_F(CcfTest, AnOverlongListCountFailsBeforeAllocating) {

@@ -96,7 +96,8 @@ bool mfIndexCCFFile(ETreeItemCcfFunc* item) {
   }
   const long size = fileSize(file.get());
   EProgress progress;
-  if (size > kProgressSize) progress.Begin(("Reading MODFLOW CCF File (" + ouGetFileName(record->filePath) + ")").c_str(), 0.01, 0.0);
+  if (size > kProgressSize)
+    progress.Begin(("Reading MODFLOW CCF File (" + ouGetFileName(record->filePath) + ")").c_str(), 0.01, 0.0);
   if (!readLayout(file.get(), record->filePath, record->swapped, record->markers)) return false;
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);

@@ -600,7 +600,7 @@ TEST_F(DataSetDialogsGuiTest, CalculatorComputesAndRefusesTheReservedName) {
 }
 
 // Done asks before leaving an expression that was typed but never computed; a Compute, even one that
-// failed, or an empty box lets the dialog close at once. No keeps it open.
+// failed or whose result name was refused, or an empty box lets the dialog close at once. No keeps it open.
 TEST_F(DataSetDialogsGuiTest, DoneAsksOnlyAboutAnExpressionNeverComputed) {
   scalar("a", root, {{1, 2}});
   const std::string question =
@@ -610,9 +610,11 @@ TEST_F(DataSetDialogsGuiTest, DoneAsksOnlyAboutAnExpressionNeverComputed) {
     bool compute;
     bool emptied;
     bool asked;
+    const char* result = nullptr;
   } cases[] = {
       {"a+1", false, false, true},
       {"a+", true, false, false},  // fails: the calculator reports it, the dialog is done
+      {"a+1", true, false, false, "elevation"},  // refused: the name is reserved
       {"a+1", false, true, false},
       {nullptr, false, false, false},
   };
@@ -622,6 +624,7 @@ TEST_F(DataSetDialogsGuiTest, DoneAsksOnlyAboutAnExpressionNeverComputed) {
     bool stayedOpen = false;
     whenModal([&](QWidget*) {
       if (c.typed) QTest::keyClicks(dialog.Expression(), c.typed);
+      if (c.result) dialog.ResultName()->setText(c.result);
       if (c.compute) dialog.Compute();
       if (c.emptied) {
         dialog.Expression()->selectAll();

@@ -216,6 +216,8 @@ void CDlgDataCalculator::AddSelectedToExpression() {
 void CDlgDataCalculator::Compute() {
   const std::string name = m_name->text().toStdString();
   const std::string expression = m_expression->text().toStdString();
+  // Any Compute counts, a refused name or a failed evaluation too: Done then closes without asking.
+  m_computed = true;
   if (!gnCheckDataSetName(name)) return;
   CalculatorTarget target;
   target.list = m_list;
@@ -232,7 +234,6 @@ void CDlgDataCalculator::Compute() {
     m_expression->clear();
     m_name->setText(NEW_NAME);
   }
-  m_computed = true;
 }
 
 void CDlgDataCalculator::ShowInfo() {

@@ -107,6 +107,8 @@ TEST_F(RiskAnalysisTest, ResultRulesMatchByModelCodeAndName) {
       {"MODFLOW rule on an MT3DMS solution", SOLUTION_MT3DMS, "Head", 8, "Head", "MODFLOW", false},
       {"MT3DMS species by name", SOLUTION_MT3DMS, "Benzene", 11, "Benzene", "MT3DMS", true},
       {"MT3DMS another species", SOLUTION_MT3DMS, "Toluene", 11, "Benzene", "MT3DMS", false},
+      {"RT3D species of an MT3DMS run, by name", SOLUTION_MT3DMS, "Benzene", 11, "Benzene", "RT3D", true},
+      {"species rule on a MODFLOW solution", SOLUTION_MODFLOW, "Benzene", 11, "Benzene", "MT3DMS", false},
       {"FEMWATER head", SOLUTION_FEMWATER, "any", 17, "Head", "FEMWATER", true},
       {"FEMWATER head code, concentration asked", SOLUTION_FEMWATER, "any", 17, "Concentration", "FEMWATER", false},
       {"SEEP2D pore pressure", SOLUTION_SEEP2D, "any", 4, "Pore Pressure", "SEEP2D", true},

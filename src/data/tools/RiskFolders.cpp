@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int MODEL_FACT = 10;
+// Kind codes the solution readers give their datasets.
+constexpr int kModflowHead = 8, kFemwaterConcentration = 15, kFemwaterHead = 17, kWashHead = 18;
 
 // The solution folder a dataset node lies in, or null.
 const ETreeItem* solutionOf(const ETreeItem* node) { return ptFindAncestorOfKind(node, TI_SOLUTION); }
@@ -110,21 +111,23 @@ bool obDatasetMatchesName(const std::string& conditionName, const std::string& m
   const int type = record->modelType;
   const int code = dataset.dataCode;
   const bool sameName = dataset.GetName() == conditionName;
-  if (model == "MODFLOW") return type == SOLUTION_MODFLOW && code == 8;
-  if (model == "MT3DMS") return type == SOLUTION_MT3DMS && sameName;
-  if (model == "RT3D") return type == SOLUTION_RT3D && sameName;
-  if (model == "SEAM3D") return type == SOLUTION_SEAM3D && sameName;
-  if (model == "ART3D") return type == SOLUTION_ART3D && sameName;
+  if (model == "MODFLOW") return type == SOLUTION_MODFLOW && code == kModflowHead;
+  // The transport models' results are species, known by name whichever of them made the run.
+  if (model == "MT3DMS" || model == "RT3D" || model == "SEAM3D" || model == "ART3D")
+    return (type == SOLUTION_MT3DMS || type == SOLUTION_RT3D || type == SOLUTION_SEAM3D || type == SOLUTION_ART3D) &&
+           sameName;
   if (model == "UTCHEM") return type == SOLUTION_UTCHEM && sameName;
-  if (model == "WASH123D") return type == SOLUTION_WASH123D && code == 18;
+  if (model == "WASH123D") return type == SOLUTION_WASH123D && code == kWashHead;
   if (model == "FEMWATER")
     return type == SOLUTION_FEMWATER &&
-           matchesCode({{17, "Head"}, {17, "Trans. Head"}, {15, "Concentration"}}, code, conditionName);
+           matchesCode({{kFemwaterHead, "Head"}, {kFemwaterHead, "Trans. Head"},
+                        {kFemwaterConcentration, "Concentration"}},
+                       code, conditionName);
   if (model == "FACT")
-    return type == MODEL_FACT && matchesCode({{23, "Total Head"}, {24, "Concentration"}, {25, "Velocity Magnitude"},
-                                              {26, "Water Saturation"}, {27, "Pressure Head"},
-                                              {28, "Immobile Concentration"}},
-                                             code, conditionName);
+    return type == SOLUTION_FACT && matchesCode({{23, "Total Head"}, {24, "Concentration"}, {25, "Velocity Magnitude"},
+                                                 {26, "Water Saturation"}, {27, "Pressure Head"},
+                                                 {28, "Immobile Concentration"}},
+                                                code, conditionName);
   if (model == "SEEP2D")
     return type == SOLUTION_SEEP2D &&
            matchesCode({{3, "Total Head"}, {5, "Pressure Head"}, {4, "Pore Pressure"}, {6, "Velocity Magnitude"}},

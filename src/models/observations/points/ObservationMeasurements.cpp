@@ -1,11 +1,11 @@
 #include "models/observations/points/ObservationMeasurements.h"
 
 #include <cmath>
-#include <utility>
 
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tools/RiskFolders.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
@@ -16,9 +16,6 @@
 #include "map/conmod/CovAttsRegistry.h"
 
 namespace {
-
-// Kind codes the solution readers give their datasets.
-constexpr int kModflowHead = 8, kFemwaterConcentration = 15, kFemwaterHead = 17, kWashHead = 18;
 
 bool isOneOf(const std::string& model, std::initializer_list<const char*> names) {
   for (const char* n : names)
@@ -37,12 +34,6 @@ int geometryKind(const std::string& model) {
   if (isOneOf(model, {"FEMWATER", "WASH123D"})) return OBJECT_MESH3D;
   if (model == "SEEP2D") return OBJECT_MESH2D;
   return 0;
-}
-
-bool pairMatches(int code, const std::string& kind, std::initializer_list<std::pair<int, const char*>> pairs) {
-  for (const auto& [c, k] : pairs)
-    if (code == c && kind == k) return true;
-  return false;
 }
 
 const ECovAtts* attsOf(const coveragerec* coverage) { return coverage ? fcGetCoverageAtts(coverage) : nullptr; }
@@ -100,30 +91,8 @@ void obGetMeasurementKinds(const ECovAtts* atts, const std::string& model, const
 }
 
 bool obIsMeasurementDataset(const std::string& kind, const std::string& model, const functionrec* dataset) {
-  if (!fnIsSolutionFunction(dataset)) return false;
-  const int s = fnGetSolutionModel(dataset);
-  const int k = dataset->dataCode;
-  if (model == "MODFLOW") return s == SOLUTION_MODFLOW && k == kModflowHead;
-  if (isTransportModel(model))
-    return (s == SOLUTION_MT3DMS || s == SOLUTION_RT3D || s == SOLUTION_SEAM3D || s == SOLUTION_ART3D) &&
-           dataset->GetName() == kind;
-  if (model == "FEMWATER")
-    return s == SOLUTION_FEMWATER && ((k == kFemwaterHead && (kind == "Head" || kind == "Trans. Head")) ||
-                                      (k == kFemwaterConcentration && kind == "Concentration"));
-  if (model == "WASH123D") return s == SOLUTION_WASH123D && k == kWashHead;
-  if (model == "UTCHEM") return s == SOLUTION_UTCHEM && dataset->GetName() == kind;
-  if (model == "FACT")
-    return s == SOLUTION_FACT && pairMatches(k, kind,
-                                         {{23, "Total Head"},
-                                          {24, "Concentration"},
-                                          {25, "Velocity Magnitude"},
-                                          {26, "Water Saturation"},
-                                          {27, "Pressure Head"},
-                                          {28, "Immobile Concentration"}});
-  if (model == "SEEP2D")
-    return s == SOLUTION_SEEP2D &&
-           pairMatches(k, kind, {{3, "Total Head"}, {5, "Pressure Head"}, {4, "Pore Pressure"}, {6, "Velocity Magnitude"}});
-  return false;
+  // A measurement's dataset is found by the rule the risk conditions use for their results.
+  return dataset && obDatasetMatchesName(kind, model, *dataset);
 }
 
 bool obIsMeasurementTransientAt(const coveragerec* coverage, int measurement) {

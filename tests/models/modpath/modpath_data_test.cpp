@@ -119,6 +119,11 @@ TEST_F(ModpathDataTest, StoredDefaultsOutsideTheirRangeReadAsBuiltIn) {
   mpDefaults().zone = -4;
   mpDefaults().budgetTolerance = -1.0;
   mpDefaults().etItop = 0;
+  // One-byte flags stored as a number other than 0 or 1 (a hand-edited file).
+  mpDefaults().stopAtTime = 2;
+  mpDefaults().atTimes = 7;
+  mpDefaults().stopInZone = 5;
+  mpDefaults().computeBudgets = 3;
   const std::string path = ::testing::TempDir() + "/modpath-defaults.txt";
   ASSERT_TRUE(stOpenTextExport(path));
   mpExchangeDefaults(1);
@@ -133,6 +138,10 @@ TEST_F(ModpathDataTest, StoredDefaultsOutsideTheirRangeReadAsBuiltIn) {
   EXPECT_EQ(d.zone, -4);
   EXPECT_EQ(d.budgetTolerance, 0.001);
   EXPECT_EQ(d.etItop, 0);
+  EXPECT_EQ(d.stopAtTime, 0) << "\"Terminate\" 2 is no flag: the built-in default, not on";
+  EXPECT_EQ(d.atTimes, 0);
+  EXPECT_EQ(d.stopInZone, 0);
+  EXPECT_EQ(d.computeBudgets, 1);
 }
 
 TEST_F(ModpathDataTest, SavingDefaultsTakesTheCurrentRecords) {

@@ -12,11 +12,22 @@ namespace {
 
 mpDefaultValues defaults;
 
+// Stands for a stored flag other than 0 or 1 until the check after reading replaces it.
+constexpr unsigned char kFlagOutOfRange = 0xFF;
+
 constexpr const char* kFileNumbers = "Modpath File Numbers";
 constexpr const char* kGeneral = "Modpath General Options";
 constexpr const char* kOutput = "Modpath Output Options";
 constexpr const char* kParticle = "Modpath Particle Options";
 constexpr const char* kItop = "Modpath ITOP Default";
+
+// A one-byte flag, written as its number. It is read through an int: the store's byte reader folds
+// any non-zero number into 1, which would switch on a flag whose stored value is out of range.
+void exchangeFlag(const char* section, const char* key, unsigned char* flag, unsigned char write) {
+  int value = *flag;
+  if (stExchangeInt(section, key, &value, write, 0) && !write)
+    *flag = value == 0 || value == 1 ? static_cast<unsigned char>(value) : kFlagOutOfRange;
+}
 
 void exchange(unsigned char write) {
   mpDefaultValues& d = defaults;
@@ -32,19 +43,19 @@ void exchange(unsigned char write) {
   stBeginSection(kGeneral);
   stExchangeInt(kGeneral, "MAXSIZ", &d.maxSize, write, 0);
   stExchangeInt(kGeneral, "Tracking Algorithm", &d.backward, write, 0);
-  stExchangeChar(kGeneral, "Terminate", &d.stopAtTime, write, 0);
-  stExchangeChar(kGeneral, "Perform Check", &d.computeBudgets, write, 0);
+  exchangeFlag(kGeneral, "Terminate", &d.stopAtTime, write);
+  exchangeFlag(kGeneral, "Perform Check", &d.computeBudgets, write);
   stExchangeDouble(kGeneral, "Balance Tolerance", &d.budgetTolerance, write, 0);
   stBeginSection(kOutput);
   stExchangeInt(kOutput, "Output Code", &d.mode, write, 0);
-  stExchangeChar(kOutput, "Record Spec Times", &d.atTimes, write, 0);
+  exchangeFlag(kOutput, "Record Spec Times", &d.atTimes, write);
   stExchangeInt(kOutput, "Timepoint Option", &d.timeOption, write, 0);
   stExchangeDouble(kOutput, "Constant Stepsize", &d.timeInterval, write, 0);
   stExchangeInt(kOutput, "Max Time Points Allowed", &d.maxTimePoints, write, 0);
   stBeginSection(kParticle);
   stExchangeInt(kParticle, "Weak Sink Option", &d.weakSink, write, 0);
   stExchangeDouble(kParticle, "Fraction", &d.weakSinkFraction, write, 0);
-  stExchangeChar(kParticle, "Terminate Particles", &d.stopInZone, write, 0);
+  exchangeFlag(kParticle, "Terminate Particles", &d.stopInZone, write);
   stExchangeInt(kParticle, "Zone Code", &d.zone, write, 0);
   stExchangeInt(kParticle, "Record Enpoint Data Option", &d.endpointsInZoneOnly, write, 0);
   stBeginSection(kItop);

@@ -282,6 +282,26 @@ TEST_F(ParticleSetTrackingTest, AFailingParticleKeepsItsPointsAndTheErrorsShowOn
   EXPECT_NE(ui.messages[0].text.find("Particle at (50, 0.5, 0.5)"), std::string::npos);
 }
 
+// Escape held stops the tracking after the first particle: the set is not current, so the next
+// update tracks it again instead of showing its cut paths as done. The sets then go away with Escape
+// still held, which empties their lists without meeting the stop.
+TEST_F(ParticleSetTrackingTest, ASetStoppedBeforeItsLastParticleIsNotCurrent) {
+  EParticleSet set = setWith(0, 0.0, 3);
+  ui.escapeHeld = true;
+  bool abort = false;
+  set.ComputePathlines(abort);
+  EXPECT_TRUE(abort);
+  EXPECT_GT(set.particles[0].numPoints, 1);
+  EXPECT_EQ(set.particles[1].numPoints, 0);
+  EXPECT_FALSE(set.pathlinesCurrent);
+  // Stopped at the last particle: every particle has its path.
+  EParticleSet one = setWith(0, 0.0, 1);
+  abort = false;
+  one.ComputePathlines(abort);
+  EXPECT_TRUE(abort);
+  EXPECT_TRUE(one.pathlinesCurrent);
+}
+
 TEST_F(ParticleSetTrackingTest, ANewPathReplacesTheEarlierOne) {
   EParticle p(0.5, 0.5, 0.5, 1, -1, -1, 0);
   std::string error;

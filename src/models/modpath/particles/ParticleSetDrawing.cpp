@@ -28,6 +28,9 @@ void buildSetList(EParticleSet& set, const char* kind, unsigned char bit, const 
   b.layer = set.ListCaption(kind);
   unsigned word = set.dirty;
   b.needsRebuild = dpTestRebuildFlag(word, bit);
+  // An empty set has nothing to stop for: so the lists of a set going away are emptied, Escape held
+  // or not, and its destructor never meets the stop.
+  b.checkEscape = !set.particles.empty();
   set.dirty = static_cast<unsigned char>(word);
   b.optionOn = att.IsOn() != 0;
   b.objectShown = set.visible && switchOn;

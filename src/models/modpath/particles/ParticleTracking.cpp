@@ -58,11 +58,14 @@ void EParticleSet::ComputePathlines(bool& abort) {
   int32_t run = 0;
   ptrack::PTRACE_INIT(&run);
   const double limit = trackingTimeMode == 1 ? duration : 0.0;
+  // A set stopped before its last particle is not current, so that the next update tracks it again.
+  size_t tracked = 0;
   try {
     for (EParticle& p : particles) {
       if (abort) break;
       std::string ignored;
       p.BuildPath(limit, direction, ignored);
+      ++tracked;
       abort = ouEscapePressed() != 0;
     }
   } catch (const std::exception& failure) {
@@ -70,7 +73,7 @@ void EParticleSet::ComputePathlines(bool& abort) {
   }
   const std::string failures = errorText(run);
   if (failures.empty()) {
-    pathlinesCurrent = true;
+    pathlinesCurrent = tracked == particles.size();
   } else {
     utShowErrorList(failures, "Pathline Errors", "The following errors were reported while trying to create pathlines.");
   }

@@ -7,7 +7,6 @@
 #include "base/progress/Progress.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/DynamicMenuTexts.h"
-#include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/DataSet.h"
@@ -221,7 +220,8 @@ void scInstallModflowLayersCommand() {
       scInterpolateToModflowLayers(true, set);
     }
   });
-  cmSetEnableRule(kInterpolateToModflowLayers,
-                  [] { return mfModelExists() && ge3DGrid().exists() && scActiveSetHasDataSets(SCATTER_KIND_2D); });
-  ptSetContextCommandState(kInterpolateToModflowLayers, {nullptr, [] { return GetInterpolateToModflowText(true); }});
+  scSetInterpolationRule(
+      kInterpolateToModflowLayers,
+      [] { return mfModelExists() && ge3DGrid().exists() && scActiveSetHasDataSets(SCATTER_KIND_2D); },
+      [] { return GetInterpolateToModflowText(true); });
 }

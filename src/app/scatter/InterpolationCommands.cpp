@@ -72,6 +72,11 @@ int editInterpolationOptions(int kind, EInterpOptions* options) {
 
 }  // namespace
 
+void scSetInterpolationRule(int id, std::function<bool()> rule, std::function<std::string()> explorerText) {
+  ptSetContextCommandState(id, {rule, std::move(explorerText)});
+  cmSetEnableRule(id, std::move(rule));
+}
+
 bool scActiveSetHasDataSets(int scatterKind) {
   const scatterrec* set = scGetActiveScatterSet(scGetScatterList(scatterKind));
   return set && set->points.scalars.count() > 0;
@@ -100,11 +105,11 @@ void scInstallInterpolationCommands(InterpOptionsDialog editOptions) {
     cmSetCommandHandler(options, is2D ? scInterpolationOptions : scInterpolationOptions3D);
     cmSetEnableRule(options, [kind] { return scActiveSetHasDataSets(kind); });
     cmSetCommandHandler(toTin, [kind] { scInterpolateToActiveTIN(false, kind); });
-    cmSetEnableRule(toTin, [kind] { return scActiveSetHasDataSets(kind) && tnGetActiveTin() != nullptr; });
+    scSetInterpolationRule(toTin, [kind] { return scActiveSetHasDataSets(kind) && tnGetActiveTin() != nullptr; });
     for (const ObjectCommand& command : kObjectCommands) {
       const int id = command.ids[is2D ? 0 : 1], target = command.targetKind;
       cmSetCommandHandler(id, [target, kind] { interpolateToObject(target, kind); });
-      cmSetEnableRule(id, [target, kind] { return scActiveSetHasDataSets(kind) && targetExists(target); });
+      scSetInterpolationRule(id, [target, kind] { return scActiveSetHasDataSets(kind) && targetExists(target); });
     }
   }
   // The item has no command of its own; it is offered as the other interpolation items are.

@@ -2,6 +2,7 @@
 // The Interpolation menus of the 2D and 3D scatter modules: Interpolation Options and
 // Interpolate -> Active TIN, 2D and 3D Mesh, 2D and 3D Grid, with their enabling.
 #include <functional>
+#include <string>
 
 class EInterpOptions;
 
@@ -22,6 +23,10 @@ void scInterpolateToActiveTIN(bool noDialog, int scatterKind);
 
 // The active set of the kind holds scalar datasets, which the interpolation commands need.
 bool scActiveSetHasDataSets(int scatterKind);
+
+// The enable rule of an interpolation command, for the module menu's item and for the item of the
+// same id in a scatter set's explorer menu (with that item's own text, when it has one).
+void scSetInterpolationRule(int id, std::function<bool()> rule, std::function<std::string()> explorerText = {});
 
 // Installs the handlers and rules of commands 37169, 37177, 37235, 37237 and of the mesh and grid
 // targets (37172 to 37175, 37231 to 37234).

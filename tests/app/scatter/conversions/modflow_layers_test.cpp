@@ -260,6 +260,28 @@ TEST_F(ModflowLayersRunTest, TheMenuItemWaitsForTheModelAndDataSetsOfTheActiveSe
   cmResetCommandRules();
 }
 
+// The explorer's item is the same command: greyed by the same rule as the module menu's.
+TEST_F(ModflowLayersRunTest, TheExplorersItemIsGreyedByTheSameRule) {
+  constexpr int kInterpolateToModflowLayers = 37176;
+  scInstallModflowLayersCommand();
+  scSetActiveScatterSet(scGet2DScatterList(), set);
+  ETreeItemScat2D node(set);
+  const auto explorerEnabled = [&node] {
+    const ContextMenu menu = ptPrepareContextMenu(&node, 0, 0);
+    for (const MenuEntry& e : menu.entries)
+      for (const MenuEntry& c : e.children)
+        if (c.id == kInterpolateToModflowLayers) return c.enabled;
+    ADD_FAILURE() << "no MODFLOW Layers item";
+    return false;
+  };
+  EXPECT_TRUE(explorerEnabled()) << "a MODFLOW model on the grid";
+  mfSetArrayAccess({});
+  EXPECT_FALSE(cmUpdateCommand(kInterpolateToModflowLayers).enabled.value_or(true));
+  EXPECT_FALSE(explorerEnabled()) << "no MODFLOW model";
+  cmResetCommandHandlers();
+  cmResetCommandRules();
+}
+
 // The item reads "Interpolate -> MODF&LOW Layers" in the main menu and "MODF&LOW Layers" under the
 // explorer's Interpolate To.
 TEST_F(ModflowLayersRunTest, TheItemsTextFollowsTheMenuItIsIn) {

@@ -16,6 +16,7 @@
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/PilotPointCells.h"
+#include "data/tree/ExplorerMenus.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
@@ -24,8 +25,10 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/interp/WeightRecording.h"
+#include "geom/scatter/items/ScatterTreeItem.h"
 #include "io/datafiles/scatter/ScatterFilesFixture.h"
 #include "support/SubdomainMeshes.h"
 
@@ -280,6 +283,31 @@ TEST_F(InterpolateToMeshGridTest, CommandsAreEnabledByTheirTarget) {
   read3D(write("one.xyz", "SCAT3D\nXYZD 1 one 1 conc\n1 2 3 4\n"));
   EXPECT_TRUE(enabled(readScript3D)) << "the active 3D set has a dataset";
   for (int id : {37172, 37173, 37174, 37175, 37231, 37232, 37233, 37234}) EXPECT_TRUE(cmHasCommandHandler(id)) << id;
+  cmResetCommandHandlers();
+  cmResetCommandRules();
+}
+
+// The explorer's Interpolate To items are the module menu's commands: greyed by the same rules.
+TEST_F(InterpolateToMeshGridTest, ExplorerItemsAreGreyedByTheModuleMenusRules) {
+  scInstallInterpolationCommands(nullptr);
+  build2DGrid(kCellCentred);
+  readPlane();
+  ETreeItemScat2D node(scGetActiveScatterSet(scGet2DScatterList()));
+  const ContextMenu menu = ptPrepareContextMenu(&node, 0, 0);
+  const auto interpolateTo = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                          [](const MenuEntry& e) { return e.text == "Interpolate To"; });
+  ASSERT_NE(interpolateTo, menu.entries.end());
+  const struct {
+    int id;
+    bool enabled;
+  } cases[] = {{37177, false}, {37173, false}, {37172, true}, {37175, false}, {37174, false}};
+  for (const auto& c : cases) {
+    const auto item = std::find_if(interpolateTo->children.begin(), interpolateTo->children.end(),
+                                   [&](const MenuEntry& e) { return e.id == c.id; });
+    ASSERT_NE(item, interpolateTo->children.end()) << c.id;
+    EXPECT_EQ(item->enabled, c.enabled) << c.id;
+    EXPECT_EQ(cmUpdateCommand(c.id).enabled.value_or(false), c.enabled) << c.id;
+  }
   cmResetCommandHandlers();
   cmResetCommandRules();
 }

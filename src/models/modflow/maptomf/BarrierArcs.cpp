@@ -104,8 +104,12 @@ void mfiAddMODFLOWBarrierToCell(const farcrec& arc, const ECovAtts& atts, const 
   atts.GetDoubleValue(FK_ARC, arc.id, "Hyd. char.", characteristic);
   int from = 1, to = 1;
   mfiGetFeatureLayerRange(to, atts, FK_ARC, arc.id, mfiGridLayers(), from);
+  const std::vector<Point3d> arcPoints = feGetArcMpoints(&arc);
   std::vector<Point3d> points;
-  if (!feRedistributePolyline(feGetArcMpoints(&arc), points, std::nullopt, pointSpacing(), 1.0, false)) return;
+  if (!feRedistributePolyline(arcPoints, points, std::nullopt, pointSpacing(), 1.0, false)) return;
+  // An arc shorter than half the spacing gets no segment from the re-spacing; as an arc it keeps its
+  // two nodes, and the walk follows the one segment between them.
+  if (points.size() < 2) points = {arcPoints.front(), arcPoints.back()};
   std::vector<int> path{mfiFindStartGridNode(firstCell, points.front())};
   // A walk that comes back to a node it passed on the same segment stops there, so that nodes at
   // equal distances cannot hold it forever.

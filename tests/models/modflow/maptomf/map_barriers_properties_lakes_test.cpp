@@ -85,6 +85,20 @@ TEST_F(MapBarriersPropertiesLakes, AWalkAmongNodesAtEqualDistancesEndsWhenItCome
     EXPECT_TRUE((b[1] == 3 && b[2] == 2) || (b[3] == 3 && b[4] == 2)) << "only the walls of the cell it circles";
 }
 
+TEST_F(MapBarriersPropertiesLakes, AnArcShorterThanHalfThePointSpacingStillWalksFromItsStart) {
+  simulation(4, 4, 1);  // cells 10 wide: the arc is re-spaced at 2.0
+  coveragerec* c = sources({"Barrier"});
+  // 0.8 long on the grid line x = 20, centred on the middle of a cell edge: both ends of that edge
+  // lie at one distance from it, so the walk steps along the edge.
+  arcOf(c, 20.0, 14.6, 20.0, 15.4, "barrier", {{"Hyd. char.", 1.0}});
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  const std::set<std::vector<int>> found = barriers();
+  ASSERT_EQ(found.size(), 1u);
+  const std::vector<int>& b = *found.begin();
+  EXPECT_EQ(b[1], b[3]) << "the two cells of one row";
+  EXPECT_EQ(std::abs(b[2] - b[4]), 1) << "on either side of the grid line";
+}
+
 TEST_F(MapBarriersPropertiesLakes, PolygonAttributesSetTheCellsOfTheirLayerRange) {
   simulation(10, 10, 3);  // tops 30, 20, 10
   ASSERT_GE(mfBcfRecord()->layers.size(), 3u);

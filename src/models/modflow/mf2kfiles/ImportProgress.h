@@ -24,7 +24,8 @@ class EMfFileProgress {
   explicit EMfFileProgress(std::FILE* file, const char* message = nullptr);
   // After each list line: cheap, as the position is asked only every few hundred lines.
   void Line();
-  // After each array or layer read: the reading shows at once how far it got.
+  // After each array or layer read, and after each stress period or parameter item of a file whose
+  // items are few: the reading shows at once how far it got.
   void Array();
   // Adds the file's weight to the shared fraction; near 1 the display closes and the shared state
   // starts again at 0.

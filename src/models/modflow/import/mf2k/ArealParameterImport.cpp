@@ -95,7 +95,7 @@ bool mf2kReadArealParameter(const mf2kpackagefile& in, EMfSimulation& simulation
       const std::optional<int> key =
           timeVarying ? std::nullopt : recordParameter(simulation, package, name, value, zones, pinned);
       if (!mf2kApplyCluster(simulation, multiplierName, zoneName, value, zones, key, pinned, target)) return false;
-      if (progress) progress->Line();
+      if (progress) progress->Array();
     }
     layers[layerName] = std::move(target);
   }

@@ -28,7 +28,7 @@ class evtreader {
     const int periods = mfGetNumStressPeriods();
     for (int p = 0; p < periods; ++p) {
       if (!period(data, p)) return false;
-      progress.Line();
+      progress.Array();
     }
     block_.finish(data, periods);
     return true;

@@ -57,12 +57,12 @@ bool EMfSimulation::ImportRCH(const mfnamefile& table) {
   mf2karealparameterlayers layers;
   for (int n = 0; n < parameters; ++n) {
     if (!mf2kReadArealParameter(in, *this, kRchParameters, layers, nullptr)) return false;
-    progress.Line();
+    progress.Array();
   }
   const int periods = mfGetNumStressPeriods();
   for (int p = 0; p < periods; ++p) {
     if (!readPeriod(in, p, parameters, option, layers)) return false;
-    progress.Line();
+    progress.Array();
   }
   if (EMfModelData* data = mfModelData().get()) data->ApplyArealUseLast(kRechargeFlux);
   progress.Finish();

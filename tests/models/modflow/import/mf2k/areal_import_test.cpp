@@ -2,7 +2,9 @@
 // period-1 rates and their records, each period's arrays and reuse flags, and the failures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "Mf2kImportFixture.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -294,6 +297,50 @@ TEST_F(ArealImport, EvtOptionsAndParameterCounts) {
     EXPECT_EQ(periodArray(0, kSurface).values[0], 5.0) << c.label;
     EXPECT_EQ(periodArray(0, kEtRate).values[0], c.rate) << c.label;
     EXPECT_EQ(periodArray(0, kDepth).values[0], c.depth) << c.label;
+  }
+}
+
+// A long recharge or ET file moves the display as it is read: after each stress period, and after
+// each parameter definition (RCH) or cluster (EVT), not only once the file has been read. Comments
+// between the items make the files long while their grids stay small.
+TEST_F(ArealImport, ALongFileMovesTheProgressAsItIsRead) {
+  constexpr int kItems = 40;
+  const std::string comment = "# " + std::string(1000, '-') + "\n";
+  std::string rchPeriods = "1 0\n", evtPeriods = "1 0\n", rchDefinitions = "PARAMETER 40\n1 0\n";
+  std::string evtClusters = "PARAMETER 1\n1 0\nP EVT 0.5 40\n";
+  for (int n = 1; n <= kItems; ++n) {
+    rchPeriods += comment + "1\n" + internalArray(n);
+    evtPeriods += comment + "1 1 1\nCONSTANT 5\nCONSTANT 2\nCONSTANT 1\n";
+    rchDefinitions += comment + "P" + std::to_string(n) + " RCH 1.0 1\nNONE ALL\n";
+    evtClusters += comment + "NONE ALL\n";
+  }
+  const struct {
+    const char* label;
+    int periods;
+    bool rch;
+    std::string text;
+  } cases[] = {
+      {"RCH periods", kItems, true, rchPeriods},
+      {"EVT periods", kItems, false, evtPeriods},
+      {"RCH definitions", 1, true, rchDefinitions + "0\n"},
+      {"EVT clusters", 1, false, evtClusters + "1 0 1\nCONSTANT 5\nCONSTANT 6\n"},
+  };
+  for (const auto& c : cases) {
+    reset();
+    useZones();
+    usePeriods(c.periods);
+    c.rch ? withRch(c.text) : withEvt(c.text);
+    InstalledSilentProgressBar bar;
+    ui.statusTexts.clear();
+    ASSERT_EQ(importSet(), "") << c.label;
+    std::set<int> between;
+    for (const auto& status : ui.statusTexts) {
+      const std::size_t open = status.text.rfind('(');
+      if (open == std::string::npos) continue;
+      const int percent = std::atoi(status.text.c_str() + open + 1);
+      if (percent > 5 && percent < 95) between.insert(percent);
+    }
+    EXPECT_GE(between.size(), 10u) << c.label;
   }
 }
 

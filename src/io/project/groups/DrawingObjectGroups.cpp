@@ -277,9 +277,12 @@ void readGroup(hid_t parent, const char* name, void (*reader)(hid_t, ReadObjects
   }
 }
 
-// Each object is put at the head of its list in the order stored, as a read of the group does.
+// The objects are added from the last stored, each at the head of its list, so that every list
+// comes back in the order it was saved in: the stacking set by Move to Front and Back survives a
+// save and a reopen.
 void addAll(std::vector<DrawingObject>& objects) {
-  for (DrawingObject& object : objects) {
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    DrawingObject& object = *it;
     DrawingObject& added = mwAddDrawingObject(object.kind);
     const int id = added.id;
     added = std::move(object);

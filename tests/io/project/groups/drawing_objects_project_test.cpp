@@ -98,6 +98,29 @@ TEST_F(DrawingObjectsProjectTest, ObjectsComeBackWithTheArrowHeadAtTheSameEnd) {
   }
 }
 
+// The order of each list is the stacking the user arranges (Move to Front, Move to Back): a save and
+// a reopen keep it.
+TEST_F(DrawingObjectsProjectTest, EachListComesBackInTheOrderItWasSavedIn) {
+  for (const char* name : {"a", "b", "c"}) mwAddDrawingObject(kDrawingText).text = name;
+  line({{1, 0, 0}, {2, 0, 0}}, kArrowNone);
+  line({{3, 0, 0}, {4, 0, 0}}, kArrowNone);
+  mwAddDrawingObject(kDrawingRectangle);
+  mwAddDrawingObject(kDrawingOval);
+  auto textOrder = [] {
+    std::string order;
+    for (const auto& t : texts()) order += t->text;
+    return order;
+  };
+  const std::string saved = textOrder();
+  ASSERT_TRUE(save(path("order.gpr")));
+  ASSERT_TRUE(read(path("order.gpr")));
+  EXPECT_EQ(textOrder(), saved);
+  ASSERT_EQ(lines().size(), 2u);
+  EXPECT_EQ(lines().front()->vertices.front().at.x, 4) << "the line made last is still first";
+  ASSERT_EQ(shapes().size(), 2u);
+  EXPECT_EQ(shapes().front()->kind, kDrawingOval);
+}
+
 // A read of the group replaces the project's objects: nothing of them stays beside what was stored,
 // and an empty group leaves none.
 TEST_F(DrawingObjectsProjectTest, AReadReplacesTheProjectsObjectsByThoseStored) {

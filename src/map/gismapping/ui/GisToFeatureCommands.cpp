@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "gis/map/ComResult.h"
@@ -25,6 +26,8 @@ void toFeatureObjects(Run run) {
     return;
   }
   run(coverage);
+  // The wizard may have added features even when it ended early, so the project asks to be saved.
+  setProjectModifiedFlags(PM_DATA, 1);
   feSetMapDisplayDirty();
   drRequestRedraw(0);
 }

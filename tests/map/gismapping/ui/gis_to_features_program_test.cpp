@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "RunningProgramFixture.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeLookups.h"
 #include "gis/map/FeatureClass.h"
 #include "gis/map/GdalSource.h"
@@ -80,6 +81,7 @@ TEST_F(GisToFeaturesProgramTest, TheWizardMapsAShapefileFieldOntoNewPolygons) {
   ASSERT_TRUE(giAddShapefileLayer(files.file("lakes.shp"), true));
   ASSERT_TRUE(giAddShapefileLayer(files.file("wells.shp"), true));
   feSetActiveCoverage(nullptr, false);
+  setProjectModifiedFlags(PM_ALL, 0);
 
   QString warning;
   onDialogOf([&warning](QWidget* box) {
@@ -87,6 +89,7 @@ TEST_F(GisToFeaturesProgramTest, TheWizardMapsAShapefileFieldOntoNewPolygons) {
     qobject_cast<QDialog*>(box)->accept();
   });
   EXPECT_EQ(warning, "A feature object coverage must exist to complete this operation");
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 0) << "the warning changes nothing";
 
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
@@ -97,6 +100,7 @@ TEST_F(GisToFeaturesProgramTest, TheWizardMapsAShapefileFieldOntoNewPolygons) {
   for (EShapefile* layer : giGetShapefileLayers()) layer->SetShown(false, true);
   drRequestRedraw(0);
   const QImage before = settledPicture();
+  setProjectModifiedFlags(PM_ALL, 0);
 
   QStringList seen;
   onDialogOf([&seen](QWidget* dialog) {
@@ -141,6 +145,7 @@ TEST_F(GisToFeaturesProgramTest, TheWizardMapsAShapefileFieldOntoNewPolygons) {
   std::sort(hk.begin(), hk.end());
   EXPECT_EQ(hk, (std::vector<double>{3.5, 7.0}));
   EXPECT_EQ(coverage->arcs.count, 3);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "the new features want saving";
   EXPECT_TRUE(processUntil([&] { return app->frame()->graphicsWindow()->graphics().grabPicture() != before; }))
       << "the new arcs are drawn";
 }
@@ -150,6 +155,7 @@ TEST_F(GisToFeaturesProgramTest, ArcObjectsToFeatureObjectsMapsTheLayersOfTheGis
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
   feSetActiveCoverage(coverage, true);
+  setProjectModifiedFlags(PM_ALL, 0);
   aoStarted(true);
   ASSERT_EQ(aoAddFeatureClassToMap(std::make_shared<aoFeatureClass>(aoGdalSource::Open(files.file("lakes.shp")), 0),
                                    aoCreateGisMap()),
@@ -173,6 +179,7 @@ TEST_F(GisToFeaturesProgramTest, ArcObjectsToFeatureObjectsMapsTheLayersOfTheGis
   EXPECT_EQ(seen, (QStringList{"No features selected.  Use all features in all visible layers for mapping?",
                                "GIS to Feature Objects Wizard", "GIS to Feature Objects Wizard -- Step 1 of 2"}));
   EXPECT_EQ(coverage->polygons.count, 3);  // the universal polygon and the two lakes
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "the new features want saving";
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ aoLayerRef* firstSelectedLayer() {
   return items.empty() ? nullptr : aoFindLayerRef(items.front());
 }
 
-// "Enable ArcObjects": the module's own shapefiles, point, arc and polygon layers in that order, are
+// "Enable ArcObjects": the module's own shapefiles, polygon, arc and point layers in that order, are
 // opened again as layers of the GIS map.
 void enableArcObjects() {
   aoStarted(true);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/Messages.h"
-#include "core/project/ProjectState.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "gis/map/ComResult.h"
 #include "gis/map/MapQueries.h"
 #include "gis/shapefile/ShapefileLayers.h"

@@ -49,11 +49,12 @@ bool colourRange(int fromMesh, double& low, double& high) {
 }
 
 // The range the caps' colour fill spans: the specified one, else the active dataset's of the model
-// the surfaces were built from.
+// the surfaces were built from. The surfaces show in the contour legend only while some exist.
 bool isoContourData(ContourDataInfo& info) {
   const bool fromMesh = isIsoState.source == kIsoFromMesh;
   const EDispAtt& shown = fromMesh ? mdGet3DMeshDispOpts().isosurfaces : gd3DGridDisp.isosurfaces;
-  const bool found = cnFillDataSetContourInfo(activeDataset(fromMesh), shown.IsOn() != 0, info);
+  const bool inLegend = shown.IsOn() != 0 && isAnyIsoSurfaceExists();
+  const bool found = cnFillDataSetContourInfo(activeDataset(fromMesh), inLegend, info);
   const isooptionsrec& o = isIsoOptions;
   if (!o.specifiedRange) return found;
   info.dataMin = info.stepMin = o.rangeMin;

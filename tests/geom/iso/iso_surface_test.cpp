@@ -256,6 +256,42 @@ TEST_F(GridIsoSurfaceTest, DrawnSurfacesRaiseTheIsoSurfaceLegend) {
   dpSetIsoLegendFlag(0);
 }
 
+// The iso-surfaces have a contour legend of their own only while some exist: shown but cleared, they
+// leave the legend column to the contoured objects.
+TEST_F(GridIsoSurfaceTest, TheIsoSurfacesContourLegendNeedsSurfaces) {
+  buildField(3, [](const Point3d& p) { return p.z; });
+  gridrec& g = ge3DGrid();
+  EDataSetList::ScalarSteps steps;
+  steps.name = "z";
+  steps.times = {0.0};
+  steps.values.emplace_back();
+  for (const gridnoderec* node : g.nodes) steps.values[0].push_back(node->scalar());
+  g.scalarData.SetActive(g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr));
+  isInstallIsoSurfaceDisplay();
+  constexpr int kIsoSlot = 8;
+  const struct {
+    const char* what;
+    bool surface;
+    unsigned char shown;
+    bool inLegend;
+  } cases[] = {
+      {"a surface shown", true, 1, true},
+      {"a surface hidden", true, 0, false},
+      {"shown, all cleared", false, 1, false},
+  };
+  for (const auto& c : cases) {
+    if (c.surface)
+      ASSERT_NE(surfaceAt(15.0), nullptr);
+    else
+      isClearIsoSurfaces();
+    gd3DGridDisp.isosurfaces.SetOn(c.shown);
+    ContourDataInfo info;
+    ASSERT_TRUE(cnGetContourDataInfo(kIsoSlot, info)) << c.what;
+    EXPECT_EQ(info.name, "z") << c.what;
+    EXPECT_EQ(info.contoursOn, c.inLegend) << c.what;
+  }
+}
+
 TEST_F(GridIsoSurfaceTest, APlaneSectionIsTheZeroSurfaceOfThePlaneFunction) {
   buildField(3, [](const Point3d& p) { return p.z; });
   trilistrec* section = isDefineGridCrossSection(1.0, 0.0, 0.0, -12.0, -1);

@@ -213,6 +213,36 @@ TEST_F(MapSourcesSinks, WellsTakeTheirScreensAndNameTheScreensOutsideTheGrid) {
             1);
 }
 
+// Each list names its wells in the coverage's order (its newest point first), joined by ", " and closed
+// by a full stop, and the lists come one message each: outside the grid, above it, below it.
+TEST_F(MapSourcesSinks, ScreensBeyondTheGridAreListedByWhereTheyLeaveIt) {
+  simulation(10, 10, 3);  // tops 30, 20, 10, bottom 0
+  coveragerec* c = sources({"Wells"});
+  const struct {
+    const char* name;
+    double top, bottom;
+  } wells[] = {{"A", 40.0, 25.0}, {"B", 35.0, 15.0}, {"C", 5.0, -5.0}, {"D", 50.0, 40.0}, {"E", 25.0, 15.0}};
+  double x = 15.0;
+  for (const auto& w : wells) {
+    fpointrec* p = feature(c, x, 55.0, 0.0, "well", {{"Flow rate", -10.0}, {"Top scr.", w.top}, {"Bot. scr.", w.bottom}});
+    x += 10.0;
+    setInt(c, FK_POINT, p->info->id, "Use screen", 1);
+    ASSERT_TRUE(atts(c).GetTable(FK_POINT)->SetStringValueByName(atts(c).GetTable(FK_POINT)->FindRowById(p->info->id),
+                                                                 "Name", w.name));
+  }
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::vector<std::string> listed;
+  for (const MessageBoxRequest& m : ui.messages)
+    if (m.text.find("well screens") != std::string::npos) listed.push_back(m.text);
+  EXPECT_EQ(listed, (std::vector<std::string>{
+                        "The following well screens do not intersect the MODFLOW grid and will not be included in "
+                        "the model: D.",
+                        "The following well screens extend above the MODFLOW grid and will have their top elevations "
+                        "changed to match the grid: B, A.",
+                        "The following well screens extend below the MODFLOW grid and will have their bottom "
+                        "elevations changed to match the grid: C."}));
+}
+
 // The screen reports are shared with the observation writers; what they met before the run must not
 // name a well whose screen fits the grid.
 TEST_F(MapSourcesSinks, ScreenReportsLeftByEarlierWritersNameNoWell) {

@@ -59,7 +59,8 @@ enum {
   IDC_GRID_LINES = 11, IDC_GRID_POINTS = 12, IDC_GRID_LINE_COLOR = 2070, IDC_GRID_POINT_COLOR = 2071,
   IDC_GRID_LINE_INCREMENT = 8, IDC_GRID_POINT_INCREMENT = 14,
   IDC_USE_LIGHT = 13, IDC_SMOOTH = 15, IDC_AMBIENT = 9, IDC_SLIDER = 6, IDC_CLICK_HINT = 17,
-  IDC_Z_MAGNIFICATION = 1000, IDC_BACKGROUND_COLOR = 2324,
+  IDC_Z_MAGNIFICATION = 1000, IDC_BACKGROUND_COLOR = 2324, IDC_DISPLAY_TRIAD = 10, IDC_TRIAD_COLOR = 2069,
+  IDC_TRIAD_SIZE = 16,
 };
 
 QAbstractButton* displayOptionsDialogButton(QWidget* parent, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(parent, id)); }
@@ -274,6 +275,24 @@ TEST_F(DisplayOptionsDialogTest, OnlyANewZMagnificationRebuildsEveryListAndCance
     const bool red = background.red == 0xFF && background.green == 0 && background.blue == 0;
     const bool unchanged = background.red == before.red && background.green == before.green && background.blue == before.blue;
     EXPECT_TRUE(c.newBackground && c.button == IDC_KIT_OK ? red : unchanged) << label;
+  }
+}
+
+// "Display triad" greys the triad's colour and size while it is off, from the opening on.
+TEST_F(DisplayOptionsDialogTest, TheTriadCheckBoxEnablesTheTriadColourAndSize) {
+  for (const unsigned char shown : {0, 1}) {
+    dpGetGeneralDisplay().triad.SetOn(shown);
+    CDlgDisplayOptions dialog(-1, 0);
+    dialog.ExchangeRecords(kToDialog);
+    dialog.show();
+    QAbstractButton* triad = displayOptionsDialogButton(&dialog, IDC_DISPLAY_TRIAD);
+    ASSERT_NE(triad, nullptr);
+    for (const bool checked : {shown != 0, shown == 0}) {
+      SCOPED_TRACE(std::to_string(shown) + (checked ? " checked" : " unchecked"));
+      EXPECT_EQ(triad->isChecked(), checked);
+      for (int id : {IDC_TRIAD_COLOR, IDC_TRIAD_SIZE}) EXPECT_EQ(kitDialogItem(&dialog, id)->isEnabled(), checked) << id;
+      triad->click();
+    }
   }
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kMesh1DModule = 11, kMesh2DModule = 3, kMesh3DModule = 6;
 const char* const kCaption = "WASH123D";
+// The page code of Display Options that brings the 3D page to the front; the 1D and 2D pages have none.
+constexpr int kWash3DPageCode = 10, kNoPageCode = -1;
 
 #define WS_ROW(Group, id, text, name) \
   WsBcPageRow { id, text, [](void* g) -> EDispAtt* { return &static_cast<Group*>(g)->name; } }
@@ -28,20 +30,25 @@ void markDirty(EWsNamedAtts members) {
 template <class Page, class Group>
 class WashPages : public DisplayOptionsPages {
  public:
-  explicit WashPages(Group& (*group)()) : m_group(group) {}
+  WashPages(Group& (*group)(), int pageCode) : m_group(group), m_pageCode(pageCode) {}
   std::vector<CPropertyPageZELT*> Pages() override { return {m_page}; }
   void Exchange(DisplayOptionsDirection direction) override { m_page->ExchangeRecord(direction, m_group()); }
+  // Another page code leaves the mesh's own page in front.
+  int FirstPage(int pageCode) const override {
+    return m_pageCode != kNoPageCode && pageCode == m_pageCode ? 0 : -1;
+  }
 
  private:
   Group& (*m_group)();
+  int m_pageCode;
   Page* m_page = new Page;  // owned by the tab control once attached
 };
 
 template <class Page, class Group>
-void installPages(int moduleKind, Group& (*group)()) {
-  mdSetMeshModelPages(moduleKind, kCaption, [group]() -> std::unique_ptr<DisplayOptionsPages> {
+void installPages(int moduleKind, Group& (*group)(), int pageCode) {
+  mdSetMeshModelPages(moduleKind, kCaption, [group, pageCode]() -> std::unique_ptr<DisplayOptionsPages> {
     if (!wsSimulationExists()) return nullptr;
-    return std::make_unique<WashPages<Page, Group>>(group);
+    return std::make_unique<WashPages<Page, Group>>(group, pageCode);
   });
 }
 
@@ -205,7 +212,7 @@ void CDlgDispOptsWash1D::OnOK() {
 }
 
 void wsInstallDisplayOptionsPages() {
-  installPages<P3, G3>(kMesh3DModule, &group3D);
-  installPages<P2, G2>(kMesh2DModule, &group2D);
-  installPages<P1, G1>(kMesh1DModule, &group1D);
+  installPages<P3, G3>(kMesh3DModule, &group3D, kWash3DPageCode);
+  installPages<P2, G2>(kMesh2DModule, &group2D, kNoPageCode);
+  installPages<P1, G1>(kMesh1DModule, &group1D, kNoPageCode);
 }

@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include "core/project/ProjectState.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
+#include "models/wash123d/WashMeshes.h"
 #include "models/wash123d/WashBcDisplayOptions.h"
 #include "models/wash123d/WashConveyancePipes.h"
 #include "models/wash123d/WashSimulation.h"
@@ -18,6 +21,7 @@
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/PropertySheetZELT.h"
+#include "uikit/ui/TabDialogZELT.h"
 
 namespace {
 
@@ -69,6 +73,37 @@ TEST_F(WashDisplayPagesTest, CheckNoneOnThe3DPageSparesItsLastThreeBoxes) {
     box(page, P2::IDC_CHECK_NONE)->click();
     EXPECT_FALSE(box(page, P2::IDC_BC_VALUES)->isChecked()) << "the 2D page clears every box";
   });
+}
+
+// Display Options opens each mesh's tab on the mesh's own page; only the WASH123D page code brings
+// the 3D page to the front.
+TEST_F(WashDisplayPagesTest, MeshTabsOpenOnTheMeshPageUnlessTheWashPageIsAskedFor) {
+  mdRegisterDisplayOptionsPages();
+  wsInstallDisplayOptionsPages();
+  wsSimulation = std::make_unique<EWsSimulation>();
+  wsSimulation->initialised = true;
+  makeWashFan2DMesh();
+  makeWashMesh(me3DMesh(), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{1, {0, 1, 2, 3}}});
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}}, {{0, 1}}, {1});
+  const struct {
+    int kind, pageCode;
+    const char* entry;
+    bool washInFront;
+  } cases[] = {{3, 0, " 2D Mesh Data", false}, {6, 0, " 3D Mesh Data", false}, {11, 0, " 1D Mesh Data", false},
+               {6, 10, " 3D Mesh Data", true},  {3, 10, " 2D Mesh Data", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + " page code " + std::to_string(c.pageCode));
+    CDlgDisplayOptions dialog(c.kind, c.pageCode);
+    dialog.show();
+    CTabDialogZELT* tabs = dialog.TabOf(c.entry);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2) << "the mesh's page and the WASH123D page";
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()) == "WASH123D", c.washInFront);
+  }
+  wsSimulation.reset();
+  me2DMesh().Reset();
+  me3DMesh().Reset();
+  meDelete1DMesh();
 }
 
 TEST_F(WashDisplayPagesTest, OkOnThe3DPageMarksOnly3DAndOnThe1DPageAllThree) {

@@ -160,6 +160,8 @@ int drSetFont(FontHandle font) {
 }
 
 int drText3D(const std::string& text, const Point3d& point, int dx, int dy) {
+  // Labels drawn while a command runs on the application thread need the window's context.
+  if (!ouIsGuiThread()) return ouCallInGuiThread([&] { return drText3D(text, point, dx, dy); });
   if (!drCurrentGLRecord()) return 0;
   drClosePrimitive();
   glPushAttrib(GL_LIST_BIT);

@@ -12,7 +12,8 @@
 // Makes the font's lists current for texts (built once per record and font). 1 when set, 0 without
 // a current OpenGL window.
 int drSetFont(FontHandle font);
-// The text at a world point (pixels in the screen mode), moved by a pixel offset. Returns 0.
+// The text at a world point (pixels in the screen mode), moved by a pixel offset, drawn on the UI
+// thread whichever thread asks. Returns 0.
 int drText3D(const std::string& text, const Point3d& point, int dx, int dy);
 // The text in a packed colour (red in the low byte), turned by the text angle. Alignment is that of
 // the font lists (left); the layer kept it for device drawing only.

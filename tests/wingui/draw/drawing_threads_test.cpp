@@ -23,6 +23,7 @@ TEST(DrawingThreads, CallsFromAnotherThreadGoToTheUiThread) {
       {"drPoint3D", [] { drPoint3D(1, 2, 3, 0); }},
       {"drSetFont", [] { drSetFont(1); }},
       {"drTextWithFont3D", [] { drTextWithFont3D("12.5", 1, 2, 3, 0); }},
+      {"drText3D", [] { drText3D("12.5", Point3d{1, 2, 3}, 4, 5); }},
       {"drBeginTexture2D", [] { drBeginTexture2D(0, 0, nullptr); }},
       {"drTexturedPolygon3D", [] { drTexturedPolygon3D(0, nullptr, nullptr, nullptr, nullptr); }},
       {"drBeginColorTexture", [] { drBeginColorTexture(1); }},

@@ -15,7 +15,8 @@
 
 namespace {
 
-int roundHalfUp(double v) { return static_cast<int>(v + 0.5); }
+// Half up on both sides of zero: a cast alone would round -2.7 to -2.
+int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 bool inScreenMode() { return drGetProjectionMode() == kProjectScreen; }
 

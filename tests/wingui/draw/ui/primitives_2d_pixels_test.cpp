@@ -3,6 +3,7 @@
 
 #include "PixelWindowFixture.h"
 #include "support/RelayingGuiThreadCaller.h"
+#include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Primitive.h"
 #include "wingui/draw/Projection.h"
 
@@ -41,6 +42,49 @@ TEST_F(Primitives2DTest, AnArcKeepsItsAnglesExceptOnScreenPixels) {
     capture();
     EXPECT_EQ(inkNear(c.x, c.y), c.ink) << "mode " << c.mode << " at " << c.x << "," << c.y;
   }
+}
+
+// Off screen pixels a filled box grows with the output scale (of x, for both axes) and takes its
+// far edge in; an outline keeps its pixels whatever the scale.
+TEST_F(Primitives2DTest, OnlyTheFilledBoxFollowsTheOutputScale) {
+  struct Case {
+    bool filled;
+    int x, y;
+    bool ink;
+  };
+  const Case cases[] = {
+      {true, 22, 22, true},   {true, 30, 30, true},    {true, 17, 17, false}, {true, 35, 35, false},
+      {true, 12, 12, false},  {false, 10, 12, true},   {false, 15, 13, true}, {false, 20, 24, false},
+      {false, 30, 30, false},
+  };
+  drState().outputScaleX = drState().outputScaleY = 2.0;
+  for (const Case& c : cases) {
+    drClearCurrentWindow();
+    if (c.filled)
+      drFillRectangle(10, 10, 5, 5);
+    else
+      drFrameRectangle(10, 10, 5, 5);
+    capture();
+    EXPECT_EQ(at(c.x, c.y) != kWhite, c.ink) << (c.filled ? "fill" : "frame") << " at " << c.x << "," << c.y;
+  }
+  drState().outputScaleX = drState().outputScaleY = 1.0;
+}
+
+// A window that keeps its picture between frames clears only depth on screen; a print or export of
+// it starts from the background colour.
+TEST_F(Primitives2DTest, AKeptPictureIsClearedOnlyForOutput) {
+  drState().current->flags |= kRecordKeepsPicture;
+  for (const int kind : {0, 1}) {
+    drSetProjectionMode(kProjectScreen);
+    drFillRectangle(0, 0, kWidth, kHeight);
+    drSetProjectionMode(kProjectWorld);
+    drState().outputKind = kind;
+    drClearCurrentWindow();
+    drState().outputKind = 0;
+    capture();
+    EXPECT_EQ(at(80, 60), kind == 0 ? kBlack : kWhite) << "output kind " << kind;
+  }
+  drState().current->flags &= ~kRecordKeepsPicture;
 }
 
 TEST_F(Primitives2DTest, FlushingOpenGLFromAnotherThreadLeavesTheOpenRunAlone) {

@@ -149,8 +149,6 @@ void ETreeItemCover::Open() {
 
 int ETreeItemCover::GetObjectId() const { return m_coverage ? m_coverage->number : -1; }
 
-Guid ETreeItemCover::GetGuid() const { return m_coverage ? m_coverage->guid : Guid{}; }
-
 bool ETreeItemCover::CanDelete() const { return static_cast<bool>(coverageTreeItemInstalled().remove); }
 
 void ETreeItemCover::DeleteObject() {

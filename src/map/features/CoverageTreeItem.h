@@ -94,9 +94,9 @@ class ETreeItemCover : public ETreeItemKVX {
   bool ShowProperties() override;
   int GetMultiSelectMenuId() const override { return 678; }
   void* GetObject() const override { return m_coverage; }
-  // The saved tree finds the entry again by its coverage's identity.
+  // The saved tree names the entry by its coverage's id, which the map file keeps; the entry has no
+  // GUID of its own, so the tree writes that id.
   int GetObjectId() const override;
-  Guid GetGuid() const override;
 
  private:
   coveragerec* m_coverage;

@@ -212,12 +212,11 @@ TEST_F(ConceptModelFileTest, TheTextImportIsOfferedTheActiveCoveragesNodeCurveCo
 namespace {
 
 TEST_F(ConceptModelFileTest, AfterTheReadARepeatedItemGuidIsRenewed) {
-  MakeCoverage("MODFLOW");
-  coveragerec* other = nullptr;
-  feNewFeatureCoverage(&other, &feCoverageList, true, ptGetMapRoot());
-  auto* first = static_cast<ETreeItemKVX*>(coverage->treeItem);
-  auto* second = static_cast<ETreeItemKVX*>(other->treeItem);
+  // Conceptual-model entries carry their model's GUID; coverage entries carry none of their own.
+  ETreeItemConMod* first = fcNewConceptModel(ptGetMapRoot());
+  ETreeItemConMod* second = fcNewConceptModel(ptGetMapRoot());
   second->SetGuid(first->GetGuid());
+  ASSERT_TRUE(first->GetGuid() == second->GetGuid());
   const Guid kept = first->GetGuid();
   readFile("VERSION 1.0\n");
   EXPECT_FALSE(first->GetGuid() == second->GetGuid());

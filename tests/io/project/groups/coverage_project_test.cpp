@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "data/tree/FolderItems.h"
 #include "data/tree/TreeItem.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
 #include "base/text/GuidText.h"
 #include "map/conmod/AttributeLayer.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -283,6 +286,52 @@ TEST_F(CoverageProjectTest, TheMeshingOptionsOfArcsAndPolygonSidesComeBack) {
   }
   EXPECT_EQ(read, distributions);
   EXPECT_GE(sides, 8);
+}
+
+// The saved tree names each coverage by its id, which the coverage keeps in the file, so a coverage the
+// user put into a folder is back in that folder, after the folder's other coverage, and still active.
+TEST_F(CoverageProjectTest, CoveragesComeBackIntoTheirFolders) {
+  newCoverage("loose");
+  coveragerec* first = newCoverage("first");
+  coveragerec* wells = newCoverage("wells");
+  wells->number = 7;
+  ETreeItem* folder = ptNewFolder(ptGetMapRoot(), false);
+  ptRenameItem(folder, "Sources");
+  ASSERT_TRUE(ptMoveItem(first->treeItem, folder, nullptr));
+  ASSERT_TRUE(ptMoveItem(wells->treeItem, folder, first->treeItem));
+  feSetActiveCoverage(wells, true);
+  ASSERT_TRUE(save(path("p.kvj")));
+  {
+    hid_t file = -1, tree = -1;
+    ASSERT_GE(zqOpenFile(path("p.kvj"), &file, true), 0);
+    ASSERT_GE(xfOpenGroup(file, "Tree", &tree), 0);
+    std::vector<std::string> lines;
+    const int status = zqReadStringList(tree, "Tree", &lines);
+    zqCloseGroup(tree);
+    zqCloseFile(file);
+    ASSERT_GE(status, 0);
+    const auto named = std::find(lines.begin(), lines.end(), "TRNAME \"wells\"");
+    ASSERT_NE(named, lines.end());
+    EXPECT_EQ(*std::next(named), "TRID 7");
+  }
+  ASSERT_TRUE(read(path("p.kvj")));
+
+  ETreeItem* map = ptGetMapRoot();
+  ETreeItem* folderBack = nullptr;
+  for (ETreeItem* c = ptGetFirstChildItem(map); c; c = ptGetNextSiblingItem(c))
+    if (c->GetName() == "Sources") folderBack = c;
+  ASSERT_NE(folderBack, nullptr);
+  std::vector<std::string> inFolder;
+  for (ETreeItem* c = ptGetFirstChildItem(folderBack); c; c = ptGetNextSiblingItem(c)) inFolder.push_back(c->GetName());
+  EXPECT_EQ(inFolder, (std::vector<std::string>{"first", "wells"}));
+  const coveragerec* active = feGetActiveCoverage();
+  ASSERT_NE(active, nullptr);
+  EXPECT_EQ(active->name, "wells");
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
+    if (c->name == "loose") {
+      EXPECT_EQ(ptGetParentItem(c->treeItem), map);
+    }
+  }
 }
 
 TEST_F(CoverageProjectTest, CoverageGroupsAreFoundByGuid) {

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 #include "support/EventWaits.h"
@@ -68,6 +70,33 @@ class RejectingModals : public QObject {
 
  private:
   int count_ = 0;
+};
+
+// Fails the test and closes a message box that stays up unanswered past the deadline: a box that no
+// step of the test expects (one the program raises of itself, such as a graphics error of a busy
+// machine) then ends in a failure that names it, instead of a test waiting in the box's event loop
+// until it is killed.
+class UnansweredBoxGuard : public QObject {
+ public:
+  explicit UnansweredBoxGuard(std::chrono::milliseconds deadline = std::chrono::minutes(2)) : deadline_(deadline) {
+    qApp->installEventFilter(this);
+  }
+  ~UnansweredBoxGuard() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box && event->type() == QEvent::Show && box->isModal())
+      QTimer::singleShot(deadline_, box, [box] {
+        if (!box->isVisible()) return;
+        ADD_FAILURE() << "a message box nobody answered: " << box->text().toStdString();
+        box->reject();
+      });
+    return false;
+  }
+
+ private:
+  std::chrono::milliseconds deadline_;
 };
 
 // Runs action on the next pop-up menu once it is up (and fails the test if none comes).

@@ -67,14 +67,17 @@ class RunningProgramFixture : public ::testing::Test {
     bool askPyramids = false;
     ExchangePyramidQuestion(1, &askPyramids);
     prefsrec().images.askToBuildPyramids = false;
+    boxGuard_ = std::make_unique<UnansweredBoxGuard>();
   }
   void TearDown() override {
     stop();
+    boxGuard_.reset();
     // A project read makes its folder current; the test's folders may go after this.
     std::filesystem::current_path(folderAtStart_, ignoredError_);
   }
   std::filesystem::path folderAtStart_;
   std::error_code ignoredError_;
+  std::unique_ptr<UnansweredBoxGuard> boxGuard_;
   // Closes the program as File > Exit does on an unmodified project.
   void stop() {
     setProjectModifiedFlags(PM_ALL, 0);

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -102,6 +103,19 @@ TEST_F(QtUserInterfaceTest, BusyCountNestsUnderOneWaitCursor) {
   }
   QGuiApplication::restoreOverrideCursor();
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A box the program raises of itself, which no step of a test answers: the guard of the program
+// tests fails the test with the box's text and closes it, so the message call returns.
+void showABoxNobodyAnswers() {
+  const UnansweredBoxGuard guard(std::chrono::milliseconds(50));
+  utMessage(MSG_INFO, "Internal GL error. Save your data and restart the program.");
+}
+
+TEST_F(QtUserInterfaceTest, ABoxNobodyAnswersFailsTheTestAndIsClosed) {
+  EXPECT_NONFATAL_FAILURE(showABoxNobodyAnswers(),
+                          "a message box nobody answered: Internal GL error. Save your data and restart the program.");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -73,6 +73,19 @@ class GridIsoSurfaceTest : public GridFixture {
     ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
   }
 
+  // The node values as the grid's active dataset "z".
+  static functionrec* activateNodeValues() {
+    gridrec& g = ge3DGrid();
+    EDataSetList::ScalarSteps steps;
+    steps.name = "z";
+    steps.times = {0.0};
+    steps.values.emplace_back();
+    for (const gridnoderec* node : g.nodes) steps.values[0].push_back(node->scalar());
+    functionrec* z = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
+    g.scalarData.SetActive(z);
+    return z;
+  }
+
   trilistrec* surfaceAt(double value) {
     isosurfacerec& r = *isIsoState.surfaces[0];
     r.value = value;
@@ -195,15 +208,7 @@ TEST_F(GridIsoSurfaceTest, DefineAsCrossSectionMovesTheSurfacesIntoOneNewGridSec
 TEST_F(GridIsoSurfaceTest, TheCapsColourFillSpansTheDatasetOrTheSpecifiedRange) {
   buildField(3, [](const Point3d& p) { return p.z; });
   surfaceAt(15.0);
-  gridrec& g = ge3DGrid();
-  EDataSetList::ScalarSteps steps;
-  steps.name = "z";
-  steps.times = {0.0};
-  steps.values.emplace_back();
-  for (const gridnoderec* node : g.nodes) steps.values[0].push_back(node->scalar());
-  functionrec* z = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
-  ASSERT_NE(z, nullptr);
-  g.scalarData.SetActive(z);
+  ASSERT_NE(activateNodeValues(), nullptr);
   isInstallIsoSurfaceDisplay();
   constexpr int kIsoSlot = 8;
   const struct {
@@ -240,14 +245,7 @@ TEST_F(GridIsoSurfaceTest, DrawnSurfacesRaiseTheIsoSurfaceLegend) {
     unsigned char legend;
   } cases[] = {{1, false, 0}, {1, true, 1}, {0, true, 0}};
   for (const auto& c : cases) {
-    if (c.dataset && !g.scalarData.GetActive(false)) {
-      EDataSetList::ScalarSteps steps;
-      steps.name = "z";
-      steps.times = {0.0};
-      steps.values.emplace_back();
-      for (const gridnoderec* node : g.nodes) steps.values[0].push_back(node->scalar());
-      g.scalarData.SetActive(g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr));
-    }
+    if (c.dataset && !g.scalarData.GetActive(false)) activateNodeValues();
     gd3DGridDisp.isosurfaces.SetOn(c.shown);
     dpSetIsoLegendFlag(0);
     dpRunSceneSteps(dpSceneStep::IsoSurfaces, dpSceneStep::IsoSurfaces, 1, false);
@@ -260,13 +258,7 @@ TEST_F(GridIsoSurfaceTest, DrawnSurfacesRaiseTheIsoSurfaceLegend) {
 // leave the legend column to the contoured objects.
 TEST_F(GridIsoSurfaceTest, TheIsoSurfacesContourLegendNeedsSurfaces) {
   buildField(3, [](const Point3d& p) { return p.z; });
-  gridrec& g = ge3DGrid();
-  EDataSetList::ScalarSteps steps;
-  steps.name = "z";
-  steps.times = {0.0};
-  steps.values.emplace_back();
-  for (const gridnoderec* node : g.nodes) steps.values[0].push_back(node->scalar());
-  g.scalarData.SetActive(g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr));
+  ASSERT_NE(activateNodeValues(), nullptr);
   isInstallIsoSurfaceDisplay();
   constexpr int kIsoSlot = 8;
   const struct {

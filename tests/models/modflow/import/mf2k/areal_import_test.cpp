@@ -14,6 +14,7 @@
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "Mf2kImportFixture.h"
+#include "support/ProgressPercents.h"
 #include "support/SilentProgressBar.h"
 
 namespace {
@@ -333,13 +334,7 @@ TEST_F(ArealImport, ALongFileMovesTheProgressAsItIsRead) {
     InstalledSilentProgressBar bar;
     ui.statusTexts.clear();
     ASSERT_EQ(importSet(), "") << c.label;
-    std::set<int> between;
-    for (const auto& status : ui.statusTexts) {
-      const std::size_t open = status.text.rfind('(');
-      if (open == std::string::npos) continue;
-      const int percent = std::atoi(status.text.c_str() + open + 1);
-      if (percent > 5 && percent < 95) between.insert(percent);
-    }
+    const std::set<int> between = progressPercentsBetween(ui.statusTexts, 5, 95);
     EXPECT_GE(between.size(), 10u) << c.label;
   }
 }

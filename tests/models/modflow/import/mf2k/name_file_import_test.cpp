@@ -22,6 +22,7 @@
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "platform/UserInterface.h"
+#include "support/ProgressPercents.h"
 #include "Mf2kImportFixture.h"
 
 using NameFileImport = Mf2kImportFixture;
@@ -423,13 +424,7 @@ TEST_F(NameFileImport, ALongPackageFileShowsItsProgressArrayByArray) {
     if (!c.other.empty()) files["m.x"] = c.other;
     ui.statusTexts.clear();
     importSet();
-    std::set<int> between;
-    for (const auto& status : ui.statusTexts) {
-      const std::size_t open = status.text.rfind('(');
-      if (open == std::string::npos) continue;
-      const int percent = std::atoi(status.text.c_str() + open + 1);
-      if (percent > 5 && percent < 95) between.insert(percent);
-    }
+    const std::set<int> between = progressPercentsBetween(ui.statusTexts, 5, 95);
     EXPECT_GE(between.size(), 3u) << (*c.entry ? c.entry : "BAS6");
     utResetProgress();
   }

@@ -200,7 +200,8 @@ TEST_F(ApplicationMainTest, AFlushAfterAnEventRefreshesTheCoordinateBar) {
   EXPECT_EQ(refreshes.load(), 0) << "nothing was drawn";
 
   SetDisplayDirty(true);
-  wnPostMenuSelection(0, kExitMenuItem + 1);
+  // Forced: the loop may still be finishing the first event, when an unforced post is dropped.
+  wnPostMenuSelection(0, kExitMenuItem + 1, true);
   spinUntil([&] { return refreshes.load() > 0; }, "the coordinate bar was never refreshed");
   EXPECT_EQ(refreshes.load(), 1);
   EXPECT_FALSE(IsDisplayDirty());

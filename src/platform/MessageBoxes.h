@@ -12,7 +12,8 @@ int ouMessageBox(const MessageBoxRequest& request);
 int ouMessageYesNoCancel(int type, const std::string& text, const char* yesCaption, const char* noCaption,
                          const char* cancelCaption);
 // A warning box with OK. Its caption is the main window's title cut at its first '-' (dropping the
-// document part), or "Application Error" without a main window. The busy count stays as it is.
+// document part), or "Application Error" without a main window. Like the other boxes it lifts the
+// busy count while it is up, so no wait cursor stands over it.
 void ouErrorBox(const std::string& text);
 // When errno tells that the device is full or the file too large, shows
 // "Error: No space left on device!" and clears errno.

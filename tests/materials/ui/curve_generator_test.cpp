@@ -153,6 +153,35 @@ TEST_F(CurveGeneratorTest, ThePointEditKeepsTheStoredValueAndRangeOfTheRuleItOpe
   }
 }
 
+// A number of points typed with a fraction is shown whole when the field is left, and the curves
+// have the number shown; back on the percent rule the field shows fractions again.
+TEST_F(CurveGeneratorTest, TheTotalPointsFieldShowsTheWholeNumberTheCurvesGet) {
+  mlCurveGeneratorParams().curveType = CURVE_VAN_GENUCHTEN;
+  int ids[3] = {-1, -1, -1};
+  QString pointsShown, percentShown;
+  whenModal([&](QWidget* dialog) {
+    auto* points = qobject_cast<QLineEdit*>(kitDialogItem(dialog, IDC_CURVE_POINT_VALUE));
+    QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+    QApplication::sendEvent(points, &in);
+    points->setText("40.7");
+    QApplication::sendEvent(points, &out);
+    pointsShown = points->text();
+    click(dialog, IDC_CURVE_COMPUTE);
+    click(dialog, IDC_CURVE_PERCENT);
+    QApplication::sendEvent(points, &in);
+    points->setText("2.5");
+    QApplication::sendEvent(points, &out);
+    percentShown = points->text();
+    click(dialog, 1);
+  });
+  ASSERT_TRUE(mlGenerateCurves("loam", ids[0], ids[1], ids[2]));
+  EXPECT_EQ(pointsShown, "41");
+  EXPECT_EQ(xyGetNumPoints(ids[0]), 41);
+  EXPECT_EQ(mlCurveGeneratorParams().maxPoints, 41);
+  EXPECT_EQ(percentShown, "2.5");
+  EXPECT_EQ(mlCurveGeneratorParams().maxPercentChange, 2.5);
+}
+
 TEST_F(CurveGeneratorTest, CancelAfterComputeKeepsTheMaterialsCurvesAndDeletesTheNewSeries) {
   int ids[3] = {-1, -1, -1};
   whenModal([&](QWidget* dialog) {

@@ -182,11 +182,14 @@ void CDlgCurveGenerator::ShowHeight() {
 }
 
 // The point edit belongs to the rule it shows: a percent (0.1 to 25) or a number of points (2 to 500).
+// A number of points is shown whole, so that a typed fraction leaves the number the curves will get.
 void CDlgCurveGenerator::ShowPointValue() {
   if (m_pointRule == POINTS_PERCENT_CHANGE) {
+    m_pointValue->SetMaxDecimals(-1);
     m_pointValue->SetDoubleRange(0.1, 25);
     m_pointValue->SetDouble(m_session.params.maxPercentChange, -1);
   } else {
+    m_pointValue->SetMaxDecimals(0);
     m_pointValue->SetIntRange(2, 500);
     m_pointValue->SetInt(m_session.params.maxPoints);
   }

@@ -14,6 +14,7 @@
 #include "edit/tools/ui/DlgFindNode.h"
 #include "geom/grid/GridDeletion.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/FieldTyping.h"
 #include "support/Flat2DGrid.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -35,12 +36,7 @@ class FindGridDialogTest : public ::testing::Test {
   static CEditZELTInt* edit(QWidget* dialog, int id) { return static_cast<CEditZELTInt*>(kitDialogItem(dialog, id)); }
   // The field's text replaced key by key, then Tab leaves it.
   static void type(QWidget* dialog, int id, const QString& text) {
-    QLineEdit* field = edit(dialog, id);
-    field->setFocus();
-    QApplication::processEvents();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
+    QTest::keyClick(typeOverField(dialog, id, text), Qt::Key_Tab);
     QApplication::processEvents();
   }
   RecordingUserInterface ui;

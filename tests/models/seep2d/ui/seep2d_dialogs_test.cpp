@@ -10,6 +10,7 @@
 #include "Seep2dProfile.h"
 #include "models/seep2d/ui/CDlgSeep2dAnalysis.h"
 #include "models/seep2d/ui/CDlgSeep2dBC.h"
+#include "support/FieldTyping.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
 
@@ -23,12 +24,7 @@ class Seep2dDialogsTest : public Seep2dTest {
   static QLineEdit* edit(QWidget* dialog, int id) { return qobject_cast<QLineEdit*>(item(dialog, id)); }
   // Typing into a field as a user does, then leaving it.
   static void type(QWidget* dialog, int id, const QString& text) {
-    QLineEdit* field = edit(dialog, id);
-    field->setFocus();
-    QApplication::processEvents();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    emit field->editingFinished();
+    emit typeOverField(dialog, id, text)->editingFinished();
   }
 };
 

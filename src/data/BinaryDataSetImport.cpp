@@ -1,6 +1,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
@@ -100,13 +101,13 @@ class BinaryImport {
         if (!readInt(id, "object_id")) return false;
         objectId_ = id;
         const EDataSetOwner* owner = named_ ? fnGetDataSetOwner(named_->objectType) : nullptr;
-        if (named_) chooseObject(owner ? owner->GuidOfId(id) : Guid{});
+        if (named_) chooseObject(owner ? owner->GuidOfId(id) : Guid{}, id);
         return true;
       }
       case CARD_OBJGUID: {
         std::string text;
         if (!readGuidText(text)) return false;
-        if (named_) chooseObject(utParseGuid(text));
+        if (named_) chooseObject(utParseGuid(text), std::nullopt);
         return true;
       }
       case CARD_ND: return readSize(nd_, target_.nd, "numdataread");
@@ -177,11 +178,13 @@ class BinaryImport {
   }
 
   // The TIN or scatter set with the GUID becomes the current object and the target; a GUID none has
-  // leaves the target unknown, and the datasets up to the next object card are read and dropped.
-  void chooseObject(const Guid& guid) {
-    if (chosenObject_ && guid == objectGuid_) return;
+  // leaves the target unknown, and the datasets up to the next object card are read and dropped. An id
+  // card names its object by the id: two ids that no object has are two objects, each reported.
+  void chooseObject(const Guid& guid, std::optional<std::int32_t> id) {
+    if (chosenObject_ && guid == objectGuid_ && id == objectCardId_) return;
     chosenObject_ = true;
     objectGuid_ = guid;
+    objectCardId_ = id;
     EDataSetOwner* owner = fnGetDataSetOwner(named_->objectType);
     target_.parent = givenParent_;
     known_ = guid != Guid{} && owner && owner->SelectByGuid(guid) && fniFindImportTarget(named_->objectType, target_);
@@ -345,6 +348,7 @@ class BinaryImport {
   bool known_ = true;
   bool chosenObject_ = false;
   Guid objectGuid_{};
+  std::optional<std::int32_t> objectCardId_;
   std::int32_t objectId_ = 0;
   ImportedDataSet current_;
   ImportedActiveSteps chosen_;

@@ -369,6 +369,37 @@ TEST_F(DataSetTest, BinaryScatterDatasetsOfAMissingSetAreDroppedAndTheOthersImpo
   std::filesystem::remove(path);
 }
 
+// An id card names its set by the id: datasets of two ids that no set has are two missing sets, each
+// reported with its own id, and the dataset of the set named after them is still imported.
+TEST_F(DataSetTest, BinaryScatterDatasetsOfTwoUnknownIdsAreEachReported) {
+  FakeOwner set;
+  set.shape.numPoints = set.shape.numCells = 2;
+  set.guid = utParseGuid("0e8f6a43-5b0c-4f4e-9a1e-2b7c8d9e0f11");
+  fnSetDataSetOwner(OBJECT_SCAT2D, &set);
+  const std::string path = ioUniqueFileName(".dat");
+  {
+    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_SCAT2D, path, 4);
+    ASSERT_TRUE(file);
+    for (const auto& [name, id, owner, size] : {std::tuple{"Five", 5, Guid{}, 3}, {"Seven", 7, Guid{}, 4},
+                                                 {"Here", 0, set.guid, 2}}) {
+      ASSERT_TRUE(fnWriteBinaryScalarHeader(size, size, id, name, DATASET_NONE, newGuid(), file.get(), owner));
+      ASSERT_TRUE(fnWriteBinaryScalarTimestep(size, size, {}, std::vector<float>(size, 1.0f), 0.0, file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+  }
+  EXPECT_TRUE(fnReadBinaryDataSetFile(path, DataSetImportTarget{}));
+  std::vector<std::string> names;
+  for (functionrec* d = set.scalars.head(); d; d = d->next.get()) names.push_back(d->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"Here"}));
+  std::vector<std::string> texts;
+  for (const auto& message : ui.messages) texts.push_back(message.text);
+  const std::string rest = ") of a dataset in file does not correspond with current 2D scatter point data.  Other 2D "
+                           "scatter point datasets existing in file will continue to be imported.";
+  EXPECT_EQ(texts, (std::vector<std::string>{"The ID (5" + rest, "The ID (7" + rest}));
+  fnDeleteFunctionList(set.scalars);
+  std::filesystem::remove(path);
+}
+
 // A dataset filled again from its solution file is written a step at a time; it must be the dataset a
 // plain import of the file makes (the file's last dataset when it holds several), with every card's
 // place in the file honoured.

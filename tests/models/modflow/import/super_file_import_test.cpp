@@ -365,6 +365,55 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
   mpDeleteSimulation();
 }
 
+// Cards that come before the packages they need: an output control before the BCF card waits for
+// it and is read then; a well card is not read, and its IUNIT entry gives a default well package.
+TEST_F(SuperFileImport, CardsBeforeTheBcfCard) {
+  std::string basic = basicFile();
+  std::string withWell = iunitLine(26);
+  withWell.replace(3, 3, " 12");  // the second IUNIT field: the well package
+  basic.replace(basic.find(iunitLine(26)), withWell.size(), withWell);
+  write("model.bas", basic);
+  write("model.bcf", kBcfFile);
+  write("model.oc", "         0         0        30         0\n         0         1         1         0\n"
+                    "         0         0         1         0\n");
+  write("model.wel", "         1         0\n         1\n         1         1         1      -5.0\n");
+  write("model.mfs", "MODSUP\nBAS1 1 model.bas\nOC 22 model.oc\nWEL1 12 model.wel\nBCF1 11 model.bcf\n"
+                     "HEAD 31 model.hed\nLAYER 0 0\n");
+  ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+  ASSERT_TRUE(mfPackages().output) << messages();
+  EXPECT_FALSE(mfPackages().output->newRecord);
+  EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().out1], 22);
+  EXPECT_EQ(mfPackages().output->headFileName, "model.hed");
+  EXPECT_EQ(mfPackages().output->headUnit, 31);
+  EXPECT_EQ(messages(),
+            "Warning: WEL1 package must follow BASIC and BCF package in the super file, (WEL1 not read)\n"
+            "Warning: Well package indicated in BASIC IUNIT array but no well filename defined in super file. "
+            "Default well parameters used.\n"
+            "Warning: PCG2 package indicated in BASIC IUNIT array but no filename defined in super file. (Default "
+            "PCG2 parameters used)\n");
+  ASSERT_TRUE(mfPackages().well);
+  EXPECT_EQ(mfModelData()->GetNumBcs(3), 0);
+}
+
+// The SLVR entry of a basic package opened directly picks the solver file by its extension.
+TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReadsTheSolverItNames) {
+  std::string basic = basicFile();
+  std::string withSor = iunitLine(26);
+  withSor.replace(36, 3, "  2");  // the thirteenth IUNIT field: the solver selector
+  basic.replace(basic.find(iunitLine(26)), withSor.size(), withSor);
+  write("model.bas", basic);
+  write("model.bcf", kBcfFile);
+  write("model.sso", "        30\n       1.2     0.005         3\n");
+  ui.queueAnswer(IDOK);
+  mfiImportBasicPackageFile("model.bas", folder.string() + "/");
+  ASSERT_TRUE(mfSimulation());
+  ASSERT_TRUE(mfPackages().ssor) << messages();
+  EXPECT_FALSE(mfPackages().ssor->newRecord);
+  EXPECT_EQ(mfPackages().ssor->mxiter, 30);
+  EXPECT_FALSE(mfPackages().pcg2);
+  EXPECT_EQ(messages().find("solver"), std::string::npos) << messages();
+}
+
 // A drain file that does not read, named by a basic package opened directly, is reported in that
 // importer's own words; its IUNIT entry then gives a default drain package.
 TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReportsAFailedDrainFile) {

@@ -50,7 +50,9 @@ void mfStorePilotPointValues(mfparameterlist& parameters, const mfpilotpointtabl
     if (!fnNewFunctionToScalarList(&set->points.scalars, set->kind, steps, set->treeItem,
                                    set->treeItem ? pool.Make(false) : nullptr, nullptr))
       continue;
+    // The set-up's step follows to the new data set's one step, which a later step it used would miss.
     p.PilotPoints().SetDataSetName(name);
+    p.PilotPoints().SetTime(steps.times.front());
   }
 }
 

@@ -124,4 +124,22 @@ TEST_F(PilotPointStoreTest, ImportingTwiceLeavesOneDataSetThatThePilotPointsUse)
   mfSetPilotPointCounter(nullptr);
 }
 
+// The set-up takes the new data set's one step even when it last used a later step of a transient
+// data set, so the package writers still find the imported values.
+TEST_F(PilotPointStoreTest, TheNewDataSetsStepIsTheOneThePilotPointsUse) {
+  scatterrec* set = makePilotPointSet("pilots", 2);
+  mfparameterlist list = {{"HK_1", kParamHK, -1, 1.0}};
+  EMf2kParam& p = list.front();
+  p.usesPilotPoints = true;
+  p.scatterIndex = 1;
+  p.PilotPoints().is2D = true;
+  p.PilotPoints().SetScatterSetName("pilots");
+  p.PilotPoints().SetTime(5.0);
+  mfStorePilotPointValues(list, {{1, {4.0f, 6.0f}}}, "run1");
+  functionrec* made = p.PilotPoints().FindDataSet(set);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetName(), "HK_1 (run1)");
+  EXPECT_EQ(p.PilotPoints().GetTimeStepIndex(made), 0);
+}
+
 }  // namespace

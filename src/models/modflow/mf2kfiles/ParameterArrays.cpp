@@ -88,7 +88,9 @@ void WriteMultArray(mfparameterarrays& arrays, const mfRealLayer& layer, const s
       multipliers[i].push_back(multiplier);
       ++cell;
     }
-  if (!external) {
+  // A suppressed write rewrites a kept array, whose OPEN/CLOSE line is already in the file: its own
+  // file takes the new multipliers even when no key has values this time.
+  if (!external && !suppress) {
     arrays.scratchFiles.Remove(name);
     mfWrite2DRealArray(arrays.multFile, multipliers, 1.0, arrays.binaryArrays, suffixOr(suffix, name), true, -1,
                        arrays.target);

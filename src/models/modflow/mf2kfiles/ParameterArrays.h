@@ -33,7 +33,7 @@ void WriteZoneArray(mfparameterarrays& arrays, const mfRealLayer& layer, const s
 // The name line (unless suppressed), then each cell's multiplier: its own value outside the keys, 1
 // for a key without per-cell values, else the key's value for the cell. A key of several arrays
 // sends the layer to a file of its own beside the prefix (mfExternalMultArrayName), named by an
-// OPEN/CLOSE line.
+// OPEN/CLOSE line. A suppressed write (a kept array written again) always goes to that file.
 void WriteMultArray(mfparameterarrays& arrays, const mfRealLayer& layer, const std::string& name,
                     const mfparamkeymap& keys, const std::string& suffix, const mfparamkeyvalues* values,
                     bool suppress);

@@ -77,6 +77,34 @@ TEST_F(RealizationMultArraysTest, OnlyTheKeptLayerIsRewrittenWithTheRealisations
   EXPECT_EQ(s.keyArrayFiles.size(), 2u) << "the key arrays stay for the next realisation";
 }
 
+// A realisation past the folder's data sets gives its cells multiplier 1, not the previous
+// realisation's values, and the kept key array still serves the realisations after it.
+TEST_F(RealizationMultArraysTest, ARealisationPastTheFoldersDataSetsGetsMultiplierOne) {
+  simulation(2, 2, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.runMethod = kRunStochastic;
+  ETreeItem* runs = ptInsertItem(ptGetModuleRoot(kGridModule3D), std::make_unique<ETreeItemFolder>(1), false, nullptr);
+  runs->SetName("runs");
+  cellDataSet("only", 10.0f, runs);
+  EMf2kParam five("HK_5", kParamHK, -5, 1.0);
+  five.arrayType = kArrayTypeMultiple;
+  five.treePath = ptGetItemNamePath(runs);
+  s.parameters = {five};
+  s.name = base();
+  mfparameterarrays arrays;
+  SaveKeyArrayFile(arrays, {{-5.0, 7.0}, {-5.0, -5.0}}, "KHLAY1");
+  s.keyArrayFiles = std::move(arrays.scratchFiles);
+
+  const auto id = [](int i, int j) { return 10.0 * geGet3DCell(i, j, 1)->id(); };
+  s.WriteRealizationMultArrays(0);
+  EXPECT_EQ(numbers("model_KHLAY1.arr"), (std::vector<double>{id(1, 1), 7.0, id(2, 1), id(2, 2)}));
+  s.WriteRealizationMultArrays(1);
+  EXPECT_EQ(numbers("model_KHLAY1.arr"), (std::vector<double>{1.0, 7.0, 1.0, 1.0}));
+  EXPECT_EQ(s.keyArrayFiles.size(), 1u) << "the key array stays for the next realisation";
+  s.WriteRealizationMultArrays(0);
+  EXPECT_EQ(numbers("model_KHLAY1.arr"), (std::vector<double>{id(1, 1), 7.0, id(2, 1), id(2, 2)}));
+}
+
 TEST_F(RealizationMultArraysTest, AFolderGivesEachRealisationItsOwnDataset) {
   simulation(1, 1, 1, 1);
   EMf2kParam p("HK_5", kParamHK, -5, 1.0);

@@ -57,6 +57,7 @@ class functionlisttype : public EDataSetList {
   std::unique_ptr<functionrec> Unlink(functionrec* dataset);
 
   functionrec* head() const { return head_.get(); }
+  functionrec* active() const { return active_; }
   int count() const { return count_; }
   functionrec* secondActive() const { return secondActive_; }
   void setSecondActive(functionrec* dataset) { secondActive_ = dataset; }

@@ -13,6 +13,8 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
+#include "data/DataSetList.h"
+#include "data/tools/MeshNodeElevation.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -394,6 +396,34 @@ TEST_F(MeshPickingTest, APyramidApexStopsAtItsBase) {
   const Point3d lower{1, 1, 1};
   EXPECT_EQ(ewDragMeshNodes(0, &lower, false), 0);
   EXPECT_EQ(n[4]->z, 1);
+}
+
+// A dragged 3D node's value follows its z while the mesh shows its elevations, however many other
+// datasets the mesh holds, and keeps the other dataset's value while that one is shown.
+TEST_F(MeshPickingTest, ADragged3DNodeTakesItsZAsValueOnlyWhileTheElevationsAreShown) {
+  for (const bool elevationShown : {true, false}) {
+    GlobalMesh mesh(me3DMesh());
+    std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 2}});
+    mesh.element(n, 1);
+    noBuildNodeElevationFunction(&*mesh);
+    functionlisttype& scalars = mesh->nodes.scalarDataSets;
+    functionrec* elevation = scalars.GetActive(false);
+    ASSERT_TRUE(elevation);
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    steps.times = {0.0};
+    steps.values = {std::vector<float>(5, 9.0f)};
+    functionrec* head = scalars.NewScalarDataSet(6, steps, nullptr, nullptr);
+    ASSERT_TRUE(head);
+    scalars.SetActive(elevationShown ? elevation : head);
+    n[4]->value = elevationShown ? 2.0f : 9.0f;
+    seInsertNodeIntoSelected(*mesh, n[4], false);
+    const Point3d lower{1, 1, 1};
+    ASSERT_EQ(ewDragMeshNodes(0, &lower, false), 0);
+    EXPECT_EQ(n[4]->z, 1);
+    EXPECT_EQ(n[4]->value, elevationShown ? 1.0f : 9.0f) << elevationShown;
+    seUnselectAll(true);
+  }
 }
 
 TEST_F(MeshPickingTest, FindSelectsByIdAndReportsAMissingOne) {

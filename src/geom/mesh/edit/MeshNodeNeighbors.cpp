@@ -40,4 +40,8 @@ void meiUpdateMidsideNodes(const noderec* node, const meNeighborList& list, bool
   }
 }
 
-bool meActiveIsElevation(const meshrec& mesh) { return mesh.nodes.scalarDataSets.count() <= 1; }
+bool meActiveIsElevation(const meshrec& mesh) {
+  const functionlisttype& scalars = mesh.nodes.scalarDataSets;
+  // The elevations are made with the mesh, so beside other datasets they head the list.
+  return scalars.count() <= 1 || scalars.active() == scalars.head();
+}

@@ -516,6 +516,57 @@ TEST_F(ModpathFiles, StartingLocationsPlacedDiscardedOrRefused) {
   EXPECT_EQ(mpModflowParticles().GetNumSets(), 0);
 }
 
+// Cells of 10 x 10, row 1 at the high-y side: a written file reads back the same particles, and
+// grid coordinates of the column, the row or the whole grid become fractions of the cell.
+TEST_F(ModpathFiles, StartingLocationsReadBackAsWrittenAndFromGridCoordinates) {
+  model(false);
+  particlesIn(3, 4, 2, 2);
+  const std::string loc = (folder / "w.loc").string();
+  ASSERT_EQ(mpWriteStartingLocationsFile(loc), 1);
+  EXPECT_EQ(read(loc), "4 3 2 0.25 0.333333333333333 0.123456789012345 0 0 0 0.0\n"
+                       "4 3 2 0.75 0.333333333333333 0.123456789012345 0 0 0 0.0\n");
+  const std::vector<EParticle> written = mpModflowParticles().GetSet(0).particles;
+  mpModflowParticles().Clear();
+  ASSERT_EQ(mpiImportStartingLocationsFile(loc), 1);
+  const std::vector<EParticle>& back = mpModflowParticles().GetSet(0).particles;
+  ASSERT_EQ(back.size(), written.size());
+  for (size_t n = 0; n < back.size(); ++n) {
+    EXPECT_EQ(back[n].cell, written[n].cell);
+    EXPECT_NEAR(back[n].x, written[n].x, 1e-14);
+    EXPECT_NEAR(back[n].y, written[n].y, 1e-14);
+    EXPECT_NEAR(back[n].z, written[n].z, 1e-14);
+  }
+
+  mpModflowParticles().Clear();
+  struct Case {
+    const char* line;
+    int row, column;
+    double x, y;
+  } const cases[] = {
+      {"4 3 1 32.5 77.5 0.5 1 1 0 0.0", 3, 4, 0.25, 0.75},  // inside column 4 and row 3
+      {"1 1 1 0.5 72.5 0.5 0 2 0 0.0", 3, 1, 0.5, 0.25},    // row 3 found from anywhere in the grid
+      {"1 6 1 99.0 0.5 0.5 2 0 0 0.0", 6, 10, 0.9, 0.5},    // inside the last column
+  };
+  for (const Case& c : cases) {
+    std::ofstream(loc) << c.line << "\n";
+    ASSERT_EQ(mpiImportStartingLocationsFile(loc), 1) << c.line;
+    const EParticle& p = mpModflowParticles().GetSet(0).particles.back();
+    int i = 0, j = 0, k = 0;
+    geGet3DCellIJK(p.cell, &i, &j, &k, -1, -1, -1);
+    EXPECT_EQ(i, c.row) << c.line;
+    EXPECT_EQ(j, c.column) << c.line;
+    EXPECT_NEAR(p.x, c.x, 1e-12) << c.line;
+    EXPECT_NEAR(p.y, c.y, 1e-12) << c.line;
+  }
+  ui.messages.clear();
+  std::ofstream(loc) << "4 3 1 0.5 85.0 0.5 0 1 0 0.0\n";
+  ASSERT_EQ(mpiImportStartingLocationsFile(loc), 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The Y location of particle on line 1 lies outside row I=3, particle will be discarded.");
+  EXPECT_EQ(mpModflowParticles().GetSet(0).particles.size(), 3u);
+}
+
 // A disk that cannot take an input file: its writer says so and fails, so that MODPATH is not left a
 // truncated file in silence. /dev/full opens and refuses every write.
 TEST_F(ModpathFiles, InputFilesADiskCannotTakeAreReportedAndFail) {

@@ -11,6 +11,7 @@
 #include "display/PlotAxes.h"
 #include "display/VectorOptions.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "gis/export/GisExportSettings.h"
 
 namespace {
 
@@ -63,7 +64,11 @@ std::array<std::function<void(int)>, kCategoryCount>& exchanges() {
     t[static_cast<int>(DisplayCategory::ContourLabels)] = cnExchangeLabelOptions;
     t[static_cast<int>(DisplayCategory::Vectors)] = arExchangeVectorOptions;
     t[static_cast<int>(DisplayCategory::ColorRamp)] = exchangeColorRamp;
-    t[static_cast<int>(DisplayCategory::Gis)] = dpExchangeGisDisplayOptions;
+    // The GIS choice carries the field format of the shapefile exports with the layers' symbology.
+    t[static_cast<int>(DisplayCategory::Gis)] = [](int mode) {
+      giExchangeSettings(mode);
+      dpExchangeGisDisplayOptions(mode);
+    };
     return t;
   }();
   return table;

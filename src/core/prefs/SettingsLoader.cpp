@@ -75,7 +75,7 @@ void LoadDefaults(int mode, const std::string& fileName, int group) {
   ExchangeIniVersion(mode);
   exchangeRange(SettingsGroup::Materials, SettingsGroup::FlowTrace, mode);
   gnExchangeUnitsSettings(mode);
-  exchangeRange(SettingsGroup::ObservationTools, SettingsGroup::GisExports, mode);
+  exchangeRange(SettingsGroup::ObservationTools, SettingsGroup::DisplaySettings, mode);
   const int module = ExchangeCurrentModule(mode, loaderHost->CurrentModule());
   if (mode != 1) loaderHost->ShowModule(module);
 

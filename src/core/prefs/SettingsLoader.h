@@ -14,7 +14,7 @@ enum class SettingsGroup {
   DatasetsAndHistograms, Modflow, Modpath, Mt3d, FlowTrace,
   // (units: exchanged by the loader itself)
   ObservationTools, Plots, CoordinateSystems, Modaem, Kriging, Grid3dDisplay, DrawingObjects, FileSaving,
-  DisplaySettings, GisExports,
+  DisplaySettings,  // with the GIS export settings, which display themes carry too
   Count
 };
 

@@ -7,11 +7,13 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ColorRampSettings.h"
+#include "display/GisDisplayOptions.h"
 #include "display/VectorOptions.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/themes/DisplayTheme.h"
 #include "display/themes/DisplayThemeTreeItem.h"
 #include "display/themes/ThemeFixture.h"
+#include "gis/export/GisExportSettings.h"
 
 namespace {
 
@@ -91,6 +93,29 @@ TEST_F(ThemeTest, AllFlagsRestoreEveryCapturedCategory) {
   EXPECT_EQ(paGetColorRampSettings().method, kRampIntensity);
   EXPECT_EQ(cnGetContourOptions(0).interval, 3.0);
   EXPECT_DOUBLE_EQ(maGetZMagnification(), 4.0);
+}
+
+// The GIS choice restores the field format of the shapefile exports ("GIS") with the GIS display
+// options; a theme that leaves it off leaves both alone.
+TEST_F(ThemeTest, TheGisFlagRestoresTheExportFieldFormatWithTheGisDisplay) {
+  giExportSettings() = {20, 5};
+  dpGetGisDisplayOptions().selection.red = 10;
+  EDisplayTheme* theme = capturedTheme();
+  const struct {
+    const char* name;
+    bool gis;
+    int width, decimals, red;
+  } cases[] = {{"GIS off", false, 12, 1, 200}, {"GIS on", true, 20, 5, 10}};
+  for (const auto& c : cases) {
+    giExportSettings() = {12, 1};
+    dpGetGisDisplayOptions().selection.red = 200;
+    theme->GetData() = nothingChosen();
+    theme->GetData().moduleFlags[10] = c.gis;
+    ASSERT_TRUE(theme->Apply()) << c.name;
+    EXPECT_EQ(giExportSettings().numberWidth, c.width) << c.name;
+    EXPECT_EQ(giExportSettings().numberDecimals, c.decimals) << c.name;
+    EXPECT_EQ(dpGetGisDisplayOptions().selection.red, c.red) << c.name;
+  }
 }
 
 // Regression: a theme whose stored settings could not be read used to reload its categories from

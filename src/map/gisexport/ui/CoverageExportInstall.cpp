@@ -1,8 +1,6 @@
 #include "map/gisexport/ui/CoverageExportInstall.h"
 
 #include "core/files/FileDialogs.h"
-#include "core/prefs/SettingsLoader.h"
-#include "gis/export/GisExportSettings.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
 #include "map/gisexport/GeodatabaseExport.h"
@@ -26,5 +24,4 @@ void giInstallCoverageExport() {
     mapped = dialog.Result();
     return true;
   });
-  SetSettingsGroupExchange(SettingsGroup::GisExports, giExchangeSettings);
 }

@@ -87,8 +87,10 @@ bool daiSaveProjectAs(const std::string& path, int mode) {
   if (!daiWriteHdf5Project(path, GetCompressionFactor(), mode)) return false;
   ouAddRecentFile(path);
   setProjectModifiedFlags(PM_ALL, 0);
-  daSetProjectLoaded(true);
-  daSetProjectHasFile(mode == PW_PROJECT);
+  // A template is not the project's own file: the one it had before, if any, stays its file, and a
+  // project that had none is still asked where it goes by the next Save, not written as untitled.
+  if (mode == PW_PROJECT) daSetProjectHasFile(true);
+  if (mode == PW_PROJECT || daGetProjectHasFile()) daSetProjectLoaded(true);
   return true;
 }
 

@@ -181,6 +181,48 @@ TEST_F(ProjectWriterTest, SaveOfAnUntitledProjectAsksForTheFileAndKind) {
   EXPECT_GT(H5Fis_hdf5((folder / "export.h5").c_str()), 0);
 }
 
+// A template is no file of the project's own: File > Save afterwards goes to the project's own file
+// when it has one, and asks where when it has none (rather than writing "untitled.kvj" unasked).
+TEST_F(ProjectWriterTest, FileSaveAfterATemplateSaveGoesToTheProjectsOwnFileOrAsks) {
+  for (const bool hadFile : {true, false}) {
+    SCOPED_TRACE(hadFile ? "project with a file" : "untitled project");
+    daResetProjectState();
+    daSetProjectHasFile(false);
+    std::filesystem::current_path(folder);
+    std::vector<std::string> asked;
+    std::string chosen = "own.kvj";
+    fiSetFileDialogRunner([&](EFileDialogRequest& request, const std::string&) {
+      asked.push_back(chosen);
+      request.folder = folder.string() + "/";
+      request.files = {chosen};
+      const std::vector<int> codes = fiGetFilterCodes(request.dialogKind);
+      const int kind = chosen.ends_with(".kvm") ? FK_TEMPLATE : FK_PROJECT;
+      request.filterIndex = static_cast<int>(std::find(codes.begin(), codes.end(), kind) - codes.begin());
+      return true;
+    });
+    if (hadFile) { ASSERT_TRUE(daSaveProject(true)); }
+    chosen = "layout.kvm";
+    ASSERT_TRUE(daSaveProject(true));
+    EXPECT_EQ(daIsProjectLoaded(), hadFile) << "only a project with a file of its own is saved to it unasked";
+    EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0);
+    chosen = "asked.kvj";
+    const std::size_t dialogs = asked.size();
+    ASSERT_TRUE(daSaveProject(false));
+    if (hadFile) {
+      EXPECT_EQ(asked.size(), dialogs) << "File > Save of a project with its own file asks nothing";
+      EXPECT_EQ(daGetProjectPath(), (folder / "own.kvj").string());
+    } else {
+      EXPECT_EQ(asked.size(), dialogs + 1) << "File > Save of a project without a file of its own asks where";
+      EXPECT_EQ(daGetProjectPath(), (folder / "asked.kvj").string());
+      EXPECT_FALSE(std::filesystem::exists(folder / "untitled.kvj"));
+    }
+    EXPECT_TRUE(daGetProjectHasFile());
+    daUnlockProjectFiles();
+    std::filesystem::current_path(startFolder);
+    for (const char* name : {"own.kvj", "layout.kvm", "asked.kvj"}) std::filesystem::remove(folder / name);
+  }
+}
+
 // The simulations' rows the user browsed in the Save As dialog, and only those, are handed on as the
 // places of their super files, unless the project folder decides them.
 TEST_F(ProjectWriterTest, SaveAsHandsOnTheSuperFilesBrowsedInTheDialog) {

@@ -2,6 +2,9 @@
 // types, symbols, and the nearest standard colour numbers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "display/DxfDrawing.h"
 #include "display/DxfRecorder.h"
 #include "display/DxfStrokes.h"
+#include "display/FixedWidthFont.h"
+#include "wingui/draw/GlyphBitmap.h"
 
 namespace {
 
@@ -173,6 +178,48 @@ TEST_F(DxfRecorderTest, PointMarkersKeepTheirScreenShape) {
   }
   dxRegisterRecorder(false);
   dpResetDrawCallbacks();
+}
+
+// A label converted to CAD is a text entity whose box, as the DXF reader lays it out from the
+// baseline start, is centred on the label's point, in the colour in force and as tall in world units
+// as it was on the screen: zooming in makes it smaller. The fixed font's box is 6 pixels a character
+// by 12.
+TEST_F(DxfRecorderTest, ATextIsCentredOnItsPointAndSizedAsOnTheScreen) {
+  FixedWidthFont font;
+  drSetGlyphRasterizer(&font);
+  dxRegisterRecorder(false);
+  dpSetDrawingTarget(true);
+  const drColor red{255, 0, 0};
+  dpSetColor(red);
+  struct Case {
+    std::optional<double> degrees;  // none: no angle given
+    double pixelsPerUnit;
+  };
+  const Case cases[] = {{std::nullopt, 10}, {0.0, 10}, {90.0, 10}, {30.0, 10}, {0.0, 20}, {-45.0, 20}};
+  const Point3d at{5, 3, 0};
+  maGetView().dip[kCurrentView] = 90.0;  // the plan view
+  maUpdateViewMatrix();
+  for (const Case& c : cases) {
+    maSetScreenTransform(c.pixelsPerUnit, -c.pixelsPerUnit, 200.0, 100.0);
+    dxGetCADData().entities().clear();
+    dpDrawTextRotated("Well", at, nullptr, c.degrees ? &*c.degrees : nullptr, 0, 0, 0);
+    ASSERT_EQ(types(), std::vector<std::string>{"TEXT"}) << c.pixelsPerUnit;
+    const dxEntity& text = drawing().entities().front();
+    const double degrees = c.degrees.value_or(0.0), turn = degrees * std::numbers::pi / 180.0;
+    EXPECT_NEAR(dxGroupReal(text.groups, 50, -1), degrees, 1e-9);
+    const double height = dxGroupReal(text.groups, 40, -1), width = 24.0 / c.pixelsPerUnit;
+    EXPECT_NEAR(height, 12.0 / c.pixelsPerUnit, 1e-12) << c.pixelsPerUnit;
+    const Point3d start = dxGroupPoint(text.groups, 10);
+    const double cx = start.x + width / 2 * std::cos(turn) - height / 2 * std::sin(turn);
+    const double cy = start.y + width / 2 * std::sin(turn) + height / 2 * std::cos(turn);
+    EXPECT_NEAR(cx, at.x, 1e-9) << degrees << " at " << c.pixelsPerUnit;
+    EXPECT_NEAR(cy, at.y, 1e-9) << degrees << " at " << c.pixelsPerUnit;
+    EXPECT_EQ(*dxGroupValue(text.groups, 1), "Well");
+    EXPECT_EQ(dxGroupInteger(text.groups, 62, -1), dxiNearestColorNumber(red));
+  }
+  dpSetDrawingTarget(false);
+  dpResetDrawCallbacks();
+  drSetGlyphRasterizer(nullptr);
 }
 
 // The preferences' choice between points and shapes is what Convert to CAD records.

@@ -51,7 +51,8 @@ class StreamReader : public EMfiPackageReader {
       if (EMfModelData* data = mfModelData().get()) data->SetBcUseLast(p, kStreamKind, itmp < 0);
       if (itmp < 0) cache_.RepeatLastPeriod(p);
       if (itmp <= 0) continue;
-      if (!mfCountFits(itmp, file_) || !mfCountFits(segments, file_))
+      // NSS counts only the tributary and diversion lines, whose own reads report a file cut short.
+      if (!mfCountFits(itmp, file_))
         return fail(-1, "Cannot read line containing layer, row, column, seg, reach, flow, stage, cond, sbot, stop.");
       if (!readReaches(itmp, rows, columns, layers, occurrences, mismatch)) return false;
       if (calc > 0 && !readChannels(itmp)) return false;

@@ -76,3 +76,26 @@ TEST_F(StreamImport, TributariesOfTheFirstPeriodAndARepeatedPeriod) {
   EXPECT_EQ(upstream, (std::vector<int>{0, 1}));
   EXPECT_TRUE(mfModelData()->GetBcUseLast(2, 4));
 }
+
+// NSS only counts the tributary and diversion lines: a file that declares more segments than its
+// short last period could hold is read when neither follows, and when they are missing the message
+// names the lines that are.
+TEST_F(StreamImport, TheSegmentCountStepsOnlyTheLinesItCounts) {
+  struct {
+    const char* text;
+    int result;
+    const char* message;
+  } cases[] = {
+      {"1 40 0 0 0 1.0 0 0\n1\n1 1 1 1 1 10 5 1 4 4.5\n", 1, ""},
+      {"1 40 1 0 0 1.0 0 0\n1\n1 1 1 1 1 10 5 1 4 4.5\n",
+       0, "Error reading m.str. Premature end of file. Cannot read line containing itrib.\n"},
+      {"1 40 0 1 0 1.0 0 0\n1\n1 1 1 1 1 10 5 1 4 4.5\n",
+       0, "Error reading m.str. Premature end of file. Cannot read line containing iupseg.\n"},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    mfInitializeStream();
+    EXPECT_EQ(import(c.text, true), c.result) << c.text;
+    EXPECT_EQ(messages(), c.message) << c.text;
+  }
+}

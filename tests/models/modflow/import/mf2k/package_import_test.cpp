@@ -14,6 +14,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -331,6 +332,38 @@ TEST_F(PackageImport, ChaniLayersIgnoreHaniClusters) {
   EXPECT_EQ(hani[0][1][1], 1.0);
   EXPECT_EQ(hani[1][1][1], 2.0);
   EXPECT_EQ(hani[2][1][1], 1.0);
+}
+
+// A wet layer reads the wetting line and its WETDRY array even when it is confined; a layer with
+// LAYWET 0 reads none, and the layers' arrays that follow are read in their places.
+TEST_F(PackageImport, LpfWettingReadsWetDryOfTheWetLayersAlone) {
+  const struct {
+    const char* laywet;
+    bool wetting;
+  } cases[] = {{"0 1 0", true}, {"0 0 0", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.laywet);
+    reset();
+    files["m.lpf"] = std::string("0 -777.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n") + c.laywet + "\n" +
+                     (c.wetting ? "0.5 3 1\n" : "") +
+                     "CONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 2.0\nCONSTANT 0.2\n" + (c.wetting ? "CONSTANT -0.3\n" : "") +
+                     "CONSTANT 3.0\nCONSTANT 0.3\n";
+    ASSERT_EQ(importSet(), "") << messages();
+    const mfbcfrec& record = *mfBcfRecord();
+    EXPECT_EQ(record.dryCellHead, -777.0f);
+    EXPECT_EQ(record.wettingAllowed, c.wetting);
+    const std::vector<mfRealLayer> hk = arraysOf(kArrayHorizontalK);
+    ASSERT_EQ(hk.size(), 3u);
+    EXPECT_EQ(hk[2][1][1], 3.0);
+    if (!c.wetting) continue;
+    EXPECT_EQ(record.wettingFactor, 0.5);
+    EXPECT_EQ(record.wettingInterval, 3);
+    EXPECT_EQ(record.wettingEquation, 1);
+    const std::vector<mfRealLayer> wetdry = arraysOf(kArrayWetDry);
+    ASSERT_EQ(wetdry.size(), 3u);
+    EXPECT_FLOAT_EQ(wetdry[1][0][0], -0.3);
+    EXPECT_EQ(wetdry[0][0][0], 0.0);
+  }
 }
 
 // Our writer puts "NODRY" only while cell drying is prevented: a super file read after one that

@@ -71,6 +71,18 @@ TEST_F(TransientImportTest, NoDataValuesWithinTheToleranceAreLeftOut) {
   EXPECT_EQ(pointsOf(Int(FK_POINT, w1, "m2")).size(), 3u);
 }
 
+TEST_F(TransientImportTest, AnEmptyLineEndsTheObservationsAndAReimportMakesNewSeries) {
+  const std::string text = "h\nW1,1/1/2000,0:00:00,1,10\nW1,1/2/2000,0:00:00,2,20\n\nW1,1/3/2000,0:00:00,3,30\n";
+  ASSERT_TRUE(Run(daiImportTransientObsData, kObsTypes, text));
+  const int first = Int(FK_POINT, w1, "m1");
+  EXPECT_EQ(pointsOf(first), (Points{{day(1), 1}, {day(2), 2}})) << "the row after the empty line is not read";
+  ASSERT_TRUE(Run(daiImportTransientObsData, kObsTypes, text));
+  const int second = Int(FK_POINT, w1, "m1");
+  EXPECT_NE(second, first);
+  EXPECT_EQ(pointsOf(second), pointsOf(first)) << "the new series holds only this import's values";
+  EXPECT_EQ(pointsOf(first).size(), 2u) << "the earlier series is left as it was";
+}
+
 TEST_F(TransientImportTest, MissingObservationPointsAreWarnedOncePerRun) {
   std::string text = "h\n";
   for (int i = 0; i < 10; ++i) text += "P9,1/1/2000,0:00:00,1,1\n";

@@ -12,6 +12,7 @@
 #include "core/files/FileFilters.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectFileFlags.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/tools/ElevationUpdates.h"
@@ -67,7 +68,8 @@ bool readProject(const FileReader& reader, const FileReadRequest& request) {
   if (request.kind == FK_PROJECT) {
     if (!importing) daSetProjectPath(request.fullPath);
     ouAddRecentFile(request.fullPath);
-    daSetProjectLoaded(true);
+    // An import gives an untitled project no file of its own: its next Save still asks where.
+    if (!importing || daGetProjectHasFile()) daSetProjectLoaded(true);
   } else {
     if (!(request.options & OPEN_PATH_GIVEN)) {
       daSetProjectPath(request.fullPath);

@@ -7,6 +7,8 @@
 #include "ProjectFilesFixture.h"
 #include "base/Messages.h"
 #include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectFileFlags.h"
+#include "core/project/ProjectState.h"
 #include "data/tools/items/DataSetItems.h"
 #include "display/CadData.h"
 #include "io/project/CadFileReader.h"
@@ -75,6 +77,21 @@ TEST_F(OpenFileTest, ImportingAProjectKeepsTheDataAndTheName) {
   EXPECT_EQ(daGetProjectPath(), "/somewhere/mine.kvj");
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].options, unsigned(OPEN_IMPORT_INTO_PROJECT));
+}
+
+// A project imported into an untitled one gives it no file of its own: the next File > Save still
+// asks where it goes instead of writing "untitled.kvj" unasked.
+TEST_F(OpenFileTest, ImportingAProjectLeavesAnUntitledProjectToBeAskedWhereItIsSaved) {
+  for (const bool hadFile : {false, true}) {
+    SCOPED_TRACE(hadFile ? "project with a file" : "untitled project");
+    daResetProjectState();
+    daSetProjectHasFile(hadFile);
+    daSetProjectLoaded(hadFile);
+    if (hadFile) daSetProjectPath("/somewhere/mine.kvj");
+    const std::string kvj = write("other.kvj", "project\n");
+    ASSERT_TRUE(daReadFileByType(kvj, FK_PROJECT, "other.kvj", folder.string() + "/", OPEN_IMPORT_INTO_PROJECT));
+    EXPECT_EQ(daIsProjectLoaded(), hadFile);
+  }
 }
 
 TEST_F(OpenFileTest, AFailedReadFailsTheOpenAndLeavesNameAndRecentFiles) {

@@ -208,6 +208,8 @@ tinrec* tnGetActiveTin() {
   return activeTin;
 }
 
+bool tnHasActiveTin() { return activeTin != nullptr; }
+
 tinrec* tnGetTinByIndex(int index) {
   if (index < 0) return nullptr;
   tinrec* tin = firstTin;

@@ -106,6 +106,8 @@ void tnFreeTinData(tinrec& tin);
 void tnSetActiveTin(tinrec* tin);
 // With none active, the first TIN becomes active (null for an empty list).
 tinrec* tnGetActiveTin();
+// Whether a TIN is active, without making one active as tnGetActiveTin does.
+bool tnHasActiveTin();
 void tnSetActiveTinByIndex(int index);
 tinrec* tnGetTinByIndex(int index);
 // The first TIN with the GUID the text denotes, or null.

@@ -202,7 +202,8 @@ bool daiReadHdf5Tin(hid_t group, ProjectReadContext& context) {
     return false;
   }
   tnMoveTinsToEnd({tin});
-  if (stored.active) tnSetActiveTin(tin);
+  // The first TIN read is made active when none is, so that its node shows it from the start.
+  if (stored.active || !tnHasActiveTin()) tnSetActiveTin(tin);
   dpComputeTinCentroids();
   DatasetGroupOwner owner;
   owner.scalars = &tin->vertices.scalars;

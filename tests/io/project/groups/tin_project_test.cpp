@@ -11,10 +11,12 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "data/tree/TreeItem.h"
+#include "data/tree/TreeServices.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinModule.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/items/TinTreeItem.h"
+#include "io/project/GroupItems.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
 #include "wingui/draw/Colors.h"
@@ -181,6 +183,50 @@ TEST_F(TinProjectTest, TinsDatasetsAndMaterialsRoundTrip) {
   EXPECT_EQ(material->modflow->horizK, 12.5);
   EXPECT_EQ(material->modflow->porosity, 0.21);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+}
+
+// The groups that hold "Active" decide the active TIN, the later one winning; with none, the first
+// TIN read is made active (its tree node the active one) rather than left for later to pick. The
+// stored tree, which would restore the active nodes itself, is taken out.
+TEST_F(TinProjectTest, TheActiveTinIsTheLastMarkedOrElseTheFirstRead) {
+  const struct {
+    const char* what;
+    std::vector<const char*> marked;
+    const char* active;
+  } cases[] = {
+      {"none marked", {}, "one"},
+      {"the second marked", {"TIN2"}, "two"},
+      {"both marked", {"TIN1", "TIN2"}, "two"},
+  };
+  for (const auto& c : cases) {
+    clearProject();
+    makeTin("two", 100, false);
+    makeTin("one", 0, false);  // newest first: stored as TIN1
+    const std::string project = path("active.kvj");
+    ASSERT_TRUE(save(project)) << c.what;
+    {
+      hid_t file = -1;
+      ASSERT_GE(xfOpenFile(project.c_str(), false, &file), 0);
+      const H5Handle owner(file, H5Fclose);
+      ASSERT_GE(H5Ldelete(file, "Tree", H5P_DEFAULT), 0);
+      for (const char* group : {"TIN1", "TIN2"}) {
+        const H5Handle properties = h5OpenGroup(file, ("TINModule/" + std::string(group) + "/PROPERTIES").c_str());
+        ASSERT_TRUE(properties.valid()) << group;
+        if (H5Lexists(properties.get(), "Active", H5P_DEFAULT) > 0) H5Ldelete(properties.get(), "Active", H5P_DEFAULT);
+      }
+      for (const char* group : c.marked) {
+        const H5Handle properties = h5OpenGroup(file, ("TINModule/" + std::string(group) + "/PROPERTIES").c_str());
+        daiWriteIntItem(properties.get(), "Active", 1);
+      }
+    }
+    ASSERT_TRUE(read(project)) << c.what;
+    ASSERT_EQ(tnGetTinCount(), 2) << c.what;
+    for (int k = 0; k < 2; ++k) {
+      const tinrec* tin = tnGetTinByIndex(k);
+      EXPECT_EQ(ptIsActiveItem(tin->treeItem), tin->name == c.active) << c.what << ": " << tin->name;
+    }
+    EXPECT_EQ(tnGetActiveTin()->name, c.active) << c.what;
+  }
 }
 
 // Datasets read on demand from the project file keep their values when that file is replaced by

@@ -127,6 +127,8 @@ void drGetCurrentGraphicsWindow(int* number, int* item) {
 }
 
 void drSetBackgroundColor(const drColor& color, int number, int item) {
+  // The current record and the windows' view states belong to the UI thread, which may be switching.
+  if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drSetBackgroundColor(color, number, item); });
   drDrawState& s = drState();
   s.background = {color.red, color.green, color.blue, 0};
   if (drCurrentGLRecord()) return;

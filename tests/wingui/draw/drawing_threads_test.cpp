@@ -12,7 +12,7 @@
 
 namespace {
 
-// Markers, texts, textures and window switches touch the window's OpenGL context, which only the UI thread holds: called on the
+// Markers, texts, textures, window switches and the background colour touch the window's OpenGL context, which only the UI thread holds: called on the
 // application thread they go over to the UI thread once instead of drawing where they were called.
 TEST(DrawingThreads, CallsFromAnotherThreadGoToTheUiThread) {
   const struct {
@@ -30,6 +30,7 @@ TEST(DrawingThreads, CallsFromAnotherThreadGoToTheUiThread) {
       {"drEndColorTexture", [] { drEndColorTexture(); }},
       {"drPolygon3DSmooth", [] { drPolygon3DSmooth(0, nullptr, nullptr, 0, nullptr, 1); }},
       {"drSetCurrentGraphicsWindow", [] { drSetCurrentGraphicsWindow(5, -1); }},
+      {"drSetBackgroundColor", [] { drSetBackgroundColor({1, 2, 3, 0}, -1, -1); }},
       {"drSetCurrentDrawingRecord", [] {
          static drDrawingRecord other;
          drSetCurrentDrawingRecord(&other);

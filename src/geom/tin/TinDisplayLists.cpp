@@ -70,9 +70,9 @@ std::string listName(const char* format, const std::string& text) {
 
 int contourMethod() { return cnGetContourOptions(kTinDisplayListsTinContourSlot).method; }
 
-// One TIN list through the common pattern: the rebuild bit, the option, the TIN's visibility.
-void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned bit, const EDispAtt& option,
-                  std::function<bool()> body, std::function<void()> onShown = {}) {
+// One TIN list of the common pattern: the rebuild bit, the option, the TIN's visibility.
+dpListBuild tinListBuild(tinrec& tin, const char* format, unsigned bit, const EDispAtt& option,
+                         std::function<bool()> body) {
   dpListBuild b;
   b.name = listName(format, utGuidToText(tin.guid));
   b.layer = listName(format, tin.name);
@@ -81,6 +81,12 @@ void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned
   b.objectShown = isVisible(tin);
   b.body = std::move(body);
   b.markBuilt = [&tin, bit] { tin.rebuildFlags &= ~bit; };
+  return b;
+}
+
+void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned bit, const EDispAtt& option,
+                  std::function<bool()> body, std::function<void()> onShown = {}) {
+  dpListBuild b = tinListBuild(tin, format, bit, option, std::move(body));
   b.onShown = std::move(onShown);
   dpBuildList(b, force);
 }
@@ -390,10 +396,18 @@ void dpDisplayTins(unsigned char force) {
   }
 }
 
+dpListBuild tnTextureMapListBuild(tinrec& tin) {
+  dpListBuild b = tinListBuild(tin, "tin_%s_TextureMap", TIN_REBUILD_TEXTURE, tnGetDisplayOptions().textureMap,
+                               [&tin] { return drawTexture(tin); });
+  // With the last image deleted the list still holds the old drape until it is built again.
+  b.shownExtra = txDrapedImageId() != 0;
+  return b;
+}
+
 void tnDisplayTinTranslucentLists(tinrec& tin, unsigned char force) {
   tinDisplayOptions& o = tnGetDisplayOptions();
   prepareTexture(tin, o.textureMap);
-  buildTinList(tin, force, "tin_%s_TextureMap", TIN_REBUILD_TEXTURE, o.textureMap, [&tin] { return drawTexture(tin); });
+  dpBuildList(tnTextureMapListBuild(tin), force);
   buildTinList(tin, force, "TIN_%s_fcontour", TIN_REBUILD_FILLED_CONTOURS, o.contours,
                [&tin] { return drawFilledContours(tin); }, [] { dpSetContourLegendFlag(1); });
 }

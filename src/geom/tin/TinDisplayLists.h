@@ -4,6 +4,7 @@
 // list, and written while recording for CAD to a layer named with the TIN's name.
 #include <vector>
 
+#include "display/DisplayListBuild.h"
 #include "wingui/draw/Colors.h"
 
 struct tinrec;
@@ -34,6 +35,9 @@ void tnDisplayTinLists(tinrec& tin, unsigned char force);
 void tnRefreshVertexElevation(tinrec& tin);
 // Every TIN's opaque lists, after bringing stale elevation datasets up to date.
 void dpDisplayTins(unsigned char force);
+// The TIN's texture-map list in the common pattern, shown only while an image is loaded; its texture
+// is drawn only on the active TIN.
+dpListBuild tnTextureMapListBuild(tinrec& tin);
 // The TIN's lists that may be drawn translucent, after every opaque list of the scene: its texture
 // map, then its filled contours.
 void tnDisplayTinTranslucentLists(tinrec& tin, unsigned char force);

@@ -397,6 +397,24 @@ TEST_F(TinDisplayTest, TheImageLiesOverTheBoxOfTheActiveTin) {
   }
 }
 
+// The texture list shows only while an image is loaded: once the last image is gone the TIN no
+// longer shows what its list compiled with it.
+TEST_F(TinDisplayTest, TheTextureListShowsOnlyWhileAnImageIsLoaded) {
+  tinrec* tin = makeTin("draped", {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
+  tnSetActiveTin(tin);
+  tnGetDisplayOptions().textureMap.SetOn(1);
+  auto shown = [tin] {
+    const dpListBuild b = tnTextureMapListBuild(*tin);
+    return b.optionOn && b.objectShown && b.shownExtra;
+  };
+  {
+    DrapedImage image;
+    dpDisplayTranslucentTins(0);
+    EXPECT_TRUE(shown());
+  }
+  EXPECT_FALSE(shown()) << "no image loaded";
+}
+
 TEST_F(TinDisplayTest, ShownLabelsPutTheContourValuesOnTheLines) {
   tinrec* tin = makeContouredPlane();
   cnGetLabelOptions().attributes.SetOn(1);

@@ -250,12 +250,14 @@ TEST_F(OneDMeshProjectTest, ADatasetThatCannotBeWrittenIsWarnedAboutOnce) {
 }
 
 TEST_F(OneDMeshProjectTest, StoredCountsThatDisagreeWithTheArraysReadNothing) {
+  // An item without values is removed from the file.
   struct Case {
     const char* what;
     const char* group;
     const char* item;
     std::vector<int> values;
   } cases[] = {
+      {"junction sizes missing", "StorageJuncs", "Size", {}},
       {"junction sizes beyond the stored points", "StorageJuncs", "Size", {3, 400000}},
       {"junction sizes short of them", "StorageJuncs", "Size", {3, 3}},
       {"a junction of no points", "StorageJuncs", "Size", {0, 7}},
@@ -270,7 +272,10 @@ TEST_F(OneDMeshProjectTest, StoredCountsThatDisagreeWithTheArraysReadNothing) {
     {
       OpenMesh stored(path("d.h5"));
       const H5Handle group = h5OpenGroup(stored.group.get(), c.group);
-      replaceInts(group.get(), c.item, c.values);
+      if (c.values.empty())
+        zqRemoveDataset(group.get(), c.item);
+      else
+        replaceInts(group.get(), c.item, c.values);
     }
     ui.messages.clear();
     read(path("d.h5"));

@@ -285,4 +285,21 @@ TEST_F(OneDMeshProjectTest, StoredCountsThatDisagreeWithTheArraysReadNothing) {
   }
 }
 
+// River junctions whose three location arrays are all gone are as damaged as any count that
+// disagrees with them.
+TEST_F(OneDMeshProjectTest, RiverJunctionsWithoutLocationsReadNothing) {
+  buildRiverMesh();
+  ASSERT_TRUE(save(path("e.h5")));
+  {
+    OpenMesh stored(path("e.h5"));
+    const H5Handle river = h5OpenGroup(stored.group.get(), "RiverJuncs");
+    for (const char* name : {"X Locations", "Y Locations", "Z Locations"}) zqRemoveDataset(river.get(), name);
+  }
+  ui.messages.clear();
+  read(path("e.h5"));
+  EXPECT_EQ(ptGet1DMesh(), nullptr);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("1D mesh cannot be read"), std::string::npos);
+}
+
 }  // namespace

@@ -53,8 +53,9 @@ int storedLength(hid_t group, const char* name) {
   return n;
 }
 
-// The three location arrays when each holds exactly n values.
+// The three location arrays when each holds exactly n values; a missing count (n < 0) reads nothing.
 bool readLocations(hid_t group, int n, std::vector<Point3d>& points) {
+  if (n < 0) return false;
   for (const char* name : {"X Locations", "Y Locations", "Z Locations"})
     if (storedLength(group, name) != n) return false;
   std::vector<double> x(static_cast<std::size_t>(n)), y(x.size()), z(x.size());
@@ -66,7 +67,7 @@ bool readLocations(hid_t group, int n, std::vector<Point3d>& points) {
 }
 
 bool readInts(hid_t group, const char* name, int n, std::vector<int>& values) {
-  if (storedLength(group, name) != n) return false;
+  if (n < 0 || storedLength(group, name) != n) return false;
   values.resize(static_cast<std::size_t>(n));
   zqReadIntArray(group, name, n, values.data());
   return true;

@@ -250,12 +250,14 @@ TEST_F(OneDMeshProjectTest, ADatasetThatCannotBeWrittenIsWarnedAboutOnce) {
 }
 
 TEST_F(OneDMeshProjectTest, StoredCountsThatDisagreeWithTheArraysReadNothing) {
+  // An item without values is removed from the file.
   struct Case {
     const char* what;
     const char* group;
     const char* item;
     std::vector<int> values;
   } cases[] = {
+      {"junction sizes missing", "StorageJuncs", "Size", {}},
       {"junction sizes beyond the stored points", "StorageJuncs", "Size", {3, 400000}},
       {"junction sizes short of them", "StorageJuncs", "Size", {3, 3}},
       {"a junction of no points", "StorageJuncs", "Size", {0, 7}},
@@ -270,7 +272,10 @@ TEST_F(OneDMeshProjectTest, StoredCountsThatDisagreeWithTheArraysReadNothing) {
     {
       OpenMesh stored(path("d.h5"));
       const H5Handle group = h5OpenGroup(stored.group.get(), c.group);
-      replaceInts(group.get(), c.item, c.values);
+      if (c.values.empty())
+        zqRemoveDataset(group.get(), c.item);
+      else
+        replaceInts(group.get(), c.item, c.values);
     }
     ui.messages.clear();
     read(path("d.h5"));
@@ -278,6 +283,23 @@ TEST_F(OneDMeshProjectTest, StoredCountsThatDisagreeWithTheArraysReadNothing) {
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_NE(ui.messages.back().text.find("1D mesh cannot be read"), std::string::npos);
   }
+}
+
+// River junctions whose three location arrays are all gone are as damaged as any count that
+// disagrees with them.
+TEST_F(OneDMeshProjectTest, RiverJunctionsWithoutLocationsReadNothing) {
+  buildRiverMesh();
+  ASSERT_TRUE(save(path("e.h5")));
+  {
+    OpenMesh stored(path("e.h5"));
+    const H5Handle river = h5OpenGroup(stored.group.get(), "RiverJuncs");
+    for (const char* name : {"X Locations", "Y Locations", "Z Locations"}) zqRemoveDataset(river.get(), name);
+  }
+  ui.messages.clear();
+  read(path("e.h5"));
+  EXPECT_EQ(ptGet1DMesh(), nullptr);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("1D mesh cannot be read"), std::string::npos);
 }
 
 }  // namespace

@@ -30,17 +30,6 @@ std::string modelNameOf(const ETreeItem* solution) {
   return record ? fnGetModelName(record->modelType) : std::string();
 }
 
-// The result names of the models whose results are known by name, without the "NONE" entry.
-const std::vector<std::string>* fixedResultNames(const std::string& model) {
-  static const std::vector<std::string> modflow = {"Head"};
-  static const std::vector<std::string> femwater = {"Head", "Concentration"};
-  static const std::vector<std::string> seep2d = {"Total Head", "Pressure Head", "Pore Pressure",
-                                                  "Velocity Magnitude"};
-  if (model == "MODFLOW") return &modflow;
-  if (model == "FEMWATER") return &femwater;
-  if (model == "SEEP2D") return &seep2d;
-  return nullptr;
-}
 
 struct CodedName {
   int dataCode;
@@ -53,6 +42,17 @@ bool matchesCode(const std::vector<CodedName>& rules, int dataCode, const std::s
 }
 
 }  // namespace
+
+const std::vector<std::string>* ptFixedResultNames(const std::string& model) {
+  static const std::vector<std::string> modflow = {"Head"};
+  static const std::vector<std::string> femwater = {"Head", "Concentration"};
+  static const std::vector<std::string> seep2d = {"Total Head", "Pressure Head", "Pore Pressure",
+                                                  "Velocity Magnitude"};
+  if (model == "MODFLOW") return &modflow;
+  if (model == "FEMWATER") return &femwater;
+  if (model == "SEEP2D") return &seep2d;
+  return nullptr;
+}
 
 std::vector<std::string> ptGetSolutionModelNames(const ETreeItem* folder) {
   std::set<std::string> names;
@@ -68,7 +68,7 @@ void ptGetSolutionTypeNames(const ETreeItem* folder, const std::string& model, s
   names.clear();
   solutions.clear();
   std::set<std::string> unique;
-  const std::vector<std::string>* fixed = fixedResultNames(model);
+  const std::vector<std::string>* fixed = ptFixedResultNames(model);
   if (fixed) unique.insert(fixed->begin(), fixed->end());
   for (ETreeItem* solution : itemsBelow(folder, TI_SOLUTION)) {
     if (modelNameOf(solution) != model) continue;

@@ -14,6 +14,10 @@ inline constexpr const char* RISK_OTHER_MODEL = "OTHER";
 // "OTHER" when a scalar dataset lies below it outside any solution folder; sorted.
 std::vector<std::string> ptGetSolutionModelNames(const ETreeItem* folder);
 
+// The result names of the models whose results are known by name ("MODFLOW", "FEMWATER" and "SEEP2D"),
+// without the "NONE" entry; null for any other model.
+const std::vector<std::string>* ptFixedResultNames(const std::string& model);
+
 // The solution folders of the named model below the folder, in tree order, and the names the
 // threshold conditions may use: the model's result names for "MODFLOW", "FEMWATER" and "SEEP2D",
 // else the names of the scalar datasets of those solutions; each name once, sorted.

@@ -68,9 +68,7 @@ ETreeItem* obGetModelModuleRoot(const std::string& model) {
 void obGetMeasurementKinds(const ECovAtts* atts, const std::string& model, const std::string& currentKind,
                            std::vector<std::string>& kinds) {
   kinds.assign(1, CONMOD_NONE);
-  if (model == "MODFLOW") {
-    kinds.push_back("Head");
-  } else if (isOneOf(model, {"MT3DMS", "RT3D", "SEAM3D"})) {
+  if (isOneOf(model, {"MT3DMS", "RT3D", "SEAM3D"})) {
     std::vector<std::string> species;
     if (atts) atts->GetSpeciesNames(species);
     if (species.empty()) {
@@ -81,10 +79,9 @@ void obGetMeasurementKinds(const ECovAtts* atts, const std::string& model, const
     bool listed = false;
     for (const std::string& s : species) listed = listed || s == currentKind;
     if (!listed) kinds.push_back(currentKind);
-  } else if (isOneOf(model, {"FACT", "FEMWATER"})) {
-    kinds.insert(kinds.end(), {"Head", "Concentration"});
-  } else if (model == "SEEP2D") {
-    kinds.insert(kinds.end(), {"Total Head", "Pressure Head", "Pore Pressure", "Velocity Magnitude"});
+  } else if (const std::vector<std::string>* names = ptFixedResultNames(model == "FACT" ? "FEMWATER" : model)) {
+    // FACT measures what FEMWATER does.
+    kinds.insert(kinds.end(), names->begin(), names->end());
   } else if (model == "ART3D") {
     kinds.push_back(currentKind);
   }

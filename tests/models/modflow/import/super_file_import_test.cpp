@@ -50,6 +50,14 @@ std::string basicFile(int steps = 1, int iunitFields = 26, const char* noFlow = 
          std::to_string(100 + steps).substr(1).insert(0, 8, ' ') + "       1.0\n";
 }
 
+// The basic package above with one of its 26 IUNIT fields (3 characters each, from 1) set to the text.
+std::string basicFileWithIunit(int field, const char* value) {
+  std::string basic = basicFile();
+  std::string line = iunitLine(26);
+  line.replace(static_cast<std::size_t>(3 * (field - 1)), 3, value);
+  return basic.replace(basic.find(iunitLine(26)), line.size(), line);
+}
+
 // A steady fixed-format BCF file of the same model: layer 1 unconfined, layer 2 confined, columns 10
 // wide and rows 20.
 const char* const kBcfFile =
@@ -368,11 +376,7 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
 // Cards that come before the packages they need: an output control before the BCF card waits for
 // it and is read then; a well card is not read, and its IUNIT entry gives a default well package.
 TEST_F(SuperFileImport, CardsBeforeTheBcfCard) {
-  std::string basic = basicFile();
-  std::string withWell = iunitLine(26);
-  withWell.replace(3, 3, " 12");  // the second IUNIT field: the well package
-  basic.replace(basic.find(iunitLine(26)), withWell.size(), withWell);
-  write("model.bas", basic);
+  write("model.bas", basicFileWithIunit(2, " 12"));  // the well package
   write("model.bcf", kBcfFile);
   write("model.oc", "         0         0        30         0\n         0         1         1         0\n"
                     "         0         0         1         0\n");
@@ -397,11 +401,7 @@ TEST_F(SuperFileImport, CardsBeforeTheBcfCard) {
 
 // The SLVR entry of a basic package opened directly picks the solver file by its extension.
 TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReadsTheSolverItNames) {
-  std::string basic = basicFile();
-  std::string withSor = iunitLine(26);
-  withSor.replace(36, 3, "  2");  // the thirteenth IUNIT field: the solver selector
-  basic.replace(basic.find(iunitLine(26)), withSor.size(), withSor);
-  write("model.bas", basic);
+  write("model.bas", basicFileWithIunit(13, "  2"));  // the solver selector
   write("model.bcf", kBcfFile);
   write("model.sso", "        30\n       1.2     0.005         3\n");
   ui.queueAnswer(IDOK);
@@ -417,11 +417,7 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReadsTheSolverItNames) {
 // A drain file that does not read, named by a basic package opened directly, is reported in that
 // importer's own words; its IUNIT entry then gives a default drain package.
 TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReportsAFailedDrainFile) {
-  std::string basic = basicFile();
-  std::string withDrain = iunitLine(26);
-  withDrain.replace(6, 3, " 13");  // the third IUNIT field: the drain package
-  basic.replace(basic.find(iunitLine(26)), withDrain.size(), withDrain);
-  write("model.bas", basic);
+  write("model.bas", basicFileWithIunit(3, " 13"));  // the drain package
   write("model.bcf", kBcfFile);
   write("model.drn", "not a drain file\n");
   ui.queueAnswer(IDOK);

@@ -101,14 +101,21 @@ class PilotPointStoreTest : public ::testing::Test {
   void TearDown() override { scDeleteAllScatterSets(scGet2DScatterList()); }
 };
 
-TEST_F(PilotPointStoreTest, ImportingTwiceLeavesOneDataSetThatThePilotPointsUse) {
-  scatterrec* set = makePilotPointSet("pilots", 3);
+// One HK parameter whose pilot points are the set "pilots", at the scatter index.
+mfparameterlist pilotPointParameter(int scatterIndex) {
   mfparameterlist list = {{"HK_1", kParamHK, -1, 1.0}};
   EMf2kParam& p = list.front();
   p.usesPilotPoints = true;
-  p.scatterIndex = 2;
+  p.scatterIndex = scatterIndex;
   p.PilotPoints().is2D = true;
   p.PilotPoints().SetScatterSetName("pilots");
+  return list;
+}
+
+TEST_F(PilotPointStoreTest, ImportingTwiceLeavesOneDataSetThatThePilotPointsUse) {
+  scatterrec* set = makePilotPointSet("pilots", 3);
+  mfparameterlist list = pilotPointParameter(2);
+  EMf2kParam& p = list.front();
   const mfpilotpointtables tables = {{2, {1.0f, 2.0f, 3.0f}}};
   mfStorePilotPointValues(list, tables, "run1");
   mfStorePilotPointValues(list, tables, "run1");
@@ -128,12 +135,8 @@ TEST_F(PilotPointStoreTest, ImportingTwiceLeavesOneDataSetThatThePilotPointsUse)
 // data set, so the package writers still find the imported values.
 TEST_F(PilotPointStoreTest, TheNewDataSetsStepIsTheOneThePilotPointsUse) {
   scatterrec* set = makePilotPointSet("pilots", 2);
-  mfparameterlist list = {{"HK_1", kParamHK, -1, 1.0}};
+  mfparameterlist list = pilotPointParameter(1);
   EMf2kParam& p = list.front();
-  p.usesPilotPoints = true;
-  p.scatterIndex = 1;
-  p.PilotPoints().is2D = true;
-  p.PilotPoints().SetScatterSetName("pilots");
   p.PilotPoints().SetTime(5.0);
   mfStorePilotPointValues(list, {{1, {4.0f, 6.0f}}}, "run1");
   functionrec* made = p.PilotPoints().FindDataSet(set);

@@ -44,7 +44,9 @@ void CDlgMfEstimationRun::Start(Program program, Program next, const CommandLine
   m_next = next;
   m_status->setText(status);
   m_running = true;
-  m_pipe->StartChildProcess(command, m_folder);
+  // A program that does not start ends the chain as an error: its end follows, and "Finished" with
+  // "Read solution on exit" checked would pass the missing run off as done.
+  if (!m_pipe->StartChildProcess(command, m_folder)) m_error = true;
 }
 
 void CDlgMfEstimationRun::StartPest(Program next, const char* status) {

@@ -3,6 +3,7 @@
 // estimation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "RunDialogFixture.h"
@@ -93,6 +94,40 @@ TEST_F(PestRunGuiTest, PestEndingWithoutItsClosingLineStillLeadsToPar2Sen) {
     EXPECT_EQ(text(dialog, kStatus), "Finished");
     EXPECT_EQ(programs.read("site.mfn"), "SEN 31 site.snn\nBAS6 1 site.ba6\n");
   });
+}
+
+// A program of the chain that cannot be started is an error of the chain, never a finished run
+// whose solution would be read.
+TEST_F(PestRunGuiTest, AProgramThatCannotStartEndsTheChainWithError) {
+  const struct {
+    const char* name;
+    int missing;
+    const char* notRun;  // the file the next program would have written
+  } cases[] = {
+      {"MF2PEST", MODEL_MF2PEST, "pest.args"},
+      {"PAR2SEN", MODEL_PAR2SEN, "mf2k.args"},
+  };
+  ASSERT_NO_FATAL_FAILURE(pestSimulation());
+  setProgram(MODEL_PEST, "pest", "echo \"$@\" > pest.args\necho 'PEST run complete'\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string kept = GetModelExecutablePath(c.missing);
+    const std::string absent = programs.folder() + "absent/" + c.name;
+    SetModelExecutablePath(c.missing, absent);
+    runModflow([&](QWidget& dialog) {
+      ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
+      EXPECT_EQ(text(dialog, kStatus), "Error");
+      EXPECT_FALSE(readSolutionChecked(dialog));
+      const QStringList shown = lines(dialog);
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& line) {
+        return line.startsWith("Unable to start") && line.contains(QString::fromStdString(absent));
+      })) << shown.join("\n").toStdString();
+      EXPECT_EQ(shown.last(), "Parameter estimation finished.");
+    });
+    EXPECT_FALSE(std::filesystem::exists(programs.folder() + c.notRun));
+    SetModelExecutablePath(c.missing, kept);
+    std::filesystem::remove(programs.folder() + "pest.args");
+  }
 }
 
 TEST_F(PestRunGuiTest, AbortDuringPestEndsAbortedAndCloseStillCloses) {

@@ -1,6 +1,9 @@
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "CalculatorFixture.h"
+#include "base/Messages.h"
 #include "data/tools/CalculatorLetters.h"
 #include "data/tools/DataCalculator.h"
 
@@ -284,6 +287,31 @@ TEST_F(CalculatorTest, UndefinedValuesWithoutPerValueFlagsAreErrors) {
   EXPECT_EQ(compute("a/b", 1), nullptr);
   EXPECT_EQ(lastMessage(), "Error: attempting divide by zero.");
   EXPECT_EQ(list.count(), 2);
+}
+
+// A dataset of two steps whose values cannot be had: every read runs out of memory.
+class OutOfMemoryDataSet : public functionrec {
+ public:
+  int GetNumTimesteps() override { return 2; }
+  double GetTime(int step) const override { return step; }
+  bool GetScalarValues(int, std::vector<float>&, std::vector<unsigned char>&) override { throw std::bad_alloc(); }
+};
+
+TEST_F(CalculatorTest, RunningOutOfMemoryIsReportedUnderTheRoutineThatFailed) {
+  add({{StepSpec{{1, 2}, 0.0}, StepSpec{{3, 4}, 1.0}}});
+  list.Append(std::make_unique<OutOfMemoryDataSet>());
+  const ErrorCase cases[] = {
+      {"b*2", "dsiDoUnaryScalarOperation"},
+      {"(a+1)-b", "dsiDoBinaryScalarOperation"},
+      {"max(b)", "dsiDoUnaryScalarOperation"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.expression);
+    ui.messages.clear();
+    EXPECT_EQ(compute(c.expression), nullptr);
+    EXPECT_EQ(lastMessage(), utOutOfMemoryText(c.message));
+    EXPECT_EQ(list.count(), 2) << "the datasets made before the failure are deleted";
+  }
 }
 
 }  // namespace

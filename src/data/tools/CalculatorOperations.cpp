@@ -1,6 +1,7 @@
 #include "data/tools/CalculatorOperations.h"
 
 #include <cmath>
+#include <new>
 
 #include "base/Messages.h"
 #include "data/DataSet.h"
@@ -12,6 +13,17 @@ namespace {
 
 // Step times of two operands match within this absolute difference.
 constexpr double TIME_TOLERANCE = 1e-6;
+
+// A step that cannot have its memory is reported under its routine's name and fails the operation.
+template <typename Step>
+bool reportingOutOfMemory(const char* routine, Step step) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory(routine);
+    return false;
+  }
+}
 
 bool standsForSeveralSteps(const dsOperand& operand) {
   return operand.allSteps && operand.dataset->GetNumTimesteps() > 1;
@@ -48,17 +60,27 @@ bool operateOnDatasets(const CalculatorTarget& target, int code, dsOperand& left
   EDataSetList::ScalarSteps steps;
   if (left.isDataset && right.isDataset) {
     std::vector<double> times;
-    const RangeMatch match = dsiCheckRange(left, right, times);
+    RangeMatch match = RANGE_MISMATCH;
+    if (!reportingOutOfMemory("dsiCheckRange", [&] { return (match = dsiCheckRange(left, right, times)), true; }))
+      return false;
     if (match == RANGE_MISMATCH) utMessage(MSG_INFO, "Error: Time steps in data sets do not match up.");
     if (match != RANGE_MATCH) return false;
-    if (!dsiDoBinaryScalarOperation(left, right, target, code, truncPass, times, steps)) return false;
+    if (!reportingOutOfMemory("dsiDoBinaryScalarOperation", [&] {
+          return dsiDoBinaryScalarOperation(left, right, target, code, truncPass, times, steps);
+        })) {
+      return false;
+    }
   } else {
     const dsOperand& data = left.isDataset ? left : right;
     if ((data.allSteps ? data.dataset->GetNumTimesteps() : 1) < 1) {
       utMessage(MSG_ERROR, "Error: There are no time steps in the data set.");
       return false;
     }
-    if (!dsiDoUnaryScalarOperation(left, right, target, code, truncPass, steps)) return false;
+    if (!reportingOutOfMemory("dsiDoUnaryScalarOperation", [&] {
+          return dsiDoUnaryScalarOperation(left, right, target, code, truncPass, steps);
+        })) {
+      return false;
+    }
   }
   const dsOperand consumedLeft = left;
   if (!storeResult(target, steps, left)) return false;
@@ -98,7 +120,8 @@ bool dsiPerformOperations(const CalculatorTarget& target, int code, dsOperand& l
     return false;
   }
   if (!left.isDataset && !right.isDataset) return operateOnConstants(code, left, right, truncPass);
-  return operateOnDatasets(target, code, left, right, truncPass);
+  return reportingOutOfMemory("dsiPerformOperations",
+                              [&] { return operateOnDatasets(target, code, left, right, truncPass); });
 }
 
 bool dsiDoTimestepOperation(const CalculatorTarget& target, int code, dsOperand& operand) {
@@ -111,7 +134,11 @@ bool dsiDoTimestepOperation(const CalculatorTarget& target, int code, dsOperand&
     return false;
   }
   EDataSetList::ScalarSteps steps;
-  if (!dsiComputeTimestepOperation(operand, target, code, steps)) return false;
+  // The reduction shares the per-value routine's name in the report.
+  if (!reportingOutOfMemory("dsiDoUnaryScalarOperation",
+                            [&] { return dsiComputeTimestepOperation(operand, target, code, steps); })) {
+    return false;
+  }
   const dsOperand consumed = operand;
   if (!storeResult(target, steps, operand)) return false;
   dsiReleaseOperand(target, consumed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "base/Messages.h"
@@ -399,5 +400,10 @@ functionrec* dsComputeDataSet(const std::string& expression, const CalculatorTar
   EStatusBarPrompt prompt;
   prompt.Set("Computing expression...");
   Evaluation evaluation(expression, target);
-  return evaluation.run();
+  try {
+    return evaluation.run();
+  } catch (const std::bad_alloc&) {  // the stacks or the constant result; the evaluation frees the rest
+    utOutOfMemory("dsComputeDataSet");
+    return nullptr;
+  }
 }

@@ -518,6 +518,8 @@ bool mfiImportSuperFile(const std::string& path) {
       // The name file's basic and BCF packages are those the later cards follow.
       cards.basicRead = cards.basicRead || mfPackages().basic != nullptr;
       cards.bcfRead = cards.bcfRead || mfBcfRecord() != nullptr;
+      // A simulation with a name file is a MODFLOW-2000 one: its later output control may be in words.
+      cards.wordForm = true;
     } else {
       mfiReadSuperFileOptionCard(type, line, file);
     }

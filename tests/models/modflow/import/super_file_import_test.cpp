@@ -205,6 +205,35 @@ TEST_F(SuperFileImport, CardsAfterANameFileFollowItsBasicAndBcfPackages) {
   EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().riv1], 14);
 }
 
+// After a NAME card the simulation is a MODFLOW-2000 one: an output-control card of the super file
+// may name a file in the word form, and a numeric file is still read.
+TEST_F(SuperFileImport, OutputControlAfterANameFileMayBeInWords) {
+  write("model.bas", basicFile());
+  write("model.bcf", kBcfFile);
+  write("model.nam", "BAS1 1 model.bas\nBCF1 11 model.bcf\n");
+  const struct {
+    const char* oc;
+    int headFormat, headUnit;
+  } cases[] = {
+      {"HEAD PRINT FORMAT 10\nHEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n", 10, 1},
+      {"         7         0        30         0\n         0         1         0         0\n"
+       "         1         0         1         0\n",
+       7, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.oc);
+    ui.messages.clear();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+    write("model.oc", c.oc);
+    write("model.mfs", "MODSUP\nNAME 2 model.nam\nOC 22 model.oc\n");
+    ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+    ASSERT_TRUE(mfPackages().output) << messages();
+    EXPECT_EQ(mfPackages().output->headFormat, c.headFormat) << messages();
+    EXPECT_EQ(mfPackages().output->headUnit, c.headUnit) << messages();
+  }
+}
+
 // A package file whose later record lies outside the grid is dropped whole: the records read before
 // it leave no boundary conditions behind.
 TEST_F(SuperFileImport, APackageOutsideTheGridLeavesNoBoundaryConditions) {

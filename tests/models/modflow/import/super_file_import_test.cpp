@@ -83,6 +83,15 @@ class SuperFileImport : public ImportFixture {
     geGet3DGridDimensions(&ni, &nj, &nk);
     return ni == rows && nj == columns && nk == layers;
   }
+  // Opens directly, with OK to its question, a basic package whose IUNIT field (from 1) names the
+  // package file written beside it with the contents.
+  void openBasicNaming(int field, const char* unit, const char* name, const std::string& contents) {
+    write("model.bas", basicFileWithIunit(field, unit));
+    write("model.bcf", kBcfFile);
+    write(name, contents);
+    ui.queueAnswer(IDOK);
+    mfiImportBasicPackageFile("model.bas", folder.string() + "/");
+  }
 };
 
 TEST_F(SuperFileImport, FirstCardsAndPackageCards) {
@@ -430,11 +439,7 @@ TEST_F(SuperFileImport, CardsBeforeTheBcfCard) {
 
 // The SLVR entry of a basic package opened directly picks the solver file by its extension.
 TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReadsTheSolverItNames) {
-  write("model.bas", basicFileWithIunit(13, "  2"));  // the solver selector
-  write("model.bcf", kBcfFile);
-  write("model.sso", "        30\n       1.2     0.005         3\n");
-  ui.queueAnswer(IDOK);
-  mfiImportBasicPackageFile("model.bas", folder.string() + "/");
+  openBasicNaming(13, "  2", "model.sso", "        30\n       1.2     0.005         3\n");  // the solver selector
   ASSERT_TRUE(mfSimulation());
   ASSERT_TRUE(mfPackages().ssor) << messages();
   EXPECT_FALSE(mfPackages().ssor->newRecord);
@@ -446,11 +451,7 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReadsTheSolverItNames) {
 // A drain file that does not read, named by a basic package opened directly, is reported in that
 // importer's own words; its IUNIT entry then gives a default drain package.
 TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReportsAFailedDrainFile) {
-  write("model.bas", basicFileWithIunit(3, " 13"));  // the drain package
-  write("model.bcf", kBcfFile);
-  write("model.drn", "not a drain file\n");
-  ui.queueAnswer(IDOK);
-  mfiImportBasicPackageFile("model.bas", folder.string() + "/");
+  openBasicNaming(3, " 13", "model.drn", "not a drain file\n");  // the drain package
   ASSERT_TRUE(mfSimulation());
   EXPECT_NE(messages().find("Error reading the specified DRN1 package fi le ."), std::string::npos) << messages();
   EXPECT_NE(messages().find("(Default drain parameters used)"), std::string::npos);

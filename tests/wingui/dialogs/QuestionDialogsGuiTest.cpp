@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <atomic>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "wingui/dialogs/Questions.h"
 #include "wingui/dialogs/ui/DlgYesNoCancel.h"
 #include "wingui/dialogs/ui/QtQuestionAsker.h"
+#include "wingui/dialogs/ui/QuestionUserInterface.h"
 #include "wingui/ui/QtGuiThreadCaller.h"
 
 namespace {
@@ -167,6 +169,49 @@ TEST_F(QuestionDialogsTest, YesNoCancelShowsTheCaptionsAskedForAndAnswersByTheWa
     EXPECT_EQ(dialog.Answer(), c.answer);
     EXPECT_LE(std::abs(left - right), 1) << "the buttons stay centred";
     ouResetBusy();
+  }
+}
+
+// Answers every box it is given with OK; the question dialog must not fall through to it.
+struct PlainBoxes final : UserInterface {
+  int messageBox(const MessageBoxRequest&) override { return ++plain, IDOK; }
+  void beep() override {}
+  void setWaitCursor(bool) override {}
+  void setStatusBarMessage(const std::string&, int) override {}
+  void clearStatusBarMessage() override {}
+  void setStatusBarPrompt(const std::string&) override {}
+  void updateMainWindowTitle() override {}
+  void flushDrawing() override {}
+  bool escapePressed() override { return false; }
+  int plain = 0;
+};
+
+TEST_F(QuestionDialogsTest, YesNoCancelWithOwnCaptionsShowsAnIconOnlyWhenOneIsAskedFor) {
+  const struct {
+    MessageIcon icon;
+    bool shown;
+  } cases[] = {{MessageIcon::None, false},
+               {MessageIcon::Information, true},
+               {MessageIcon::Warning, true},
+               {MessageIcon::Error, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.icon));
+    PlainBoxes plain;
+    QuestionUserInterface questions(plain);
+    MessageBoxRequest request;
+    request.text = "Overwrite?";
+    request.buttons = MessageButtons::YesNoCancel;
+    request.noLabel = "Skip";
+    request.icon = c.icon;
+    bool hasIcon = !c.shown;
+    whenModal([&](QWidget* dialog) {
+      auto* picture = dynamic_cast<QLabel*>(kitDialogItem(dialog, 3048));
+      if (picture) hasIcon = !picture->pixmap().isNull();
+      press(dialog, 7);
+    });
+    EXPECT_EQ(questions.messageBox(request), IDNO);
+    EXPECT_EQ(plain.plain, 0);
+    EXPECT_EQ(hasIcon, c.shown);
   }
 }
 

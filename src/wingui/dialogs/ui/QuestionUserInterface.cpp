@@ -14,7 +14,11 @@ int askOnThisThread(const MessageBoxRequest& request) {
   dialog.m_yesCaption = QString::fromStdString(request.yesLabel);
   dialog.m_noCaption = QString::fromStdString(request.noLabel);
   dialog.m_cancelCaption = QString::fromStdString(request.cancelLabel);
-  dialog.m_type = request.icon == MessageIcon::Warning ? 2 : request.icon == MessageIcon::Error ? 3 : 0;
+  // A question asked without an icon shows none, as the plain message boxes do.
+  dialog.m_type = request.icon == MessageIcon::Warning ? 2
+                  : request.icon == MessageIcon::Error ? 3
+                  : request.icon == MessageIcon::None  ? 4
+                                                       : 0;
   dialog.DoModal();
   switch (dialog.Answer()) {
     case 1: return IDYES;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/BusyState.h"
+#include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -172,20 +173,6 @@ TEST_F(QuestionDialogsTest, YesNoCancelShowsTheCaptionsAskedForAndAnswersByTheWa
   }
 }
 
-// Answers every box it is given with OK; the question dialog must not fall through to it.
-struct PlainBoxes final : UserInterface {
-  int messageBox(const MessageBoxRequest&) override { return ++plain, IDOK; }
-  void beep() override {}
-  void setWaitCursor(bool) override {}
-  void setStatusBarMessage(const std::string&, int) override {}
-  void clearStatusBarMessage() override {}
-  void setStatusBarPrompt(const std::string&) override {}
-  void updateMainWindowTitle() override {}
-  void flushDrawing() override {}
-  bool escapePressed() override { return false; }
-  int plain = 0;
-};
-
 TEST_F(QuestionDialogsTest, YesNoCancelWithOwnCaptionsShowsAnIconOnlyWhenOneIsAskedFor) {
   const struct {
     MessageIcon icon;
@@ -196,7 +183,7 @@ TEST_F(QuestionDialogsTest, YesNoCancelWithOwnCaptionsShowsAnIconOnlyWhenOneIsAs
                {MessageIcon::Error, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.icon));
-    PlainBoxes plain;
+    RecordingUserInterface plain;  // the question dialog must not fall through to the plain boxes
     QuestionUserInterface questions(plain);
     MessageBoxRequest request;
     request.text = "Overwrite?";
@@ -210,7 +197,7 @@ TEST_F(QuestionDialogsTest, YesNoCancelWithOwnCaptionsShowsAnIconOnlyWhenOneIsAs
       press(dialog, 7);
     });
     EXPECT_EQ(questions.messageBox(request), IDNO);
-    EXPECT_EQ(plain.plain, 0);
+    EXPECT_TRUE(plain.messages.empty());
     EXPECT_EQ(hasIcon, c.shown);
   }
 }

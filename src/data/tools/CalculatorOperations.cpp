@@ -61,8 +61,12 @@ bool operateOnDatasets(const CalculatorTarget& target, int code, dsOperand& left
   if (left.isDataset && right.isDataset) {
     std::vector<double> times;
     RangeMatch match = RANGE_MISMATCH;
-    if (!reportingOutOfMemory("dsiCheckRange", [&] { return (match = dsiCheckRange(left, right, times)), true; }))
+    if (!reportingOutOfMemory("dsiCheckRange", [&] {
+          match = dsiCheckRange(left, right, times);
+          return true;
+        })) {
       return false;
+    }
     if (match == RANGE_MISMATCH) utMessage(MSG_INFO, "Error: Time steps in data sets do not match up.");
     if (match != RANGE_MATCH) return false;
     if (!reportingOutOfMemory("dsiDoBinaryScalarOperation", [&] {

@@ -17,7 +17,7 @@ class CDlgYesNoCancel : public CDialogZELT {
   int DoModal() override;
 
   QString m_text, m_yesCaption, m_noCaption, m_cancelCaption;
-  int m_type = 0;  // 0 information, 1 question, 2 warning, 3 error
+  int m_type = 0;  // 0 information, 1 question, 2 warning, 3 error, above 3 no icon
 
  protected:
   bool OnInitDialog() override;

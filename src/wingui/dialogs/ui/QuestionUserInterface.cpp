@@ -8,17 +8,23 @@
 
 namespace {
 
+// The dialog's icon type; a question asked without an icon shows none, as the plain message boxes do.
+int dialogType(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Warning: return 2;
+    case MessageIcon::Error: return 3;
+    case MessageIcon::None: return 4;
+    default: return 0;
+  }
+}
+
 int askOnThisThread(const MessageBoxRequest& request) {
   CDlgYesNoCancel dialog(QApplication::activeWindow());
   dialog.m_text = QString::fromStdString(request.text);
   dialog.m_yesCaption = QString::fromStdString(request.yesLabel);
   dialog.m_noCaption = QString::fromStdString(request.noLabel);
   dialog.m_cancelCaption = QString::fromStdString(request.cancelLabel);
-  // A question asked without an icon shows none, as the plain message boxes do.
-  dialog.m_type = request.icon == MessageIcon::Warning ? 2
-                  : request.icon == MessageIcon::Error ? 3
-                  : request.icon == MessageIcon::None  ? 4
-                                                       : 0;
+  dialog.m_type = dialogType(request.icon);
   dialog.DoModal();
   switch (dialog.Answer()) {
     case 1: return IDYES;

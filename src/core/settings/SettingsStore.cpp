@@ -178,7 +178,9 @@ bool stWriteValue(const std::string& section, const std::string& name, const std
   }
   if (s.iniGroup >= 0) {
     s.names.push_back(name);
-    s.values.push_back(value);
+    // An empty element of "Values" marks a section, so an empty text goes as a pair of double quotes, which the
+    // text readers remove again; written bare it would take the section's later values with it.
+    s.values.push_back(value.empty() ? "\"\"" : value);
     return true;
   }
   return false;

@@ -51,22 +51,34 @@ TEST_F(SettingsIniTest, SectionsAndValuesRoundTripThroughTheIniGroup) {
   stBeginSection("S2");
   std::string empty;
   EXPECT_EQ(stExchangeString("S2", "b", &empty, 1, 0), 1);
+  int c = 3;
+  EXPECT_EQ(stExchangeInt("S2", "c", &c, 1, 0), 1);
+  char emptyBuffer[1] = "";
+  EXPECT_EQ(stExchangeCharBuffer("S2", "d", emptyBuffer, sizeof emptyBuffer, 1, 0), 1);
   stCloseSettings();
 
-  EXPECT_EQ(readList("Names"), (std::vector<std::string>{"S1", "a", "S2", "b"}));
-  EXPECT_EQ(readList("Values"), (std::vector<std::string>{"", "1", "", ""}));
+  EXPECT_EQ(readList("Names"), (std::vector<std::string>{"S1", "a", "S2", "b", "c", "d"}));
+  EXPECT_EQ(readList("Values"), (std::vector<std::string>{"", "1", "", "\"\"", "3", "\"\""}));
 
   hid_t file = -1;
   ASSERT_GE(zqOpenFile(path, &file, true), 0);
   ASSERT_TRUE(stReadIniGroup(file));
   zqCloseFile(file);
-  // An entry whose value is empty reads back as a section of that name.
   EXPECT_GE(stFindSection("S1"), 0);
   EXPECT_GE(stFindSection("S2"), 0);
-  EXPECT_GE(stFindSection("b"), 0);
-  int read = 0;
-  EXPECT_EQ(stExchangeInt("S1", "a", &read, 0, 0), 1);
-  EXPECT_EQ(read, 1);
+  EXPECT_LT(stFindSection("b"), 0);
+  int readA = 0, readC = 0;
+  EXPECT_EQ(stExchangeInt("S1", "a", &readA, 0, 0), 1);
+  EXPECT_EQ(readA, 1);
+  // The values after an empty text stay in their section, and the empty texts read back empty.
+  EXPECT_EQ(stExchangeInt("S2", "c", &readC, 0, 0), 1);
+  EXPECT_EQ(readC, 3);
+  std::string readB = "default";
+  EXPECT_EQ(stExchangeString("S2", "b", &readB, 0, 0), 1);
+  EXPECT_EQ(readB, "");
+  char readD[8] = "default";
+  EXPECT_EQ(stExchangeCharBuffer("S2", "d", readD, sizeof readD, 0, 0), 1);
+  EXPECT_STREQ(readD, "");
 }
 
 TEST_F(SettingsIniTest, ARepeatedSectionReadsAsOne) {

@@ -13,6 +13,7 @@
 
 #include "app/frame/RunningProgramFixture.h"
 #include "core/geometry/TriList.h"
+#include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "geom/borehole/Borehole.h"
@@ -304,6 +305,37 @@ TEST_F(TransformProgramTest, ASinglePointWithoutACoverageGoesIntoTheDefaultCover
   ASSERT_NE(coverage->points.head, nullptr);
   EXPECT_EQ(coverage->points.head->x, 12.0);
   EXPECT_EQ(coverage->points.head->y, 34.0);
+}
+
+// A point placed by the command is project data: quitting afterwards must ask to save it. A point
+// only converted, not placed, changes nothing.
+TEST_F(TransformProgramTest, ASinglePointPlacedMarksTheProjectModified) {
+  start({"zelt"});
+  constexpr int kX = 127, kY = 131, kConvert = 3, kCreate = 85;
+  const struct {
+    bool place;
+    bool modified;
+  } cases[]{{true, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place ? "placed" : "only converted");
+    feDeleteAllCoverages(&feCoverageList);
+    setProjectModifiedFlags(PM_ALL, 0);
+    bool done = false;
+    whenModal([&](QWidget* dialog) {
+      type(dialog, kX, 5);
+      type(dialog, kY, 6);
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kConvert))->click();
+      if (c.place) check(dialog, kCreate);
+      clickButton(dialog, "OK");
+      done = true;
+    });
+    triggerWhenAccepted(kSinglePointTransformation);
+    ASSERT_TRUE(processUntil([&done] { return done; }));
+    if (c.place) {
+      ASSERT_TRUE(processUntil([] { return feCoverageList.head && feCoverageList.head->points.head; }));
+    }
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.modified);
+  }
 }
 
 }  // namespace

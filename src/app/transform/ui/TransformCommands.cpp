@@ -8,6 +8,7 @@
 #include "base/progress/Progress.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/tree/LayerItems.h"
 #include "data/tree/TreeItem.h"
@@ -24,6 +25,7 @@
 #include "gis/coords/ui/DlgCoordSystem.h"
 #include "gis/coords/ui/DlgSingleCoordConvOpts.h"
 #include "gis/images/ImageList.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
@@ -152,6 +154,11 @@ void singlePointTransformation() {
   if (!coverage) return;
   fpointrec* point = nullptr;
   feNewFeaturePoint(coverage, &point, kFreePoint, &converted);
+  if (point) {
+    // The new point is project data: the map is drawn again with it and a quit asks to save it.
+    feSetMapDisplayDirty();
+    setProjectModifiedFlags(PM_DATA, 1);
+  }
   drRequestRedraw(0);
 }
 

@@ -42,9 +42,9 @@ void drFitPicture(drPrintSettings* s) {
 }
 
 double drFittingScale(const drPrintSettings& s, double worldWidth, double offsetX, double offsetY) {
-  const double left = offsetX < 0.0 ? s.left : offsetX;
+  const double right = offsetX < 0.0 ? s.right : offsetX;
   const double bottom = offsetY < 0.0 ? s.bottom : offsetY;
-  return std::max(worldWidth / (s.paperWidth - left - s.right),
+  return std::max(worldWidth / (s.paperWidth - s.left - right),
                   worldWidth * aspect(s) / (s.paperHeight - s.top - bottom));
 }
 

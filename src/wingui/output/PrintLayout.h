@@ -43,8 +43,9 @@ void drComputePrintLayout(drPrintSettings* s, const drPrinterMetrics& printer, i
                           double worldWidth);
 // Scale x and y from the paper less the margins (the smaller of the two with keep aspect).
 void drFitPicture(drPrintSettings* s);
-// The drawing scale at which the world width fills the paper within the margins (or the extra
-// offsets given, the printer's unprintable ones).
+// The drawing scale at which the world width fills the paper within the margins. Offsets given (the
+// printer's unprintable ones) stand in for the right and bottom margins, which a typed scale moves
+// while the left and top ones stay.
 double drFittingScale(const drPrintSettings& s, double worldWidth, double offsetX = -1.0, double offsetY = -1.0);
 // Recomputes after a margin change: scales and the drawing scale.
 void drMarginsChanged(drPrintSettings* s, double worldWidth);

@@ -77,6 +77,42 @@ TEST(PrintLayout, TypedScaleIsKeptBetweenTheFittingScaleAndAHundredTimesIt) {
   EXPECT_DOUBLE_EQ(s.right, 8.5 - 1.0 - 2.0);
 }
 
+// A typed scale keeps the left and top margins and moves the right and bottom ones, at most as far
+// as the printer's unprintable offsets: the picture never runs past the printable page, whatever
+// the margins were.
+TEST(PrintLayout, TypedScaleKeepsThePictureOnThePrintablePage) {
+  const struct {
+    double left, right, top, bottom;
+  } cases[] = {{3.0, 0.5, 1.0, 1.0}, {0.5, 3.0, 1.0, 1.0}, {1.0, 1.0, 4.0, 0.5}, {2.0, 2.0, 1.0, 1.0}};
+  for (const auto& c : cases) {
+    for (double entry : {0.0, 500.0}) {
+      drPrintSettings s = laidOut();
+      s.left = c.left;
+      s.right = c.right;
+      s.top = c.top;
+      s.bottom = c.bottom;
+      drMarginsChanged(&s, 1000.0);
+      const double scale = drApplyDrawingScale(&s, entry, 1000.0, letterPrinter());
+      SCOPED_TRACE(testing::Message() << "left " << c.left << " right " << c.right << " top " << c.top
+                                      << " entry " << entry);
+      EXPECT_DOUBLE_EQ(s.left, c.left);
+      EXPECT_DOUBLE_EQ(s.top, c.top);
+      EXPECT_GE(s.right, 0.25 - 1e-12);
+      EXPECT_GE(s.bottom, 0.25 - 1e-12);
+      EXPECT_NEAR(s.left + s.pictureWidth * s.scaleX + s.right, 8.5, 1e-12);
+      EXPECT_NEAR(s.pictureWidth * s.scaleX, 1000.0 / scale, 1e-12);
+    }
+  }
+  // At the fitting scale the picture reaches the offset on one side: here the left margin of 3
+  // inches leaves 5.25 inches across.
+  drPrintSettings s = laidOut();
+  s.left = 3.0;
+  s.right = 0.5;
+  drMarginsChanged(&s, 1000.0);
+  EXPECT_DOUBLE_EQ(drApplyDrawingScale(&s, 0.0, 1000.0, letterPrinter()), 1000.0 / 5.25);
+  EXPECT_DOUBLE_EQ(s.right, 0.25);
+}
+
 TEST(PrintLayout, PaperOrientationAndOversizedMargins) {
   drPrintSettings s = laidOut();
   s.landscape = true;

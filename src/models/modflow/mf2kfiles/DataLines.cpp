@@ -4,18 +4,10 @@
 
 #include "base/io/LineReader.h"
 
-namespace {
-
-// Bytes outside 1 to 127 are dropped, as the simulator's own reader sees plain ASCII only.
-void dropNonAscii(std::string& line) {
-  std::erase_if(line, [](char c) { return static_cast<unsigned char>(c) > 127; });
-}
-
-}  // namespace
-
 bool mf2kReadDataLine(std::string& line, std::FILE* file) {
+  // Bytes above 127 stay: they are the UTF-8 letters of file and array names, which the simulator
+  // itself opens byte for byte.
   while (ioReadLine(line, file)) {
-    dropNonAscii(line);
     const bool comment = (!line.empty() && line[0] == '#') || (line.size() > 1 && line[1] == '#');
     if (!comment) return true;
   }

@@ -26,7 +26,7 @@ TEST_F(Mf2kHelpers, DataLinesSkipCommentsInTheFirstTwoColumns) {
   ASSERT_TRUE(mf2kReadDataLine(line, f));
   EXPECT_EQ(line, "  #third");
   ASSERT_TRUE(mf2kReadDataLine(line, f));
-  EXPECT_EQ(line, "A 1");  // bytes above 127 dropped
+  EXPECT_EQ(line, "A\xC3\xA9 1");  // a UTF-8 letter stays whole
   EXPECT_FALSE(mf2kReadDataLine(line, f));
   std::fclose(f);
 }

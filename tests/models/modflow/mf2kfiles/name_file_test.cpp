@@ -38,6 +38,17 @@ TEST_F(Mf2kNameFile, EntriesAreFoundByTypeAndUnit) {
   EXPECT_EQ(values, (std::vector<double>{0.01, 10, 0.02, 20, 0.3, 1, 2}));
 }
 
+// A file named with letters beyond ASCII, as a project saved as "Höhe" writes them, is found again.
+TEST_F(Mf2kNameFile, AnEntryNamedBeyondAsciiOpensItsFile) {
+  write("H\xC3\xB6he.mfn", "DIS 11 H\xC3\xB6he.dis\n");
+  write("H\xC3\xB6he.dis", "1 1 1 1 4 2\n");
+  mfnamefile table;
+  ASSERT_TRUE(mfReadNameFile(path("H\xC3\xB6he.mfn"), table));
+  mfnamefileentry entry;
+  ASSERT_TRUE(mfFindNameFileEntry(table, entry, "DIS"));
+  EXPECT_NE(entry.file, nullptr);
+}
+
 TEST_F(Mf2kNameFile, ALineThatDoesNotReadKeepsTheTable) {
   write("bad.mfn", "LIST 2 site.lst\nDIS x site.dis\n");
   mfnamefile table;

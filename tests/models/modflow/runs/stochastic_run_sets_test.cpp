@@ -279,7 +279,7 @@ TEST_F(StochasticRunSetsTest, RealisationObservationFilesAreCopiedAndAMissingOne
 }
 
 // MODFLOW-2000 opens the observation process file the run's name file lists, and names the
-// observation outputs after the OUTNAM inside it; a dot in the model's name is part of both.
+// observation outputs after the OUTNAM inside it; a dot in the model's name belongs in both.
 TEST_F(StochasticRunSetsTest, ARealisationsObsFileIsTheOneItsNameFileLists) {
   buildModel();
   EMfSimulation& s = *mfSimulation();

@@ -187,7 +187,9 @@ bool mfExportStochasticRunOutputs(const EMfSimulation& s, const std::string& bas
 
 bool mfWriteRealization(const EMfSimulation& s, const std::string& basePath, int run) {
   if (!s.HasObservations(0)) return true;
-  bool written = mfWriteObsProcessFile(basePath, run);
+  // The writer takes the super file's path and removes its extension, so a dot in the model's own
+  // name stays in the file and its OUTNAM, as in the name file's OBS entry.
+  bool written = mfWriteObsProcessFile(basePath + ".mfs", run);
   for (const mfobservationfile& file : mfObservationInputFiles()) {
     const std::string extension = std::string(".") + file.extension;
     const std::string from = basePath + extension, to = numbered(basePath, run) + extension;

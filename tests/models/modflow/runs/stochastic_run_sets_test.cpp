@@ -278,6 +278,27 @@ TEST_F(StochasticRunSetsTest, RealisationObservationFilesAreCopiedAndAMissingOne
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// MODFLOW-2000 opens the observation process file the run's name file lists, and names the
+// observation outputs after the OUTNAM inside it; a dot in the model's name belongs in both.
+TEST_F(StochasticRunSetsTest, ARealisationsObsFileIsTheOneItsNameFileLists) {
+  buildModel();
+  EMfSimulation& s = *mfSimulation();
+  mfSetObservationTests({[](int) { return true; }, [](const std::vector<std::string>&) { return false; }});
+  for (const char* model : {"model", "site.v2"}) {
+    SCOPED_TRACE(model);
+    s.name = path(model);
+    write(std::string(model) + ".hob", "heads\n");
+    ASSERT_TRUE(mfExportStochasticRunOutputs(s, s.name, 2));
+    std::istringstream names(read(std::string(model) + ".mfn"));
+    std::string obs;
+    for (std::string line; std::getline(names, line);)
+      if (line.rfind("OBS ", 0) == 0) obs = words(line).back();
+    ASSERT_EQ(obs, std::string(model) + "002.obs");
+    ASSERT_TRUE(std::filesystem::exists(path(obs))) << obs;
+    EXPECT_EQ(read(obs), std::string(model) + "002 3\n");
+  }
+}
+
 TEST_F(StochasticRunSetsTest, MaterialSetsAreMadeCurrentOneAfterTheOther) {
   buildModel();
   EMfSimulation& s = *mfSimulation();

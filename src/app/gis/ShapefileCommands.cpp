@@ -8,6 +8,7 @@
 #include "core/commands/CommandRouter.h"
 #include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
+#include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -78,11 +79,21 @@ void addShapefileExtents(maExtentsScan& scan) {
   scan.addBox(min, max);
 }
 
+int gisLayerCount() {
+  int count = 0;
+  ETreeItem* root = ptGetModuleRoot(MK_GIS);
+  for (ETreeItem* item = root ? ptGetFirstChildItem(root) : nullptr; item; item = ptGetNextSiblingItem(item)) ++count;
+  return count;
+}
+
 void clearAllData() {
+  const int before = gisLayerCount();
   if (aoMapReady())
     aoClearAllData(0);
   else if (!giShapeListRegistry().empty())
     giDeleteAllShapefileLayers();
+  // The layers are saved with the project: their going is a change to save.
+  if (gisLayerCount() != before) setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }
 

@@ -7,6 +7,7 @@
 #include "base/numerics/HashTables.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "display/CadData.h"
 #include "geom/tin/Tin.h"
@@ -55,6 +56,8 @@ void dpCadLayersToTin() {
   tnBuildTinFromPoints(std::move(kept), *tin);
   // Its properties and its "Select TINs" marker show the centre of what was built.
   dpComputeTinCentroids();
+  // The new TIN is saved with the project.
+  setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }
 

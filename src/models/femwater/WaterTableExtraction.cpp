@@ -9,6 +9,7 @@
 #include "base/Messages.h"
 #include "base/io/UniqueFileName.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
@@ -178,5 +179,7 @@ void fwExtractWaterTable() {
   m2.nodes.scalarDataSets.SetActive(result);
   fnSortTimesteps(result);
   fnRefreshActiveFunction(false, 3);
+  // The new dataset belongs to the project and is saved with it.
+  setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(1);
 }

@@ -17,6 +17,7 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
@@ -258,6 +259,30 @@ source = None
 
   chooseFromMenu(ptGetModuleRoot(MK_GIS), "Clear All Data");
   EXPECT_TRUE(processUntil([] { return !giHaveShapefileLayers(); }));
+}
+
+// The shapefile layers are saved with the project: adding one and clearing them all are changes that
+// quitting asks about.
+TEST_F(GisShapefilesProgramTest, AddShapefileDataAndClearAllDataMarkTheProjectModified) {
+  ShapeBytes().header(1).record(1, 20).le(1).d(5.0).d(5.0).write(files.file("wells.shp"));
+  ShapeBytes().header(1).be(50).be(10).write(files.file("wells.shx"));
+  start({"zelt"});
+  ETreeItem* root = ptGetOrCreateRootItem(SLOT_GIS);
+  setProjectModifiedFlags(PM_ALL, 0);
+  whenModal([this](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(files.file("wells.shp")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  chooseFromMenu(root, "Add Shapefile Data...");
+  ASSERT_TRUE(processUntil([] { return giHaveShapefileLayers() && FrameAcceptsCommands(); }));
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "added";
+
+  setProjectModifiedFlags(PM_ALL, 0);
+  chooseFromMenu(ptGetModuleRoot(MK_GIS), "Clear All Data");
+  ASSERT_TRUE(processUntil([] { return !giHaveShapefileLayers() && FrameAcceptsCommands(); }));
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "cleared";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/tin/CadLayersToTin.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/ProjectTree.h"
 #include "display/CadData.h"
 #include "display/DxfDrawing.h"
@@ -90,6 +91,18 @@ TEST_F(CadLayersToTinTest, CancellingTheLayerDialogOrHavingNoCadDataMakesNoTin) 
   dxDeleteCADData();
   dpCadLayersToTin();
   EXPECT_EQ(tinCount(), 0);
+}
+
+// The TIN made is the project's and is saved with it; a cancelled dialog leaves a saved project saved.
+TEST_F(CadLayersToTinTest, TheTinMadeMarksTheProjectModified) {
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    setProjectModifiedFlags(PM_ALL, 0);
+    answer({{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, "site", ok);
+    dpCadLayersToTin();
+    EXPECT_EQ(tinCount(), ok ? 1 : 0);
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, ok);
+  }
 }
 
 TEST_F(CadLayersToTinTest, ANameTakenByAnotherTinIsMadeUnique) {

@@ -64,8 +64,13 @@ void reverseArcDirection() {
 }
 
 void offsetArcs() {
-  if (coveragerec* coverage = feGetActiveCoverage()) feTakeSelectionIntoRecords(coverage);
+  coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  feTakeSelectionIntoRecords(coverage);
+  const int before = coverage->arcs.count;
   feOffsetSelectedArcs();
+  // The copies are new arcs of the coverage, to be saved like any other.
+  if (coverage->arcs.count != before) setProjectModifiedFlags(PM_DATA, 1);
 }
 
 void connectArcPoints() {

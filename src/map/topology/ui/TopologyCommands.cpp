@@ -114,8 +114,11 @@ void deleteSelectedArcGroups(coveragerec* coverage) {
 void ungroup() {
   coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
+  const int before = coverage->arcGroups.count;
   deleteSelectedArcGroups(coverage);
   seClearSelectedFeatures(false);
+  // The groups that went are a change of the coverage, to be saved like their making.
+  if (coverage->arcGroups.count != before) setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Messages.h"
 #include "base/geom/Distances.h"
+#include "core/project/ProjectState.h"
 #include "data/NodeList.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -105,5 +106,7 @@ void fmSnapMapAnd2DMesh(int direction) {
     mdSet2DMeshDispAttsChanged(true);
   else
     feSetMapDisplayDirty();
+  // The points or nodes moved are the project's, to be saved again.
+  setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }

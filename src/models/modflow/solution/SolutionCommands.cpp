@@ -4,6 +4,7 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "data/tools/items/CcfItems.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
@@ -18,6 +19,8 @@ constexpr int CMD_READ_SOLUTION = 37492;
 
 // Each selected CCF node, indexed first when needed.
 void generateVectors() {
+  const gridrec& grid = ge3DGrid();
+  const int before = grid.vectorData.count() + grid.scalarData.count();
   std::vector<ETreeItem*> selected;
   ptGetSelectedItems(selected);
   for (ETreeItem* item : selected) {
@@ -29,6 +32,8 @@ void generateVectors() {
     for (const auto& listed : ge3DGrid().ccfData)
       if (listed.get() == record && record->IsRead()) mfGenerateCCFVectors(false, *record);
   }
+  // The flow vectors and their magnitudes are datasets of the project, saved with it.
+  if (grid.vectorData.count() + grid.scalarData.count() != before) setProjectModifiedFlags(PM_DATA, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 
 #include "../CadFixture.h"
+#include "core/project/ProjectState.h"
 #include "io/datafiles/cad/ui/CadLayerConversion.h"
 #include "io/datafiles/cad/ui/DlgDxfSelectLayers.h"
 #include "map/coverages/CoverageDeletion.h"
@@ -91,6 +92,30 @@ TEST_F(CadLayerConversionTest, WithoutCadDataNothingIsMade) {
   EXPECT_TRUE(points.empty());
   EXPECT_EQ(messageTexts(), (std::vector<std::string>{"No CAD data in memory."}));
   EXPECT_FALSE(dxCADToFeatureObjects(false));
+}
+
+// A drawing made in memory, so the conversion runs without ezdxf.
+class CadMemoryConversionTest : public CadFixture {
+ protected:
+  void TearDown() override {
+    feDeleteAllCoverages(&feCoverageList);
+    CadFixture::TearDown();
+  }
+};
+
+// The coverage made is the project's and is saved with it; without CAD data nothing changes.
+TEST_F(CadMemoryConversionTest, TheCoverageMadeMarksTheProjectModified) {
+  setProjectModifiedFlags(PM_ALL, 0);
+  EXPECT_FALSE(dxCADToFeatureObjects(false));
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 0);
+
+  dxGetCADData().addLayer("roads");
+  dxGetCADData().addEntity(
+      {"LINE", "roads", {{10, "1.0"}, {20, "2.0"}, {30, "0.0"}, {11, "3.0"}, {21, "4.0"}, {31, "0.0"}}, {}});
+  ASSERT_TRUE(dxCADToFeatureObjects(false));
+  ASSERT_NE(feGetActiveCoverage(), nullptr);
+  EXPECT_EQ(feGetActiveCoverage()->arcs.count, 1);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "edit/selection/MapSelections.h"
 #include "map/conmod/CovAtts.h"
@@ -133,6 +134,38 @@ TEST_F(ArcCommandsProgramTest, ArcMenuCommandsOnTheClickedArc) {
   ASSERT_TRUE(processUntil([&refusal] { return !refusal.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(refusal, "You must have at least 2 arcs selected, but not more than 3, to execute this command. Aborting.");
   EXPECT_EQ(coverage->arcs.count, 4);
+}
+
+// The copies Offset Arc... adds are a change to save: closing afterwards asks about them. A cancelled
+// dialog adds nothing and leaves a saved project saved.
+TEST_F(ArcCommandsProgramTest, OffsetArcMarksTheProjectModifiedOnlyWhenItAddsCopies) {
+  start({"zelt"});
+  feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
+  feSetActiveCoverage(coverage, false);
+  farcrec* arc = feCreateArcBetweenNodes(coverage, node(0, 0), node(100, 0));
+  struct Case {
+    const char* name;
+    const char* answer;
+    int arcs;
+    bool modified;
+  };
+  for (const Case& c : {Case{"cancelled", "reject", 1, false}, Case{"accepted", "accept", 3, true}}) {
+    SCOPED_TRACE(c.name);
+    tnSetCurrentModule(MODULE_MAP);
+    seClearSelectedFeatures(true);
+    seToggleFeatureArc(arc->id, false);
+    setProjectModifiedFlags(PM_ALL, 0);
+    bool shown = false;
+    whenModal([&shown, &c](QWidget* dialog) {
+      shown = true;
+      QMetaObject::invokeMethod(dialog, c.answer, Qt::QueuedConnection);
+    });
+    runInModule(MODULE_MAP, kOffsetArc);
+    ASSERT_TRUE(processUntil(
+        [&shown] { return shown && !QApplication::activeModalWidget() && FrameAcceptsCommands(); }));
+    ASSERT_TRUE(processUntil([this, &c] { return coverage->arcs.count == c.arcs; }));
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.modified);
+  }
 }
 
 }  // namespace

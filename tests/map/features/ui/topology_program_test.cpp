@@ -8,12 +8,14 @@
 
 #include "app/frame/RunningProgramFixture.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/MapSelections.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/CoverageClean.h"
 #include "map/edit/ui/DlgCleanFeatureObjects.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/FeatureAllocation.h"
 #include "map/topology/PolygonBuilding.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -22,6 +24,7 @@
 namespace {
 
 enum { kBuildPolygons = 37390, kClean = 37391, kSwapNodesVertices = 37408, kVerticesToNodes = 38675, kNodesToVertices = 38676 };
+constexpr int kUngroup = 38203;
 constexpr int kOk = 1, kCancel = 2, kSnapNodes = 3, kIntersectArcs = 4, kRemoveDangling = 5, kSnapSelected = 6;
 constexpr int kIntersectSelected = 7, kTolerance = 10, kMinimumLength = 11;
 
@@ -168,6 +171,40 @@ TEST_F(TopologyProgramTest, CleanWithSelectedNodesOffersOnlySnapSelectedAndKeeps
 }
 
 }  // namespace
+
+// Ungrouping changes the coverage: a project saved before asks to be saved again, whether some of the
+// groups go or all of them at once.
+TEST_F(TopologyProgramTest, UngroupMarksTheProjectModified) {
+  fpointrec* n[4] = {node(0, 0), node(1, 0), node(1, 1), node(0, 1)};
+  farcrec* arcs[3];
+  for (int i = 0; i < 3; ++i) arcs[i] = feCreateArcBetweenNodes(coverage, n[i], n[i + 1]);
+  // Each group takes the arcs marked while it is made.
+  const auto group = [this](std::initializer_list<farcrec*> members) {
+    for (farcrec* a = coverage->arcs.head; a; a = a->next) a->selected = 0;
+    for (farcrec* a : members) a->selected = 1;
+    farcgrouprec* made = nullptr;
+    feNewFeatureArcGroup(coverage, &made);
+    for (farcrec* a : members) a->selected = 0;
+    return made->id;
+  };
+  const int first = group({arcs[0], arcs[1]});
+  const int second = group({arcs[1], arcs[2]});
+  struct Case {
+    const char* name;
+    std::vector<int> chosen;
+    int left;
+  };
+  for (const Case& c : {Case{"one of two groups", {first}, 1}, Case{"every group", {second}, 0}}) {
+    SCOPED_TRACE(c.name);
+    tnSetCurrentModule(MK_MAP);
+    seClearSelectedFeatures(true);
+    for (int id : c.chosen) seToggleFeatureArcGroup(id, false);
+    setProjectModifiedFlags(PM_ALL, 0);
+    runInModule(MK_MAP, kUngroup);
+    ASSERT_TRUE(processUntil([this, &c] { return coverage->arcGroups.count == c.left && FrameAcceptsCommands(); }));
+    EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
+  }
+}
 
 // Each conversion of the Feature Objects menu is offered when a point of the kind it converts is
 // selected, whether picked with the select tool or marked by a coverage routine.

@@ -115,6 +115,32 @@ TEST_F(MeshCommands, SnappingMovesWithinTheToleranceAndRefusesLockedNodes) {
   EXPECT_TRUE(meshNode(me2DMesh(), 1.00005, 0, 2.0));
 }
 
+// A snap moves map points or mesh nodes: the project has to be saved again, unless the options were
+// cancelled and nothing moved.
+TEST_F(MeshCommands, SnappingMarksTheProjectModifiedUnlessCancelled) {
+  if (mdGetMeshNodesLocked(true)) mdToggleMeshNodesLocked(true);  // locked nodes refuse the snap
+  grid2D(me2DMesh(), 2);
+  coveragerec* c = coverage(washModel(), "2D", {});
+  fpointrec* near = freePoint(c, 1.00005, 0.0);
+  struct Case {
+    const char* name;
+    int direction;
+    bool confirmed;
+  };
+  for (const Case& k : {Case{"map to mesh, cancelled", FM_SNAP_MAP_TO_MESH, false},
+                        Case{"map to mesh", FM_SNAP_MAP_TO_MESH, true},
+                        Case{"mesh to map, cancelled", FM_SNAP_MESH_TO_MAP, false},
+                        Case{"mesh to map", FM_SNAP_MESH_TO_MAP, true}}) {
+    SCOPED_TRACE(k.name);
+    near->x = 1.00005;
+    setProjectModifiedFlags(PM_ALL, 0);
+    fmSetSnapOptionsDialog([&k](FmSnapOptions&) { return k.confirmed; });
+    fmSnapMapAnd2DMesh(k.direction);
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, k.confirmed);
+  }
+  EXPECT_TRUE(meshNode(me2DMesh(), 1.00005, 0, 0.0)) << "the last snap moved the mesh node to the point";
+}
+
 TEST_F(MeshCommands, ASubdomainMeshSnapsOnePassEachAndKeepsItsActivation) {
   meshrec& mesh = me2DMesh();
   ESubDomainMeshBuilder builder(true);

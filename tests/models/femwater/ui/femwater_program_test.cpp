@@ -17,6 +17,7 @@
 
 #include "FemwaterProgramFixture.h"
 #include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -376,6 +377,8 @@ TEST_F(FemwaterProgramTest, ExtractingTheWaterTableShowsItOnThe2DMesh) {
                                                                DATASET_NONE, heads, {-1}, {1}, {0.0}, {}, nullptr,
                                                                nullptr);
   me3DMesh().nodes.scalarDataSets.SetActive(pressure);
+  // As after a save: the new dataset is a change the project has to be saved for.
+  setProjectModifiedFlags(PM_ALL, 0);
   static std::string question;
   question.clear();
   whenModal([](QWidget* dialog) {
@@ -389,6 +392,7 @@ TEST_F(FemwaterProgramTest, ExtractingTheWaterTableShowsItOnThe2DMesh) {
   }));
   EXPECT_EQ(question, "Extract Water Table");
   for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) EXPECT_FLOAT_EQ(n->value, 1.5f) << n->id;
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
 }
 
 // Generating particles at wells stays open with no mesh or simulation (it reports that there are no

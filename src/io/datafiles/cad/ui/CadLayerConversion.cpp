@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "display/CadData.h"
 #include "display/CadLayers.h"
 #include "io/datafiles/cad/CadEntityConversion.h"
@@ -86,6 +87,8 @@ bool dxCADToFeatureObjects(bool interactive) {
   feSetActiveCoverage(coverage, true);
   coverage->SetName(choice.name);
   feCleanCoincidentNodesAndVertices(kCoincidentTolerance, coverage);
+  // The new coverage is saved with the project.
+  setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
   return true;
 }

@@ -105,9 +105,12 @@ TEST_F(ReadSolutionGuiTest, ReadSolutionAddsTheFolderAndGenerateVectorsItsFlows)
   EXPECT_TRUE(gd3DGridDisp.gridContours.IsOn());
 
   ptTree().Select(ptFindDescendantOfKind(folder, TI_CCFFUNC, true));
+  // As after a save: the two new datasets are a change the project has to be saved for.
+  setProjectModifiedFlags(PM_ALL, 0);
   ASSERT_TRUE(cmRunCommand(kGenerateVectors));
   ASSERT_TRUE(processUntil([&] { return childNames(folder).size() == 4 && commandsAccepted(); }));
   EXPECT_EQ(childNames(folder), (std::vector<std::string>{"Head", "CCF", "Flow Vectors", "CCF_Mag"}));
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
 }
 
 // A stochastic run's result file names two realisations, the second failed: the dialog checks the

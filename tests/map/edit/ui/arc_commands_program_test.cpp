@@ -102,8 +102,10 @@ TEST_F(ArcCommandsProgramTest, ArcMenuCommandsOnTheClickedArc) {
   atts->SetDoubleValue(FK_ARC, arc->id, "Node1 Head", 1.0);
   atts->SetDoubleValue(FK_ARC, arc->id, "Node2 Head", 2.0);
   fpointrec* start = arc->startNode;
+  setProjectModifiedFlags(PM_ALL, 0);
   runInModule(MODULE_MAP, kReverseArcDirection);
   ASSERT_TRUE(processUntil([arc, start] { return arc->endNode == start; }));
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "the turned arc is a change to save";
   double head1 = 0.0, head2 = 0.0;
   atts->GetDoubleValue(FK_ARC, arc->id, "Node1 Head", head1);
   atts->GetDoubleValue(FK_ARC, arc->id, "Node2 Head", head2);

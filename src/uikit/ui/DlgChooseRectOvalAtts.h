@@ -1,10 +1,11 @@
 #pragma once
-// Rectangle and oval dialog: the outline's line values, whether the shape is filled and outlined,
-// and the fill's pattern and colour.
+// Rectangle and oval dialog: the outline's line values, whether the shape is filled, and the fill's
+// pattern and colour. The outline flag is carried through unchanged: the dialog offers no choice of
+// it.
 #include "uikit/ui/DlgChooseLineStyle.h"
 
 class CColorButtonPattern;
-class CToggleBoxZELT;
+class CRadioButtonZELT;
 
 class CDlgChooseRectOvalAtts : public CDlgChooseLineStyle {
  public:
@@ -21,7 +22,7 @@ class CDlgChooseRectOvalAtts : public CDlgChooseLineStyle {
   void OnOK() override;
 
  private:
-  CToggleBoxZELT* m_filled;
-  CToggleBoxZELT* m_outline;
+  CRadioButtonZELT* m_filled;
+  CRadioButtonZELT* m_notFilled;
   CColorButtonPattern* m_fill;
 };

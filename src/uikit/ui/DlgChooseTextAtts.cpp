@@ -1,6 +1,5 @@
 #include "uikit/ui/DlgChooseTextAtts.h"
 
-#include <algorithm>
 #include <QFormLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -16,35 +15,52 @@
 namespace {
 
 enum {
-  IDC_SIZE = 2133, IDC_TEXT = 1006, IDC_ALIGNMENT = 17401, IDC_COLOUR = 17301, IDC_BACKGROUND = 17302,
+  IDC_SIZE = 2133, IDC_TEXT = 1006, IDC_FILL_STYLE = 17401, IDC_COLOUR = 17301, IDC_FILL_COLOUR = 17302,
   IDC_PREVIEW = 61,
 };
 constexpr int kMaxTextSize = 200;
 
+// The fill list reads no fill, the background colour, the fill colour.
+int fillListIndex(int fillStyle) {
+  switch (fillStyle) {
+    case TEXT_FILL_BACKGROUND: return 1;
+    case TEXT_FILL_SPECIFIED: return 2;
+    default: return 0;
+  }
+}
+
+int fillStyleOfIndex(int index) {
+  switch (index) {
+    case 1: return TEXT_FILL_BACKGROUND;
+    case 2: return TEXT_FILL_SPECIFIED;
+    default: return TEXT_NO_FILL;
+  }
+}
+
 }  // namespace
 
-CDlgChooseTextAtts::CDlgChooseTextAtts(int size, uint32_t colour, const QString& text, int alignment,
-                                       uint32_t background, QWidget* parent)
+CDlgChooseTextAtts::CDlgChooseTextAtts(int size, uint32_t colour, const QString& text, int fillStyle,
+                                       uint32_t fillColour, QWidget* parent)
     : CDialogZELT(1132, parent),
       m_nSize(size),
       m_crColour(colour),
       m_strText(text),
-      m_nAlignment(alignment),
-      m_crBackground(background),
+      m_nFillStyle(fillStyle),
+      m_crFill(fillColour),
       m_size(new CEditZELTInt(IDC_SIZE, this)),
       m_text(new CEditZELT(IDC_TEXT, this)),
-      m_alignment(new CComboBoxZELT(IDC_ALIGNMENT, this)),
+      m_fillStyle(new CComboBoxZELT(IDC_FILL_STYLE, this)),
       m_colour(new CColorButton(IDC_COLOUR, this)),
-      m_background(new CColorButton(IDC_BACKGROUND, this)),
+      m_fill(new CColorButton(IDC_FILL_COLOUR, this)),
       m_preview(new CCanvasWindowZELT(IDC_PREVIEW, this)) {
   setWindowTitle("Text Attributes");
-  for (const char* a : {"Left", "Center", "Right"}) m_alignment->AddString(a);
+  for (const char* f : {"None", "Background", "Specified"}) m_fillStyle->AddString(f);
   auto* form = new QFormLayout;
   form->addRow("Text:", m_text);
   form->addRow("Size:", m_size);
-  form->addRow("Alignment:", m_alignment);
   form->addRow("Color:", m_colour);
-  form->addRow("Background:", m_background);
+  form->addRow("Fill:", m_fillStyle);
+  form->addRow("Fill color:", m_fill);
   m_preview->setMinimumSize(200, 60);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -52,7 +68,7 @@ CDlgChooseTextAtts::CDlgChooseTextAtts(int size, uint32_t colour, const QString&
   layout->addLayout(kitOkCancelRow(this));
   connect(m_text, &QLineEdit::textChanged, m_preview, qOverload<>(&QWidget::update));
   connect(m_size, &QLineEdit::textChanged, m_preview, qOverload<>(&QWidget::update));
-  connect(m_alignment, &QComboBox::currentIndexChanged, m_preview, qOverload<>(&QWidget::update));
+  connect(m_fillStyle, &QComboBox::currentIndexChanged, m_preview, qOverload<>(&QWidget::update));
 }
 
 bool CDlgChooseTextAtts::OnInitDialog() {
@@ -60,9 +76,9 @@ bool CDlgChooseTextAtts::OnInitDialog() {
   m_size->SetIntRange(0, kMaxTextSize);
   m_size->SetInt(m_nSize);
   m_text->SetText(m_strText);
-  m_alignment->setCurrentIndex(std::clamp(m_nAlignment, 0, 2));
+  m_fillStyle->setCurrentIndex(fillListIndex(m_nFillStyle));
   m_colour->SetColor(m_crColour);
-  m_background->SetColor(m_crBackground);
+  m_fill->SetColor(m_crFill);
   return true;
 }
 
@@ -70,8 +86,9 @@ void CDlgChooseTextAtts::OnOK() {
   m_nSize = textSizeAtLeastOne(m_size->GetInt());
   m_crColour = m_colour->GetColor();
   m_strText = m_text->text();
-  m_nAlignment = m_alignment->currentIndex();
-  m_crBackground = m_background->GetColor();
+  const int index = m_fillStyle->currentIndex();
+  if (index != fillListIndex(m_nFillStyle)) m_nFillStyle = fillStyleOfIndex(index);
+  m_crFill = m_fill->GetColor();
   CDialogZELT::OnOK();
 }
 
@@ -79,13 +96,14 @@ void CDlgChooseTextAtts::OnColourPickerNotice(ColourPickerNotice notice, uint32_
   if (notice == CPN_SELCHANGE) m_preview->update();
 }
 
+// The preview shows the fill colour behind the text only for that choice: the background colour is
+// the graphics window's, which the dialog does not know.
 void CDlgChooseTextAtts::OnCanvasDraw(int, int width, int height, QPainter* painter, CCanvasWindowZELT*) {
-  painter->fillRect(0, 0, width, height, kitQColor(m_background->ShownColor()));
+  if (fillStyleOfIndex(m_fillStyle->currentIndex()) == TEXT_FILL_SPECIFIED)
+    painter->fillRect(0, 0, width, height, kitQColor(m_fill->ShownColor()));
   QFont font = painter->font();
   font.setPixelSize(textSizeAtLeastOne(m_size->GetInt()));
   painter->setFont(font);
   painter->setPen(kitQColor(m_colour->ShownColor()));
-  const Qt::Alignment align[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-  painter->drawText(QRect(4, 0, width - 8, height), align[std::clamp(m_alignment->currentIndex(), 0, 2)] | Qt::AlignVCenter,
-                    m_text->text());
+  painter->drawText(QRect(4, 0, width - 8, height), Qt::AlignHCenter | Qt::AlignVCenter, m_text->text());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Text dialog: the text, its size (at least 1), alignment, colour and background colour, with a
-// preview.
+// Text dialog: the text, its size (at least 1), colour, and the fill behind it (none, the background
+// colour or the fill colour), with a preview.
 #include <QString>
 #include <cstdint>
 
@@ -15,8 +15,9 @@ class CEditZELTInt;
 
 class CDlgChooseTextAtts : public CDialogZELT, public ColourPickerParent {
  public:
-  // alignment: 0 left, 1 centre, 2 right.
-  CDlgChooseTextAtts(int size, uint32_t colour, const QString& text, int alignment, uint32_t background,
+  // fillStyle: a TextFillMode; any other value is no fill, and comes back unchanged while the
+  // dialog's choice stays at no fill.
+  CDlgChooseTextAtts(int size, uint32_t colour, const QString& text, int fillStyle, uint32_t fillColour,
                      QWidget* parent = nullptr);
 
   void OnColourPickerNotice(ColourPickerNotice notice, uint32_t colour, int controlId) override;
@@ -25,8 +26,8 @@ class CDlgChooseTextAtts : public CDialogZELT, public ColourPickerParent {
   int m_nSize;
   uint32_t m_crColour;
   QString m_strText;
-  int m_nAlignment;
-  uint32_t m_crBackground;
+  int m_nFillStyle;
+  uint32_t m_crFill;
 
  protected:
   bool OnInitDialog() override;
@@ -35,8 +36,8 @@ class CDlgChooseTextAtts : public CDialogZELT, public ColourPickerParent {
  private:
   CEditZELTInt* m_size;
   CEditZELT* m_text;
-  CComboBoxZELT* m_alignment;
+  CComboBoxZELT* m_fillStyle;
   CColorButton* m_colour;
-  CColorButton* m_background;
+  CColorButton* m_fill;
   CCanvasWindowZELT* m_preview;
 };

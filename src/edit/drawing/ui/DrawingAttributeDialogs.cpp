@@ -22,6 +22,7 @@ bool runLineDialog(LineAttributeChoice& choice) {
 }
 
 bool runRectOvalDialog(RectOvalAttributeChoice& choice) {
+  // The shapes are always outlined.
   CDlgChooseRectOvalAtts dialog(choice.width, choice.style, choice.filled, choice.pattern, choice.fillColor, true,
                                 choice.color, QApplication::activeWindow());
   dialog.setWindowTitle("Rectangle/Oval Properties");
@@ -37,8 +38,8 @@ int fontSize(FontHandle handle) {
 }
 
 bool runTextDialog(TextAttributeChoice& choice) {
-  CDlgChooseTextAtts dialog(fontSize(choice.font), choice.color, QString::fromStdString(choice.text), 0,
-                            choice.fillColor, QApplication::activeWindow());
+  CDlgChooseTextAtts dialog(fontSize(choice.font), choice.color, QString::fromStdString(choice.text),
+                            choice.fillStyle, choice.fillColor, QApplication::activeWindow());
   dialog.setWindowTitle("Text Properties");
   if (dialog.DoModal() != 1) return false;
   // The dialog speaks of a size: another size is the same face at that height.
@@ -50,7 +51,8 @@ bool runTextDialog(TextAttributeChoice& choice) {
   }
   choice.color = dialog.m_crColour;
   choice.text = dialog.m_strText.toStdString();
-  choice.fillColor = dialog.m_crBackground;
+  choice.fillStyle = dialog.m_nFillStyle;
+  choice.fillColor = dialog.m_crFill;
   return true;
 }
 

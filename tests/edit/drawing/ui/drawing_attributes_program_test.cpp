@@ -1,13 +1,20 @@
 // The drawing objects' attribute dialogs in the running program: "Create Text" opens the text dialog
 // on the new text, and Properties... under the drawing tools opens the dialog of the selected kind or
-// refuses a mixed selection.
+// refuses a mixed selection; what the rectangle and text dialogs show of the selected object and
+// what their fill choices give it.
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <functional>
 
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
 #include "support/ModalDialogs.h"
+#include "uikit/ui/ColorButton.h"
+#include "uikit/ui/KitControl.h"
+#include "wingui/draw/Colors.h"
 
 namespace {
 
@@ -30,7 +37,99 @@ class DrawingAttributesProgramTest : public ToolGestureFixture {
     ADD_FAILURE() << "no button " << text.toStdString();
   }
   static const DrawingList& texts() { return mwDrawingList(DrawingListKind::Texts); }
+  // Properties... on the selection; the action runs in its dialog, which ends with OK.
+  void propertiesThenOK(const std::function<void(QWidget*)>& action) {
+    bool done = false;
+    whenModal([&](QWidget* dialog) {
+      action(dialog);
+      click(dialog, "OK");
+      done = true;
+    });
+    triggerWhenAccepted(kProperties);
+    ASSERT_TRUE(processUntil([&] { return done && !QApplication::activeModalWidget(); }));
+  }
+  static bool checked(QWidget* dialog, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
+    return button && button->isChecked();
+  }
 };
+
+enum { kNoFillChoice = 11, kFilledChoice = 2128, kTextFillList = 17401, kTextFillColour = 17302 };
+
+TEST_F(DrawingAttributesProgramTest, TheRectangleDialogsFillChoicesFillOrEmptyTheShape) {
+  struct Case {
+    const char* what;
+    int pattern, pick, expected;
+  };
+  const Case cases[] = {
+      {"a filled rectangle emptied", 5, kNoFillChoice, kNoFillPattern},
+      {"an empty rectangle filled solid", kNoFillPattern, kFilledChoice, 0},
+      {"a filled rectangle kept filled", 7, kFilledChoice, 7},
+  };
+  startDrawn();
+  chooseTool(kSelectDrawingObjects);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mwFreeAllDrawingObjects();
+    DrawingObject& rectangle = mwAddDrawingObject(kDrawingRectangle);
+    rectangle.fillPattern = c.pattern;
+    mwSetDrawingObjectSelected(rectangle, true);
+    bool shownFilled = false, shownEmpty = false;
+    QStringList shownButtons;
+    propertiesThenOK([&](QWidget* dialog) {
+      shownFilled = checked(dialog, kFilledChoice);
+      shownEmpty = checked(dialog, kNoFillChoice);
+      for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->isVisible()) shownButtons << button->text();
+      auto* pick = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, c.pick));
+      ASSERT_NE(pick, nullptr);
+      pick->click();
+    });
+    EXPECT_EQ(shownFilled, c.pattern != kNoFillPattern);
+    EXPECT_EQ(shownEmpty, c.pattern == kNoFillPattern);
+    EXPECT_FALSE(shownButtons.contains("Outline")) << "the shapes are always outlined";
+    EXPECT_EQ(rectangle.fillPattern, c.expected);
+  }
+}
+
+TEST_F(DrawingAttributesProgramTest, TheTextDialogShowsAndGivesTheFillBehindTheText) {
+  struct Case {
+    const char* what;
+    int style, shownIndex, pickIndex, expected;
+  };
+  // The list reads no fill, the background colour, the specified colour.
+  const Case cases[] = {
+      {"no fill to the specified colour", 1, 0, 2, 3},
+      {"the specified colour to the background", 3, 2, 1, 2},
+      {"the background to no fill", 2, 1, 0, 1},
+      {"a stored 0 left as no fill", 0, 0, 0, 0},
+  };
+  constexpr uint32_t kChosenFill = 0x0000FF;
+  startDrawn();
+  chooseTool(kSelectDrawingObjects);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mwFreeAllDrawingObjects();
+    DrawingObject& text = mwAddDrawingObject(kDrawingText);
+    text.text = "label";
+    text.fillStyle = c.style;
+    mwSetDrawingObjectSelected(text, true);
+    int shown = -1;
+    propertiesThenOK([&](QWidget* dialog) {
+      auto* list = qobject_cast<QComboBox*>(kitDialogItem(dialog, kTextFillList));
+      auto* colour = dynamic_cast<CColorButton*>(kitDialogItem(dialog, kTextFillColour));
+      ASSERT_NE(list, nullptr);
+      ASSERT_NE(colour, nullptr);
+      shown = list->currentIndex();
+      list->setCurrentIndex(c.pickIndex);
+      colour->SetColor(kChosenFill);
+    });
+    EXPECT_EQ(shown, c.shownIndex);
+    EXPECT_EQ(text.fillStyle, c.expected);
+    EXPECT_EQ(drColorToRGB(text.textFillColor), kChosenFill);
+    EXPECT_EQ(text.text, "label");
+  }
+}
 
 TEST_F(DrawingAttributesProgramTest, CreateTextOpensTheTextDialogWithTextFilledIn) {
   startDrawn();

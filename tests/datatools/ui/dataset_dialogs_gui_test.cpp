@@ -176,13 +176,17 @@ TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
 
 // With dates, "First time step time:" shows the first step's date (reference date plus its time);
 // OK with that date untouched keeps the reference time, and a new date moves it by the same amount.
+// The box shows whole seconds: a reference time or step time with a fraction of a second is not
+// rounded by an OK that leaves the date alone.
 TEST_F(DataSetDialogsGuiTest, FirstStepDateShowsAndSetsTheReferenceTime) {
-  const double reference = 40000.0;  // 6 July 2009, 00:00
   struct Case {
+    double reference;  // days; 40000 is 6 July 2009, 00:00
     double firstTime;  // days, the default time unit
     double daysMoved;  // the date typed over the shown one, in days
-  } cases[] = {{2.0, 0.0}, {2.0, 3.0}, {0.0, 1.0}};
+  } cases[] = {{40000.0, 2.0, 0.0},       {40000.0, 2.0, 3.0},       {40000.0, 0.0, 1.0},
+               {40000.0, 0.1234567, 0.0}, {40000.1234567, 2.0, 0.0}, {40000.1234567, 0.5, 1.0}};
   for (const Case& c : cases) {
+    const double reference = c.reference;
     functionrec* d = scalar("head", root, {{1, 2}, {3, 4}}, nullptr, {c.firstTime, c.firstTime + 5.0}, reference);
     CDlgFnDataSetInfo dialog(d, 1000, 2, 2);
     whenModal([&](QWidget*) {
@@ -194,7 +198,8 @@ TEST_F(DataSetDialogsGuiTest, FirstStepDateShowsAndSetsTheReferenceTime) {
       static_cast<CDialogZELT&>(dialog).OnOK();
     });
     EXPECT_EQ(dialog.DoModal(), 1);
-    EXPECT_DOUBLE_EQ(d->GetRefTime(), reference + c.daysMoved) << c.firstTime << " " << c.daysMoved;
+    EXPECT_DOUBLE_EQ(d->GetRefTime(), reference + c.daysMoved)
+        << c.reference << " " << c.firstTime << " " << c.daysMoved;
   }
 }
 

@@ -218,6 +218,10 @@ void CDlgFnDataSetInfo::ApplyDates() {
   // one no longer wanted goes at once (before the dialog's loop, a later deletion waits for its end).
   if (dates && !m_refDate) {
     m_refDate = new QDateTimeEdit(fnQtDateTime(EDate{start.days + FirstStepSpan(), true}), m_properties);
+    // The box holds whole seconds: what it first shows is kept, so that OK moves the reference time
+    // by what the user changed and by nothing else.
+    m_dateStart = start.days;
+    m_dateShown = m_refDate->dateTime();
     m_properties->setCellWidget(6, 1, m_refDate);
   } else if (!dates && m_refDate) {
     m_properties->removeCellWidget(6, 1);
@@ -240,6 +244,13 @@ void CDlgFnDataSetInfo::ApplyDates() {
     const QTableWidgetItem* step = m_statistics->item(1, c);
     if (step && !step->text().isEmpty()) setStatisticsCell(m_statistics, 2, c, stepText(step->text().toInt()));
   }
+}
+
+double CDlgFnDataSetInfo::DateMoved() const {
+  // By the calendar and the clock, as the dates are kept: a change of daylight saving time between
+  // the two dates does not count.
+  const QDateTime typed = m_refDate->dateTime();
+  return m_dateShown.date().daysTo(typed.date()) + m_dateShown.time().msecsTo(typed.time()) / 86400000.0;
 }
 
 double CDlgFnDataSetInfo::FirstStepSpan() const {
@@ -333,10 +344,8 @@ void CDlgFnDataSetInfo::OnOK() {
     case NAME_OK:
       break;
   }
-  // The date shown is the first step's: the reference time lies that step's time before it.
-  m_dataset->SetRefTime(m_useDates->isChecked() && m_refDate
-                            ? fnDateFromQt(m_refDate->dateTime()).days - FirstStepSpan()
-                            : DATASET_NONE);
+  // The date shown is the first step's: the reference time moves as far as that date was moved.
+  m_dataset->SetRefTime(m_useDates->isChecked() && m_refDate ? m_dateStart + DateMoved() : DATASET_NONE);
   m_dataset->SetName(name);
   m_name = m_dataset->GetName();
   ptRefillTimeStepWindow();

@@ -1,6 +1,7 @@
 #pragma once
 // "Data Set Info": a dataset's properties, per-step statistics and a histogram of its current step;
 // renames the dataset, sets or removes its reference date, and opens the value and activity editors.
+#include <QDateTime>
 #include <memory>
 
 #include "data/tools/DataSetDialogs.h"
@@ -39,6 +40,8 @@ class CDlgFnDataSetInfo : public CDialogZELT {
   void ApplyDates();
   // Days from the reference time to the first step, the step the reference date cell shows.
   double FirstStepSpan() const;
+  // Days between the first step's date as first shown and as it stands in the box now.
+  double DateMoved() const;
   void EditValues();
   void EditActivity();
   // False when the editor kept the dataset (Cancel, or nothing written).
@@ -61,6 +64,9 @@ class CDlgFnDataSetInfo : public CDialogZELT {
   QPushButton* m_values;
   QPushButton* m_activity;
   QDateTimeEdit* m_refDate = nullptr;
+  // The reference date behind the box and the date the box first showed.
+  double m_dateStart = 0.0;
+  QDateTime m_dateShown;
 };
 
 // Lets the dataset nodes open this dialog for their Properties command.

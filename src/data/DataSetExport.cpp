@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/progress/Progress.h"
 #include "base/text/GuidText.h"
 #include "data/BinaryDatasetWriter.h"
@@ -53,7 +54,8 @@ std::string padded(int value) {
   return buffer;
 }
 
-bool writeAsciiStep(std::FILE* file, functionrec& dataset, int step, bool vector) {
+// False when the step's values could not be read; written turns false when a line was not written.
+bool writeAsciiStep(std::FILE* file, functionrec& dataset, int step, bool vector, bool& written) {
   std::vector<float> scalars;
   std::vector<EVector3f> vectors;
   std::vector<unsigned char> flags;
@@ -65,7 +67,8 @@ bool writeAsciiStep(std::FILE* file, functionrec& dataset, int step, bool vector
   for (const EVector3f& v : vectors) {
     ok = ok && put(file, fnShortestText(v.x) + " " + fnShortestText(v.y) + " " + fnShortestText(v.z));
   }
-  return ok;
+  written = ok;
+  return true;
 }
 
 }  // namespace
@@ -98,11 +101,17 @@ bool fnWriteAsciiDataset(const std::string& path, functionrec* dataset, int obje
   ok = ok && put(f, "ND " + padded(sizes.nd)) && put(f, "NC " + padded(sizes.nc)) &&
        put(f, "NAME \"" + fnExportName(dataset->GetName()) + "\"");
   const auto& writeKriging = fnGetDatasetFileKrigingHooks().writeAscii;
-  for (int step = 0; ok && step < dataset->NumTimestepRecords(); ++step) {
-    ok = writeAsciiStep(f, *dataset, step, vector);
-    if (ok && !vector && writeKriging) ok = writeKriging(f, *dataset, step);
+  bool valuesRead = true;
+  for (int step = 0; ok && valuesRead && step < dataset->NumTimestepRecords(); ++step) {
+    valuesRead = writeAsciiStep(f, *dataset, step, vector, ok);
+    if (ok && valuesRead && !vector && writeKriging) ok = writeKriging(f, *dataset, step);
   }
-  ok = ok && put(f, "ENDDS");
+  ok = ok && valuesRead && put(f, "ENDDS");
+  // The lines wait in the stream's buffer: a disk that cannot take them tells so only at the close.
+  if (valuesRead) {
+    ok = ioCloseWrittenFile(file.release()) && ok;
+    if (!ok) utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
+  }
   file.reset();
   if (!ok) {
     std::error_code ignored;

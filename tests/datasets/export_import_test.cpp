@@ -133,6 +133,20 @@ TEST_P(ExportImportTest, AnUnreadableStepLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A disk that takes nothing (here the file names /dev/full) fails the export with an error shown and
+// leaves no partial file, however small the dataset and wherever the writer learns of it.
+TEST_P(ExportImportTest, AFileTheDiskCannotHoldIsReportedAndRemoved) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  functionrec* original = source.NewScalarDataSet(3, scalarSteps(), nullptr, nullptr);
+  ASSERT_NE(original, nullptr);
+  std::filesystem::create_symlink("/dev/full", path);
+  ui.messages.clear();
+  EXPECT_FALSE(GetParam().write(path, original, OBJECT_MESH2D, VALUE_KIND_SCALAR));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().icon, MessageIcon::Error);
+  EXPECT_FALSE(std::filesystem::is_symlink(path)) << "the file that stands for the export is removed";
+}
+
 TEST_P(ExportImportTest, FileOfAnotherSizeIsRefused) {
   functionrec* original = source.NewScalarDataSet(3, scalarSteps(), nullptr, nullptr);
   ASSERT_TRUE(GetParam().write(path, original, OBJECT_MESH2D, VALUE_KIND_SCALAR));

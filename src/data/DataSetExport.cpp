@@ -108,10 +108,7 @@ bool fnWriteAsciiDataset(const std::string& path, functionrec* dataset, int obje
   }
   ok = ok && valuesRead && put(f, "ENDDS");
   // The lines wait in the stream's buffer: a disk that cannot take them tells so only at the close.
-  if (valuesRead) {
-    ok = ioCloseWrittenFile(file.release()) && ok;
-    if (!ok) utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
-  }
+  if (valuesRead) ok = ioCloseWrittenFileOrReport(file.release(), path) && ok;
   file.reset();
   if (!ok) {
     std::error_code ignored;

@@ -47,8 +47,6 @@ constexpr int kNaturalNeighbor3DCoefficients = 9;
 constexpr double kCoincident = 1e-20;
 constexpr const char* kGradientFailure =
     "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.";
-constexpr const char* kQuadraticFailure =
-    "Failed computing quadratics!  Try increasing number of closest neighbors in Natural Neighbor options.";
 
 double* coefficientsOf(const vertexrec* v) { return &naturalNeighbor3DGRun.coefficients[kNaturalNeighbor3DCoefficients * std::size_t(v->id - 1)]; }
 
@@ -138,7 +136,9 @@ bool solveNormalEquations(DoubleMatrix& matrix, std::vector<double>& rhs, int si
   return true;
 }
 
-// Weighted least squares of the candidates' differences in value over the basis of `size` terms.
+// Weighted least squares of the candidates' differences in value over the basis of `size` terms. A
+// system that cannot be solved reports the failure and fails, or, without a failure text, leaves the
+// vertex its zero coefficients: its nodal function is then the constant one.
 template <typename Basis>
 bool fitNodalFunction(vertexrec* v, const Candidates& candidates, int size, Basis basis, const char* failure) {
   const double r = largestDistance(candidates);
@@ -153,11 +153,10 @@ bool fitNodalFunction(vertexrec* v, const Candidates& candidates, int size, Basi
     basis(w->x - v->x, w->y - v->y, w->z - v->z, phi);
     mxAddWeightedRow(matrix, rhs, phi, size, weight, double(w->scalarValue) - double(v->scalarValue));
   }
-  if (!solveNormalEquations(matrix, rhs, size, coefficientsOf(v))) {
-    utMessage(MSG_ERROR, failure);
-    return false;
-  }
-  return true;
+  if (solveNormalEquations(matrix, rhs, size, coefficientsOf(v))) return true;
+  if (!failure) return true;
+  utMessage(MSG_ERROR, failure);
+  return false;
 }
 
 bool nbiGradient3D(vertexrec* v, vertexlistrec& list, int closest) {
@@ -166,6 +165,8 @@ bool nbiGradient3D(vertexrec* v, vertexlistrec& list, int closest) {
       [](double dx, double dy, double dz, double* phi) { phi[0] = dx, phi[1] = dy, phi[2] = dz; }, kGradientFailure);
 }
 
+// A vertex whose neighbours cannot determine the nine terms (on a flat side of a lattice they lie in
+// two planes only) is not fitted; the run goes on with that vertex constant.
 bool nbiQuadratic3D(vertexrec* v, vertexlistrec& list, int closest) {
   return fitNodalFunction(
       v, nodalCandidates(v, list, closest), kNaturalNeighbor3DCoefficients,
@@ -173,7 +174,7 @@ bool nbiQuadratic3D(vertexrec* v, vertexlistrec& list, int closest) {
         const double terms[kNaturalNeighbor3DCoefficients] = {dx, dy, dz, dx * dy, dx * dz, dy * dz, dx * dx, dy * dy, dz * dz};
         std::copy(terms, terms + kNaturalNeighbor3DCoefficients, phi);
       },
-      kQuadraticFailure);
+      nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <random>
 #include <set>
 #include <string>
@@ -234,6 +235,29 @@ TEST_F(NaturalNeighbor3DTest, QuadraticNodalFunctionsReproduceAQuadraticField) {
   for (const Point3d& p : inside)
     EXPECT_NEAR(nbNaturalNeighbor3D(p.x, p.y, p.z, vertices, tetras), field(p.x, p.y, p.z), 1e-4);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// A vertex on a flat side of the lattice sees its natural neighbours in two planes only, so its
+// quadratic cannot be fitted: it keeps the constant nodal function, the run goes on without a message,
+// the data are honoured, and near the centre, where every neighbour is fitted, the field is reproduced.
+TEST_F(NaturalNeighbor3DTest, QuadraticsFromNaturalNeighboursGoOnPastFitsTheyCannotSolve) {
+  auto field = [](double x, double y, double z) { return 0.3 * x * x - 0.2 * y * z + 0.1 * x * z + z * z - y + 2; };
+  for (const double offset : {0.0, 0.3}) {
+    SCOPED_TRACE(offset);
+    latticeWithJitter(offset);
+    for (vertexrec* v = vertices.head; v; v = v->next) v->scalarValue = float(field(v->x, v->y, v->z));
+    nbSetNodalFunction(NB_QUADRATIC);
+    nbSetNodalFunctionSource(NB_FROM_NATURAL_NEIGHBORS);
+    nbSetExtrapolateBeyondHull(false);
+    ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+    EXPECT_TRUE(ui.messages.empty());
+    for (const vertexrec* v = vertices.head; v; v = v->next)
+      EXPECT_NEAR(nbNaturalNeighbor3D(v->x, v->y, v->z, vertices, tetras), v->scalarValue, 1e-6);
+    EXPECT_NEAR(nbNaturalNeighbor3D(2.9, 3.1, 3.0, vertices, tetras), field(2.9, 3.1, 3.0), 1e-4);
+    EXPECT_TRUE(std::isfinite(nbNaturalNeighbor3D(5.5, 5.2, 0.9, vertices, tetras)));
+    nbFreeNaturalNeighborInterpolation3D(tetras, vertices);
+    vrFreeVertexList(vertices);
+  }
 }
 
 TEST(NaturalNeighborVisitFlags, EachCounterStopsAtTheLargestIntWithItsOwnError) {

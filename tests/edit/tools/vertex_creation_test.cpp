@@ -17,27 +17,9 @@
 #include "wingui/dialogs/Questions.h"
 #include "TinSelectionFixture.h"
 #include "support/PlanView.h"
+#include "support/RealAnswers.h"
 
 namespace {
-
-// Answers the z question with the set value (none: Cancel) and keeps what it was offered.
-class ZAnswer : public QuestionAsker {
- public:
-  ZAnswer() { setQuestionAsker(this); }
-  ~ZAnswer() override { setQuestionAsker(nullptr); }
-  bool askText(const std::string&, const std::string&, std::string&) override { return false; }
-  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
-  bool askReal(const std::string& title, const std::string& prompt, double& value, int, double, double,
-               int) override {
-    asked.push_back(title + "|" + prompt);
-    offered = value;
-    if (answer) value = *answer;
-    return answer.has_value();
-  }
-  std::optional<double> answer;
-  double offered = 0.0;
-  std::vector<std::string> asked;
-};
 
 class VertexCreationTest : public TinSelectionTest {
  protected:
@@ -113,10 +95,10 @@ TEST_F(VertexCreationTest, ConfirmZOffersTheTrianglesZAndCancelAddsNothing) {
   tinrec* tin = triangleTin();
   prefsrec().tins.defaultZ = 99;
   prefsrec().tins.confirmZ = true;
-  ZAnswer z;
+  RealAnswers z;
   edCreateVertexTool(5, -5);
   EXPECT_EQ(z.asked, std::vector<std::string>{"Confirm Z Value|Z Value:"});
-  EXPECT_DOUBLE_EQ(z.offered, 15) << "the plane's z, not the default";
+  EXPECT_EQ(z.shown, 15.0) << "the plane's z, not the default";
   EXPECT_EQ(tin->vertices.count, 3);
   EXPECT_EQ(triangleCount(*tin), 1);
   z.answer = 3;

@@ -9,31 +9,13 @@
 #include <utility>
 
 #include "Seep2dProfile.h"
+#include "support/RealAnswers.h"
 #include "support/SubdomainMeshes.h"
 #include "geom/mesh/edit/ElementConversion.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
 #include "wingui/dialogs/Questions.h"
 
 namespace {
-
-// Answers the rate question with the set value (none: cancelled) and keeps the value it was shown.
-class RateAnswer : public QuestionAsker {
- public:
-  RateAnswer() { setQuestionAsker(this); }
-  ~RateAnswer() override { setQuestionAsker(nullptr); }
-  bool askText(const std::string&, const std::string&, std::string&) override { return false; }
-  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
-  bool askReal(const std::string& title, const std::string& prompt, double& value, int, double, double,
-               int) override {
-    shown = value;
-    titles.push_back(title + "|" + prompt);
-    if (answer) value = *answer;
-    return answer.has_value();
-  }
-  std::optional<double> answer;
-  std::optional<double> shown;
-  std::vector<std::string> titles;
-};
 
 class Seep2dConditionsTest : public Seep2dTest {
  protected:
@@ -47,7 +29,7 @@ class Seep2dConditionsTest : public Seep2dTest {
         return e->value;
     return -1.0;
   }
-  RateAnswer rate;
+  RealAnswers rate;
 };
 
 TEST_F(Seep2dConditionsTest, AdjacencyFollowsTheElementsSides) {
@@ -94,7 +76,7 @@ TEST_F(Seep2dConditionsTest, ADiagonalPairFailsAndChangesNothingButTheStrings) {
   EXPECT_TRUE(meGet2DNodeStrings().empty());
   EXPECT_EQ(edgeCount(), 1);
   EXPECT_EQ(flux(1, 2), 0.5);
-  EXPECT_EQ(rate.titles.size(), 1u) << "no rate is asked for";
+  EXPECT_EQ(rate.asked.size(), 1u) << "no rate is asked for";
   EXPECT_FALSE(testProjectModifiedFlags(PM_SEEP2D));
 }
 
@@ -133,7 +115,7 @@ TEST_F(Seep2dConditionsTest, FluxBcShowsACommonRateAndLeavesMixedSegmentsAlone) 
     EXPECT_TRUE(meGet2DNodeStrings().empty());
     EXPECT_TRUE(testProjectModifiedFlags(PM_SEEP2D));
   }
-  EXPECT_EQ(rate.titles.back(), "Seep 2D Flux BC|Enter the flux rate   ");
+  EXPECT_EQ(rate.asked.back(), "Seep 2D Flux BC|Enter the flux rate   ");
 }
 
 TEST_F(Seep2dConditionsTest, ReapplyingAFluxInEitherDirectionKeepsOneEdge) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <stdexcept>
+#include <utility>
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
@@ -31,7 +34,7 @@ Direction directionOf(const krPairParameters& p) {
 }
 
 // Adds one pair to the slot by kind; false when the kind does not count it.
-bool accumulate(int type, double head, double tail, double h, krLagSlots& s, int slot) {
+bool accumulate(int type, double head, double tail, double h, krLagSlots& s, std::size_t slot) {
   double gam = 0.0;
   switch (type) {
     case KR_SEMIVARIOGRAM:
@@ -75,8 +78,8 @@ bool accumulate(int type, double head, double tail, double h, krLagSlots& s, int
   return true;
 }
 
-void normalise(int type, krLagSlots& s, int numLags) {
-  for (int slot = 1; slot <= numLags + 2; ++slot) {
+void normalise(int type, krLagSlots& s) {
+  for (std::size_t slot = 1; slot + 1 < s.np.size(); ++slot) {
     const double n = s.np[slot];
     if (n <= 0.0) continue;
     for (auto* field : {&s.dis, &s.gam, &s.hm, &s.tm, &s.hv, &s.tv}) (*field)[slot] /= n;
@@ -104,12 +107,27 @@ void normalise(int type, krLagSlots& s, int numLags) {
   }
 }
 
+// Lags past the widest pair of points can hold no pair: the count that the points' extent reaches,
+// one more so the reach of the last lag still covers the widest pair, or the count asked for when
+// that is smaller.
+int reachableLags(const std::vector<Point3d>& points, double lagDistance, int numLags) {
+  Point3d lo = points.front(), hi = points.front();
+  for (const Point3d& q : points) {
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+  }
+  const double dx = hi.x - lo.x, dy = hi.y - lo.y, dz = hi.z - lo.z;
+  const double reach = std::floor(std::sqrt(dx * dx + dy * dy + dz * dz) / lagDistance + 0.5) + 1.0;
+  return reach < numLags ? static_cast<int>(reach) : numLags;
+}
+
 }  // namespace
 
 void krAccumulatePairs(bool is2D, const std::vector<Point3d>& points, const std::vector<double>& values,
                        const krPairParameters& p, int type, krLagSlots& s) {
-  const int slots = p.numLags + 4;
+  const std::size_t slots = static_cast<std::size_t>(p.numLags) + 4;
   for (auto* field : {&s.np, &s.dis, &s.gam, &s.hm, &s.tm, &s.hv, &s.tv}) field->assign(slots, 0.0);
+  const long long lastSlot = static_cast<long long>(p.numLags) + 2;
   const Direction d = directionOf(p);
   const double reach = (p.numLags + 0.5 - 0.00001) * p.xlag;
   const double dmax2 = reach * reach;
@@ -129,11 +147,11 @@ void krAccumulatePairs(bool is2D, const std::vector<Point3d>& points, const std:
       const double h2 = dx * dx + dy * dy + dz * dz;
       if (h2 > dmax2) continue;
       const double h = std::sqrt(h2);
-      int slot = 1;
+      long long slot = 1;
       if (h > 0.00001) {
-        const int lag = static_cast<int>(h / p.xlag + 0.5);
+        const long long lag = static_cast<long long>(h / p.xlag + 0.5);
         slot = lag + 2;
-        if (slot > p.numLags + 2 || std::fabs(h - lag * p.xlag) > p.xltol) continue;
+        if (slot > lastSlot || std::fabs(h - static_cast<double>(lag) * p.xlag) > p.xltol) continue;
       }
       double c = 0.0;
       double dxy = std::sqrt(dx * dx + dy * dy);
@@ -155,15 +173,19 @@ void krAccumulatePairs(bool is2D, const std::vector<Point3d>& points, const std:
       const double head = c >= 0.0 ? values[i] : values[j];
       const double tail = c >= 0.0 ? values[j] : values[i];
       if (head < p.lowerLimit || head >= p.upperLimit || tail < p.lowerLimit || tail >= p.upperLimit) continue;
-      if (accumulate(type, head, tail, h, s, slot) && d.omni) accumulate(type, tail, head, h, s, slot);
+      const auto at = static_cast<std::size_t>(slot);
+      if (accumulate(type, head, tail, h, s, at) && d.omni) accumulate(type, tail, head, h, s, at);
     }
   }
   progress.Update(1.0);
-  normalise(type, s, p.numLags);
+  normalise(type, s);
 }
 
-void krComputeExpVariogram(scatterrec* set, bool is2D, EExpVariogram& variogram) {
-  if (!set) return;
+namespace {
+
+// The computation; a work array that cannot be had leaves it by an exception before the variogram
+// has changed.
+void computeVariogramPoints(scatterrec* set, bool is2D, EExpVariogram& variogram) {
   const krigingrec& k = krGetKrigingOptions();
   std::vector<Point3d> points;
   std::vector<double> values;
@@ -190,33 +212,46 @@ void krComputeExpVariogram(scatterrec* set, bool is2D, EExpVariogram& variogram)
     return;
   }
   krPairParameters p;
-  p.numLags = variogram.numLags;
+  // The work arrays take one slot per lag: a count far beyond the points' spread would only ask
+  // for empty slots, up to more memory than there is.
+  p.numLags = reachableLags(points, variogram.lagDistance, variogram.numLags);
   p.xlag = variogram.lagDistance, p.xltol = variogram.lagTolerance;
   p.azimuth = variogram.azimuth, p.azimuthTolerance = variogram.azimuthTolerance;
   p.azimuthBandwidth = variogram.azimuthBandwidth;
   p.dip = variogram.dip, p.dipTolerance = variogram.dipTolerance, p.dipBandwidth = variogram.dipBandwidth;
   krLagSlots s;
   krAccumulatePairs(is2D, points, values, p, variogram.variogramType, s);
-  int first = -1;
-  std::vector<int> retained;
-  for (int slot = 1; slot <= variogram.numLags + 3; ++slot)
+  std::vector<std::size_t> retained;
+  for (std::size_t slot = 1; slot < s.dis.size(); ++slot)
     if (s.dis[slot] > 0.0001) retained.push_back(slot);
   if (retained.empty()) {
     variogram.pointCount = 0;
     utMessage(MSG_WARNING, "There were no points calculated; bad lag parameters!");
     return;
   }
-  first = retained.front() - 1;
-  retained.insert(retained.begin(), first);
-  variogram.gammaValues.clear();
-  variogram.distances.clear();
-  for (int slot : retained) {
-    variogram.gammaValues.push_back(s.gam[slot]);
-    variogram.distances.push_back(s.dis[slot]);
+  retained.insert(retained.begin(), retained.front() - 1);
+  std::vector<double> gammas, distances;
+  for (std::size_t slot : retained) {
+    gammas.push_back(s.gam[slot]);
+    distances.push_back(s.dis[slot]);
   }
+  variogram.gammaValues = std::move(gammas);
+  variogram.distances = std::move(distances);
   variogram.pointCount = static_cast<int>(retained.size());
   const auto [gLow, gHigh] = std::minmax_element(variogram.gammaValues.begin(), variogram.gammaValues.end());
   const auto [dLow, dHigh] = std::minmax_element(variogram.distances.begin(), variogram.distances.end());
   variogram.minGamma = *gLow, variogram.maxGamma = *gHigh;
   variogram.minDistance = *dLow, variogram.maxDistance = *dHigh;
+}
+
+}  // namespace
+
+void krComputeExpVariogram(scatterrec* set, bool is2D, EExpVariogram& variogram) {
+  if (!set) return;
+  // Out of memory the computation ends without a word and the variogram keeps its points.
+  try {
+    computeVariogramPoints(set, is2D, variogram);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
 }

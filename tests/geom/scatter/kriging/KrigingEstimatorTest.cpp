@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/ExpVariogram.h"
 #include "geom/scatter/kriging/KrigingData.h"
@@ -318,6 +320,50 @@ TEST_F(ExpVariogramTest, TwoPointsGiveTheOriginAndHalfTheSquaredDifference) {
   krComputeExpVariogram(&set, true, v);
   EXPECT_EQ(ui.messages.back().text, "There were no points calculated; bad lag parameters!");
   EXPECT_EQ(v.pointCount, 0);
+}
+
+// Lags beyond the widest pair of points stay empty, so however many lags are asked for, the curve is
+// the one the points' spread allows.
+TEST_F(ExpVariogramTest, LagCountsBeyondTheWidestPairGiveTheSameCurve) {
+  add(set.points, {{0, 0, 1}, {0, 10, 4}, {0, 30, 2}});
+  auto curve = [this](int lags) {
+    EExpVariogram v;
+    v.lagDistance = 10, v.lagTolerance = 5, v.numLags = lags, v.azimuthBandwidth = 100;
+    krComputeExpVariogram(&set, true, v);
+    return std::pair{v.distances, v.gammaValues};
+  };
+  const auto expected = curve(10);
+  ASSERT_EQ(expected.first.size(), 4u);  // the origin and the lags 10, 20 and 30
+  for (int lags : {3, 1000, INT_MAX, 2000000000}) EXPECT_EQ(curve(lags), expected) << lags;
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// Running out of memory at any allocation of a recomputation ends it without a word and leaves the
+// variogram's points as they were.
+TEST_F(ExpVariogramTest, ARecomputationThatRunsOutOfMemoryKeepsThePoints) {
+  add(set.points, {{0, 0, 1}, {0, 10, 4}, {0, 30, 2}});
+  EExpVariogram v;
+  v.lagDistance = 10, v.lagTolerance = 5, v.azimuthBandwidth = 100;
+  krComputeExpVariogram(&set, true, v);
+  ASSERT_EQ(v.pointCount, 4);
+  const std::vector<double> distances = v.distances, gammas = v.gammaValues;
+  v.variogramType = KR_SEMIMADOGRAM;
+  long failures = 0;
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    failAllocationAfter(n);
+    krComputeExpVariogram(&set, true, v);
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    if (!failed) break;
+    ++failures;
+    EXPECT_EQ(v.pointCount, 4);
+    EXPECT_EQ(v.distances, distances);
+    EXPECT_EQ(v.gammaValues, gammas);
+  }
+  EXPECT_GT(failures, 0);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_NE(v.gammaValues, gammas);  // with memory to spare the new kind is computed
 }
 
 // Every point is paired with itself too, so the loop visits n (n + 1) / 2 pairs: the progress

@@ -80,9 +80,11 @@ bool isEar(const Polygon& poly, int k) {
   return poly.straightOrReflex == 0 || clearTriangle(poly, k);
 }
 
-// A corner too flat to count as convex that still turns the convex way. A finely divided outline (a
-// circle of many points) has only such corners, and they are cut rather than leaving the face open.
-int turningStraightCorner(const Polygon& poly) {
+// A corner too flat to count as convex that still turns the convex way, one whose triangle holds no
+// other vertex first; with clearOnly nothing else. A finely divided outline (a circle of many points)
+// has only such corners, and they are cut rather than leaving the face open; a jagged outline may have
+// its only true ears there while each convex corner's triangle holds a reflex corner.
+int turningStraightCorner(const Polygon& poly, bool clearOnly) {
   int first = -1;
   for (int k = 0; k < poly.n; ++k) {
     if (poly.state[k] != STRAIGHT) continue;
@@ -94,7 +96,7 @@ int turningStraightCorner(const Polygon& poly) {
     if (clearTriangle(poly, k)) return k;
     if (first < 0) first = k;
   }
-  return first;
+  return clearOnly ? -1 : first;
 }
 
 bool anyReflex(const Polygon& poly) {
@@ -192,8 +194,9 @@ int teTriangulatePolygon(const Point3d* points, int& n, int* polygon, int& trian
       if (poly.state[k] == CONVEX) lastConvex = k;
       if (isEar(poly, k)) ear = k;
     }
+    if (ear < 0) ear = turningStraightCorner(poly, true);
     if (ear < 0) ear = lastConvex;
-    if (ear < 0) ear = turningStraightCorner(poly);
+    if (ear < 0) ear = turningStraightCorner(poly, false);
     if (ear < 0) {
       // Corners on one line are all that is left, and the triangles so far cover the polygon; a
       // reflex corner left over means an outline that crosses itself.
@@ -204,6 +207,7 @@ int teTriangulatePolygon(const Point3d* points, int& n, int* polygon, int& trian
     const int p = poly.previous(ear), x = poly.following(ear);
     writeTriangle(poly, boundary, p, ear, x, triangles + 3 * triangleCount, freeCounts[triangleCount]);
     ++triangleCount;
+    if (poly.state[ear] != CONVEX) --poly.straightOrReflex;
     poly.state[ear] = REMOVED;
     if (--remaining < 3) break;
     // Cutting an ear never makes a convex corner reflex: only the others are looked at again.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -44,10 +45,14 @@ double triangleArea(const std::vector<Point3d>& p, const int* t) {
 
 TEST(TeEarClipping, PolygonsBecomeTrianglesWithTheirBoundaryEdgesFirst) {
   // A square standing upright in the plane x = 2 (so the projection drops x), an L-shape with a reflex
-  // corner in z = 0, and degenerate inputs.
+  // corner in z = 0, degenerate inputs, and a sliver whose reflex corner lies inside the triangles of
+  // both its convex corners while its three nearly flat corners give the only true ears.
+  RecordingUserInterface ui;
   const std::vector<Point3d> points = {{2, 0, 0}, {2, 1, 0}, {2, 1, 1}, {2, 0, 1},                  // 0-3
                                        {0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0},  // 4-9
-                                       {5, 5, 5}, {6, 6, 6}, {7, 7, 7}};                               // 10-12
+                                       {5, 5, 5}, {6, 6, 6}, {7, 7, 7},                                // 10-12
+                                       {0, 0, 0}, {3, -0.02, 0}, {7.5, -0.01, 0}, {8.8, -0.092, 0},      // 13-16
+                                       {9.6, -0.107, 0}, {16, 0, 0}};                                  // 17-18
   struct Case {
     const char* name;
     std::vector<int> polygon, boundary;
@@ -62,6 +67,7 @@ TEST(TeEarClipping, PolygonsBecomeTrianglesWithTheirBoundaryEdgesFirst) {
       {"L-shape with a reflex corner", {4, 5, 6, 7, 8, 9}, {1, 1, 1, 1, 1, 1}, 0, 4, 3.0, {}},
       {"repeated vertex", {0, 1, 1, 2, 3}, {1, 1, 1, 1, 1}, 1, 2, 1.0, {1, 1}},
       {"all corners straight", {10, 11, 12, 11}, {1, 1, 1, 1}, 1, 0, 0.0, {}},
+      {"sliver cut at its flat corners", {13, 14, 15, 16, 17, 18}, {1, 1, 1, 1, 1, 1}, 0, 4, 0.5858, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,6 +78,7 @@ TEST(TeEarClipping, PolygonsBecomeTrianglesWithTheirBoundaryEdgesFirst) {
     for (int t = 0; t < c.triangles; ++t) area += triangleArea(points, &cut.triangles[3 * t]);
     EXPECT_NEAR(area, c.area, 1e-12) << "the triangles tile the polygon without overlap";
     if (!c.freeCounts.empty()) { EXPECT_EQ(cut.freeCounts, c.freeCounts); }
+    EXPECT_TRUE(ui.takeMessageTexts().empty());
   }
 }
 
@@ -95,6 +102,42 @@ TEST(TeEarClipping, AFinelyDividedCircleIsCutWholeWithoutAWarning) {
   for (int t = 0; t < n - 2; ++t) covered += triangleArea(points, &cut.triangles[3 * t]);
   EXPECT_NEAR(covered, area, 1e-9 * area);
   EXPECT_TRUE(ui.messageTexts().empty());
+}
+
+TEST(TeEarClipping, StarShapedOutlinesInATiltedPlaneAreTiledExactly) {
+  // Every corner of a star-shaped outline sees its centre, so the outline is simple however jagged:
+  // its n - 2 triangles must cover exactly its area, running either way round, with no warning.
+  RecordingUserInterface ui;
+  std::mt19937 random(7);
+  const auto uniform = [&random](double low, double high) { return low + (high - low) * (random() / 4294967296.0); };
+  const double tiltX = 0.4, tiltY = 0.7;
+  for (int trial = 0; trial < 10000; ++trial) {
+    const int n = 4 + int(random() % 30);
+    std::vector<double> xs, ys;
+    for (int k = 0; k < n; ++k) {
+      const int step = trial % 2 ? n - 1 - k : k;  // odd trials run clockwise
+      const double angle = 2.0 * M_PI * (step + uniform(0.05, 0.95)) / n, radius = uniform(0.2, 10.0);
+      xs.push_back(radius * std::cos(angle));
+      ys.push_back(radius * std::sin(angle));
+    }
+    double area = 0.0;
+    std::vector<Point3d> points;
+    for (int k = 0; k < n; ++k) {
+      const int next = (k + 1) % n;
+      area += 0.5 * (xs[k] * ys[next] - xs[next] * ys[k]);
+      const double y = ys[k] * std::cos(tiltX), z = ys[k] * std::sin(tiltX);
+      points.push_back({xs[k] * std::cos(tiltY) + z * std::sin(tiltY), y, -xs[k] * std::sin(tiltY) + z * std::cos(tiltY)});
+    }
+    std::vector<int> polygon(n);
+    for (int k = 0; k < n; ++k) polygon[k] = k;
+    Cut cut = cutPolygon(points, polygon, std::vector<int>(n, 1));
+    double covered = 0.0;
+    for (size_t t = 0; t < cut.freeCounts.size(); ++t) covered += triangleArea(points, &cut.triangles[3 * t]);
+    ASSERT_EQ(cut.result, 0) << "trial " << trial;
+    ASSERT_EQ(int(cut.freeCounts.size()), n - 2) << "trial " << trial;
+    ASSERT_NEAR(covered, std::fabs(area), 1e-9 * std::fabs(area)) << "trial " << trial << ": the triangles overlap";
+    ASSERT_TRUE(ui.takeMessageTexts().empty()) << "trial " << trial;
+  }
 }
 
 TEST(TeEarClipping, TheSquaresDiagonalIsEachTrianglesLastEdge) {

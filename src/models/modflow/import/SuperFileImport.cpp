@@ -576,7 +576,9 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
   const mfiunitslots& s = mfIunitSlots();
   int iunit[kIunitSize];
   std::copy(std::begin(mfPackages().basic->iunit), std::end(mfPackages().basic->iunit), iunit);
-  const std::string base = folder + prefix;
+  // The package files are found as card names are: a name that differs from the file on disk in case
+  // only (files written on DOS or Windows) still names it.
+  const auto packagePath = [&](const char* extension) { return mfiResolveCardPath(prefix + extension, folder); };
   const int bcfSlot = iunit[s.bcf1] ? kCardBcf1 : iunit[s.bcf2] ? kCardBcf1 + 1 : iunit[s.bcf3] ? kCardBcf3 : -1;
   if (bcfSlot < 0) {
     utMessage(MSG_WARNING,
@@ -586,17 +588,17 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
     mfInitializeBCF();
     cards.bcfRead = true;
   } else {
-    cards.package(bcfSlot, base + ".bcf", iunit[bcfSlot == kCardBcf1 ? s.bcf1 : bcfSlot == kCardBcf3 ? s.bcf3 : s.bcf2],
-                  false);
+    const int unit = iunit[bcfSlot == kCardBcf1 ? s.bcf1 : bcfSlot == kCardBcf3 ? s.bcf3 : s.bcf2];
+    cards.package(bcfSlot, packagePath(".bcf"), unit, false);
   }
-  if (std::FILE* layers = std::fopen((base + ".lyr").c_str(), "r")) {
-    std::fclose(layers);
-    mfiImportTrueLayerFile(base + ".lyr", false);
+  if (const std::string layers = packagePath(".lyr"); std::FILE* file = std::fopen(layers.c_str(), "r")) {
+    std::fclose(file);
+    mfiImportTrueLayerFile(layers, false);
   }
   const int solver = iunit[s.slvr];
   if (solver >= 0 && solver <= 2) {
     const int card = solver == 0 ? kCardSip : solver == 1 ? kCardPcg2 : kCardSor;
-    cards.package(card, base + (solver == 0 ? ".sip" : solver == 1 ? ".pcg" : ".sso"), 0, false);
+    cards.package(card, packagePath(solver == 0 ? ".sip" : solver == 1 ? ".pcg" : ".sso"), 0, false);
   }
   mfpackages& p = mfPackages();
   if (!p.sip && !p.pcg2 && !p.ssor) {
@@ -618,7 +620,7 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
                   {kCardBarrier, &mfiunitslots::hfb1, ".hfb"},  {kCardStream, &mfiunitslots::str1, ".str"}};
   for (const auto& package : packages)
     if (const int unit = iunit[s.*package.slot]; unit != 0)
-      cards.package(package.card, base + package.extension, unit, false,
+      cards.package(package.card, packagePath(package.extension), unit, false,
                     package.card == kCardDrain ? kDrainFailure : nullptr);
   mfPackages().basic->listFileName = prefix + ".out";
   finishImport(folder + fileName, false, true);

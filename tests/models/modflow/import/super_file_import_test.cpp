@@ -448,6 +448,27 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReadsTheSolverItNames) {
   EXPECT_EQ(messages().find("solver"), std::string::npos) << messages();
 }
 
+// A basic package opened directly finds the package files of its prefix when their names differ from
+// it in case only, as files written on DOS or Windows often do.
+TEST_F(SuperFileImport, ABasicFileOpenedDirectlyFindsItsPackagesWhateverTheirCase) {
+  write("SITE.BAS", basicFileWithIunit(13, "  2"));  // SOR as the solver
+  write("SITE.BCF", kBcfFile);
+  write("Site.Sso", "        30\n       1.2     0.005         3\n");
+  write("site.LYR", "LAYER\ntoptype\nlay 1\nCONSTANT 30.0\nlay 2\nCONSTANT 25.0\nbottype\nlay 1\nCONSTANT 12.0\n"
+                    "kh_type\nlay 1\nCONSTANT 4.0\n");
+  ui.queueAnswer(IDOK);
+  mfiImportBasicPackageFile("SITE.BAS", folder.string() + "/");
+  ASSERT_TRUE(mfSimulation());
+  EXPECT_EQ(messages().find("Error reading"), std::string::npos) << messages();
+  ASSERT_TRUE(mfBcfRecord());
+  EXPECT_FALSE(mfBcfRecord()->newRecord);
+  ASSERT_TRUE(mfPackages().ssor);
+  EXPECT_EQ(mfPackages().ssor->mxiter, 30);
+  mfrealarray3d tops = mfNewRealArray3D(-1.0);
+  mfReadArrayValues(kArrayTop, 0, tops);
+  EXPECT_DOUBLE_EQ(tops[0][0][0], 30.0);  // from the true-layer file
+}
+
 // A drain file that does not read, named by a basic package opened directly, is reported in that
 // importer's own words; its IUNIT entry then gives a default drain package.
 TEST_F(SuperFileImport, ABasicFileOpenedDirectlyReportsAFailedDrainFile) {

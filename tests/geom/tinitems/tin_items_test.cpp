@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -148,6 +149,34 @@ TEST_F(TinItemsTest, DuplicateAsksTheOffsetAndCancelMakesNoCopy) {
   EXPECT_EQ(copy->centroid.x, 1.0);
   EXPECT_EQ(copy->centroid.z, 13.0);
   EXPECT_EQ(tin->centroid.z, 3.0);
+}
+
+// The copy's elevations are where its vertices stand: contours, the TIN summary and an edit of a
+// value in Data Set Info all go by them.
+TEST_F(TinItemsTest, DuplicatedTinsElevationDataSetFollowsTheOffset) {
+  tinrec* tin = makeTin("tin (1)");
+  tnSetActiveTin(tin);
+  vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
+  answers.offset = 10.0;
+  tinrec* copy = tnGetItemTin(tin->treeItem->Duplicate(ptGetParentItem(tin->treeItem)));
+  ASSERT_NE(copy, nullptr);
+  functionrec* elevations = copy->vertices.scalars.secondActive();
+  ASSERT_NE(elevations, nullptr);
+  EXPECT_EQ(copy->vertices.scalars.GetActive(false), elevations);
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(elevations->GetScalarValues(0, values, active));
+  ASSERT_EQ(values.size(), 3u);
+  for (const vertexrec* v = copy->vertices.head; v; v = v->next) {
+    EXPECT_FLOAT_EQ(values[static_cast<std::size_t>(v->id - 1)], v->z) << "vertex " << v->id;
+    EXPECT_FLOAT_EQ(v->scalarValue, v->z) << "vertex " << v->id;
+  }
+  EXPECT_DOUBLE_EQ(elevations->maximum, 20.0);
+  EXPECT_DOUBLE_EQ(elevations->minimum, 10.0);
+
+  // The source keeps its own.
+  ASSERT_TRUE(tin->vertices.scalars.secondActive()->GetScalarValues(0, values, active));
+  EXPECT_FLOAT_EQ(*std::max_element(values.begin(), values.end()), 10.0f);
 }
 
 TEST_F(TinItemsTest, HidingThroughTheCheckBoxDropsTheCachesOnce) {

@@ -5,6 +5,7 @@
 #include "core/files/FileDialogs.h"
 #include "core/files/FileFilters.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/VertexDataSets.h"
 #include "io/datafiles/tin/TinCardFile.h"
 #include "wingui/dialogs/UserQuestions.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -26,6 +27,9 @@ ETreeItem* tnDuplicateTin(tinrec* tin, ETreeItem* parent) {
   if (!copy) return nullptr;
   for (vertexrec* v = copy->vertices.head; v; v = v->next) v->z += offset;
   copy->centroid.z += offset;  // the mean of the vertices moves with them
+  // Its elevations are taken again where its vertices now stand, for its contours, its summary and
+  // the values Data Set Info edits.
+  if (copy->vertices.scalars.secondActive()) vrBuildVertexElevationFunction(copy->vertices, copy->treeItem);
   drRequestRedraw(0);
   return copy->treeItem;
 }

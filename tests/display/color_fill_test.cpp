@@ -227,4 +227,57 @@ TEST_F(ColorFillTest, SpecifiedColoursFillThroughAPaletteOfTheirOwn) {
   paDeleteAllPalettes();
 }
 
+// With the colour options on a palette of the user's, an object with specified fill colours must
+// not leave its palette in the place of the user's for the objects drawn after it.
+TEST_F(ColorFillTest, TheUsersPaletteComesBackAfterSpecifiedColours) {
+  paDeleteAllPalettes();
+  paInstallPaletteSource();
+  auto blue = std::make_unique<paletterec>();
+  blue->name = "Mine";
+  blue->colors = {drColor{0, 0, 255, 0}, drColor{0, 0, 255, 0}};
+  blue->values = {0.0, 1.0};
+  paletterec* mine = paAddPalette(std::move(blue));
+  paSetCurrentPalette(mine);
+  paGetColorRampSettings().method = kRampPalette;
+
+  EContourOptions specified;
+  specified.method = kContourColorFill;
+  specified.intervalOption = kContourBySpecified;
+  specified.specifyColors = true;
+  specified.specifiedValues = {0, 10, 20};
+  specified.specifiedColors = {0x0000FF, 0x00FF00};
+  EContourOptions plain;
+  plain.method = kContourColorFill;
+
+  struct Step {
+    const char* what;
+    const EContourOptions* options;
+    int slot;
+    const char* current;
+    int red, blue;  // of the ramp at 0.1
+  } steps[] = {
+      {"the 2D grid's specified colours", &specified, 2, "2D Grid Specified contour colors", 255, 0},
+      {"then a TIN without them", &plain, 0, "Mine", 0, 255},
+      {"the 2D grid again", &specified, 2, "2D Grid Specified contour colors", 255, 0},
+      {"the TIN again", &plain, 0, "Mine", 0, 255},
+  };
+  for (const Step& s : steps) {
+    cnUpdateFillPalette(*s.options, s.slot);
+    ASSERT_NE(paGetCurrentPalette(), nullptr) << s.what;
+    EXPECT_EQ(paGetCurrentPalette()->name, s.current) << s.what;
+    drColor c;
+    drRampColor(0.1, &c);
+    EXPECT_EQ(c.red, s.red) << s.what;
+    EXPECT_EQ(c.blue, s.blue) << s.what;
+  }
+  EXPECT_EQ(paGetPaletteCount(), 2) << "the slot's palette is replaced, not added again";
+
+  // A palette the user makes current meanwhile is the one that comes back.
+  cnUpdateFillPalette(specified, 2);
+  paSetCurrentPalette(mine);
+  cnUpdateFillPalette(plain, 0);
+  EXPECT_EQ(paGetCurrentPalette(), mine);
+  paDeleteAllPalettes();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The stress periods dialog's count edit: a count typed digit by digit applies once the edit is
 // left, so the periods it keeps keep their lengths; an arrow click applies at once. The current
-// period's row label carries the marker, and the initialise dialog shows the units of its times.
+// period's row label carries the marker, and the initialise dialog shows the units of its times;
+// every click on the time line picks a period.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -167,6 +168,38 @@ TEST_F(StressPeriodsDialogTest, AStartDateTypedBackAsShownKeepsThePeriods) {
     dialog.OnCancel();
   }
   utSetUserDateFormats("", "");
+}
+
+// Every click between the time line's ends picks a period, also one that falls exactly on the
+// boundary of two periods (the middle of two equal ones) or where a period of no length lies; the
+// periods picked follow the clicks from left to right.
+TEST_F(StressPeriodsDialogTest, EveryClickOnTheTimeLinePicksAPeriodInTimeOrder) {
+  struct Case {
+    std::vector<double> lengths;
+    double width;
+  } cases[] = {{{1.0, 1.0}, 400.0}, {{3.0, 1.0, 0.0, 2.0}, 400.0}, {{2.0, 2.0, 2.0, 2.0}, 300.0}};
+  newSimulation(3, 2, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.lengths));
+    mfSetNumStressPeriods(static_cast<int>(c.lengths.size()));
+    for (size_t i = 0; i < c.lengths.size(); ++i) {
+      mfstressperiodrec r;
+      r.length = c.lengths[i];
+      mfModelData()->SetStressPeriod(static_cast<int>(i), r);
+    }
+    CDlgMFStressPeriods dialog(0);
+    dialog.show();
+    const int n = static_cast<int>(c.lengths.size());
+    int before = 1;
+    for (int x = 0; x < static_cast<int>(c.width); ++x) {
+      const int period = dialog.PeriodAtCanvasX(x, c.width);
+      ASSERT_GE(period, before) << "x " << x;
+      ASSERT_LE(period, n) << "x " << x;
+      before = period;
+    }
+    EXPECT_EQ(before, n);
+    dialog.OnCancel();
+  }
 }
 
 TEST_F(StressPeriodsDialogTest, TheInitializeDialogShowsTheUnitsOfItsTimes) {

@@ -267,7 +267,13 @@ int CDlgMFStressPeriods::PeriodAtCanvasX(double x, double width) const {
   const double m = 0.05 * width + 0.5;
   if (x <= m) return 1;
   if (x >= width - m) return n;
-  return PeriodAtTime((x - m) / (width - 2 * m) * TimeLineTotal());
+  const double t = (x - m) / (width - 2 * m) * TimeLineTotal();
+  if (const int inside = PeriodAtTime(t)) return inside;
+  // On a boundary the later period is taken; a period of no length has no interval of its own.
+  int period = 1;
+  for (int p = 1; p < n; ++p)
+    if (TimeLineStart(p) <= t) period = p + 1;
+  return period;
 }
 
 void CDlgMFStressPeriods::SelectPeriod(int period) {

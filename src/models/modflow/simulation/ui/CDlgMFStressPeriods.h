@@ -17,7 +17,8 @@ class CDlgMFStressPeriods : public CDialogZELT, public StressPeriodRows {
  public:
   explicit CDlgMFStressPeriods(int options, QWidget* parent = nullptr);
 
-  // The period whose interval holds the canvas x of a canvas width (a margin of 5% on each side).
+  // The period whose interval holds the canvas x of a canvas width (a margin of 5% on each side);
+  // an x on a boundary gives the later of the two periods.
   int PeriodAtCanvasX(double x, double width) const;
   // Makes the period (1-based) current and selected, and shows it.
   void SelectPeriod(int period);

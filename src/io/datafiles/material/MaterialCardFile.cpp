@@ -1,6 +1,7 @@
 #include "io/datafiles/material/MaterialCardFile.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "base/Messages.h"
@@ -74,6 +75,17 @@ void writeProperties(std::FILE* file, const std::vector<materialrec>& materials)
   }
 }
 
+// The name is the last thing on its card and is written between double quotes as it is: the text
+// up to the card's last quote is the name, so quotes of its own stay in it.
+bool readName(std::string& line, std::string& name) {
+  const std::size_t open = line.find_first_not_of(" \t");
+  const std::size_t close = line.rfind('"');
+  if (open == std::string::npos || line[open] != '"' || close == open) return ioReadToken(line, name);
+  name = line.substr(open + 1, close - open - 1);
+  line.erase(0, close + 1);
+  return true;
+}
+
 class MaterialCardReader {
  public:
   explicit MaterialCardReader(std::FILE* file) : file_(file) {}
@@ -107,7 +119,7 @@ class MaterialCardReader {
   bool ReadName(std::string& line) {
     int id = 0;
     std::string name;
-    if (!ioReadInt(line, id) || !ioReadToken(line, name)) return false;
+    if (!ioReadInt(line, id) || !readName(line, name)) return false;
     bool created = false;
     materialrec* material = mlGetMaterialById(id, &created);
     if (!material) return true;

@@ -109,6 +109,26 @@ TEST_F(MaterialCardFileTest, WrittenMaterialsReadBackWithNamesColoursPatternsAnd
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// A name is written between double quotes; one that holds quotes of its own comes back whole too.
+TEST_F(MaterialCardFileTest, NamesWithBlanksOrQuotesReadBackWhole) {
+  const std::string names[] = {"coarse gravel", "6\" gravel", "\"quoted\"", "a\"\"b", "\"", ""};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    mlDeleteAllMaterials();
+    add(4, name);
+    add(9, "after");
+    bool failed = false;
+    daWriteMaterialFile(file, failed);
+    ASSERT_FALSE(failed);
+    mlDeleteAllMaterials();
+    read();
+    ASSERT_EQ(mlGetNumMaterials(), 2);
+    EXPECT_EQ(mlGetMaterialByIndex(0)->name, name);
+    EXPECT_EQ(mlGetMaterialByIndex(1)->name, "after");
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(MaterialCardFileTest, AModflowSimulationKeepsThePropertiesOutOfTheFile) {
   add(1, "sand");
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});

@@ -14,6 +14,7 @@
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
@@ -131,8 +132,10 @@ bool gnConvert3DGridCoordinates(const ECoordinateSystem& from, const ECoordinate
   bool converted = true;
   if (grid.exists()) {
     PointConversionRun run(from, to, nullptr, 0, PointConversionRun::GoOn);
+    // A MODFLOW model gives every cell its own top and bottom, which its files take whether the grid
+    // is drawn with them (true layers) or with flat layers.
+    if (fdiGridModelExists(GridModel::Modflow)) convertLayerElevations(grid, run);
     const bool layerMode = gdIsTrueLayerDisplay();
-    if (layerMode) convertLayerElevations(grid, run);
 
     const double oldZ = grid.originZ, oldLengthZ = grid.lengthZ;
     GridAxes axes = gridAxes(grid, grid.originZ);

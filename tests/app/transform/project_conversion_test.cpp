@@ -278,6 +278,34 @@ TEST_F(ProjectConversionTest, A3DGridWithItsOwnLayersKeepsEachCellsThickness) {
   EXPECT_EQ(ui.messages[0].text, "The MODPATH solution is not valid for the converted grid.");
 }
 
+// The MODFLOW layer elevations are model data, written to the model's files: they follow a vertical
+// shift whether the grid is shown with its true layers or with flat ones.
+TEST_F(ProjectConversionTest, TheModflowLayerElevationsMoveWhicheverWayTheLayersAreShown) {
+  for (const bool trueLayers : {true, false}) {
+    SCOPED_TRACE(trueLayers ? "true layers shown" : "flat layers shown");
+    reset();
+    gridcreaterec p;
+    p.numCellsX = 2, p.numCellsY = 1, p.numCellsZ = 2;
+    p.lengthX = 20, p.lengthY = 10, p.lengthZ = 20;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+    gd3DGridDisp.trueLayerDisplay = trueLayers;
+    for (gridcellrec* c : ge3DGrid().cells) {
+      mfNewCellRecord(c);
+      mfCellRecord(c)->top = c->k() == 1 ? 50.0 : 40.0;
+      mfCellRecord(c)->bottom = c->k() == 1 ? 40.0 : 25.0;
+    }
+    translate(0, 0, 7);
+
+    ASSERT_TRUE(gnConvert3DGridCoordinates(localSystem(), localSystem()));
+    for (gridcellrec* c : ge3DGrid().cells) {
+      const mfcellrec& m = *mfCellRecord(c);
+      EXPECT_NEAR(m.top, c->k() == 1 ? 57.0 : 47.0, 1e-9) << c->i() << c->j() << c->k();
+      EXPECT_NEAR(m.bottom, c->k() == 1 ? 47.0 : 32.0, 1e-9) << c->i() << c->j() << c->k();
+    }
+  }
+}
+
 // In ortho mode a row is seen straight on; when the conversion turns the grid, the view turns with it.
 TEST_F(ProjectConversionTest, AnOrthoViewOfARowTurnsWithTheGrid) {
   gridcreaterec p;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 
 #include "geom/tin/tri/TriPredicates.h"
 
@@ -250,6 +251,38 @@ TEST_F(TriPredicatesTest, SignsMatchExactArithmeticOnGrids) {
     }
   }
   EXPECT_GT(zeros, 1000);
+}
+
+// Corners of a rectangle on a coarse power-of-two grid with one coordinate moved by its last bit: the
+// differences to a far corner round back onto the grid, so the rounded differences are exactly cocircular
+// while the points are not, and only their tails give the sign.
+TEST_F(TriPredicatesTest, SignsMatchExactArithmeticWhenDifferencesRoundOntoTheGrid) {
+  std::mt19937_64 random(2027);
+  std::uniform_int_distribution<int> power(53, 58), multiple(1, 7), corner(0, 3), axis(0, 1), up(0, 1);
+  int nonZero = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    const double grid = std::ldexp(1.0, power(random));
+    int low = multiple(random), high = multiple(random);
+    if (low == high) ++high;
+    if (low > high) std::swap(low, high);
+    const double x1 = grid * low, x2 = grid * high;
+    const double y1 = grid * multiple(random), y2 = y1 + (x2 - x1);
+    double p[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    double& moved = p[corner(random)][axis(random)];
+    moved = std::nextafter(moved, up(random) ? INFINITY : -INFINITY);
+    for (int first = 0; first < 4; ++first) {
+      const double* a = p[first];
+      const double* b = p[(first + 1) % 4];
+      const double* c = p[(first + 2) % 4];
+      const double* d = p[(first + 3) % 4];
+      const int expected = exactInCircle(a, b, c, d);
+      ASSERT_EQ(sign(triInCircle(a, b, c, d)), expected) << trial << " " << first;
+      ASSERT_EQ(sign(triInCircle(b, a, c, d)), -expected) << trial << " " << first;
+      nonZero += expected != 0;
+    }
+  }
+  // A moved corner leaves the circle of the other three.
+  EXPECT_GT(nonZero, 10000);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ struct EdgeCase {
 };
 
 TEST_F(TriangulateTest, EdgeCases) {
+  // Coordinates where the last bit is a unit: the corner (3g, g - 1) lies just outside the circle of the
+  // other three corners, while its differences to the far corners round back onto the square.
+  constexpr double g = 9007199254740992.0;  // 2^53
   const EdgeCase cases[] = {
       {"no points", {}, "F", {}},
       {"one point", {{1, 2, 3}}, "F", {}},
@@ -46,6 +49,10 @@ TEST_F(TriangulateTest, EdgeCases) {
       {"clockwise three", {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, "PAF", {{1, 3, 2}}},
       {"square", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, "PAAF", {{3, 1, 2}, {2, 4, 3}}},
       {"square reversed", {{1, 1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}}, "PAAF", {{2, 4, 3}, {3, 1, 2}}},
+      {"square with a corner off its circle by a unit",
+       {{g, g, 0}, {3 * g, g - 1, 0}, {g, 3 * g, 0}, {3 * g, 3 * g, 0}},
+       "PAAF",
+       {{3, 1, 4}, {2, 4, 1}}},
   };
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(c.name);

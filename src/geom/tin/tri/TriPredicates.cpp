@@ -262,6 +262,14 @@ bool plainEvaluationIsExact(const double* a, const double* b, const double* c, c
   };
   if (!(moderate(adx) & moderate(bdx) & moderate(cdx) & moderate(ady) & moderate(bdy) & moderate(cdy))) return false;
 
+  // A difference that was rounded is not the one of the points: the determinant of the rounded differences
+  // can then be 0, or of the other sign, while the points' is not, so only exact differences may go on.
+  if ((twoDiffTail(a[0], d[0], adx) != 0.0) | (twoDiffTail(b[0], d[0], bdx) != 0.0) |
+      (twoDiffTail(c[0], d[0], cdx) != 0.0) | (twoDiffTail(a[1], d[1], ady) != 0.0) |
+      (twoDiffTail(b[1], d[1], bdy) != 0.0) | (twoDiffTail(c[1], d[1], cdy) != 0.0)) {
+    return false;
+  }
+
   // The common case first: differences that are integer multiples k 2^e of one power of two with
   // |k| < 2^12 keep every intermediate an integer multiple of 2^4e below 2^52 2^4e, hence exact.
   // Scaled by a power of two so that the largest is below 2^12, each must then be an integer.
@@ -282,11 +290,6 @@ bool plainEvaluationIsExact(const double* a, const double* b, const double* c, c
     det = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) + (bdx * bdx + bdy * bdy) * (cdx * ady - adx * cdy) +
           (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady);
     return true;
-  }
-  if ((twoDiffTail(a[0], d[0], adx) != 0.0) | (twoDiffTail(b[0], d[0], bdx) != 0.0) |
-      (twoDiffTail(c[0], d[0], cdx) != 0.0) | (twoDiffTail(a[1], d[1], ady) != 0.0) |
-      (twoDiffTail(b[1], d[1], bdy) != 0.0) | (twoDiffTail(c[1], d[1], cdy) != 0.0)) {
-    return false;
   }
 
   bool inexact = false;

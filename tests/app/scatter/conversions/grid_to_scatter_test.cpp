@@ -10,6 +10,8 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/DataSetOwner.h"
+#include "data/GridNodes.h"
+#include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/grid/GridBuild.h"
@@ -116,6 +118,89 @@ TEST_F(GridToScatterTest, A3DGridsPointsCarryTheirNumberMaterialAndActivity) {
   EXPECT_EQ(second->materialId, ge3DGrid().cells[1]->material);
   EXPECT_FALSE(second->flags & VERTEX_ACTIVE);
   EXPECT_TRUE(set->points.head->flags & VERTEX_ACTIVE);
+}
+
+// Past the cell count a node has no cell of its own number: it takes the default material.
+TEST_F(GridToScatterTest, AMeshCentred3DGridsNodePointsTakeCellMaterialsAndNodeActivity) {
+  const int materials[] = {3, 4, 5, 6};
+  ge3DGrid().gridType = kMeshCentred;
+  gridcreaterec p = cells(2, 2, 1);
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, materials, nullptr, nullptr, false));
+  ASSERT_EQ(ge3DGrid().NumNodes(), 18);
+  ge3DGrid().nodes[6]->flags &= static_cast<unsigned char>(~GRID_NODE_ACTIVE);
+  ASSERT_TRUE(scConvert3DGridToData());
+  const scatterrec* set = scGet3DScatterList().active;
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->points.count, 18);
+  int id = 1;
+  for (const vertexrec* v = set->points.head; v; v = v->next, ++id) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(v->id, id);
+    EXPECT_EQ(v->name, std::to_string(id));
+    const int material =
+        id <= 4 ? ge3DGrid().cells[static_cast<std::size_t>(id - 1)]->material : mlGetDefaultMaterialId();
+    EXPECT_EQ(v->materialId, material);
+    EXPECT_EQ((v->flags & VERTEX_ACTIVE) != 0, id != 7);
+    Point3d node;
+    geGet3DNodeLocation(&node, id);
+    EXPECT_DOUBLE_EQ(v->x, node.x);
+    EXPECT_DOUBLE_EQ(v->y, node.y);
+    EXPECT_DOUBLE_EQ(v->z, node.z);
+  }
+}
+
+TEST_F(GridToScatterTest, TheGridCommandsWarnWithoutAGrid) {
+  const struct {
+    void (*command)();
+    const char* warning;
+  } cases[] = {
+      {scGridTo2DScatterPoints, "There must be 2D grid data to perform this operation."},
+      {scGridTo3DScatterPoints, "There must be 3D grid data to perform this operation."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.warning);
+    ui.messages.clear();
+    asker.proposed.clear();
+    c.command();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.warning);
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(asker.proposed.empty()) << "no name is asked";
+  }
+  EXPECT_EQ(scGet2DScatterList().count, 0);
+  EXPECT_EQ(scGet3DScatterList().count, 0);
+}
+
+// The new set owns copies of the grid's datasets, so deleting the grid afterwards leaves them.
+TEST_F(GridToScatterTest, The3DCommandOffersToDeleteTheGridAndTheSetKeepsItsDataSets) {
+  for (const bool remove : {true, false}) {
+    SCOPED_TRACE(remove ? "Yes" : "No");
+    if (!ge3DGrid().exists()) {
+      ge3DGrid().gridType = kCellCentred;
+      gridcreaterec p = cells(2, 2, 1);
+      ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    }
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    steps.values = {{1, 2, 3, 4}};
+    ASSERT_NE(ge3DGrid().scalarData.NewScalarDataSet(OBJECT_GRID3D, steps, nullptr, nullptr), nullptr);
+    ui.messages.clear();
+    ui.queueAnswer(remove ? IDYES : IDNO);
+    scGridTo3DScatterPoints();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Delete existing 3D grid data?");
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(ge3DGrid().exists(), !remove);
+    scatterrec* set = scGet3DScatterList().active;
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(set->points.scalars.head(), nullptr);
+    functionrec* copied = set->points.scalars.head();
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    copied->GetScalarValues(0, values, active);
+    EXPECT_EQ(values, (std::vector<float>{1, 2, 3, 4}));
+    daDelete3DGridData(0);
+  }
 }
 
 // The copied datasets are values of the points, not their elevations: none of them is the new set's

@@ -25,8 +25,10 @@ mfparamkeyvalues mfRealizationKeyValues(const EMfSimulation& s, int realization)
 mfparamkeyvalues mfLayerKeyValues(const mfparamkeyvalues& cells, int layer, int rows, int columns) {
   mfparamkeyvalues out;
   const size_t areal = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+  // On a grid of one layer the cells' values are in cell order, which need not be row by row.
+  const bool cellValues = areal == static_cast<size_t>(ge3DGrid().NumCells());
   for (const auto& [key, values] : cells) {
-    if (values.size() == areal) {
+    if (values.size() == areal && !cellValues) {
       out[key] = values;
       continue;
     }

@@ -8,6 +8,6 @@ class EMfSimulation;
 // Key to the values, one per grid cell, of every parameter with array values in the realisation
 // (from 0; a package set of realisation n takes n - 1, any other set 0).
 mfparamkeyvalues mfRealizationKeyValues(const EMfSimulation& simulation, int realization);
-// Those values on the cells of one layer (from 1), row by row; a dataset of one value per row and
-// column is areal already.
+// Those values on the cells of one layer (from 1), row by row; on a grid of several layers a dataset
+// of one value per row and column is areal already.
 mfparamkeyvalues mfLayerKeyValues(const mfparamkeyvalues& cells, int layer, int rows, int columns);

@@ -77,6 +77,27 @@ TEST_F(RealizationMultArraysTest, OnlyTheKeptLayerIsRewrittenWithTheRealisations
   EXPECT_EQ(s.keyArrayFiles.size(), 2u) << "the key arrays stay for the next realisation";
 }
 
+// On a grid of one layer whose cells are numbered down the columns first, each cell of the array
+// still takes its own cell's value: the dataset holds the values in cell order, the array row by row.
+TEST_F(RealizationMultArraysTest, AOneLayerGridNumberedByColumnsGivesEachCellItsOwnValue) {
+  build3D(3, 2, 1, -2, 1, -3, 1);
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_EQ(ge3DGrid().numbering, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.runMethod = kRunStochastic;
+  EMf2kParam five("HK_5", kParamHK, -5, 1.0);
+  five.arrayType = kArrayTypeMultiple;
+  five.treePath = cellDataSet("k");
+  s.parameters = {five};
+  s.name = base();
+  mfparameterarrays arrays;
+  SaveKeyArrayFile(arrays, {{-5.0, -5.0, 7.0}, {-5.0, -5.0, -5.0}}, "KHLAY1");
+  s.keyArrayFiles = std::move(arrays.scratchFiles);
+  s.WriteRealizationMultArrays(0);
+  const auto id = [](int i, int j) { return 10.0 * geGet3DCell(i, j, 1)->id(); };
+  EXPECT_EQ(numbers("model_KHLAY1.arr"), (std::vector<double>{id(1, 1), id(1, 2), 7.0, id(2, 1), id(2, 2), id(2, 3)}));
+}
+
 // A realisation past the folder's data sets gives its cells multiplier 1, not the previous
 // realisation's values, and the kept key array still serves the realisations after it.
 TEST_F(RealizationMultArraysTest, ARealisationPastTheFoldersDataSetsGetsMultiplierOne) {

@@ -15,6 +15,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexDataSets.h"
 #include "wingui/dialogs/Questions.h"
+#include "HeadSteps.h"
 #include "TinSelectionFixture.h"
 #include "support/PlanView.h"
 #include "support/RealAnswers.h"
@@ -194,13 +195,7 @@ TEST_F(VertexCreationTest, ScatterPointsGiveTheSetADataDataSetOnlyWhenItHasNone)
       vrNumberVertices(set->points);
       before = 2;
       if (c.start == kSetWithADataSet) {
-        EDataSetList::ScalarSteps steps;
-        steps.name = "head";
-        steps.values = {{1, 2}};
-        steps.times = {0};
-        steps.minima = {1};
-        steps.maxima = {2};
-        scNewScatterDataSet(*set, steps);
+        scNewScatterDataSet(*set, twoPointHeadSteps());
       }
       scSetActiveScatterSet(list, set);
     }

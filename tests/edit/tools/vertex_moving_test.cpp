@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadSteps.h"
 #include "base/geom/Tolerance.h"
 #include "core/prefs/Preferences.h"
 #include "core/project/ProjectState.h"
@@ -173,13 +174,7 @@ TEST_F(EditToolsTest, SelectedVerticesCompareTheirElevationsByTheDataExtentsTole
 
 TEST_F(EditToolsTest, ATypedZOfA2DScatterPointIsItsNewValue) {
   scatterrec* set = activeSet(SCATTER_KIND_2D, {{0, 0, 1}, {1, 0, 2}});
-  EDataSetList::ScalarSteps steps;
-  steps.name = "head";
-  steps.values = {{1, 2}};
-  steps.times = {0};
-  steps.minima = {1};
-  steps.maxima = {2};
-  set->points.scalars.SetActive(scNewScatterDataSet(*set, steps));
+  set->points.scalars.SetActive(scNewScatterDataSet(*set, twoPointHeadSteps()));
   tnSetCurrentTool(kToolSelectScatterPoints2D);
   select({1});
   const Point3d typed{1, 0, 6};

@@ -80,6 +80,24 @@ int exactInCircle(const double* a, const double* b, const double* c, const doubl
       .sign();
 }
 
+// The in-circle sign of each of the square's four rotations, and of each with its first two corners
+// swapped, against exact arithmetic; the number of rotations exactly on the circle.
+int expectEveryRotationsInCircleSign(const double (&p)[4][2], int trial) {
+  int onCircle = 0;
+  for (int first = 0; first < 4; ++first) {
+    const double* a = p[first];
+    const double* b = p[(first + 1) % 4];
+    const double* c = p[(first + 2) % 4];
+    const double* d = p[(first + 3) % 4];
+    const int expected = exactInCircle(a, b, c, d);
+    EXPECT_EQ(sign(triInCircle(a, b, c, d)), expected) << trial << " " << first;
+    EXPECT_EQ(sign(triInCircle(b, a, c, d)), -expected) << trial << " " << first;
+    EXPECT_EQ(sign(triOrientation(a, b, d)), exactOrientation(a, b, d)) << trial << " " << first;
+    onCircle += expected == 0;
+  }
+  return onCircle;
+}
+
 class TriPredicatesTest : public ::testing::Test {
  protected:
   void SetUp() override { triInitPredicates(); }
@@ -183,17 +201,8 @@ TEST_F(TriPredicatesTest, SignsMatchExactArithmeticWhenOnlyTheLastStageDecides) 
     const int smallCoordinates[4][2] = {{0, 0}, {0, 1}, {1, 1}, {3, 0}};
     const int* moved = smallCoordinates[corner(random)];
     p[moved[0]][moved[1]] += static_cast<double>(nudge(random));
-    for (int first = 0; first < 4; ++first) {
-      const double* a = p[first];
-      const double* b = p[(first + 1) % 4];
-      const double* c = p[(first + 2) % 4];
-      const double* d = p[(first + 3) % 4];
-      const int expected = exactInCircle(a, b, c, d);
-      ASSERT_EQ(sign(triInCircle(a, b, c, d)), expected) << trial << " " << first;
-      ASSERT_EQ(sign(triInCircle(b, a, c, d)), -expected);
-      ASSERT_EQ(sign(triOrientation(a, b, d)), exactOrientation(a, b, d));
-      zeros += expected == 0;
-    }
+    zeros += expectEveryRotationsInCircleSign(p, trial);
+    if (HasFailure()) return;
   }
   EXPECT_GT(zeros, 500);
 }
@@ -270,16 +279,8 @@ TEST_F(TriPredicatesTest, SignsMatchExactArithmeticWhenDifferencesRoundOntoTheGr
     double p[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
     double& moved = p[corner(random)][axis(random)];
     moved = std::nextafter(moved, up(random) ? INFINITY : -INFINITY);
-    for (int first = 0; first < 4; ++first) {
-      const double* a = p[first];
-      const double* b = p[(first + 1) % 4];
-      const double* c = p[(first + 2) % 4];
-      const double* d = p[(first + 3) % 4];
-      const int expected = exactInCircle(a, b, c, d);
-      ASSERT_EQ(sign(triInCircle(a, b, c, d)), expected) << trial << " " << first;
-      ASSERT_EQ(sign(triInCircle(b, a, c, d)), -expected) << trial << " " << first;
-      nonZero += expected != 0;
-    }
+    nonZero += 4 - expectEveryRotationsInCircleSign(p, trial);
+    if (HasFailure()) return;
   }
   // A moved corner leaves the circle of the other three.
   EXPECT_GT(nonZero, 10000);

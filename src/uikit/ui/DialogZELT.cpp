@@ -12,6 +12,7 @@
 #include "base/units/Units.h"
 #include "platform/UserInterface.h"
 #include "uikit/KitFrame.h"
+#include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/FitWindowToMonitors.h"
 #include "uikit/ui/ScreenFit.h"
@@ -39,6 +40,18 @@ void centreOnMainWindow(QWidget* dialog) {
   const KitRect placed = dlgKeepOnDesktop(kitRectOf(centred), dlgMonitorRects());
   dialog->move(placed.left, placed.top);
 }
+
+// Reports the mouse moving over a plain push button to the dialog, as the kit's own buttons do, so
+// that OK, Cancel and Help show their hints however the dialog made them.
+class PlainButtonHover : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove)
+      if (auto* control = qobject_cast<QWidget*>(watched)) kitNotifyHover(control);
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -72,6 +85,10 @@ void CDialogZELT::bindButton(int id, void (CDialogZELT::*handler)()) {
   auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(this, id));
   if (!button) return;
   m_boundButtons.push_back(id);
+  if (!dynamic_cast<CButtonZELT*>(button)) {
+    button->setMouseTracking(true);
+    button->installEventFilter(new PlainButtonHover(button));
+  }
   connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
 }
 

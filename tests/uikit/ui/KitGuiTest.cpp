@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <tuple>
 
 #include "platform/Profile.h"
 #include "platform/RecordingUserInterface.h"
@@ -493,6 +494,14 @@ TEST_F(KitGuiTest, AHoveredButtonsHintStaysUpUntilTheMouseLeavesIt) {
   setKitFrame(&frame);
   TestDialog dialog(100);
   kitDialogItem(&dialog, IDC_KIT_HELP)->move(0, 40);
+  // Dialogs built in code may give OK and Cancel as plain push buttons; the base still hints them.
+  CDialogZELT plain(101);
+  plain.resize(300, 200);
+  for (const auto& [label, id, top] : {std::tuple{"OK", IDC_KIT_OK, 0}, std::tuple{"Cancel", IDC_KIT_CANCEL, 40}}) {
+    auto* button = new QPushButton(label, &plain);
+    setKitControlId(button, id);
+    button->move(0, top);
+  }
   auto* pageButton = new CButtonZELT("Page", 7, nullptr);
   CPropertySheetZELT sheet("Options", SHEET_HELP_BUTTON);
   auto* page = new TestPage(30);
@@ -505,6 +514,8 @@ TEST_F(KitGuiTest, AHoveredButtonsHintStaysUpUntilTheMouseLeavesIt) {
     std::vector<std::pair<int, std::string>> buttons;
   } cases[] = {
       {"dialog", &dialog, &dialog, {{IDC_KIT_OK, "Click to accept all changes."}, {IDC_KIT_HELP, "Click to get help."}}},
+      {"dialog of plain buttons", &plain, &plain,
+       {{IDC_KIT_OK, "Click to accept all changes."}, {IDC_KIT_CANCEL, "Click to cancel changes."}}},
       {"sheet", &sheet, &sheet, {{IDC_KIT_OK, "Click to accept all changes"}, {IDC_KIT_CANCEL, "Click to ignore all changes"}}},
       {"page", &sheet, page, {{7, "Pick a page"}}},
   };

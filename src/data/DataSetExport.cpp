@@ -54,8 +54,7 @@ std::string padded(int value) {
   return buffer;
 }
 
-// False when the step's values could not be read; written turns false when a line was not written.
-bool writeAsciiStep(std::FILE* file, functionrec& dataset, int step, bool vector, bool& written) {
+bool writeAsciiStep(std::FILE* file, functionrec& dataset, int step, bool vector) {
   std::vector<float> scalars;
   std::vector<EVector3f> vectors;
   std::vector<unsigned char> flags;
@@ -67,8 +66,7 @@ bool writeAsciiStep(std::FILE* file, functionrec& dataset, int step, bool vector
   for (const EVector3f& v : vectors) {
     ok = ok && put(file, fnShortestText(v.x) + " " + fnShortestText(v.y) + " " + fnShortestText(v.z));
   }
-  written = ok;
-  return true;
+  return ok;
 }
 
 }  // namespace
@@ -101,15 +99,14 @@ bool fnWriteAsciiDataset(const std::string& path, functionrec* dataset, int obje
   ok = ok && put(f, "ND " + padded(sizes.nd)) && put(f, "NC " + padded(sizes.nc)) &&
        put(f, "NAME \"" + fnExportName(dataset->GetName()) + "\"");
   const auto& writeKriging = fnGetDatasetFileKrigingHooks().writeAscii;
-  bool valuesRead = true;
-  for (int step = 0; ok && valuesRead && step < dataset->NumTimestepRecords(); ++step) {
-    valuesRead = writeAsciiStep(f, *dataset, step, vector, ok);
-    if (ok && valuesRead && !vector && writeKriging) ok = writeKriging(f, *dataset, step);
+  for (int step = 0; ok && step < dataset->NumTimestepRecords(); ++step) {
+    ok = writeAsciiStep(f, *dataset, step, vector);
+    if (ok && !vector && writeKriging) ok = writeKriging(f, *dataset, step);
   }
-  ok = ok && valuesRead && put(f, "ENDDS");
-  // The lines wait in the stream's buffer: a disk that cannot take them tells so only at the close.
-  if (valuesRead) ok = ioCloseWrittenFileOrReport(file.release(), path) && ok;
-  file.reset();
+  ok = ok && put(f, "ENDDS");
+  // The lines wait in the stream's buffer: a disk that cannot take them tells so only at the close, which
+  // reports a failed write and nothing else (a step whose values cannot be read is no disk's fault).
+  ok = ioCloseWrittenFileOrReport(file.release(), path) && ok;
   if (!ok) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

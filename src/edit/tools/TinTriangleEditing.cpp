@@ -10,6 +10,7 @@
 #include "base/geom/Lines.h"
 #include "base/geom/Tolerance.h"
 #include "core/prefs/Preferences.h"
+#include "core/project/ProjectState.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinEdgeSwap.h"
@@ -74,6 +75,7 @@ bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexre
     return false;
   }
   trLinkTriangleToVertices(triangle);
+  setProjectModifiedFlags(PM_DATA, 1);
   return true;
 }
 

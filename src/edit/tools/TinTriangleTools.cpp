@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/project/ProjectState.h"
 #include "core/shell/GraphicsStatus.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -172,6 +173,7 @@ bool etSwapEdgeAtPoint(int x, int y) {
     return false;
   }
   tin.contourLabels.reset();
+  setProjectModifiedFlags(PM_DATA, 1);
   return true;
 }
 

@@ -367,12 +367,16 @@ TEST_F(EditToolsTest, ADragInAViewTurnedWhileLookingStraightDownMovesTheVertexUn
 
 TEST_F(EditToolsTest, ATriangleIsMadeCounterClockwiseUnlessFlatOrOverlapping) {
   tinrec* tin = activeTin({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {0, 2, 0}, {1, 1, 0}, {3, 3, 0}});
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_FALSE(etAddTriangleFromVertices(*tin, vertices[0], vertices[1], vertices[2]));
   EXPECT_EQ(ui.messages.back().text, "error: triangle would have zero area");
   EXPECT_EQ(tin->triangles.count, 0);
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 0) << "a refused triangle changes nothing";
 
   ASSERT_TRUE(etAddTriangleFromVertices(*tin, vertices[0], vertices[3], vertices[1]));  // clockwise
   EXPECT_GT(trSignedArea2(*tin->triangles.head), 0);
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2) << "the new triangle is asked about before it is lost";
+  setProjectModifiedFlags(PM_ALL, 0);
 
   // The triangle in the way is highlighted: one filled facet drawn.
   dpSetDrawingCallbacks(&recordingCallbacks());
@@ -381,6 +385,7 @@ TEST_F(EditToolsTest, ATriangleIsMadeCounterClockwiseUnlessFlatOrOverlapping) {
   dpSetDrawingCallbacks(nullptr);
   EXPECT_EQ(ui.messages.back().text, "error: overlapping triangles");
   EXPECT_EQ(tin->triangles.count, 1);
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 0);
   EXPECT_EQ(std::count_if(recordedCalls().begin(), recordedCalls().end(),
                           [](const std::string& call) { return call.rfind("facet 3", 0) == 0; }),
             1);
@@ -406,8 +411,10 @@ TEST_F(EditToolsTest, SwapEdgesTurnsTheDiagonalWithinEightPixelsAndBeepsElsewher
     addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
     addTriangle(tin->triangles, vertices[1], vertices[3], vertices[2]);
     ui.beeps = 0;
+    setProjectModifiedFlags(PM_ALL, 0);
     EXPECT_EQ(etSwapEdgeAtPoint(c.x, -c.y), c.swapped);
     EXPECT_EQ(ui.beeps, c.swapped ? 0 : 1);
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA), c.swapped ? 2 : 0) << "only a swap is a change to save";
     EXPECT_EQ(trTriangleWithEdge(vertices[0], vertices[3]) != nullptr, c.swapped);
     EXPECT_EQ(tin->triangles.count, 2);
   }

@@ -96,6 +96,49 @@ TEST_F(QuestionDialogsTest, IntegerOutsideTheRangeIsClampedAndNotTakenAtOnce) {
   EXPECT_EQ(value, 100);
 }
 
+// A number typed out of the range and then taken back with Escape is not the answer: the first OK
+// takes the value the field shows again.
+TEST_F(QuestionDialogsTest, NumberTakenBackWithEscapeIsNotClampedOnOk) {
+  const struct {
+    const char* mode;
+    const char* typed;
+    std::function<double(double)> ask;  // asks with the starting value, returns the answer
+    double expected;
+  } cases[] = {
+      {"integer", "500",
+       [](double start) {
+         int value = static_cast<int>(start);
+         return ouAskMe(value, 1, 100, "Count:", "Count", 0) ? double(value) : -1.0;
+       },
+       5.0},
+      {"real", "50",
+       [](double start) {
+         double value = start;
+         return ouAskReal(value, -1, -10.0, 10.0, "Factor:", "Factor", 0, 4) ? value : -1.0;
+       },
+       2.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    int okPresses = 0;
+    QString shownAfterEscape;
+    answer([&](QWidget* dialog, CEditZELT* edit) {
+      edit->selectAll();
+      QTest::keyClicks(edit, c.typed);
+      QTest::keyClick(edit, Qt::Key_Escape);
+      shownAfterEscape = edit->text();
+      press(dialog, 1);
+      ++okPresses;
+      if (!dialog->isVisible()) return;
+      press(dialog, 1);  // the dialog refused the first OK; the second takes what it shows
+      ++okPresses;
+    });
+    EXPECT_EQ(c.ask(c.expected), c.expected);
+    EXPECT_EQ(shownAfterEscape.toDouble(), c.expected) << "Escape shows the starting value again";
+    EXPECT_EQ(okPresses, 1) << "the first OK closes";
+  }
+}
+
 TEST_F(QuestionDialogsTest, RealShowsTheDecimalsItNeedsAndAsksFromAnotherThread) {
   double value = 2.5;
   answer([](QWidget* dialog, CEditZELT* edit) {

@@ -88,6 +88,9 @@ bool CDlgAskMe::clampTypedNumber() {
   double x = 0.0;
   if (!number || scanDouble(typed.toStdString(), x) != ScanResult::Converted) return false;
   if (x >= number->Minimum() && x <= number->Maximum()) return false;
+  // Escape may have taken the typing back: only a field that still holds the typed number (or the
+  // edit's clamp of it) refuses the OK.
+  if (number->GetDouble() != std::clamp(x, number->Minimum(), number->Maximum())) return false;
   number->SetDouble(x, -1);  // the edit clamps it into its range
   number->setFocus();
   number->selectAll();

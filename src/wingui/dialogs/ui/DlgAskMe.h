@@ -42,7 +42,8 @@ class CDlgAskMe : public CDialogZELT {
 
  private:
   bool run(bool* cancelled);
-  // Shows a typed number that lies outside the range clamped into it; true when it had to.
+  // Shows a typed number that lies outside the range, and that the field still holds, clamped into
+  // it; true when it had to.
   bool clampTypedNumber();
 
   QLabel* m_prompt;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/borehole/BoreholeProjectData.h"
 #include "geom/borehole/AttachedXSects.h"
@@ -108,6 +109,32 @@ TEST_F(BoreholeProjectTest, ASampleDatasetThatCannotBeWrittenLeavesTheCrossSecti
   ASSERT_EQ(bxGetXSectList().size(), 1u);
   EXPECT_EQ(bxGetXSectList().front().guid, guid);
   EXPECT_EQ(bxGetXSectList().front().leftHole, bhGetBoreholeList());
+}
+
+// A project imported into one that holds the same boreholes (the same file imported twice) adds
+// copies with GUIDs of their own, and the copied section joins the copied boreholes, not the first
+// ones, whose section it would otherwise repeat and be dropped as.
+TEST_F(BoreholeProjectTest, AnImportedCopyOfBoreholesKeepsItsSectionAndGuidsOfItsOwn) {
+  boreholerec* a = addBorehole("north", 0, 0, {10, 0}, true);
+  boreholerec* b = addBorehole("south", 50, 0, {8, -2}, true);
+  bhxsectrec& section = bxGetXSectList().emplace_back();
+  bxNewXSect(section, a, b);
+  bxBuildXSectGeometry(section);
+  const std::string project = (folder / "p.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
+  daUnlockProjectFiles();
+
+  ASSERT_TRUE(daiReadHdf5Project(project, true));
+  std::vector<boreholerec*> holes;
+  for (boreholerec* h = bhGetBoreholeList(); h; h = h->next) holes.push_back(h);
+  ASSERT_EQ(holes.size(), 4u);
+  for (std::size_t i = 0; i < holes.size(); ++i)
+    for (std::size_t j = i + 1; j < holes.size(); ++j) EXPECT_NE(holes[i]->guid, holes[j]->guid) << i << " " << j;
+  ASSERT_EQ(bxGetXSectList().size(), 2u);
+  const bhxsectrec& copy = bxGetXSectList().back();
+  EXPECT_EQ(copy.leftHole, holes[2]);
+  EXPECT_EQ(copy.rightHole, holes[3]);
+  EXPECT_EQ(bxGetXSectList().front().leftHole, a);
 }
 
 // A section that ends at a borehole stored with one contact is read with it and goes when the

@@ -119,7 +119,8 @@ bool readStored(hid_t group, StoredBoreholes& s) {
   return countsFit(s);
 }
 
-void makeBoreholes(const StoredBoreholes& s) {
+// Makes the boreholes and lists each one made under the GUID the file gave it, for the sections.
+void makeBoreholes(const StoredBoreholes& s, BoreholesByStoredGuid& made) {
   std::set<std::string> taken(s.names.begin(), s.names.end());
   boreholerec*& head = bhGetBoreholeList();
   std::size_t contact = 0, sample = 0;
@@ -129,7 +130,9 @@ void makeBoreholes(const StoredBoreholes& s) {
     if (!bhNewBorehole(head, borehole, true, nullptr, &taken, false)) return;
     if (b < s.names.size()) borehole->SetName(s.names[b], false);
     const Guid guid = utParseGuid(s.guids[b]);
-    if (guid != Guid{}) borehole->SetGuid(guid);
+    // A GUID another borehole already carries (the same file imported twice) stays the new one.
+    if (guid != Guid{} && !bhFindBoreholeByGuid(guid)) borehole->SetGuid(guid);
+    if (guid != Guid{}) made.push_back({guid, borehole});
     borehole->SetVisible(valueAt(s.visible, b, 1) != 0, true);
     borehole->hasWaterTable = valueAt(s.hasWaterTable, b, 0) != 0 ? 1 : 0;
     borehole->waterTableElevation = valueAt(s.waterTable, b, 0.0);
@@ -199,10 +202,11 @@ bool daiWriteHdf5Boreholes(hid_t group, const ProjectWriteContext& context) {
 bool daiReadHdf5Boreholes(hid_t group, const std::string& path) {
   StoredBoreholes stored;
   if (!readStored(group, stored)) return false;
-  makeBoreholes(stored);
+  BoreholesByStoredGuid made;
+  makeBoreholes(stored, made);
   // The sections find their boreholes before those with a single contact are deleted, and go with
   // them: the user hears of those boreholes, not of sections whose boreholes seem missing.
-  daiReadHdf5BoreholeXSects(group);
+  daiReadHdf5BoreholeXSects(group, &made);
   boreholerec*& head = bhGetBoreholeList();
   functionlisttype& datasets = bhGetSampleDataSets();
   // A sample dataset that cannot be read is reported by its reader; the boreholes stay.

@@ -9,6 +9,7 @@
 #include "geom/borehole/AttachedXSects.h"
 #include "core/project/ProjectFileLocks.h"
 #include "core/project/ProjectState.h"
+#include "data/DataSet.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/BoreholeFixture.h"
@@ -135,6 +136,45 @@ TEST_F(BoreholeProjectTest, AnImportedCopyOfBoreholesKeepsItsSectionAndGuidsOfIt
   EXPECT_EQ(copy.leftHole, holes[2]);
   EXPECT_EQ(copy.rightHole, holes[3]);
   EXPECT_EQ(bxGetXSectList().front().leftHole, a);
+}
+
+// Sample data imported beside the project's own keeps each borehole's values: the project's sample
+// points come first in every sample dataset, the imported ones after them, and a dataset that has
+// no values for a borehole gives it zeros.
+TEST_F(BoreholeProjectTest, ImportedSampleDataKeepsEachBoreholesValues) {
+  boreholerec* north = addBorehole("north", 0, 0, {10, 0}, true);
+  bhiAddSamplePoints(samplesDown(north, 2), north);
+  ASSERT_TRUE(bhAddSampleDataSets(north, {{4, 5}}, {"cone"}));
+  const std::string other = (folder / "o.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(other, -1, PW_PROJECT));
+  daUnlockProjectFiles();
+  bhDeleteAllBoreholes();
+  ptResetTree();
+  boreholerec* east = addBorehole("east", 0, 0, {10, 0}, true);
+  bhiAddSamplePoints(samplesDown(east, 3), east);
+  ASSERT_TRUE(bhAddSampleDataSets(east, {{1, 2, 3}}, {"cpt"}));
+
+  ASSERT_TRUE(daiReadHdf5Project(other, true));
+  ASSERT_EQ(bhGetBoreholeList(), east);
+  const boreholerec* imported = east->next;
+  ASSERT_NE(imported, nullptr);
+  EXPECT_EQ(imported->firstSampleIndex, 3);
+  struct Case {
+    const char* dataset;
+    std::vector<double> east, imported;
+  };
+  const Case cases[] = {{"cpt", {1, 2, 3}, {0, 0}}, {"cone", {0, 0, 0}, {4, 5}}};
+  ASSERT_EQ(bhGetSampleDataSets().count(), 2);
+  for (const Case& c : cases) {
+    functionrec* d = bhGetSampleDataSets().head();
+    while (d && d->GetName() != c.dataset) d = d->next.get();
+    ASSERT_NE(d, nullptr) << c.dataset;
+    std::vector<double> values;
+    ASSERT_TRUE(bhGetArrayFromBoreholeDataset(east, d, values, 0));
+    EXPECT_EQ(values, c.east) << c.dataset;
+    ASSERT_TRUE(bhGetArrayFromBoreholeDataset(imported, d, values, 0));
+    EXPECT_EQ(values, c.imported) << c.dataset;
+  }
 }
 
 // A section that ends at a borehole stored with one contact is read with it and goes when the

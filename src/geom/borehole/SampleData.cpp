@@ -201,6 +201,19 @@ bool bhiRemoveSampleSlice(int first, int count, int total, boreholerec* head, fu
   return true;
 }
 
+bool bhiJoinSampleData(int before, int earlier, int added, functionlisttype& datasets) {
+  int position = 0;
+  const auto total = static_cast<std::size_t>(before + added);
+  return rebuildDataSets(datasets, [&](const std::vector<float>& values) {
+        std::vector<float> out;
+        out.reserve(total);
+        if (position++ >= earlier) out.assign(static_cast<std::size_t>(before), 0.0f);
+        out.insert(out.end(), values.begin(), values.end());
+        out.resize(total, 0.0f);
+        return out;
+      }, "bhiJoinSampleData");
+}
+
 bool bhRemoveDuplicateSamples(std::vector<std::vector<float>>& columns, int& rows) {
   if (columns.empty() || rows < 2) return true;
   const std::vector<float>& depth = columns[0];

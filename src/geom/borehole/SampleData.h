@@ -35,6 +35,10 @@ bool bhiCopyBoreholeDataSets(boreholerec* copy, const boreholerec* head, functio
 // Rewrites every dataset without the positions [first, first + count); the first sample indexes
 // after the slice move down. The datasets are deleted when the slice held every value.
 bool bhiRemoveSampleSlice(int first, int count, int total, boreholerec* head, functionlisttype& datasets);
+// After boreholes with sample points were added behind those there before: every dataset holds the
+// before points' values and then the added ones'. The first earlier datasets, made for the points
+// there before, get zeros for the added; the later ones, read with the added, zeros for the others.
+bool bhiJoinSampleData(int before, int earlier, int added, functionlisttype& datasets);
 // Removes rows of the columns whose column-0 value repeats the kept row's within 0.00001 relative,
 // after asking; false when the user cancels.
 bool bhRemoveDuplicateSamples(std::vector<std::vector<float>>& columns, int& rows);

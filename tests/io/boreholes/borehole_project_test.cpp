@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/borehole/BoreholeProjectData.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "core/project/ProjectFileLocks.h"
 #include "core/project/ProjectState.h"
+#include "data/DataSet.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/BoreholeFixture.h"
@@ -108,6 +110,71 @@ TEST_F(BoreholeProjectTest, ASampleDatasetThatCannotBeWrittenLeavesTheCrossSecti
   ASSERT_EQ(bxGetXSectList().size(), 1u);
   EXPECT_EQ(bxGetXSectList().front().guid, guid);
   EXPECT_EQ(bxGetXSectList().front().leftHole, bhGetBoreholeList());
+}
+
+// A project imported into one that holds the same boreholes (the same file imported twice) adds
+// copies with GUIDs of their own, and the copied section joins the copied boreholes, not the first
+// ones, whose section it would otherwise repeat and be dropped as.
+TEST_F(BoreholeProjectTest, AnImportedCopyOfBoreholesKeepsItsSectionAndGuidsOfItsOwn) {
+  boreholerec* a = addBorehole("north", 0, 0, {10, 0}, true);
+  boreholerec* b = addBorehole("south", 50, 0, {8, -2}, true);
+  bhxsectrec& section = bxGetXSectList().emplace_back();
+  bxNewXSect(section, a, b);
+  bxBuildXSectGeometry(section);
+  const std::string project = (folder / "p.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
+  daUnlockProjectFiles();
+
+  ASSERT_TRUE(daiReadHdf5Project(project, true));
+  std::vector<boreholerec*> holes;
+  for (boreholerec* h = bhGetBoreholeList(); h; h = h->next) holes.push_back(h);
+  ASSERT_EQ(holes.size(), 4u);
+  for (std::size_t i = 0; i < holes.size(); ++i)
+    for (std::size_t j = i + 1; j < holes.size(); ++j) EXPECT_NE(holes[i]->guid, holes[j]->guid) << i << " " << j;
+  ASSERT_EQ(bxGetXSectList().size(), 2u);
+  const bhxsectrec& copy = bxGetXSectList().back();
+  EXPECT_EQ(copy.leftHole, holes[2]);
+  EXPECT_EQ(copy.rightHole, holes[3]);
+  EXPECT_EQ(bxGetXSectList().front().leftHole, a);
+}
+
+// Sample data imported beside the project's own keeps each borehole's values: the project's sample
+// points come first in every sample dataset, the imported ones after them, and a dataset that has
+// no values for a borehole gives it zeros.
+TEST_F(BoreholeProjectTest, ImportedSampleDataKeepsEachBoreholesValues) {
+  boreholerec* north = addBorehole("north", 0, 0, {10, 0}, true);
+  bhiAddSamplePoints(samplesDown(north, 2), north);
+  ASSERT_TRUE(bhAddSampleDataSets(north, {{4, 5}}, {"cone"}));
+  const std::string other = (folder / "o.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(other, -1, PW_PROJECT));
+  daUnlockProjectFiles();
+  bhDeleteAllBoreholes();
+  ptResetTree();
+  boreholerec* east = addBorehole("east", 0, 0, {10, 0}, true);
+  bhiAddSamplePoints(samplesDown(east, 3), east);
+  ASSERT_TRUE(bhAddSampleDataSets(east, {{1, 2, 3}}, {"cpt"}));
+
+  ASSERT_TRUE(daiReadHdf5Project(other, true));
+  ASSERT_EQ(bhGetBoreholeList(), east);
+  const boreholerec* imported = east->next;
+  ASSERT_NE(imported, nullptr);
+  EXPECT_EQ(imported->firstSampleIndex, 3);
+  struct Case {
+    const char* dataset;
+    std::vector<double> east, imported;
+  };
+  const Case cases[] = {{"cpt", {1, 2, 3}, {0, 0}}, {"cone", {0, 0, 0}, {4, 5}}};
+  ASSERT_EQ(bhGetSampleDataSets().count(), 2);
+  for (const Case& c : cases) {
+    functionrec* d = bhGetSampleDataSets().head();
+    while (d && d->GetName() != c.dataset) d = d->next.get();
+    ASSERT_NE(d, nullptr) << c.dataset;
+    std::vector<double> values;
+    ASSERT_TRUE(bhGetArrayFromBoreholeDataset(east, d, values, 0));
+    EXPECT_EQ(values, c.east) << c.dataset;
+    ASSERT_TRUE(bhGetArrayFromBoreholeDataset(imported, d, values, 0));
+    EXPECT_EQ(values, c.imported) << c.dataset;
+  }
 }
 
 // A section that ends at a borehole stored with one contact is read with it and goes when the

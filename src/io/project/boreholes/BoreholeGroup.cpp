@@ -119,7 +119,9 @@ bool readStored(hid_t group, StoredBoreholes& s) {
   return countsFit(s);
 }
 
-void makeBoreholes(const StoredBoreholes& s) {
+// Makes the boreholes and lists each one made under the GUID the file gave it, for the sections.
+// Their sample points follow the before points of the boreholes already there.
+void makeBoreholes(const StoredBoreholes& s, int before, BoreholesByStoredGuid& made) {
   std::set<std::string> taken(s.names.begin(), s.names.end());
   boreholerec*& head = bhGetBoreholeList();
   std::size_t contact = 0, sample = 0;
@@ -129,7 +131,9 @@ void makeBoreholes(const StoredBoreholes& s) {
     if (!bhNewBorehole(head, borehole, true, nullptr, &taken, false)) return;
     if (b < s.names.size()) borehole->SetName(s.names[b], false);
     const Guid guid = utParseGuid(s.guids[b]);
-    if (guid != Guid{}) borehole->SetGuid(guid);
+    // A GUID another borehole already carries (the same file imported twice) stays the new one.
+    if (guid != Guid{} && !bhFindBoreholeByGuid(guid)) borehole->SetGuid(guid);
+    if (guid != Guid{}) made.push_back({guid, borehole});
     borehole->SetVisible(valueAt(s.visible, b, 1) != 0, true);
     borehole->hasWaterTable = valueAt(s.hasWaterTable, b, 0) != 0 ? 1 : 0;
     borehole->waterTableElevation = valueAt(s.waterTable, b, 0.0);
@@ -146,7 +150,7 @@ void makeBoreholes(const StoredBoreholes& s) {
     for (int i = 0; i < samples; ++i, ++sample)
       points.push_back({valueAt(s.sx, sample, 0.0), valueAt(s.sy, sample, 0.0), valueAt(s.sz, sample, 0.0)});
     bhiAddSamplePoints(points, borehole);
-    borehole->firstSampleIndex = static_cast<int>(sample) - samples;
+    borehole->firstSampleIndex = before + static_cast<int>(sample) - samples;
   }
 }
 
@@ -199,12 +203,16 @@ bool daiWriteHdf5Boreholes(hid_t group, const ProjectWriteContext& context) {
 bool daiReadHdf5Boreholes(hid_t group, const std::string& path) {
   StoredBoreholes stored;
   if (!readStored(group, stored)) return false;
-  makeBoreholes(stored);
+  functionlisttype& datasets = bhGetSampleDataSets();
+  // A project read into one that holds boreholes (an import) adds its boreholes behind those.
+  const int before = bhCountSamplePoints(bhGetBoreholeList());
+  const int earlier = datasets.count();
+  BoreholesByStoredGuid made;
+  makeBoreholes(stored, before, made);
   // The sections find their boreholes before those with a single contact are deleted, and go with
   // them: the user hears of those boreholes, not of sections whose boreholes seem missing.
-  daiReadHdf5BoreholeXSects(group);
+  daiReadHdf5BoreholeXSects(group, &made);
   boreholerec*& head = bhGetBoreholeList();
-  functionlisttype& datasets = bhGetSampleDataSets();
   // A sample dataset that cannot be read is reported by its reader; the boreholes stay.
   bool datasetsRead = true;
   if (!stored.sampleCounts.empty()) {
@@ -214,6 +222,8 @@ bool daiReadHdf5Boreholes(hid_t group, const std::string& path) {
     owner.numLocations = static_cast<int>(stored.samples);
     owner.parent = ptGetBoreholeDataFolder();
     datasetsRead = daiReadHdf5Datasets(group, owner, path);
+    if (stored.samples > 0 && (before > 0 || earlier > 0))
+      datasetsRead = bhiJoinSampleData(before, earlier, static_cast<int>(stored.samples), datasets) && datasetsRead;
   }
   bhDeleteSingleContactBoreholes(head, &datasets);
   bhFillCurrentSampleDataScalarArrays(head);

@@ -70,12 +70,19 @@ bool readZones(hid_t group, bhxsectrec& r) {
 
 enum class GroupRead { Read, NoBoreholes, Damaged };
 
-GroupRead readSection(hid_t group, bhxsectrec& r) {
+boreholerec* storedBorehole(const Guid& guid, const BoreholesByStoredGuid* made) {
+  if (made)
+    for (const auto& [stored, borehole] : *made)
+      if (stored == guid) return borehole;
+  return bhGetBoreholeByGuid(guid);
+}
+
+GroupRead readSection(hid_t group, bhxsectrec& r, const BoreholesByStoredGuid* made) {
   std::vector<Guid> holes;
   if (!daiHasItem(group, "Borehole GUID") || zqReadGuidList(group, "Borehole GUID", &holes) < 0 || holes.size() != 2)
     return GroupRead::NoBoreholes;
-  boreholerec* left = bhGetBoreholeByGuid(holes[0]);
-  boreholerec* right = bhGetBoreholeByGuid(holes[1]);
+  boreholerec* left = storedBorehole(holes[0], made);
+  boreholerec* right = storedBorehole(holes[1], made);
   if (!left || !right) return GroupRead::NoBoreholes;
   r.leftHole = left, r.rightHole = right;
   r.name = left->name + "-" + right->name;
@@ -139,7 +146,7 @@ void daiWriteHdf5BoreholeXSects(hid_t module, int compression) {
   }
 }
 
-void daiReadHdf5BoreholeXSects(hid_t module) {
+void daiReadHdf5BoreholeXSects(hid_t module, const BoreholesByStoredGuid* made) {
   bhxsectlist& list = bxGetXSectList();
   int dropped = 0;
   std::string damaged;
@@ -150,7 +157,7 @@ void daiReadHdf5BoreholeXSects(hid_t module) {
     GroupRead result = GroupRead::Damaged;
     try {
       const H5Handle group = h5OpenGroup(module, name.c_str());
-      if (group.valid()) result = readSection(group.get(), r);
+      if (group.valid()) result = readSection(group.get(), r, made);
     } catch (const ZQexception&) {
       result = GroupRead::Damaged;
     }

@@ -523,6 +523,35 @@ TEST_F(DataSetDialogsGuiTest, SelectingADatasetWhoseValuesTheInformationRewrote)
   }
 }
 
+// "Info..." while a folder is the tree's current entry (any node may be picked): the renamed dataset's
+// own entry shows its new name, and the folder's entry still shows and stands for the folder.
+TEST_F(DataSetDialogsGuiTest, InformationFromAFolderEntryRenamesTheDatasetsEntry) {
+  functionrec* d = scalar("head", root, {{1, 2, 3}});
+  const std::string rootName = root->GetName();
+  whenModal([&](QWidget* widget) {
+    auto* select = dynamic_cast<CDlgFnSelectDataset*>(widget);
+    ASSERT_TRUE(select);
+    QTreeWidgetItem* folder = select->Tree()->topLevelItem(0);
+    ASSERT_EQ(folder->childCount(), 1);
+    select->Tree()->setCurrentItem(folder);
+    ASSERT_EQ(select->m_dataset, d);
+    whenModal([&](QWidget* shown) {
+      auto* info = dynamic_cast<CDlgFnDataSetInfo*>(shown);
+      ASSERT_TRUE(info);
+      info->Properties()->item(1, 1)->setText("level");
+      static_cast<CDialogZELT*>(info)->OnOK();
+    });
+    for (QPushButton* b : select->findChildren<QPushButton*>())
+      if (b->text() == "Info...") b->click();
+    EXPECT_EQ(folder->text(0).toStdString(), rootName);
+    EXPECT_EQ(folder->data(0, Qt::UserRole).value<void*>(), static_cast<void*>(root));
+    EXPECT_EQ(folder->child(0)->text(0).toStdString(), "level");
+    select->EndDialog(1);
+  });
+  EXPECT_EQ(fnSelectTreeItem(root, false, false, 0, 3, 3, false, d), root);
+  EXPECT_EQ(d->GetName(), "level");
+}
+
 // The calculator's "Data Set Info...": the list stays on the dataset it was about, or on the dataset
 // that replaced it when its values were written, whether the information ends by OK or Cancel (the
 // old one is gone either way).

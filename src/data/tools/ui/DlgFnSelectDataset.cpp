@@ -163,17 +163,19 @@ void CDlgFnSelectDataset::UpdateControls() {
 void CDlgFnSelectDataset::ShowInfo() {
   if (!m_dataset) return;
   if (m_dataset->GetNumTimesteps() > 1) m_dataset->SetCurrentTimestep(m_step);
+  // The entry that shows the dataset: the tree's current entry may be a folder or the branch's root.
+  const ETreeItem* shownItem = dynamic_cast<const ETreeItem*>(m_dataset->GetTreeItem());
   CDlgFnDataSetInfo info(m_dataset, 1000, m_numValues, m_numCells, this);
   const bool ok = info.DoModal() == 1;
   // Values written from it replace the dataset, and the old one is gone, even when it is cancelled.
   if (!ok && info.GetDataSet() == m_dataset) return;
   m_dataset = info.GetDataSet();
-  if (QTreeWidgetItem* entry = m_tree->currentItem()) {
-    auto* item = dynamic_cast<ETreeItem*>(m_dataset->GetTreeItem());
-    entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(item));
-    entry->setText(0, QString::fromStdString(m_dataset->GetName()));
-    const auto at = std::find(m_entries.begin(), m_entries.end(), entry);
-    if (at != m_entries.end() && item) m_shown[at - m_entries.begin()].item = item;
+  auto* item = dynamic_cast<ETreeItem*>(m_dataset->GetTreeItem());
+  for (std::size_t i = 0; shownItem && item && i < m_shown.size(); ++i) {
+    if (m_shown[i].item != shownItem) continue;
+    m_entries[i]->setData(0, Qt::UserRole, QVariant::fromValue<void*>(item));
+    m_entries[i]->setText(0, QString::fromStdString(m_dataset->GetName()));
+    m_shown[i].item = item;
   }
   markModified();
 }

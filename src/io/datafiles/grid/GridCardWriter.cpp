@@ -100,7 +100,8 @@ bool daWrite2DGridFile(const std::string& path) {
   writeLines(f, *lines[first]);
   writeLines(f, *lines[second]);
   writeCells(f, g, true);
-  return daCloseCardFile(file);
+  // A full disk shows only when the buffered cards reach it: the file is not taken as written.
+  return daCloseCardFileOrReport(file, path);
 }
 
 bool daWrite3DGridFile(const std::string& path) {
@@ -120,5 +121,5 @@ bool daWrite3DGridFile(const std::string& path) {
   const bool cellCentred = g.gridType == kCellCentred;
   if (cellCentred) writeWarpedLayers(f, g);
   writeCells(f, g, cellCentred);
-  return daCloseCardFile(file);
+  return daCloseCardFileOrReport(file, path);
 }

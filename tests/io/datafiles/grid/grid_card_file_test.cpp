@@ -132,6 +132,26 @@ TEST_F(GridCardFileTest, TwoDimensionalGridAlongYReadsBackAsWritten) {
   EXPECT_DOUBLE_EQ(ge2DGrid().elevation, 12.0);
 }
 
+// A file that opens but takes no bytes (a full disk) is reported, and the export is not taken as done.
+TEST_F(GridCardFileTest, AGridFileTheDiskRefusesIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const struct {
+    const char* what;
+    bool (*build)();
+    bool (*write)(const std::string&);
+  } cases[] = {
+      {"2D grid", [] { build2D(3, 2); return ge2DGrid().exists(); }, daWrite2DGridFile},
+      {"3D grid", [] { build3D(2, 2, 2); return ge3DGrid().exists(); }, daWrite3DGridFile},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.build()) << c.what;
+    ui.messages.clear();
+    EXPECT_FALSE(c.write("/dev/full")) << c.what;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.what;
+    EXPECT_EQ(ui.messages[0].text, "Error: the file /dev/full could not be written.") << c.what;
+  }
+}
+
 TEST_F(GridCardFileTest, OptionalSectionsAppearOnlyWhenNeeded) {
   struct Case {
     const char* name;

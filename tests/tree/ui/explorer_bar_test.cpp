@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -52,12 +54,15 @@ class ExplorerBarTest : public TreeTest {
   void drag(const ETreeItem* from, const ETreeItem* to) {
     QWidget* viewport = bar->Tree()->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre(from));
-    for (QPoint at : {centre(from) + QPoint(0, 20), centre(to)}) {
-      QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
-      QApplication::sendEvent(viewport, &move);
-    }
+    for (QPoint at : {centre(from) + QPoint(0, 20), centre(to)}) moveHeld(at);
     QTest::qWait(ExplorerTreeCtrl::kDropDelayMs + 50);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(to));
+  }
+  // A mouse move with the left button held, to a point of the tree's viewport.
+  void moveHeld(QPoint at) {
+    QWidget* viewport = bar->Tree()->viewport();
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
   }
   // Types into the open label editor and commits it.
   void typeName(const QString& text) {
@@ -194,6 +199,57 @@ TEST_F(ExplorerBarTest, DroppingANodeOnItselfAsksNothing) {
   drag(folder, folder);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ptGetParentItem(folder), ptGetRootItem(1));
+}
+
+// While entries are dragged the explorer shows where they may go, and Escape ends the drag with
+// nothing moved, however long the button is then held.
+TEST_F(ExplorerBarTest, DragShowsWhereTheEntriesMayGoAndEscapeCancelsIt) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* target = ptNewFolder(root, false);
+  ptRenameItem(target, "target");
+  auto* moving = add<TestObjectNode>(root, TI_TIN, "tin");
+  bar->Tree()->expandAll();
+  QWidget* viewport = bar->Tree()->viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, centre(moving));
+  QElapsedTimer held;
+  held.start();
+  moveHeld(centre(moving) + QPoint(0, 20));
+  moveHeld(centre(target));
+  ASSERT_TRUE(bar->Tree()->IsDragging());
+  EXPECT_NE(viewport->cursor().shape(), Qt::ForbiddenCursor) << "the folder takes the TIN";
+  moveHeld(centre(moving));
+  EXPECT_EQ(viewport->cursor().shape(), Qt::ForbiddenCursor) << "no entry goes onto itself";
+  moveHeld(centre(target));
+  QTest::keyClick(bar->Tree(), Qt::Key_Escape);
+  EXPECT_FALSE(bar->Tree()->IsDragging());
+  EXPECT_NE(viewport->cursor().shape(), Qt::ForbiddenCursor);
+  while (held.elapsed() <= ExplorerTreeCtrl::kDropDelayMs + 50) QTest::qWait(10);  // long enough to drop
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(target));
+  EXPECT_EQ(ptGetParentItem(moving), root);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// Held near the bottom edge, a drag scrolls the explorer towards the entries below.
+TEST_F(ExplorerBarTest, DragNearTheBottomEdgeScrollsTheExplorer) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  std::vector<ETreeItem*> tins;
+  for (int i = 0; i < 60; ++i) tins.push_back(add<TestObjectNode>(root, TI_TIN, "tin" + std::to_string(i)));
+  bar->Tree()->expandAll();
+  QScrollBar* scroll = bar->Tree()->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0) << "the entries overflow the explorer";
+  QWidget* viewport = bar->Tree()->viewport();
+  const QPoint start = centre(tins.front());
+  ASSERT_EQ(scroll->value(), 0);
+  QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+  moveHeld(start + QPoint(0, 20));
+  moveHeld(QPoint(start.x(), viewport->height() - 3));
+  QElapsedTimer waited;
+  waited.start();
+  while (scroll->value() == 0 && waited.elapsed() < 5000) QTest::qWait(20);
+  EXPECT_GT(scroll->value(), 0);
+  QTest::keyClick(bar->Tree(), Qt::Key_Escape);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(start.x(), viewport->height() - 3));
+  EXPECT_EQ(ptGetParentItem(tins.front()), root);
 }
 
 TEST_F(ExplorerBarTest, DownFromTheLastEntryReturnsToTheFirstRoot) {

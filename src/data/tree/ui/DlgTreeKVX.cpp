@@ -264,6 +264,10 @@ long CDlgTreeKVX::OnTreeNotice(QTreeWidget*, TreeNotice notice, const TreeNotice
       return 1;
     case TREE_DELETE_ITEM:
       return ptDeleteByKey(NodeOf(args.item)) ? 1 : 0;
+    case TREE_CAN_DROP:
+      return ptCanDrop(NodeOf(args.first), NodeOf(args.item), NodesOf(m_tree->GetSelectedItems())) ? 1 : 0;
+    case TREE_PARENT_DROPS:
+      return 1;  // the explorer tree's drop handler moves the nodes, and the entries follow them
     case TREE_DELETE_SELECTED:
       ptDeleteNodes(NodesOf(args.items));
       return 1;

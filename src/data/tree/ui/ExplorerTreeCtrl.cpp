@@ -6,6 +6,8 @@
 ExplorerTreeCtrl::ExplorerTreeCtrl(QWidget* parent, DropHandler drop, CheckHandler check)
     : CTreeCtrlZELTM(2858, parent), m_drop(std::move(drop)), m_check(std::move(check)) {
   setEditTriggers(QAbstractItemView::EditKeyPressed);
+  // The kit's drag shows where the entries may go and scrolls near the edges; the nodes move here.
+  m_dragEnabled = true;
 }
 
 void ExplorerTreeCtrl::mousePressEvent(QMouseEvent* event) {
@@ -19,6 +21,7 @@ void ExplorerTreeCtrl::mousePressEvent(QMouseEvent* event) {
   m_pressPoint = pos;
   m_held.start();
   m_dragging = false;
+  m_dragShown = false;
   CTreeCtrlZELTM::mousePressEvent(event);
 }
 
@@ -27,18 +30,21 @@ void ExplorerTreeCtrl::mouseMoveEvent(QMouseEvent* event) {
       (event->position().toPoint() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
     m_dragging = true;
   CTreeCtrlZELTM::mouseMoveEvent(event);
+  if (IsDragging()) m_dragShown = true;
 }
 
 void ExplorerTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
   QTreeWidgetItem* dragged = m_dragStart;
-  const bool drop = m_dragging && event->button() == Qt::LeftButton && m_held.elapsed() >= kDropDelayMs;
+  // Escape ended the drag the tree showed: nothing moves.
+  const bool cancelled = m_dragShown && !IsDragging();
+  const bool drop =
+      m_dragging && !cancelled && event->button() == Qt::LeftButton && m_held.elapsed() >= kDropDelayMs;
   m_dragStart = nullptr;
   m_dragging = false;
-  if (drop) {
-    // A drag leaves the selection as it was: the pending click is not a click.
-    if (QTreeWidgetItem* target = itemAt(event->position().toPoint())) m_drop(target, dragged);
-    QTreeWidget::mouseReleaseEvent(event);
-    return;
-  }
+  m_dragShown = false;
+  QTreeWidgetItem* target = drop ? itemAt(event->position().toPoint()) : nullptr;
+  // The tree ends its drag; its parent answers that the drop is its own, so no entry moves there. A
+  // drag leaves the selection as it was: the click that began it is not a click.
   CTreeCtrlZELTM::mouseReleaseEvent(event);
+  if (target) m_drop(target, dragged);
 }

@@ -28,4 +28,5 @@ class ExplorerTreeCtrl : public CTreeCtrlZELTM {
   QPoint m_pressPoint;
   QElapsedTimer m_held;
   bool m_dragging = false;
+  bool m_dragShown = false;  // the kit's drag ran during this press
 };

@@ -120,12 +120,17 @@ bool ewiMoveFoldsTriangles(const vertexrec& vertex, double x, double y) {
 int ewiSetTinVerticesElevation(float newZ, float oldZ) {
   tinrec* tin = tnGetActiveTin();
   if (!tin) return 0;
-  functionrec* dataset = tin->vertices.scalars.GetActive(true);
+  // The elevations go to the TIN's elevation dataset (the active one while it has none). Another
+  // dataset shown keeps its values, and so do the vertices' shown values.
+  functionlisttype& scalars = tin->vertices.scalars;
+  functionrec* shown = scalars.GetActive(true);
+  functionrec* elevations = scalars.secondActive() ? scalars.secondActive() : shown;
+  const bool elevationsShown = elevations == shown;
   for (vertexrec* v : seSelectedVertices()) {
-    const float replaced = ewiReplacedValue(oldZ, v->scalarValue);
-    v->scalarValue = newZ;
+    const float replaced = elevationsShown ? ewiReplacedValue(oldZ, v->scalarValue) : oldZ;
+    if (elevationsShown) v->scalarValue = newZ;
     v->z = newZ;
-    if (dataset) ewiStoreTypedValue(*dataset, v->id, newZ, replaced);
+    if (elevations) ewiStoreTypedValue(*elevations, v->id, newZ, replaced);
   }
   tin->contours.reset();
   tin->contourLabels.reset();

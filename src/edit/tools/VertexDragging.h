@@ -17,9 +17,10 @@ int ewDragVertices(int control, const Point3d* point, int kind);
 // True when moving the vertex to (x, y) leaves one of its triangles with a signed area (counter-
 // clockwise positive, the vertex first) below ten times the geometric tolerance.
 bool ewiMoveFoldsTriangles(const vertexrec& vertex, double x, double y);
-// The selected vertices of the active TIN take the new z, as their z, their value and their value in
-// the TIN's active dataset; the dataset's range is updated from the old z (each vertex's own value
-// when the old z is the null value -9999). Drops the TIN's contours and labels. Returns 0.
+// The selected vertices of the active TIN take the new z, as their z and their value in the TIN's
+// elevation dataset (its second active one, else its active one); while that dataset is the one
+// shown, the new z is also their value. The dataset's range is updated from the old z (each vertex's
+// own value when the old z is the null value -9999). Drops the TIN's contours and labels. Returns 0.
 int ewiSetTinVerticesElevation(float newZ, float oldZ);
 // The triangles that use the vertex are drawn anew: the TIN's triangle and face lists are rebuilt at
 // the redraw it asks for. Nothing for a vertex without triangles.

@@ -11,13 +11,20 @@
 #include <fstream>
 
 #include "RunningProgramFixture.h"
+#include "base/text/GuidText.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetExport.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetNode.h"
 #include "data/DataSetOwner.h"
+#include "edit/selection/SelectionState.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/tools/TypedValues.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/tin/Tin.h"
 #include "platform/process/FakeProgram.h"
 
 namespace {
@@ -137,6 +144,43 @@ TEST_F(DatasetFilesProgramTest, AnAsciiDatasetFileWithoutMappedStepLeavesTheMesh
   std::vector<double> z;
   for (const noderec* node = me2DMesh().nodes.first.get(); node; node = node->next.get()) z.push_back(node->z);
   EXPECT_EQ(z, (std::vector<double>{0, 0, 0}));
+}
+
+// A dataset file whose mapped step gives a TIN its elevations while another of its datasets is shown:
+// a z typed for a vertex goes into those elevations and leaves the shown values alone.
+TEST_F(DatasetFilesProgramTest, AVertexMovedOverAnotherShownDatasetKeepsItsPlaceInTheTinsElevations) {
+  const std::string tin = dir.folder() + "t.tin", data = dir.folder() + "t.dat";
+  std::ofstream(tin) << "TIN\nBEGT\nTNAM \"t\"\nVERT 3\n0 0 1 0\n10 0 2 0\n0 10 3 0\nTRI 1\n1 2 3\nENDT\n";
+  start({"zelt", "-f", tin});
+  ASSERT_NE(tnGetActiveTin(), nullptr);
+  const std::string owner = "OBJGUID " + utGuidToText(tnGetActiveTin()->guid) + "\nND 3\nNC 3\n";
+  std::ofstream(data) << "DATASET\nOBJTYPE \"tin\"\nBEGSCL\n" << owner << "NAME \"concentration\"\nACTTS 0\n"
+                      << "TS 0 0\n0.5\n0.5\n0.5\nENDDS\nBEGSCL\n" << owner << "NAME \"top\"\nMAPTS 0\n"
+                      << "TS 0 0\n1\n2\n3\nENDDS\n";
+  openWithFileOpen(data);
+  ASSERT_TRUE(processUntil([] { return namedDataSet(tnGetActiveTin()->vertices.scalars, "top") != nullptr; }));
+  tinrec* surface = tnGetActiveTin();
+  functionlisttype& scalars = surface->vertices.scalars;
+  functionrec* concentration = namedDataSet(scalars, "concentration");
+  functionrec* top = namedDataSet(scalars, "top");
+  ASSERT_NE(concentration, nullptr);
+  ASSERT_EQ(scalars.GetActive(false), concentration);
+  ASSERT_EQ(scalars.secondActive(), top);
+  vertexrec* moved = surface->vertices.head;
+  while (moved && moved->id != 1) moved = moved->next;
+  ASSERT_NE(moved, nullptr);
+
+  tnSetCurrentTool(kToolSelectVertices);
+  seInsertVertexIntoSelectedVertices(moved, SE_NO_DRAW);
+  const double z = 7;
+  EXPECT_EQ(ewApplyTypedCoordinate(kToolSelectVertices, nullptr, nullptr, &z), 0);
+  const auto values = [](functionrec* dataset) {
+    return stepsOf(*dataset).at(static_cast<std::size_t>(dataset->GetCurrentTimestep())).values;
+  };
+  EXPECT_EQ(values(concentration), (std::vector<float>{0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(values(top), (std::vector<float>{7, 2, 3}));
+  EXPECT_EQ(moved->scalarValue, 0.5f) << "the shown value stays the concentration's";
+  EXPECT_EQ(moved->z, 7);
 }
 
 // The 3D grid of two cells brings its companion file's dataset of two steps along; that dataset, written

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "geom/tin/TinContourLabels.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/TriangleRecords.h"
+#include "geom/tin/VertexDataSets.h"
 #include "geom/tin/records/TinFixture.h"
 #include "TinSelectionFixture.h"
 #include "support/PlanView.h"
@@ -94,6 +96,61 @@ TEST_F(EditToolsTest, ATypedZGoesToEverySelectedTinVertexAndKeepsTheirPlaces) {
   select({2});
   EXPECT_EQ(ewDragVertices(0, &typed, kToolSelectVertices), 0);
   EXPECT_EQ(vertices[2]->x, 99) << "one selected vertex takes the whole point";
+}
+
+// A TIN's elevations are kept in its elevation dataset. A vertex moved while another dataset is shown
+// (as a dataset file read with a mapped step leaves it) takes its new z into the elevation dataset
+// and keeps its shown value, so the elevations taken up again later keep the vertex where it went.
+TEST_F(EditToolsTest, AMovedTinVertexTakesItsZIntoTheElevationDatasetOnly) {
+  const auto valueAt = [](functionrec* d, int id) {
+    std::vector<float> values;
+    std::vector<unsigned char> flags;
+    EXPECT_TRUE(d->GetScalarValues(d->GetCurrentTimestep(), values, flags));
+    return values.at(static_cast<std::size_t>(id - 1));
+  };
+  const struct {
+    const char* what;
+    bool concentrationShown;
+    double x, y, z;  // typed: NaN leaves the axis alone
+    float shown, concentration, elevation;  // the vertex's shown value and both datasets' after
+  } cases[] = {
+      {"z, concentration shown", true, NAN, NAN, 7, 0.5f, 0.5f, 7},
+      {"x, concentration shown", true, 1, NAN, NAN, 0.5f, 0.5f, 1},
+      {"z, elevation shown", false, NAN, NAN, 7, 7, 0.5f, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vertices.clear();
+    tinrec* tin = activeTin({{0, 0, 1}, {10, 0, 2}, {0, 10, 3}});
+    addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
+    vrBuildVertexElevationFunction(tin->vertices, nullptr);
+    functionlisttype& scalars = tin->vertices.scalars;
+    functionrec* elevation = scalars.secondActive();
+    ASSERT_NE(elevation, nullptr);
+    for (vertexrec* v : vertices) v->scalarValue = 0.5f;
+    functionrec* concentration = vrBuildFuncFromScalars(tin->vertices, "concentration", 0, nullptr);
+    ASSERT_NE(concentration, nullptr);
+    scalars.SetActive(c.concentrationShown ? concentration : elevation);
+    scalars.setSecondActive(elevation);
+    vrLoadActiveScalars(tin->vertices);
+    tnSetCurrentTool(kToolSelectVertices);
+    select({0});
+    const double x = c.x, y = c.y, z = c.z;
+    EXPECT_EQ(ewApplyTypedCoordinate(kToolSelectVertices, std::isnan(x) ? nullptr : &x,
+                                     std::isnan(y) ? nullptr : &y, std::isnan(z) ? nullptr : &z),
+              0);
+    EXPECT_EQ(vertices[0]->scalarValue, c.shown);
+    EXPECT_EQ(valueAt(concentration, vertices[0]->id), c.concentration);
+    EXPECT_EQ(valueAt(elevation, vertices[0]->id), c.elevation);
+    EXPECT_EQ(valueAt(elevation, vertices[1]->id), 2) << "only the moved vertex changes";
+
+    // The elevations taken up again, as after the next dataset file read, leave the vertex in place.
+    const double movedZ = vertices[0]->z;
+    tnApplyElevationDataset(elevation, tin);
+    EXPECT_EQ(vertices[0]->z, movedZ);
+    seUnselectAll(true);
+    tnResetTinModule();
+  }
 }
 
 TEST_F(EditToolsTest, AFreeTinVertexMovedIntoATriangleSplitsIt) {

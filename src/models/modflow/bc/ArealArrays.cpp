@@ -37,8 +37,10 @@ int EMfBcAreal::ArealIndex(int cellId) const {
   if (cellId < 1 || cellId > ni * nj * nk) return -1;
   int i = 0, j = 0;
   geGet3DCellIJK(cellId, &i, &j, nullptr, -1, -1, -1);
-  const int index = geGet3DCellId(i, j, 1, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder) - 1;
-  return index >= 0 && index < numCells ? index : -1;
+  // Row after row, whichever order the grid numbers its cells in (the cell id of layer 1 follows
+  // the rows only in the numbering where j varies fastest).
+  if (i < 1 || i > numRows || j < 1 || j > numCols) return -1;
+  return (i - 1) * numCols + (j - 1);
 }
 
 bool EMfBcAreal::ReadKindRow(int kind, std::vector<double>* values) const {

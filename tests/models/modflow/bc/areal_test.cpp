@@ -1,6 +1,7 @@
 // The areal boundary-condition objects: periods, grid edits, use-last flags and period arrays.
 #include "models/modflow/bc/BcFixture.h"
 
+#include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/bc/ArealBc.h"
 #include "models/modflow/bc/BcDataSets.h"
@@ -252,6 +253,32 @@ TEST_F(ArealTest, CellSeriesZonesAndWholePeriodsReachTheirCells) {
   ASSERT_TRUE(recharge.ResetValues());
   EXPECT_EQ(periodArray(recharge, kFlux, 0, &multiplier), std::vector<double>(6, 0.0));
   EXPECT_DOUBLE_EQ(multiplier, 1.0);
+}
+
+// The arrays are laid out row after row whatever order the grid numbers its cells in, as the
+// package writers, the array datasets and Map -> MODFLOW read them.
+TEST_F(ArealTest, CellSeriesFollowTheRowsAndColumnsInEitherCellNumbering) {
+  for (const int numbering : {0, 1}) {
+    SCOPED_TRACE(numbering);
+    build3D(3, 2, 2, -2, 1, -3, numbering);  // two rows, three columns
+    EMfBcRech recharge;
+    attach(recharge, openFile("numbering" + std::to_string(numbering) + ".h5"));
+    ASSERT_TRUE(recharge.SetDimensions(2, 3, 1));
+    std::vector<int> ids;
+    BcCellSeries series;
+    for (int id = 1; id <= ge3DGrid().NumCells(); ++id) {
+      int i = 0, j = 0, k = 0;
+      geGet3DCellIJK(id, &i, &j, &k, -1, -1, -1);
+      if (k != 2) continue;
+      ids.push_back(id);
+      series.push_back({10.0 * (i - 1) + (j - 1)});
+    }
+    ASSERT_TRUE(recharge.SetCellSeries(kFlux, ids, series));
+    EXPECT_EQ(periodArray(recharge, kFlux, 0), numberedArray(2, 3, 0));
+    BcCellSeries back;
+    ASSERT_TRUE(recharge.GetCellSeries(kFlux, ids, &back));
+    EXPECT_EQ(back, series);
+  }
 }
 
 TEST_F(ArealTest, CopiesAndRemapsTakeEveryArray) {

@@ -204,7 +204,9 @@ bool drawScalarLabels(tinrec& tin) {
   const tinDisplayOptions& o = tnGetDisplayOptions();
   dpSetColor(o.scalarValues.GetColor());
   const int dx = static_cast<int>(std::round(drGetOutputScaleX()));
-  const int dy = o.vertexNumbers.IsOn() ? static_cast<int>(std::round(-6.0 * drGetOutputScaleY())) : 0;
+  // With the numbers on the value stands 6 pixels below the number; the text routine's offset runs
+  // down the screen.
+  const int dy = o.vertexNumbers.IsOn() ? static_cast<int>(std::round(6.0 * drGetOutputScaleY())) : 0;
   for (const vertexrec* v = tin.vertices.head; v; v = v->next) {
     dpDrawTextRotated(dpFormatNumberText(v->scalarValue, o.scalarValues), {v->x, v->y, v->z}, nullptr, nullptr, o.scalarValues.font, dx, dy);
   }

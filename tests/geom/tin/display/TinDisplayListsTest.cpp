@@ -495,6 +495,38 @@ TEST_F(TinDisplayTest, VertexNumbersStandOnBoxesOfTheBackgroundColour) {
   EXPECT_EQ(ids, vertexIds);
 }
 
+// A vertex's value stands a pixel right of it and, with the vertex numbers on, 6 pixels below the
+// number (the text routine's offsets run down the screen), both at the output's scale.
+TEST_F(TinDisplayTest, ScalarValuesStandBelowTheVertexNumbersAtTheOutputScale) {
+  makeTin("valued", {{0, 0, 2}, {1, 0, 2}, {0, 1, 2}});
+  tinDisplayOptions& o = tnGetDisplayOptions();
+  o.triangles.SetOn(0);
+  o.vertices.SetOn(0);
+  o.scalarValues.SetOn(1);
+  dpSetDrawingCallbacks(&offsetRecordingCallbacks());
+  struct Case {
+    unsigned char numbersOn;
+    double scale;
+    std::string value;
+  };
+  const Case cases[] = {
+      {0, 1.0, "text 2.0000 1 0"},
+      {1, 1.0, "text 2.0000 1 6"},
+      {1, 2.0, "text 2.0000 2 12"},
+  };
+  for (const Case& c : cases) {
+    o.vertexNumbers.SetOn(c.numbersOn);
+    drState().outputScaleX = drState().outputScaleY = c.scale;
+    dpSetRebuildAll(1);
+    recordedCalls().clear();
+    dpDisplayAll();
+    std::vector<std::string> values;
+    for (const std::string& call : recordedCalls())
+      if (call.rfind("text 2.0000 ", 0) == 0) values.push_back(call);
+    EXPECT_EQ(values, std::vector<std::string>(3, c.value)) << "numbers " << int(c.numbersOn) << " scale " << c.scale;
+  }
+}
+
 // The edge colour by "TIN Edge Which Color", faces and contours: the material's, its contrast, or
 // the "Triangle" colour.
 TEST_F(TinDisplayTest, EdgeColourFollowsTheChoiceFacesAndContours) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/io/FinishWriting.h"
 #include "base/io/RewrittenFile.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/solvers/ConvergenceOptions.h"
@@ -11,6 +12,6 @@ bool mfWriteConvergenceOptionsFile(const std::string& path) {
   if (!file) return false;
   std::fprintf(file, "NOSTOP %d\nMINTHICK %s\nHDRYBOT %d\nLIMOP %d\n", mfNoStopFlag(),
                mfFormatReal(mfMinimumThicknessForWriters()).c_str(), mfDryBottomFlag(), mfLimitOptionFlag());
-  std::fclose(file);
-  return true;
+  // A disk that refused the lines says so only at the close.
+  return ioCloseWrittenFile(file);
 }

@@ -31,4 +31,11 @@ TEST_F(Mf2kConvergenceFile, KeywordsFollowTheOptions) {
   EXPECT_FALSE(mfWriteConvergenceOptionsFile(path("missing/model.alt")));
 }
 
+// A disk that takes none of the lines fails the file at its close: the PEST set-up must not count
+// it as written.
+TEST_F(Mf2kConvergenceFile, AFileTheDiskRefusesIsNotWritten) {
+  mfConvergence() = {true, true, true, 2.5};
+  EXPECT_FALSE(mfWriteConvergenceOptionsFile("/dev/full"));
+}
+
 }  // namespace

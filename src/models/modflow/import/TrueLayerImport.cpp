@@ -11,6 +11,7 @@
 #include "base/text/LowerCase.h"
 #include "base/text/PathParts.h"
 #include "models/modflow/import/ArrayReaders.h"
+#include "models/modflow/import/ReadErrors.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -69,9 +70,13 @@ bool mfiImportTrueLayerFile(const std::string& path, bool elevationsOnly) {
     return finish(false, failureText("Unexpected end of file encountered on line 1 of file ", path));
   if (!ioReadToken(line, token) || token != "LAYER")
     return finish(false, failureText("LAYER file identifier not found at beginning of file ", path));
-  // Arrays on another unit than the BCF package's cannot be found here.
-  const mfiunitlookup noOtherUnits = [](int, const std::string&) { return -1; };
   int lineNumber = 1, current = 0;
+  // Arrays on another unit than the BCF package's cannot be found here: the reading stops at the
+  // array's record, and the user is told where.
+  const mfiunitlookup noOtherUnits = [&path, &lineNumber](int, const std::string&) {
+    mfiReportReadError(path, lineNumber, "");
+    return -1;
+  };
   while (ioReadLine(line, file)) {
     ++lineNumber;
     const int card = mfiGetTrueLayerCard(line);

@@ -51,5 +51,7 @@ TEST_F(TrueLayerImport, CardsPropertiesAndRefusals) {
     EXPECT_EQ(messages(), std::string(c.message) + "\n") << c.text;
   }
   ui.messages.clear();
-  EXPECT_FALSE(import("LAYER\ntoptype\nlay 1\n        77       1.0      (free)\n", false));  // no other units here
+  // No other units here, and the user is told the reading stopped at the array's record.
+  EXPECT_FALSE(import("LAYER\ntoptype\nlay 1\n        77       1.0      (free)\n", false));
+  EXPECT_EQ(messages(), "Error reading m.lyr at line 4. Reading terminated.\n");
 }

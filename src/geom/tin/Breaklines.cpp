@@ -50,6 +50,13 @@ tintrianglerec* triangleHolding(vertexlistrec& vertices, trianglelistrec& triang
   return static_cast<tintrianglerec*>(handle.entity);
 }
 
+// A vertex of the triangulation at (x, y) within the tolerance, or null.
+vertexrec* triangulatedVertexAt(const vertexlistrec& vertices, double x, double y) {
+  for (vertexrec* u = vertices.head; u; u = u->next)
+    if (u->triangleLinks && gmPointsEqual2D(u->x, u->y, x, y, gmTolerance)) return u;
+  return nullptr;
+}
+
 std::vector<const tintrianglerec*> trianglesAround(const vertexrec* v) {
   std::vector<const tintrianglerec*> around;
   for (const trianglelinkrec* l = v->triangleLinks; l; l = l->next) around.push_back(l->triangle);
@@ -107,6 +114,12 @@ void bkProcessBreaklineByProjectingPoints(vertexlistrec& vertices, trianglelistr
     // A foot at an end would be a second vertex on top of it, and no segment would get shorter.
     if (gmPointsEqual2D(x, y, a->x, a->y, gmTolerance) || gmPointsEqual2D(x, y, b->x, b->y, gmTolerance)) {
       ++i;
+      continue;
+    }
+    // A foot on a vertex the segment runs through: the breakline passes through that vertex, and a second
+    // vertex on top of it would only make zero-area triangles.
+    if (vertexrec* on = triangulatedVertexAt(vertices, x, y)) {
+      string.insert(string.begin() + static_cast<std::ptrdiff_t>(i) + 1, on);
       continue;
     }
     vertexrec* w = nullptr;

@@ -211,6 +211,26 @@ TEST_F(BreaklinesTest, ASegmentThroughAVertexOrOutOfTheTinEndsWithoutAnEdge) {
   }
 }
 
+// a-b runs through the vertex m, and the vertex above m lies in the diametral circle of a-b: its foot on
+// the segment is m itself. The projecting method must take m into the string, not put a second vertex on
+// top of it, which would leave zero-area triangles in the TIN.
+TEST_F(BreaklinesTest, AFootOnAVertexOfTheSegmentTakesThatVertex) {
+  tinrec* tin = triangulated({{0, 0, 0}, {10, 0, 0}, {5, 0, 3}, {5, 1, 0}, {5, -4, 0}, {5, 6, 0}});
+  vertexrec *a = v[0], *b = v[1], *m = v[2];
+  ASSERT_FALSE(vrVerticesConnected(a, b)) << "m lies between a and b";
+  bkvertexstring string{a, b};
+  bool ended = endsWithin(10, [&] {
+    bkProcessBreaklineByProjectingPoints(tin->vertices, tin->triangles, string, false);
+    _exit(0);
+  });
+  ASSERT_TRUE(ended) << "the breakline did not end";
+  bkProcessBreaklineByProjectingPoints(tin->vertices, tin->triangles, string, false);
+  EXPECT_EQ(tin->vertices.count, 6) << "no vertex is added on top of m";
+  EXPECT_EQ(string, (bkvertexstring{a, m, b}));
+  for (size_t i = 0; i + 1 < string.size(); ++i) EXPECT_TRUE(vrVerticesConnected(string[i], string[i + 1]));
+  expectSound(*tin);
+}
+
 TEST_F(BreaklinesTest, DiametralCircleAndProjection) {
   tinrec* tin = tnNewTin(false, nullptr, "points");
   v = addVertices(*tin, {{0, 0, 1}, {4, 0, 5}, {2, 2, 0}, {2, 2.01, 0}, {1, -0.5, 0}});

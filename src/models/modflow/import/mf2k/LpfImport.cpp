@@ -116,7 +116,11 @@ class lpfreader {
   }
 
   bool wettingItem() {
-    if (!wetting_) return true;
+    // Without a wet layer the file has no wetting, whatever an earlier import into the record had.
+    if (!wetting_) {
+      bcf_.wettingAllowed = false;
+      return true;
+    }
     std::string line;
     return in_.line(line) && ioReadDouble(line, bcf_.wettingFactor) && ioReadInt(line, bcf_.wettingInterval) &&
            ioReadInt(line, bcf_.wettingEquation);

@@ -366,6 +366,19 @@ TEST_F(PackageImport, LpfWettingReadsWetDryOfTheWetLayersAlone) {
   }
 }
 
+// A name file opened over the present simulation takes its wetting from the LPF file it reads: one
+// without a wet layer leaves no wetting of an earlier import behind, for the dialog or the next save.
+TEST_F(PackageImport, AnLpfWithoutWetLayersClearsAnEarlierImportsWetting) {
+  const std::string head = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n";
+  const std::string arrays = "CONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 2.0\nCONSTANT 0.2\n";
+  files["m.lpf"] = head + "0 1 0\n0.5 3 1\n" + arrays + "CONSTANT -0.3\nCONSTANT 3.0\nCONSTANT 0.3\n";
+  ASSERT_EQ(importSet(), "") << messages();
+  ASSERT_TRUE(mfBcfRecord()->wettingAllowed);
+  files["m.lpf"] = head + "0 0 0\n" + arrays + "CONSTANT 3.0\nCONSTANT 0.3\n";
+  ASSERT_EQ(importSet(), "") << messages();
+  EXPECT_FALSE(mfBcfRecord()->wettingAllowed);
+}
+
 // Our writer puts "NODRY" only while cell drying is prevented: a super file read after one that
 // prevented it must not keep the prevention, or its next save writes a NODRY it never had.
 TEST_F(PackageImport, ASuperFileWithoutNodryAllowsCellDrying) {

@@ -16,6 +16,7 @@
 
 #include "base/units/Units.h"
 #include "data/series/ui/ButtonXYSeries.h"
+#include "data/series/ui/DlgXYSeries.h"
 #include "plots/series/XYSeries.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
@@ -191,6 +192,30 @@ TEST_F(CurveGeneratorTest, CancelAfterComputeKeepsTheMaterialsCurvesAndDeletesTh
   EXPECT_FALSE(mlGenerateCurves("clay", ids[0], ids[1], ids[2]));
   EXPECT_EQ(ids[0], -1);
   for (int id = 1; id <= 3; ++id) EXPECT_FALSE(xySeriesExists(id)) << id;
+}
+
+// OK hands over what the curve buttons show: a curve the user emptied in its editor leaves the
+// material's own curve in place, while the other two computed curves are handed over.
+TEST_F(CurveGeneratorTest, ACurveEmptiedInItsEditorLeavesTheMaterialsCurve) {
+  int ids[3] = {7, 8, 9};
+  whenModal([&](QWidget* dialog) {
+    click(dialog, IDC_CURVE_COMPUTE);
+    whenModal([](QWidget* w) {
+      auto* editor = dynamic_cast<CDlgXyseries*>(w);
+      ASSERT_NE(editor, nullptr);
+      editor->DeleteRows({1, 2});
+      editor->OnOK();
+    });
+    click(dialog, IDC_CURVE_VIEW);
+    click(dialog, 1);
+  });
+  ASSERT_TRUE(mlGenerateCurves("clay", ids[0], ids[1], ids[2]));
+  EXPECT_EQ(ids[0], 7);
+  for (int id : {ids[1], ids[2]}) {
+    EXPECT_NE(id, 8);
+    EXPECT_NE(id, 9);
+    EXPECT_EQ(xyGetNumPoints(id), 2) << id;
+  }
 }
 
 }  // namespace

@@ -271,6 +271,8 @@ void CDlgCurveGenerator::ShowCurveSummaries() {
   }
 }
 
+int CDlgCurveGenerator::ShownSeriesId(int c) const { return c >= 0 && c < 3 ? m_curveButtons[c]->SeriesId() : -1; }
+
 void CDlgCurveGenerator::OnOK() {
   ReadControls();
   m_session.Accept();
@@ -285,8 +287,9 @@ void CDlgCurveGenerator::OnCancel() {
 bool mlGenerateCurves(const std::string& materialName, int& moistureId, int& relCondId, int& waterCapId) {
   CDlgCurveGenerator generator(materialName);
   if (generator.DoModal() != 1) return false;
-  const CurveGeneratorSession& s = generator.Session();
-  for (auto [from, to] : {std::pair{s.moistureId, &moistureId}, {s.relCondId, &relCondId}, {s.waterCapId, &waterCapId}})
-    if (from != -1) *to = from;
+  // The material takes the curves as the buttons show them: one emptied in its editor keeps the old.
+  int* const targets[3] = {&moistureId, &relCondId, &waterCapId};
+  for (int c = 0; c < 3; ++c)
+    if (const int shown = generator.ShownSeriesId(c); shown != -1) *targets[c] = shown;
   return true;
 }

@@ -36,6 +36,9 @@ class CDlgCurveGenerator : public CDialogZELT {
   explicit CDlgCurveGenerator(const std::string& materialName, QWidget* parent = nullptr);
 
   CurveGeneratorSession& Session() { return m_session; }
+  // The series that curve button c (0 moisture, 1 relative conductivity, 2 water capacity) shows;
+  // -1 once the user has emptied it in its editor.
+  int ShownSeriesId(int c) const;
   // "Compute Curves": reads the controls, computes and shows each curve's point count and range.
   void OnCompute();
 

@@ -385,7 +385,8 @@ class AsciiImport {
     }
     const bool built = !made || fniBuildImportedDataSet(current_, target_, chosen_);
     if (made && built)
-      fniFollowBuiltDataSet(chosen_, kind_ ? kind_->objectType : fnGetBinaryObjectType(target_.moduleKind));
+      fniFollowBuiltDataSet(chosen_, kind_ ? kind_->objectType : fnGetBinaryObjectType(target_.moduleKind),
+                            target_.scalars);
     // The next dataset's object card names its own TIN or scatter set.
     if (findTarget_ && kind_ && kind_->named) known_ = false;
     current_.headerTag = 0;

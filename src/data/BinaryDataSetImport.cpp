@@ -333,7 +333,7 @@ class BinaryImport {
     }
     if (!built) return false;
     // The object's dataset flags, and the elevations its mapped dataset gives, follow each dataset.
-    fniFollowBuiltDataSet(chosen_, fnGetBinaryObjectType(target_.moduleKind));
+    fniFollowBuiltDataSet(chosen_, fnGetBinaryObjectType(target_.moduleKind), target_.scalars);
     return true;
   }
 

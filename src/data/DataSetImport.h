@@ -43,8 +43,9 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
 // sets active before the read are active again after it.
 bool daReadAsciiDatasetFile(const std::string& path, const DataSetImportTarget& target);
 // Called after each dataset of a dataset file is built, with its object current: the object's
-// dataset flags and the elevations of its mapped dataset follow (installed by the file layer).
-void fnSetDataSetFileFollowUp(std::function<void(int objectType)> followUp);
+// dataset flags and the elevations of its mapped dataset follow (installed by the file layer);
+// fileMapped tells whether the file itself chose a mapped step for the object so far.
+void fnSetDataSetFileFollowUp(std::function<void(int objectType, bool fileMapped)> followUp);
 // The reader of the SEEP2D section that a BEGSEEP card begins (up to its ENDDS), installed by the
 // SEEP2D interface: the open file, its name, the line counter and the object the file's datasets go
 // to; false stops the reading. Without one the rest of the file is passed over with a warning.

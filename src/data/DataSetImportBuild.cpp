@@ -65,8 +65,8 @@ void attachKriging(const functionrec& dataset, const ImportedDataSet& read) {
     if (read.kriging[step]) attach(dataset, static_cast<int>(step), read.kriging[step]);
 }
 
-std::function<void(int)>& dataSetFileFollowUp() {
-  static std::function<void(int)> registered;
+std::function<void(int, bool)>& dataSetFileFollowUp() {
+  static std::function<void(int, bool)> registered;
   return registered;
 }
 
@@ -141,14 +141,14 @@ void ImportedActiveSteps::ChooseMagnitudeStep(functionrec* magnitude, const Impo
   if (active >= 0) choices_.push_back({magnitude, nullptr, active, false});
 }
 
-void fnSetDataSetFileFollowUp(std::function<void(int objectType)> followUp) {
+void fnSetDataSetFileFollowUp(std::function<void(int objectType, bool fileMapped)> followUp) {
   dataSetFileFollowUp() = std::move(followUp);
 }
 
-void fniFollowBuiltDataSet(const ImportedActiveSteps& chosen, int objectType) {
+void fniFollowBuiltDataSet(const ImportedActiveSteps& chosen, int objectType, const functionlisttype* scalars) {
   if (!dataSetFileFollowUp()) return;
   chosen.Apply();
-  dataSetFileFollowUp()(objectType);
+  dataSetFileFollowUp()(objectType, chosen.ChoosesMapped(scalars));
 }
 
 void ImportedActiveSteps::KeepActiveOf(functionlisttype* list) {

@@ -51,6 +51,8 @@ class ImportedActiveSteps {
   // The kept active datasets, then in file order: the dataset's current step, and the list's active or
   // second active dataset.
   void Apply() const;
+  // True when a card of the file chose a mapped step for a dataset of the list.
+  bool ChoosesMapped(const functionlisttype* list) const;
 
  private:
   struct Choice {
@@ -59,15 +61,15 @@ class ImportedActiveSteps {
     int step;
     bool mapped;
   };
-  bool ChoosesMapped(const functionlisttype* list) const;
 
   std::vector<Choice> choices_;
   std::vector<std::pair<functionlisttype*, functionrec*>> kept_;
 };
 
 // After a dataset of a dataset file was built: the choices made so far applied (its mapped dataset is
-// then the object's), then the follow-up installed with fnSetDataSetFileFollowUp for the object type.
-void fniFollowBuiltDataSet(const ImportedActiveSteps& chosen, int objectType);
+// then the object's), then the follow-up installed with fnSetDataSetFileFollowUp for the object type,
+// told whether the file mapped a step of the object's scalar list.
+void fniFollowBuiltDataSet(const ImportedActiveSteps& chosen, int objectType, const functionlisttype* scalars);
 // Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists, its
 // steps sorted by time. The values of read are lent to the writer of the dataset's file, not copied, and
 // are back in read (in time order) after.

@@ -103,12 +103,15 @@ void etFindDuplicateVertices() {
   if (!etiCheckDuplicateVertices(*tin, true)) return;
   // As the question said, removing vertices takes the datasets with it; a search that removed none
   // keeps them. The elevations come back either way.
-  if (severalDataSets && tin->vertices.count < before) {
+  const bool removed = tin->vertices.count < before;
+  if (severalDataSets && removed) {
     fnDeleteFunctionList(tin->vertices.scalars);
     fnDeleteFunctionList(tin->vertices.vectors);
   }
   cnFreeAllTinContourLabels();
-  vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
+  // Vertices left where they were keep their elevations; their second active dataset, which may be a
+  // dataset made active in the explorer (a concentration, say), is not refilled with their z.
+  if (removed || !tin->vertices.scalars.secondActive()) vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
   tin->vertices.changed = false;
   tin->contours.reset();
   tin->rebuildFlags = TIN_REBUILD_ALL;

@@ -19,6 +19,8 @@
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetNode.h"
 #include "data/DataSetOwner.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeLookups.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/TypedValues.h"
@@ -181,6 +183,70 @@ TEST_F(DatasetFilesProgramTest, AVertexMovedOverAnotherShownDatasetKeepsItsPlace
   EXPECT_EQ(values(top), (std::vector<float>{7, 2, 3}));
   EXPECT_EQ(moved->scalarValue, 0.5f) << "the shown value stays the concentration's";
   EXPECT_EQ(moved->z, 7);
+}
+
+// A TIN shows a concentration made active in the explorer; a dataset file opened for it afterwards moves
+// its vertices only onto a step the file maps, never onto the concentration shown.
+TEST_F(DatasetFilesProgramTest, ATinStandsOnlyOnTheElevationsADatasetFileMaps) {
+  struct Case {
+    const char* name;
+    const char* cards;
+    std::vector<double> z;
+  };
+  const Case cases[] = {
+      {"no mapped step", "NAME \"other\"\nTS 0 0\n9\n9\n9\n", {1, 2, 3}},
+      {"mapped step", "NAME \"other\"\nMAPTS 5\nTS 0 5\n4\n5\n6\n", {4, 5, 6}},
+  };
+  const std::string tin = dir.folder() + "t.tin", shown = dir.folder() + "c.dat", later = dir.folder() + "o.dat";
+  std::ofstream(tin) << "TIN\nBEGT\nTNAM \"t\"\nVERT 3\n0 0 1 0\n10 0 2 0\n0 10 3 0\nTRI 1\n1 2 3\nENDT\n";
+  start({"zelt", "-f", tin});
+  ASSERT_NE(tnGetActiveTin(), nullptr);
+  const std::string owner = "DATASET\nOBJTYPE \"tin\"\nBEGSCL\nOBJGUID " + utGuidToText(tnGetActiveTin()->guid) +
+                            "\nND 3\nNC 3\n";
+  std::ofstream(shown) << owner << "NAME \"concentration\"\nTS 0 0\n0.5\n0.5\n0.5\nENDDS\n";
+  openWithFileOpen(shown);
+  ASSERT_TRUE(processUntil([] { return namedDataSet(tnGetActiveTin()->vertices.scalars, "concentration") != nullptr; }));
+  functionrec* concentration = namedDataSet(tnGetActiveTin()->vertices.scalars, "concentration");
+  auto* item = dynamic_cast<ETreeItemFunc*>(concentration->GetTreeItem());
+  ASSERT_NE(item, nullptr);
+  item->MakeActive();
+  ptActivateItem(item);
+  ASSERT_EQ(tnGetActiveTin()->vertices.scalars.GetActive(false), concentration);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(later) << owner << c.cards << "ENDDS\n";
+    const int before = tnGetActiveTin()->vertices.scalars.count();
+    openWithFileOpen(later);
+    ASSERT_TRUE(processUntil([&] { return tnGetActiveTin()->vertices.scalars.count() == before + 1; }));
+    std::vector<double> z;
+    for (vertexrec* v = tnGetActiveTin()->vertices.head; v; v = v->next) z.push_back(v->z);
+    EXPECT_EQ(z, c.z);
+    EXPECT_EQ(stepsOf(*concentration).at(0).values, (std::vector<float>{0.5f, 0.5f, 0.5f}));
+  }
+}
+
+// A TIN file whose companion file holds a concentration: the TIN keeps the z of its own file, and the
+// concentration its values.
+TEST_F(DatasetFilesProgramTest, ATinFileKeepsItsVerticesAndItsCompanionsValues) {
+  const std::string tin = dir.folder() + "t.tin";
+  std::ofstream(tin) << "TIN\nBEGT\nTNAM \"t\"\nVERT 3\n0 0 1 0\n10 0 2 0\n0 10 3 0\nTRI 1\n1 2 3\nENDT\n";
+  std::string bytes = littleEndian({3000, 100, 1, 110, 4, 120, 1, 130, 170, 3, 180, 3, 190});
+  bytes += std::string("concentration") + std::string(27, '\0');
+  bytes += littleEndian({200}) + std::string(1, '\0');
+  bytes += littleEndian({floatBits(0.0f), floatBits(0.5f), floatBits(0.5f), floatBits(0.5f), 210});
+  std::ofstream(dir.folder() + "ttn.dat", std::ios::binary) << bytes;
+
+  start({"zelt", "-f", tin});
+  ASSERT_NE(tnGetActiveTin(), nullptr);
+  ASSERT_TRUE(processUntil([] { return tnGetActiveTin()->vertices.scalars.count() == 2; }))
+      << "the concentration and the elevations made from the vertices";
+  functionrec* concentration = namedDataSet(tnGetActiveTin()->vertices.scalars, "concentration");
+  ASSERT_NE(concentration, nullptr);
+  std::vector<double> z;
+  for (vertexrec* v = tnGetActiveTin()->vertices.head; v; v = v->next) z.push_back(v->z);
+  EXPECT_EQ(z, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(stepsOf(*concentration).at(0).values, (std::vector<float>{0.5f, 0.5f, 0.5f}));
 }
 
 // The 3D grid of two cells brings its companion file's dataset of two steps along; that dataset, written

@@ -836,4 +836,41 @@ TEST_F(EditToolsTest, TheDuplicateSearchDropsTheDataSetsOnlyWhenItRemovesVertice
   etSetDuplicateOptionsDialog(nullptr);
 }
 
+// A search that leaves every vertex where it was leaves the shown concentration, which an activation in
+// the explorer made the TIN's second active dataset, with its values.
+TEST_F(EditToolsTest, ADuplicateSearchThatRemovesNothingKeepsTheShownConcentration) {
+  etSetDuplicateOptionsDialog([] { return true; });
+  const struct {
+    const char* name;
+    double secondX;
+    int action;
+  } cases[] = {
+      {"none found", 5.0, 1},
+      {"selected", 0.001, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gnDuplicateOptions() = {0.01, c.action};
+    vertices.clear();
+    tinrec* tin = activeTin({{0, 0, 1}, {c.secondX, 0, 2}});
+    vrBuildVertexElevationFunction(tin->vertices, nullptr);
+    for (vertexrec* v : vertices) v->scalarValue = 0.5f;
+    functionrec* concentration = vrBuildFuncFromScalars(tin->vertices, "concentration", 0, nullptr);
+    ASSERT_NE(concentration, nullptr);
+    tin->vertices.scalars.SetActive(concentration);
+    tin->vertices.scalars.setSecondActive(concentration);
+    ui.queueAnswer(IDOK);
+    etFindDuplicateVertices();
+    ASSERT_EQ(tin->vertices.count, 2);
+    std::vector<float> values;
+    std::vector<unsigned char> flags;
+    ASSERT_TRUE(concentration->GetScalarValues(concentration->GetCurrentTimestep(), values, flags));
+    EXPECT_EQ(values, (std::vector<float>{0.5f, 0.5f}));
+    EXPECT_EQ(concentration->GetName(), "concentration");
+    seUnselectAll(true);
+    tnResetTinModule();
+  }
+  etSetDuplicateOptionsDialog(nullptr);
+}
+
 }  // namespace

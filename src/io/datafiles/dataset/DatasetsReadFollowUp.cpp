@@ -25,14 +25,14 @@ void setNodeElevations(nodelistrec& nodes, functionrec& dataset) {
 
 }  // namespace
 
-void daFollowDatasetsRead(int objectType) {
+void daFollowDatasetsRead(int objectType, bool fileMapped) {
   EDataSetOwner* owner = fnGetDataSetOwner(objectType);
   if (!owner) return;
   functionrec* mapped = owner->GetScalarDataSetList().secondActive();
   // Module kinds follow the object types but for the TIN module (0).
   daSetDatasetsChangedFlags(objectType == OBJECT_TIN ? 0 : objectType, mapped != nullptr, true);
   if (!mapped) return;
-  if (objectType == OBJECT_TIN) tnApplyElevationDataset(mapped, nullptr);
+  if (objectType == OBJECT_TIN && fileMapped) tnApplyElevationDataset(mapped, nullptr);
   if (objectType == OBJECT_MESH2D) setNodeElevations(me2DMesh().nodes, *mapped);
   if (objectType == OBJECT_GRID2D) noApply2DGridElevations(mapped);
   if (objectType == OBJECT_SCAT2D) scAddDataSet(mapped, nullptr);

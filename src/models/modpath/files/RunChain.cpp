@@ -9,6 +9,7 @@
 #include "base/progress/PathlineProgress.h"
 #include "data/tools/SolutionQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/ModpathFileNames.h"
 #include "models/modpath/files/PathlineImport.h"
 #include "models/modpath/files/ResponseFile.h"
@@ -52,6 +53,22 @@ bool needsRun(EParticles& particles, int index) {
 bool displayRunQueued = false;
 bool displayRunsHeld = false;
 
+// Under a specified file name every set's MODPATH files are the same files, holding the set written
+// last: each set's are written just before its own run.
+bool setsShareFiles() {
+  const mpParticleOptions* options = mpGetParticleOptions();
+  return options && options->filesLocation == 1;
+}
+
+// The files of set i, written as the active set; the active set stays the one it was.
+bool writeSetFiles(EParticles& particles, int i) {
+  const int active = particles.GetActiveSet();
+  particles.SetActiveSet(i, false);
+  const bool written = mpWriteModpathFiles() == 1;
+  particles.SetActiveSet(active, false);
+  return written;
+}
+
 std::function<bool(const mpRunResult&)>& runEndObserver() {
   static std::function<bool(const mpRunResult&)> observer;
   return observer;
@@ -79,7 +96,15 @@ void mpOnModpathFinished(std::unique_ptr<mpRunResult> result) {
   EParticles& particles = mpModflowParticles();
   mpImportPathlines(result->baseFileName, result->setIndex);
   if (!particles.ArePathlinesCurrent(result->setIndex)) displayRunsHeld = true;  // nothing came of the run
-  if (result->setIndex + 1 < particles.GetNumSets() && mpRunModpath(result->setIndex + 1)) return;
+  int next = result->setIndex + 1;
+  if (setsShareFiles()) {
+    while (next < particles.GetNumSets() && !needsRun(particles, next)) ++next;
+    if (next < particles.GetNumSets() && !writeSetFiles(particles, next)) {
+      displayRunsHeld = true;
+      next = particles.GetNumSets();
+    }
+  }
+  if (next < particles.GetNumSets() && mpRunModpath(next)) return;
   if (!particles.NoPathlinesCurrent()) drRequestRedraw(0);
 }
 
@@ -98,6 +123,8 @@ void mpRecomputePathlines() {
     if (!needsRun(particles, i)) continue;
     particles.SetActiveSet(i, false);
     written = mpWriteModpathFiles() == 1 || written;
+    // The first set's files are the ones its run needs; the chain writes each next set's in turn.
+    if (setsShareFiles()) break;
   }
   particles.SetActiveSet(active, false);
   // A chain that does not get going leaves the sets as they were: the display asks no more.

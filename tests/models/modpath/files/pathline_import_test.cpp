@@ -255,6 +255,37 @@ TEST_F(RunChain, VisibleOutOfDateSetsRunOneAfterTheOther) {
   EXPECT_EQ(p.GetActiveSet(), 1);
 }
 
+// Under one specified file name the sets take turns in the same files: each run must be given the
+// starting locations of its own set, and each set the pathlines of its own particles.
+TEST_F(RunChain, EverySetIsTrackedFromItsOwnStartingLocationsWhateverTheFilesLocation) {
+  const struct {
+    int filesLocation;
+    const char* name;
+  } cases[] = {{0, "a folder of their own"}, {1, "one specified file"}};
+  model(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mpGetParticleOptions()->filesLocation = c.filesLocation;
+    mpGetParticleOptions()->specifiedFileName = (folder / "chosen.rsp").string();
+    EParticles& p = mpModflowParticles();
+    p.Clear();
+    for (const int column : {3, 6}) {
+      p.NewSet(false, true);
+      particlesIn(5, column, 1, 2);
+    }
+    // The pathlines end in the cell whose number is the column of the run's first starting location.
+    fake("read j rest < \"$base.loc\"\n"
+         "printf '@ compact\\n1 1 2 0.5 3 0 %s 1\\n1 4 5 0.5 6 10 %s 1\\n' $j $j > \"$base.pth\"\n"
+         "echo successfully\n");
+    mpRecomputePathlines();
+    EXPECT_EQ(runChain(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(p.AllPathlinesCurrent());
+    EXPECT_EQ(p.GetSet(0).particles[0].endCell, 3);
+    EXPECT_EQ(p.GetSet(1).particles[0].endCell, 6);
+    EXPECT_EQ(p.GetActiveSet(), 1);
+  }
+}
+
 TEST_F(RunChain, FailedRunShowsTheListingOrWhyItDidNotStart) {
   model(false);
   particlesIn(5, 5, 1, 1);

@@ -124,12 +124,14 @@ class ListReader : public EMfiPackageReader {
       if (!readInt(itmp)) return fail(line_, "Failed reading itmp.");
       if (EMfModelData* data = mfModelData().get()) data->SetBcUseLast(p, package_.bcType, itmp < 0);
       if (itmp < 0) cache.cache().RepeatLastPeriod(p);
-      // A count of records can never exceed the lines left in the file.
-      if (itmp > 0 && !mfCountFits(itmp, file_)) return fail(-1, "Cannot read line containing itmp.");
+      // A count of records can never exceed the lines left in the file: the record lines are missing.
+      const auto missingRecord = [this] {
+        return package_.recordLine ? fail(-1, std::string("Cannot read line containing ") + package_.recordLine + ".")
+                                   : false;
+      };
+      if (itmp > 0 && !mfCountFits(itmp, file_)) return missingRecord();
       for (int r = 0; r < itmp; ++r) {
-        if (!next()) return package_.recordLine ? fail(-1, std::string("Cannot read line containing ") +
-                                                                 package_.recordLine + ".")
-                                                    : false;
+        if (!next()) return missingRecord();
         int layer = 0, row = 0, column = 0;
         if (!readInt(layer)) return fail(line_, "Failed reading layer.");
         if (!readInt(row)) return fail(line_, "Failed reading row.");

@@ -81,7 +81,10 @@ TEST_F(ListPackagesImport, FailuresNameTheLineAndTheGridMismatchDeletesThePackag
       {"3 0\n1\n1 3 1 -5.0\n", true, "The well package has data that does not correspond to the current simulation.", true},
       {"3 0\n2\n1 1 1 -5.0\n", true,
        "Error reading m.wel. Premature end of file. Cannot read line containing layer, row, column, Q.", false},
-      {"3 0\n99999\n1 1 1 -5.0\n", true, "Error reading m.wel. Premature end of file. Cannot read line containing itmp.",
+      // A count past what the file can hold, or a file cut short after its ITMP line, lacks record lines.
+      {"3 0\n99999\n1 1 1 -5.0\n", true,
+       "Error reading m.wel. Premature end of file. Cannot read line containing layer, row, column, Q.", false},
+      {"3 0\n2\n", true, "Error reading m.wel. Premature end of file. Cannot read line containing layer, row, column, Q.",
        false},
   };
   for (const auto& c : cases) {
@@ -90,6 +93,21 @@ TEST_F(ListPackagesImport, FailuresNameTheLineAndTheGridMismatchDeletesThePackag
     EXPECT_EQ(well(c.text, c.freeFormat), 0) << c.text;
     EXPECT_EQ(messages(), std::string(c.message) + "\n") << c.text;
     EXPECT_EQ(mfPackages().well == nullptr, c.deleted) << c.text;
+    mfDeleteSimulation(true);
+    mfModelData().reset();
+    daDelete3DGridData(0);
+  }
+}
+
+// The specified-head records have no message of their own: a file cut short leaves the caller's alone.
+TEST_F(ListPackagesImport, SpecifiedHeadFileCutShortShowsNoMessageOfItsOwn) {
+  for (const char* text : {"1\n3\n", "1\n2\n1 1 1 5.0 6.0\n"}) {
+    simulation(1);
+    mfInitializeSpecHead();
+    ui.messages.clear();
+    write("m.chd", text);
+    EXPECT_EQ(mfImportSpecHead(path("m.chd"), *mfPackages().specHead, true), 0) << text;
+    EXPECT_EQ(messages(), "") << text;
     mfDeleteSimulation(true);
     mfModelData().reset();
     daDelete3DGridData(0);

@@ -45,6 +45,8 @@ void maTranslateToRotationCentre(Point3d& point) {
 }
 
 void maRoundToSpacing(double& x, double& y, double spacing) {
+  // A zero step has no multiples to round to: the coordinates stay as they are.
+  if (spacing == 0.0) return;
   x = roundAway(x / spacing) * spacing;
   y = roundAway(y / spacing) * spacing;
 }

@@ -159,6 +159,31 @@ TEST_F(ViewTest, PickedPointsSnap) {
   EXPECT_EQ(y, 3.0);
 }
 
+// A drawing grid spacing of 0 with snapping on must not turn picked points into NaN.
+TEST_F(ViewTest, ZeroSnapSpacingKeepsPickedPoints) {
+  useScreen();
+  struct Case {
+    int mode;
+    double bearing, dip;
+  } cases[] = {{kViewPlan, 0, 90}, {kViewFront, 0, 0}, {kViewSide, 90, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    maSetViewAngles(c.bearing, c.dip);
+    maSetSnap(1, 0.0);
+    Point3d p{-1, -1, -1};
+    ASSERT_EQ(maScreenToWorld({213, 86}, &p), 0);  // view (1.3, 1.4)
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    const double first = c.mode == kViewSide ? p.y : p.x;
+    const double second = c.mode == kViewPlan ? p.y : p.z;
+    EXPECT_NEAR(first, 1.3, 1e-12);
+    EXPECT_NEAR(second, 1.4, 1e-12);
+  }
+  double x = 2.25, y = -7.5;
+  maRoundToSpacing(x, y, 0.0);
+  EXPECT_EQ(x, 2.25);
+  EXPECT_EQ(y, -7.5);
+}
+
 TEST_F(ViewTest, WorldToViewAndBackIsTheIdentity) {
   for (double k : {1.0, 2.5}) {
     maResetViewRecord();

@@ -248,7 +248,11 @@ class hufreader {
       type = upperWord(type);
       const bool materialParameter = marked_ && hasMaterialPrefix(name);
       if (marked_ && !materialParameter) {
-        if (!NextLine()) return false;  // the program's own files hold no other parameter
+        // A parameter of the user's: its first cluster line, and the further ones the program's own
+        // writer gives it for every other unit of its material, are passed over.
+        if (!NextLine()) return false;
+        for (int c = 1; c < clusters && NextIsClusterLine(); ++c)
+          if (!NextLine()) return false;
         continue;
       }
       int materialId = 0;
@@ -281,6 +285,17 @@ class hufreader {
       }
     }
     return true;
+  }
+
+  // True when the next data line begins with the name of a unit; the file stays where it was.
+  bool NextIsClusterLine() {
+    const long position = std::ftell(file_);
+    std::string next, name;
+    bool ignored = false;
+    const bool unit = mfReadHeaderComments(next, file_, ignored) && ioReadToken(next, name) &&
+                      mfFindHufUnitByName(huf_.units, name) >= 0;
+    std::fseek(file_, position, SEEK_SET);
+    return unit;
   }
 
   // IZ: up to ten zones, ended early by a 0 or by no number; at least one.

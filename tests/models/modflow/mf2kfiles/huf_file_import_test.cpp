@@ -7,6 +7,8 @@
 #include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/mf2kfiles/HufFile.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/Simulation.h"
 
 namespace {
 
@@ -136,6 +138,34 @@ TEST_F(HufImport, OwnFileSkipsOneLineAfterAParameterOfNoMaterial) {
   EXPECT_EQ(mfGetHUFData()->units[0].materialId, 3);
   EXPECT_EQ(mfGetHUFData()->units[0].verticalChoice, 1);
   EXPECT_EQ(property(3, "HK"), 2.5);
+}
+
+// A parameter of the user's over a material of several units is written with a cluster line for
+// each unit; the file still reads back, each unit keeping its material.
+TEST_F(HufImport, OwnFileWithAParameterOverSeveralUnitsReadsBack) {
+  mfhufrec huf(2);
+  huf.layerTypes = {1, 0};
+  mlAddMaterial(4);
+  mlAddMaterial(7);
+  for (int material : {4, 4, 7}) {
+    mfhufunitrec& unit = mfAppendHufUnit(huf, material);
+    unit.name = "u" + std::to_string(huf.units.size());
+    unit.arrays[kHufTop] = {2, 2, {10.0, 9.0, 8.0, 7.0}};
+    unit.arrays[kHufThickness] = {2, 2, {1.0, 2.0, 3.0, 4.0}};
+  }
+  mlSetModflowProperty(mlFindMaterialById(4), "HK", -10.0);  // the parameter's key
+  mlSetModflowProperty(mlFindMaterialById(7), "HK", 2.5);
+  mfSimulation()->parameters.emplace_back("HK_10", kParamHK, -10, 5.0);
+  ASSERT_TRUE(mfiExportHUF(*mfSimulation(), huf, path("model.huf"), nullptr));
+  mfSimulation()->parameters.clear();
+  mlDeleteAllMaterials();
+
+  ASSERT_TRUE(mfSimulation()->ImportHUF(table("HUF2", "model.huf")))
+      << (ui.messages.empty() ? "" : ui.messages.back().text);
+  const mfhufrec& read = *mfGetHUFData();
+  ASSERT_EQ(read.units.size(), 3u);
+  for (size_t n = 0; n < 3; ++n) EXPECT_EQ(read.units[n].materialId, huf.units[n].materialId) << n;
+  EXPECT_EQ(property(7, "HK"), 2.5);
 }
 
 // The HUF file adds its share of the simulation's files to the import's shared progress, as the

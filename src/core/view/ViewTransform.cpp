@@ -37,6 +37,12 @@ void rotate(const double* m, double& x, double& y, double& z) {
 
 double roundAway(double v) { return std::round(v); }
 
+// A view z back to a world z. A magnification of 0 flattens the view and leaves no z to recover: the
+// view's own z stays, where a division would put NaN into the data.
+void unmagnifyZ(const viewrec& v, double& z) {
+  if (v.zMagnificationOn && v.zMagnification != 0.0) z /= v.zMagnification;
+}
+
 }  // namespace
 
 void maTranslateToRotationCentre(Point3d& point) {
@@ -86,7 +92,7 @@ void maViewToWorld(Point3d& point) {
   point.x = m[0] * p.x + m[1] * p.y + m[2] * p.z + v.offset.x;
   point.y = m[4] * p.x + m[5] * p.y + m[6] * p.z + v.offset.y;
   point.z = m[8] * p.x + m[9] * p.y + m[10] * p.z + v.offset.z;
-  if (v.zMagnificationOn) point.z /= v.zMagnification;
+  unmagnifyZ(v, point.z);
 }
 
 double maScreenToViewX(double screenX) {
@@ -140,12 +146,12 @@ int maScreenToWorld(const IntPoint2d& screen, Point3d* world) {
     case kViewFront:
       p = {vx + v.offset.x, 0.0, vy + v.offset.z};
       maSnapToGrid(p.x, p.z);
-      if (v.zMagnificationOn) p.z /= v.zMagnification;
+      unmagnifyZ(v, p.z);
       break;
     case kViewSide:
       p = {0.0, vx + v.offset.y, vy + v.offset.z};
       maSnapToGrid(p.y, p.z);
-      if (v.zMagnificationOn) p.z /= v.zMagnification;
+      unmagnifyZ(v, p.z);
       break;
     case kViewPlan:
       p = {vx + v.offset.x, vy + v.offset.y, 0.0};

@@ -184,6 +184,26 @@ TEST_F(ViewTest, ZeroSnapSpacingKeepsPickedPoints) {
   EXPECT_EQ(y, -7.5);
 }
 
+TEST_F(ViewTest, ZeroZMagnificationKeepsPickedPointsFinite) {
+  useScreen();
+  maSetZMagnification(0.0);
+  const struct {
+    int mode;
+    double bearing, dip;
+  } cases[] = {{kViewFront, 0, 0}, {kViewSide, 90, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    maSetViewAngles(c.bearing, c.dip);
+    Point3d p{-1, -1, -1};
+    ASSERT_EQ(maScreenToWorld({213, 86}, &p), 0);  // view (1.3, 1.4)
+    EXPECT_NEAR(p.z, 1.4, 1e-12);
+  }
+  Point3d q{1, 2, 3};
+  maViewToWorld(q);
+  EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
+  maSetZMagnification(1.0);
+}
+
 TEST_F(ViewTest, WorldToViewAndBackIsTheIdentity) {
   for (double k : {1.0, 2.5}) {
     maResetViewRecord();

@@ -17,6 +17,7 @@
 #include "plots/widget/ui/PlotWindows.h"
 #include "wingui/output/MainFrameRequests.h"
 #include "wingui/output/MenuCallbacks.h"
+#include "wingui/output/MenuPrompts.h"
 #include "wingui/output/ui/MenuBar.h"
 #include "wingui/output/ui/MenuPositions.h"
 #include "wingui/output/ui/PopupMenus.h"
@@ -269,6 +270,41 @@ TEST_F(MenuPositionsTest, ProgramMessagesKeepMenuPromptsOffUntilCleared) {
   EXPECT_EQ(status->currentMessage(), "");
   frame->SetMessageString(0, &prompt);
   EXPECT_EQ(status->currentMessage(), "A menu prompt");
+}
+
+// Moving through an open menu and closing it again: the program's message stays up; once it is
+// cleared the item under the cursor shows its prompt until the menu closes.
+TEST_F(MenuPositionsTest, AProgramMessageOutlastsAnOpenedMenu) {
+  start({"zelt"});
+  CMainKVXFrame* frame = app->frame();
+  QStatusBar* status = frame->statusBar();
+  QMenu* edit = bar()->actions().at(kEditMenu)->menu();
+  ASSERT_NE(edit, nullptr);
+  QAction* deleteItem = item(kEditMenu, 0);
+  QAction* preferences = item(kEditMenu, code(kPreferences) % 100);
+  ASSERT_NE(deleteItem, nullptr);
+  ASSERT_NE(preferences, nullptr);
+  ASSERT_TRUE(preferences->isEnabled());
+  wnSetMenuItemPrompt(kPreferences, "Edits the preferences");
+  frame->SetStatusBarMessage(1, "Computing");
+  bar()->setActiveAction(bar()->actions().at(kEditMenu));
+  ASSERT_TRUE(processUntil([edit] { return edit->isVisible(); }));
+  edit->setActiveAction(deleteItem);
+  edit->setActiveAction(preferences);
+  EXPECT_EQ(status->currentMessage(), "Computing");
+  edit->hide();
+  ASSERT_TRUE(processUntil([edit] { return !edit->isVisible(); }));
+  EXPECT_EQ(status->currentMessage(), "Computing");
+
+  frame->SetStatusBarMessage(0, "");
+  bar()->setActiveAction(bar()->actions().at(kEditMenu));
+  ASSERT_TRUE(processUntil([edit] { return edit->isVisible(); }));
+  edit->setActiveAction(deleteItem);
+  edit->setActiveAction(preferences);
+  EXPECT_EQ(status->currentMessage(), "Edits the preferences");
+  edit->hide();
+  EXPECT_TRUE(processUntil([status] { return status->currentMessage().isEmpty(); }))
+      << "a closed menu leaves its last prompt up";
 }
 
 // A dialog's hints go to the prompt pane: under a program message they wait, and the empty hint of a

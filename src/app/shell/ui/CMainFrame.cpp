@@ -1,8 +1,10 @@
 #include "app/shell/ui/CMainFrame.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include "base/io/ProgramFolders.h"
@@ -78,6 +80,17 @@ void CMainFrame::showStatusText(const QString& text, const QColor& colour) {
   palette.setColor(QPalette::WindowText, colour);
   statusBar()->setPalette(palette);
   statusBar()->showMessage(text);
+}
+
+bool CMainFrame::event(QEvent* event) {
+  if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
+  // The menus' prompts come through SetMessageString as the items are hovered; the tips an open
+  // menu sends beside them are empty and would wipe both the prompt and a program message. Once
+  // no menu is open any more, the pane goes back to idle unless a program message is up.
+  QTimer::singleShot(0, this, [this] {
+    if (!QApplication::activePopupWidget() && !m_bStatusMessage) showStatusText(QString(), Qt::black);
+  });
+  return true;
 }
 
 void CMainFrame::SetTimerRoutine(std::function<void()> routine) {

@@ -38,6 +38,7 @@ class CMainFrame : public QMainWindow, public LayerHost {
   void applicationThreadEnded() override;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   // Puts the tool bars and panes back as the last session left them; once they all exist.

@@ -21,6 +21,7 @@ bool CRedirect::StartChildProcess(const CommandLine& command, const std::string&
   TerminateChildProcess();
   stopRequested_ = false;
   childEnded_ = false;
+  exitCode_ = -1;  // a start that fails has no exit code, whatever the run before it gave
   child_ = std::make_unique<ChildProcess>();
   std::string reason;
   if (!child_->start({command.arguments, workingFolder}, reason)) {

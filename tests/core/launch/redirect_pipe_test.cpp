@@ -176,6 +176,19 @@ TEST_F(RedirectPipeTest, AFailedStartIsReportedAsALineAndEndsTheRun) {
   EXPECT_FALSE(pipe.IsChildRunning());
 }
 
+// The stochastic run dialogs start one launcher run after run: a start that fails after a run that
+// ended must not hand on that run's exit code, or the failed run is judged by the one before it.
+TEST_F(RedirectPipeTest, AFailedStartAfterAnEndedRunHasNoExitCodeOfItsOwn) {
+  for (const char* body : {"exit 0\n", "exit 3\n"}) {
+    SCOPED_TRACE(body);
+    ASSERT_TRUE(pipe.StartChildProcess({{dir.script("run", body)}}, ""));
+    ASSERT_TRUE(owner.waitForEnd());
+    EXPECT_NE(pipe.ExitCode(), -1);
+    EXPECT_FALSE(pipe.StartChildProcess({{dir.folder() + "no-such-simulator"}}, ""));
+    EXPECT_EQ(pipe.ExitCode(), -1);
+  }
+}
+
 TEST_F(RedirectPipeTest, AnEmptyWorkingFolderIsTheCurrentOneAndAFolderIsUsed) {
   const std::string program = dir.script("where", "pwd\n");
   ASSERT_TRUE(pipe.StartChildProcess({{program}}, ""));

@@ -37,7 +37,10 @@ bool readSimulationFile(const FileReadRequest& request) {
                                             : "This will delete all current MODFLOW data.",
                       &ok);
     if (!ok) return false;
+    // The MODPATH data go with the simulation they were made for; the import of a name file, unlike
+    // that of a super file, does not take them away itself, and the new simulation makes its own.
     mfDeleteSimulation(true);
+    mpDeleteSimulation();
   }
   mfImportModflowFile(request.fullPath);
   checkStochasticSetFolders();

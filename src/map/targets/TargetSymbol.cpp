@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/view/ViewTransform.h"
+#include "display/ObservationDisplay.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitives2D.h"
@@ -68,8 +69,10 @@ obTargetShape BuildTargetSymbol(double px, double py, double first, double secon
                                 const drColor* colour, double sx, double sy) {
   const obTargetOptions& options = obTargetSettings();
   obTargetShape s;
-  const double w = 4.0 * sx * options.scale;
-  const double h = options.normaliser == 0.0 ? 0.0 : 20.0 * sy * options.scale * interval / options.normaliser;
+  // The targets' own scale, times the one the map's display options give them.
+  const double scale = options.scale * dpObservationDisplay().calibrationTargetScale;
+  const double w = 4.0 * sx * scale;
+  const double h = options.normaliser == 0.0 ? 0.0 : 20.0 * sy * scale * interval / options.normaliser;
   const double cx = px - (5.0 * sx + w);
   s.beamColour = colour ? *colour : standard(light ? 17 : 1);
   s.beam = {{cx - w, py - h, cx + w, py - h}, {cx - w, py + h, cx + w, py + h}, {cx, py - h, cx, py + h}};

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "FakeObservations.h"
+#include "display/ObservationDisplay.h"
 #include "map/features/FeatureRecords.h"
 #include "map/targets/CoverageTargets.h"
 #include "map/targets/TargetSettings.h"
@@ -73,6 +74,22 @@ TEST_F(TargetsTest, TheBarMeasuresTheErrorInIntervals) {
   EXPECT_DOUBLE_EQ(up.arrowHead[2].y, 50 - 40 - 12) << "the arrow's tip above the beam";
   const obTargetShape down = BuildTargetSymbol(100, 50, -15, 5, 2.0, false, nullptr, 1, 1);
   EXPECT_DOUBLE_EQ(down.arrowHead[2].y, 50 + 40 + 12);
+}
+
+TEST_F(TargetsTest, TheMapDisplayScaleSizesTheTargetWithTheirOwnScale) {
+  obTargetSettings().normaliser = 2.0;
+  obTargetSettings().scale = 1.5;
+  const struct {
+    double displayScale, halfWidth;
+  } cases[] = {{1.0, 6.0}, {2.0, 12.0}};
+  for (const auto& c : cases) {
+    dpObservationDisplay().calibrationTargetScale = c.displayScale;
+    const obTargetShape s = BuildTargetSymbol(100, 50, 5, 5, 2.0, false, nullptr, 1, 1);
+    ASSERT_EQ(s.beam.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.beam[0].x1 - s.beam[0].x0, 2 * c.halfWidth) << c.displayScale;
+    EXPECT_DOUBLE_EQ(s.beam[2].y1 - s.beam[2].y0, 2 * 20.0 * c.halfWidth / 4.0) << c.displayScale;
+  }
+  dpObservationDisplay() = {};
 }
 
 TEST_F(TargetsTest, LightColoursAGivenColourAndANormaliserOfZero) {

@@ -47,6 +47,8 @@ bool copyActiveDataSet(tinrec& tin, gridrec& grid) {
   EDataSetList::ScalarSteps steps;
   steps.name = source->GetName();
   steps.refTime = source->GetRefTime();
+  // One activity per vertex, as every dataset of a TIN has.
+  steps.nc = tin.vertices.count;
   try {
     std::vector<float> values;
     std::vector<unsigned char> active;

@@ -103,6 +103,23 @@ TEST_F(GridToTinTest, InactiveCellsGiveNoVertexAndTheDataSetKeepsEachRemainingCe
   EXPECT_EQ(kept, (std::vector<std::pair<int, double>>{{1, 10.0}, {2, 30.0}, {3, 40.0}, {4, 60.0}}));
 }
 
+// The copied dataset counts one activity per vertex, as the TIN's elevations and the datasets the
+// calculator makes on it do; a count of its own would keep it out of the vector datasets made of them.
+TEST_F(GridToTinTest, TheCopiedDataSetCountsOneActivityPerVertex) {
+  for (const auto& [type, points] : {std::pair{kCellCentred, 6}, std::pair{kMeshCentred, 12}}) {
+    build(type);
+    addDataSet(points);
+    ge2DGrid().SetCellActive(1, false);
+    ASSERT_TRUE(tnConvertCellCentered2DGridtoTin());
+    tinrec* tin = tnGetActiveTin();
+    const functionrec* copied = tin->vertices.scalars.GetActive(false);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetNumValues(), tin->vertices.count) << type;
+    EXPECT_EQ(copied->GetNumActive(), tin->vertices.count) << type;
+    daDelete2DGridData();
+  }
+}
+
 TEST_F(GridToTinTest, CancelInThePropertiesDeletesTheNewTinAndTheCommandWarnsWithoutAGrid) {
   tnGridToTinCommand();
   ASSERT_EQ(ui.messages.size(), 1u);

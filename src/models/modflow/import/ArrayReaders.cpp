@@ -67,6 +67,8 @@ class ArrayReader {
   int iprn = -1;
   // Which of the three the control line gave; the print code counts once the line was read.
   bool locatRead = false, cnstntRead = false, lineRead = false;
+  // An OPEN/CLOSE record: its data are in the file it names, whatever unit an EXTERNAL one would give.
+  bool openClose = false;
 
  private:
   bool fail(int line, const std::string& text) const {
@@ -98,7 +100,7 @@ class ArrayReader {
     bool internal = false;
     if (word.find("open/close") != std::string::npos) {
       locat = kLocatOpenClose;
-      locatRead = true;
+      locatRead = openClose = true;
       if (!ioReadToken(rest, openCloseName_)) return fail(currentLine(), "Location value for " + what_ + control);
     } else if (word.find("external") != std::string::npos) {
       if (!ioReadInt(rest, locat)) return fail(currentLine(), "Location value for " + what_ + control);
@@ -147,7 +149,7 @@ class ArrayReader {
     if (form_ == ArrayForm::Float1D) return fail(currentLine(), "Cannot read data in binary format.");
     if (form_ == ArrayForm::Int2D) return fail(currentLine(), "Cannot read data in binary format");
     if (!keyword_) return fail(currentLine(), "Binary files must use free format");
-    if (-locat != kLocatOpenClose) return fail(currentLine(), "Cannot read data in binary format.");
+    if (!openClose) return fail(currentLine(), "Cannot read data in binary format.");
     std::FILE* file = std::fopen(openClosePath().c_str(), "rb");
     if (!file) return fail(currentLine(), "Unable to open specified OPEN/CLOSE filename.");
     // The array header: KSTP, KPER, PERTIM, TOTIM, a 16-byte label, NCOL, NROW, ILAY.
@@ -169,7 +171,7 @@ class ArrayReader {
 
   // Data after a record that names where they are: an OPEN/CLOSE file, this file or another unit.
   bool readLocated() {
-    if (locat == kLocatOpenClose && keyword_) {
+    if (openClose) {
       std::FILE* file = std::fopen(openClosePath().c_str(), "r");
       if (!file) return fail(currentLine(), "Unable to open specified OPEN/CLOSE filename.");
       const bool read = readData({file, false}, fmtin_, values_);
@@ -342,7 +344,7 @@ int read2D(const mfiarrayinput& input, arrayrec& rec, ArrayForm form, int proper
   const bool read = reader.read();
   // A control line cut short leaves the record's other fields as they were: a multiplier of 0 over
   // the values would silently zero the layer.
-  if (reader.locatRead) rec.kind = reader.locat == kLocatOpenClose ? input.unit : reader.locat;
+  if (reader.locatRead) rec.kind = reader.openClose && reader.locat > 0 ? input.unit : reader.locat;
   if (reader.cnstntRead) rec.value = reader.cnstnt;
   if (reader.lineRead) rec.printCode = reader.iprn;
   for (int r = 0; r < rows; ++r)

@@ -223,6 +223,17 @@ TEST_F(ArrayReaders, ExternalUnitsComeFromTheListOrTheUser) {
   mfDeleteBasic();
 }
 
+// Unit 99 is an ordinary unit for an EXTERNAL record: only OPEN/CLOSE names a file of its own.
+TEST_F(ArrayReaders, AnExternalRecordOnUnit99ReadsThatUnit) {
+  write("ExternalArrays.txt", "UNIT FILE\n99 k99.dat\n");
+  write("k99.dat", "1 2 3 4 5 6 7 8 9 10 11 12\n");
+  arrayrec rec;
+  ASSERT_EQ(read2D("EXTERNAL 99 2.0 (FREE) -1\n", false, rec), 1) << messages();
+  EXPECT_EQ(rowOrder(rec), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(rec.kind, 99);
+  EXPECT_DOUBLE_EQ(rec.value, 2.0);
+}
+
 // The list is read only under its header; a model folder copied from Windows may spell its name in
 // any case.
 TEST_F(ArrayReaders, TheListOfExternalFilesNeedsItsHeaderButNotItsCase) {

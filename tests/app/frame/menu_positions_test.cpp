@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <set>
 
@@ -305,6 +306,55 @@ TEST_F(MenuPositionsTest, AProgramMessageOutlastsAnOpenedMenu) {
   edit->hide();
   EXPECT_TRUE(processUntil([status] { return status->currentMessage().isEmpty(); }))
       << "a closed menu leaves its last prompt up";
+}
+
+// The mouse moving onto a greyed item of an open menu shows why the command is greyed, as the
+// enabled items show their prompts; each item entered again shows its text again.
+TEST_F(MenuPositionsTest, AGreyedItemUnderTheMouseTellsWhyItIsGreyed) {
+  struct Case {
+    int module, id;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {MODULE_3DMESH, 38692, "ADH is run outside the program, on the files File > Save writes."},
+      {MODULE_GIS, 37864, "Tick GIS > Enable ArcObjects first."},
+  };
+  start({"zelt"});
+  QStatusBar* status = app->frame()->statusBar();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    tnSetCurrentModule(c.module);
+    QAction* opener = nullptr;
+    QMenu* menu = nullptr;
+    QAction* greyed = nullptr;
+    ASSERT_TRUE(processUntil([&] {
+      for (QAction* top : bar()->actions())
+        for (QAction* entry : top->menu() ? top->menu()->actions() : QList<QAction*>())
+          if (CommandActions::commandIdOf(entry) == c.id) {
+            opener = top;
+            menu = top->menu();
+            greyed = entry;
+          }
+      return greyed != nullptr;
+    })) << "the module's menu holds the command";
+    bar()->setActiveAction(opener);
+    ASSERT_TRUE(processUntil([menu] { return menu->isVisible(); }));
+    ASSERT_FALSE(greyed->isEnabled());
+    QAction* enabled = nullptr;
+    for (QAction* entry : menu->actions())
+      if (!enabled && entry->isEnabled() && CommandActions::commandIdOf(entry)) enabled = entry;
+    ASSERT_NE(enabled, nullptr);
+    wnSetMenuItemPrompt(CommandActions::commandIdOf(enabled), "An enabled item's prompt");
+
+    for (QAction* entered : {greyed, enabled, greyed}) {
+      const QString wanted = entered == greyed ? c.reason : "An enabled item's prompt";
+      QTest::mouseMove(menu, menu->actionGeometry(entered).center());
+      EXPECT_TRUE(processUntil([status, &wanted] { return status->currentMessage() == wanted; }))
+          << status->currentMessage().toStdString();
+    }
+    menu->hide();
+    ASSERT_TRUE(processUntil([menu] { return !menu->isVisible(); }));
+  }
 }
 
 // A dialog's hints go to the prompt pane: under a program message they wait, and the empty hint of a

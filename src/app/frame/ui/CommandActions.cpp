@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
 #include <map>
 
@@ -123,6 +124,8 @@ QAction* CommandActions::makeItem(QWidget* menu, const QString& text, int id, bo
       if (route_(id)) updateCommands();
     });
   announceHover(action, id);
+  // Installing again only moves the filter to the front: each menu watches once.
+  if (auto* owningMenu = qobject_cast<QMenu*>(menu)) owningMenu->installEventFilter(this);
   apply(action, id);
   return action;
 }
@@ -131,6 +134,22 @@ void CommandActions::announceHover(QAction* action, int id) {
   connect(action, &QAction::hovered, this, [this, id] {
     if (hover_) hover_(id);
   });
+}
+
+bool CommandActions::eventFilter(QObject* watched, QEvent* event) {
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (!menu) return false;
+  if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
+    itemUnderMouse_ = nullptr;
+  } else if (event->type() == QEvent::MouseMove) {
+    QAction* item = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (item == itemUnderMouse_) return false;
+    itemUnderMouse_ = item;
+    // Enabled items announce themselves through their hover signal.
+    if (item && !item->isEnabled() && hover_)
+      if (const int id = commandIdOf(item)) hover_(id);
+  }
+  return false;
 }
 
 void CommandActions::updateCommands() {

@@ -4,11 +4,13 @@
 // when its menu opens; tool-bar buttons run theirs when the program is idle. Choosing any of them
 // goes the one way of every command: the frame's pre-step, then the command router.
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <map>
 
 struct MenuNode;
 class QAction;
+class QEvent;
 class QMenu;
 class QString;
 class QWidget;
@@ -39,6 +41,11 @@ class CommandActions final : public QObject {
   // Runs with the command id when the mouse moves onto an item or a button (the status-bar prompt).
   void setHoverHandler(std::function<void(int id)> hover) { hover_ = std::move(hover); }
 
+ protected:
+  // An open menu gives no hover signal for its greyed items: the mouse moving onto one announces
+  // its id here, once each time the item is entered.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void apply(QAction* action, int id);
   void announceHover(QAction* action, int id);
@@ -47,4 +54,6 @@ class CommandActions final : public QObject {
   std::function<bool(int)> route_;
   std::function<void(int)> hover_;
   std::map<int, QAction*> commands_;
+  // The item of an open menu the mouse is over, for the greyed items' announcements.
+  QPointer<QAction> itemUnderMouse_;
 };

@@ -49,6 +49,19 @@ class BoreholeProjectTest : public BoreholeTest {
     return static_cast<int>(nodes.size());
   }
 
+  // Two boreholes joined by a cross section, saved as a project; the file's path.
+  std::string savedNorthAndSouthWithASection() {
+    boreholerec* a = addBorehole("north", 0, 0, {10, 0}, true);
+    boreholerec* b = addBorehole("south", 50, 0, {8, -2}, true);
+    bhxsectrec& section = bxGetXSectList().emplace_back();
+    bxNewXSect(section, a, b);
+    bxBuildXSectGeometry(section);
+    const std::string project = (folder / "p.kvj").string();
+    EXPECT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
+    daUnlockProjectFiles();
+    return project;
+  }
+
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("zelt-borehole-project-" + std::to_string(::getpid()));
 };
@@ -116,14 +129,7 @@ TEST_F(BoreholeProjectTest, ASampleDatasetThatCannotBeWrittenLeavesTheCrossSecti
 // copies with GUIDs of their own, and the copied section joins the copied boreholes, not the first
 // ones, whose section it would otherwise repeat and be dropped as.
 TEST_F(BoreholeProjectTest, AnImportedCopyOfBoreholesKeepsItsSectionAndGuidsOfItsOwn) {
-  boreholerec* a = addBorehole("north", 0, 0, {10, 0}, true);
-  boreholerec* b = addBorehole("south", 50, 0, {8, -2}, true);
-  bhxsectrec& section = bxGetXSectList().emplace_back();
-  bxNewXSect(section, a, b);
-  bxBuildXSectGeometry(section);
-  const std::string project = (folder / "p.kvj").string();
-  ASSERT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
-  daUnlockProjectFiles();
+  const std::string project = savedNorthAndSouthWithASection();
 
   ASSERT_TRUE(daiReadHdf5Project(project, true));
   std::vector<boreholerec*> holes;
@@ -135,7 +141,7 @@ TEST_F(BoreholeProjectTest, AnImportedCopyOfBoreholesKeepsItsSectionAndGuidsOfIt
   const bhxsectrec& copy = bxGetXSectList().back();
   EXPECT_EQ(copy.leftHole, holes[2]);
   EXPECT_EQ(copy.rightHole, holes[3]);
-  EXPECT_EQ(bxGetXSectList().front().leftHole, a);
+  EXPECT_EQ(bxGetXSectList().front().leftHole, holes[0]) << "the first section keeps the first boreholes";
 }
 
 // Sample data imported beside the project's own keeps each borehole's values: the project's sample
@@ -191,14 +197,7 @@ TEST_F(BoreholeProjectTest, ASectionOfABoreholeWithOneContactGoesWithItsBorehole
     return bxDeleteBoreholeXSects(b.guid, prefix, quiet);
   };
   bhSetAttachedXSectsSource(source);
-  boreholerec* a = addBorehole("north", 0, 0, {10, 0}, true);
-  boreholerec* b = addBorehole("south", 50, 0, {8, -2}, true);
-  bhxsectrec& section = bxGetXSectList().emplace_back();
-  bxNewXSect(section, a, b);
-  bxBuildXSectGeometry(section);
-  const std::string project = (folder / "p.kvj").string();
-  ASSERT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
-  daUnlockProjectFiles();
+  const std::string project = savedNorthAndSouthWithASection();
   {
     const H5Handle file(H5Fopen(project.c_str(), H5F_ACC_RDWR, H5P_DEFAULT), H5Fclose);
     const H5Handle group = h5OpenGroup(file.get(), "BoreholeModule");

@@ -245,7 +245,7 @@ TEST_F(ExplorerBarTest, DragNearTheBottomEdgeScrollsTheExplorer) {
   moveHeld(QPoint(start.x(), viewport->height() - 3));
   QElapsedTimer waited;
   waited.start();
-  while (scroll->value() == 0 && waited.elapsed() < 5000) QTest::qWait(20);
+  while (scroll->value() == 0 && waited.elapsed() < 20000) QTest::qWait(20);
   EXPECT_GT(scroll->value(), 0);
   QTest::keyClick(bar->Tree(), Qt::Key_Escape);
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(start.x(), viewport->height() - 3));

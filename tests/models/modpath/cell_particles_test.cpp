@@ -79,13 +79,14 @@ class CellParticlesTest : public ModflowFixture {
     ModflowFixture::TearDown();
   }
   // A head dataset of one step in a MODFLOW solution folder of the grid.
-  void headDataSet(const std::vector<float>& values) {
+  void headDataSet(const std::vector<float>& values, const std::vector<unsigned char>& flags = {}) {
     ETreeItem* root = ptGetOrCreateRootItem(ptGetRootIndex(MK_GRID3D));
     ETreeItem* folder = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
     EDataSetList::ScalarSteps steps;
     steps.name = "head";
     steps.nc = static_cast<int>(values.size());
     steps.values = {values};
+    if (!flags.empty()) steps.flags = {flags};
     steps.times = {0.0};
     steps.minima = {*std::min_element(values.begin(), values.end())};
     steps.maxima = {*std::max_element(values.begin(), values.end())};
@@ -147,6 +148,35 @@ TEST_F(CellParticlesTest, LocalCoordinatesSpanTheCellUpToTheHead) {
   EXPECT_DOUBLE_EQ(mpCellLocalToWorld(id, 0.5, 0.5, 1.0).z, halfway);
   EParticle p(0.5, 0.5, 1.0, id, -1, -1, kParticleModflow);
   EXPECT_DOUBLE_EQ(p.GetLocation(false).z, halfway) << "a MODFLOW particle is drawn at the head";
+}
+
+// The head reader marks dry and no-flow cells inactive in the solution; their flag value (the
+// flow package's dry-cell head) is no water table, so the particles keep the cell's own top.
+TEST_F(CellParticlesTest, ACellTheHeadsMarkInactiveHasNoHead) {
+  newSimulation(2, 2, 1);
+  gridcellrec* cell = geGet3DCell(1, 1, 1);
+  const int id = static_cast<int>(cell->id());
+  mfCellRecord(cell)->top = 20.0;
+  mfCellRecord(cell)->bottom = 4.0;
+  double top = 0.0, bottom = 0.0;
+  ASSERT_TRUE(geGetCellTopBottom(cell, &top, &bottom));
+  std::vector<float> heads(4, 12.0f);
+  std::vector<unsigned char> flags(4, 1);
+  heads[static_cast<std::size_t>(id - 1)] = -888.0f;
+  flags[static_cast<std::size_t>(id - 1)] = 0;
+  headDataSet(heads, flags);
+  EXPECT_DOUBLE_EQ(mpCellLocalToWorld(id, 0.5, 0.5, 1.0).z, top);
+  EXPECT_DOUBLE_EQ(mpCellLocalToWorld(id, 0.5, 0.5, 0.5).z, (top + bottom) / 2);
+  gridcellrec* wetCell = geGet3DCell(1, 2, 1);
+  mfCellRecord(wetCell)->top = 20.0;
+  mfCellRecord(wetCell)->bottom = 4.0;
+  const int wet = static_cast<int>(wetCell->id());
+  EXPECT_DOUBLE_EQ(mpCellLocalToWorld(wet, 0.5, 0.5, 1.0).z, 12.0) << "an active neighbour keeps its head";
+  {
+    const MfHeadsHeld held;  // the drawing's one read of the heads answers the same
+    EXPECT_DOUBLE_EQ(mpCellLocalToWorld(id, 0.5, 0.5, 1.0).z, top);
+    EXPECT_DOUBLE_EQ(mpCellLocalToWorld(wet, 0.5, 0.5, 1.0).z, 12.0);
+  }
 }
 
 }  // namespace

@@ -150,12 +150,18 @@ struct HeldHeads {
   int depth = 0;
   bool read = false;
   std::vector<float> values;  // empty: no head dataset, or one without values
+  std::vector<unsigned char> active;  // empty: every value is a head
 };
 thread_local HeldHeads held;
 
-bool readHeads(std::vector<float>& values) {
+// The head values with the solution's activity flags: the head reader marks the dry and no-flow
+// cells inactive. The values at an animation time carry no flags.
+bool readHeads(std::vector<float>& values, std::vector<unsigned char>& active) {
+  active.clear();
   functionrec* dataset = mfFindHeadDataSet();
-  return dataset && headValues(dataset, values);
+  if (!dataset) return false;
+  if (anIsAnimationRunning()) return headValues(dataset, values);
+  return dataset->GetScalarValues(dataset->GetCurrentTimestep(), values, active) && !values.empty();
 }
 
 }  // namespace
@@ -166,20 +172,27 @@ MfHeadsHeld::~MfHeadsHeld() {
   if (--held.depth > 0) return;
   held.read = false;
   held.values = {};
+  held.active = {};
 }
 
 double mfGetHeadAtCell(int cellId) {
   std::vector<float> own;
+  std::vector<unsigned char> ownActive;
   const std::vector<float>* values = &own;
+  const std::vector<unsigned char>* active = &ownActive;
   if (held.depth > 0) {
-    if (!held.read && !readHeads(held.values)) held.values.clear();
+    if (!held.read && !readHeads(held.values, held.active)) held.values.clear(), held.active.clear();
     held.read = true;
     values = &held.values;
-  } else if (!readHeads(own)) {
+    active = &held.active;
+  } else if (!readHeads(own, ownActive)) {
     return kNoHead;
   }
-  if (cellId < 1 || static_cast<std::size_t>(cellId) > values->size()) return kNoHead;
-  return (*values)[static_cast<std::size_t>(cellId) - 1];
+  const auto index = static_cast<std::size_t>(cellId) - 1;
+  if (cellId < 1 || index >= values->size()) return kNoHead;
+  // A dry or no-flow cell holds the flag value, not a head.
+  if (index < active->size() && !(*active)[index]) return kNoHead;
+  return (*values)[index];
 }
 
 void mfDrawDryCells() {

@@ -20,7 +20,8 @@ int mfGetLayerType(int k);
 // The head dataset: the first head dataset of the folder of the grid's active dataset when that is
 // a MODFLOW solution folder, else the last MODFLOW head solution dataset of the grid; null with none.
 functionrec* mfFindHeadDataSet();
-// The head of the cell, at the animation time while a film runs; kNoHead without a head dataset.
+// The head of the cell, at the animation time while a film runs; kNoHead without a head dataset
+// and for a cell the solution marks inactive (dry or no flow).
 double mfGetHeadAtCell(int cellId);
 // While one lives on a thread, mfGetHeadAtCell there reads the head values once, at its first call,
 // and answers every cell from them: a walk over many particles asks one unchanged dataset again

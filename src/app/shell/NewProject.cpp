@@ -39,6 +39,8 @@ void NewProject(bool ask, bool useTemplate) {
   setProjectModifiedFlags(PM_ALL, 0);
   if (!useTemplate || !OpenStartupTemplate()) LoadDefaults(2, "", -1);
   daSetProjectName(daGetProjectFolder(), "untitled");
+  // A template that is a project file of its own gave the project that file; the new one has none.
+  daSetProjectHasFile(false);
   FrameAllData(0, 0);
   drRequestRedraw(0);
   busy.End();

@@ -2,13 +2,17 @@
 // whether the project is replaced.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <optional>
 
 #include "app/shell/NewProject.h"
+#include "app/shell/StartupSwitches.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectFileFlags.h"
 #include "core/project/ProjectState.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/SilentProgressBar.h"
@@ -84,6 +88,34 @@ TEST_F(NewProjectTest, NoProgressDisplayIsLeftOpen) {
   EXPECT_FALSE(utShowProgress(0.7, "", 1));
   utResetProgress();
   utSetProgressWindow(nullptr);
+}
+
+// A start-up template may be a project file of its own ("-template site.kvj"); read as a project it
+// gives the project its path and file. The new project is still untitled: no Save writes it unasked.
+TEST_F(NewProjectTest, AProjectFileAsTemplateLeavesTheNewProjectWithoutAFile) {
+  const std::string templatePath = ::testing::TempDir() + "new_project_site_template.kvj";
+  std::ofstream(templatePath) << "KVX\n";
+  const std::string savedTemplate = startupSwitches().templatePath;
+  startupSwitches().templatePath = templatePath;
+  int reads = 0;
+  daSetFileOpener([&](const std::string& path) {
+    ++reads;
+    daSetProjectPath(path);
+    daSetProjectHasFile(true);
+    daSetProjectLoaded(true);
+    return true;
+  });
+
+  NewProject(false, true);
+
+  EXPECT_EQ(reads, 1) << "the template is read";
+  EXPECT_EQ(daGetProjectFileName(), "untitled.kvj");
+  EXPECT_FALSE(daIsProjectLoaded()) << "the next Save would write without asking";
+  EXPECT_FALSE(daGetProjectHasFile()) << "a later save or import would count the template as the project's file";
+  daSetFileOpener(nullptr);
+  daSetProjectHasFile(false);
+  startupSwitches().templatePath = savedTemplate;
+  std::remove(templatePath.c_str());
 }
 
 }  // namespace

@@ -78,6 +78,14 @@ class CellParticlesTest : public ModflowFixture {
     mpDeleteSimulation();
     ModflowFixture::TearDown();
   }
+  // A grid of 2 x 2 cells in one layer whose first cell lies between 4 and 20; that cell's id.
+  int firstCellFrom20To4() {
+    newSimulation(2, 2, 1);
+    gridcellrec* cell = geGet3DCell(1, 1, 1);
+    mfCellRecord(cell)->top = 20.0;
+    mfCellRecord(cell)->bottom = 4.0;
+    return static_cast<int>(cell->id());
+  }
   // A head dataset of one step in a MODFLOW solution folder of the grid.
   void headDataSet(const std::vector<float>& values, const std::vector<unsigned char>& flags = {}) {
     ETreeItem* root = ptGetOrCreateRootItem(ptGetRootIndex(MK_GRID3D));
@@ -129,13 +137,9 @@ TEST_F(CellParticlesTest, TheWaterTableNeedsAnActiveCellInTheColumn) {
 }
 
 TEST_F(CellParticlesTest, LocalCoordinatesSpanTheCellUpToTheHead) {
-  newSimulation(2, 2, 1);
-  gridcellrec* cell = geGet3DCell(1, 1, 1);
-  const int id = static_cast<int>(cell->id());
-  mfCellRecord(cell)->top = 20.0;
-  mfCellRecord(cell)->bottom = 4.0;
+  const int id = firstCellFrom20To4();
   double top = 0.0, bottom = 0.0;
-  ASSERT_TRUE(geGetCellTopBottom(cell, &top, &bottom));
+  ASSERT_TRUE(geGetCellTopBottom(geGet3DCell(1, 1, 1), &top, &bottom));
   ASSERT_LT(bottom, top);
   const Point3d low = mpCellLocalToWorld(id, 0.0, 0.0, 0.0);
   const Point3d high = mpCellLocalToWorld(id, 1.0, 1.0, 1.0);
@@ -153,13 +157,9 @@ TEST_F(CellParticlesTest, LocalCoordinatesSpanTheCellUpToTheHead) {
 // The head reader marks dry and no-flow cells inactive in the solution; their flag value (the
 // flow package's dry-cell head) is no water table, so the particles keep the cell's own top.
 TEST_F(CellParticlesTest, ACellTheHeadsMarkInactiveHasNoHead) {
-  newSimulation(2, 2, 1);
-  gridcellrec* cell = geGet3DCell(1, 1, 1);
-  const int id = static_cast<int>(cell->id());
-  mfCellRecord(cell)->top = 20.0;
-  mfCellRecord(cell)->bottom = 4.0;
+  const int id = firstCellFrom20To4();
   double top = 0.0, bottom = 0.0;
-  ASSERT_TRUE(geGetCellTopBottom(cell, &top, &bottom));
+  ASSERT_TRUE(geGetCellTopBottom(geGet3DCell(1, 1, 1), &top, &bottom));
   std::vector<float> heads(4, 12.0f);
   std::vector<unsigned char> flags(4, 1);
   heads[static_cast<std::size_t>(id - 1)] = -888.0f;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -55,7 +54,7 @@ class ExplorerBarTest : public TreeTest {
     QWidget* viewport = bar->Tree()->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre(from));
     for (QPoint at : {centre(from) + QPoint(0, 20), centre(to)}) moveHeld(at);
-    QTest::qWait(ExplorerTreeCtrl::kDropDelayMs + 50);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return bar->Tree()->HeldLongEnoughToDrop(); }, 30000));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(to));
   }
   // A mouse move with the left button held, to a point of the tree's viewport.
@@ -211,8 +210,6 @@ TEST_F(ExplorerBarTest, DragShowsWhereTheEntriesMayGoAndEscapeCancelsIt) {
   bar->Tree()->expandAll();
   QWidget* viewport = bar->Tree()->viewport();
   QTest::mousePress(viewport, Qt::LeftButton, {}, centre(moving));
-  QElapsedTimer held;
-  held.start();
   moveHeld(centre(moving) + QPoint(0, 20));
   moveHeld(centre(target));
   ASSERT_TRUE(bar->Tree()->IsDragging());
@@ -223,7 +220,7 @@ TEST_F(ExplorerBarTest, DragShowsWhereTheEntriesMayGoAndEscapeCancelsIt) {
   QTest::keyClick(bar->Tree(), Qt::Key_Escape);
   EXPECT_FALSE(bar->Tree()->IsDragging());
   EXPECT_NE(viewport->cursor().shape(), Qt::ForbiddenCursor);
-  while (held.elapsed() <= ExplorerTreeCtrl::kDropDelayMs + 50) QTest::qWait(10);  // long enough to drop
+  ASSERT_TRUE(QTest::qWaitFor([this] { return bar->Tree()->HeldLongEnoughToDrop(); }, 30000));
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(target));
   EXPECT_EQ(ptGetParentItem(moving), root);
   EXPECT_TRUE(ui.messages.empty());
@@ -243,10 +240,7 @@ TEST_F(ExplorerBarTest, DragNearTheBottomEdgeScrollsTheExplorer) {
   QTest::mousePress(viewport, Qt::LeftButton, {}, start);
   moveHeld(start + QPoint(0, 20));
   moveHeld(QPoint(start.x(), viewport->height() - 3));
-  QElapsedTimer waited;
-  waited.start();
-  while (scroll->value() == 0 && waited.elapsed() < 20000) QTest::qWait(20);
-  EXPECT_GT(scroll->value(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([scroll] { return scroll->value() > 0; }, 30000)) << "the drag scrolls down";
   QTest::keyClick(bar->Tree(), Qt::Key_Escape);
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(start.x(), viewport->height() - 3));
   EXPECT_EQ(ptGetParentItem(tins.front()), root);

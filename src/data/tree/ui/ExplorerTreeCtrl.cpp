@@ -37,8 +37,7 @@ void ExplorerTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
   QTreeWidgetItem* dragged = m_dragStart;
   // Escape ended the drag the tree showed: nothing moves.
   const bool cancelled = m_dragShown && !IsDragging();
-  const bool drop =
-      m_dragging && !cancelled && event->button() == Qt::LeftButton && m_held.elapsed() >= kDropDelayMs;
+  const bool drop = m_dragging && !cancelled && event->button() == Qt::LeftButton && HeldLongEnoughToDrop();
   m_dragStart = nullptr;
   m_dragging = false;
   m_dragShown = false;

@@ -15,6 +15,8 @@ class ExplorerTreeCtrl : public CTreeCtrlZELTM {
 
   // A drop needs the button held this long, so that a slow click is not taken for a move.
   static constexpr int kDropDelayMs = 200;
+  // Whether the button has been held long enough since the press for a release to drop.
+  bool HeldLongEnoughToDrop() const { return m_held.isValid() && m_held.elapsed() >= kDropDelayMs; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -39,15 +39,24 @@ functionrec* activeDataSet() { return ge3DGrid().scalarData.GetActive(false); }
 
 bool isHeadSolution(const functionrec* d) { return d && fnIsModflowSolutionFunction(d) && d->dataCode == kSolutionHeads; }
 
-bool currentValues(functionrec* dataset, std::vector<float>& values) {
-  std::vector<unsigned char> active;
+bool currentValues(functionrec* dataset, std::vector<float>& values, std::vector<unsigned char>& active) {
   return dataset && dataset->GetScalarValues(dataset->GetCurrentTimestep(), values, active) && !values.empty();
 }
+bool currentValues(functionrec* dataset, std::vector<float>& values) {
+  std::vector<unsigned char> active;
+  return currentValues(dataset, values, active);
+}
 
-// The values a head look-up reads: at the animation time while a film runs.
-bool headValues(functionrec* dataset, std::vector<float>& values) {
+// The values a head look-up reads, with their activity flags: at the animation time while a film
+// runs, where the values carry no flags.
+bool headValues(functionrec* dataset, std::vector<float>& values, std::vector<unsigned char>& active) {
+  active.clear();
   if (anIsAnimationRunning()) return anGetDatasetValuesAtTime(dataset, anGetAnimationTime(), values) && !values.empty();
-  return currentValues(dataset, values);
+  return currentValues(dataset, values, active);
+}
+bool headValues(functionrec* dataset, std::vector<float>& values) {
+  std::vector<unsigned char> active;
+  return headValues(dataset, values, active);
 }
 
 // The dry-cell walks run at every rebuild of their list and of the legend; the user hears of a
@@ -155,13 +164,10 @@ struct HeldHeads {
 thread_local HeldHeads held;
 
 // The head values with the solution's activity flags: the head reader marks the dry and no-flow
-// cells inactive. The values at an animation time carry no flags.
+// cells inactive.
 bool readHeads(std::vector<float>& values, std::vector<unsigned char>& active) {
-  active.clear();
   functionrec* dataset = mfFindHeadDataSet();
-  if (!dataset) return false;
-  if (anIsAnimationRunning()) return headValues(dataset, values);
-  return dataset->GetScalarValues(dataset->GetCurrentTimestep(), values, active) && !values.empty();
+  return dataset && headValues(dataset, values, active);
 }
 
 }  // namespace

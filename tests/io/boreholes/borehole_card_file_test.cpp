@@ -131,6 +131,44 @@ TEST_F(BoreholeCardFileTest, ASubsetExportCarriesTheCrossSectionsOnlyWithEveryBo
   bxResetXSects();
 }
 
+// A file read into a project that holds its boreholes already (the same file opened twice) adds
+// copies with GUIDs of their own; the file's section joins the file's boreholes, the copies, and
+// leaves the project's section the only one between the first two.
+TEST_F(BoreholeCardFileTest, AFilesSectionJoinsTheFilesOwnBoreholes) {
+  for (const bool intoProjectWithThem : {false, true}) {
+    SCOPED_TRACE(intoProjectWithThem);
+    bhDeleteAllBoreholes();
+    bxResetXSects();
+    boreholerec* a = addBorehole("A", 0, 0, {10, 0});
+    boreholerec* b = addBorehole("B", 5, 0, {8, -2});
+    bxGetXSectList().emplace_back();
+    bxNewXSect(bxGetXSectList().back(), a, b);
+    bool failed = false;
+    bhWriteBoreholeFile(failed, path_, all(), true);
+    ASSERT_FALSE(failed);
+    if (!intoProjectWithThem) {
+      bhDeleteAllBoreholes();
+      bxResetXSects();
+    } else {
+      ui.queueAnswer(IDOK);  // the copies' contacts lie where the first ones' do
+    }
+    ui.messages.clear();
+    ASSERT_EQ(read(path_), 0) << lastMessage();
+    const std::vector<boreholerec*> holes = all();
+    const std::size_t first = intoProjectWithThem ? 2 : 0;
+    ASSERT_EQ(holes.size(), first + 2);
+    ASSERT_EQ(bxGetXSectList().size(), intoProjectWithThem ? 2u : 1u);
+    const bhxsectrec& section = bxGetXSectList().back();
+    EXPECT_EQ(section.leftHole, holes[first]);
+    EXPECT_EQ(section.rightHole, holes[first + 1]);
+    if (intoProjectWithThem) {
+      EXPECT_EQ(bxGetXSectList().front().leftHole, holes[0]);
+      EXPECT_EQ(bxGetXSectList().front().rightHole, holes[1]);
+    }
+  }
+  bxResetXSects();
+}
+
 TEST_F(BoreholeCardFileTest, CardsReadWhateverTheirCaseWithOneToThreeIds) {
   write("bhole\nBegH\nbnam \"Hole (2)\"\ncont 3\n0 0 10 5\n0 0 5 6 2\n0 0 0 7 8 9\nEndH\n"
         "BEGH\nBNAM \"Hole (2)\"\nCONT 2\n1 1 1 1\n1 1 0 1\nENDH\n");

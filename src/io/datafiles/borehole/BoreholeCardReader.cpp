@@ -231,6 +231,7 @@ void BoreholeCardReader::ReadCard(std::string& line) {
         b->SetGuid(guid);
         guids_.insert(guid);
       }
+      if (guid != Guid{}) sections_.AddFileBorehole(guid, b);
       if (pendingId_ != 0) ptRegisterObjectGuid(TI_BRHOLE, pendingId_, b->guid);
       break;
     }

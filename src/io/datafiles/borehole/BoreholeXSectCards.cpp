@@ -43,6 +43,16 @@ void bxWriteXSectCards(std::FILE* file) {
   }
 }
 
+// A GUID twice in one file names its first borehole.
+void EXSectCardReader::AddFileBorehole(const Guid& guid, boreholerec* borehole) {
+  m_fileBoreholes.emplace(guid, borehole);
+}
+
+boreholerec* EXSectCardReader::BoreholeOfGuid(const Guid& guid) const {
+  const auto found = m_fileBoreholes.find(guid);
+  return found != m_fileBoreholes.end() ? found->second : bhGetBoreholeByGuid(guid);
+}
+
 void EXSectCardReader::Damaged(int line) {
   utMessage(MSG_WARNING, "The borehole cross section ending on line " + std::to_string(line) + " of " + m_fileName +
                              " is damaged and was not read.");
@@ -84,8 +94,8 @@ void EXSectCardReader::HoleIds(std::string& rest, bool guids, int line) {
     left = ptLookupObjectGuid(TI_BRHOLE, a), right = ptLookupObjectGuid(TI_BRHOLE, b);
   }
   m_hadIds = true;
-  boreholerec* l = bhGetBoreholeByGuid(left);
-  boreholerec* r = bhGetBoreholeByGuid(right);
+  boreholerec* l = BoreholeOfGuid(left);
+  boreholerec* r = BoreholeOfGuid(right);
   if (!l || !r) {
     utMessage(MSG_WARNING, kMissingBoreholes);
     m_drop = true;

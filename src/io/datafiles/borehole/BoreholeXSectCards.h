@@ -4,8 +4,13 @@
 // the right borehole, its panel as a BEGCOV ... ENDCOV block, and "ENDX". A section read back gets a
 // new GUID and the name "left-right".
 #include <cstdio>
+#include <map>
 #include <string>
+#include <tuple>
 
+#include "platform/Guid.h"
+
+struct boreholerec;
 struct bhxsectrec;
 
 void bxWriteXSectCards(std::FILE* file);
@@ -16,6 +21,10 @@ void bxWriteXSectCards(std::FILE* file);
 class EXSectCardReader {
  public:
   explicit EXSectCardReader(std::string fileName) : m_fileName(std::move(fileName)) {}
+
+  // A GUID card of this file and the borehole it was read for: a section's GUID names that borehole
+  // first, also when the borehole took a GUID of its own because the project carries the file's.
+  void AddFileBorehole(const Guid& guid, boreholerec* borehole);
 
   void Begin(int line);
   void Hidden();
@@ -33,6 +42,7 @@ class EXSectCardReader {
  private:
   void Damaged(int line);
   void DropCurrent();
+  boreholerec* BoreholeOfGuid(const Guid& guid) const;
 
   std::string m_fileName;
   bhxsectrec* m_current = nullptr;
@@ -40,4 +50,10 @@ class EXSectCardReader {
   bool m_hadIds = false;
   std::size_t m_before = 0;  // sections of the project before the read
   bool m_started = false;
+  struct GuidOrder {
+    bool operator()(const Guid& a, const Guid& b) const {
+      return std::tie(a.data1, a.data2, a.data3, a.data4) < std::tie(b.data1, b.data2, b.data3, b.data4);
+    }
+  };
+  std::map<Guid, boreholerec*, GuidOrder> m_fileBoreholes;
 };

@@ -56,7 +56,10 @@ void WriteZoneArray(mfparameterarrays& arrays, const mfRealLayer& layer, const s
     }
   if (!arrays.zoneFile) return;
   std::fprintf(arrays.zoneFile, "%s\n", name.c_str());
-  mfWrite2DIntArray(arrays.zoneFile, zones, 1, arrays.binaryArrays, suffixOr(suffix, name), true, -1, arrays.target);
+  // A layer's multiplier array goes out under the same name and suffix: the zones' binary side file
+  // takes a name of its own, or it would overwrite the multipliers' one.
+  mfWrite2DIntArray(arrays.zoneFile, zones, 1, arrays.binaryArrays, suffixOr(suffix, name) + "_zon", true, -1,
+                    arrays.target);
 }
 
 void WriteMultArray(mfparameterarrays& arrays, const mfRealLayer& layer, const std::string& name,

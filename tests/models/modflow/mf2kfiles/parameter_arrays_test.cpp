@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "Mf2kFileFixture.h"
+#include "models/modflow/mf2kfiles/ArrayReader.h"
+#include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
 
 namespace {
@@ -69,6 +71,31 @@ TEST_F(Mf2kParameterArrays, AnExternalFileThatCannotBeMadeWarns) {
   EXPECT_EQ(contents(arrays.multFile), "");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Could not create the multiplier array file " + path("gone/site_RCH.arr") + ".");
+}
+
+// The flow and areal package writers name a layer's multiplier array and its zone array alike; with
+// binary arrays each must still read back from its own side file.
+TEST_F(Mf2kParameterArrays, BinaryZoneAndMultiplierArraysOfOneNameReadBackApart) {
+  arrays.binaryArrays = true;
+  const mfRealLayer layer = {{-10.0, 2.5}, {-10.0, 4.0}};
+  const mfparamkeymap keys = {{-10, 1}};
+  WriteMultArray(arrays, layer, "HK_1", keys, "HK_1", nullptr, false);
+  WriteZoneArray(arrays, layer, "HK_1", keys, "HK_1");
+  mfarraysource source;
+  source.folder = folder.string();
+  std::string name;
+  std::rewind(arrays.multFile);
+  ASSERT_TRUE(mf2kReadDataLine(name, arrays.multFile));
+  mfRealLayer multipliers;
+  double multiplier = 0.0;
+  ASSERT_TRUE(mf2kRead2DRealArray(arrays.multFile, multipliers, 2, 2, multiplier, source)) << contents(arrays.multFile);
+  EXPECT_EQ(multipliers, (mfRealLayer{{1.0, 2.5}, {1.0, 4.0}}));
+  std::rewind(arrays.zoneFile);
+  ASSERT_TRUE(mf2kReadDataLine(name, arrays.zoneFile));
+  mfIntLayer zones;
+  int zoneMultiplier = 0;
+  ASSERT_TRUE(mf2kRead2DIntArray(arrays.zoneFile, zones, 2, 2, zoneMultiplier, source)) << contents(arrays.zoneFile);
+  EXPECT_EQ(zones, (mfIntLayer{{-10, -999}, {-10, -999}}));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "edit/tools/TypedValues.h"
 
 #include <map>
+#include <vector>
 
 #include "core/project/ProjectState.h"
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
-#include "data/DataSetRange.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "display/contour/ContourListOwners.h"
@@ -166,9 +166,9 @@ int ewiSet2DGridCellsValue(float newValue, float oldValue) {
   gridrec& grid = ge2DGrid();
   functionrec* dataset = grid.scalarData.GetActive(true);
   if (!dataset) return 1;
-  // The cells keep no value of their own: the old field value is always the one replaced.
-  for (const gridcellrec* cell : seGetSelected2DGridCells())
-    ewiStoreTypedValue(*dataset, static_cast<int>(cell->id()), newValue, oldValue);
+  std::vector<int> ids;
+  for (const gridcellrec* cell : seGetSelected2DGridCells()) ids.push_back(static_cast<int>(cell->id()));
+  ewiStoreTypedValues(*dataset, ids, newValue, oldValue);
   grid.displayDirty = ~0u;
   fnRefreshActiveFunction(false, MK_GRID2D);
   ewUpdateXYZFBar();
@@ -179,11 +179,9 @@ int ewiSet2DGridCellsValue(float newValue, float oldValue) {
 int ewiSet3DGridCellsValue(float newValue, float oldValue) {
   functionrec* dataset = ge3DGrid().scalarData.GetActive(true);
   if (!dataset) return 0;
-  const std::vector<gridcellrec*> cells = seGetSelectedGridCells();
-  for (const gridcellrec* cell : cells)
-    dataset->SetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell->id()), &newValue, 1, nullptr);
-  // One range update covers every cell: they all had the old field value.
-  if (!cells.empty()) fnUpdateRangeAfterEdit(newValue, dataset, oldValue, false);
+  std::vector<int> ids;
+  for (const gridcellrec* cell : seGetSelectedGridCells()) ids.push_back(static_cast<int>(cell->id()));
+  ewiStoreTypedValues(*dataset, ids, newValue, oldValue);
   drop3DGridValueDisplays();
   return 0;
 }

@@ -117,6 +117,52 @@ TEST_F(TypedGridMeshValuesTest, ANullOldValueReplacesEachNodesOwnValueInTheRange
   }
 }
 
+// Selected cells of unequal values leave the F field empty, and the bar then passes the null value as the
+// old one. The cells held the step's smallest and largest value: once they are overwritten the range must
+// shrink to the values left, as it does for a single cell.
+TEST_F(TypedGridMeshValuesTest, CellsTypedOverTheRangesEndsShrinkItWhenTheBarShowedNoValue) {
+  struct Case {
+    const char* what;
+    int tool;
+    bool is2D;
+    float oldValue;
+    double minimum, maximum;
+  } cases[] = {
+      {"2D grid cells, unequal values", kToolSelect2DGridCells, true, kNull, 2, 5},
+      {"3D grid cells, unequal values", kToolSelect3DGridCells, false, kNull, 2, 7},
+      {"3D grid cells along K, unequal values", kToolSelect3DGridK, false, kNull, 2, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int cells = 0;
+    if (c.is2D) {
+      build2D(3, 2);
+      cells = 6;
+      ASSERT_TRUE(seToggle2DGridCell(1, false));
+      ASSERT_TRUE(seToggle2DGridCell(cells, false));
+    } else {
+      build3D(2, 2, 2);
+      cells = 8;
+      seToggleGridCell(1, false, false);
+      seToggleGridCell(cells, false, false);
+    }
+    functionrec* d = countingDataSet(geGrid(c.is2D).scalarData, c.is2D ? kGridModule2D : kGridModule3D, cells);
+    ASSERT_EQ(d->minimum, 1);
+    ASSERT_EQ(d->maximum, cells);
+    EXPECT_EQ(ewApplyTypedValue(c.tool, 3, c.oldValue), 0);
+    const std::vector<float> values = valuesOf(d);
+    EXPECT_EQ(values.front(), 3);
+    EXPECT_EQ(values.back(), 3);
+    EXPECT_EQ(d->GetTimestepMin(0), c.minimum);
+    EXPECT_EQ(d->GetTimestepMax(0), c.maximum);
+    EXPECT_EQ(d->minimum, c.minimum);
+    EXPECT_EQ(d->maximum, c.maximum);
+    seUnselectAll(true);
+    daDelete3DGridData(0);
+    daDelete2DGridData();
+  }
+}
+
 TEST_F(TypedGridMeshValuesTest, BothThreeDMeshNodeToolsWriteTheSelectedNodes) {
   meshrec& mesh = me3DMesh();
   std::vector<noderec*> nodes;

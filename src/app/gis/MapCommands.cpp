@@ -15,6 +15,7 @@
 #include "data/tree/TreeServices.h"
 #include "display/DrawScene.h"
 #include "display/SceneSteps.h"
+#include "edit/selection/AnySelection.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
@@ -149,10 +150,12 @@ void giInstallMapCommands() {
       return true;
     });
   }
-  // Unselect All clears the map's features too, leaving the redraw to the caller of the clear; the
-  // clearer list is kept for the process, so it is added once however often the commands are installed.
+  // Unselect All clears the map's features too, leaving the redraw to the caller of the clear, and is
+  // offered while only they are selected; the clearer and presence lists are kept for the process, so
+  // they are added to once however often the commands are installed.
   static const bool clearerAdded = [] {
     seAddSelectionClearer([] { ouCallInGuiThread([] { return static_cast<int>(aoClearSelection(0)); }); });
+    seAddSelectionPresence(aoHasSelectedFeatures);
     return true;
   }();
   (void)clearerAdded;

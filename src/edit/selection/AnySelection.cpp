@@ -14,12 +14,15 @@
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/SelectedIds.h"
 #include "edit/selection/SolidPicking.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/selection/VertexStrings.h"
 #include "edit/selection/WellSelections.h"
 #include "geom/grid/GridFrame.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/xsect/records/XSectSelection.h"
@@ -57,7 +60,10 @@ bool seAnythingSelected() {
       [] { return seCountSelectedScatterSets(scGet3DScatterList()) > 0; },
       [] { return seCountSelected2DGridCells() > 0 || seCountSelectedGridCells() > 0; },
       [] { return seCountSelected2DGridNodes() > 0 || seCountSelectedGridNodes() > 0; },
-      [] { return seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES) > 0; },
+      [] { return !seSelectedVertexStrings().empty(); },
+      [] { return !meGet2DNodeStrings().empty() || !meGet3DNodeStrings().empty(); },
+      [] { return seCountSelected1DMeshNodes() > 0 || seCountSelected1DMeshElements() > 0; },
+      [] { return seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES) > 0; },
       [] { return seAnyFeatureArcSelected(); },
       [] { return seCountSelectedFeatureArcGroups() > 0; },
       [] { return seCountSelectedFeaturePolys() > 0; },

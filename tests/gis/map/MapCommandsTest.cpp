@@ -11,6 +11,7 @@
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "data/tree/ProjectTree.h"
+#include "edit/selection/AnySelection.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "gis/map/AddData.h"
@@ -84,10 +85,12 @@ TEST_F(MapCommandsTest, UnselectAllClearsTheMapsFeatures) {
   ASSERT_EQ(aoSelectAllFeatures(), S_OK);
   ASSERT_TRUE(aoHasSelectedFeatures());
   EXPECT_TRUE(enabled(CMD_GIS_CLEAR_SELECTED_FEATURES));
+  EXPECT_TRUE(seAnythingSelected()) << "Unselect All is offered for the map's features alone";
 
   seUnselectAll(true);
   EXPECT_FALSE(aoHasSelectedFeatures());
   EXPECT_FALSE(enabled(CMD_GIS_CLEAR_SELECTED_FEATURES));
+  EXPECT_FALSE(seAnythingSelected());
 }
 
 // Properties... under each GIS tool: offered once ArcObjects is on; the selected features' tables

@@ -138,21 +138,26 @@ bool solveNormalEquations(DoubleMatrix& matrix, std::vector<double>& rhs, int si
 
 // Weighted least squares of the candidates' differences in value over the basis of `size` terms. A
 // system that cannot be solved reports the failure and fails, or, without a failure text, leaves the
-// vertex its zero coefficients: its nodal function is then the constant one.
+// vertex its zero coefficients: its nodal function is then the constant one. Without a failure text,
+// fewer weighted candidates than terms count as unsolvable too: such a system has no single solution,
+// and the solver, which sees only rounding where its pivots should vanish, would return an arbitrary one.
 template <typename Basis>
 bool fitNodalFunction(vertexrec* v, const Candidates& candidates, int size, Basis basis, const char* failure) {
   const double r = largestDistance(candidates);
   DoubleMatrix matrix;
   std::vector<double> rhs;
   mxClearBandSystem(matrix, rhs, size);
+  int weighted = 0;
   for (const auto& [w, dist2] : candidates) {
     if (dist2 <= kCoincident) continue;
     const double d = std::sqrt(dist2);
     const double weight = ((r - d) / (r * d)) * ((r - d) / (r * d));
+    if (weight > 0.0) ++weighted;
     double phi[kNaturalNeighbor3DCoefficients];
     basis(w->x - v->x, w->y - v->y, w->z - v->z, phi);
     mxAddWeightedRow(matrix, rhs, phi, size, weight, double(w->scalarValue) - double(v->scalarValue));
   }
+  if (!failure && weighted < size) return true;
   if (solveNormalEquations(matrix, rhs, size, coefficientsOf(v))) return true;
   if (!failure) return true;
   utMessage(MSG_ERROR, failure);

@@ -16,8 +16,9 @@ struct tetralistrec;
 // Tetrahedralizes the vertex list (its values are the vertices' scalar values) into the empty
 // tetrahedron list, measures the Voronoi volumes and fits the nodal functions. Sets gmTolerance for
 // the run (the clean-up restores it). False, after a message, when the points span no volume or a
-// gradient or quadratic cannot be fitted ("Failed computing gradients!  Try increasing number of
-// closest neighbors in Natural Neighbor options.", or "quadratics" for the quadratic).
+// gradient cannot be fitted ("Failed computing gradients!  Try increasing number of closest neighbors
+// in Natural Neighbor options."); a point whose quadratic cannot be fitted, or is not determined by
+// its weighted neighbours, keeps the constant nodal function.
 // Under circumsphere coordinates (method switch 0) no volumes are measured; with extrapolation on and
 // an estimate given, the eight corners of the widened window join the vertex list (the clean-up
 // deletes them) and targets are jittered by a billionth of the window.

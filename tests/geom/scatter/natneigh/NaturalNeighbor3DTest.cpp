@@ -260,6 +260,36 @@ TEST_F(NaturalNeighbor3DTest, QuadraticsFromNaturalNeighboursGoOnPastFitsTheyCan
   }
 }
 
+// Among a dozen scattered points most have fewer weighted natural neighbours than the nine terms of a
+// quadratic (the farthest weighs nothing), so their systems have no single solution; solved all the
+// same they gave nodal functions that sent estimates beyond every data value. Such points keep the
+// constant nodal function: every estimate inside the hull then blends the field itself and data values.
+TEST_F(NaturalNeighbor3DTest, QuadraticsFromTooFewNaturalNeighboursStayWithinTheData) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> u(0.0, 100.0);
+  for (int n = 0; n < 12; ++n) add(u(random), u(random), 0.2 * u(random));
+  double lowest = HUGE_VAL, highest = -HUGE_VAL;
+  for (const vertexrec* v = vertices.head; v; v = v->next) {
+    lowest = std::min(lowest, double(v->scalarValue));
+    highest = std::max(highest, double(v->scalarValue));
+  }
+  nbSetNodalFunction(NB_QUADRATIC);
+  nbSetNodalFunctionSource(NB_FROM_NATURAL_NEIGHBORS);
+  nbSetExtrapolateBeyondHull(false);
+  nbSetOutsideHullValue(lowest, false, 1e-10);
+  ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+  for (const vertexrec* v = vertices.head; v; v = v->next)
+    EXPECT_NEAR(nbNaturalNeighbor3D(v->x, v->y, v->z, vertices, tetras), v->scalarValue, 1e-6);
+  std::uniform_real_distribution<double> across(35.0, 65.0), up(8.0, 12.0);
+  for (int n = 0; n < 200; ++n) {
+    const double x = across(random), y = across(random), z = up(random);
+    const double value = nbNaturalNeighbor3D(x, y, z, vertices, tetras);
+    EXPECT_GE(value, lowest - 1e-6) << x << " " << y << " " << z;
+    EXPECT_LE(value, highest + 1e-6) << x << " " << y << " " << z;
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST(NaturalNeighborVisitFlags, EachCounterStopsAtTheLargestIntWithItsOwnError) {
   RecordingUserInterface ui;
   nbResetVisitFlags(INT_MAX - 1);

@@ -24,10 +24,11 @@ class Preparation {
  public:
   Preparation(ECovAtts& atts, std::vector<int>& ibound) : atts_(atts), ibound_(ibound), layers_(mfiGridLayers()) {}
 
-  // A feature of this type makes its cells active.
+  // A feature of this type makes its cells active. An observation point only observes its cells and
+  // a barrier only divides them, so neither turns a specified head into a variable one.
   bool Prepares(int kind, int id) const {
     const std::string type = mfiFeatureType(atts_, kind, id);
-    return !type.empty() && type != "spec. head" && type != CONMOD_NONE;
+    return !type.empty() && type != "spec. head" && type != CONMOD_NONE && type != "obs. pt" && type != "barrier";
   }
   void Feature(int kind, int id, const std::vector<Column>& columns) {
     const std::string type = mfiFeatureType(atts_, kind, id);

@@ -277,8 +277,8 @@ TEST_F(MapSourcesSinks, AWellOverASpecifiedHeadCellMakesItVariableHead) {
   EXPECT_EQ(rates, (std::map<int, double>{{cellId(1, 7, 4), -100.0}}));
 }
 
-// Only a source or sink makes the cells it reaches variable head: an observation point or a barrier
-// over a specified-head cell observes it or divides it from its neighbour, and leaves it specified.
+// Only a source or sink of the flow makes the cells it reaches variable head: an observation point,
+// a barrier or a feature that only the transport model reads leaves a specified-head cell specified.
 TEST_F(MapSourcesSinks, OnlySourcesAndSinksMakeTheirCellsVariableHead) {
   const struct Case {
     const char* type;
@@ -287,13 +287,15 @@ TEST_F(MapSourcesSinks, OnlySourcesAndSinksMakeTheirCellsVariableHead) {
   } cases[] = {
       {"obs. pt", false, -1},
       {"barrier", true, -1},
+      {"spec. conc.", false, -1},
+      {"mass loading", true, -1},
       {"well", false, 1},
       {"drain", true, 1},
   };
   simulation(10, 10, 1);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.type);
-    coveragerec* c = coverage({"Head"}, {"Wells", "Barrier", "Drain"});
+    coveragerec* c = coverage({"Head"}, {"Wells", "Barrier", "Drain", "Specified Conc.", "Mass Loading"});
     if (k.arc)
       arcOf(c, 35.0, 0.0, 35.0, 100.0, k.type, {{"Hyd. char.", 0.1}, {"Cond.", 1.0}});
     else

@@ -1,6 +1,7 @@
 #include "models/modflow/maptomf/SourceSinkCellPreparation.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "geom/grid/GridLocation.h"
@@ -24,10 +25,13 @@ class Preparation {
  public:
   Preparation(ECovAtts& atts, std::vector<int>& ibound) : atts_(atts), ibound_(ibound), layers_(mfiGridLayers()) {}
 
-  // A feature of this type makes its cells active.
+  // A feature of this type makes its cells active. An observation point only observes its cells, a
+  // barrier only divides them and a concentration or mass loading is read by the transport model
+  // alone, so none of them turns a specified head into a variable one.
   bool Prepares(int kind, int id) const {
-    const std::string type = mfiFeatureType(atts_, kind, id);
-    return !type.empty() && type != "spec. head" && type != CONMOD_NONE;
+    static const std::set<std::string> kNoFlowSource = {"", "spec. head", CONMOD_NONE, "obs. pt", "barrier",
+                                                        "spec. conc.", "mass loading"};
+    return !kNoFlowSource.count(mfiFeatureType(atts_, kind, id));
   }
   void Feature(int kind, int id, const std::vector<Column>& columns) {
     const std::string type = mfiFeatureType(atts_, kind, id);

@@ -218,7 +218,11 @@ bool mtiRunMapToMt3d(const std::vector<coveragerec*>& coverages) {
     EProgress progress;
     const std::string title = "Map -> " + model->GetTransportModel();
     progress.Begin(title.c_str(), 0.01, 0.0);
+    // The mixing package starts afresh, and one the simulation has switched on stays: the simulator
+    // stops without it when the flow model has sources, constant heads or transient periods.
+    const bool mixing = mtSimulation().packages[mtpkg::ssm];
     mtDeleteSourceSink();
+    if (mixing) mtInitializeSourceSink();
     mfiFreeFeatureCells();
     mfiIntersectFeaturesWithGrid(coverages);
     progress.Update(0.2);

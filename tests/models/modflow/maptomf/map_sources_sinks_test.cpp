@@ -277,6 +277,37 @@ TEST_F(MapSourcesSinks, AWellOverASpecifiedHeadCellMakesItVariableHead) {
   EXPECT_EQ(rates, (std::map<int, double>{{cellId(1, 7, 4), -100.0}}));
 }
 
+// Only a source or sink of the flow makes the cells it reaches variable head: an observation point,
+// a barrier or a feature that only the transport model reads leaves a specified-head cell specified.
+TEST_F(MapSourcesSinks, OnlySourcesAndSinksMakeTheirCellsVariableHead) {
+  const struct Case {
+    const char* type;
+    bool arc;
+    int ibound;
+  } cases[] = {
+      {"obs. pt", false, -1},
+      {"barrier", true, -1},
+      {"spec. conc.", false, -1},
+      {"mass loading", true, -1},
+      {"well", false, 1},
+      {"drain", true, 1},
+  };
+  simulation(10, 10, 1);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.type);
+    coveragerec* c = coverage({"Head"}, {"Wells", "Barrier", "Drain", "Specified Conc.", "Mass Loading"});
+    if (k.arc)
+      arcOf(c, 35.0, 0.0, 35.0, 100.0, k.type, {{"Hyd. char.", 0.1}, {"Cond.", 1.0}});
+    else
+      feature(c, 35.0, 35.0, 5.0, k.type, {{"Flow rate", -100.0}});
+    mfCellRecord(mfCellAt(1, 7, 4))->ibound = -1;
+    mfCellRecord(mfCellAt(1, 3, 4))->ibound = 0;
+    ASSERT_TRUE(mfiRunMapToModflow({c}));
+    EXPECT_EQ(ibound(1, 7, 4), k.ibound);
+    EXPECT_EQ(ibound(1, 3, 4), 0);
+  }
+}
+
 // A well's rate is its total: shared by the active cells of its layer range, never repeated in each.
 TEST_F(MapSourcesSinks, AWellsRateIsSharedByTheActiveLayersOfItsRange) {
   const struct Case {

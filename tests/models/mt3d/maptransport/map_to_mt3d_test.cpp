@@ -8,6 +8,8 @@
 
 #include "MapToMt3dFixture.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/mt3d/files/TransportSuperFile.h"
+#include "models/mt3d/simulation/SourceSinkRecord.h"
 
 namespace {
 
@@ -158,6 +160,31 @@ TEST_F(MapToMt3dTest, AFeatureWithoutTransportValuesGivesNoSource) {
   feature(c, 45.0, 45.0, kTop, "well", {{"Flow rate", -1.0}});
   ASSERT_TRUE(mtMapToMt3d({itemOf(c)}));
   EXPECT_TRUE(sources().empty());
+}
+
+// The mixing package switched on stays on whatever the map gives: the simulator stops without it
+// when the flow model has wells, constant heads or transient periods.
+TEST_F(MapToMt3dTest, TheMixingPackageSwitchedOnIsWrittenWhetherOrNotTheMapGivesSources) {
+  const struct Case {
+    const char* name;
+    bool source;
+  } cases[] = {{"polygons", false}, {"source", true}};
+  transportSimulation(10, 10, 1, {"a"});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    mtSimulation().packages[mtpkg::ssm] = true;
+    ASSERT_TRUE(mtInitializeSourceSink());
+    coveragerec* c = transportCoverage({"Wells"}, {"a"}, {"Porosity"});
+    set(c, FK_POLYGON, box(c, 0.0, 80.0, 20.0, 100.0)->id, "Porosity", 0.3);
+    if (k.source) feature(c, 45.0, 45.0, 5.0, "well", {{"Flow rate", -1.0}, {"a conc.", 2.0}});
+    ASSERT_TRUE(mtMapToMt3d({itemOf(c)})) << ::testing::PrintToString(texts());
+    EXPECT_EQ(sources().size(), k.source ? 1u : 0u);
+    EXPECT_DOUBLE_EQ(transport(1, 1, 1).prsity, 0.3);
+    const std::string base = (folder / k.name).string();
+    ASSERT_TRUE(mtWriteModel(4, -1, 0, base.c_str())) << ::testing::PrintToString(texts());
+    EXPECT_TRUE(std::filesystem::exists(base + ".ssm"));
+    EXPECT_NE(read(std::string(k.name) + ".mtn").find("SSM"), std::string::npos);
+  }
 }
 
 TEST_F(MapToMt3dTest, PolygonsGiveTheirTransportPropertiesToTheCellsOfTheirLayers) {

@@ -136,6 +136,10 @@ TEST_F(CalculatorTest, ErrorsAreReportedAndLeaveTheListAsItWas) {
       {"(a+b", "The expression parentheses do not match up."},
       {"-(a+b)", "Insufficient operands in expression."},
       {"2*max(e)", "Insufficient operands in expression."},
+      // A one-argument call after other operands is refused: it would take the last of them as its
+      // first operand (max(a,e)), and the outer call would then reduce the steps of that result.
+      {"min(a,max(e))", "Insufficient operands in expression."},
+      {"max(b*2,ave(e))", "Insufficient operands in expression."},
       {"max(a)", "Error: There are no time steps in the data set."},
       {"max(e:2)", "Error: There are no time steps in the data set."},
       {"max(2)", "Error finding data set."},
@@ -204,6 +208,11 @@ TEST_F(CalculatorTest, StepsAreCopiedReducedAndChosen) {
   EXPECT_EQ(values(highest), (std::vector<float>{7, 9}));
   EXPECT_EQ(highest->GetTimestepMin(0), 7);
   EXPECT_EQ(highest->GetTimestepMax(0), 9);
+
+  // A reduction as the first argument of a call is taken before the call's other arguments.
+  functionrec* capped = compute("min(max(a),8)");
+  ASSERT_NE(capped, nullptr) << lastMessage();
+  EXPECT_EQ(values(capped), (std::vector<float>{7, 8}));
 
   functionrec* mean = compute("ave(a)");
   ASSERT_NE(mean, nullptr);

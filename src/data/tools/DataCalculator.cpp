@@ -23,6 +23,8 @@ constexpr int FUNCTION_PRECEDENCE = 4;
 struct PendingOperator {
   int code;
   int precedence;
+  // For a group marker: the operands on the stack when its '(' was read.
+  std::size_t operandsAtOpen = 0;
 };
 
 struct FunctionName {
@@ -98,7 +100,7 @@ class Evaluation {
   void popOperands(std::size_t count);
   std::size_t ownOperands() const;
   bool reduce(int precedence);
-  bool apply(int code, bool atClosingParenthesis);
+  bool apply(int code, bool atClosingParenthesis, std::size_t argumentOperands = 0);
   bool applyTrunc();
   functionrec* finish();
 
@@ -282,11 +284,14 @@ bool Evaluation::closeGroup() {
     if (!apply(code, false)) return false;
     if (operators_.empty()) return fail(unexpected);
   }
+  // The operands the group's own text left (an operator inside may have taken ones from before it).
+  const std::size_t atOpen = operators_.back().operandsAtOpen;
+  const std::size_t inside = operands_.size() > atOpen ? operands_.size() - atOpen : 0;
   operators_.pop_back();
   if (operators_.empty() || !isFunction(operators_.back().code)) return true;
   const int code = operators_.back().code;
   operators_.pop_back();
-  return apply(code, true);
+  return apply(code, true, inside);
 }
 
 bool Evaluation::pushOperand(const dsOperand& operand) {
@@ -302,7 +307,7 @@ bool Evaluation::pushOperator(int code, int precedence) {
   if (static_cast<int>(operators_.size()) >= CALCULATOR_STACK_SIZE) {
     return fail("Error: The expression is too long to be computed.");
   }
-  operators_.push_back({code, precedence});
+  operators_.push_back({code, precedence, operands_.size()});
   return true;
 }
 
@@ -323,10 +328,14 @@ bool Evaluation::reduce(int precedence) {
   return true;
 }
 
-bool Evaluation::apply(int code, bool atClosingParenthesis) {
+bool Evaluation::apply(int code, bool atClosingParenthesis, std::size_t argumentOperands) {
   if (code == CALC_TRUNC) return applyTrunc();
-  if (atClosingParenthesis && reducesTimeSteps(code) && ownOperands() == 1) {
-    return dsiDoTimestepOperation(target_, code, operands_.back());
+  if (atClosingParenthesis && reducesTimeSteps(code)) {
+    if (ownOperands() == 1) return dsiDoTimestepOperation(target_, code, operands_.back());
+    // With operands before it, a call of one argument would take the last of them as its first
+    // operand (2*max(a) as max(2,a)), and a call around it would then reduce the steps of that
+    // result: min(b,max(a)) is refused rather than computed as min over the steps of max(b,a).
+    if (argumentOperands == 1) return fail("Insufficient operands in expression.");
   }
   const std::size_t needed = takesOneOperand(code) ? 1 : 2;
   if (operands_.size() < needed) return fail("Insufficient operands in expression.");

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <fstream>
 
 #include "RunningProgramFixture.h"
@@ -27,6 +28,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
+#include "io/project/OpenFile.h"
 #include "platform/process/FakeProgram.h"
 
 namespace {
@@ -280,6 +282,52 @@ TEST_F(DatasetFilesProgramTest, TheGridFileBringsItsDatasetAlongAndItsAsciiExpor
   openWithFileOpen(exported);
   ASSERT_TRUE(processUntil([&] { return namedDataSet(list, "conc") != nullptr; }));
   EXPECT_EQ(stepsOf(*namedDataSet(list, "conc")), read);
+}
+
+// An ASCII dataset file that stops on an error keeps the datasets read before it. Of a grid that showed
+// none, the first kept becomes the one shown, and the grid's nodes take its values as after a file read
+// whole, not stay at those of no dataset while the explorer names it shown.
+TEST_F(DatasetFilesProgramTest, TheDatasetKeptFromAFileThatStopsIsTheOneTheGridShows) {
+  const std::string grid = dir.folder() + "g.3dg", path = dir.folder() + "heads.dat";
+  std::ofstream(grid) << "GRID3D\nTYPE 0\nIJK +x +y +z\nDIM 3 2 2\n0\n1\n2\n0\n1\n0\n1\n";
+  const std::string values = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n";
+  const struct {
+    const char* name;
+    std::string rest;   // the cards after the first, whole dataset
+    const char* error;  // the message of the stop; null: the file is read whole
+  } cases[] = {
+      {"file ends inside a step", "BEGSCL\nND 12\nNC 2\nNAME \"later\"\nTS 0 1\n5\n",
+       "Error reading dataset file on line 27 (premature end of file)"},
+      {"unknown card", "COLOR red\n", "Unknown card COLOR on line 21 of heads.dat."},
+      {"read whole", "", nullptr},
+  };
+  start({"zelt", "-f", grid});
+  ASSERT_EQ(ge3DGrid().nodes.size(), 12u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    functionlisttype& list = ge3DGrid().scalarData;
+    while (functionrec* left = list.head()) fnDeleteFunction(list, &left);
+    ge3DGrid().nodes.scalars.assign(12, 0.0f);
+    std::ofstream(path) << "DATASET\nOBJTYPE \"grid3d\"\nBEGSCL\nND 12\nNC 2\nNAME \"heads\"\nTS 0 1\n" << values
+                        << "ENDDS\n" << c.rest;
+    static std::string shown;
+    shown.clear();
+    if (c.error) {
+      whenModal([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text().toStdString();
+        box->accept();
+      });
+    }
+    EXPECT_EQ(daOpenFile(path, true), c.error == nullptr);
+    EXPECT_EQ(shown, c.error ? c.error : "");
+    functionrec* heads = namedDataSet(list, "heads");
+    ASSERT_NE(heads, nullptr);
+    EXPECT_EQ(list.GetActive(false), heads);
+    const std::vector<float> nodes(ge3DGrid().nodes.scalars.begin(), ge3DGrid().nodes.scalars.end());
+    EXPECT_EQ(nodes, (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  }
 }
 
 }  // namespace

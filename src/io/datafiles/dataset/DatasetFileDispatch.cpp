@@ -53,14 +53,22 @@ functionlisttype* gridFolderList(const ETreeItem* item) {
 // A target that the file names, its new nodes made here and shown under the item or their module's root.
 bool readNamedTarget(bool (*reader)(const std::string&, const DataSetImportTarget&), const std::string& path,
                      ETreeItem* item, functionrec* fill = nullptr) {
-  EDataSetNodePool pool;
-  DataSetImportTarget target;
-  target.parent = item;
-  target.fill = fill;
-  target.makeNode = pool.Maker();
-  target.moduleItem = ptGetModuleRoot;
-  target.folderList = gridFolderList(item);
-  return reader(path, target);
+  bool read = false;
+  {
+    EDataSetNodePool pool;
+    DataSetImportTarget target;
+    target.parent = item;
+    target.fill = fill;
+    target.makeNode = pool.Maker();
+    target.moduleItem = ptGetModuleRoot;
+    target.folderList = gridFolderList(item);
+    read = reader(path, target);
+  }
+  // A read that stopped keeps the datasets read before the stop, and one of them may now be the shown
+  // dataset of an object that showed none: the objects show their active datasets again, as the callers
+  // of a read that ended well have them do.
+  if (!read) fnRefreshAllActiveFunctions();
+  return read;
 }
 
 // The older files, which go to the object of the current module.

@@ -99,6 +99,7 @@ bool CDlgMfStoinvWrapper::startRealisation(int realisation) {
   EMfSimulation* s = mfSimulation().get();
   if (!s || !s->PrepareStochasticRun(realisation, m_realisationFile, true)) {
     AddLine("The files of realisation " + std::to_string(realisation) + " could not be written.");
+    m_unwritten = true;
     return false;
   }
   std::string base = m_realisationFile;
@@ -235,8 +236,9 @@ void CDlgMfStoinvWrapper::endRuns() {
   // The scratch array folder goes however the runs end.
   mfRemoveStochasticScratchFolder();
   ShowEnded();
-  if (!m_aborted) m_readSolution->setChecked(true);
-  m_status->setText("Finished");
+  // Runs cut short by a realisation whose files could not be written did not finish.
+  if (!m_aborted && !m_unwritten) m_readSolution->setChecked(true);
+  m_status->setText(m_unwritten ? "Error" : "Finished");
   AddLine(QString("Stochastic inverse runs finished."));
   if (EMfSimulation* s = mfSimulation().get()) s->WriteStochasticResults(m_converged, ElapsedText());
   if (m_log) std::fclose(m_log);

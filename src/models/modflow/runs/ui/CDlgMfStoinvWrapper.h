@@ -41,6 +41,8 @@ class CDlgMfStoinvWrapper : public CDlgMfEstimationRun {
   std::FILE* m_log = nullptr;
   double m_residual = 0.0;
   bool m_ended = false, m_forwardPending = false, m_mf2pestDone = false, m_crashed = false;
+  // A realisation's files could not be written: the runs ended there.
+  bool m_unwritten = false;
 };
 
 // The stochastic inverse run: the realisations prepared, then the dialog on the executables of the

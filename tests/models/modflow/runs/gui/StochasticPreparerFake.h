@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for the model writer's preparation of stochastic realisations: realisation n is the
-// super file folder + "site%03d.mfs", and every call is recorded.
+// super file folder + "site%03d.mfs", and every call is recorded. The files of realisation
+// unwritable (none when 0) cannot be written.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ struct StochasticPreparerFake {
                              },
                              [this](int k, std::string& superFile, bool advance) {
                                calls.emplace_back(k, advance);
+                               if (k == unwritable) return false;
                                superFile = pathOf(k, ".mfs");
                                return true;
                              },
@@ -35,5 +37,6 @@ struct StochasticPreparerFake {
   std::string folder;
   int count;
   std::string scratch;
+  int unwritable = 0;
   std::vector<std::pair<int, bool>> calls;
 };

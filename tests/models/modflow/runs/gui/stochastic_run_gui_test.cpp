@@ -155,6 +155,40 @@ TEST_F(StochasticRunGuiTest, AbortInTheSecondOfFiveRealisationsEndsWithoutResult
   EXPECT_FALSE(std::filesystem::exists(scratchFolder())) << "the runs ended on the second launcher";
 }
 
+// A realisation whose files cannot be written ends the runs as an error, in either dialog: neither
+// says "Finished" nor offers to read a solution that no run made.
+struct UnwritableRealisation {
+  int runMode;  // 3 stochastic, 4 stochastic inverse
+  int unwritable;
+};
+
+class StochasticUnwritableRealisationTest : public StochasticRunGuiTest,
+                                            public testing::WithParamInterface<UnwritableRealisation> {};
+
+TEST_P(StochasticUnwritableRealisationTest, EndsTheRunsAsAnError) {
+  const UnwritableRealisation c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(stochasticSimulation(c.runMode));
+  mfSimulation()->inverseModel = false;
+  StochasticPreparerFake preparer(programs.folder(), 3);
+  preparer.unwritable = c.unwritable;
+  setProgram(MODEL_MODFLOW, "mf2k", "echo ' Run ended with success'\n");
+  runModflow([&](QWidget& w) {
+    ASSERT_TRUE(processUntil([&] { return ended(w); }));
+    const std::string unwritten = "The files of realisation " + std::to_string(c.unwritable) + " could not be written.";
+    EXPECT_TRUE(lines(w).contains(QString::fromStdString(unwritten)));
+    EXPECT_EQ(text(w, kStatus).toStdString(), "Error");
+    EXPECT_FALSE(readSolutionChecked(w));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Realisations, StochasticUnwritableRealisationTest,
+                         testing::Values(UnwritableRealisation{3, 2}, UnwritableRealisation{4, 1},
+                                         UnwritableRealisation{4, 2}),
+                         [](const testing::TestParamInfo<UnwritableRealisation>& info) {
+                           return std::string(info.param.runMode == 3 ? "Stochastic" : "Inverse") + "Realisation" +
+                                  std::to_string(info.param.unwritable);
+                         });
+
 TEST_F(StochasticRunGuiTest, AnInverseRealisationWithAPestErrorFailsAndTheNextStartsWithItsForwardRun) {
   ASSERT_NO_FATAL_FAILURE(stochasticSimulation(4));
   StochasticPreparerFake preparer(programs.folder(), 2);

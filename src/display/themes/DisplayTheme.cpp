@@ -177,6 +177,12 @@ void EDisplayTheme::FileRewritten(const std::string& path) {
   m_storedGroup = GetGroupName();
 }
 
+void EDisplayTheme::SavedInto(const std::string& path) {
+  if (m_ownsFile) return;
+  m_file = path;
+  m_storedGroup = GetGroupName();
+}
+
 bool EDisplayTheme::EditProperties() {
   if (!editor()) return false;
   std::string name = m_name;

@@ -65,6 +65,10 @@ class EDisplayTheme {
   // The file at path has just been written anew with this theme's group under its current name (a
   // project saved over the file the theme reads from): from now on the theme reads that group.
   void FileRewritten(const std::string& path);
+  // The project has just been saved to path with this theme's group under its current name: a theme
+  // that reads from a project file reads from the project's new file from now on, so the file it
+  // was read from may go. A theme with a file of its own keeps it.
+  void SavedInto(const std::string& path);
   // Runs the properties dialog; on OK takes its name and choice, marks the project changed and
   // returns true.
   bool EditProperties();

@@ -44,6 +44,10 @@ void daiDisplayTemplatesRewritten(const std::string& path) {
   for (EDisplayTheme* theme : dpGetDisplayThemes()) theme->FileRewritten(path);
 }
 
+void daiDisplayTemplatesSavedInto(const std::string& path) {
+  for (EDisplayTheme* theme : dpGetDisplayThemes()) theme->SavedInto(path);
+}
+
 void daiReadHdf5DisplayTemplates(hid_t file, const std::string& path) {
   H5Handle templates = dpOpenThemeTemplatesGroup(file);
   if (!templates.valid()) return;

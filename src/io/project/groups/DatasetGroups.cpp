@@ -205,6 +205,9 @@ bool daiWriteHdf5ScalarDataset(hid_t container, const std::string& containerPath
     keepOutOfProjectFile(dataset, context.path);
     return false;
   }
+  // A ZOPA export is not the project's file, which the user may delete or hand on: the dataset
+  // keeps its own file, unless it read from the very file the export replaces.
+  if (context.mode != PW_PROJECT && dataset.GetFilePath() != context.path) return true;
   const std::string groupPath = containerPath + "/" + name;
   functionrec* saved = &dataset;
   daiOnProjectFileRenamed(

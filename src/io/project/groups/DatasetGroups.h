@@ -20,8 +20,8 @@ struct vertexlistrec;
 // dataset's id becomes its place in the list, counted from 1. False when one could not be written.
 bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context);
 // Writes one scalar dataset as the group of that name in the open container (whose full path is
-// given); once the project file has its final name the dataset loads its values from it. False when
-// it could not be written.
+// given); once the project file has its final name the dataset loads its values from it (a ZOPA
+// export leaves it in its own file). False when it could not be written.
 bool daiWriteHdf5ScalarDataset(hid_t container, const std::string& containerPath, functionrec& dataset,
                                const std::string& name, bool active, const ProjectWriteContext& context);
 // The full path of an open group, without the leading "/".

@@ -78,8 +78,13 @@ void installWriters() {
   });
   daSetProjectGroupWriter(ProjectWriteStep::DisplayTemplates, [](ProjectWriteContext& context) {
     daiWriteHdf5DisplayTemplates(context.file, context.compression);
-    // A theme read from the file being replaced, and renamed since, reads the new file by its new name.
-    daiOnProjectFileRenamed(daiDisplayTemplatesRewritten);
+    // A theme read from a project file reads the project's new file by its current name. A template
+    // saved beside the project is not the project's file: only a theme read from the file it
+    // replaces reads it.
+    if (context.mode == PW_PROJECT)
+      daiOnProjectFileRenamed(daiDisplayTemplatesSavedInto);
+    else
+      daiOnProjectFileRenamed(daiDisplayTemplatesRewritten);
     return true;
   });
   daSetProjectGroupWriter(ProjectWriteStep::Materials, [](ProjectWriteContext& context) {

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/FileBackedDataSets.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -188,6 +192,43 @@ TEST_F(MeshProjectTest, A2DMeshAnd3DMeshComeBackAsTheyWereSaved) {
   ASSERT_EQ(back3D.elements.count, 2);
   EXPECT_EQ(back3D.elements.head->numNodes, 6);
   EXPECT_EQ(back3D.elements.head->next->nodes[3]->z, -1.0);
+}
+
+// A ZOPA export leaves the project alone: its datasets keep their own files, so deleting the export
+// loses none of their values, and the next save of the project still has them.
+TEST_F(MeshProjectTest, AZopaExportLeavesTheDatasetsInTheirOwnFiles) {
+  build2DMesh();
+  meshrec& mesh = me2DMesh();
+  EDataSetNodePool nodes;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "concentration";
+  steps.values = {{0.5f, 1.5f, 2.5f, 3.5f}};
+  steps.minima = {0.5f};
+  steps.maxima = {3.5f};
+  functionrec* concentration =
+      fnNewFunctionToScalarList(&mesh.nodes.scalarDataSets, 3, steps, mesh.GetTreeItem(), nodes.Make(false), nullptr);
+  ASSERT_NE(concentration, nullptr);
+  const std::vector<double> expected = {0.5, 1.5, 2.5, 3.5};
+  const std::string backing = concentration->GetFilePath();
+  const std::string exported = path("export.h5");
+  ASSERT_TRUE(daiWriteHdf5Project(exported, -1, PW_ZOPA));
+  EXPECT_EQ(concentration->GetFilePath(), backing);
+  zqCloseAllFiles();
+  ASSERT_TRUE(std::filesystem::remove(exported));
+
+  std::vector<double> values;
+  std::vector<unsigned char> active;
+  EXPECT_TRUE(concentration->GetScalarValuesDouble(0, values, active));
+  EXPECT_EQ(values, expected);
+  ASSERT_TRUE(save(path("m.h5")));
+  ASSERT_TRUE(read(path("m.h5")));
+  const functionrec* back = nullptr;
+  for (functionrec* d = me2DMesh().nodes.scalarDataSets.head(); d; d = d->next.get())
+    if (d->GetName() == "concentration") back = d;
+  ASSERT_NE(back, nullptr);
+  values.clear();
+  EXPECT_TRUE(const_cast<functionrec*>(back)->GetScalarValuesDouble(0, values, active));
+  EXPECT_EQ(values, expected);
 }
 
 // A stored mesh group written by hand; each row damages it in one way.

@@ -236,6 +236,42 @@ TEST_F(PackageImport, DisOfAnotherPeriodCountDeletesTheTransportSimulation) {
   }
 }
 
+// Opening the super file again makes a new flow simulation beside the transport one: the transport
+// periods it is compared with are those of the shared table, not the one period a simulation that
+// has read no periods yet would answer.
+TEST_F(PackageImport, DisReadIntoANewSimulationKeepsTheTransportOfItsPeriods) {
+  static bool transport;
+  for (const int periods : {1, 2, 3}) {
+    reset();
+    ASSERT_EQ(importSet(), "");
+    mfSimulation()->steadyState = 0;
+    mfSetNumStressPeriods(2);
+    transport = true;
+    fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
+    files["m.dis"] = "3 3 3 " + std::to_string(periods) +
+                     " 4 2\n0 0 0\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\n"
+                     "CONSTANT -20.0\n";
+    files["m.oc"] = "HEAD SAVE UNIT 30\n";
+    for (int p = 1; p <= periods; ++p) {
+      files["m.dis"] += "1.0 1 1.0 TR\n";
+      files["m.oc"] += "PERIOD " + std::to_string(p) + " STEP 1\n    SAVE HEAD\n";
+    }
+    files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n";
+    for (int k = 0; k < 3; ++k) files["m.lpf"] += "CONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 1.0E-4\n";
+    files["m.mfs"] = "MF2KSUP\nNAME 99 m.mfn\n";
+    writeAll();
+    ui.messages.clear();
+    mfImportModflowFile(path("m.mfs"));
+    const std::string shown = messages();
+    fdiSetGridModelHooks(GridModel::Transport, {});
+    const bool kept = periods != 3;
+    EXPECT_NE(mfSimulation(), nullptr) << periods << shown;
+    EXPECT_EQ(transport, kept) << periods << shown;
+    EXPECT_EQ(shown.find("All MT3D data will be deleted.") == std::string::npos, kept) << periods << shown;
+    EXPECT_EQ(mfGetNumStressPeriods(), periods) << shown;
+  }
+}
+
 TEST_F(PackageImport, MultiplierFunctionsRunLeftToRight) {
   ASSERT_EQ(importSet(), "");
   const mfmatrix* m2 = mfSimulation()->GetMultiplierArray("m2");

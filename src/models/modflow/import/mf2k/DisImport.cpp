@@ -132,6 +132,10 @@ bool readElevations(mf2kpackagefile& in, EMfSimulation& simulation, int layers, 
 }
 
 bool readStressPeriods(mf2kpackagefile& in, EMfSimulation& simulation, int periods) {
+  // Until this file's periods are read, the stress-period table holds the periods there are: a
+  // simulation just made for the import counts as steady, and would answer one period whatever a
+  // transport simulation beside it has.
+  simulation.steadyState = 0;
   mfiReconcileTransportPeriods(periods);
   if (!mfModelData()) mfSetNumStressPeriods(periods);
   else if (mfGetNumStressPeriods() != periods) mfSetNumStressPeriods(periods);

@@ -15,6 +15,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -233,6 +234,60 @@ TEST_F(PackageImport, DisOfAnotherPeriodCountDeletesTheTransportSimulation) {
     EXPECT_NE(mfSimulation(), nullptr) << shown;
     EXPECT_EQ(transport, kept) << periods;
     EXPECT_EQ(shown.find("All MT3D data will be deleted.") == std::string::npos, kept) << shown;
+  }
+}
+
+// Opening the super file again makes a new flow simulation beside the transport one: the transport
+// periods it is compared with are those of the shared table, not the one period a simulation that
+// has read no periods yet would answer, and the transport's time steps win over the file's.
+TEST_F(PackageImport, DisReadIntoANewSimulationKeepsTheTransportOfItsPeriods) {
+  static bool transport;
+  const struct {
+    int periods, steps;
+    bool kept;
+    const char* warning;
+  } cases[] = {
+      {1, 1, true, nullptr},
+      {2, 1, true, nullptr},
+      {2, 3, true, "Time steps in MODFLOW stress period conflict with existing MT3D stress period time steps."},
+      {3, 1, false, "All MT3D data will be deleted."},
+  };
+  for (const auto& c : cases) {
+    reset();
+    ASSERT_EQ(importSet(), "");
+    mfSimulation()->steadyState = 0;
+    mfSetNumStressPeriods(2);  // the transport's two periods, of one step each
+    transport = true;
+    fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
+    files["m.dis"] = "3 3 3 " + std::to_string(c.periods) +
+                     " 4 2\n0 0 0\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\n"
+                     "CONSTANT -20.0\n";
+    files["m.oc"] = "HEAD SAVE UNIT 30\n";
+    for (int p = 1; p <= c.periods; ++p) {
+      files["m.dis"] += "1.0 " + std::to_string(c.steps) + " 1.0 TR\n";
+      files["m.oc"] += "PERIOD " + std::to_string(p) + " STEP 1\n    SAVE HEAD\n";
+    }
+    files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n";
+    for (int k = 0; k < 3; ++k) files["m.lpf"] += "CONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 1.0E-4\n";
+    files["m.mfs"] = "MF2KSUP\nNAME 99 m.mfn\n";
+    writeAll();
+    ui.messages.clear();
+    mfImportModflowFile(path("m.mfs"));
+    const std::string shown = messages();
+    fdiSetGridModelHooks(GridModel::Transport, {});
+    const std::string label = std::to_string(c.periods) + " x " + std::to_string(c.steps) + ": " + shown;
+    EXPECT_NE(mfSimulation(), nullptr) << label;
+    if (!mfSimulation()) continue;
+    EXPECT_EQ(transport, c.kept) << label;
+    if (c.warning) {
+      EXPECT_NE(shown.find(c.warning), std::string::npos) << label;
+    } else {
+      EXPECT_EQ(shown, "") << label;
+    }
+    EXPECT_EQ(mfGetNumStressPeriods(), c.periods) << label;
+    if (c.kept) {
+      EXPECT_EQ(mfModelData()->GetNumTimeSteps(c.periods - 1), 1) << label;
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
+#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/ArrayReaders.h"
 #include "models/modflow/import/BasicFileFormat.h"
@@ -98,10 +99,15 @@ bool readDimensions(BasicReader& in, Dimensions& d, long fileSize) {
   return true;
 }
 
+// The periods of the table a transport simulation shares with the flow model. Not the flow model's
+// count: a flow simulation made anew for a super file opened again counts as steady, one period,
+// until the file's periods are read.
+int transportPeriods() { return mfModelData() ? mfModelData()->GetNumStressPeriods() : 0; }
+
 // A transport simulation on other stress periods goes only when the user agrees; false when it is
 // kept, which ends the import.
 bool transportPeriodsSettled(long periods) {
-  if (!mtSimulationExists() || periods < 2 || mfGetNumStressPeriods() == periods) return true;
+  if (!mtSimulationExists() || periods < 2 || transportPeriods() == periods) return true;
   if (!askYesNo("The number of stress periods does not match those of the current MT3D data.  Delete existing MT3D "
                 "data?"))
     return false;
@@ -235,7 +241,7 @@ void mfiAddNoFlowValue(double value) {
 }
 
 void mfiReconcileTransportPeriods(long periods) {
-  if (!mtSimulationExists() || periods == 1 || mfGetNumStressPeriods() == periods) return;
+  if (!mtSimulationExists() || periods == 1 || transportPeriods() == periods) return;
   utMessage(MSG_WARNING,
             "The number of stress periods specified in the Discretization file do not match the number of MT3D "
             "stressperiods. All MT3D data will be deleted.");

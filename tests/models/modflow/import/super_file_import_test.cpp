@@ -361,6 +361,27 @@ TEST_F(SuperFileImport, AnotherPeriodCountAsksBeforeTheTransportSimulationGoes) 
   fdiSetGridModelHooks(GridModel::Transport, {});
 }
 
+// A super file opened again makes a new flow simulation, steady until its periods are read, beside
+// the transport simulation that still holds the periods: the same period count asks nothing.
+TEST_F(SuperFileImport, TheSamePeriodCountAsTheTransportSimulationKeepsItUnasked) {
+  static bool transport;
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
+  std::string twoPeriods = basicFile();
+  twoPeriods.replace(twoPeriods.find("         1         4\n"), 21, "         2         4\n");
+  twoPeriods += "       1.0       1       1.0\n";
+  write("two.bas", twoPeriods);
+  transport = false;
+  ASSERT_TRUE(mfiImportBasicPackage(path("two.bas"), mfPackages().basic, 1)) << messages();
+  transport = true;
+  mfSimulation()->steadyState = 1;
+  ui.messages.clear();
+  EXPECT_TRUE(mfiImportBasicPackage(path("two.bas"), mfPackages().basic, 1)) << messages();
+  EXPECT_TRUE(transport);
+  EXPECT_EQ(messages(), "");
+  EXPECT_EQ(mfGetNumStressPeriods(), 2);
+  fdiSetGridModelHooks(GridModel::Transport, {});
+}
+
 TEST_F(SuperFileImport, AnotherGridSizeAndNoChangesNothing) {
   build3D(5, 5, 1);
   write("model.bas", basicFile());

@@ -113,15 +113,20 @@ int drLineTo(double x, double y) {
     s.pen = {x, y};
     return 0;
   }
-  // Device drawing: whole pixels, end pixel painted too.
+  // Device drawing: whole pixels, end pixel painted too. The end is one pixel: the point size in
+  // force is that of the last markers drawn, which would stamp a square on every line end.
   const Point2d end{static_cast<double>(roundHalfUp(x)), static_cast<double>(roundHalfUp(y))};
   drPixelModeScope pixels;
   drBeginPrimitive(kPrimLines);
   glVertex2d(s.pen.x, s.pen.y);
   glVertex2d(end.x, end.y);
+  drClosePrimitive();
+  glPushAttrib(GL_POINT_BIT);
+  glPointSize(1.0f);
   drBeginPrimitive(kPrimPoints);
   glVertex2d(end.x, end.y);
   drClosePrimitive();
+  glPopAttrib();
   s.pen = end;
   return 0;
 }

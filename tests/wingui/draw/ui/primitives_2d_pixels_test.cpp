@@ -87,6 +87,27 @@ TEST_F(Primitives2DTest, AKeptPictureIsClearedOnlyForOutput) {
   drState().current->flags &= ~kRecordKeepsPicture;
 }
 
+// Off screen pixels a line paints its end pixel too, one pixel whatever point size the markers
+// drawn before it left set: a polyline drawn after large points keeps the width of its pen.
+TEST_F(Primitives2DTest, ALineEndsInOnePixelWhateverThePointSize) {
+  struct Case {
+    int x, y;
+    bool ink;
+  };
+  const Case cases[] = {{120, 60, true},  {70, 60, true},   {120, 61, false}, {121, 61, false},
+                        {120, 57, false}, {122, 62, false}, {118, 63, false}};
+  for (const double pointSize : {1.0, 4.0}) {
+    drClearCurrentWindow();
+    drSetPointSize(pointSize);
+    drMoveTo(20, 60);
+    drLineTo(120, 60);
+    drSetPointSize(1.0);
+    capture();
+    for (const Case& c : cases)
+      EXPECT_EQ(at(c.x, c.y) != kWhite, c.ink) << "point size " << pointSize << " at " << c.x << "," << c.y;
+  }
+}
+
 TEST_F(Primitives2DTest, FlushingOpenGLFromAnotherThreadLeavesTheOpenRunAlone) {
   IdleGuiCaller caller;
   ouSetGuiThreadCaller(&caller);

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <fstream>
 
-#include "base/io/FileNames.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
@@ -156,7 +155,7 @@ void CDlgMfPestWrapper::OnChildEnded() {
     case kModflow: StartModflowOnTemporarySen("Running MODFLOW-2000"); break;
     case kMf2Pest:
     case kNone:
-      if (m_pestMode && m_currentProgram == kModflow) mfRestoreSenFile(m_base);
+      if (m_pestMode && m_currentProgram == kModflow) mfRestoreSenFile(SuperFilePath());
       finish("Finished", m_currentProgram == kModflow);
       break;
   }
@@ -205,9 +204,8 @@ void mfRunPestWrapper(const std::string& superFile) {
   simulation->GetCurrentParameterValues(values);
   MfEstimationPrograms programs{GetModelExecutablePath(MODEL_PEST), GetModelExecutablePath(MODEL_MODFLOW),
                                 GetModelExecutablePath(MODEL_MF2PEST), GetModelExecutablePath(MODEL_PAR2SEN)};
-  std::string base = simulation->GetBasePath();
-  ioRemoveExtension(base);
-  CDlgMfPestWrapper dialog(std::move(programs), base, simulation->inverseModel, names, values,
+  // The base path has no extension: a dot in it belongs to the simulation's name.
+  CDlgMfPestWrapper dialog(std::move(programs), simulation->GetBasePath(), simulation->inverseModel, names, values,
                            QApplication::activeWindow());
   if (dialog.DoModal() == 1) setProjectModifiedFlags(PM_MODFLOW, 1);
 }

@@ -192,7 +192,7 @@ void CDlgMfStoinvWrapper::OnChildEnded() {
     case kPar2Sen: StartPar2Sen(kModflow, "Running PAR2SEN..."); break;
     case kModflow: StartModflowOnTemporarySen("Running MODFLOW-2000"); break;
     case kNone:
-      if (m_pestMode && m_currentProgram == kModflow) mfRestoreSenFile(m_base);
+      if (m_pestMode && m_currentProgram == kModflow) mfRestoreSenFile(SuperFilePath());
       endRealisation();
       break;
   }

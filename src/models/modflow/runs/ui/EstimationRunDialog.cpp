@@ -39,6 +39,8 @@ void CDlgMfEstimationRun::SetFiles(const std::string& base) {
   m_folder = ouGetFilePath(base);
 }
 
+std::string CDlgMfEstimationRun::SuperFilePath() const { return m_base + ".mfs"; }
+
 void CDlgMfEstimationRun::Start(Program program, Program next, const CommandLine& command, const char* status) {
   m_currentProgram = program;
   m_next = next;
@@ -60,7 +62,7 @@ void CDlgMfEstimationRun::StartPar2Sen(Program next, const char* status) {
 }
 
 void CDlgMfEstimationRun::StartModflowOnTemporarySen(const char* status) {
-  mfUseTemporarySenFile(m_base);
+  mfUseTemporarySenFile(SuperFilePath());
   mfSetSenFileNoSensitivities(m_base + ".t_snn");
   Start(kModflow, kNone, CommandLine{{m_programs.modflow, m_name + ".mfn"}}, status);
 }

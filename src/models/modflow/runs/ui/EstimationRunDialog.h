@@ -33,6 +33,9 @@ class CDlgMfEstimationRun : public CDlgMfChainRun {
 
   // The files the programs work on: base path without extension; its folder is the working folder.
   void SetFiles(const std::string& base);
+  // The super file of the base path: the name-file rewrites take it and drop its extension, so
+  // that a dot in the base path's name stays.
+  std::string SuperFilePath() const;
   void Start(Program program, Program next, const CommandLine& command, const char* status);
   // The steps of the PEST chain: PEST on the fixed batch files, PAR2SEN on the temporary sensitivity
   // file, and MODFLOW-2000 on the name file that names it, computing no sensitivities.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "RunDialogFixture.h"
 
@@ -143,6 +145,47 @@ TEST_F(PestRunGuiTest, AbortDuringPestEndsAbortedAndCloseStillCloses) {
     EXPECT_FALSE(dialog.isVisible());
   });
   EXPECT_FALSE(std::filesystem::exists(programs.folder() + "par2sen.args"));
+}
+
+// A simulation named with a dot ("site.v2", from a project saved as such) keeps its whole name: the
+// programs run on its own files and the name file they switch is its own, not those of "site".
+TEST_F(PestRunGuiTest, ASimulationNameWithADotIsTheBaseOfEveryProgramAndRewrite) {
+  const struct {
+    const char* name;
+    bool pest;
+    std::vector<std::pair<const char*, const char*>> files;  // what the programs saw
+  } cases[] = {
+      {"PEST chain",
+       true,
+       {{"mf2pest.args", "site.v2.m2p\n"},
+        {"pest.args", "site.v2\n"},
+        {"par2sen.args", "site.v2.par site.v2.t_snn\n"},
+        {"mf2k.args", "site.v2.mfn\n"},
+        {"mfn.seen", "SEN 31 site.v2.t_snn\nBAS6 1 site.v2.ba6\n"},
+        {"tsnn.seen", "2 -1 150 10\n"},
+        {"site.v2.mfn", "SEN 31 site.v2.snn\nBAS6 1 site.v2.ba6\n"}}},
+      {"MODFLOW-2000 estimation", false, {{"mf2k.args", "site.v2.mfn\n"}}},
+  };
+  ASSERT_NO_FATAL_FAILURE(newSimulation(2));
+  mfSimulation()->name = programs.folder() + "site.v2";
+  setProgram(MODEL_MF2PEST, "mf2pest", "echo \"$@\" > mf2pest.args\necho 'PEST control file site.v2.pst written'\n");
+  setProgram(MODEL_PEST, "pest", "echo \"$@\" > pest.args\necho 'PEST run complete'\n");
+  setProgram(MODEL_PAR2SEN, "par2sen", "echo \"$@\" > par2sen.args\necho 'Reading previous parameter values'\n");
+  setProgram(MODEL_MODFLOW, "mf2k",
+             "echo \"$@\" > mf2k.args\ncat site.v2.mfn > mfn.seen\nhead -1 site.v2.t_snn > tsnn.seen\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mfSimulation()->inverseModel = c.pest;
+    programs.file("site.v2.mfn", "SEN 31 site.v2.snn\nBAS6 1 site.v2.ba6\n");
+    programs.file("site.v2.snn", "2 0 150 10\nHK_1 1 1 1.0\n");
+    runModflow([&](QWidget& dialog) {
+      ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
+      EXPECT_EQ(text(dialog, kStatus), "Finished");
+      for (const auto& [file, seen] : c.files) EXPECT_EQ(programs.read(file), seen) << file;
+    });
+    for (const char* file : {"mf2pest.args", "pest.args", "par2sen.args", "mf2k.args", "mfn.seen", "tsnn.seen"})
+      std::filesystem::remove(programs.folder() + file);
+  }
 }
 
 TEST_F(PestRunGuiTest, ModflowEstimationFillsTheUpdatedEstimatesAndTheError) {

@@ -80,7 +80,11 @@ dpListBuild tinListBuild(tinrec& tin, const char* format, unsigned bit, const ED
   b.optionOn = option.IsOn() != 0;
   b.objectShown = isVisible(tin);
   b.body = std::move(body);
-  b.markBuilt = [&tin, bit] { tin.rebuildFlags &= ~bit; };
+  // A pass that compiles every list builds a hidden TIN's lists too, its contour lines empty: the bit
+  // stays set, so the lists are built again once the TIN is shown.
+  b.markBuilt = [&tin, bit] {
+    if (isVisible(tin)) tin.rebuildFlags &= ~bit;
+  };
   return b;
 }
 

@@ -22,6 +22,7 @@
 #include "data/tree/TreeKinds.h"
 #include "display/CadData.h"
 #include "display/ConvertToCad.h"
+#include "display/DisplaySwitches.h"
 #include "display/DrawScene.h"
 #include "display/DxfDrawing.h"
 #include "display/DxfRecorder.h"
@@ -613,6 +614,47 @@ TEST_F(TinDisplayTest, ActiveVerticesGetAnArrowEachAlongTheirVector) {
                                           return c.rfind("move ", 0) == 0;
                                         }) - listCalls.begin());
   arExchangeVectorOptions(2);
+}
+
+// A pass that compiles every list (Refresh with Shift) while a TIN is hidden makes no contours for
+// it; once it is shown again its contour lines come back on the next plain pass, whether the
+// contours went stale while it was hidden or were never made.
+TEST_F(TinDisplayTest, AHiddenTinShowsItsContoursAgainAfterAForcedPass) {
+  struct Case {
+    const char* name;
+    bool drawnBeforeHiding;
+    void (*whileHidden)();
+  };
+  const Case cases[] = {
+      {"contour options changed while hidden", true, [] { cnFreeAllContourLists(); }},
+      {"contours switched on while hidden", false, [] { tnGetDisplayOptions().contours.SetOn(1); }},
+  };
+  for (const Case& c : cases) {
+    tnResetTinModule();
+    tinrec* tin = makeContouredPlane();
+    const std::string contourList = "TIN_" + utGuidToText(tin->guid) + "_lcontour";
+    if (!c.drawnBeforeHiding) tnGetDisplayOptions().contours.SetOn(0);
+    dpDisplayAll();
+    tnSetTinVisible(tin, false, false);
+    c.whileHidden();
+    dpSetRebuildAll(1);
+    dpDisplayAll();
+    dpRequestRefresh(true);
+    dpDisplayAll();
+    tnSetTinVisible(tin, true, false);
+    recordedCalls().clear();
+    dpDisplayAll();
+    bool inContours = false;
+    int contourPoints = 0;
+    for (const std::string& call : recordedCalls()) {
+      if (call.rfind("begin ", 0) == 0) inContours = call == "begin " + contourList + " 0";
+      if (call.rfind("end", 0) == 0) inContours = false;
+      if (inContours && (call.rfind("move ", 0) == 0 || call.rfind("draw ", 0) == 0 || call.rfind("line ", 0) == 0))
+        ++contourPoints;
+    }
+    EXPECT_GT(contourPoints, 0) << c.name;
+    EXPECT_NE(tin->contours, nullptr) << c.name;
+  }
 }
 
 TEST_F(TinDisplayTest, NewContourOptionsDropTheCachedContoursAndLabels) {

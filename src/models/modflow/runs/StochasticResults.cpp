@@ -103,9 +103,8 @@ void mfSumSquaredWeightedResiduals(const std::vector<std::string>& realisationFi
 bool EMfSimulation::WriteStochasticResults(std::vector<int>& convergedFlags, const std::string& elapsed) {
   std::vector<double> sums;
   mfSumSquaredWeightedResiduals(stochasticRun.realisationFiles, sums);
-  std::string path = GetBasePath();
-  ioRemoveExtension(path);
-  path += ".mfo";
+  // The base path has no extension: a dot in it belongs to the simulation's name.
+  const std::string path = GetBasePath() + ".mfo";
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), &std::fclose);
   if (!file) {
     // A results file that cannot be made is said, not passed over.

@@ -120,6 +120,12 @@ TEST_F(StochasticRunsTest, MaterialSetsWriteTheShortLayoutAndAnUnwritableFileIsS
   EXPECT_EQ(words(file[4]), (std::vector<std::string>{"Run0", "failed", "9.000000"}));
   EXPECT_EQ(words(file[5]), (std::vector<std::string>{"Run1", "converged", "0.000000"}));
 
+  // A dot in the simulation's name is the name's own: the results file goes beside its other files.
+  s.name = path("site.v2");
+  ASSERT_TRUE(s.WriteStochasticResults(flags, "Total Elapsed Time: 0 hrs 0 min 5 sec"));
+  EXPECT_EQ(lines("site.v2.mfo").size(), 4u + 2u);
+  EXPECT_FALSE(std::filesystem::exists(path("site.mfo")));
+
   s.name = path("missing/model");
   flags = {1, 1};
   EXPECT_FALSE(s.WriteStochasticResults(flags, "Elapsed Time: 0 hrs 0 min 0 sec"));

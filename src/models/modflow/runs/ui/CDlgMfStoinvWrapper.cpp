@@ -280,8 +280,8 @@ void mfRunStochasticInverseWrapper() {
                                 GetModelExecutablePath(MODEL_MODFLOW),
                                 pest ? GetModelExecutablePath(MODEL_MF2PEST) : std::string(),
                                 pest ? GetModelExecutablePath(MODEL_PAR2SEN) : std::string()};
-  std::string base = simulation->GetBasePath();
-  ioRemoveExtension(base);
-  CDlgMfStoinvWrapper dialog(std::move(programs), pest, count, base + ".mfs", names, QApplication::activeWindow());
+  // The base path has no extension: a dot in it belongs to the simulation's name.
+  CDlgMfStoinvWrapper dialog(std::move(programs), pest, count, simulation->GetBasePath() + ".mfs", names,
+                             QApplication::activeWindow());
   if (dialog.DoModal() == 1) setProjectModifiedFlags(PM_MODFLOW, 1);
 }

@@ -255,7 +255,8 @@ class listreader : EMfPackageReader {
  private:
   bool ReadHeading() {
     int mxl = 0;
-    if (!ReadFirstLine(numParams, mxl) || !mfCountFits(numParams, file) || !mfCountFits(mxl, file)) return false;
+    // Each definition has its line in this file; their list lines may be in files of their own.
+    if (!ReadFirstLine(numParams, mxl) || !mfCountFits(numParams, file) || mxl < 0) return false;
     std::string token;
     int unit = 0;
     if (!ioReadToken(line, token) || !ioReadInt(line, unit)) return false;
@@ -324,10 +325,12 @@ class listreader : EMfPackageReader {
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
     if (itmp >= 0) {
-      if (itmp > 0 && !mfCountFits(itmp, file)) return false;
-      plain.assign(static_cast<size_t>(itmp), listline());
+      // The list may be in a file of its own (OPEN/CLOSE, EXTERNAL): its count says nothing of the
+      // bytes left here, so lines are kept as they are read and a count beyond the file ends at
+      // its missing line.
+      plain.clear();
       for (int i = 0; i < itmp; ++i) {
-        listline& l = plain[static_cast<size_t>(i)];
+        listline& l = plain.emplace_back();
         if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
         l.columns[package.conductanceColumn] *= listScale;
         if (l.layer > layers || l.row > rows || l.column > columns) return false;

@@ -209,6 +209,69 @@ TEST_F(ListPackageFiles, AListedParameterNamedInOtherLettersKeepsItsKey) {
   EXPECT_EQ(riverValues()[1][0][0], -1.0);
 }
 
+// A list kept in a file of its own (OPEN/CLOSE, or on an EXTERNAL unit of the name file) is read
+// whole, however few bytes the package file itself has left after the list's count.
+TEST_F(ListPackageFiles, ListsInFilesOfTheirOwnAreReadWhateverTheirLength) {
+  constexpr int kRows = 5, kColumns = 8, kCells = kRows * kColumns;
+  // One line per cell of the layer, the cell's number as its conductance.
+  const auto lines = [](const char* head, const char* tail) {
+    std::string text;
+    for (int n = 0; n < kCells; ++n)
+      text += "1 " + std::to_string(n / kColumns + 1) + " " + std::to_string(n % kColumns + 1) + " " + head + " " +
+              std::to_string(n + 1) + ".0" + tail + "\n";
+    return text;
+  };
+  const struct {
+    const char* name;
+    const char* type;
+    std::string package, listFile, list;
+    int store, conductanceRow;
+    bool parameter;
+  } cases[] = {
+      {"river period list in OPEN/CLOSE", "RIV", "40 40\n40\nOPEN/CLOSE reaches.txt\n", "reaches.txt",
+       lines("5.0", " 1.0"), kListPackageFilesRiver, 1, false},
+      {"drain period list on a unit", "DRN", "40 40\n40\nEXTERNAL 45\n", "drains.dat", lines("2.0", ""),
+       kListPackageFilesDrain, 0, false},
+      {"general-head parameter lines in OPEN/CLOSE", "GHB",
+       "PARAMETER 1 40\n40 40\nGHB_1 GHB 3.0 40\nOPEN/CLOSE heads.txt\n0 1\nGHB_1\n", "heads.txt", lines("9.0", ""),
+       kListPackageFilesGhb, 1, true},
+  };
+  for (const auto& c : cases) {
+    simulation(kColumns, kRows, 1, 1);
+    const std::string packageFile = std::string("m.") + c.type;
+    write(packageFile, c.package);
+    write(c.listFile, c.list);
+    mfnamefile names = table(c.type, packageFile);
+    mfnamefileentry unit;
+    unit.fileType = "DATA";
+    unit.fileName = c.listFile;
+    unit.unit = 45;
+    names.entries.push_back(unit);
+    const bool read = c.store == kListPackageFilesRiver ? ReadRivFile(names, *mfSimulation())
+                      : c.store == kListPackageFilesDrain ? ReadDrnFile(names, *mfSimulation())
+                                                          : ReadGhbFile(names, *mfSimulation());
+    ASSERT_TRUE(read) << c.name;
+    std::vector<BcCellSeries> v;
+    ASSERT_TRUE(c.store == kListPackageFilesRiver ? mfModelData()->GetRiverValues(&v)
+                : c.store == kListPackageFilesDrain ? mfModelData()->GetDrainValues(&v)
+                                                    : mfModelData()->GetGhbValues(&v))
+        << c.name;
+    const BcCellSeries& conductance = v[static_cast<size_t>(c.conductanceRow)];
+    ASSERT_EQ(conductance.size(), static_cast<size_t>(kCells)) << c.name;
+    const std::vector<int> ids = field(&EMfModelData::GetBcCellIds, c.store);
+    for (int n = 0; n < kCells; ++n) {
+      EXPECT_EQ(ids[static_cast<size_t>(n)], cell(1, n / kColumns + 1, n % kColumns + 1)) << c.name << " " << n;
+      // A parameter's cells hold its key; their own column is the factor.
+      const double key = c.parameter ? mfSimulation()->parameters.front().key : 0.0;
+      EXPECT_EQ(conductance[static_cast<size_t>(n)][0], c.parameter ? key : n + 1.0) << c.name << " " << n;
+      if (c.parameter) {
+        EXPECT_EQ(field(&EMfModelData::GetBcFactors, c.store)[static_cast<size_t>(n)], n + 1.0) << c.name;
+      }
+    }
+    dropSimulation();
+  }
+}
+
 TEST_F(ListPackageFiles, ReadsThatFail) {
   const struct {
     const char* name;

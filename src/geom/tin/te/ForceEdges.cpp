@@ -181,8 +181,17 @@ int forceSegments(std::vector<int>& polyline, int& start, const Point3d* points,
       polyline.insert(polyline.begin() + std::ptrdiff_t(i) + 1, reached);
       s.b = reached;
     }
-    // Swap the crossed edges away; a round over the list without a swap can never end.
-    while (!crossed.empty()) {
+    // Swap the crossed edges away; a round over the list without a swap can never end. Nor can
+    // rounds that only flip one quadrilateral's diagonal back and forth (the segment crosses both)
+    // while the other crossed edges wait for a convexity their points, a few tolerances apart, never
+    // give: forcing a segment takes about as many rounds as it crosses edges, so far more rounds than
+    // that end the operation the same way.
+    const std::size_t roundLimit = 4 * (crossed.size() + 1) * (crossed.size() + 1);
+    for (std::size_t rounds = 0; !crossed.empty(); ++rounds) {
+      if (rounds == roundLimit) {
+        utMessage(MSG_WARNING, kLoopWarning);
+        return 1;
+      }
       bool swapped = false;
       for (std::size_t round = crossed.size(); round > 0 && !crossed.empty(); --round) {
         auto [p, q] = crossed.front();

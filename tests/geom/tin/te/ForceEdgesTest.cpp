@@ -8,6 +8,7 @@
 #include "geom/tin/te/TeInsert.h"
 #include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/te/TeSwaps.h"
+#include "geom/tin/te/TeTolerance.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -105,6 +106,37 @@ TEST(TeForceSwap, ASegmentAcrossAFixedEdgeWarnsAndStops) {
   EXPECT_EQ(face.force(polyline, true), 1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "This operation will result in an infinite loop.  Please contact ZELT.");
+}
+
+// A face whose points stand a few tolerances apart: the segment 6-9 crosses a convex quadrilateral
+// through two opposite sides, so both its diagonals cross it, while the quadrilaterals of the other
+// crossed edges are never strictly convex by the tolerance. Flipping that one diagonal back and forth
+// swaps something in every round and empties nothing; the operation must end with its warning
+// instead of turning for good.
+TEST(TeForceSwap, DiagonalsFlippedBackAndForthWarnAndStop) {
+  RecordingUserInterface ui;
+  Face face({1, 2, 6, 2, 3, 9, 3, 0, 9, 6, 7, 1, 4, 5, 8, 4, 2, 9, 4, 10, 2, 0, 1, 7,
+             7, 10, 0, 6, 2, 7, 0, 4, 8, 5, 4, 9, 0, 8, 9, 8, 5, 9, 10, 4, 0, 10, 7, 2},
+            {2, 2, 2, 3, 3, 3, 3, 2, 3, 3, 3, 3, 3, 3, 3, 3});
+  face.points = {{0, 0, 0},     {10, 0, 0},   {10, 10, 0},  {0, 10, 0},   {4, 5, 0},    {3.6, 5.1, 0},
+                 {9.5, 0.9, 0}, {8.1, 2.1, 0}, {3, 5, 0},   {1.5, 6.7, 0}, {7.8, 2.3, 0}};
+  teSetTolerance(0.05);
+  std::vector<int> polyline = {6, 9};
+  const int result = face.force(polyline, true);
+  teSetTolerance(1e-6);
+  EXPECT_EQ(result, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "This operation will result in an infinite loop.  Please contact ZELT.");
+  // What was swapped before the stop leaves a whole face: each triangle turns counter-clockwise and
+  // the kept adjacency is the one its triangles give.
+  for (int t = 0; t < face.count; ++t) {
+    const Point3d &a = face.points[face.tri[3 * t]], &b = face.points[face.tri[3 * t + 1]],
+                  &c = face.points[face.tri[3 * t + 2]];
+    EXPECT_GT((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y), 0.0) << "triangle " << t;
+  }
+  std::vector<int> rebuilt(face.adj.size(), 0);
+  teBuildAdjacency(face.tri.data(), face.count, face.freeCounts.data(), rebuilt.data());
+  EXPECT_EQ(rebuilt, face.adj);
 }
 
 // Memory running out at any allocation of the operation names it and stops with 1, leaving the face

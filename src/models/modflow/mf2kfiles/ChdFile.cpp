@@ -73,7 +73,7 @@ class chdreader : EMfPackageReader {
     double value = 0.0;
     int count = 0, instances = 0;
     if (!NextLine() || !ioReadToken(line, name) || !ioReadToken(line, type) || !mfSameWord(type, "CHD") ||
-        !ioReadDouble(line, value) || !ioReadInt(line, count) || count < 0 || !mfCountFits(count, file))
+        !ioReadDouble(line, value) || !ioReadInt(line, count) || count < 0)
       return false;
     const bool timeVarying = ioReadToken(line, word) && mfSameWord(word, "INSTANCES");
     if (timeVarying && (!ioReadInt(line, instances) || instances < 1 || !mfCountFits(instances, file))) return false;
@@ -125,12 +125,7 @@ class chdreader : EMfPackageReader {
       cache.RepeatLastPeriod(t);
       return true;
     }
-    if (itmp >= 0) {
-      if (itmp > 0 && !mfCountFits(itmp, file)) return false;
-      plain.assign(static_cast<size_t>(itmp), chdentry());
-      for (int i = 0; i < itmp; ++i)
-        if (!NextListLine(i) || !ReadEntry(plain[static_cast<size_t>(i)])) return false;
-    }
+    if (itmp >= 0 && !ReadList(itmp, plain, [&](chdentry& e) { return ReadEntry(e); })) return false;
     for (const chdentry& e : plain) Add(e);
     if (np > 0 && !mfCountFits(np, file)) return false;
     for (int i = 0; i < np; ++i) {

@@ -324,18 +324,12 @@ class listreader : EMfPackageReader {
     }
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
-    if (itmp >= 0) {
-      // The list may be in a file of its own (OPEN/CLOSE, EXTERNAL): its count says nothing of the
-      // bytes left here, so lines are kept as they are read and a count beyond the file ends at
-      // its missing line.
-      plain.clear();
-      for (int i = 0; i < itmp; ++i) {
-        listline& l = plain.emplace_back();
-        if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
-        l.columns[package.conductanceColumn] *= listScale;
-        if (l.layer > layers || l.row > rows || l.column > columns) return false;
-      }
-    }
+    if (itmp >= 0 && !ReadList(itmp, plain, [&](listline& l) {
+          if (!readListLine(package, line, aux, l)) return false;
+          l.columns[package.conductanceColumn] *= listScale;
+          return l.layer <= layers && l.row <= rows && l.column <= columns;
+        }))
+      return false;
     for (const listline& l : plain) Add(l, nullptr);
     if (np > 0 && !mfCountFits(np, file)) return false;
     for (int i = 0; i < np; ++i) {

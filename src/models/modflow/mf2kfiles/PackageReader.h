@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/io/TokenReader.h"
 #include "models/modflow/mf2kfiles/ArrayReader.h"
@@ -28,6 +29,17 @@ class EMfPackageReader {
   // "SFAC factor" record sets listScale (else 1), which the reader applies to the fields
   // MODFLOW-2000 scales. False when a line is missing or a record's file does not open.
   bool NextListLine(int index);
+  // A list of `count` entries into entries (its lines in place of any before), each read from line
+  // by readEntry(entry). The list may be in a file of its own (OPEN/CLOSE, EXTERNAL): its count says
+  // nothing of the bytes left in this file, so entries are kept as they are read and a count beyond
+  // the list's lines ends at its first missing line. False there or where readEntry fails.
+  template <class Entry, class ReadEntry>
+  bool ReadList(int count, std::vector<Entry>& entries, ReadEntry readEntry) {
+    entries.clear();
+    for (int i = 0; i < count; ++i)
+      if (!NextListLine(i) || !readEntry(entries.emplace_back())) return false;
+    return true;
+  }
   // The parameter a period's line names: its name, or for a time-varying parameter its name and instance, read
   // from line and looked up (upper case) among keys "NAME" and "NAME INSTANCE"; end() when neither is there.
   template <class Map>

@@ -206,22 +206,19 @@ class welreader : EMfPackageReader {
     }
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
-    if (itmp >= 0) {
-      if (itmp > 0 && !mfCountFits(itmp, file)) return false;
-      plain.assign(static_cast<size_t>(itmp), welline());
-      for (int i = 0; i < itmp; ++i) {
-        welline& w = plain[static_cast<size_t>(i)];
-        if (!NextListLine(i) || !ioReadInt(line, w.layer) || !ioReadInt(line, w.row) || !ioReadInt(line, w.column) ||
-            !ioReadDouble(line, w.rate))
-          return false;
-        w.rate *= listScale;
-        if (w.layer > layers || w.row > rows || w.column > columns) return false;
-        if (ifaceColumn && !ioReadInt(line, w.iface)) ifaceColumn = false;
-        if (nameColumn && !ioReadToken(line, w.name)) nameColumn = false;
-        if (!nameColumn) w.name = DefaultName();
-        std::replace(w.name.begin(), w.name.end(), '"', ' ');
-      }
-    }
+    if (itmp >= 0 && !ReadList(itmp, plain, [&](welline& w) {
+          if (!ioReadInt(line, w.layer) || !ioReadInt(line, w.row) || !ioReadInt(line, w.column) ||
+              !ioReadDouble(line, w.rate))
+            return false;
+          w.rate *= listScale;
+          if (w.layer > layers || w.row > rows || w.column > columns) return false;
+          if (ifaceColumn && !ioReadInt(line, w.iface)) ifaceColumn = false;
+          if (nameColumn && !ioReadToken(line, w.name)) nameColumn = false;
+          if (!nameColumn) w.name = DefaultName();
+          std::replace(w.name.begin(), w.name.end(), '"', ' ');
+          return true;
+        }))
+      return false;
     for (const welline& w : plain) Add(w);
     if (np > 0 && !mfCountFits(np, file)) return false;
     for (int i = 0; i < np; ++i) {

@@ -1,11 +1,13 @@
 // River, drain and general-head files: the plain MODFLOW-2000 form and the auxiliary form of our
-// own, parameters in several periods, use-last periods, lines lacking their auxiliary columns, and a
-// written file read back into an empty simulation.
+// own, parameters in several periods, use-last periods, lines lacking their auxiliary columns, a
+// written file read back into an empty simulation, and lists kept in files of their own (the well
+// and specified-head files' too).
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
 
 #include "base/Messages.h"
 #include "geom/grid/ProgressCounter.h"
 #include "models/modflow/griddata/BarrierData.h"
+#include "models/modflow/mf2kfiles/ChdFile.h"
 #include "models/modflow/mf2kfiles/DrnFile.h"
 #include "models/modflow/mf2kfiles/GhbFile.h"
 #include "models/modflow/mf2kfiles/HfbFile.h"
@@ -266,6 +268,82 @@ TEST_F(ListPackageFiles, ListsInFilesOfTheirOwnAreReadWhateverTheirLength) {
       EXPECT_EQ(conductance[static_cast<size_t>(n)][0], c.parameter ? key : n + 1.0) << c.name << " " << n;
       if (c.parameter) {
         EXPECT_EQ(field(&EMfModelData::GetBcFactors, c.store)[static_cast<size_t>(n)], n + 1.0) << c.name;
+      }
+    }
+    dropSimulation();
+  }
+}
+
+// The well and specified-head files read their lists from files of their own in the same way: the
+// period's own list and a parameter's list lines, however long; a count beyond the lines there ends
+// the read at the first missing line.
+TEST_F(ListPackageFiles, WellAndSpecifiedHeadListsInFilesOfTheirOwnAreReadWhateverTheirLength) {
+  constexpr int kRows = 5, kColumns = 8, kCells = kRows * kColumns;
+  constexpr int kWellStore = 3, kSpecHeadStore = 5;
+  // One line per cell of the layer, the cell's number plus one as its value (never 1, which a well
+  // parameter's line would keep as the parameter's key); a specified head ends at twice its start.
+  const auto lines = [](bool heads) {
+    std::string text;
+    for (int n = 0; n < kCells; ++n) {
+      text += "1 " + std::to_string(n / kColumns + 1) + " " + std::to_string(n % kColumns + 1) + " " +
+              std::to_string(n + 2) + ".0";
+      text += heads ? " " + std::to_string(2 * (n + 2)) + ".0\n" : "\n";
+    }
+    return text;
+  };
+  const struct {
+    const char* name;
+    const char* type;
+    std::string package, listFile, list;
+    double scale;  // what each line's value becomes: times the parameter's value
+    bool read;
+  } cases[] = {
+      {"well period list in OPEN/CLOSE", "WEL", "40 40\n40\nOPEN/CLOSE wells.txt\n", "wells.txt", lines(false), 1.0,
+       true},
+      {"well period list on a unit", "WEL", "40 40\n40\nEXTERNAL 45\n", "wells.dat", lines(false), 1.0, true},
+      {"well parameter lines in OPEN/CLOSE", "WEL", "PARAMETER 1 40\n40 40\nQ_1 Q -3.0 40\nOPEN/CLOSE q.txt\n0 1\nQ_1\n",
+       "q.txt", lines(false), -3.0, true},
+      {"specified-head period list in OPEN/CLOSE", "CHD", "40\n40\nOPEN/CLOSE heads.txt\n", "heads.txt", lines(true),
+       1.0, true},
+      {"specified-head period list on a unit", "CHD", "40\n40\nEXTERNAL 45\n", "heads.dat", lines(true), 1.0, true},
+      {"specified-head parameter lines in OPEN/CLOSE", "CHD",
+       "PARAMETER 1 40\n40\nCH_1 CHD 2.0 40\nOPEN/CLOSE ch.txt\n0 1\nCH_1\n", "ch.txt", lines(true), 2.0, true},
+      {"well count beyond its OPEN/CLOSE file", "WEL", "41 40\n41\nOPEN/CLOSE wells.txt\n", "wells.txt", lines(false),
+       1.0, false},
+      {"specified-head parameter count beyond its OPEN/CLOSE file", "CHD",
+       "PARAMETER 1 41\n41\nCH_1 CHD 2.0 41\nOPEN/CLOSE ch.txt\n0 1\nCH_1\n", "ch.txt", lines(true), 2.0, false},
+      // Nothing is kept ahead of the lines: a count no file could hold fails at its second line.
+      {"well count no file holds", "WEL", "1 40\n2000000000\n1 1 1 -5.0\n", "unused.txt", "", 1.0, false},
+      {"specified-head count no file holds", "CHD", "1\n2000000000\n1 1 1 5.0 4.0\n", "unused.txt", "", 1.0, false},
+      {"specified-head parameter count no file holds", "CHD",
+       "PARAMETER 1 1\n1\nCH_1 CHD 2.0 2000000000\n1 1 1 5.0 4.0\n0 1\nCH_1\n", "unused.txt", "", 1.0, false},
+  };
+  for (const auto& c : cases) {
+    simulation(kColumns, kRows, 1, 1);
+    const bool well = std::string(c.type) == "WEL";
+    const std::string packageFile = std::string("m.") + c.type;
+    write(packageFile, c.package);
+    write(c.listFile, c.list);
+    mfnamefile names = table(c.type, packageFile);
+    mfnamefileentry unit;
+    unit.fileType = "DATA";
+    unit.fileName = c.listFile;
+    unit.unit = 45;
+    names.entries.push_back(unit);
+    const bool read = well ? ReadWelFile(names, *mfSimulation()) : ReadChdFile(names, *mfSimulation());
+    EXPECT_EQ(read, c.read) << c.name;
+    if (read && c.read) {
+      std::vector<BcCellSeries> v;
+      ASSERT_TRUE(well ? mfModelData()->GetWellValues(&v) : mfModelData()->GetChdValues(&v)) << c.name;
+      ASSERT_EQ(v[0].size(), static_cast<size_t>(kCells)) << c.name;
+      const std::vector<int> ids = field(&EMfModelData::GetBcCellIds, well ? kWellStore : kSpecHeadStore);
+      for (int n = 0; n < kCells; ++n) {
+        const size_t e = static_cast<size_t>(n);
+        EXPECT_EQ(ids[e], cell(1, n / kColumns + 1, n % kColumns + 1)) << c.name << " " << n;
+        EXPECT_EQ(v[0][e][0], c.scale * (n + 2)) << c.name << " " << n;
+        if (!well) {
+          EXPECT_EQ(v[1][e][0], c.scale * 2 * (n + 2)) << c.name << " " << n;
+        }
       }
     }
     dropSimulation();

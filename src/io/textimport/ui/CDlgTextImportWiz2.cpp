@@ -1,5 +1,7 @@
 #include "io/textimport/ui/CDlgTextImportWiz2.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -248,14 +250,20 @@ int CDlgTextImportWiz2::OnGridNotify(QWidget*, int code, int row, int column) {
 }
 
 void CDlgTextImportWiz2::OnFilterOptions() {
-  // The range is read once X and Y are mapped: read on activation, before any column has a type, it
-  // would fix the starting area at 0..0.
+  // The range is read once X and Y are mapped: read before, it would fix the starting area at 0..0
+  // on the unmapped side. Until then the dialog opens on a copy, so that a look and a Cancel leave
+  // the area to be read from the file at the next look.
   m_mapping.m_parseOptions = m_options;
-  if (m_mapping.m_filterOptions.m_areaUnset && !m_baseName.empty() && m_file)
+  const auto mapped = [this](const char* type) {
+    return std::any_of(m_mapping.m_columns.begin(), m_mapping.m_columns.end(),
+                       [type](const EImportColumn& column) { return column.m_type == type; });
+  };
+  if (m_mapping.m_filterOptions.m_areaUnset && mapped("X") && mapped("Y") && !m_baseName.empty() && m_file)
     tiComputeExtents(m_fileName, m_file, m_mapping);
+  EFilterOptions options = m_mapping.m_filterOptions;
   constexpr double kLargest = 3.4028234663852886e+38;
-  m_mapping.m_filterOptions.SetDataExtents(-kLargest, kLargest, -kLargest, kLargest);
-  CDlgFileImportFilterOpts dialog(m_mapping.m_filterOptions, this);
+  options.SetDataExtents(-kLargest, kLargest, -kLargest, kLargest);
+  CDlgFileImportFilterOpts dialog(options, this);
   if (dialog.DoModal() == 1) m_mapping.m_filterOptions = dialog.Options();
 }
 

@@ -361,6 +361,46 @@ TEST_F(TextImportPagesTest, ADraggedBreakStaysUntilThePointerLeavesItsPlace) {
   EXPECT_TRUE(breaks.empty());
 }
 
+// The starting area is the range of the file's X and Y columns, also when the filter was looked at
+// before both were mapped: a look with an unmapped X or Y must not fix the area at 0..0.
+TEST_F(TextImportPagesTest, FilterAreaStartsAtTheRangeOnceXAndYAreMapped) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> mappedFirst;  // the columns typed X, Y before the first look
+  } cases[] = {
+      {"no column mapped", {}},
+      {"only X mapped", {"X"}},
+      {"X and Y mapped", {"X", "Y"}},
+  };
+  for (const Case& c : cases) {
+    ETextImportMapping mapping;
+    std::vector<double> area;
+    const bool finished = runToStep2(
+        "p q r\n1 2 3\n5 -6 7\n",
+        [&](CTextImportWiz& wizard) {
+          CDlgTextImportWiz2* step2 = wizard.Step2();
+          step2->SelectKind(step2->KindList()->findText(kTiScatter2D));
+          for (int k = 0; k < 3; ++k) step2->SetColumnType(k, "Data set");
+          for (std::size_t k = 0; k < c.mappedFirst.size(); ++k)
+            step2->SetColumnType(static_cast<int>(k), c.mappedFirst[k]);
+          auto* button = qobject_cast<QPushButton*>(kitDialogItem(step2, 26));
+          whenModal([](QWidget* filter) { qobject_cast<QDialog*>(filter)->reject(); });
+          button->click();
+          step2->SetColumnType(0, "X");
+          step2->SetColumnType(1, "Y");
+          whenModal([&](QWidget* filter) {
+            for (int id : {3084, 11, 13, 14}) area.push_back(static_cast<CEditZELTFloat*>(edit(filter, id))->GetDouble());
+            qobject_cast<QDialog*>(filter)->reject();
+          });
+          button->click();
+          wizard.PressFinish();
+        },
+        mapping);
+    ASSERT_TRUE(finished) << c.name;
+    EXPECT_EQ(area, (std::vector<double>{1, 5, -6, 2})) << c.name << ": Xmin, Xmax, Ymin, Ymax";
+  }
+}
+
 TEST_F(TextImportPagesTest, FilterDialogLabelsNAndSwapsAReversedArea) {
   EFilterOptions options;
   options.SetDataExtents(0, 100, 0, 100);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/mesh/Convert3DMeshToTets.h"
+#include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/RefineCommands.h"
 #include "base/io/UniqueFileName.h"
 #include "data/DataSetLifecycle.h"
@@ -206,12 +207,15 @@ TEST_F(RefineCommandsTest, RefinedSubdomainsAreSavedAsRefined) {
     const char* name;
     bool showA;
     bool selectB;  // otherwise nothing is selected and the whole-mesh question is answered OK
+    bool renumber;  // Renumber follows the refinement
     std::map<std::string, int> elements;
   } cases[] = {
-      {"only B shown, all refined", false, false, {{"A", 2}, {"B", 8}}},
-      {"both shown, all refined", true, false, {{"A", 8}, {"B", 8}}},
+      {"only B shown, all refined", false, false, false, {{"A", 2}, {"B", 8}}},
+      {"both shown, all refined", true, false, false, {{"A", 8}, {"B", 8}}},
       // A's triangle on the shared side splits in four, the one touching it at a corner in two.
-      {"both shown, B selected", true, true, {{"A", 6}, {"B", 8}}},
+      {"both shown, B selected", true, true, false, {{"A", 6}, {"B", 8}}},
+      {"only B shown, all refined, renumbered", false, false, true, {{"A", 2}, {"B", 8}}},
+      {"both shown, B selected, renumbered", true, true, true, {{"A", 6}, {"B", 8}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,6 +232,7 @@ TEST_F(RefineCommandsTest, RefinedSubdomainsAreSavedAsRefined) {
         if (e->subdomain == 1) e->flags |= ELEMENT_SELECTED;
     if (!c.selectB) ui.queueAnswer(1);
     mrRefine2DMesh();
+    if (c.renumber) meRenumber2DMesh();
     int loaded = 0;
     for (const auto& [name, count] : c.elements)
       if (name == "B" || c.showA) loaded += count;

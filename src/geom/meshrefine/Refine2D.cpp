@@ -1,6 +1,8 @@
 #include "geom/meshrefine/Refine2D.h"
 
+#include <algorithm>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "base/Messages.h"
@@ -161,10 +163,22 @@ int refineSelection(meshrec& mesh, int total, EProgress& progress, std::vector<e
   return mriRefine2DTransitionElements();
 }
 
+// A node the pass made is used by the subdomains of the pieces around it; the editing tools read
+// that count to know whether all of them are loaded.
+void countSubdomainsOfNewNodes(meshrec& mesh, int lastIdBefore) {
+  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) {
+    if (node->id <= lastIdBefore) continue;
+    std::set<int> subdomains;
+    for (const elementlinkrec* use = node->elementUses; use; use = use->next) subdomains.insert(use->element->subdomain);
+    node->shareCount = static_cast<unsigned char>(std::min<std::size_t>(subdomains.size(), 255));
+  }
+}
+
 // What every end of the pass leaves: the split elements gone, every element linked to its nodes,
 // the nodes numbered 1.. in list order, the hash and the transition array freed. A pass that split
-// every element and succeeded has linked its pieces already.
-void finishPass(meshrec& mesh, std::vector<elementrec*>& split, bool linked) {
+// every element and succeeded has linked its pieces already. The nodes of a mesh of subdomains keep
+// their ids, which the subdomain store holds for the nodes of the hidden subdomains as well.
+void finishPass(meshrec& mesh, std::vector<elementrec*>& split, bool linked, int lastIdBefore) {
   if (!linked) noClearNodeElementLinks(&mesh.nodes);
   for (elementrec* e : split) elDeleteElement(&mesh.elements, &e);
   split.clear();
@@ -172,7 +186,10 @@ void finishPass(meshrec& mesh, std::vector<elementrec*>& split, bool linked) {
     for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
   mriFreeWorldNodesHashing();
   mriEmptyTransitionArray();
-  noRenumberNodes(&mesh.nodes);
+  if (mesh.subdomains)
+    countSubdomainsOfNewNodes(mesh, lastIdBefore);
+  else
+    noRenumberNodes(&mesh.nodes);
   mesh.nodes.elevationPending = true;
 }
 
@@ -207,6 +224,7 @@ int mrRefine2DM() {
   busy.Begin();
   EProgress progress;
   const int selected = clearVisitsAndCountSelected(mesh);
+  const int lastIdBefore = mesh.nodes.maxNodeId;
   const bool everyElement = selected == mesh.elements.count;
   if (selected > 20) progress.Begin("Mesh Refinement in Progess...", 0.01, 0.0);
   mriEmptyTransitionArray();
@@ -225,6 +243,6 @@ int mrRefine2DM() {
     }
   }
   // A failed pass leaves a mesh of old and new elements that must be linked like any other.
-  finishPass(mesh, split, result == 0 && everyElement);
+  finishPass(mesh, split, result == 0 && everyElement, lastIdBefore);
   return result;
 }

@@ -14,7 +14,8 @@ elementrec* mriNewSubElement(const elementrec* parent, int numNodes, noderec* co
 
 elementrec* mriNewSubElementIn(elementlisttype& list, const elementrec* parent, int numNodes, noderec* const* nodes) {
   elementrec* made = nullptr;
-  elNewElement(&list, &made, parent->material, numNodes, -1);
+  // A piece stays in its parent's subdomain, which writes it back in the parent's place.
+  elNewElement(&list, &made, parent->material, numNodes, parent->subdomain);
   if (!made) return nullptr;
   made->flags = static_cast<unsigned char>((made->flags & ~kInheritedFlags) | (parent->flags & kInheritedFlags));
   for (int i = 0; i < numNodes; ++i) made->nodes[static_cast<std::size_t>(i)] = nodes[i];

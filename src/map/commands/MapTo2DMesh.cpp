@@ -151,7 +151,10 @@ bool feMapTo2DMesh(coveragerec* coverage, bool replace) {
     meAddMeshToSubdomainBuilder(builder.get(), &mesh, name);
     mesh.FreeNodesAndElements();
   }
-  if (subdomains && several && builder && builder->ElementCount() > 0) mesh.AdoptSubdomainBuilder(builder.get(), true);
+  if (subdomains && several && builder && builder->ElementCount() > 0) {
+    mesh.AdoptSubdomainBuilder(builder.get(), true);
+    mesh.LoadAdoptedSubdomains();
+  }
   if (coverage != remembered) feSetActiveCoverage(remembered, false);
   if (!meshed || !meshHasContents(mesh)) return false;
   if (old) old->Keep();

@@ -1,16 +1,23 @@
 // Refine Elements in the 3D and 2D mesh modules: the dataset question comes before anything changes,
 // the chosen pass runs, and the mesh gets its elevation dataset back; the conversion of a built 3D
-// mesh into tetrahedra.
+// mesh into tetrahedra; a 2D mesh of subdomains refined, saved and read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/mesh/Convert3DMeshToTets.h"
+#include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/RefineCommands.h"
+#include "base/io/UniqueFileName.h"
 #include "data/DataSetLifecycle.h"
+#include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/FemwaterMeshValues.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -20,6 +27,11 @@
 #include "geom/meshrefine/VerticalColumns.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "support/ProjectMeshesTest.h"
+#include "support/SubdomainMeshes.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedMeshes.h"
+#include "zopa/ZQFileRegistry.h"
 
 namespace {
 
@@ -185,3 +197,98 @@ TEST_F(RefineCommandsTest, ConversionToTetrahedraTakesAllElementsOrThePyramidLay
 }
 
 }  // namespace
+
+// Two unit squares of two triangles each, subdomains "A" (x 0..1) and "B" (x 1..2), refined with
+// some of them shown, then written as a project's 2D mesh group and read back into a mesh of its own
+// with every subdomain shown: the refined elements come back in their own subdomain and nothing of
+// the replaced elements is left over.
+TEST_F(RefineCommandsTest, RefinedSubdomainsAreSavedAsRefined) {
+  struct Case {
+    const char* name;
+    bool showA;
+    bool selectB;  // otherwise nothing is selected and the whole-mesh question is answered OK
+    bool renumber;  // Renumber follows the refinement
+    std::map<std::string, int> elements;
+  } cases[] = {
+      {"only B shown, all refined", false, false, false, {{"A", 2}, {"B", 8}}},
+      {"both shown, all refined", true, false, false, {{"A", 8}, {"B", 8}}},
+      // A's triangle on the shared side splits in four, the one touching it at a corner in two.
+      {"both shown, B selected", true, true, false, {{"A", 6}, {"B", 8}}},
+      {"only B shown, all refined, renumbered", false, false, true, {{"A", 2}, {"B", 8}}},
+      {"both shown, B selected, renumbered", true, true, true, {{"A", 6}, {"B", 8}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    deleteBothMeshes();
+    ui.messages.clear();
+    meshrec& mesh = me2DMesh();
+    buildTwoSquares(mesh, "A", "B");
+    // A comes flagged shown with nothing loaded: hidden here, shown again when asked.
+    mesh.HideSubdomain(0);
+    if (c.showA) mesh.ShowSubdomain(0);
+    mesh.ShowSubdomain(1);
+    if (c.selectB)
+      for (elementrec* e = mesh.elements.head; e; e = e->next)
+        if (e->subdomain == 1) e->flags |= ELEMENT_SELECTED;
+    if (!c.selectB) ui.queueAnswer(1);
+    mrRefine2DMesh();
+    if (c.renumber) meRenumber2DMesh();
+    int loaded = 0;
+    for (const auto& [name, count] : c.elements)
+      if (name == "B" || c.showA) loaded += count;
+    ASSERT_EQ(mesh.elements.count, loaded);
+
+    const std::string path = ioUniqueFileName("h5");
+    {
+      hid_t file = -1, module = -1, group = -1;
+      zqCreateFile(path, &file, true);
+      zqCreateGenericGroup(file, "2DMeshModule", &module);
+      zqCreateMeshGroup(module, "2DMesh", &group);
+      EXPECT_TRUE(mesh.WriteSubdomainMesh(group, -1));
+      H5Gclose(group);
+      H5Gclose(module);
+      zqCloseFile(file);
+    }
+    meshrec back(3);
+    {
+      hid_t file = -1;
+      zqOpenFile(path, &file, true);
+      const H5Handle group = h5OpenGroup(file, "2DMeshModule/2DMesh");
+      EXPECT_TRUE(back.ReadSubdomains(group.get(), true, path, "2DMeshModule/2DMesh"));
+      zqCloseFile(file);
+    }
+    // The mesh as it is loaded with every subdomain shown, here and after the file is read back.
+    const auto expectRefined = [&c](meshrec& m, const char* which) {
+      SCOPED_TRACE(which);
+      std::vector<std::string> names;
+      m.GetSubdomainNames(names);
+      EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+      for (int i = 0; i < static_cast<int>(names.size()); ++i) m.ShowSubdomain(i);
+      std::map<std::string, int> elements;
+      double area = 0.0;
+      for (const elementrec* e = m.elements.head; e; e = e->next) {
+        ++elements[e->subdomain >= 0 && e->subdomain < static_cast<int>(names.size())
+                       ? names[static_cast<std::size_t>(e->subdomain)]
+                       : "none"];
+        area += elComputeArea2D(e);
+      }
+      EXPECT_EQ(elements, c.elements);
+      EXPECT_NEAR(area, 2.0, 1e-9) << "the two squares, each place covered once";
+      std::set<int> ids;
+      std::set<std::pair<double, double>> places;
+      for (const noderec* n = m.nodes.first.get(); n; n = n->next.get()) {
+        EXPECT_TRUE(ids.insert(n->id).second) << "node id " << n->id << " twice";
+        EXPECT_TRUE(places.insert({n->x, n->y}).second) << "two nodes at " << n->x << ", " << n->y;
+        // Editing a node asks that every subdomain it belongs to is loaded, by its count of them.
+        std::set<int> subdomains;
+        for (const elementlinkrec* use = n->elementUses; use; use = use->next) subdomains.insert(use->element->subdomain);
+        EXPECT_EQ(static_cast<std::size_t>(n->shareCount), subdomains.size()) << "node at " << n->x << ", " << n->y;
+      }
+    };
+    expectRefined(back, "read back");
+    expectRefined(mesh, "in the project");
+    back.Reset();
+    back.DeleteTreeItem();
+    std::filesystem::remove(path);
+  }
+}

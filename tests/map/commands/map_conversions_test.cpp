@@ -183,6 +183,34 @@ TEST_F(MapConversionsTest, SubdomainsAreMeshedInNameOrderIntoOneMesh) {
   EXPECT_TRUE(Texts().empty()) << "no selection question with subdomains";
 }
 
+// The subdomain the meshing leaves shown is loaded: it is drawn, has its elevation dataset and is
+// saved and read back as it was.
+TEST_F(MapConversionsTest, TheSubdomainShownAfterMeshingIsLoadedAndSaved) {
+  coveragerec* coverage = MakeCoverage({kRight, kLeft}, {"Meshing options", "Mesh Subdomains"});
+  const std::vector<fpolyrec*> polygons = Polygons(coverage);
+  SetSubdomain(coverage, polygons[0], "B");
+  SetSubdomain(coverage, polygons[1], "A");
+  ASSERT_TRUE(feMapTo2DMesh(coverage, true));
+  meshrec& mesh = me2DMesh();
+  std::vector<bool> shown;
+  mesh.GetSubdomainVisibility(shown);
+  EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+  ASSERT_GT(mesh.elements.count, 0);
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) EXPECT_EQ(e->subdomain, 0) << "element " << e->id;
+  EXPECT_GT(mesh.numMaterialZones, 0);
+  EXPECT_EQ(mesh.nodes.scalarDataSets.count(), 1) << "the elevation dataset";
+
+  const MeshShape meshed = shapeOf2DMesh();
+  ui.messages.clear();
+  ASSERT_TRUE(saveAndReopen2DMesh(
+      (std::filesystem::temp_directory_path() / ("zelt-subdomains-" + std::to_string(::getpid()) + ".kvj")).string()));
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  EXPECT_EQ(shapeOf2DMesh(), meshed);
+  std::vector<std::string> names;
+  me2DMesh().GetSubdomainNames(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(MapConversionsTest, FailuresKeepTheOldMesh) {
   struct Case {
     const char* name;

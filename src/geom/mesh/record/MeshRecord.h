@@ -111,6 +111,8 @@ struct meshrec : ENodeElevationMesh {
   // Takes over the source's subdomain manager (a mesh read into a fresh record) with its tree items.
   void TakeSubdomainsFrom(meshrec& source);
   void AdoptSubdomainBuilder(ESubDomainMeshBuilder* builder, bool buildTreeItems);
+  // Loads the subdomains that an adopted builder left marked shown: the adoption loads none of them.
+  void LoadAdoptedSubdomains();
   // Reads the subdomain table of a project mesh group (an HDF5 group id) and shows the subdomains
   // stored as visible; false when the mesh already has subdomains or the table cannot be read.
   bool ReadSubdomains(std::int64_t group, bool is2D, const std::string& fileName, const std::string& groupPath);

@@ -149,6 +149,16 @@ void meshrec::AdoptSubdomainBuilder(ESubDomainMeshBuilder* builder, bool buildTr
   if (buildTreeItems && treeItem) BuildSubdomainTreeItems();
 }
 
+void meshrec::LoadAdoptedSubdomains() {
+  if (!subdomains) return;
+  std::vector<bool> shown;
+  GetSubdomainVisibility(shown);
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    if (shown[i]) subdomains->Show(static_cast<int>(i), this);
+  FreeNormalKeys();
+  notifyChange(*this);
+}
+
 bool meshrec::ReadSubdomains(std::int64_t group, bool is2D, const std::string& fileName, const std::string& groupPath) {
   if (subdomains) return false;
   auto manager = std::make_unique<ESubDomainManager>(is2D);

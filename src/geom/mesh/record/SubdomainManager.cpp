@@ -591,6 +591,14 @@ bool ESubDomainManager::Hide(int index, meshrec* mesh) {
 void ESubDomainManager::RenumberNodes(meshrec* mesh) {
   if (!mesh || (!m_ownCopy && !MakeOwnCopy())) return;
   utWaitCursor(1);
+  // The rows in use are read from the store: the loaded elements go there first, or the nodes made
+  // since they were last written back would count as unused and be deleted.
+  std::vector<elementrec*> collected;
+  if (writeBack)
+    for (int i = 0; i < SubdomainCount(); ++i) {
+      CollectElements(i, &mesh->elements, collected);
+      WriteBackElements(i, collected);
+    }
   std::vector<bool> used;
   for (const auto& subdomain : m_subdomains) {
     SubdomainElementRows rows;

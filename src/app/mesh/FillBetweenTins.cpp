@@ -249,8 +249,11 @@ void assembleParts(Parts& parts) {
   meshrec& mesh2D = me2DMesh();
   meshrec& mesh3D = me3DMesh();
   if (mesh3D.subdomains && mesh3D.subdomains->SubdomainCount() > 1) mesh3D.FreeSubdomains();
-  if (parts.builder->NodeCount() > 0) mesh3D.AdoptSubdomainBuilder(parts.builder, true);
+  // The adopted parts count the first as shown and none is loaded: it is, to be drawn and saved.
+  const bool adopted = parts.builder->NodeCount() > 0;
+  if (adopted) mesh3D.AdoptSubdomainBuilder(parts.builder, true);
   meDeleteSubdomainBuilder(&parts.builder);
+  if (adopted) mesh3D.LoadAdoptedSubdomains();
   if (mesh3D.nodes.numNodes == 0) {
     elDeleteAllElements(&mesh3D.elements);
     noDeleteAllNodes(&mesh3D.nodes);

@@ -14,6 +14,7 @@
 #include "edit/selection/TinSelections.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/SubdomainMeshBuilder.h"
 #include "map/features/CoverageBuilder.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "platform/RecordingUserInterface.h"
@@ -100,6 +101,41 @@ TEST_F(FillBetweenTinsTo3DMeshTest, TwoLayersGiveTwelveNodesAndTwoHexahedraWhate
     EXPECT_EQ(mdGetNumberOf3DMeshLayers(), 2);
     tnResetTinModule();
   }
+}
+
+// Over a 2D mesh of two subdomains the 3D mesh has the same two, and the one it shows is loaded:
+// its elements are there to draw and to save.
+TEST_F(FillBetweenTinsTo3DMeshTest, TheSubdomainTheNewMeshShowsIsLoaded) {
+  meshrec& mesh2D = me2DMesh();
+  ESubDomainMeshBuilder* builder = nullptr;
+  ASSERT_TRUE(meCreateSubdomainBuilder(&builder, true));
+  meAddMeshToSubdomainBuilder(builder, &mesh2D, "A");
+  mesh2D.FreeNodesAndElements();
+  std::vector<noderec*> n;
+  for (auto [x, y] : {std::pair{1.0, 0.0}, {1.5, 0.0}, {1.5, 1.0}, {1.0, 1.0}}) {
+    n.push_back(noNewNode(&mesh2D.nodes, true, false));
+    n.back()->x = x, n.back()->y = y;
+  }
+  elementrec* quad = nullptr;
+  elNewElement(&mesh2D.elements, &quad, 3, 4, -1);
+  for (int k = 0; k < 4; ++k) quad->nodes[static_cast<std::size_t>(k)] = n[static_cast<std::size_t>(k)];
+  noAddElementToNodes(quad);
+  meAddMeshToSubdomainBuilder(builder, &mesh2D, "B");
+  mesh2D.FreeNodesAndElements();
+  mesh2D.AdoptSubdomainBuilder(builder, false);
+  meDeleteSubdomainBuilder(&builder);
+  mesh2D.LoadAdoptedSubdomains();
+  ASSERT_EQ(mesh2D.elements.count, 1);
+
+  fill(planeTin("upper", 10), planeTin("lower", 0));
+  const meshrec& mesh3D = me3DMesh();
+  std::vector<bool> shown;
+  mesh3D.GetSubdomainVisibility(shown);
+  ASSERT_EQ(shown.size(), 2u);
+  const int loaded = static_cast<int>(std::find(shown.begin(), shown.end(), true) - shown.begin());
+  ASSERT_LT(loaded, 2);
+  ASSERT_EQ(mesh3D.elements.count, 2);
+  for (const elementrec* e = mesh3D.elements.head; e; e = e->next) EXPECT_EQ(e->subdomain, loaded);
 }
 
 // The observation points' weights were cached in the old elements: the new mesh drops them.

@@ -171,6 +171,21 @@ TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
   EXPECT_EQ(rms, "0");
 }
 
+// A step without kriging data starts from the diagonal of its own points, whatever radius an
+// earlier set or run left in the working record.
+TEST_F(KrigingProgramTest, ANewKrigingRecordTakesItsOwnPointsDiagonalAsSearchRadius) {
+  for (double left : {-1.0, 1.0, 5000.0}) {
+    SCOPED_TRACE(left);
+    krSetKrigingData(conc(), 0, nullptr);
+    krWorkingKrigingData().searchRadius = left;
+    whenModal([](QWidget* kriging) { krigingProgramPress(kriging, "OK"); });
+    krRunKrigingOptionsDialog(true, conc(), 0, scGetActiveScatterSet(scGet2DScatterList()), nullptr);
+    const EKrigingData* data = krGetKrigingData(conc(), 0);
+    ASSERT_NE(data, nullptr);
+    EXPECT_DOUBLE_EQ(data->searchRadius, std::sqrt(200.0));
+  }
+}
+
 // Kriging Options and its sub-dialogs: what each enables, and what OK and Cancel store.
 TEST_F(KrigingProgramTest, KrigingDialogsEnableAndStoreAsTheirChoicesSay) {
   krigingrec& k = krGetKrigingOptions();

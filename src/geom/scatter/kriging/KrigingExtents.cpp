@@ -88,9 +88,11 @@ void inSetKrigingExtents(bool is2D, vertexlistrec& vertices) {
       g.pointIds.push_back(v->id);
   setGridOverPoints(is2D, vertices);
   EKrigingData& working = krWorkingKrigingData();
-  if (working.searchRadius == -1.0) {
-    const float* e = g.inKrigDataExtents;
-    const double dx = e[1] - e[0], dy = e[3] - e[2], dz = e[5] - e[4];
-    working.searchRadius = std::sqrt(dx * dx + dy * dy + dz * dz);
-  }
+  if (working.searchRadius == -1.0) working.searchRadius = krDataExtentsDiagonal();
+}
+
+double krDataExtentsDiagonal() {
+  const float* e = krGetKrigingGrid().inKrigDataExtents;
+  const double dx = e[1] - e[0], dy = e[3] - e[2], dz = e[5] - e[4];
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
 }

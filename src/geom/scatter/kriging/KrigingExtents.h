@@ -31,5 +31,8 @@ void iniComputeKrigingGridSpacing(double xMin, double xMax, double yMin, double 
 // applied), the z cell count (1 in 2D, 10 in 3D), the cell sizes and the first cell's centre; and
 // the working record's search radius when it was never set (the extents' diagonal).
 void inSetKrigingExtents(bool is2D, vertexlistrec& vertices);
+// The length of the diagonal of the extents last computed: the search radius that the data of a
+// set's points starts with.
+double krDataExtentsDiagonal();
 // The same routine under the name the scatter module's kriging code knows it by.
 inline void krComputeExtents(bool is2D, vertexlistrec& vertices) { inSetKrigingExtents(is2D, vertices); }

@@ -40,7 +40,9 @@ CDlgKrigopts::CDlgKrigopts(bool is2D, functionrec* dataSet, int step, scatterrec
   if (m_set) krComputeExtents(is2D, m_set->points);
   if (m_dataSet && m_step != -1 && !krGetKrigingData(m_dataSet, m_step)) {
     auto data = std::make_unique<EKrigingData>();
-    data->searchRadius = krWorkingKrigingData().searchRadius;
+    // A new record searches as far as its own points reach: the working record holds what an
+    // earlier set or run left there.
+    data->searchRadius = m_set ? krDataExtentsDiagonal() : krWorkingKrigingData().searchRadius;
     krSetKrigingData(m_dataSet, m_step, std::move(data));
   }
   setWindowTitle("Kriging Options");

@@ -86,14 +86,19 @@ void dpEraseTinContours(const tintrianglelist& triangles) {
   if (colorFilled()) return dpEraseTrianglesFill(triangles);
   EContourOptions& slot = cnGetContourOptions(kTinContourSlot);
   const int colorMethod = slot.GetLineColorMethod();
+  const bool userColors = slot.specifyColors;
   const EDispAttLine attributes = slot.GetLineAttributes();
   EDispAttLine erasing = attributes;
   erasing.SetColor(backgroundColor());
+  // The user's colour of each specified value would win over the line colour: the old lines would be
+  // drawn again in their own colours instead of being erased.
+  slot.specifyColors = false;
   slot.SetLineColorMethod(kContourLineSpecifiedColor);
   slot.SetLineAttributes(erasing);
   traceContourLines(triangles);
   slot.SetLineAttributes(attributes);
   slot.SetLineColorMethod(colorMethod);
+  slot.specifyColors = userColors;
   cnSelectContourOptions(kTinContourSlot);
 }
 

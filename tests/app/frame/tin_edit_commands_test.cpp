@@ -154,6 +154,75 @@ TEST_F(TinEditCommandsTest, UnderColorFillErasingATrianglePaintsItsAreaInTheBack
   EXPECT_TRUE(triangleBox.adjusted(-3, -3, 3, 3).contains(changed)) << "nothing beyond the triangle";
 }
 
+// Contour lines erased under the feedback of an edit are traced again in one erasing colour,
+// whatever colours the contour options give the lines: where the erase of one-colour lines paints,
+// the erase of lines coloured by a ramp or by the user's colour of each value paints the same.
+TEST_F(TinEditCommandsTest, ErasedContourLinesTakeTheErasingColourWhateverTheLineColours) {
+  struct Case {
+    const char* name;
+    int lineColorMethod;
+    bool specifyColors;
+  };
+  const Case cases[] = {
+      {"one colour", kContourLineSpecifiedColor, false},
+      {"colour ramp", kContourLineColorRamp, false},
+      {"the user's colour of each value", kContourLineColorRamp, true},
+  };
+  tinrec* tin = triangulatedPlane();
+  tinDisplayOptions& display = tnGetDisplayOptions();
+  const tinDisplayOptions savedDisplay = display;
+  EContourOptions& slot = cnGetContourOptions(0);
+  const EContourOptions savedSlot = slot;
+  display.triangles.SetOn(0);
+  display.boundary.SetOn(0);
+  display.vertices.SetOn(0);
+  display.contours.SetOn(1);
+  // Every triangle between x = 10 and x = 20, which the contour x = 15 runs through.
+  tintrianglelist crossed;
+  for (const tintrianglerec* t = tin->triangles.head; t; t = t->next) {
+    double lo = 1e9, hi = -1e9;
+    for (const vertexrec* v : t->corner) lo = std::min(lo, v->x), hi = std::max(hi, v->x);
+    if (lo == 10 && hi == 20) crossed.push_back(t);
+  }
+  ASSERT_FALSE(crossed.empty());
+
+  QImage reference, referenceDrawn;
+  for (const Case& c : cases) {
+    slot.method = kContourLinear;
+    slot.intervalOption = kContourBySpecified;
+    slot.specifiedValues = {15.0, 35.0, 55.0, 75.0};
+    slot.specifyColors = c.specifyColors;
+    slot.specifiedColors = {0x0000FFu, 0x00FF00u, 0xFF0000u, 0x00FFFFu};
+    slot.SetLineColorMethod(c.lineColorMethod);
+    EDispAttLine lines = slot.GetLineAttributes();
+    lines.SetColor(drColor{200, 0, 200, 0});
+    slot.SetLineAttributes(lines);
+    tin->rebuildFlags = TIN_REBUILD_ALL;
+    graphics().redrawNow();
+    const QImage drawn = settledPicture();
+    graphics().runCurrent([&] {
+      dpEraseTinTriangles(*tin, crossed);
+      drFlush();
+    });
+    const QImage erased = graphics().grabPicture();
+    if (reference.isNull()) {
+      reference = erased;
+      referenceDrawn = drawn;
+      ASSERT_FALSE(differingPixels(drawn, erased).isEmpty()) << "the erase paints over the lines";
+      continue;
+    }
+    int differing = 0;
+    for (int y = 0; y < erased.height(); ++y)
+      for (int x = 0; x < erased.width(); ++x)
+        if ((reference.pixel(x, y) & 0xFFFFFF) != (referenceDrawn.pixel(x, y) & 0xFFFFFF) &&
+            (erased.pixel(x, y) & 0xFFFFFF) != (reference.pixel(x, y) & 0xFFFFFF))
+          ++differing;
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+  slot = savedSlot;
+  display = savedDisplay;
+}
+
 // A plane and a tilted TIN read from one file.
 class TinIntersectCommandTest : public RunningProgramFixture {
  protected:

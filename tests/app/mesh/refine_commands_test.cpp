@@ -15,7 +15,6 @@
 #include "app/mesh/Convert3DMeshToTets.h"
 #include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/RefineCommands.h"
-#include "base/io/UniqueFileName.h"
 #include "data/DataSetLifecycle.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -27,11 +26,8 @@
 #include "geom/meshrefine/VerticalColumns.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "support/ProjectMeshesTest.h"
+#include "support/SubdomainMeshFiles.h"
 #include "support/SubdomainMeshes.h"
-#include "zopa/H5Handle.h"
-#include "zopa/ZQChecked.h"
-#include "zopa/ZQCheckedMeshes.h"
-#include "zopa/ZQFileRegistry.h"
 
 namespace {
 
@@ -238,25 +234,9 @@ TEST_F(RefineCommandsTest, RefinedSubdomainsAreSavedAsRefined) {
       if (name == "B" || c.showA) loaded += count;
     ASSERT_EQ(mesh.elements.count, loaded);
 
-    const std::string path = ioUniqueFileName("h5");
-    {
-      hid_t file = -1, module = -1, group = -1;
-      zqCreateFile(path, &file, true);
-      zqCreateGenericGroup(file, "2DMeshModule", &module);
-      zqCreateMeshGroup(module, "2DMesh", &group);
-      EXPECT_TRUE(mesh.WriteSubdomainMesh(group, -1));
-      H5Gclose(group);
-      H5Gclose(module);
-      zqCloseFile(file);
-    }
+    const std::string path = writeSubdomainMeshFile(mesh);
     meshrec back(3);
-    {
-      hid_t file = -1;
-      zqOpenFile(path, &file, true);
-      const H5Handle group = h5OpenGroup(file, "2DMeshModule/2DMesh");
-      EXPECT_TRUE(back.ReadSubdomains(group.get(), true, path, "2DMeshModule/2DMesh"));
-      zqCloseFile(file);
-    }
+    EXPECT_TRUE(readSubdomainMeshFile(back, path));
     // The mesh as it is loaded with every subdomain shown, here and after the file is read back.
     const auto expectRefined = [&c](meshrec& m, const char* which) {
       SCOPED_TRACE(which);

@@ -9,7 +9,6 @@
 #include <map>
 #include <set>
 
-#include "base/io/UniqueFileName.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/ElementRecords.h"
@@ -19,11 +18,8 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/SubdomainManager.h"
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
+#include "support/SubdomainMeshFiles.h"
 #include "support/SubdomainMeshes.h"
-#include "zopa/H5Handle.h"
-#include "zopa/ZQChecked.h"
-#include "zopa/ZQCheckedMeshes.h"
-#include "zopa/ZQFileRegistry.h"
 
 namespace {
 
@@ -31,29 +27,6 @@ noderec* nodeAt(meshrec& mesh, double x, double y) {
   for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
     if (n->x == x && n->y == y) return n;
   return nullptr;
-}
-
-std::string writeProject(meshrec& mesh) {
-  const std::string path = ioUniqueFileName("h5");
-  hid_t file = -1;
-  zqCreateFile(path, &file, true);
-  hid_t module = -1, group = -1;
-  zqCreateGenericGroup(file, "2DMeshModule", &module);
-  zqCreateMeshGroup(module, "2DMesh", &group);
-  EXPECT_TRUE(mesh.WriteSubdomainMesh(group, -1));
-  H5Gclose(group);
-  H5Gclose(module);
-  zqCloseFile(file);
-  return path;
-}
-
-bool readProject(meshrec& mesh, const std::string& path) {
-  hid_t file = -1;
-  zqOpenFile(path, &file, true);
-  const H5Handle group = h5OpenGroup(file, "2DMeshModule/2DMesh");
-  const bool read = mesh.ReadSubdomains(group.get(), true, path, "2DMeshModule/2DMesh");
-  zqCloseFile(file);
-  return read;
 }
 
 }  // namespace
@@ -262,14 +235,14 @@ TEST(MeshSubdomains, ProjectFileKeepsTheTableAndIsNeverWrittenByTheMeshReadFromI
     meshrec mesh(3);
     buildTwoSquares(mesh, "A", "A");
     mesh.subdomains->Show(0, &mesh);
-    path = writeProject(mesh);
+    path = writeSubdomainMeshFile(mesh);
   }
   struct stat before {};
   ASSERT_EQ(stat(path.c_str(), &before), 0);
   std::string scratch;
   {
     meshrec mesh(3);
-    ASSERT_TRUE(readProject(mesh, path));
+    ASSERT_TRUE(readSubdomainMeshFile(mesh, path));
     std::vector<std::string> names;
     mesh.GetSubdomainNames(names);
     EXPECT_EQ(names, (std::vector<std::string>{"A", "A (2)"}));

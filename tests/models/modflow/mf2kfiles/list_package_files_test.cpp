@@ -32,6 +32,17 @@ class ListPackageFiles : public Mf2kBcFixture {
     (mfModelData().get()->*get)(type, &out);
     return out;
   }
+  // The name file of the package with its list file on unit 45, which OPEN/CLOSE and EXTERNAL name.
+  mfnamefile tableWithListFile(const std::string& type, const std::string& packageFile,
+                               const std::string& listFile) const {
+    mfnamefile names = table(type, packageFile);
+    mfnamefileentry unit;
+    unit.fileType = "DATA";
+    unit.fileName = listFile;
+    unit.unit = 45;
+    names.entries.push_back(unit);
+    return names;
+  }
   bool readRiver(const std::string& text) {
     write("m.riv", text);
     return ReadRivFile(table("RIV", "m.riv"), *mfSimulation());
@@ -243,12 +254,7 @@ TEST_F(ListPackageFiles, ListsInFilesOfTheirOwnAreReadWhateverTheirLength) {
     const std::string packageFile = std::string("m.") + c.type;
     write(packageFile, c.package);
     write(c.listFile, c.list);
-    mfnamefile names = table(c.type, packageFile);
-    mfnamefileentry unit;
-    unit.fileType = "DATA";
-    unit.fileName = c.listFile;
-    unit.unit = 45;
-    names.entries.push_back(unit);
+    const mfnamefile names = tableWithListFile(c.type, packageFile, c.listFile);
     const bool read = c.store == kListPackageFilesRiver ? ReadRivFile(names, *mfSimulation())
                       : c.store == kListPackageFilesDrain ? ReadDrnFile(names, *mfSimulation())
                                                           : ReadGhbFile(names, *mfSimulation());
@@ -324,12 +330,7 @@ TEST_F(ListPackageFiles, WellAndSpecifiedHeadListsInFilesOfTheirOwnAreReadWhatev
     const std::string packageFile = std::string("m.") + c.type;
     write(packageFile, c.package);
     write(c.listFile, c.list);
-    mfnamefile names = table(c.type, packageFile);
-    mfnamefileentry unit;
-    unit.fileType = "DATA";
-    unit.fileName = c.listFile;
-    unit.unit = 45;
-    names.entries.push_back(unit);
+    const mfnamefile names = tableWithListFile(c.type, packageFile, c.listFile);
     const bool read = well ? ReadWelFile(names, *mfSimulation()) : ReadChdFile(names, *mfSimulation());
     EXPECT_EQ(read, c.read) << c.name;
     if (read && c.read) {

@@ -287,21 +287,22 @@ TEST_F(MenuPositionsTest, AProgramMessageOutlastsAnOpenedMenu) {
   ASSERT_NE(preferences, nullptr);
   ASSERT_TRUE(preferences->isEnabled());
   wnSetMenuItemPrompt(kPreferences, "Edits the preferences");
+  // Opens the Edit menu and moves over Delete to Preferences, as the mouse does.
+  const auto hoverToPreferences = [&] {
+    bar()->setActiveAction(bar()->actions().at(kEditMenu));
+    ASSERT_TRUE(processUntil([edit] { return edit->isVisible(); }));
+    edit->setActiveAction(deleteItem);
+    edit->setActiveAction(preferences);
+  };
   frame->SetStatusBarMessage(1, "Computing");
-  bar()->setActiveAction(bar()->actions().at(kEditMenu));
-  ASSERT_TRUE(processUntil([edit] { return edit->isVisible(); }));
-  edit->setActiveAction(deleteItem);
-  edit->setActiveAction(preferences);
+  hoverToPreferences();
   EXPECT_EQ(status->currentMessage(), "Computing");
   edit->hide();
   ASSERT_TRUE(processUntil([edit] { return !edit->isVisible(); }));
   EXPECT_EQ(status->currentMessage(), "Computing");
 
   frame->SetStatusBarMessage(0, "");
-  bar()->setActiveAction(bar()->actions().at(kEditMenu));
-  ASSERT_TRUE(processUntil([edit] { return edit->isVisible(); }));
-  edit->setActiveAction(deleteItem);
-  edit->setActiveAction(preferences);
+  hoverToPreferences();
   EXPECT_EQ(status->currentMessage(), "Edits the preferences");
   edit->hide();
   EXPECT_TRUE(processUntil([status] { return status->currentMessage().isEmpty(); }))

@@ -201,9 +201,10 @@ bool addMidsideNodes(meshrec& mesh, elementlisttype& elements, elementrec*& e) {
   return false;
 }
 
-// Keeps a checked 2D element: its material gets a zone and it joins its nodes.
+// Keeps a checked 2D element: its material gets a zone and it joins its nodes. The midside nodes of a
+// quadratic element keep their mark, by which they are never taken as corners and go again with their
+// last element or with the conversion to linear elements.
 void keep2DElement(meshrec& mesh, elementrec* e) {
-  for (int k = 0; k < e->numNodes; ++k) e->nodes[static_cast<std::size_t>(k)]->flags &= ~NODE_MARKED_FOR_REMOVAL;
   bool added = false;
   mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, e->material, &added);
   noAddElementToNodes(e);

@@ -26,6 +26,7 @@
 #include "edit/selection/WellSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
+#include "edit/tools/ElementCreationTools.h"
 #include "edit/tools/MeshCommands.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
@@ -33,6 +34,7 @@
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/ElementConversion.h"
 #include "geom/mesh/record/FemwaterMeshValues.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
@@ -381,6 +383,39 @@ TEST_F(MeshPickingTest, DraggedCornerCarriesItsMidsideNodes) {
     EXPECT_DOUBLE_EQ(m->z, e.z) << e.midside;
     EXPECT_FLOAT_EQ(m->value, static_cast<float>(e.z)) << e.midside;
   }
+}
+
+// The midside nodes a quadratic element tool makes stay midside nodes, as those of a converted or a
+// read mesh: Quadratic -> Linear takes them away again.
+TEST_F(MeshPickingTest, TheMidsideNodesOfABoxedQuadraticElementStayMidsideNodes) {
+  drDrawingRecord window;
+  window.width = window.height = 200;
+  drRegisterGraphicsWindow(0, -1, &window);
+  const struct {
+    const char* element;
+    int nodeCount;
+    std::vector<Point3d> corners;
+  } cases[] = {{"6-node triangle", 6, {{10, 10, 0}, {50, 10, 0}, {10, 50, 0}}},
+               {"8-node quadrilateral", 8, {{10, 10, 0}, {50, 10, 0}, {50, 50, 0}, {10, 50, 0}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.element);
+    const std::vector<noderec*> corners = mesh2D.nodes(c.corners);
+    const IntPoint2d from = seiScreenPoint({0, 60, 0}), to = seiScreenPoint({60, 0, 0});
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return scriptedLeftDrag(from, to); });
+    bmiCreate2DElementByRectangle(*mesh2D, mesh2D->elements, from.x, from.y, c.nodeCount);
+    ASSERT_EQ(mesh2D->elements.count, 1);
+    const elementrec* e = mesh2D->elements.head;
+    ASSERT_EQ(e->numNodes, c.nodeCount);
+    EXPECT_EQ(mesh2D->nodes.numNodes, c.nodeCount);
+    for (int k = 0; k < e->numNodes; ++k)
+      EXPECT_EQ((e->nodes[static_cast<std::size_t>(k)]->flags & NODE_MIDSIDE) != 0, k % 2 == 1) << "position " << k;
+
+    meConvertQuadraticToLinear(*mesh2D);
+    EXPECT_EQ(mesh2D->nodes.numNodes, static_cast<int>(corners.size())) << "the midside nodes are gone";
+    mesh2D->Reset();
+  }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
 }
 
 TEST_F(MeshPickingTest, APyramidApexStopsAtItsBase) {

@@ -117,7 +117,7 @@ bool ewiMoveFoldsTriangles(const vertexrec& vertex, double x, double y) {
   return false;
 }
 
-int ewiSetTinVerticesElevation(float newZ, float oldZ) {
+int ewiSetTinVerticesElevation(double newZ, float oldZ) {
   tinrec* tin = tnGetActiveTin();
   if (!tin) return 0;
   // The elevations go to the TIN's elevation dataset (the active one while it has none). Another
@@ -126,11 +126,13 @@ int ewiSetTinVerticesElevation(float newZ, float oldZ) {
   functionrec* shown = scalars.GetActive(true);
   functionrec* elevations = scalars.secondActive() ? scalars.secondActive() : shown;
   const bool elevationsShown = elevations == shown;
+  // The vertex keeps the z as given; the datasets and the shown value hold it in single precision.
+  const float value = static_cast<float>(newZ);
   for (vertexrec* v : seSelectedVertices()) {
     const float replaced = elevationsShown ? ewiReplacedValue(oldZ, v->scalarValue) : oldZ;
-    if (elevationsShown) v->scalarValue = newZ;
+    if (elevationsShown) v->scalarValue = value;
     v->z = newZ;
-    if (elevations) ewiStoreTypedValue(*elevations, v->id, newZ, replaced);
+    if (elevations) ewiStoreTypedValue(*elevations, v->id, value, replaced);
   }
   tin->contours.reset();
   tin->contourLabels.reset();
@@ -181,14 +183,15 @@ int ewDragVertices(int control, const Point3d* point, int kind) {
   }
   // Locked TIN vertices given a typed point together keep their own z, which the setter would level.
   const bool keptOwnZ = point && selected.size() > 1 && tnGetLockAllVertices();
-  const float newZ = static_cast<float>(selected.front()->z), oldZ = static_cast<float>(saved.front().z);
+  const double newZ = selected.front()->z;
+  const float oldZ = static_cast<float>(saved.front().z);
   if (kind == kToolSelectVertices) {
     if (!selected.front()->triangleLinks) insertFreeVertices(selected);
     if (!keptOwnZ) ewiSetTinVerticesElevation(newZ, oldZ);
   }
   // A 2D scatter point's elevation is its value in the active dataset. A mouse drag keeps every z, so
   // only a typed location writes values (a drag would level those of several points).
-  if (kind == kToolSelectScatterPoints2D && point) ewiSetScatterPointsValue(newZ, oldZ, true);
+  if (kind == kToolSelectScatterPoints2D && point) ewiSetScatterPointsValue(static_cast<float>(newZ), oldZ, true);
   markMoved(kind);
   // A mouse drag is saved as a typed move is: the quit asks about it.
   for (std::size_t i = 0; i < selected.size(); ++i)

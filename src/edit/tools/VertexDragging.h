@@ -21,7 +21,7 @@ bool ewiMoveFoldsTriangles(const vertexrec& vertex, double x, double y);
 // elevation dataset (its second active one, else its active one); while that dataset is the one
 // shown, the new z is also their value. The dataset's range is updated from the old z (each vertex's
 // own value when the old z is the null value -9999). Drops the TIN's contours and labels. Returns 0.
-int ewiSetTinVerticesElevation(float newZ, float oldZ);
+int ewiSetTinVerticesElevation(double newZ, float oldZ);
 // The triangles that use the vertex are drawn anew: the TIN's triangle and face lists are rebuilt at
 // the redraw it asks for. Nothing for a vertex without triangles.
 void ewiRedrawVertexTriangles(const vertexrec& vertex, tinrec& tin);

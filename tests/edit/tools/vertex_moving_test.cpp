@@ -98,6 +98,41 @@ TEST_F(EditToolsTest, ATypedZGoesToEverySelectedTinVertexAndKeepsTheirPlaces) {
   EXPECT_EQ(vertices[2]->x, 99) << "one selected vertex takes the whole point";
 }
 
+// A typed coordinate leaves a TIN vertex's z as typed (or as it was), to the last digit: only the
+// dataset values hold single precision.
+TEST_F(EditToolsTest, ATinVertexKeepsItsZToTheLastDigitWhenACoordinateIsTyped) {
+  const struct {
+    const char* what;
+    int selected;  // the first vertices, this many
+    int axis;  // 0 x, 1 y, 2 z
+    double typed;
+    double z0, z1;  // the two vertices' z after
+  } cases[] = {
+      {"z of one vertex", 1, 2, 123.456, 123.456, 2.1},
+      {"z of two vertices", 2, 2, 77.7001, 77.7001, 77.7001},
+      {"x of one vertex", 1, 0, 0.25, 1.123456789, 2.1},
+      {"y of one vertex", 1, 1, 0.5, 1.123456789, 2.1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vertices.clear();
+    tinrec* tin = activeTin({{0, 0, 1.123456789}, {10, 0, 2.1}, {0, 10, 3}});
+    addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
+    vrBuildVertexElevationFunction(tin->vertices, nullptr);
+    tnSetLockAllVertices(0);  // the Z field accepts typing only while the vertices are unlocked
+    tnSetCurrentTool(kToolSelectVertices);
+    for (int i = 0; i < c.selected; ++i) select({i});
+    const double* axes[3] = {nullptr, nullptr, nullptr};
+    axes[c.axis] = &c.typed;
+    EXPECT_EQ(ewApplyTypedCoordinate(kToolSelectVertices, axes[0], axes[1], axes[2]), 0);
+    EXPECT_EQ(vertices[0]->z, c.z0);
+    EXPECT_EQ(vertices[1]->z, c.z1);
+    EXPECT_EQ(vertices[0]->scalarValue, static_cast<float>(c.z0)) << "the value is the z in single precision";
+    seUnselectAll(true);
+    tnResetTinModule();
+  }
+}
+
 // A TIN's elevations are kept in its elevation dataset. A vertex moved while another dataset is shown
 // (as a dataset file read with a mapped step leaves it) takes its new z into the elevation dataset
 // and keeps its shown value, so the elevations taken up again later keep the vertex where it went.

@@ -30,6 +30,7 @@
 #include "gis/shapefile/ShapefileLayers.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
+#include "uikit/FileDialogRules.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "wingui/dialogs/FileNames.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -66,6 +67,22 @@ class OneFileAsker : public FileNameAsker {
 
  private:
   std::string m_path;
+};
+
+// The data browser's answer to a choice of several files, split as the file dialog splits it: the
+// folder then comes without its trailing separator.
+class SeveralFilesAsker : public FileNameAsker {
+ public:
+  explicit SeveralFilesAsker(std::vector<std::string> paths) : m_paths(std::move(paths)) {}
+  bool askFileNames(const FileNameRequest&, std::string& folder, std::vector<std::string>& names) override {
+    FileDialogResult chosen = splitChosenFiles(m_paths);
+    folder = chosen.folder;
+    names = chosen.names;
+    return true;
+  }
+
+ private:
+  std::vector<std::string> m_paths;
 };
 
 void clickButton(QWidget* dialog, const QString& text) {
@@ -197,6 +214,28 @@ TEST_F(GisMapProgramTest, AddedDataIsListedDrawnInPlanViewAndIdentified) {
   postMouse(graphics, QEvent::MouseButtonRelease, {at.x, at.y}, Qt::LeftButton);
   ASSERT_TRUE(processUntil([&seen] { return !seen.isEmpty(); }));
   EXPECT_EQ(seen, (QStringList{"Identify Results", "wells=3", "NAME=w2", "POP=200"}));
+}
+
+TEST_F(GisMapProgramTest, AddDataOfSeveralFilesAddsTheLayersOfEachFile) {
+  startAndShowGraphics();
+  runInModule(MODULE_GIS, kEnableArcObjects);
+  ASSERT_TRUE(processUntil([] { return aoStarted(false); }));
+  ASSERT_TRUE(runOgr(files, R"(
+source = ogr.GetDriverByName('GPKG').CreateDataSource(folder + 'roads.gpkg')
+out = source.CreateLayer('roads', geom_type=ogr.wkbLineString)
+add(out, 'LINESTRING (0 0,100 90)')
+source = None
+)"));
+  SeveralFilesAsker several({files.file("map.gpkg"), files.file("roads.gpkg")});
+  setFileNameAsker(&several);
+  const RejectingModals boxes;
+  runInModule(MODULE_GIS, kAddData);
+  EXPECT_TRUE(processUntil([this] {
+    std::vector<std::string> names = itemNames();
+    std::sort(names.begin(), names.end());
+    return names == std::vector<std::string>{"lakes", "roads", "wells"};
+  }));
+  EXPECT_EQ(boxes.count(), 0) << "no file was refused";
 }
 
 TEST_F(GisMapProgramTest, TheSelectionCommandsReachTheirDialogs) {

@@ -1,5 +1,7 @@
 #include "gis/map/ui/MapWindowsInstall.h"
 
+#include <filesystem>
+
 #include "core/files/FileDialogs.h"
 #include "core/files/FileFilters.h"
 #include "data/tree/Questions.h"
@@ -23,7 +25,8 @@ bool browseData(std::vector<std::string>& paths) {
   std::string folder;
   std::vector<std::string> names;
   if (!fiGetOpenFileNames(folder, names, FI_ALL_FILES, "Select Data")) return false;
-  for (const std::string& name : names) paths.push_back(folder + name);
+  // With several files chosen the dialog gives the folder without its closing separator.
+  for (const std::string& name : names) paths.push_back((std::filesystem::path(folder) / name).string());
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -304,6 +305,38 @@ TEST_F(MainFrameTest, TheGraphicsWindowsRightClickMenuShowsItsListWithTheRulesSt
       {"Screen Capture", true}, {"Paste Text", true}, {"Frame", true}, {"New", true}};
   EXPECT_EQ(seen, expected);
   cmRemoveCommandHandler(37315);
+}
+
+// The two buttons with a drop-down show its arrow, however their tool bar was filled: the macros
+// bar before the menus were attached, the map palette at each module switch.
+TEST_F(MainFrameTest, TheButtonsWithADropDownMenuShowItsArrow) {
+  start({"zelt", "-dm", "map"});
+  CMainKVXFrame* frame = app->frame();
+  const struct {
+    const char* bar;
+    int button;
+    std::vector<std::string> items;
+  } cases[] = {
+      {"TB_MACROS", 38270, {"General Mode", "Ortho Mode"}},
+      {kDynamicToolBar, 37981, {"Select Objects", "Select Points\\Nodes", "Select Vertices", "Select Arc"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    QToolBar* bar = frame->toolBar(c.bar);
+    ASSERT_NE(bar, nullptr);
+    QAction* action = nullptr;
+    for (QAction* a : bar->actions())
+      if (CommandActions::commandIdOf(a) == c.button) action = a;
+    ASSERT_NE(action, nullptr);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
+    ASSERT_NE(action->menu(), nullptr);
+    std::vector<std::string> items;
+    for (QAction* item : action->menu()->actions())
+      if (!item->isSeparator()) items.push_back(item->text().toStdString());
+    EXPECT_EQ(items, c.items);
+  }
 }
 
 // A numbered menu looks the same wherever it opens: in the graphics window it has the groups and

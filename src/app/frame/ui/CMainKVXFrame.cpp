@@ -10,6 +10,7 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/frame/ui/CommandActions.h"
 #include "app/frame/ui/DataSetCommands.h"
@@ -247,7 +248,13 @@ QAction* CMainKVXFrame::toolButtonAction(const ToolButtonDef& button) {
 void CMainKVXFrame::addDropDown(int button, int menuNumber) {
   auto* menu = new QMenu(this);
   actions_->fillMenu(menu, *cmPopupMenu(menuNumber), true);
-  actions_->command(button)->setMenu(menu);
+  QAction* action = actions_->command(button);
+  action->setMenu(menu);
+  // A button made before its action had the menu would open it only when held down: it gets its
+  // arrow now, as the buttons a later fill makes get it of themselves.
+  for (const auto& [name, bar] : bars_)
+    if (auto* made = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+      made->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void CMainKVXFrame::createPanes() {

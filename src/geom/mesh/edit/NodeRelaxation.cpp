@@ -80,6 +80,10 @@ struct KeptMidside {
 // were is returned so that an undone move can put them back.
 std::vector<KeptMidside> followWithMidsides(const noderec* node, bool activeIsElevation) {
   std::vector<KeptMidside> kept;
+  bool quadratic = false;
+  for (const elementlinkrec* use = node->elementUses; use && !quadratic; use = use->next)
+    quadratic = !elIsLinear2D(use->element);
+  if (!quadratic) return kept;
   meNeighborList neighbours;
   meiCollectNeighborNodes(node, neighbours);
   for (const meNeighborNode& n : neighbours)

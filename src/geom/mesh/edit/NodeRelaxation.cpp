@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
@@ -11,6 +12,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/Questions.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/MeshNodeNeighbors.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/BusyState.h"
 #include "platform/UserInterface.h"
@@ -67,8 +69,32 @@ bool anyElementSelected(const elementlisttype& elements) {
   return false;
 }
 
+// A midside node of a quadratic element and its place before its corner moved.
+struct KeptMidside {
+  noderec* node;
+  Point3d at;
+  float value;
+};
+
+// The midside nodes of the node's sides go to the middle of those sides, as after a drag; what they
+// were is returned so that an undone move can put them back.
+std::vector<KeptMidside> followWithMidsides(const noderec* node, bool activeIsElevation) {
+  std::vector<KeptMidside> kept;
+  bool quadratic = false;
+  for (const elementlinkrec* use = node->elementUses; use && !quadratic; use = use->next)
+    quadratic = !elIsLinear2D(use->element);
+  if (!quadratic) return kept;
+  meNeighborList neighbours;
+  meiCollectNeighborNodes(node, neighbours);
+  for (const meNeighborNode& n : neighbours)
+    if (n.midside) kept.push_back({n.midside, {n.midside->x, n.midside->y, n.midside->z}, n.midside->value});
+  if (!kept.empty()) meiUpdateMidsideNodes(node, neighbours, activeIsElevation);
+  return kept;
+}
+
 int relaxCode(const noderec* node, bool preserveMaterials) {
-  if (!node->elementUses || elIsBoundaryNode(node)) return 0;
+  // Midside nodes follow their corners.
+  if (!node->elementUses || (node->flags & NODE_MIDSIDE) || elIsBoundaryNode(node)) return 0;
   std::set<int> materials;
   for (const elementlinkrec* use = node->elementUses; use; use = use->next) {
     if (!use->element->mark) return 0;
@@ -172,6 +198,7 @@ bool paRelaxPass(bool interpolateZ, int rule, elementlisttype& /*elements: the m
   }
   const int count = mesh.nodes.numNodes;
   const int stride = std::max(1, static_cast<int>(count / 100.0 * passCount));
+  const bool activeIsElevation = meActiveIsElevation(mesh);
   int v = 0;
   for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get(), ++v) {
     if (n->mark == 1) {
@@ -182,7 +209,12 @@ bool paRelaxPass(bool interpolateZ, int rule, elementlisttype& /*elements: the m
       Point3d target{x, y, n->z};
       if (moved && (!interpolateZ || paInterpolateNewZ(target, n))) {
         n->x = target.x, n->y = target.y, n->z = target.z;
-        if (moveFoldsAnElement(n)) n->x = kept.x, n->y = kept.y, n->z = kept.z;
+        const std::vector<KeptMidside> midsides = followWithMidsides(n, activeIsElevation);
+        if (moveFoldsAnElement(n)) {
+          n->x = kept.x, n->y = kept.y, n->z = kept.z;
+          for (const KeptMidside& m : midsides)
+            m.node->x = m.at.x, m.node->y = m.at.y, m.node->z = m.at.z, m.node->value = m.value;
+        }
       }
     }
     if (ouEscapePressed()) {

@@ -11,6 +11,7 @@
 #include "base/Messages.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/edit/ElementConversion.h"
 #include "geom/mesh/edit/NodeRelaxation.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/SilentProgressBar.h"
@@ -106,13 +107,22 @@ TEST_F(NodeRelaxationTest, OnlyNodesWhollyInsideTheChosenElementsOfOneMaterialMo
 }
 
 TEST_F(NodeRelaxationTest, AMoveThatFoldsAnElementIsUndone) {
-  // The centroids are stale: the rule sends the node far outside, folding its elements.
-  Square square(mesh_, 1.0, 1.0);
-  for (elementrec* e = mesh_->elements.head; e; e = e->next) e->centroid.x += 5.0;
-  for (noderec* n : square.nodes) n->mark = n == square.middle() ? 1 : 0;
-  EXPECT_FALSE(paRelaxPass(false, 0, mesh_->elements, *mesh_, 1, 1));
-  EXPECT_DOUBLE_EQ(square.middle()->x, 1.0);
-  EXPECT_DOUBLE_EQ(square.middle()->y, 1.0);
+  for (const bool quadratic : {false, true}) {
+    SCOPED_TRACE(quadratic ? "quadratic" : "linear");
+    mesh_->Reset();
+    // The centroids are stale: the rule sends the node far outside, folding its elements.
+    Square square(mesh_, 1.0, 1.0);
+    if (quadratic) meConvertLinearToQuadratic(*mesh_);
+    std::vector<std::pair<const noderec*, Point3d>> places;
+    for (const noderec* n = mesh_->nodes.first.get(); n; n = n->next.get()) places.push_back({n, {n->x, n->y, n->z}});
+    for (elementrec* e = mesh_->elements.head; e; e = e->next) e->centroid.x += 5.0;
+    for (noderec* n = mesh_->nodes.first.get(); n; n = n->next.get()) n->mark = n == square.middle() ? 1 : 0;
+    EXPECT_FALSE(paRelaxPass(false, 0, mesh_->elements, *mesh_, 1, 1));
+    EXPECT_DOUBLE_EQ(square.middle()->x, 1.0);
+    EXPECT_DOUBLE_EQ(square.middle()->y, 1.0);
+    // The midside nodes that went with the node are back as well.
+    for (const auto& [n, at] : places) EXPECT_TRUE(n->x == at.x && n->y == at.y && n->z == at.z) << n->id;
+  }
 }
 
 // With the z switch a moved node takes the z of its elements at its new place (here the plane
@@ -176,6 +186,37 @@ TEST_F(NodeRelaxationTest, TheProgressTextNamesEachPass) {
     if (status.text.starts_with(lead) && status.text.ends_with("%)"))
       counted.insert(status.text.substr(lead.size(), 17));
   EXPECT_EQ(counted, (std::set<std::string>{"(Iteration 1 of 3", "(Iteration 2 of 3", "(Iteration 3 of 3"}));
+}
+
+// On a quadratic mesh the midside nodes go with their corners: after the run each one lies in the
+// middle of its side (the corners' elevations on the plane z = x + 2y averaged), whatever the rule.
+TEST_F(NodeRelaxationTest, MidsideNodesStayInTheMiddleOfTheirSides) {
+  const struct {
+    int rule;
+    bool interpolate;
+  } cases[] = {{PA_RULE_AREA_CENTROID, false}, {PA_RULE_ANGLE, false}, {PA_RULE_AREA_CENTROID, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rule " << c.rule << (c.interpolate ? ", z interpolated" : ""));
+    mesh_->Reset();
+    Square square(mesh_, 1.3, 0.8);
+    for (noderec* n : square.nodes) n->z = n->x + 2.0 * n->y;
+    meConvertLinearToQuadratic(*mesh_);
+    elComputeAllCentroids(mesh_->elements.head);
+    ui.queueAnswer(IDYES);
+    paRelaxElements(c.interpolate, c.rule, mesh_->elements, *mesh_, 3, false);
+    ASSERT_LT(std::hypot(square.middle()->x - 1.0, square.middle()->y - 1.0), std::hypot(0.3, 0.2));
+    int sides = 0;
+    for (const elementrec* e = mesh_->elements.head; e; e = e->next) {
+      ASSERT_EQ(e->numNodes, 6);
+      for (int k = 0; k < 6; k += 2, ++sides) {
+        const noderec *a = e->nodes[k], *m = e->nodes[k + 1], *b = e->nodes[(k + 2) % 6];
+        EXPECT_NEAR(m->x, (a->x + b->x) / 2.0, 1e-9) << "element " << e->id << ", side " << k / 2;
+        EXPECT_NEAR(m->y, (a->y + b->y) / 2.0, 1e-9) << "element " << e->id << ", side " << k / 2;
+        EXPECT_NEAR(m->z, (a->z + b->z) / 2.0, 1e-9) << "element " << e->id << ", side " << k / 2;
+      }
+    }
+    EXPECT_EQ(sides, 24);
+  }
 }
 
 }  // namespace

@@ -236,6 +236,48 @@ TEST_F(ModelMaterialPagesTest, IsotropicPermeabilityAndTheCompressibilityOfAStea
   EXPECT_TRUE(kitDialogItem(steady.get(), IDC_UNSAT_PERMEABILITY)->property("checked").toBool());
 }
 
+// FEMWATER and WASH123D share one conductivity/permeability choice, shown on both flow pages: the
+// choice made on either page is the one OK keeps, whichever page the editor stores last.
+TEST_F(ModelMaterialPagesTest, TheConductivityChoiceOfEitherFlowPageIsKept) {
+  struct Case {
+    const char* page;  // the page whose radio button is clicked
+    int before;
+    int clicked;
+    int after;
+  };
+  const std::vector<Case> cases{
+      {"FEMWATER Flow", 0, IDC_UNSAT_PERMEABILITY, 1},
+      {"WASH 3D Flow", 0, IDC_UNSAT_PERMEABILITY, 1},
+      {"FEMWATER Flow", 1, IDC_UNSAT_CONDUCTIVITY, 0},
+      {"WASH 3D Flow", 1, IDC_UNSAT_CONDUCTIVITY, 0},
+  };
+  addConceptModel("FEMWATER", 0, 0, 0);
+  addConceptModel("WASH123D", 1, 0, 0);
+  for (const Case& c : cases) {
+    const std::string where = std::string(c.page) + " " + std::to_string(c.before);
+    mlDeleteAllMaterials();
+    mlAddMaterial(1);
+    mlAddMaterial(2);
+    mlSetConductivityType(c.before);
+    bool found = false;
+    whenModal([&](QWidget* editor) {
+      for (CUnsatFlowPage* flow : editor->findChildren<CUnsatFlowPage*>())
+        if (flow->windowTitle() == c.page) {
+          found = true;
+          click(flow, c.clicked);
+        }
+      // Another row first, as a user looks at the next material: its pages are stored and loaded.
+      auto* rows = qobject_cast<QTreeWidget*>(kitDialogItem(editor, IDC_MATERIALS_LIST));
+      rows->setCurrentItem(rows->topLevelItem(1));
+      click(editor, 1);
+    });
+    EXPECT_TRUE(mlEditMaterials(OPEN_FEMWATER_FLOW)) << where;
+    EXPECT_TRUE(found) << where;
+    EXPECT_EQ(mlGetConductivityType(), c.after) << where;
+  }
+  mlDeleteAllMaterials();
+}
+
 TEST_F(ModelMaterialPagesTest, GeneratedCurvesBecomeTheMaterialsOnOkOnly) {
   for (const bool accept : {true, false}) {
     xyDeleteAllSeries();

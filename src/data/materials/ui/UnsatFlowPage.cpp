@@ -127,7 +127,8 @@ void CUnsatFlowPage::LoadMaterial(const materialrec& m) {
   const bool real = m.name != kPlaceholderMaterialName && m_model.values(material, v);
   m_materialName = real ? m.name : std::string();
   EnableControls(real);
-  (mlGetConductivityType() == 1 ? m_permeability : m_conductivity)->setChecked(true);
+  m_shownConductivityType = mlGetConductivityType();
+  (m_shownConductivityType == 1 ? m_permeability : m_conductivity)->setChecked(true);
   if (!real) return;
   const std::pair<CEditZELTFloat*, double*> fields[] = {
       {m_kxx, v.kxx}, {m_kxy, v.kxy}, {m_kxz, v.kxz},
@@ -148,7 +149,10 @@ void CUnsatFlowPage::StoreMaterial(materialrec& m) {
       {m_compressibility, v.compressibility}, {m_pondingDepth, v.pondingDepth}, {m_minPressureHead, v.minPressureHead}};
   for (const auto& [edit, value] : fields)
     if (edit && value) *value = edit->GetDouble();
-  mlSetConductivityType(m_permeability->isChecked() ? 1 : 0);
+  if (const int chosen = m_permeability->isChecked() ? 1 : 0; chosen != m_shownConductivityType) {
+    mlSetConductivityType(chosen);
+    m_shownConductivityType = chosen;
+  }
   for (int c = 0; c < 3; ++c) {
     *v.curves[c] = m_curves[c]->SeriesId();
     // The curves run over pressure heads, never dates.

@@ -80,4 +80,8 @@ class CUnsatFlowPage : public CMaterialPage {
   CButtonXYSeries* m_curves[3];
   CButtonZELT *m_isotropic, *m_generate;
   bool m_compressibilityInUse;
+  // The conductivity/permeability choice as this page last showed or stored it. The choice is one
+  // for FEMWATER and WASH123D, whose flow pages both show it: a page stores it only when its own
+  // buttons were changed, so that the other page's choice is not undone.
+  int m_shownConductivityType = -1;
 };

@@ -152,6 +152,7 @@ void mfInactivateThinCells() {
   std::vector<int32_t> ibounds;
   mfGetIboundVector(ibounds);
   if (!g.usable() || m <= 0.0) return;
+  bool changed = false;
   for (int i = 1; i <= g.ni; ++i)
     for (int j = 1; j <= g.nj; ++j)
       for (int k = 1; k <= g.nk; ++k) {
@@ -161,8 +162,12 @@ void mfInactivateThinCells() {
         if (!cell || !ibound) continue;
         if (!isThin(cell->top - cell->bottom, m)) break;
         *ibound = 0;
+        changed = true;
       }
+  if (!changed) return;
   mfApplyIboundVector(ibounds);
+  // The cells made inactive are part of the model a save must keep.
+  setProjectModifiedFlags(PM_MODFLOW, 1);
 }
 
 void mfRefreshAfterLayerRepair() {

@@ -35,7 +35,7 @@ void mfFixThinCellsInLayer(int k, double minimum, int method);
 // Tops then follow the bottoms above, the nodes are placed again and the display refreshed.
 void mfTruncateToBedrock(double minimum);
 // With the setting on: down each column, thin active cells become inactive until the first active
-// cell that is not thin.
+// cell that is not thin; MODFLOW is marked modified when a cell changed.
 void mfInactivateThinCells();
 
 // The 3D grid's caches, the MODFLOW drawing and the window after a repair.

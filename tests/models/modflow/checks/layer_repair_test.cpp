@@ -140,6 +140,31 @@ TEST_F(LayerRepairTest, InactivatingStopsAtTheFirstThickActiveCellOfEachColumn) 
   EXPECT_EQ(cell(3, 1).ibound, 1);
 }
 
+// Cells made inactive after the dialog's OK are a change of the model that a save must not miss;
+// an inactivation that changes nothing leaves the project as it was.
+TEST_F(LayerRepairTest, InactivatingACellMarksTheModelModified) {
+  const struct {
+    const char* what;
+    double topCellBottom;
+    bool settingOn;
+    bool modified;
+  } cases[] = {
+      {"a thin top cell made inactive", 29.95, true, true},
+      {"no thin cell", 20.0, true, false},
+      {"a thin cell with the setting off", 29.95, false, false},
+  };
+  columns(1);
+  for (const auto& c : cases) {
+    set(1, 1, 30.0, c.topCellBottom);
+    cell(1, 1).ibound = 1;
+    mfLayerRepair().inactivateThinCells = c.settingOn;
+    setProjectModifiedFlags(PM_ALL, 0);
+    mfInactivateThinCells();
+    EXPECT_EQ(cell(1, 1).ibound, c.modified ? 0 : 1) << c.what;
+    EXPECT_EQ(testProjectModifiedFlags(PM_ALL) != 0, c.modified) << c.what;
+  }
+}
+
 TEST_F(LayerRepairTest, AfterAPreserveTopRepairNothingIsInactivated) {
   columns(1);
   set(1, 1, 30.0, 29.95);

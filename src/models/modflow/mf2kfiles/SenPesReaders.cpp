@@ -1,11 +1,11 @@
 // The readers of the PES, SEN and OBS files of an imported simulation. Each reads into copies and
 // stores them only once the whole file has read, so that a bad file leaves the simulation as it was.
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/io/LineReader.h"
+#include "base/io/TokenReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
@@ -18,23 +18,24 @@ namespace {
 enum { kSenFlag = 0, kPesFlag = 1 };
 constexpr int kImportedSegments = 5;
 
-// The next line's items, read in order; false when a line is missing or an item does not read.
+// The next line's items, read in order as the other package readers take theirs (blanks or commas
+// between items, a name in quotes); false when a line is missing or an item does not read.
 class LineItems {
  public:
   bool Next(std::FILE* file, bool dataLine) {
-    std::string line;
-    if (!(dataLine ? mf2kReadDataLine(line, file) : ioReadLine(line, file))) return false;
-    items_.clear();
-    items_.str(line);
-    return true;
+    return dataLine ? mf2kReadDataLine(line_, file) : ioReadLine(line_, file);
   }
   template <class... T>
   bool Read(T&... values) {
-    return static_cast<bool>((items_ >> ... >> values));
+    return (ReadItem(values) && ...);
   }
 
  private:
-  std::istringstream items_;
+  bool ReadItem(int& value) { return ioReadInt(line_, value); }
+  bool ReadItem(double& value) { return ioReadDouble(line_, value); }
+  bool ReadItem(std::string& value) { return ioReadToken(line_, value); }
+
+  std::string line_;
 };
 
 struct senline {

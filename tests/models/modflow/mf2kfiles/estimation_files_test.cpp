@@ -245,6 +245,48 @@ TEST_F(EstimationReadersTest, BadFilesChangeNothing) {
   EXPECT_TRUE(s.parameters.front().analyze && s.parameters.front().solve && s.parameters.front().logTransform);
 }
 
+// MODFLOW-2000 reads these files in free format: commas separate items as blanks do, and a name may
+// stand in quotes. Each case is the same PES and SEN content in another such layout.
+TEST_F(EstimationReadersTest, FreeFormatLayoutsReadAsBlankSeparatedOnes) {
+  const struct {
+    const char* layout;
+    const char* pes;
+    const char* sen;
+  } cases[] = {
+      {"blanks", "40 0.5 0.01 0.0\n0 0 1 0 0 0.0 0.001 1.5 1\n2 2 0\n",
+       "1 0 0 1\n0 60 0 0\nHK_7 1 1 2.0 0.1 10.0 1.0\n"},
+      {"commas", "40,0.5,0.01,0.0\n0,0,1,0,0,0.0,0.001,1.5,1\n2,2,0\n",
+       "1,0,0,1\n0,60,0,0\nHK_7,1,1,2.0,0.1,10.0,1.0\n"},
+      {"commas and blanks", "40, 0.5, 0.01, 0.0\n0, 0, 1, 0, 0, 0.0, 0.001, 1.5, 1\n2, 2, 0\n",
+       "1, 0, 0, 1\n0, 60, 0, 0\nHK_7, 1, 1, 2.0, 0.1, 10.0, 1.0\n"},
+      {"quoted name", "40 0.5 0.01 0.0\n0 0 1 0 0 0.0 0.001 1.5 1\n2 2 0\n",
+       "1 0 0 1\n0 60 0 0\n\"HK_7\" 1 1 2.0 0.1 10.0 1.0\n"},
+  };
+  for (const auto& c : cases) {
+    emptyAgain(1, 1, 1, 1);
+    EMfSimulation& s = *mfSimulation();
+    write("case.pes", c.pes);
+    write("case.snn", c.sen);
+    EXPECT_TRUE(s.ImportPes(table("PES", "case.pes"))) << c.layout;
+    EXPECT_TRUE(s.ImportSen(table("SEN", "case.snn"))) << c.layout;
+    EXPECT_EQ(s.estimation.maxIterations, 40) << c.layout;
+    EXPECT_EQ(s.estimation.maxChange, 0.5) << c.layout;
+    EXPECT_TRUE(s.estimation.suppressScreen) << c.layout;
+    EXPECT_TRUE(s.estimation.changeOfLogValues) << c.layout;
+    EXPECT_EQ(s.estimation.printInterval, 1) << c.layout;
+    EXPECT_EQ(s.sensitivityArrayUnit, 60) << c.layout;
+    EXPECT_EQ(s.parameters.size(), 1u) << c.layout;
+    if (s.parameters.empty()) continue;  // the other layouts still run
+    const EMf2kParam& p = s.parameters.front();
+    EXPECT_EQ(p.name, "HK_7") << c.layout;
+    EXPECT_EQ(p.key, -7) << c.layout;
+    EXPECT_EQ(p.startValue, 2.0) << c.layout;
+    EXPECT_EQ(p.min, 0.1) << c.layout;
+    EXPECT_EQ(p.max, 10.0) << c.layout;
+    EXPECT_TRUE(p.analyze && p.solve && p.logTransform) << c.layout;
+  }
+}
+
 }  // namespace
 
 namespace {

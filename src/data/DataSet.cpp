@@ -53,6 +53,8 @@ double functionrec::GetTimestepMin(int step) const {
 
 int functionrec::GetNumTimesteps() {
   if (loadMode == LOAD_SOLUTION_BACKED && numTimesteps_ < 1 && !loading) LoadFromSolution();
+  // A dataset moved into the project file by a save reads its step records again when first asked.
+  if (loadMode == LOAD_ZOPA_BACKED && timesteps_.empty() && !unreadable) EnsureTimesteps();
   return numTimesteps_;
 }
 
@@ -95,6 +97,8 @@ void functionrec::EnsureTimesteps() {
 }
 
 bool functionrec::LoadZopaHeader() {
+  // The records come back in the order they were written: the step shown before stays shown.
+  const int current = currentTimestep_;
   bool loaded = false;
   try {
     ZopaDataSetGroup access(filePath_, groupPath, true);
@@ -104,6 +108,7 @@ bool functionrec::LoadZopaHeader() {
     fniDropZopaErrors();
   }
   if (!loaded) MarkUnreadable();
+  if (loaded && current > 0 && current < NumTimestepRecords()) currentTimestep_ = current;
   return loaded;
 }
 

@@ -231,6 +231,34 @@ TEST_F(MeshProjectTest, AZopaExportLeavesTheDatasetsInTheirOwnFiles) {
   EXPECT_EQ(values, expected);
 }
 
+// A save moves the datasets into the project file, which they then read their steps from again: a
+// transient dataset still has all its steps, and stays at the step the user was looking at.
+TEST_F(MeshProjectTest, ASavedTransientDatasetKeepsItsStepsAndItsCurrentStep) {
+  build2DMesh();
+  meshrec& mesh = me2DMesh();
+  EDataSetNodePool nodes;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+  steps.times = {0.0, 10.0, 20.0};
+  steps.minima = {1, 5, 9};
+  steps.maxima = {4, 8, 12};
+  functionrec* head =
+      fnNewFunctionToScalarList(&mesh.nodes.scalarDataSets, 3, steps, mesh.GetTreeItem(), nodes.Make(false), nullptr);
+  ASSERT_NE(head, nullptr);
+  head->SetCurrentTimestep(2);
+  ASSERT_TRUE(save(path("m.h5")));
+  ASSERT_EQ(head->GetFilePath(), path("m.h5"));
+
+  EXPECT_EQ(head->GetNumTimesteps(), 3);
+  EXPECT_EQ(head->GetCurrentTimestep(), 2);
+  EXPECT_EQ(head->GetTime(2), 20.0);
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(head->GetScalarValues(head->GetCurrentTimestep(), values, active));
+  EXPECT_EQ(values, (std::vector<float>{9, 10, 11, 12}));
+}
+
 // A stored mesh group written by hand; each row damages it in one way.
 struct DamagedGroup {
   const char* name;

@@ -23,8 +23,8 @@ void mfInstallModflowBasicFileReader() {
   mfSetUnitFilesCloser(mfFreeExternalArrayFiles);
   daSetFileReader(kBasicPackageKind, [](const FileReadRequest& request) {
     // The importer opens the package files itself.
-    mfiImportBasicPackageFile(request.fileName, request.folder);
+    const bool read = mfiImportBasicPackageFile(request.fileName, request.folder);
     drRequestRedraw(0);
-    return mfSimulation() != nullptr && mfPackages().basic != nullptr;
+    return read;
   });
 }

@@ -105,26 +105,31 @@ bool readDimensions(BasicReader& in, Dimensions& d, long fileSize) {
 int transportPeriods() { return mfModelData() ? mfModelData()->GetNumStressPeriods() : 0; }
 
 // A transport simulation on other stress periods goes only when the user agrees; false when it is
-// kept, which ends the import.
-bool transportPeriodsSettled(long periods) {
+// kept, which ends the import (declined set).
+bool transportPeriodsSettled(long periods, bool& declined) {
   if (!mtSimulationExists() || periods < 2 || transportPeriods() == periods) return true;
   if (!askYesNo("The number of stress periods does not match those of the current MT3D data.  Delete existing MT3D "
-                "data?"))
+                "data?")) {
+    declined = true;
     return false;
+  }
   fdiDeleteGridModel(GridModel::Transport);
   return true;
 }
 
-// Creates the grid, or replaces one of another size after the question; false when it is kept.
-bool matchGrid(const Dimensions& d, const std::string& path) {
+// Creates the grid, or replaces one of another size after the question; false when it is kept
+// (declined set) or cannot be made.
+bool matchGrid(const Dimensions& d, const std::string& path, bool& declined) {
   int ni = 0, nj = 0, nk = 0;
   const bool exists = ge3DGrid().exists();
   if (exists) geGet3DGridDimensions(&ni, &nj, &nk);
   if (!exists || ni != d.rows || nj != d.columns || nk != d.layers) {
     if (exists) {
       if (!askYesNo("The number of rows, columns, and layers in the basic package file does not match those of the "
-                    "current grid.  Delete existing grid?"))
+                    "current grid.  Delete existing grid?")) {
+        declined = true;
         return false;
+      }
       daDelete3DGridData(0);
     }
     if (!fdiBuildUnit3DGrid(static_cast<int>(d.rows), static_cast<int>(d.columns), static_cast<int>(d.layers)))
@@ -172,12 +177,14 @@ bool readStressPeriods(BasicReader& in, long periods) {
   return true;
 }
 
-bool readBasic(BasicReader& in, std::unique_ptr<mfbasicrec>& basic, int unit, long fileSize) {
+bool readBasic(BasicReader& in, std::unique_ptr<mfbasicrec>& basic, int unit, long fileSize, bool& declined) {
   std::string heading1, heading2, line;
   if (!in.nextLine(heading1)) return in.fail(-1, "Failed reading heading(1).");
   if (!in.nextLine(heading2)) return in.fail(-1, "Failed reading heading(2).");
   Dimensions d;
-  if (!readDimensions(in, d, fileSize) || !transportPeriodsSettled(d.periods) || !matchGrid(d, in.path_)) return false;
+  if (!readDimensions(in, d, fileSize) || !transportPeriodsSettled(d.periods, declined) ||
+      !matchGrid(d, in.path_, declined))
+    return false;
   if (!mfInitializeCellData(static_cast<int>(d.rows * d.columns * d.layers))) return false;
   if (!basic && !mfInitializeBasic(basic)) return false;
   mfbasicrec& b = *basic;
@@ -248,7 +255,9 @@ void mfiReconcileTransportPeriods(long periods) {
   fdiDeleteGridModel(GridModel::Transport);
 }
 
-bool mfiImportBasicPackage(const std::string& path, std::unique_ptr<mfbasicrec>& basic, int unit) {
+bool mfiImportBasicPackage(const std::string& path, std::unique_ptr<mfbasicrec>& basic, int unit, bool* declined) {
+  bool no = false;
+  if (declined) *declined = false;
   if (!mfiFindBasicPackageFileFormat(path)) return false;
   std::FILE* file = std::fopen(path.c_str(), "r");
   if (!file) {
@@ -260,7 +269,8 @@ bool mfiImportBasicPackage(const std::string& path, std::unique_ptr<mfbasicrec>&
   BasicReader in(path, file);
   const long bytes = error ? 0 : static_cast<long>(std::min<std::uintmax_t>(size, 1L << 40));
   in.beginProgress(bytes);
-  const bool read = readBasic(in, basic, unit, bytes);
+  const bool read = readBasic(in, basic, unit, bytes, no);
   std::fclose(file);
+  if (declined) *declined = no;
   return read;
 }

@@ -17,8 +17,11 @@ std::vector<double>& mfiNoFlowValues();
 void mfiAddNoFlowValue(double value);
 
 // Makes the basic record (through mfInitializeBasic) and reads the file into it with unit as the BAS1
-// entry; false after the message of the failed read, or when the user keeps a grid of another size.
-bool mfiImportBasicPackage(const std::string& path, std::unique_ptr<mfbasicrec>& basic, int unit);
+// entry; false after the message of the failed read, or when the user keeps a grid of another size
+// or the transport simulation: declined (when given) tells that case, which leaves the flow simulation
+// and the grid as they were.
+bool mfiImportBasicPackage(const std::string& path, std::unique_ptr<mfbasicrec>& basic, int unit,
+                           bool* declined = nullptr);
 
 // The transport simulation follows the flow periods: a count of periods other than the current one
 // (and other than 1) leaves it without meaning, so it is deleted with a warning.

@@ -248,12 +248,13 @@ class PackageCards {
     return true;
   }
 
-  Result basic(const std::string& path, int unit) {
+  // declined (when given): the import ended on the user's No to one of its questions.
+  Result basic(const std::string& path, int unit, bool* declined = nullptr) {
     // One basic package an import: a second would read the grid, IBOUND and the stress periods
     // again under the packages already read.
     if (basicRead) return Result::Skipped;
     const int saved = mfPackages().basic ? mfPackages().basic->iunit[mfIunitSlots().bas1] : 0;
-    if (!mfiImportBasicPackage(path, mfPackages().basic, unit)) {
+    if (!mfiImportBasicPackage(path, mfPackages().basic, unit, declined)) {
       if (mfPackages().basic) mfPackages().basic->iunit[mfIunitSlots().bas1] = saved;
       utMessage(MSG_ERROR, "Error reading the specified basic package file.");
       return Result::EndImport;
@@ -553,7 +554,7 @@ bool mfiImportNameFile(const std::string& path, const std::string& folder) {
   return importNameFile(path, folder, false);
 }
 
-void mfiImportBasicPackageFile(const std::string& fileName, const std::string& folder) {
+bool mfiImportBasicPackageFile(const std::string& fileName, const std::string& folder) {
   bool ok = false;
   utMessageOkCancel(MSG_WARNING,
                     "This is a MODFLOW basic package file, not a super file.  To import the model, the other package "
@@ -561,17 +562,22 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
                     "be in the order specified in the KVX Reference Manual.  The iunit number for the Basic package "
                     "must be 1.",
                     &ok);
-  if (!ok) return;
+  if (!ok) return false;
   EWaitCursor wait;
   const std::string prefix = fileName.substr(0, fileName.find('.'));
+  const bool simulationBefore = mfSimulation() != nullptr;
   createSimulation(fileName);
   mfiSuperFileFolder() = folder;
   PackageCards cards;
-  if (cards.basic(folder + fileName, 1) != PackageCards::Result::Read) {
-    mfDeleteSimulation(false);
-    mpDeleteSimulation();
+  bool declined = false;
+  if (cards.basic(folder + fileName, 1, &declined) != PackageCards::Result::Read) {
+    // A No to keep the grid or the transport model changed nothing: the simulation the user had stays.
+    if (!declined || !simulationBefore) {
+      mfDeleteSimulation(false);
+      mpDeleteSimulation();
+    }
     mfCloseExternalArrayFiles();
-    return;
+    return false;
   }
   const mfiunitslots& s = mfIunitSlots();
   int iunit[kIunitSize];
@@ -626,4 +632,5 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
   finishImport(folder + fileName, false, true);
   // As after a super file: the imported flow model can be tracked at once.
   if (!mpModpathDataExists()) mpNewSimulation();
+  return true;
 }

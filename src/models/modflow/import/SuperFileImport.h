@@ -13,5 +13,5 @@ bool mfiImportSuperFile(const std::string& path);
 void mfiCheckPackageTable();
 bool mfiImportNameFile(const std::string& path, const std::string& folder);
 // Asks first; a cancelled question or a failed basic package leaves without a simulation change
-// beyond what the failure reports.
-void mfiImportBasicPackageFile(const std::string& fileName, const std::string& folder);
+// beyond what the failure reports. True when the basic package was read.
+bool mfiImportBasicPackageFile(const std::string& fileName, const std::string& folder);

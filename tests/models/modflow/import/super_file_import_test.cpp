@@ -432,6 +432,77 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
   mpDeleteSimulation();
 }
 
+// A basic package opened directly over a simulation the user keeps: No to the question about the grid
+// of another size, or to the one about the transport simulation's periods, leaves the simulation, its
+// packages and its MODPATH data as they were; the import still reports that it read nothing.
+TEST_F(SuperFileImport, ABasicFileOpenedDirectlyLeavesAKeptSimulationAlone) {
+  static bool transport;
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
+  std::string twoPeriods = basicFile();
+  twoPeriods.replace(twoPeriods.find("         1         4\n"), 21, "         2         4\n");
+  twoPeriods += "       1.0       1       1.0\n";
+  write("one.bas", basicFile());
+  write("two.bas", twoPeriods);
+  write("one.bcf", kBcfFile);
+  write("two.bcf", kBcfFile);
+  const struct {
+    const char* question;
+    const char* file;
+    bool transport;
+    int rows, columns, layers;  // of the grid the simulation is on
+  } cases[] = {
+      {"The number of rows, columns, and layers in the basic package file does not match those of the current "
+       "grid.  Delete existing grid?",
+       "one.bas", false, 5, 5, 1},
+      {"The number of stress periods does not match those of the current MT3D data.  Delete existing MT3D data?",
+       "two.bas", true, 3, 4, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    mfDeleteSimulation(true);
+    mpDeleteSimulation();
+    daDelete3DGridData(0);
+    transport = false;
+    if (c.transport) {
+      ui.queueAnswer(IDOK);
+      ASSERT_TRUE(mfiImportBasicPackageFile("one.bas", folder.string() + "/")) << messages();
+    } else {
+      newSimulation(c.rows, c.columns, c.layers);
+      mpNewSimulation();
+    }
+    ASSERT_TRUE(gridIs(c.rows, c.columns, c.layers));
+    ASSERT_TRUE(mfSimulation());
+    ASSERT_TRUE(mpModpathDataExists());
+    mfDeleteWell();
+    ASSERT_TRUE(mfInitializeWell());
+    const EMfSimulation* kept = mfSimulation().get();
+    transport = c.transport;
+    ui.messages.clear();
+    ui.queueAnswer(IDOK);
+    ui.queueAnswer(IDNO);
+    EXPECT_FALSE(mfiImportBasicPackageFile(c.file, folder.string() + "/"));
+    EXPECT_TRUE(asked(c.question)) << messages();
+    EXPECT_NE(messages().find("Error reading the specified basic package file."), std::string::npos);
+    EXPECT_EQ(mfSimulation().get(), kept);
+    EXPECT_TRUE(mfPackages().well);
+    EXPECT_TRUE(mpModpathDataExists());
+    EXPECT_TRUE(gridIs(c.rows, c.columns, c.layers));
+    EXPECT_EQ(transport, c.transport);
+  }
+  // Without a simulation before it, a declined import leaves none behind.
+  mfDeleteSimulation(true);
+  mpDeleteSimulation();
+  daDelete3DGridData(0);
+  transport = false;
+  build3D(5, 5, 1);
+  ui.queueAnswer(IDOK);
+  ui.queueAnswer(IDNO);
+  EXPECT_FALSE(mfiImportBasicPackageFile("one.bas", folder.string() + "/"));
+  EXPECT_FALSE(mfSimulation());
+  EXPECT_TRUE(gridIs(5, 5, 1));
+  fdiSetGridModelHooks(GridModel::Transport, {});
+}
+
 // Cards that come before the packages they need: an output control before the BCF card waits for
 // it and is read then; a well card is not read, and its IUNIT entry gives a default well package.
 TEST_F(SuperFileImport, CardsBeforeTheBcfCard) {

@@ -155,6 +155,40 @@ TEST_F(ParticleStorageTest, EachContainerReadsItsOwnBlockAndStops) {
   EXPECT_EQ(femwater.GetSet(0).GetName(), "fw");
 }
 
+// A name is written between double quotes as it is, so the quotes of its own must come back with it;
+// a file with Windows line ends, or a name whose closing quote is missing, gives no line end to it.
+TEST_F(ParticleStorageTest, SetNamesReadBackWhole) {
+  for (const std::string name : {"6\" screen", "\"quoted\"", "a\"\"b", "two words", "\"", ""}) {
+    SCOPED_TRACE(name);
+    modflow.Clear();
+    EParticleSet& s = addSet(modflow, name);
+    s.particles = {EParticle(0.5, 0.5, 0.5, 3, -1, -1, kParticleModflow)};
+    addSet(modflow, "after");
+    EParticles read(kContainerModflow);
+    ASSERT_EQ(readCards(cards(modflow), {&read}), std::vector<bool>{true});
+    ASSERT_EQ(read.GetNumSets(), 2);
+    EXPECT_EQ(read.GetSet(0).GetName(), name);
+    EXPECT_EQ(read.GetSet(0).particles.size(), 1u);
+    EXPECT_EQ(read.GetSet(1).GetName(), "after");
+  }
+  const struct {
+    const char* text;
+    const char* name;
+  } files[] = {
+      {"BEGSET\r\nNAME \"windows\"\r\nENDSET\r\n", "windows"},
+      {"BEGSET\r\nNAME plain\r\nENDSET\r\n", "plain"},
+      {"BEGSET\r\nNAME \"open ended\r\nENDSET\r\n", "open ended"},
+      {"BEGSET\nNAME \"open ended\nENDSET\n", "open ended"},
+  };
+  for (const auto& f : files) {
+    EParticles read(kContainerModflow);
+    ASSERT_EQ(readCards(f.text, {&read}), std::vector<bool>{true}) << f.text;
+    ASSERT_EQ(read.GetNumSets(), 1) << f.text;
+    EXPECT_EQ(read.GetSet(0).GetName(), f.name) << f.text;
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(ParticleStorageTest, ABrokenBlockIsReportedWithItsLineAndKeepsTheSets) {
   const struct {
     const char* text;

@@ -48,6 +48,8 @@ class CardLines {
     const ssize_t length = getline(&buffer, &size, file_);
     line_ = length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
     std::free(buffer);
+    // The line end is no part of the line: a token left open runs to the end of the text.
+    while (!line_.empty() && (line_.back() == '\n' || line_.back() == '\r')) line_.pop_back();
     position_ = 0;
     // At the end of the file the last line read stays the one that errors name.
     if (length > 0) lineStart_ = start;
@@ -65,6 +67,15 @@ class CardLines {
       }
       if (!continueOnNextLines || !NextLine()) return std::nullopt;
     }
+  }
+  // A name is written between double quotes as it is: when the rest of the line opens with a quote,
+  // the text up to the line's last quote is the name, so quotes of its own stay in it.
+  std::optional<std::string> Name() {
+    const size_t open = skipDelimiters(line_, position_, ioTokenDelimiters());
+    const size_t close = line_.rfind('"');
+    if (open >= line_.size() || line_[open] != '"' || close == open) return Token(true);
+    position_ = close + 1;
+    return line_.substr(open + 1, close - open - 1);
   }
   // A value that does not convert keeps what the target held; a missing one fails the read.
   void Int(int& value) { convert(value, [](const std::string& t, int& v) { return std::sscanf(t.c_str(), "%d", &v); }); }
@@ -178,7 +189,7 @@ bool EParticles::ReadCards(std::FILE* file, const std::string& fileName) {
         current->visible = shown != 0;
       } else if (card == "name") {
         needSet();
-        if (const std::optional<std::string> name = lines.Token(true)) current->SetName(*name);
+        if (const std::optional<std::string> name = lines.Name()) current->SetName(*name);
       } else if (card == "dir") {
         lines.Int(needSet().direction);
       } else if (card == "starttime") {

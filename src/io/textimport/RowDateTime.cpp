@@ -1,5 +1,8 @@
 #include "io/textimport/RowDateTime.h"
 
+#include <cctype>
+#include <string>
+
 #include "base/Messages.h"
 #include "data/DateFormat.h"
 #include "io/textimport/ImportRows.h"
@@ -15,6 +18,60 @@ bool startsWithYear(std::string_view text) {
   return end != std::string_view::npos && end - first == 4 && (text[end] == '/' || text[end] == '-' || text[end] == '.');
 }
 
+// The month an English month name or its abbreviation (at least three letters) names; 0 for none.
+int monthOfName(std::string_view word) {
+  static const char* const names[] = {"january", "february", "march",     "april",   "may",      "june",
+                                      "july",    "august",   "september", "october", "november", "december"};
+  if (word.size() < 3) return 0;
+  for (int m = 0; m < 12; ++m) {
+    const std::string_view name = names[m];
+    if (word.size() > name.size()) continue;
+    bool same = true;
+    for (std::size_t c = 0; c < word.size() && same; ++c)
+      same = std::tolower(static_cast<unsigned char>(word[c])) == name[c];
+    if (same) return m + 1;
+  }
+  return 0;
+}
+
+// A date with its month written by name ("15-Mar-2004", "Mar 15, 2004", "2004-Mar-15"), then an
+// optional time, as the year/month/day text the numeric reading takes. Of the two numbers the one
+// that cannot be a day (more than two digits) is the year; otherwise the day stands before the year.
+std::optional<std::string> monthNameAsNumbers(std::string_view text) {
+  const auto separator = [](char c) { return c == ' ' || c == '-' || c == '/' || c == '.' || c == ','; };
+  std::size_t pos = text.find_first_not_of(' ');
+  std::string_view items[3];
+  for (std::string_view& item : items) {
+    while (pos < text.size() && separator(text[pos])) ++pos;
+    const std::size_t start = pos;
+    while (pos < text.size() && std::isalnum(static_cast<unsigned char>(text[pos]))) ++pos;
+    if (pos == start) return std::nullopt;
+    item = text.substr(start, pos - start);
+  }
+  int month = 0, named = -1;
+  std::string_view numbers[2];
+  int count = 0;
+  for (int n = 0; n < 3; ++n) {
+    const std::string_view item = items[n];
+    if (item.find_first_not_of("0123456789") == std::string_view::npos) {
+      if (count == 2) return std::nullopt;
+      numbers[count++] = item;
+    } else if (named >= 0 || (month = monthOfName(item)) == 0) {
+      return std::nullopt;
+    } else {
+      named = n;
+    }
+  }
+  if (named < 0) return std::nullopt;
+  // The time follows after blanks; a date part of its own (a fourth item) is not a time.
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  const std::string_view rest = text.substr(pos);
+  if (!rest.empty() && rest.find(':') == std::string_view::npos) return std::nullopt;
+  const bool yearFirst = numbers[0].size() > 2;
+  const std::string_view year = yearFirst ? numbers[0] : numbers[1], day = yearFirst ? numbers[1] : numbers[0];
+  return std::string(year) + "/" + std::to_string(month) + "/" + std::string(day) + " " + std::string(rest);
+}
+
 }  // namespace
 
 std::optional<double> tiParseUserDateTime(std::string_view text) {
@@ -24,7 +81,11 @@ std::optional<double> tiParseUserDateTime(std::string_view text) {
   // date parser reads it (files often carry ISO dates).
   if (order != DateOrder::YearMonthDay && startsWithYear(text))
     if (const std::optional<double> date = parseGridDateTime(text, DateOrder::YearMonthDay)) return date;
-  return parseGridTimeOfDay(text);
+  if (const std::optional<double> time = parseGridTimeOfDay(text)) return time;
+  // The platform's date parser also reads the month by its name, in any regional order.
+  if (const std::optional<std::string> numbers = monthNameAsNumbers(text))
+    return parseGridDateTime(*numbers, DateOrder::YearMonthDay);
+  return std::nullopt;
 }
 
 double ImportRowDates::Read(const std::string& date, const std::string& time) {

@@ -199,6 +199,47 @@ TEST(RowDates, JoinedDateAndTimeInTheUsersOrder) {
   utSetUserDateFormats("", "");
 }
 
+// Dates written with the month's name, as spreadsheets export them, are read as the platform's date
+// parser reads them, whatever the regional order; the number beside a name that cannot be a day is
+// the year.
+TEST(RowDates, MonthNamesAsThePlatformReadsThem) {
+  struct Case {
+    std::string pattern, date, time;
+    double value;  // -1: unreadable
+  };
+  const double march15 = 38061.0;
+  const std::vector<Case> cases = {
+      {"M/d/yyyy", "15-Mar-2004", "14:30:00", march15 + 14.5 / 24.0},
+      {"M/d/yy", "15-Mar-04", "", march15},
+      {"dd.MM.yyyy", "15-mar-2004", "", march15},
+      {"M/d/yyyy", "15 March 2004", "", march15},
+      {"dd.MM.yyyy", "Mar 15, 2004", "6:00 PM", march15 + 0.75},
+      {"M/d/yyyy", "March 15 04", "", march15},
+      {"M/d/yyyy", "Sept. 1, 2004", "", march15 + 170.0},
+      {"yyyy-MM-dd", "2004-Mar-15", "12:00", march15 + 0.5},
+      {"M/d/yyyy", "\"15-Mar-2004\"", "", march15},
+      {"M/d/yyyy", "31-Feb-2004", "", -1},
+      {"M/d/yyyy", "15-Mxr-2004", "", -1},
+      {"M/d/yyyy", "15-Mar", "", -1},
+      {"M/d/yyyy", "15-Mar-2004-7", "", -1},
+      {"M/d/yyyy", "15-Mar-2004", "25:00", -1},
+  };
+  for (const Case& c : cases) {
+    utSetUserDateFormats(c.pattern, "");
+    RecordingUserInterface ui;
+    ImportRowDates dates;
+    const double read = dates.Read(c.date, c.time);
+    if (c.value < 0) {
+      EXPECT_EQ(read, 0.0) << c.date << " " << c.time;
+      EXPECT_EQ(dates.Unreadable(), 1) << c.date << " " << c.time;
+    } else {
+      EXPECT_NEAR(read, c.value, 1e-9) << c.pattern << " " << c.date << " " << c.time;
+      EXPECT_EQ(dates.Unreadable(), 0) << c.date << " " << c.time;
+    }
+  }
+  utSetUserDateFormats("", "");
+}
+
 TEST(RowDates, UnreadableDatesGiveZeroAndOneWarning) {
   RecordingUserInterface ui;
   ImportRowDates dates;

@@ -183,6 +183,8 @@ void CDlgMfStoinvWrapper::OnChildEnded() {
       if (!m_pestMode) {
         Start(kEstimation, kNone, CommandLine{{m_programs.modflow, m_name + ".mfn"}}, "Running MODFLOW PES...");
       } else if (!m_mf2pestDone) {
+        // Without its control file PEST cannot run: nothing was estimated, so nothing converged.
+        m_error = true;
         endRealisation();
       } else {
         m_mf2pestDone = false;

@@ -237,6 +237,30 @@ TEST_F(StochasticRunGuiTest, AnInverseRealisationWithAPestErrorFailsAndTheNextSt
   EXPECT_NE(results.find("\nRun1 converged "), std::string::npos) << results;
 }
 
+// MF2PEST that writes no PEST control file leaves PEST nothing to run: that realisation estimated
+// nothing and must not count as converged, while the next, whose MF2PEST reports its file, does.
+TEST_F(StochasticRunGuiTest, AnInverseRealisationWithoutAPestControlFileDidNotConverge) {
+  ASSERT_NO_FATAL_FAILURE(stochasticSimulation(4));
+  StochasticPreparerFake preparer(programs.folder(), 2);
+  setProgram(MODEL_MODFLOW, "mf2k", "exit 0\n");
+  setProgram(MODEL_MF2PEST, "mf2pest",
+             "if [ \"$1\" = site001.m2p ]; then echo 'Cannot open site001.m2p'; exit 0; fi\n"
+             "echo 'Writing the pst file'\n");
+  setProgram(MODEL_PEST, "pest", "echo \"$@\" >> pest.log\necho 'PEST run complete'\n");
+  setProgram(MODEL_PAR2SEN, "par2sen", "exit 0\n");
+  runModflow([&](QWidget& w) {
+    ASSERT_TRUE(processUntil([&] { return ended(w); }));
+    const std::vector<std::string> realisations = rows(w, kInverseRealisations);
+    ASSERT_EQ(realisations.size(), 3u);
+    EXPECT_EQ(realisations[1].substr(0, 4), "1|N|");
+    EXPECT_EQ(realisations[2].substr(0, 4), "2|Y|");
+  });
+  EXPECT_EQ(programs.read("pest.log"), "site002\n");
+  const std::string results = programs.read("site.mfo");
+  EXPECT_NE(results.find("\nRun0 failed "), std::string::npos) << results;
+  EXPECT_NE(results.find("\nRun1 converged "), std::string::npos) << results;
+}
+
 TEST_F(StochasticRunGuiTest, ACrashedAndAnAbortedInverseRealisationDidNotConverge) {
   ASSERT_NO_FATAL_FAILURE(stochasticSimulation(4));
   StochasticPreparerFake preparer(programs.folder(), 3);

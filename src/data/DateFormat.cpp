@@ -1,5 +1,7 @@
 #include "data/DateFormat.h"
 
+#include <cctype>
+
 namespace {
 std::string g_shortDate = "M/d/yyyy";
 std::string g_time = "h:mm:ss AP";
@@ -107,4 +109,17 @@ std::string utFormatDateTime(const EDate& date, int flags) { return formatWith(d
 
 std::string utFormatDateTimeFixed(const EDate& date, int flags) {
   return formatWith(date, flags, "M/d/yyyy", "H:mm:ss");
+}
+
+int utMonthOfName(std::string_view word) {
+  if (word.size() < 3) return 0;
+  for (int m = 0; m < 12; ++m) {
+    const std::string_view name = kMonths[m];
+    if (word.size() > name.size()) continue;
+    bool same = true;
+    for (std::size_t c = 0; c < word.size() && same; ++c)
+      same = std::tolower(static_cast<unsigned char>(word[c])) == std::tolower(static_cast<unsigned char>(name[c]));
+    if (same) return m + 1;
+  }
+  return 0;
 }

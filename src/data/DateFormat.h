@@ -4,6 +4,7 @@
 // out); text in single quotes is literal. Digits and names are always ASCII and English, so the
 // same date gives the same text whatever the process locale.
 #include <string>
+#include <string_view>
 
 #include "data/RefTime.h"
 
@@ -24,3 +25,6 @@ std::string utFormatDateTimeFixed(const EDate& date, int flags);
 std::string utFormatDatePattern(const EDate& date, const std::string& pattern);
 // A short-date pattern whose year has two digits gets four: the first "yy" becomes "yyyy".
 std::string utWidenYear(const std::string& pattern);
+// The month (1..12) an English month name or its abbreviation of at least three letters names, in
+// any case; 0 for none.
+int utMonthOfName(std::string_view word);

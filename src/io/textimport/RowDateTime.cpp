@@ -18,22 +18,6 @@ bool startsWithYear(std::string_view text) {
   return end != std::string_view::npos && end - first == 4 && (text[end] == '/' || text[end] == '-' || text[end] == '.');
 }
 
-// The month an English month name or its abbreviation (at least three letters) names; 0 for none.
-int monthOfName(std::string_view word) {
-  static const char* const names[] = {"january", "february", "march",     "april",   "may",      "june",
-                                      "july",    "august",   "september", "october", "november", "december"};
-  if (word.size() < 3) return 0;
-  for (int m = 0; m < 12; ++m) {
-    const std::string_view name = names[m];
-    if (word.size() > name.size()) continue;
-    bool same = true;
-    for (std::size_t c = 0; c < word.size() && same; ++c)
-      same = std::tolower(static_cast<unsigned char>(word[c])) == name[c];
-    if (same) return m + 1;
-  }
-  return 0;
-}
-
 // A date with its month written by name ("15-Mar-2004", "Mar 15, 2004", "2004-Mar-15"), then an
 // optional time, as the year/month/day text the numeric reading takes. Of the two numbers the one
 // that cannot be a day (more than two digits) is the year; otherwise the day stands before the year.
@@ -56,7 +40,7 @@ std::optional<std::string> monthNameAsNumbers(std::string_view text) {
     if (item.find_first_not_of("0123456789") == std::string_view::npos) {
       if (count == 2) return std::nullopt;
       numbers[count++] = item;
-    } else if (named >= 0 || (month = monthOfName(item)) == 0) {
+    } else if (named >= 0 || (month = utMonthOfName(item)) == 0) {
       return std::nullopt;
     } else {
       named = n;

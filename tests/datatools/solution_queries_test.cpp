@@ -1,10 +1,14 @@
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "CcfFakes.h"
 #include "DataSetItemsFixture.h"
+#include "base/io/UniqueFileName.h"
+#include "data/DataSetExport.h"
 #include "data/tools/SolutionQueries.h"
 #include "data/tools/TimeStepList.h"
+#include "zopa/ZQFileRegistry.h"
 
 namespace {
 
@@ -193,6 +197,39 @@ TEST_F(SolutionQueriesTest, StepNOfOneDatasetOfASolutionIsEveryDatasetsAndTheFlo
   grid.scalars.SetActive(conc);
   EXPECT_TRUE(ptApplyTimeStep(transport, 1));
   EXPECT_EQ(conc->GetCurrentTimestep(), 1);
+}
+
+// A save leaves each dataset reading from the project file, its step records read again only when
+// asked for; the time-step window still lists its steps and takes the step chosen.
+TEST_F(SolutionQueriesTest, TheStepsOfADatasetKeptInItsFileAreListedAndChosen) {
+  functionrec* head = scalar("head", root, steps(3));
+  const std::string path = ioUniqueFileName(".h5");
+  ASSERT_TRUE(fnWriteZopaDatasetFile(path, head, OBJECT_GRID3D, VALUE_KIND_SCALAR));
+  const struct {
+    const char* what;
+    int current;
+    int chosen;
+  } cases[] = {{"from the first step", 0, 2}, {"from the last step", 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    head->DeleteTimesteps();
+    head->loadMode = LOAD_ZOPA_BACKED;
+    head->floatValues = true;
+    head->SetFilePath(path);
+    head->groupPath = "Datasets/head";
+    head->SetCurrentTimestep(c.current);
+    ASSERT_EQ(head->NumTimestepRecords(), 0) << "the steps wait in the file";
+
+    EXPECT_TRUE(ptHasTimeSteps(node(head)));
+    const TimeStepEntries list = ptTimeStepEntries({node(head)}, false);
+    EXPECT_EQ(list.entries, (std::vector<std::string>{"1.  0.0", "2.  10.0", "3.  20.0"}));
+    EXPECT_EQ(list.selected, c.current);
+    head->DeleteTimesteps();
+    EXPECT_TRUE(ptApplyTimeStep(node(head), c.chosen));
+    EXPECT_EQ(head->GetCurrentTimestep(), c.chosen);
+  }
+  zqCloseAllFiles();
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include <cstring>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <filesystem>
 #include <fstream>
 
 #include "RunningProgramFixture.h"
 #include "base/text/GuidText.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
@@ -22,6 +25,9 @@
 #include "data/DataSetOwner.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeLookups.h"
+#include "data/tree/ui/DlgTimeStepKVX.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/TypedValues.h"
@@ -45,7 +51,7 @@ std::int32_t floatBits(float value) {
   return bits;
 }
 
-constexpr int kDatasetFilesProgramFileOpen = 37447;
+constexpr int kDatasetFilesProgramFileOpen = 37447, kDatasetFilesProgramFileSaveAs = 37451;
 
 // The list's dataset of that name, or null.
 functionrec* namedDataSet(const functionlisttype& list, const std::string& name) {
@@ -327,6 +333,39 @@ TEST_F(DatasetFilesProgramTest, TheDatasetKeptFromAFileThatStopsIsTheOneTheGridS
     EXPECT_EQ(list.GetActive(false), heads);
     const std::vector<float> nodes(ge3DGrid().nodes.scalars.begin(), ge3DGrid().nodes.scalars.end());
     EXPECT_EQ(nodes, (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  }
+}
+
+// A save moves the datasets into the project file; the time-step window still takes the step chosen
+// for the dataset it lists.
+TEST_F(DatasetFilesProgramTest, AStepChosenAfterASaveBecomesTheDatasetsStep) {
+  writeMesh();
+  const std::string path = dir.folder() + "heads.dat";
+  std::ofstream(path) << "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 3\nNC 1\nNAME \"heads\"\n"
+                         "TS 0 1\n1\n2\n3\nTS 0 2\n4\n5\n6\nTS 0 3\n7\n8\n9\nENDDS\n";
+  start({"zelt", "-f", mesh});
+  openWithFileOpen(path);
+  ASSERT_TRUE(processUntil([] { return meshDataSet("heads") != nullptr; }));
+  functionrec* heads = const_cast<functionrec*>(meshDataSet("heads"));
+  CDlgTreeKVX* explorer = app->frame()->explorerTree();
+  explorer->Tree()->SelectByClick(explorer->EntryOf(dynamic_cast<ETreeItem*>(heads->GetTreeItem())), Qt::NoModifier);
+  QListWidget* list = app->frame()->timeStepWindow()->List();
+  ASSERT_TRUE(processUntil([&] { return list->count() == 3; }));
+
+  daSetProjectName(dir.folder(), "heads");
+  setProjectModifiedFlags(PM_DATA, 1);
+  whenModal([](QWidget* modal) {
+    EXPECT_NE(qobject_cast<QFileDialog*>(modal), nullptr) << modal->windowTitle().toStdString();
+    qobject_cast<QDialog*>(modal)->accept();
+  });
+  triggerWhenAccepted(kDatasetFilesProgramFileSaveAs);
+  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
+  ASSERT_TRUE(std::filesystem::exists(dir.folder() + "heads.kvj"));
+
+  ASSERT_EQ(list->count(), 3);
+  for (int step : {2, 1}) {
+    list->setCurrentRow(step);
+    EXPECT_TRUE(processUntil([&] { return heads->GetCurrentTimestep() == step; })) << step;
   }
 }
 

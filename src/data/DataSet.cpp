@@ -341,7 +341,10 @@ std::string fnFormatTimestepLabel(double time, double refTime, bool asDates) {
   return utFormatDateTime(fnDateFromTime(EDate{refTime, true}, time, gnGetCurrentUnits(nullptr)), DT_DATE | DT_TIME);
 }
 
-bool fnIsTransient(const functionrec* dataset) { return dataset && dataset->NumTimestepRecords() >= 2; }
+bool fnIsTransient(functionrec* dataset) {
+  if (dataset && dataset->loadMode == LOAD_ZOPA_BACKED) dataset->GetNumTimesteps();
+  return dataset && dataset->NumTimestepRecords() >= 2;
+}
 
 void fnSortTimesteps(functionrec* dataset) {
   if (dataset) dataset->SortTimesteps();

@@ -218,6 +218,7 @@ class functionrec : public EDataSet {
 // A step's label in the time-step lists: its time as a number, or with asDates and a reference time
 // the date and time it stands for, in the user's short-date and time formats.
 std::string fnFormatTimestepLabel(double time, double refTime, bool asDates);
-// True with two or more steps in memory.
-bool fnIsTransient(const functionrec* dataset);
+// True with two or more steps. A save moves each dataset into the project file and drops its step
+// records: they are read from there again first.
+bool fnIsTransient(functionrec* dataset);
 void fnSortTimesteps(functionrec* dataset);

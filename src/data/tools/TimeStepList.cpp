@@ -11,13 +11,6 @@
 
 namespace {
 
-// A save moves each dataset into the project file and drops its step records, which it reads from
-// there again when its count is asked for: they are read here before the steps are counted.
-bool withStepsRead(functionrec* dataset) {
-  if (dataset && dataset->loadMode == LOAD_ZOPA_BACKED) dataset->GetNumTimesteps();
-  return fnIsTransient(dataset);
-}
-
 ECcfRecord* flowRecordWithSteps(const ETreeItem* node) {
   if (!node || node->GetKind() != TI_CCFFUNC) return nullptr;
   ECcfRecord* record = static_cast<const ETreeItemCcfFunc*>(node)->GetRecord();
@@ -52,7 +45,7 @@ void applySolutionStep(const ETreeItem* node, int n, bool flows) {
 
 bool applyDataSetStep(ETreeItem* node, int n) {
   functionrec* dataset = ptGetNodeDataSet(node);
-  if (!withStepsRead(dataset) || n < 0 || n >= dataset->GetNumTimesteps() || n == dataset->GetCurrentTimestep())
+  if (!fnIsTransient(dataset) || n < 0 || n >= dataset->GetNumTimesteps() || n == dataset->GetCurrentTimestep())
     return false;
   dataset->SetCurrentTimestep(n);
   node->MakeActive();
@@ -81,14 +74,14 @@ functionrec* ptGetNodeDataSet(const ETreeItem* node) {
 }
 
 bool ptHasTimeSteps(const ETreeItem* node) {
-  return withStepsRead(ptGetNodeDataSet(node)) || flowRecordWithSteps(node) != nullptr;
+  return fnIsTransient(ptGetNodeDataSet(node)) || flowRecordWithSteps(node) != nullptr;
 }
 
 TimeStepEntries ptTimeStepEntries(const std::vector<ETreeItem*>& selection, bool asDates) {
   TimeStepEntries list;
   if (selection.size() != 1) return list;
   std::vector<std::string> labels;
-  if (functionrec* dataset = ptGetNodeDataSet(selection.front()); withStepsRead(dataset)) {
+  if (functionrec* dataset = ptGetNodeDataSet(selection.front()); fnIsTransient(dataset)) {
     list.datesEnabled = dataset->GetRefTime() != DATASET_NONE;
     dataset->GetTimestepLabels(labels, asDates);
     list.selected = dataset->GetCurrentTimestep();

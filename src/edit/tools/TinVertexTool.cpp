@@ -115,7 +115,7 @@ void edCreateVertexTool(int x, int y) {
   vertex->scalarValue = static_cast<float>(z);
   if (inside)
     trInsertVertex(tin->vertices, tin->triangles, vertex, inside, false, true);
-  else if (prefs.adjustBoundary && tin->triangles.head)
+  else if (prefs.adjustBoundary)  // a TIN without triangles gets its first from its first three vertices
     trInsertExteriorVertex(tin->vertices, tin->triangles, vertex, false);
   // Kept, the other datasets would be one value short of the vertices; as the question said, they go.
   if (dropDataSets) {

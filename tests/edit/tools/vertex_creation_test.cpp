@@ -129,6 +129,21 @@ TEST_F(VertexCreationTest, OutsideTheTinTheBoundaryOptionDecidesWhetherTheVertex
   }
 }
 
+TEST_F(VertexCreationTest, TheThirdVertexClickedMakesTheFirstTriangleWhenTheBoundaryIsAdjusted) {
+  for (const bool adjust : {false, true}) {
+    SCOPED_TRACE(adjust);
+    tnResetTinModule();
+    prefsrec().tins.adjustBoundary = adjust;
+    edCreateVertexTool(0, 0);
+    edCreateVertexTool(20, 0);
+    edCreateVertexTool(0, -20);
+    const tinrec* tin = tnGetActiveTin();
+    ASSERT_NE(tin, nullptr);
+    ASSERT_EQ(tin->vertices.count, 3);
+    EXPECT_EQ(triangleCount(*tin), adjust ? 1 : 0);
+  }
+}
+
 TEST_F(VertexCreationTest, OutsideTheTinTheZIsExtrapolatedFromItsVertices) {
   // Two triangles over the plane z = x + 2y.
   tinrec* tin = tnNewTin(false, nullptr, "t");

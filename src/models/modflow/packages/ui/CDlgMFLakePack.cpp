@@ -247,6 +247,7 @@ void CDlgMFLakePack::ShowPeriodFluxes() {
 void CDlgMFLakePack::UpdateControls() {
   const bool lakes = !m_lakes.names.empty();
   m_periodEdit->setEnabled(lakes);
+  m_periodSpin->setEnabled(lakes);  // its arrows would step the period the edit keeps
   m_sheet->setEnabled(lakes);
   m_reset->setEnabled(lakes);
   m_usePreviousBox->setEnabled(lakes && m_period > 1);

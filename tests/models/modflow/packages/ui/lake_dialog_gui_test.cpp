@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "PackageFixture.h"
 #include "core/commands/CommandRouter.h"
@@ -122,6 +123,33 @@ TEST_F(LakeDialogTest, WithoutLakesThePeriodTableResetAndUsePreviousAreDisabledA
   EXPECT_EQ(r.GetParents(), std::vector<std::string>(5));
   EXPECT_EQ(r.GetInitialStages(), std::vector<double>(5, 0.0));
   EXPECT_EQ(r.GetFluxes().runoff, std::vector<std::vector<double>>(5, std::vector<double>(2, 0.0)));
+}
+
+// The period's arrows go with its edit: without lakes they turn no period on, so lakes added then
+// start in period 1, where their names and stages can be typed.
+TEST_F(LakeDialogTest, WithoutLakesThePeriodArrowsAreDisabledWithTheirEdit) {
+  transient(3, 2, 1, 3);
+  ASSERT_TRUE(mfNewLakeData());
+  whenModal([](QWidget* w) {
+    auto* dialog = static_cast<Dlg*>(w);
+    QWidget* arrows = kitDialogItem(w, Dlg::IDC_PERIOD_SPIN);
+    ASSERT_TRUE(arrows);
+    auto* period = qobject_cast<QLineEdit*>(kitDialogItem(w, Dlg::IDC_PERIOD));
+    ASSERT_TRUE(period);
+    EXPECT_FALSE(arrows->isEnabled());
+    const QList<QToolButton*> buttons = arrows->findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (QToolButton* up : buttons)
+      if (up->arrowType() == Qt::UpArrow) QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(period->text(), "1");
+    enterLakeCount(w, "2");
+    EXPECT_TRUE(arrows->isEnabled());
+    EXPECT_EQ(period->text(), "1");
+    EXPECT_FALSE(readOnly(dialog->Sheet(), 1, Dlg::COLUMN_NAME));
+    EXPECT_FALSE(readOnly(dialog->Sheet(), 2, Dlg::COLUMN_INIT_STAGE));
+    click(w, "Cancel");
+  });
+  mfEditLakePackage();
 }
 
 // A steady simulation shows one period, while the table it keeps for a later transient run has

@@ -65,6 +65,31 @@ TEST_F(MeasurementsTest, DatasetsMatchMeasurementsByFolderModelAndKind) {
   }
 }
 
+TEST_F(MeasurementsTest, TheHeadASeep2dCoverageObservesIsItsSolutionsTotalHead) {
+  coveragerec* c = observingCoverage({"Head"}, "SEEP2D");
+  std::string name, model;
+  ASSERT_TRUE(obGetMeasurementNameAndModel(c, 0, name, model));
+  ASSERT_EQ(model, "SEEP2D");
+  ETreeItem* seep = solution("/runs/dam.s2d", SOLUTION_SEEP2D);
+  ETreeItem* femwater = solution("/runs/dam.3dm", SOLUTION_FEMWATER);
+  const struct {
+    ETreeItem* folder;
+    const char* dataset;
+    int kindCode;
+    bool matches;
+  } cases[] = {
+      {seep, "total head", 3, true},
+      {seep, "pressure head", 5, false},
+      {seep, "pore pressure", 4, false},
+      {seep, "velocity", 6, false},
+      {femwater, "head", 3, false},  // another model's solution
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.dataset);
+    EXPECT_EQ(obIsMeasurementDataset(name, model, dataset(k.folder, k.dataset, k.kindCode)), k.matches);
+  }
+}
+
 TEST_F(MeasurementsTest, SolutionDatasetsAreFoundByNameOrBesideTheActiveDataset) {
   ETreeItem* first = solution("/runs/a.mfs", SOLUTION_MODFLOW);
   ETreeItem* second = solution("/runs/b.mfs", SOLUTION_MODFLOW);

@@ -88,8 +88,10 @@ void obGetMeasurementKinds(const ECovAtts* atts, const std::string& model, const
 }
 
 bool obIsMeasurementDataset(const std::string& kind, const std::string& model, const functionrec* dataset) {
-  // A measurement's dataset is found by the rule the risk conditions use for their results.
-  return dataset && obDatasetMatchesName(kind, model, *dataset);
+  // A measurement's dataset is found by the rule the risk conditions use for their results. A
+  // SEEP2D coverage observes "Head", which its solution holds as the total head.
+  const bool seepHead = model == "SEEP2D" && kind == "Head";
+  return dataset && obDatasetMatchesName(seepHead ? "Total Head" : kind, model, *dataset);
 }
 
 bool obIsMeasurementTransientAt(const coveragerec* coverage, int measurement) {

@@ -52,6 +52,13 @@ void daUnlockProjectFiles() {
   lockedFiles.clear();
 }
 
+std::vector<std::string> daLockedProjectFilePaths() {
+  std::lock_guard lock(locksMutex);
+  std::vector<std::string> paths;
+  for (const auto& entry : lockedFiles) paths.push_back(entry.first);
+  return paths;
+}
+
 bool daIsProjectFileLockedElsewhere(const std::string& path) {
   std::lock_guard lock(locksMutex);
   struct stat file{};

@@ -226,6 +226,8 @@ bool daiWriteHdf5Project(const std::string& path, int compression, int mode) {
   const int claim = daClaimSaveFile(context.writePath);
   // The file is synced to the disk as it closes.
   bool saved = writeFile(context);
+  // The replaced file is locked anew once saved; a save that fails keeps the project's own locks.
+  const std::vector<std::string> held = daLockedProjectFilePaths();
   if (mode != PW_TEMPLATE) daUnlockProjectFiles();
   if (saved) {
     saved = transaction.Commit(context.writePath, [&] { return replaceFile(context.writePath, path); });
@@ -239,7 +241,9 @@ bool daiWriteHdf5Project(const std::string& path, int compression, int mode) {
   if (!saved && !std::filesystem::exists(daSaveJournalPath(path), ignored)) std::remove(context.writePath.c_str());
   daReleaseSaveFile(claim);
   renameActions().clear();
-  if (mode != PW_TEMPLATE) daLockProjectFile(path);
+  if (mode != PW_TEMPLATE && saved) daLockProjectFile(path);
+  if (mode != PW_TEMPLATE && !saved)
+    for (const std::string& kept : held) daLockProjectFile(kept);
   utWaitCursor(0);
   return saved;
 }

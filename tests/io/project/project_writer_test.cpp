@@ -293,6 +293,25 @@ TEST_F(ProjectWriterTest, AProjectFileAnotherInstanceHoldsIsNotReplaced) {
   }
 }
 
+TEST_F(ProjectWriterTest, ASaveAsThatFailsKeepsTheLockOfTheProjectsOwnFile) {
+  const std::string own = (folder / "p.kvj").string(), other = (folder / "q.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(other, -1, PW_PROJECT));
+  ASSERT_TRUE(daiWriteHdf5Project(own, -1, PW_PROJECT));
+  // Whether a process other than this program's lock holder could take the file's lock.
+  const auto lockableElsewhere = [](const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDWR);
+    const bool lockable = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    ::close(descriptor);
+    return lockable;
+  };
+  ASSERT_FALSE(lockableElsewhere(own));
+  recordSteps({ProjectWriteStep::Tins}, ProjectWriteStep::Count, ProjectWriteStep::Tins);
+  EXPECT_FALSE(daiWriteHdf5Project(other, -1, PW_PROJECT));
+  EXPECT_FALSE(lockableElsewhere(own)) << "the open project's file is left to other writers";
+  EXPECT_TRUE(lockableElsewhere(other));
+  daUnlockProjectFiles();
+}
+
 TEST_F(ProjectWriterTest, OnlySaveFilesThatNoRunningSaveHoldsAreRemoved) {
   const std::string held = "0f8fad5b-d9cb-469f-a165-70867728950e.tmp";
   write("3f2504e0-4f89-11d3-9a0c-0305e82c3301.tmp", "killed save");

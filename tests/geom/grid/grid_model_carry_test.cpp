@@ -367,6 +367,52 @@ TEST_F(GridModelCarryTest, BarriersAndPointSourcesStayOnTheirCellsThroughEdits) 
   }
 }
 
+// A barrier sits on the face two cells share. Splitting the slice that holds one of them puts the
+// new half next to the other cell: the barrier then joins that half and the other cell, so that its
+// two cells stay neighbours; a split elsewhere leaves it on its cells.
+TEST_F(GridModelCarryTest, ABarrierStaysOnItsFaceWhenASliceBesideItIsSplit) {
+  using Place = std::array<int, 3>;  // i, j, k
+  struct Case {
+    const char* edit;
+    Place cell1, cell2;
+    int direction;
+    Place picked;
+    Place after1, after2;
+  };
+  const Case cases[] = {
+      {"row split in the barrier's first cell", {1, 1, 1}, {2, 1, 1}, kSplitI, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}},
+      {"row split in the barrier's second cell", {1, 1, 1}, {2, 1, 1}, kSplitI, {2, 1, 1}, {1, 1, 1}, {2, 1, 1}},
+      {"row split, cells held the other way round", {2, 1, 1}, {1, 1, 1}, kSplitI, {1, 2, 1}, {3, 1, 1}, {2, 1, 1}},
+      {"column split in the barrier's first cell", {2, 1, 1}, {2, 2, 1}, kSplitJ, {3, 1, 1}, {2, 2, 1}, {2, 3, 1}},
+      {"column split in the barrier's second cell", {2, 1, 1}, {2, 2, 1}, kSplitJ, {1, 2, 1}, {2, 1, 1}, {2, 2, 1}},
+      {"row split before the barrier", {2, 2, 1}, {3, 2, 1}, kSplitI, {1, 1, 1}, {3, 2, 1}, {4, 2, 1}},
+      {"row split after the barrier", {1, 2, 1}, {2, 2, 1}, kSplitI, {3, 1, 1}, {1, 2, 1}, {2, 2, 1}},
+      {"column split through both cells", {1, 1, 1}, {2, 1, 1}, kSplitJ, {1, 1, 1}, {1, 1, 1}, {2, 1, 1}},
+      {"row split through both cells", {2, 1, 1}, {2, 2, 1}, kSplitI, {2, 2, 1}, {2, 1, 1}, {2, 2, 1}},
+      {"layer split through both cells", {1, 1, 1}, {2, 1, 1}, kSplitK, {1, 1, 1}, {1, 1, 1}, {2, 1, 1}},
+  };
+  const auto cellOf = [](const Place& p) { return geGet3DCell(p[0], p[1], p[2]); };
+  const auto placeOf = [](const gridcellrec* c) {
+    EXPECT_EQ(ge3DGrid().cells[c->id() - 1], c) << "a held record is the grid's own";
+    return Place{c->i(), c->j(), c->k()};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    build3D(2, 3, 1);  // 3 rows, 2 columns, 1 layer
+    mfNewGridData();
+    makeBarriers(1, {{1, cellOf(c.cell1), cellOf(c.cell2)}});
+    mfBarrierData()->numBarriers = 1;
+    const gridcellrec& picked = *cellOf(c.picked);
+    ASSERT_TRUE(geiInsertGridInterface(false, c.direction, picked, geiSliceMiddle(false, c.direction, picked)));
+    ASSERT_EQ(mfHFBLayerEntry(1)->numBarriers, 1);
+    const mfbarrierrec& barrier = *mfHFBLayerEntry(1)->first;
+    EXPECT_EQ(placeOf(barrier.cell1), c.after1);
+    EXPECT_EQ(placeOf(barrier.cell2), c.after2);
+    mfDeleteBarriers(mfBarrierData());
+    mfDeleteGridData();
+  }
+}
+
 // A layer merge gives the merged layer the span from the bottom of the layer above it (or layer
 // one's top) down to the bottom of the last merged layer; the layers below keep their tops on it.
 TEST_F(GridModelCarryTest, ALayerMergeSpansTheMergedLayersWhileTheSimulationExists) {

@@ -1,6 +1,7 @@
 #include "models/modflow/simulation/ModflowGridEdits.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -108,14 +109,37 @@ void removeBarriers(const std::vector<int>& ids, int k1, int k2, bool wholeLayer
     for (int k = k2; k >= k1; --k) mfDeleteHFBLayer(k);
 }
 
-const gridcellrec* cellOf(int id) {
-  const GridCellArray& cells = ge3DGrid().cells;
+gridcellrec* cellOf(int id) {
+  GridCellArray& cells = ge3DGrid().cells;
   return id >= 1 && static_cast<size_t>(id) <= cells.size() ? cells[static_cast<size_t>(id) - 1] : nullptr;
+}
+
+int stepsApart(const gridcellrec* a, const gridcellrec* b) {
+  return std::abs(a->i() - b->i()) + std::abs(a->j() - b->j()) + std::abs(a->k() - b->k());
+}
+
+// A split slice keeps its old cells and puts their copies beyond them, so a barrier on the far face
+// of a split cell ends up two steps from its other cell: it moves to the copy, which now shares that
+// face. copies: (copy id, source id), sorted by source.
+void keepBarrierOnItsFace(mfbarrierrec& b, const std::vector<GridCellCopy>& copies) {
+  if (!b.cell1 || !b.cell2 || stepsApart(b.cell1, b.cell2) != 2) return;
+  for (gridcellrec** held : {&b.cell1, &b.cell2}) {
+    const gridcellrec* other = held == &b.cell1 ? b.cell2 : b.cell1;
+    const int id = static_cast<int>((*held)->id());
+    const auto found = std::lower_bound(copies.begin(), copies.end(), id,
+                                        [](const GridCellCopy& c, int source) { return c.second < source; });
+    if (found == copies.end() || found->second != id) continue;
+    gridcellrec* copy = cellOf(found->first);
+    if (copy && stepsApart(copy, other) == 1) {
+      *held = copy;
+      return;
+    }
+  }
 }
 
 // The barriers and the transport point sources hold cell records: they follow them to the new ones.
 // Without any, the map of the new ids (an int a cell) is not made.
-void followHeldCells(const std::vector<int>& oldIds) {
+void followHeldCells(const std::vector<int>& oldIds, const std::vector<GridCellCopy>& copies) {
   std::vector<mfbarrierrec*> barriers;
   if (const mfhfbrec* data = mfBarrierData().get())
     for (const mfhfblayerrec* layer = data->layers.get(); layer; layer = layer->next.get())
@@ -126,16 +150,21 @@ void followHeldCells(const std::vector<int>& oldIds) {
       for (mfpointsourcerec& source : data->Period(p)->pointSources) sources.push_back(&source);
   if (barriers.empty() && sources.empty()) return;
   const RenumberedCells renumbered(oldIds);
+  std::vector<GridCellCopy> bySource = copies;
+  std::sort(bySource.begin(), bySource.end(), [](const GridCellCopy& a, const GridCellCopy& b) {
+    return a.second < b.second;
+  });
   for (mfbarrierrec* b : barriers) {
     b->cell1 = renumbered.now(b->cell1);
     b->cell2 = renumbered.now(b->cell2);
+    keepBarrierOnItsFace(*b, bySource);
   }
   for (mfpointsourcerec* source : sources) source->cell = renumbered.now(source->cell);
 }
 
 // The records follow their cells; a new cell copies its source's while the simulation exists.
 void cellsRenumbered(const std::vector<int>& oldIds, const std::vector<GridCellCopy>& copies) {
-  followHeldCells(oldIds);
+  followHeldCells(oldIds, copies);
   mfRenumberCellRecords(oldIds);
   if (!mfSimulationExists()) return;
   for (const auto& [cell, source] : copies) mfCopyCellRecord(cellOf(source), cellOf(cell));

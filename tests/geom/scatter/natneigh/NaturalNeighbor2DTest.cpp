@@ -242,6 +242,36 @@ TEST(ThiessenAreas, CellsOfScatteredPointsTileTheWindow) {
   }
 }
 
+TEST(ThiessenAreas, AHullEdgeFacingARightAngleBoundsItsCellsOnItsBisector) {
+  // The circumcentre of a triangle right-angled opposite a hull edge is that edge's midpoint, so the
+  // two give no direction of their own: the bisector is the perpendicular through the midpoint.
+  struct Case {
+    const char* name;
+    std::vector<Point3d> points;
+    Point3d lo, hi;
+    std::vector<double> areas;  // empty: only the tiling is checked
+  };
+  const Case cases[] = {
+      {"square with its centre", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}}, {-1, -1, 0}, {3, 3, 0},
+       {3.5, 3.5, 3.5, 3.5, 2.0}},
+      {"one right triangle", {{0, 0, 0}, {2, 0, 0}, {1, 1, 0}}, {-1, -1, 0}, {3, 3, 0}, {}},
+      {"right triangle under a peak", {{0, 0, 0}, {2, 0, 0}, {1, 1, 0}, {1, 3, 0}}, {-1, -1, 0}, {3, 4, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    PlanarTriangulation tri;
+    ASSERT_TRUE(gmTriangulatePoints(c.points, tri)) << c.name;
+    double total = 0.0;
+    for (int v = 0; v < int(c.points.size()); ++v) {
+      const double area = nbiThiessenArea(tri, v, c.lo, c.hi);
+      if (!c.areas.empty()) {
+        EXPECT_NEAR(area, c.areas[size_t(v)], 1e-9) << c.name << ", vertex " << v;
+      }
+      total += area;
+    }
+    EXPECT_NEAR(total, (c.hi.x - c.lo.x) * (c.hi.y - c.lo.y), 1e-9) << c.name;
+  }
+}
+
 namespace {
 
 double quadratic(double x, double y) { return 0.02 * x * x - 0.03 * x * y + 0.05 * y * y - x + 2 * y + 1; }

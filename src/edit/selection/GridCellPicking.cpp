@@ -170,12 +170,13 @@ bool sePick2DGridCell(int x, int y) {
 
 bool seFindClosest2DGridNode(int x, int y, gridnoderec** node) {
   *node = nullptr;
-  int best = kNodePickRadius2;
+  double best = kNodePickRadius2;
   for (gridnoderec* candidate : ge2DGrid().nodes) {
     Point3d p;
     geGet2DNodeLocation(&p, candidate->id());
     const IntPoint2d s = seiScreenPoint(p);
-    const int d = (s.x - x) * (s.x - x) + (s.y - y) * (s.y - y);
+    // Zoomed in, far nodes lie beyond the range whose squares an int holds.
+    const double dx = static_cast<double>(s.x) - x, dy = static_cast<double>(s.y) - y, d = dx * dx + dy * dy;
     if (d < best) best = d, *node = candidate;
   }
   return *node != nullptr;

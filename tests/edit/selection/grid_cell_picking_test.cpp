@@ -1,7 +1,7 @@
 // Picking grid cells and 2D grid nodes: "Select k" takes a whole layer outside ortho mode and only
-// the shown slice in it, the 2D node pick radius, the cell under a click in plan view, on a rotated
-// grid and in an oblique view, polygon and box selection by the cells' centres, and selecting every
-// shown cell.
+// the shown slice in it, the 2D node pick radius (also zoomed in far), the cell under a click in plan
+// view, on a rotated grid and in an oblique view, polygon and box selection by the cells' centres, and
+// selecting every shown cell.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -88,6 +88,27 @@ TEST_F(GridCellPickingTest, ATwoDGridNodeIsFoundWithinTwelvePixelsAndACellUnderT
   EXPECT_EQ(seCountSelected2DGridCells(), 1);
   EXPECT_TRUE(sePick2DGridCell(inSecond.x, inSecond.y));
   EXPECT_EQ(seCountSelected2DGridCells(), 0) << "a second click unselects";
+}
+
+// Zoomed in far, the grid's other nodes lie tens of thousands of pixels off: their squared distance
+// must not wrap round to a small number and win over the radius or the node under the click.
+TEST_F(GridCellPickingTest, AZoomedInNodePickIgnoresNodesFarOffTheScreen) {
+  build2D(1, 1);
+  maSetScreenTransform(6553.6, -6553.6, 0.0, 0.0);  // the node at x = 10 lies 65536 pixels right
+  const IntPoint2d corner = screenOf(0, 0);
+  const struct {
+    int dx;
+    bool found;
+  } cases[] = {{-13, false}, {-5, true}, {0, true}};
+  for (const auto& c : cases) {
+    gridnoderec* node = nullptr;
+    EXPECT_EQ(seFindClosest2DGridNode(corner.x + c.dx, corner.y, &node), c.found) << c.dx;
+    if (!c.found || !node) continue;
+    Point3d at;
+    geGet2DNodeLocation(&at, node->id());
+    EXPECT_EQ(at.x, 0) << c.dx;
+    EXPECT_EQ(at.y, 0) << c.dx;
+  }
 }
 
 TEST_F(GridCellPickingTest, APolygonSelectsTheCellsWhoseCentreLiesInside) {

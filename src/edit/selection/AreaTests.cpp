@@ -12,6 +12,12 @@ IntPoint2d seiScreenPoint(const Point3d& world) {
   return {static_cast<int>(sx), static_cast<int>(sy)};
 }
 
+double seiPixelDistance2(const Point3d& world, int x, int y) {
+  const IntPoint2d s = seiScreenPoint(world);
+  const double dx = static_cast<double>(s.x) - x, dy = static_cast<double>(s.y) - y;
+  return dx * dx + dy * dy;
+}
+
 bool seiInScreenRect(const ScreenRect& rect, const Point3d& world) {
   const IntPoint2d p = seiScreenPoint(world);
   return rect.Contains(p.x, p.y);

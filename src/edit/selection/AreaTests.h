@@ -8,6 +8,9 @@
 struct ScreenRect;
 
 IntPoint2d seiScreenPoint(const Point3d& world);
+// The squared pixel distance from the world point's screen point to (x, y), in doubles: zoomed in,
+// far points lie beyond the range whose squares an int holds.
+double seiPixelDistance2(const Point3d& world, int x, int y);
 bool seiInScreenRect(const ScreenRect& rect, const Point3d& world);
 // 1 inside, 0 on the outline, -1 outside the polygon: the plan x and y against the world polygon
 // when one is given, else the screen point against the screen polygon.

@@ -174,9 +174,7 @@ bool seFindClosest2DGridNode(int x, int y, gridnoderec** node) {
   for (gridnoderec* candidate : ge2DGrid().nodes) {
     Point3d p;
     geGet2DNodeLocation(&p, candidate->id());
-    const IntPoint2d s = seiScreenPoint(p);
-    // Zoomed in, far nodes lie beyond the range whose squares an int holds.
-    const double dx = static_cast<double>(s.x) - x, dy = static_cast<double>(s.y) - y, d = dx * dx + dy * dy;
+    const double d = seiPixelDistance2(p, x, y);
     if (d < best) best = d, *node = candidate;
   }
   return *node != nullptr;

@@ -130,11 +130,6 @@ void lineSelectLines(int x, int y, bool rows) {
   ewUpdateXYZFBar();
 }
 
-int pixelDistance2(const Point3d& world, int x, int y) {
-  const IntPoint2d s = seiScreenPoint(world);
-  return (s.x - x) * (s.x - x) + (s.y - y) * (s.y - y);
-}
-
 Point3d minus(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 // A hull face holds the click when it faces the viewer (its normal, turned away from the cell's
@@ -185,13 +180,13 @@ void hitOwnLayerFaces(int x, int y, const gridrec& grid, Take take) {
 // The selectable 3D cell whose centre lies nearest to the click on the screen (the first of equals).
 gridcellrec* nearestCellOnScreen(int x, int y) {
   gridcellrec* nearest = nullptr;
-  int smallest = 0;
+  double smallest = 0;
   for (gridcellrec* cell : ge3DGrid().cells) {
     const int id = static_cast<int>(cell->id());
     if (!seIsGridCellEligible(id)) continue;
     Point3d centre;
     geGet3DCellCentroid(&centre, id);
-    const int d = pixelDistance2(centre, x, y);
+    const double d = seiPixelDistance2(centre, x, y);
     if (!nearest || d < smallest) nearest = cell, smallest = d;
   }
   return nearest;
@@ -345,9 +340,9 @@ bool seDragSelect2DGridNodes(int x, int y) {
 
 bool seFind3DGridNode(int x, int y, gridnoderec** node) {
   *node = nullptr;
-  int best = kGridRowPickingNodePickRadius2;
+  double best = kGridRowPickingNodePickRadius2;
   auto offer = [&](int id) {
-    const int d = pixelDistance2(geGetNodeLocation(id, false), x, y);
+    const double d = seiPixelDistance2(geGetNodeLocation(id, false), x, y);
     if (d < best) best = d, *node = ge3DGrid().nodes[id - 1];
   };
   // The displayed slice is flat to the viewer: every node of it may be the one under the click.

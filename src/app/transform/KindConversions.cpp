@@ -1,5 +1,7 @@
 #include "app/transform/KindConversions.h"
 
+#include <vector>
+
 #include "app/transform/ObjectCoordConversion.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "data/tools/items/DataSetItems.h"
@@ -38,6 +40,13 @@ bool lastResultCounts(const std::vector<Object*>& objects, Convert convert) {
   return converted;
 }
 
+// The nodes' heights in list order.
+std::vector<double> nodeHeights(const meshrec& mesh) {
+  std::vector<double> heights;
+  for (const noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) heights.push_back(node->z);
+  return heights;
+}
+
 }  // namespace
 
 bool gnConvertTins(const std::vector<tinrec*>& tins, const ECoordinateSystem& from, const ECoordinateSystem& to,
@@ -68,8 +77,12 @@ bool gnConvertScatterSets(const std::vector<scatterrec*>& sets, const ECoordinat
 bool gnConvert2DMesh(const ECoordinateSystem& from, const ECoordinateSystem& to, bool progress) {
   return withEverySubdomainShown(me2DMesh(), [&] {
     if (!me2DMesh().nodes.first) return true;
+    const std::vector<double> heightsBefore = nodeHeights(me2DMesh());
     const bool converted = gnConvert2DMeshCoordinates(from, to, progress);
-    noBuildNodeElevationFunction(&me2DMesh());
+    // The elevation dataset is the one last shown, whatever it holds: a move that leaves every
+    // height as it was has nothing to write there, and writing would cut a transient dataset shown
+    // on the mesh down to its current step.
+    if (nodeHeights(me2DMesh()) != heightsBefore) noBuildNodeElevationFunction(&me2DMesh());
     fnRefreshActiveFunction(false, MK_MESH2D);
     return converted;
   });

@@ -18,6 +18,9 @@
 #include "core/geometry/TriList.h"
 #include "core/view/DataExtents.h"
 #include "data/DataSet.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeServices.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "data/tree/LayerItems.h"
 #include "data/tree/ProjectTree.h"
@@ -63,6 +66,7 @@
 #include "models/modpath/particles/Particles.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/DataSetValues.h"
 #include "support/SmallTins.h"
 #include "support/SquareMesh.h"
 
@@ -538,3 +542,46 @@ TEST_F(ProjectConversionTest, AShapefileLayerTakesItsBoxFromTheConvertedPoints) 
 }
 
 }  // namespace
+
+// A plan move leaves the heights as they are, so the datasets the user made on the 2D mesh keep
+// every one of their steps, whichever of them was shown last.
+TEST_F(ProjectConversionTest, APlanMoveKeepsEveryStepOfTheMeshsShownDataset) {
+  ptGetOrCreateRootItem(ptGetRootIndex(MK_MESH2D));
+  makeSquare2DMesh(0, 10);
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) n->z = 10;
+  noBuildNodeElevationFunction(&me2DMesh());
+  EDataSetNodePool pool;
+  functionlisttype& scalars = me2DMesh().nodes.scalarDataSets;
+  functionrec* head = fnNewFunctionToScalarListFromVectors(
+      &scalars, MK_MESH2D, "head", DATASET_NONE, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}}, {1, 5, 9},
+      {4, 8, 12}, {1.0, 2.0, 3.0}, {}, ptGetModuleRoot(MK_MESH2D), pool.Make(false));
+  ASSERT_TRUE(head && head->GetTreeItem());
+  scalars.SetActive(head);
+  head->SetCurrentTimestep(1);
+  fnRefreshActiveFunction(false, MK_MESH2D);
+
+  translate(100, 0);
+  ASSERT_TRUE(gnConvertAllObjects(localSystem(), localSystem()));
+
+  EXPECT_EQ(me2DMesh().nodes.first->x, 100.0);
+  ASSERT_EQ(head->GetNumTimesteps(), 3);
+  EXPECT_EQ(stepValues(head, 0), (std::vector<float>{1, 2, 3, 4}));
+  EXPECT_EQ(stepValues(head, 2), (std::vector<float>{9, 10, 11, 12}));
+}
+
+// A move that lifts the mesh writes the new heights into its elevation dataset, so the refresh that
+// follows leaves the nodes where the move put them.
+TEST_F(ProjectConversionTest, ALiftOfTheMeshGoesIntoItsElevationDataset) {
+  ptGetOrCreateRootItem(ptGetRootIndex(MK_MESH2D));
+  makeSquare2DMesh(0, 10);
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) n->z = 10;
+  noBuildNodeElevationFunction(&me2DMesh());
+  functionrec* elevations = me2DMesh().nodes.scalarDataSets.secondActive();
+  ASSERT_NE(elevations, nullptr);
+
+  translate(0, 0, 5);
+  ASSERT_TRUE(gnConvertAllObjects(localSystem(), localSystem()));
+
+  for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) EXPECT_EQ(n->z, 15.0);
+  EXPECT_EQ(stepValues(elevations), (std::vector<float>{15, 15, 15, 15}));
+}

@@ -58,6 +58,13 @@ std::string basicFileWithIunit(int field, const char* value) {
   return basic.replace(basic.find(iunitLine(26)), line.size(), line);
 }
 
+// The basic package above with a second stress period, the first's copy.
+std::string basicFileOfTwoPeriods() {
+  std::string basic = basicFile();
+  basic.replace(basic.find("         1         4\n"), 21, "         2         4\n");
+  return basic + "       1.0       1       1.0\n";
+}
+
 // A steady fixed-format BCF file of the same model: layer 1 unconfined, layer 2 confined, columns 10
 // wide and rows 20.
 const char* const kBcfFile =
@@ -329,11 +336,8 @@ TEST_F(SuperFileImport, AFreeBasicFileKeepsTheIunitEntriesAndReadsSteadyPeriods)
 TEST_F(SuperFileImport, AnotherPeriodCountAsksBeforeTheTransportSimulationGoes) {
   static bool transport;
   fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
-  std::string twoPeriods = basicFile();
-  twoPeriods.replace(twoPeriods.find("         1         4\n"), 21, "         2         4\n");
-  twoPeriods += "       1.0       1       1.0\n";
   write("one.bas", basicFile());
-  write("two.bas", twoPeriods);
+  write("two.bas", basicFileOfTwoPeriods());
   const struct {
     int answer;
     bool imported, transportKept;
@@ -366,10 +370,7 @@ TEST_F(SuperFileImport, AnotherPeriodCountAsksBeforeTheTransportSimulationGoes) 
 TEST_F(SuperFileImport, TheSamePeriodCountAsTheTransportSimulationKeepsItUnasked) {
   static bool transport;
   fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
-  std::string twoPeriods = basicFile();
-  twoPeriods.replace(twoPeriods.find("         1         4\n"), 21, "         2         4\n");
-  twoPeriods += "       1.0       1       1.0\n";
-  write("two.bas", twoPeriods);
+  write("two.bas", basicFileOfTwoPeriods());
   transport = false;
   ASSERT_TRUE(mfiImportBasicPackage(path("two.bas"), mfPackages().basic, 1)) << messages();
   transport = true;
@@ -438,11 +439,8 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
 TEST_F(SuperFileImport, ABasicFileOpenedDirectlyLeavesAKeptSimulationAlone) {
   static bool transport;
   fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
-  std::string twoPeriods = basicFile();
-  twoPeriods.replace(twoPeriods.find("         1         4\n"), 21, "         2         4\n");
-  twoPeriods += "       1.0       1       1.0\n";
   write("one.bas", basicFile());
-  write("two.bas", twoPeriods);
+  write("two.bas", basicFileOfTwoPeriods());
   write("one.bcf", kBcfFile);
   write("two.bcf", kBcfFile);
   const struct {

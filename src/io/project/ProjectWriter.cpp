@@ -241,9 +241,8 @@ bool daiWriteHdf5Project(const std::string& path, int compression, int mode) {
   if (!saved && !std::filesystem::exists(daSaveJournalPath(path), ignored)) std::remove(context.writePath.c_str());
   daReleaseSaveFile(claim);
   renameActions().clear();
-  if (mode != PW_TEMPLATE && saved) daLockProjectFile(path);
-  if (mode != PW_TEMPLATE && !saved)
-    for (const std::string& kept : held) daLockProjectFile(kept);
+  if (mode != PW_TEMPLATE)
+    for (const std::string& locked : saved ? std::vector<std::string>{path} : held) daLockProjectFile(locked);
   utWaitCursor(0);
   return saved;
 }

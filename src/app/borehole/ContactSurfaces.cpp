@@ -12,9 +12,9 @@
 #include "data/materials/MaterialList.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinModule.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/TinVertexInsertion.h"
-#include "geom/tin/VertexDataSets.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/cards/TinCentroids.h"
 #include "platform/MessageBoxes.h"
@@ -95,7 +95,9 @@ tinrec* bhContactsToTin(std::vector<contactrec*>& selection) {
   }
   tnSetWritePrecision(true);
   trTriangulateTinVertices(tin->vertices, tin->triangles);
-  for (tinrec* t : tnGetTins()) vrBuildVertexElevationFunction(t->vertices, t->treeItem);
+  // The new TIN and any TIN whose elevations are stale; a TIN whose vertices did not change keeps
+  // its datasets, since refilling its second active one would put the z over a concentration shown.
+  tnUpdateElevationDataSets();
   clearSelection(selection);
   tin->rebuildFlags = TIN_REBUILD_ALL;
   // Its properties and its "Select TINs" marker show the centre of what was built.

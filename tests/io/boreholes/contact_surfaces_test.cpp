@@ -9,6 +9,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleRecords.h"
+#include "geom/tin/VertexDataSets.h"
 #include "geom/tin/VertexList.h"
 #include "support/TextAnswers.h"
 
@@ -104,6 +105,26 @@ TEST_F(ContactSurfacesTest, AddingContactsMovesTheVertexBelowOrInsertsANewOne) {
       if (v->x == 10 && v->y == 0) zAt10.push_back(v->z);
     EXPECT_EQ(zAt10, (std::vector<double>{4}));
   }
+}
+
+// A second contact TIN leaves the first TIN's datasets as they are: a concentration shown on it
+// keeps its values rather than taking the first TIN's elevations.
+TEST_F(ContactSurfacesTest, ANewContactTinKeepsTheValuesShownOnAnotherTin) {
+  tinrec* first = threeContactTin();
+  ASSERT_NE(first, nullptr);
+  float value = 1;
+  for (vertexrec* v = first->vertices.head; v; v = v->next) v->scalarValue = value++;
+  functionrec* concentration = vrBuildFuncFromScalars(first->vertices, "concentration", MK_TIN, first->treeItem);
+  ASSERT_NE(concentration, nullptr);
+  // Made active in the explorer, it becomes the TIN's second active dataset as well.
+  first->vertices.scalars.SetActive(concentration);
+  first->vertices.scalars.setSecondActive(concentration);
+  std::vector<contactrec*> selection;
+  for (const Point3d& p : {Point3d{20, 0, 0}, Point3d{30, 0, 0}, Point3d{20, 10, 0}})
+    selection.push_back(addBorehole("c", p.x, p.y, {10, 0})->contacts);
+  ASSERT_NE(bhContactsToTin(selection), nullptr);
+  EXPECT_EQ(values(concentration), (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(first->vertices.scalars.GetActive(false), concentration);
 }
 
 TEST_F(ContactSurfacesTest, ContactsBecomeA2DSetWithTheirElevationsAsValues) {

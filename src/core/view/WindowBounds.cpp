@@ -39,7 +39,9 @@ maBoundsRange maApplyWindowBounds(int mode, int c, maBoundsRange b) {
   if (!screenAxes(mode, &across, &up)) return b;
   if (c != kBoundsVertical && b.left > b.right) std::swap(b.left, b.right);
   if (c != kBoundsHorizontal && b.bottom > b.top) std::swap(b.bottom, b.top);
-  const double r = maWindowAspect();
+  // The window's shape holds for the picture as drawn, where a z range stands magnified.
+  const double k = up == 2 ? maGetZMagnification() : 1.0;
+  const double r = maWindowAspect() / (k > 0.0 ? k : 1.0);
   if (r > 0.0) {
     if (c == kBoundsHorizontal) b.top = b.bottom + r * (b.right - b.left);
     if (c == kBoundsVertical) b.right = (b.top - b.bottom) / r + b.left;

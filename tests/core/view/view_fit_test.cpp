@@ -359,6 +359,35 @@ TEST_F(ViewFitTest, WindowBoundsOfTheFrontViewUseZ) {
   EXPECT_EQ(untouched.left, 1);
 }
 
+// "Preserves aspect ratio" holds for the picture as drawn: with z magnified tenfold, a z range
+// along the screen is a tenth of what the window's shape would give an x or y range.
+TEST_F(ViewFitTest, WindowBoundsThatPreserveTheAspectKeepTheMagnifiedPictureUndistorted) {
+  maSetViewBounds(1, 1, 0, 0, 0, 100, 100, 100, 0);
+  maSetZMagnification(10);
+  struct Case {
+    const char* name;
+    int view, choice;
+    maBoundsRange typed, applied;
+  } cases[] = {
+      {"front, x range given", kViewFront, kBoundsHorizontal, {0, 100, 10, 999}, {0, 100, 10, 15}},
+      {"front, z range given", kViewFront, kBoundsVertical, {5, 999, 0, 5}, {5, 105, 0, 5}},
+      {"side, y range given", kViewSide, kBoundsHorizontal, {0, 100, 0, 999}, {0, 100, 0, 5}},
+      {"side, z range given", kViewSide, kBoundsVertical, {0, 999, 2, 7}, {0, 100, 2, 7}},
+      {"plan, x range given", kViewPlan, kBoundsHorizontal, {0, 100, 10, 999}, {0, 100, 10, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    maSetStandardView(c.view);
+    const maBoundsRange b = maApplyWindowBounds(c.view, c.choice, c.typed);
+    EXPECT_NEAR(b.left, c.applied.left, 1e-9);
+    EXPECT_NEAR(b.right, c.applied.right, 1e-9);
+    EXPECT_NEAR(b.bottom, c.applied.bottom, 1e-9);
+    EXPECT_NEAR(b.top, c.applied.top, 1e-9);
+    const viewrec& v = maGetView();
+    EXPECT_NEAR(v.screenScaleX, -v.screenScaleY, 1e-9) << "one pixel is as wide as it is high";
+  }
+}
+
 // Standard views: labels go only when plan view is entered or left, the display is rebuilt on
 // every change, and in ortho mode only the slice shown is framed.
 TEST_F(DataExtentsTest, StandardViewsDiscardLabelsAndRebuildTheDisplay) {

@@ -16,6 +16,7 @@ void maSetWindowBoundsChoice(int choice);
 // The current view's range in the given mode; false (bounds untouched) outside plan, front and side.
 bool maReadWindowBounds(int mode, maBoundsRange* bounds);
 // Swaps reversed edges, derives the free edge for choice 0 or 1 from the window's height over
-// width (a z range counted as magnified, so the picture keeps its shape), writes the range into the view's extents (the third axis keeps its extents) and fits the
-// view to it without aspect correction. Returns the bounds as applied.
+// width (a z range counted as magnified, so the picture keeps its shape), writes the range into
+// the view's extents (the third axis keeps its extents) and fits the view to it without aspect
+// correction. Returns the bounds as applied.
 maBoundsRange maApplyWindowBounds(int mode, int choice, maBoundsRange bounds);

@@ -32,11 +32,9 @@ gridcreaterec creationRecordOf(const GridCardDefinition& d) {
   p.originX = d.origin[0] + d.offset[0] * std::cos(theta) - d.offset[1] * std::sin(theta);
   p.originY = d.origin[1] + d.offset[0] * std::sin(theta) + d.offset[1] * std::cos(theta);
   p.originZ = d.origin[2] + d.offset[2];
-  if (d.is2D) {
-    // The elevation carries the origin across the plane.
-    double* across[3] = {&p.originX, &p.originY, &p.originZ};
-    *across[6 - std::abs(d.iAxis) - std::abs(d.jAxis) - 1] = 0.0;
-  }
+  // A 2D grid in plan stands at its elevation; an upright one keeps the origin's coordinate across
+  // its plane, which places it.
+  if (d.is2D && std::abs(d.iAxis) + std::abs(d.jAxis) == 3) p.originZ = 0.0;
   double* lengths[3] = {&p.lengthX, &p.lengthY, &p.lengthZ};
   int* counts[3] = {&p.numCellsX, &p.numCellsY, &p.numCellsZ};
   for (int a = 0; a < 3; ++a) {

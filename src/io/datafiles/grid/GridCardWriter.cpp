@@ -55,13 +55,11 @@ void writeCells(std::FILE* f, gridrec& g, bool withMaterials) {
   if (someHidden) writeSection(f, "HIDDEN", g, [](const gridcellrec& c) { return (c.gridFlags & GRID_CELL_VISIBLE) ? 2 : 0; });
 }
 
-// The 2D grid's origin carries its elevation along the axis its plane does not hold.
+// A 2D grid in plan carries its elevation in the origin's z. An upright one stands where its origin
+// puts it across its plane, so that coordinate is written as it is and reads back as its elevation.
 void writeOrigin(std::FILE* f, const gridrec& g, bool is2D) {
   double xyz[3] = {g.originX, g.originY, g.originZ};
-  if (is2D) {
-    const int a = std::abs(g.iAxis), b = std::abs(g.jAxis);
-    xyz[6 - a - b - 1] = g.elevation;
-  }
+  if (is2D && std::abs(g.iAxis) + std::abs(g.jAxis) == 3) xyz[2] = g.elevation;
   std::fprintf(f, "ORIGIN %s %s %s\n", daFormatCardReal(xyz[0]).c_str(), daFormatCardReal(xyz[1]).c_str(),
                daFormatCardReal(xyz[2]).c_str());
 }

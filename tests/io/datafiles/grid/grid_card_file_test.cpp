@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "data/DataSetRange.h"
 #include "geom/meshrefine/AllocationFailures.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridFixture.h"
@@ -130,6 +132,42 @@ TEST_F(GridCardFileTest, TwoDimensionalGridAlongYReadsBackAsWritten) {
   ASSERT_TRUE(Read2D(file));
   expectSame(snapshot(ge2DGrid()), before);
   EXPECT_DOUBLE_EQ(ge2DGrid().elevation, 12.0);
+}
+
+// The world places of the 2D grid's nodes, node by node.
+std::vector<std::tuple<double, double, double>> nodePlaces2D() {
+  std::vector<std::tuple<double, double, double>> places;
+  for (int id = 1; id <= static_cast<int>(ge2DGrid().nodes.size()); ++id) {
+    Point3d at;
+    geGet2DNodeLocation(&at, id);
+    places.emplace_back(std::round(at.x * 1e9) / 1e9, std::round(at.y * 1e9) / 1e9, std::round(at.z * 1e9) / 1e9);
+  }
+  return places;
+}
+
+// A 2D grid in any of the three world planes, turned and away from the origin, comes back with its
+// nodes where they were: the file lists only the two plane axes and carries the elevation in the origin.
+TEST_F(GridCardFileTest, TwoDimensionalGridInEveryPlaneReadsBackInPlace) {
+  struct Case {
+    const char* plane;
+    int iAxis, jAxis;
+  };
+  const Case cases[] = {{"XY", 1, 2}, {"XZ", 1, 3}, {"YZ", 2, 3}, {"ZX", -3, 1}};
+  for (const Case& c : cases) {
+    gridcreaterec p;
+    p.numCellsX = 4, p.numCellsY = 3, p.numCellsZ = 2, p.lengthX = 40.0, p.lengthY = 30.0, p.lengthZ = 20.0;
+    p.iAxis = c.iAxis, p.jAxis = c.jAxis;
+    p.originX = 5.0, p.originY = 7.0, p.originZ = 9.0, p.rotation = 30.0;
+    ge2DGrid().elevation = 12.0;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false)) << c.plane;
+    const auto before = nodePlaces2D();
+    const std::string file = Path(".2dg");
+    ASSERT_TRUE(daWrite2DGridFile(file)) << c.plane;
+    daDelete2DGridData();
+    ASSERT_TRUE(Read2D(file)) << c.plane;
+    EXPECT_EQ(nodePlaces2D(), before) << c.plane << "\n" << Contents(file);
+    daDelete2DGridData();
+  }
 }
 
 // A file that opens but takes no bytes (a full disk) is reported, and the export is not taken as done.

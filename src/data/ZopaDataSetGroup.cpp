@@ -1,6 +1,5 @@
 #include "data/ZopaDataSetGroup.h"
 
-#include "zopa/ZQErrorReports.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZopaGroups.h"
 #include "zopa/ZopaState.h"
@@ -23,10 +22,4 @@ ZopaDataSetGroup::~ZopaDataSetGroup() {
   }
 }
 
-void fniDropZopaErrors() {
-  std::string ignored;
-  try {
-    zqGetErrorMessagesText(-1, &ignored);
-  } catch (...) {
-  }
-}
+void fniDropZopaErrors() { xfiClearErrorMessages(); }

@@ -8,6 +8,7 @@
 #include "data/DataSetLifecycle.h"
 #include "data/DatasetGroupExtras.h"
 #include "data/FileBackedDataSets.h"
+#include "data/ZopaDataSetGroup.h"
 #include "data/ZopaIntegerDataSets.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZopaDatasets.h"
@@ -131,6 +132,16 @@ TEST_F(ZopaDataSetTest, UnreadableGroupIsReportedAndKept) {
   // The file of a ZOPA-backed float dataset is not its own: deleting the dataset keeps it.
   fnDeleteFunctionList(list);
   EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// A read that ends on a library error drops its pending texts, so a later failure of the same
+// project read reports only its own cause.
+TEST_F(ZopaDataSetTest, DroppedLibraryErrorsAreNoLongerPending) {
+  xfiAddErrorMessage("a group of a dataset the read skipped");
+  fniDropZopaErrors();
+  int pending = -1;
+  xfGetNumErrorMessages(&pending);
+  EXPECT_EQ(pending, 0);
 }
 
 TEST_F(ZopaDataSetTest, ScalarExportImportRoundTripsStepsFlagsAndActiveStep) {

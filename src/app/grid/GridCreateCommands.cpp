@@ -178,7 +178,8 @@ bool fdiCreateGrid(bool is2D, int source, bool enterOrtho, int scatterChoice) {
   if (is2D) {
     daDelete2DGridData();
     gridrec& g = ge2DGrid();
-    const int s = std::abs(g.iAxis) + std::abs(g.jAxis);
+    // The plane of the grid being made, not of the one it replaces (whose codes the record keeps).
+    const int s = std::abs(params.iAxis) + std::abs(params.jAxis);
     g.elevation = s == 3 ? params.originZ : s == 4 ? params.originY : params.originX;
     if (fdiBuild2DGrid(params, defaultMaterialId(), nullptr, nullptr, nullptr, false)) return true;
     daDelete2DGridData();

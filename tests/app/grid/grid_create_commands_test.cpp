@@ -24,6 +24,7 @@ class GridCreateCommandsTest : public ::testing::Test {
   }
   void TearDown() override {
     fdiSetCreateGridDialog(nullptr);
+    daDelete2DGridData();
     daDelete3DGridData(0);
     fdiResetGridModelHooks();
   }
@@ -110,6 +111,38 @@ TEST_F(GridCreateCommandsTest, AcceptedDialogReplacesTheGridAndIsRemembered) {
   EXPECT_EQ(ge3DGrid().NumCells(), 60);
   EXPECT_TRUE(present.empty()) << "the model data went with the old grid";
   EXPECT_EQ(fdiRememberedCreateParams().numCellsZ, 5);
+}
+
+// A new 2D grid stands at the origin's coordinate across its own plane, whatever plane the grid
+// it replaces lay in.
+TEST_F(GridCreateCommandsTest, ANew2DGridTakesItsElevationAcrossItsOwnPlane) {
+  struct Case {
+    int oldI, oldJ, newI, newJ;
+    double elevation;
+  };
+  const Case cases[] = {
+      {1, 3, 1, 2, 100.0},   // plan after an upright XZ grid: the origin's z
+      {2, 3, -2, 1, 100.0},  // plan after an upright YZ grid
+      {1, 2, 1, 3, 4.0},     // XZ after a plan grid: the origin's y
+      {1, 2, 2, 3, 3.0},     // YZ after a plan grid: the origin's x
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.oldI << "," << c.oldJ << " -> " << c.newI << "," << c.newJ);
+    gridcreaterec old;
+    old.numCellsX = old.numCellsY = old.numCellsZ = 2, old.lengthX = old.lengthY = old.lengthZ = 10.0;
+    old.iAxis = c.oldI, old.jAxis = c.oldJ;
+    ASSERT_TRUE(fdiBuild2DGrid(old, 1, nullptr, nullptr, nullptr, false));
+    fdiSetCreateGridDialog([&c](gridcreaterec& p) {
+      p.iAxis = c.newI, p.jAxis = c.newJ;
+      p.originX = 3.0, p.originY = 4.0, p.originZ = 100.0;
+      p.numCellsX = p.numCellsY = p.numCellsZ = 2, p.lengthX = p.lengthY = p.lengthZ = 10.0;
+      return true;
+    });
+    ASSERT_TRUE(fdiCreateGrid(true, kCreateFrom2DGrid, true, 0));
+    EXPECT_EQ(std::make_pair(ge2DGrid().iAxis, ge2DGrid().jAxis), std::make_pair(c.newI, c.newJ));
+    EXPECT_EQ(ge2DGrid().elevation, c.elevation);
+    daDelete2DGridData();
+  }
 }
 
 TEST_F(GridCreateCommandsTest, ScatterSetsProposeAGridAroundTheirPaddedBox) {

@@ -88,6 +88,20 @@ bool readGeometry(hid_t group, bool is2D, GridGroupContents& s) {
   return true;
 }
 
+// The codes of a 2D grid standing upright, taken only when they make such a grid (two different
+// axes, one of them z) and its origin's z is there too; else the group's order attributes hold.
+void readUprightOrder(hid_t props, GridGroupContents& s) {
+  const int i = daiReadIntItem(props, kUpright2DGridI, 0), j = daiReadIntItem(props, kUpright2DGridJ, 0);
+  const int a = std::abs(i), b = std::abs(j);
+  if (a < 1 || a > 3 || b < 1 || b > 3 || a == b || a + b == 3) return;
+  if (!daiHasItem(props, kUpright2DGridOriginZ)) return;
+  int stored = 0;
+  zqGetDatasetSize(props, kUpright2DGridOriginZ, &stored);
+  double z = 0.0;
+  if (stored != 1 || zqReadDoubleArray(props, kUpright2DGridOriginZ, 1, &z) < 0 || !std::isfinite(z)) return;
+  s.uprightI = i, s.uprightJ = j, s.uprightOriginZ = z;
+}
+
 void readProperties(hid_t group, bool is2D, GridGroupContents& s) {
   const int cells = static_cast<int>(s.cellCount(is2D));
   // Asked first, so that reading never adds an empty group to the file.
@@ -104,6 +118,7 @@ void readProperties(hid_t group, bool is2D, GridGroupContents& s) {
       s.numbering = daiReadIntItem(props.get(), "Numbering", 0);
       s.gridType = daiReadIntItem(props.get(), "Grid Type", -1);
       if (daiHasItem(props.get(), "GUID")) s.hasGuid = zqReadGuid(props.get(), &s.guid) >= 0;
+      if (is2D) readUprightOrder(props.get(), s);
     }
   }
   // The grid's datasets group only: the 3D grid's material sets sit beside it and hold a value per
@@ -144,7 +159,9 @@ bool buildGridGroupContents(GridGroupContents& s, bool is2D) {
     else
       p.originZ = s.origin[2];
   }
-  if (is2D)
+  if (is2D && s.uprightI != 0)
+    p.iAxis = s.uprightI, p.jAxis = s.uprightJ, p.originZ = s.uprightOriginZ;
+  else if (is2D)
     geSet2DGridCodesFromOrientation(s.orientation, s.corner, s.direction, p);
   else
     geSet3DGridCodesFromOrientation(s.orientation, s.corner, s.direction, p);

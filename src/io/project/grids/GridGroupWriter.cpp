@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,14 @@ void writeProperties(hid_t grid, const gridrec& g, bool is2D, int compression) {
   zqWriteGuid(props.get(), g.guid);
   daiWriteIntItem(props.get(), "Visible", g.visible ? 1 : 0);
   if (!is2D) daiWriteIntItem(props.get(), "Numbering", g.numbering);
+  // The grid group's order attributes name only plan orders, and its origin carries the elevation: a
+  // 2D grid standing upright keeps its two directions and its origin's z here. Files without them
+  // hold plan grids.
+  if (is2D && (std::abs(g.iAxis) == 3 || std::abs(g.jAxis) == 3)) {
+    daiWriteIntItem(props.get(), kUpright2DGridI, g.iAxis);
+    daiWriteIntItem(props.get(), kUpright2DGridJ, g.jAxis);
+    zqWriteDoubleArray(props.get(), kUpright2DGridOriginZ, 1, &g.originZ, -1);
+  }
   // Stored, not told from the datasets: a mesh-centred grid without datasets reopened cell-centred.
   daiWriteIntItem(props.get(), "Grid Type", g.gridType);
 }

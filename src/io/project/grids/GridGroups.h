@@ -10,6 +10,12 @@
 
 #include "platform/Guid.h"
 
+// Beside "Visible" in "PROPERTIES", for a 2D grid with a direction along z only: its i and j codes
+// (one int each) and the z of its origin (one double).
+inline constexpr const char* kUpright2DGridI = "I Direction";
+inline constexpr const char* kUpright2DGridJ = "J Direction";
+inline constexpr const char* kUpright2DGridOriginZ = "Origin Z";
+
 struct ProjectReadContext;
 struct ProjectWriteContext;
 
@@ -39,6 +45,8 @@ struct GridGroupContents {
   bool hasNumbering = false;
   int numbering = 0;
   int gridType = -1;  // the stored kCellCentred or kMeshCentred; -1 when the file has none
+  int uprightI = 0, uprightJ = 0;  // a 2D grid's stored codes when one runs along z; 0 without them
+  double uprightOriginZ = 0.0;
   Guid guid{};
   bool hasGuid = false;
   int firstScalarSize = -1;  // values of the first scalar dataset; -1 without one

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,9 +20,11 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/matsets/MaterialSetItems.h"
 #include "geom/grid/matsets/MaterialSets.h"
+#include "io/project/GroupItems.h"
 #include "io/project/grids/GridGroups.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
@@ -180,6 +184,79 @@ TEST_F(GridProjectTest, BothGridsComeBackAsTheyWereSaved) {
   EXPECT_TRUE(keep(ge2DGrid()) == before2D);
   EXPECT_TRUE(keep(ge3DGrid()) == before3D);
   EXPECT_TRUE(texts().empty());
+}
+
+// A 2D grid standing upright (one of its directions along z) comes back standing where it stood, with
+// its numbering order and its origin's z; the grid group's own items keep what they held before.
+TEST_F(GridProjectTest, AnUpright2DGridComesBackInPlace) {
+  struct Case {
+    const char* plane;
+    int iAxis, jAxis;
+    double elevation;  // the origin's coordinate across the plane, as Create Grid gives it
+  };
+  const Case cases[] = {{"XZ", 1, 3, 4.0}, {"YZ", 2, 3, 3.0}, {"ZX", -3, 1, 4.0}, {"ZY", 3, -2, 3.0}};
+  const auto places = [] {
+    std::vector<std::tuple<double, double, double>> out;
+    for (int id = 1; id <= static_cast<int>(ge2DGrid().nodes.size()); ++id) {
+      Point3d at;
+      geGet2DNodeLocation(&at, id);
+      out.emplace_back(std::round(at.x * 1e9) / 1e9, std::round(at.y * 1e9) / 1e9, std::round(at.z * 1e9) / 1e9);
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plane);
+    gridcreaterec p;
+    p.numCellsX = 4, p.numCellsY = 3, p.numCellsZ = 2, p.lengthX = 40.0, p.lengthY = 30.0, p.lengthZ = 20.0;
+    p.iAxis = c.iAxis, p.jAxis = c.jAxis, p.originX = 3.0, p.originY = 4.0, p.originZ = 100.0, p.rotation = 30.0;
+    ge2DGrid().elevation = c.elevation;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    const auto before = places();
+    const std::vector<double> edgesZ = ge2DGrid().edgesZ;
+    ASSERT_TRUE(save(path("g.h5")));
+    {
+      OpenGroup grid(path("g.h5"), "2DGridModule/2DGrid");
+      double x = 0.0, y = 0.0, z = 0.0;
+      xfGetOrigin(grid.group.get(), &x, &y, &z);
+      EXPECT_EQ(std::make_tuple(x, y, z), std::make_tuple(3.0, 4.0, c.elevation)) << "x, y and the elevation";
+    }
+    ASSERT_TRUE(read(path("g.h5")));
+    const gridrec& g = ge2DGrid();
+    EXPECT_EQ(std::make_pair(g.iAxis, g.jAxis), std::make_pair(c.iAxis, c.jAxis));
+    EXPECT_EQ(g.originZ, 100.0);
+    EXPECT_EQ(g.elevation, c.elevation);
+    EXPECT_EQ(g.edgesZ, edgesZ);
+    EXPECT_EQ(places(), before);
+    EXPECT_TRUE(texts().empty());
+  }
+}
+
+// Stored upright codes that make no upright grid, or that lack the origin's z, are passed over for
+// the group's order attributes, as in a file written before they were kept.
+TEST_F(GridProjectTest, UprightCodesThatMakeNoUprightGridAreIgnored) {
+  struct Case {
+    const char* damage;
+    int jAxis;
+    bool dropOriginZ;
+  };
+  const Case cases[] = {{"j along i's axis", 1, false}, {"a plan order", 2, false}, {"no origin z", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    gridcreaterec p;
+    p.numCellsX = 4, p.numCellsZ = 2, p.lengthX = 40.0, p.lengthZ = 20.0, p.iAxis = 1, p.jAxis = 3;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(save(path("g.h5")));
+    {
+      OpenGroup props(path("g.h5"), "2DGridModule/2DGrid/PROPERTIES");
+      ASSERT_TRUE(props.group.valid());
+      H5Ldelete(props.group.get(), kUpright2DGridJ, H5P_DEFAULT);
+      daiWriteIntItem(props.group.get(), kUpright2DGridJ, c.jAxis);
+      if (c.dropOriginZ) H5Ldelete(props.group.get(), kUpright2DGridOriginZ, H5P_DEFAULT);
+    }
+    ASSERT_TRUE(read(path("g.h5")));
+    EXPECT_EQ(std::make_pair(ge2DGrid().iAxis, ge2DGrid().jAxis), std::make_pair(1, -2));
+    EXPECT_TRUE(texts().empty());
+  }
 }
 
 // A mesh-centred grid without datasets, as Create Grid makes one, comes back mesh-centred; a file

@@ -49,13 +49,17 @@ gridrec::gridrec(int kind)
 
 gridrec::~gridrec() { cnFreeLinkedList(contourLabels); }
 
+// A 2D grid counts along its own two directions: one standing upright has no count across x or y.
 int gridrec::NumCells() const {
-  if (moduleKind == kGridModule2D) return countX * countY;
+  if (moduleKind == kGridModule2D) return GetDimensions(nullptr, nullptr, nullptr);
   return countX * countY * countZ;
 }
 
 int gridrec::NumNodes() const {
-  if (moduleKind == kGridModule2D) return countX == 0 || countY == 0 ? 0 : (countX + 1) * (countY + 1);
+  if (moduleKind == kGridModule2D) {
+    int ni = 0, nj = 0;
+    return GetDimensions(&ni, &nj, nullptr) == 0 ? 0 : (ni + 1) * (nj + 1);
+  }
   if (countX == 0 || countY == 0 || countZ == 0) return 0;
   return (countX + 1) * (countY + 1) * (countZ + 1);
 }

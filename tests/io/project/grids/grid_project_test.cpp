@@ -211,6 +211,10 @@ TEST_F(GridProjectTest, AnUpright2DGridComesBackInPlace) {
     p.iAxis = c.iAxis, p.jAxis = c.jAxis, p.originX = 3.0, p.originY = 4.0, p.originZ = 100.0, p.rotation = 30.0;
     ge2DGrid().elevation = c.elevation;
     ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    EXPECT_EQ(ge2DGrid().NumCells(), static_cast<int>(ge2DGrid().cells.size()));
+    EXPECT_EQ(ge2DGrid().NumNodes(), static_cast<int>(ge2DGrid().nodes.size()));
+    Grid2DElevationAdapter elevation;
+    ASSERT_TRUE(noBuildGridNodeElevationFunction(&elevation));
     const auto before = places();
     const std::vector<double> edgesZ = ge2DGrid().edgesZ;
     ASSERT_TRUE(save(path("g.h5")));
@@ -227,6 +231,7 @@ TEST_F(GridProjectTest, AnUpright2DGridComesBackInPlace) {
     EXPECT_EQ(g.elevation, c.elevation);
     EXPECT_EQ(g.edgesZ, edgesZ);
     EXPECT_EQ(places(), before);
+    EXPECT_EQ(g.scalarData.count(), 1) << "its elevation dataset";
     EXPECT_TRUE(texts().empty());
   }
 }

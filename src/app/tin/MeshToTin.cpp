@@ -126,7 +126,7 @@ bool tnConvert2DMeshtoTin(tinrec** out, bool interactive) {
   int kept = 0;
   bool excluded = false;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
-    if ((n->flags & NODE_MARKED_FOR_REMOVAL) || !used.count(n))
+    if (!used.count(n))
       excluded = true;
     else
       ranks[n] = ++kept;

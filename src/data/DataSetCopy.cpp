@@ -212,7 +212,8 @@ void fnStripFunctionList(nodelistrec& mesh, int moduleKind, functionlisttype& sc
   }
   std::vector<std::size_t> kept;
   for (const noderec* node = mesh.first.get(); node; node = node->next.get()) {
-    if (!(node->flags & NODE_MARKED_FOR_REMOVAL)) kept.push_back(static_cast<std::size_t>(node->id - 1));
+    const bool keep = services.keepNode ? services.keepNode(*node) : !(node->flags & NODE_MARKED_FOR_REMOVAL);
+    if (keep) kept.push_back(static_cast<std::size_t>(node->id - 1));
   }
   // Datasets without values cannot be written.
   if (kept.empty()) return;

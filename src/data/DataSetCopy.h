@@ -10,6 +10,7 @@
 class ETreeItem;
 class functionlisttype;
 struct nodelistrec;
+struct noderec;
 
 // Copies each scalar dataset of source into target, with nd values and nc flags per step, the copy
 // files naming the target's binary object type. Copies' nodes go under parent. Grid nodes that
@@ -29,9 +30,11 @@ struct DataSetStripServices {
   DataSetNodeMaker makeNode;
   // Rebuilds the mesh's node elevation dataset; without it a pending rebuild stays pending.
   std::function<void(nodelistrec& mesh)> buildNodeElevation;
+  // When set, the nodes whose values are kept, in place of those not marked for removal.
+  std::function<bool(const noderec& node)> keepNode;
 };
 // Fills scalars and vectors with datasets holding the values of the mesh's nodes that are not
-// marked for removal (bit 0x10), in node order. moduleKind 3 is the 2D mesh, any other the 3D mesh.
+// marked for removal (bit 0x10), or those the services keep, in node order. moduleKind 3 is the 2D mesh, any other the 3D mesh.
 // A dataset whose file cannot be written, or one of whose steps cannot be read, is reported and
 // keeps the steps made before.
 void fnStripFunctionList(nodelistrec& mesh, int moduleKind, functionlisttype& scalars, functionlisttype& vectors,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "base/Messages.h"
 #include "core/commands/CommandRouter.h"
@@ -60,16 +62,26 @@ bool addTriangle(tinrec& tin, vertexrec* a, vertexrec* b, vertexrec* c) {
   return true;
 }
 
-// The triangles of one element on its corner nodes: every node of a linear element, every second
-// one of a quadratic element.
-bool addElement(tinrec& tin, VertexMaker& vertices, const elementrec& element) {
+// The corner nodes of an element: every node of a linear element, every second one of a quadratic
+// element; null where the element lacks one.
+std::vector<const noderec*> cornerNodes(const elementrec& element) {
   const bool quadratic = element.numNodes == 6 || element.numNodes == 8;
   const int corners = element.numNodes == 3 || element.numNodes == 6 ? 3 : 4;
-  vertexrec* c[4] = {nullptr, nullptr, nullptr, nullptr};
+  std::vector<const noderec*> nodes;
   for (int i = 0; i < corners; ++i) {
     const auto slot = static_cast<std::size_t>(quadratic ? 2 * i : i);
-    if (slot >= element.nodes.size() || !element.nodes[slot] || !(c[i] = vertices.of(element.nodes[slot]))) return false;
+    nodes.push_back(slot < element.nodes.size() ? element.nodes[slot] : nullptr);
   }
+  return nodes;
+}
+
+// The triangles of one element on its corner nodes.
+bool addElement(tinrec& tin, VertexMaker& vertices, const elementrec& element) {
+  const std::vector<const noderec*> nodes = cornerNodes(element);
+  const std::size_t corners = nodes.size();
+  vertexrec* c[4] = {nullptr, nullptr, nullptr, nullptr};
+  for (std::size_t i = 0; i < corners; ++i)
+    if (!nodes[i] || !(c[i] = vertices.of(nodes[i]))) return false;
   if (corners == 3) return addTriangle(tin, c[0], c[1], c[2]);
   if (planDistance(c[3], c[1]) < planDistance(c[2], c[0]))
     return addTriangle(tin, c[3], c[1], c[2]) && addTriangle(tin, c[3], c[0], c[1]);
@@ -104,11 +116,17 @@ bool tnConvert2DMeshtoTin(tinrec** out, bool interactive) {
   if (interactive && (tnEditNewTin(&tin) || !tin)) return false;
   if (!tin) return false;
   *out = tin;
+  // Only corner nodes become vertices: midside nodes and nodes no element uses are left out, and
+  // the vertices and the datasets' values then follow the nodes kept.
+  std::unordered_set<const noderec*> used;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    for (const noderec* n : cornerNodes(*e))
+      if (n) used.insert(n);
   std::unordered_map<const noderec*, int> ranks;
   int kept = 0;
   bool excluded = false;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
-    if (n->flags & NODE_MARKED_FOR_REMOVAL)
+    if (!used.count(n))
       excluded = true;
     else
       ranks[n] = ++kept;
@@ -128,7 +146,9 @@ bool tnConvert2DMeshtoTin(tinrec** out, bool interactive) {
   }
   if (excluded) {
     functionlisttype scalars, vectors;
-    fnStripFunctionList(mesh.nodes, OBJECT_MESH2D, scalars, vectors, noElevationStripServices(mesh));
+    DataSetStripServices services = noElevationStripServices(mesh);
+    services.keepNode = [&ranks](const noderec& n) { return ranks.count(&n) > 0; };
+    fnStripFunctionList(mesh.nodes, OBJECT_MESH2D, scalars, vectors, services);
     copyDataSets(*tin, scalars, kept, false, interactive);
     copyDataSets(*tin, vectors, kept, true, interactive);
     fnDeleteFunctionList(scalars);

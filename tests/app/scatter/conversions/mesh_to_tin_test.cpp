@@ -130,6 +130,44 @@ TEST_F(MeshToTinTest, ExcludedNodesGetNoVertexAndEveryValueLandsOnItsOwnNode) {
   }
 }
 
+// A node that no element uses gets no vertex. The vertices are numbered 1..n, as any later edit of
+// the TIN numbers them, and the copied dataset holds one value per vertex, its own node's.
+TEST_F(MeshToTinTest, NodesOutsideEveryElementGetNoVertexAndTheValuesStayOnTheirNodes) {
+  struct Case {
+    const char* name;
+    std::vector<Point2d> points;
+    std::vector<int> corners;  // node ids of the one triangle
+  };
+  for (const Case& c : {Case{"loose node between", {{0, 0}, {50, 50}, {10, 0}, {0, 10}}, {1, 3, 4}},
+                        Case{"loose nodes first and last", {{50, 50}, {0, 0}, {10, 0}, {0, 10}, {60, 60}}, {2, 3, 4}}}) {
+    const std::vector<noderec*> made = nodes(c.points, {});
+    std::vector<noderec*> corners;
+    for (int id : c.corners) corners.push_back(made[static_cast<std::size_t>(id - 1)]);
+    element(corners);
+    tinrec* tin = nullptr;
+    ASSERT_TRUE(tnConvert2DMeshtoTin(&tin, false)) << c.name;
+    ASSERT_EQ(tin->vertices.count, 3) << c.name;
+    int id = 0;
+    for (const vertexrec* v = tin->vertices.head; v; v = v->next) EXPECT_EQ(v->id, ++id) << c.name;
+    functionrec* copied = tin->vertices.scalars.head();
+    ASSERT_NE(copied, nullptr) << c.name;
+    std::vector<float> values;
+    std::vector<unsigned char> flags;
+    ASSERT_TRUE(copied->GetScalarValues(0, values, flags)) << c.name;
+    EXPECT_EQ(values.size(), 3U) << c.name;
+    for (const vertexrec* v = tin->vertices.head; v; v = v->next) {
+      const auto at = std::find_if(made.begin(), made.end(),
+                                   [v](const noderec* n) { return n->x == v->x && n->y == v->y; });
+      ASSERT_NE(at, made.end()) << c.name;
+      const auto k = static_cast<std::size_t>(v->id - 1);
+      ASSERT_LT(k, values.size()) << c.name;
+      EXPECT_EQ(values[k], 100.0f * static_cast<float>((*at)->id)) << c.name << " vertex " << v->id;
+    }
+    daDelete2DMeshData();
+    tnResetTinModule();
+  }
+}
+
 // Nodes moved since the elevation dataset was built: the vertices' elevation values are the z the
 // corner nodes have now.
 TEST_F(MeshToTinTest, APendingElevationIsRebuiltBeforeTheExcludedNodesAreLeftOut) {

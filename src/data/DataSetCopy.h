@@ -34,7 +34,8 @@ struct DataSetStripServices {
   std::function<bool(const noderec& node)> keepNode;
 };
 // Fills scalars and vectors with datasets holding the values of the mesh's nodes that are not
-// marked for removal (bit 0x10), or those the services keep, in node order. moduleKind 3 is the 2D mesh, any other the 3D mesh.
+// marked for removal (bit 0x10), or those the services keep, in node order. moduleKind 3 is the
+// 2D mesh, any other the 3D mesh.
 // A dataset whose file cannot be written, or one of whose steps cannot be read, is reported and
 // keeps the steps made before.
 void fnStripFunctionList(nodelistrec& mesh, int moduleKind, functionlisttype& scalars, functionlisttype& vectors,

@@ -55,7 +55,8 @@ bool scConvert2DGridToData() {
     }
   }
   vrReverseVertexList(set->points);
-  scCopyConvertedDataSets(*set, grid.scalarData, n, grid.NumCells(), OBJECT_GRID2D, true);
+  // One activity flag per point: the copy turns a mesh-centred grid's cell flags into node flags.
+  scCopyConvertedDataSets(*set, grid.scalarData, n, n, OBJECT_GRID2D, true);
   set->points.scalars.SetActive(set->points.scalars.head());
   // Making it active would also take it for the set's elevations.
   set->points.scalars.setSecondActive(nullptr);

@@ -16,10 +16,12 @@
 #include "data/tree/TreeKinds.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterLinks.h"
@@ -236,6 +238,50 @@ TEST_F(GridToScatterTest, TheCopiedDataSetsLeaveTheNewSetWithoutAnElevationDataS
     }
     EXPECT_EQ(set->points.scalars.secondActive(), nullptr);
   }
+}
+
+// A mesh-centred 2D grid keeps its values at the nodes and its activity by cells: the copied dataset
+// makes a node's value active when a cell around it is, so a node that only inactive cells touch
+// gives an inactive point.
+TEST_F(GridToScatterTest, AMeshCentred2DGridsNodeValuesAreActiveByTheCellsAroundThem) {
+  struct OwnerGuard {
+    OwnerGuard() { geInstallGridDataSetOwners(); }
+    ~OwnerGuard() {
+      fnSetDataSetOwner(OBJECT_GRID2D, nullptr);
+      fnSetDataSetOwner(OBJECT_GRID3D, nullptr);
+    }
+  } owners;
+  gridrec& grid = ge2DGrid();
+  grid.gridType = kMeshCentred;
+  gridcreaterec p = cells(2, 2, 0);
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  ASSERT_EQ(grid.NumNodes(), 9);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values = {{1, 2, 3, 4, 5, 6, 7, 8, 9}};
+  steps.flags = {{0, 1, 1, 1}};  // cell 1 inactive
+  steps.nc = 4;
+  ASSERT_NE(grid.scalarData.NewScalarDataSet(OBJECT_GRID2D, steps, nullptr, nullptr), nullptr);
+  ASSERT_TRUE(scConvert2DGridToData());
+  const scatterrec* set = scGet2DScatterList().active;
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->points.count, 9);
+  ASSERT_NE(set->points.scalars.head(), nullptr);
+  std::vector<float> values;
+  std::vector<unsigned char> active;  // empty: every value active
+  set->points.scalars.head()->GetScalarValues(0, values, active);
+  EXPECT_EQ(values, steps.values[0]);
+  int inactive = 0;
+  for (int node = 1; node <= 9; ++node) {
+    SCOPED_TRACE(node);
+    int around[4] = {};
+    const int count = geGet2DNodeCellIds(node, around, 0);
+    const bool activeCellAround = std::any_of(around, around + count, [](int cell) { return cell != 1; });
+    const auto at = static_cast<std::size_t>(node - 1);
+    EXPECT_EQ(active.empty() || (at < active.size() && active[at] != 0), activeCellAround);
+    if (!activeCellAround) ++inactive;
+  }
+  EXPECT_EQ(inactive, 1) << "only the outer corner of cell 1 is touched by no active cell";
 }
 
 // A dataset that does not fit the grid cannot be copied: the set keeps its points, without datasets.

@@ -1,5 +1,6 @@
 #include "models/modflow/griddata/LakeRecord.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -63,6 +64,32 @@ void mflakrec::Resize(int n) {
     while (numPeriods_ < n) AppendPeriodCopy();
   } catch (const std::exception&) {
     CutPeriods(old);
+  }
+}
+
+void mflakrec::RemapPeriods(const std::vector<int>& map) {
+  if (map.empty()) return;
+  try {
+    std::vector<int> from;
+    int used = 0;
+    for (int old : map) {
+      if (old != -1) used = old;
+      from.push_back(numPeriods_ > 0 ? std::clamp(used, 0, numPeriods_ - 1) : -1);
+    }
+    const auto holds = [](const auto& list, int old) { return old >= 0 && old < static_cast<int>(list.size()); };
+    std::vector<bool> flags;
+    for (int old : from) flags.push_back(holds(usePrevious_, old) && usePrevious_[static_cast<size_t>(old)]);
+    flags[0] = false;
+    mflakfluxes fluxes = fluxes_;
+    forEachFluxList(fluxes, [&](std::vector<double>& list) {
+      std::vector<double> moved;
+      for (int old : from) moved.push_back(holds(list, old) ? list[static_cast<size_t>(old)] : 0.0);
+      list = std::move(moved);
+    });
+    usePrevious_ = std::move(flags);
+    fluxes_ = std::move(fluxes);
+    numPeriods_ = static_cast<int>(map.size());
+  } catch (const std::exception&) {
   }
 }
 

@@ -28,6 +28,10 @@ class mflakrec {
   // Periods added copy the last period (a first period of zeros and a clear flag when there was
   // none); periods removed drop from the end. A failure while adding restores the old count.
   void Resize(int n);
+  // The periods rearranged: new period i takes the fluxes and reuse flag of old period map[i], and
+  // one marked -1 (added) those of the nearest period before it that has an old one (old period 0
+  // at the start). The first period reuses nothing. Unchanged for an empty map.
+  void RemapPeriods(const std::vector<int>& map);
   // The flags from the fluxes: a period repeats the one before when every lake's four fluxes equal
   // those of that period; the first never does. Nothing without lakes.
   void RecomputeUsePrevious();

@@ -9,6 +9,7 @@
 #include "core/project/ProjectState.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridModels.h"
+#include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -244,14 +245,15 @@ void StressPeriodRows::DeletePeriod() {
 
 void StressPeriodRows::StorePeriods() const {
   const int n = static_cast<int>(rows.size());
+  std::vector<int> map;
+  for (const mfstressperiodrec& r : rows) map.push_back(r.index);
+  // The lake record keeps its own per-period rates: they move with their periods before the new
+  // table's period count reaches the record, which would only cut or extend it at the end.
+  if (mflakrec* lakes = mfGetLakeData(); lakes && n > 0) lakes->RemapPeriods(map);
   std::unique_ptr<EMfModelData> old = std::move(mfModelData());
   mfSetNumStressPeriods(n);
   if (EMfModelData* data = mfModelData().get()) {
-    std::vector<int> map;
-    for (int i = 0; i < n; ++i) {
-      data->SetStressPeriod(i, rows[i]);
-      map.push_back(rows[i].index);
-    }
+    for (int i = 0; i < n; ++i) data->SetStressPeriod(i, rows[i]);
     if (old) data->CopyWithPeriodMap(*old, map);
   }
   reftimerec start = fnRefTimeFromDate(startDateFailed ? EDate{0.0, false} : startDate);

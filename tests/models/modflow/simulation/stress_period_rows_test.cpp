@@ -7,7 +7,9 @@
 #include "ModflowFixture.h"
 #include "core/project/ProjectState.h"
 #include "data/DateFormat.h"
+#include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriodRows.h"
 #include "models/modflow/simulation/StressPeriodSpan.h"
@@ -222,6 +224,50 @@ TEST_F(StressPeriodRowsTest, InsertingBeforePeriodOneGivesTheNewPeriodTheBoundar
   EXPECT_EQ(rows.rows.size(), 1u);
   EXPECT_EQ(rows.rows[0].index, 0);
   EXPECT_EQ(rows.currentRow, 1);
+}
+
+// A lake's rates and its reuse marks belong to their periods: OK carries them along with the
+// other boundary data, an added period taking those of the kept period before it.
+TEST_F(StressPeriodRowsTest, OkCarriesEachLakePeriodsRatesToItsNewPosition) {
+  using V = std::vector<double>;
+  struct Case {
+    const char* name;
+    void (*edit)(TestRows&);
+    V precipitation;
+    std::vector<bool> reuse;
+  } cases[] = {
+      {"period 1 deleted", [](TestRows& r) { r.currentRow = 1, r.DeletePeriod(); }, V{2, 3}, {false, true}},
+      {"a period inserted before period 2", [](TestRows& r) { r.currentRow = 2, r.InsertPeriod(); }, V{1, 1, 2, 3},
+       {false, false, false, true}},
+      {"a period inserted before period 1", [](TestRows& r) { r.currentRow = 1, r.InsertPeriod(); }, V{1, 1, 2, 3},
+       {false, false, false, true}},
+      {"count cut to 2", [](TestRows& r) { r.ApplyPeriodCount(2); }, V{1, 2}, {false, false}},
+  };
+  newSimulation(3, 3, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mfModelData().reset();
+    mfSetNumStressPeriods(3);
+    ASSERT_TRUE(mfNewLakeData());
+    mflakrec& lakes = *mfGetLakeData();
+    ASSERT_TRUE(lakes.lakAddLake("", "", 5.0, 4.0, 6.0, 0.1, 0.0, {1, 2, 3}, {10, 20, 30}, {0, 0, 0}, {7, 8, 9}));
+    ASSERT_TRUE(lakes.SetUsePrevious({false, false, true}));
+    TestRows rows;
+    rows.LoadPeriods();
+    c.edit(rows);
+    rows.StorePeriods();
+    const mflakrec* stored = mfGetLakeData();
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->GetNumPeriods(), static_cast<int>(c.precipitation.size()));
+    const mflakfluxes fluxes = stored->GetFluxes();
+    EXPECT_EQ(fluxes.precipitation[0], c.precipitation);
+    V evaporation, withdrawal;
+    for (double p : c.precipitation) evaporation.push_back(10 * p), withdrawal.push_back(6 + p);
+    EXPECT_EQ(fluxes.evaporation[0], evaporation);
+    EXPECT_EQ(fluxes.withdrawal[0], withdrawal);
+    EXPECT_EQ(stored->GetUsePrevious(), c.reuse);
+    EXPECT_EQ(stored->GetInitialStages(), V{5.0});
+  }
 }
 
 TEST_F(StressPeriodRowsTest, OkStoresTheStartDateOrMinusOneForAnInvalidOne) {

@@ -73,7 +73,7 @@ struct ListRebuild {
   functionrec* active = nullptr;
   functionrec* secondActive = nullptr;
   std::vector<functionrec*> originals;
-  std::vector<functionrec*> made;  // one a dataset of originals, while they are being made
+  std::vector<functionrec*> made;  // the replacement of each original in turn, as far as made
 };
 
 // Makes the replacement of every dataset of the list with each step changed by edit (points taken

@@ -66,18 +66,29 @@ functionrec* makeDataSet(scatterrec& set, const VectorSteps& steps) {
   return scNewScatterVectorDataSet(set, steps, false);
 }
 
-// Rebuilds every dataset of one of the set's lists with each step changed by edit (points taken out
-// or added, values set), called as edit(dataset, step, arrays); the datasets keep their names,
-// reference times, current steps, order and the active one.
-template <typename Value, typename Edit>
-void rebuildList(scatterrec& set, functionlisttype& list, const Edit& edit) {
-  using Steps = std::conditional_t<std::is_same_v<Value, float>, EDataSetList::ScalarSteps, VectorSteps>;
-  const functionrec* active = list.GetActive(false);
+// The rebuilt datasets of one of the set's lists, made beside the old ones and put in their place
+// only once every dataset of the set has its replacement.
+struct ListRebuild {
+  functionlisttype* list = nullptr;
+  functionrec* active = nullptr;
+  functionrec* secondActive = nullptr;
   std::vector<functionrec*> originals;
-  for (functionrec* d = list.head(); d; d = d->next.get()) originals.push_back(d);
-  functionrec* newActive = nullptr;
-  // Each replacement goes to the tail, so after all of them the list is in its old order.
-  for (functionrec* old : originals) {
+  std::vector<functionrec*> made;  // the replacement of each original in turn, as far as made
+};
+
+// Makes the replacement of every dataset of the list with each step changed by edit (points taken
+// out or added, values set), called as edit(dataset, step, arrays); false at the first one that
+// cannot be made (its file cannot be created, which the dataset layer reports), the others not
+// tried. The replacements go to the tail, so after the old datasets are gone the list is in its
+// old order.
+template <typename Value, typename Edit>
+bool makeReplacements(scatterrec& set, functionlisttype& list, const Edit& edit, ListRebuild& rebuild) {
+  using Steps = std::conditional_t<std::is_same_v<Value, float>, EDataSetList::ScalarSteps, VectorSteps>;
+  rebuild.list = &list;
+  rebuild.active = list.GetActive(false);
+  rebuild.secondActive = list.secondActive();
+  for (functionrec* d = list.head(); d; d = d->next.get()) rebuild.originals.push_back(d);
+  for (functionrec* old : rebuild.originals) {
     Steps steps;
     steps.name = old->GetName();
     steps.refTime = old->GetRefTime();
@@ -98,24 +109,69 @@ void rebuildList(scatterrec& set, functionlisttype& list, const Edit& edit) {
     if (std::all_of(steps.flags.begin(), steps.flags.end(), [](const auto& f) { return f.empty(); }))
       steps.flags.clear();
     functionrec* made = makeDataSet(set, steps);
+    if (!made) return false;
+    rebuild.made.push_back(made);
+  }
+  return true;
+}
+
+// Throws away what the rebuild made, with any record a failed make left in the list, and gives the
+// list back its active datasets: the list is as it was.
+void discardReplacements(ListRebuild& rebuild) {
+  if (!rebuild.list) return;
+  functionlisttype& list = *rebuild.list;
+  for (functionrec* d = list.head(); d;) {
+    functionrec* doomed = d;
+    d = d->next.get();
+    if (std::find(rebuild.originals.begin(), rebuild.originals.end(), doomed) == rebuild.originals.end())
+      list.DeleteDataSet(&doomed);
+  }
+  if (list.GetActive(false) != rebuild.active) list.SetActive(rebuild.active);
+  list.setSecondActive(rebuild.secondActive);
+}
+
+// Puts each replacement in the place of its old dataset, which is deleted; the datasets keep their
+// names, reference times, current steps, order, tree nodes and the active one.
+void putReplacementsInPlace(ListRebuild& rebuild) {
+  functionlisttype& list = *rebuild.list;
+  functionrec* newActive = nullptr;
+  for (size_t i = 0; i < rebuild.originals.size(); ++i) {
+    functionrec* old = rebuild.originals[i];
+    functionrec* made = rebuild.made[i];
     // The explorer keeps showing the dataset where it was, under its name: a second node beside the
     // old one would take the name with " (2)".
-    if (made) made->TakeTreeItemOf(*old);
+    made->TakeTreeItemOf(*old);
     // The set goes on showing the time step it showed; its points still hold that step's values.
-    if (made && old->GetCurrentTimestep() >= 0 && old->GetCurrentTimestep() < made->GetNumTimesteps())
+    if (old->GetCurrentTimestep() >= 0 && old->GetCurrentTimestep() < made->GetNumTimesteps())
       made->SetCurrentTimestep(old->GetCurrentTimestep());
-    if (old == active) newActive = made;
+    if (old == rebuild.active) newActive = made;
     list.DeleteDataSet(&old);
   }
   if (newActive) list.SetActive(newActive);
-  set.rebuildLists = SCATTER_REBUILD_ALL;
 }
 
-// The scalar and the vector datasets of the set, each step changed by the same edit.
-template <typename Edit>
-void rebuildAllDataSets(scatterrec& set, const Edit& edit) {
-  rebuildList<float>(set, set.points.scalars, edit);
-  rebuildList<EVector3f>(set, set.points.vectors, edit);
+// In place of a vector edit: the vector datasets stay as they are.
+struct KeepVectors {};
+
+// Rebuilds every dataset of the set's scalar list with each step changed by scalarEdit and, unless
+// it is KeepVectors, of its vector list by vectorEdit. When one replacement cannot be made, none
+// takes effect: every old dataset stays and false is given, so the caller leaves the points as they
+// are.
+template <typename ScalarEdit, typename VectorEdit>
+bool rebuildDataSets(scatterrec& set, const ScalarEdit& scalarEdit, const VectorEdit& vectorEdit) {
+  constexpr bool withVectors = !std::is_same_v<VectorEdit, KeepVectors>;
+  ListRebuild scalars, vectors;
+  bool made = makeReplacements<float>(set, set.points.scalars, scalarEdit, scalars);
+  if constexpr (withVectors) made = made && makeReplacements<EVector3f>(set, set.points.vectors, vectorEdit, vectors);
+  if (!made) {
+    discardReplacements(vectors);
+    discardReplacements(scalars);
+    return false;
+  }
+  putReplacementsInPlace(scalars);
+  if constexpr (withVectors) putReplacementsInPlace(vectors);
+  set.rebuildLists = SCATTER_REBUILD_ALL;
+  return true;
 }
 
 // The edit that gives every step a new last point of the value, active, its range widened to hold it.
@@ -141,18 +197,20 @@ bool pointExists(const vertexlistrec& points, const Point3d& p, bool is3D) {
 
 }  // namespace
 
-void scDeletePointsByIndex(scatterrec& set, const std::set<int>& positions, int kind) {
-  if (positions.empty() || set.points.count == 1 || kind == kNoDataSetsKind) return;
-  rebuildAllDataSets(set, [&positions](const functionrec&, int, auto& step) {
+bool scDeletePointsByIndex(scatterrec& set, const std::set<int>& positions, int kind) {
+  if (positions.empty() || set.points.count == 1 || kind == kNoDataSetsKind) return true;
+  const auto dropping = [&positions](const functionrec&, int, auto& step) {
     dropPositions(step.values, step.flags, positions);
     step.recomputeRange();
-  });
+  };
+  if (!rebuildDataSets(set, dropping, dropping)) return false;
   for (vertexrec* p = set.points.head; p;) {
     vertexrec* doomed = p;
     p = p->next;
     if (positions.count(doomed->id - 1)) vriDeleteVertex(set.points, doomed);
   }
   vrNumberVertices(set.points);
+  return true;
 }
 
 bool scFindDuplicatePoints(std::vector<Point3d> points, std::set<int>& duplicates, bool is2D) {
@@ -192,8 +250,9 @@ bool scRemoveDuplicatePoints(scatterrec& set, bool is2D) {
   for (const vertexrec* p = set.points.head; p; p = p->next) points.push_back({p->x, p->y, p->z});
   std::set<int> duplicates;
   const bool found = scFindDuplicatePoints(std::move(points), duplicates, is2D);
+  // Duplicates that could not be taken out stop an interpolation as a refusal does.
   if (found && !duplicates.empty())
-    scDeletePointsByIndex(set, duplicates, is2D ? SCATTER_KIND_2D : SCATTER_KIND_3D);
+    return scDeletePointsByIndex(set, duplicates, is2D ? SCATTER_KIND_2D : SCATTER_KIND_3D);
   return found;
 }
 
@@ -205,6 +264,7 @@ vertexrec* scCreateScatterPoint(scatterrec& set, const Point3d& click, const Sca
   }
   double value = defaults.value;
   if (defaults.confirmValue) defaults.confirmValue(value);
+  const bool dataSetsCurrent = set.points.dataSetsCurrent;
   vertexrec* point = nullptr;
   if (!vrAddVertex(set.points, point, true)) return nullptr;
   point->id = set.points.count;
@@ -213,8 +273,12 @@ vertexrec* scCreateScatterPoint(scatterrec& set, const Point3d& click, const Sca
   point->scalarValue = static_cast<float>(value);
   // The range only widens: a step's non-detect values keep the part in it they had. Vector datasets
   // give the new point no flow, a vector of length 0.
-  rebuildList<float>(set, set.points.scalars, appendingPoint(point->scalarValue));
-  rebuildList<EVector3f>(set, set.points.vectors, appendingPoint(EVector3f{}));
+  if (!rebuildDataSets(set, appendingPoint(point->scalarValue), appendingPoint(EVector3f{}))) {
+    // The datasets could not take the point: the set stays as it was.
+    vriDeleteVertex(set.points, point);
+    set.points.dataSetsCurrent = dataSetsCurrent;
+    return nullptr;
+  }
   scComputeScatterSetCenter(&set);
   set.rebuildLists = SCATTER_REBUILD_ALL;
   return point;
@@ -224,12 +288,13 @@ void scSetPointValues(scatterrec& set, const std::vector<vertexrec*>& points, fl
   functionrec* active = set.points.scalars.GetActive(true);
   if (!active) return;
   const int current = active->GetCurrentTimestep();
-  rebuildList<float>(set, set.points.scalars, [&](const functionrec& dataSet, int index, auto& step) {
+  const auto setting = [&](const functionrec& dataSet, int index, auto& step) {
     if (&dataSet == active && index == current)
       for (const vertexrec* p : points)
         if (p->id >= 1 && p->id <= static_cast<int>(step.values.size())) step.values[p->id - 1] = value;
     step.recomputeRange();
-  });
+  };
+  if (!rebuildDataSets(set, setting, KeepVectors{})) return;
   for (vertexrec* p : points) {
     p->scalarValue = value;
     if (set.kind == SCATTER_KIND_2D) p->z = value;

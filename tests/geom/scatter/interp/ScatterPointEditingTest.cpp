@@ -1,10 +1,12 @@
 // Points taken out of a scatter set keep every dataset in step; coincident points are found and,
 // once the user agrees, removed before interpolation.
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <vector>
 
 #include "base/geom/Tolerance.h"
+#include "base/io/TempFolder.h"
 #include "data/DataSet.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetList.h"
@@ -224,6 +226,137 @@ TEST_F(ScatterPointEditingTest, TheDataSetsStayAtTheirCurrentStep) {
       EXPECT_EQ(active->GetCurrentTimestep(), 2) << active->GetName();
     }
   }
+}
+
+// What a user sees of a set: its points and, per list, which datasets it holds in what order, their
+// names, values, current steps, tree nodes and the active one.
+struct ScatterSnapshot {
+  struct DataSetState {
+    const functionrec* record;
+    std::string name;
+    const void* node;
+    int current;
+    std::vector<std::vector<float>> steps;  // scalar values, or vector x components
+    bool operator==(const DataSetState&) const = default;
+  };
+  std::vector<std::vector<double>> points;
+  std::vector<DataSetState> scalars, vectors;
+  const functionrec *activeScalar, *activeVector;
+  bool operator==(const ScatterSnapshot&) const = default;
+
+  static std::vector<DataSetState> of(functionlisttype& list, bool vector) {
+    std::vector<DataSetState> states;
+    for (functionrec* d = list.head(); d; d = d->next.get()) {
+      DataSetState state{d, d->GetName(), d->GetTreeItem(), d->GetCurrentTimestep(), {}};
+      for (int s = 0; s < d->GetNumTimesteps(); ++s) {
+        std::vector<float> values;
+        std::vector<unsigned char> flags;
+        if (vector) {
+          std::vector<EVector3f> vectors;
+          EXPECT_TRUE(d->GetVectorValues(s, vectors, flags)) << d->GetName();
+          for (const EVector3f& v : vectors) values.push_back(v.x);
+        } else {
+          EXPECT_TRUE(d->GetScalarValues(s, values, flags)) << d->GetName();
+        }
+        state.steps.push_back(values);
+      }
+      states.push_back(state);
+    }
+    return states;
+  }
+  static ScatterSnapshot of(scatterrec& set) {
+    ScatterSnapshot shot{{}, of(set.points.scalars, false), of(set.points.vectors, true),
+                         set.points.scalars.GetActive(false), set.points.vectors.GetActive(false)};
+    for (const vertexrec* p = set.points.head; p; p = p->next)
+      shot.points.push_back({double(p->id), p->x, p->y, p->z, p->scalarValue});
+    return shot;
+  }
+};
+
+// When the file of one of the replacement datasets cannot be made (a full or failing disk), the add
+// or delete is refused as a whole: the set keeps its points and every dataset it had, and the
+// replacements already made are thrown away.
+TEST_F(ScatterPointEditingTest, AReplacementDataSetThatCannotBeMadeLeavesTheSetAsItWas) {
+  // The failing replacement: the first or second scalar one, or the vector one after every scalar one.
+  const struct Failure {
+    int madeBefore;  // replacement files made before the one that fails, -1 for every scalar one
+    const char* message;
+  } failures[] = {
+      {0, "Error in fnInitializeBinaryFile called from fnNewFunctionToScalarList."},
+      {1, "Error in fnInitializeBinaryFile called from fnNewFunctionToScalarList."},
+      {-1, "Error in fnInitializeBinaryFile called from fnNewFunctionToVectorList."},
+  };
+  const struct Edit {
+    const char* name;
+    std::function<void(scatterrec&)> refused;
+    bool rebuildsVectors;
+  } edits[] = {
+      {"create", [](scatterrec& set) { EXPECT_EQ(scCreateScatterPoint(set, {5, 5, 0}, {7.0, 0.0}), nullptr); }, true},
+      {"delete", [](scatterrec& set) { EXPECT_FALSE(scDeletePointsByIndex(set, {0}, SCATTER_KIND_2D)); }, true},
+      {"set value", [](scatterrec& set) { scSetPointValues(set, {set.points.head}, 9.0f); }, false},
+  };
+  const std::string folder = ioGetTempFolder();
+  for (const Edit& edit : edits) {
+    for (const Failure& failure : failures) {
+      if (failure.madeBefore < 0 && !edit.rebuildsVectors) continue;
+      SCOPED_TRACE(std::string(edit.name) + " failing after " + std::to_string(failure.madeBefore));
+      scatterrec* set = threePointSet();
+      ASSERT_NE(set, nullptr);
+      std::string text = "DATASET\nBEGSCL\nND 3\nNAME \"head\"\n";
+      for (const char* time : {"0", "1", "2"}) text += std::string("TS 0 ") + time + "\n4\n5\n6\n";
+      text += "ENDDS\nBEGVEC\nND 3\nNAME \"flow\"\nTS 0 0\n1 0 0\n2 0 0\n4 0 0\nENDDS\n";
+      const DataSetImportTarget target{&set->points.scalars, &set->points.vectors, -1, 3, 0, nullptr, {}};
+      ASSERT_TRUE(daReadAsciiDatasetFile(write("steps.dat", text), target));
+      functionrec* head = fnFindDataSetByName(&set->points.scalars, "head");
+      ASSERT_NE(head, nullptr);
+      ASSERT_EQ(set->points.vectors.count(), 1);
+      set->points.scalars.SetActive(head);
+      head->SetCurrentTimestep(2);
+      const ScatterSnapshot before = ScatterSnapshot::of(*set);
+      const Point3d center = set->center;
+      std::vector<std::string> files;
+      for (functionlisttype* list : {&set->points.scalars, &set->points.vectors})
+        for (functionrec* d = list->head(); d; d = d->next.get()) files.push_back(d->GetFilePath());
+
+      ui.messages.clear();
+      const int madeBefore = failure.madeBefore < 0 ? set->points.scalars.count() : failure.madeBefore;
+      int made = 0;
+      ioSetTempFolderSource([&made, &folder, madeBefore] {
+        return made++ < madeBefore ? folder : std::string("/nonexistent-zelt-folder/");
+      });
+      edit.refused(*set);
+      ioSetTempFolderSource({});
+
+      EXPECT_EQ(ScatterSnapshot::of(*set), before);
+      EXPECT_EQ(set->points.count, 3);
+      EXPECT_EQ(set->center.x, center.x);
+      for (const std::string& file : files) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+      // The dataset layer names the file it could not create, then the builder: the first failure
+      // stops the rebuild.
+      ASSERT_EQ(ui.messages.size(), 2u);
+      EXPECT_EQ(ui.messages[0].text.rfind("Couldn't initialize binary file, /nonexistent-zelt-folder/", 0), 0u)
+          << ui.messages[0].text;
+      EXPECT_EQ(ui.messages[1].text, failure.message);
+    }
+  }
+}
+
+// Coincident points that cannot be taken out stop an interpolation, as a refused clean-up does.
+TEST_F(ScatterPointEditingTest, DuplicatesThatCannotBeDeletedStopTheInterpolation) {
+  read2D(write("dup.xy", "SCAT2D\nXYD 3 dup 1 head\n0 0 1\n1 0 2\n0 0 3\n"));
+  scatterrec* set = scGet2DScatterList().head;
+  ASSERT_NE(set, nullptr);
+  EInterpOptions options(true, false);
+  functionrec* dataSet = nullptr;
+  int stepIndex = 0;
+  ui.queueAnswer(IDOK);
+  ioSetTempFolderSource([] { return std::string("/nonexistent-zelt-folder/"); });
+  const bool checked = scCheckSetForInterpolation(set, options, dataSet, stepIndex);
+  ioSetTempFolderSource({});
+  EXPECT_FALSE(checked);
+  EXPECT_EQ(set->points.count, 3);
+  ASSERT_EQ(set->points.scalars.count(), 1);
+  EXPECT_EQ(step(set->points.scalars.head(), 0), (std::vector<float>{1, 2, 3}));
 }
 
 }  // namespace

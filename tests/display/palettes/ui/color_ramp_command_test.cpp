@@ -15,6 +15,7 @@
 #include "core/commands/CommandRouter.h"
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "data/tree/ProjectTree.h"
 #include "display/ColorRampSettings.h"
@@ -152,6 +153,51 @@ TEST_F(ColorRampCommandTest, APaletteTurnedIntoValuesSpansTheContourRange) {
   ASSERT_TRUE(dpEditColorRampOptions(MODULE_TIN));
   EXPECT_EQ(palette->useValues, 1);
   EXPECT_EQ(palette->values, (std::vector<double>{20.0, 60.0})) << "the specified contour range, not the data's";
+}
+
+// The palette list keeps what was done to it even when the dialog is cancelled: a change to the
+// palette the fill uses recolours it, and any change counts as a change of the project.
+TEST_F(ColorRampCommandTest, PaletteEditsKeptAfterCancelRecolourAndMarkTheProject) {
+  const struct {
+    const char* action;  // the button pressed before Cancel; empty for none
+    bool modified;
+    unsigned char firstRed;  // of the fill's lowest colour after the next draw
+  } cases[] = {{"", false, 255}, {"Reverse", true, 0}, {"Delete Palette", true, 0}};
+  paInstallPaletteSource();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    paDeleteAllPalettes();
+    paSetCurrentPaletteIndex(-1);
+    dpResetDispAttState();
+    makeFilledPlane();
+    auto made = std::make_unique<paletterec>();
+    made->name = "red to blue";
+    made->colors = {{255, 0, 0, 0}, {0, 0, 255, 0}};
+    made->values = {0.0, 1.0};
+    ASSERT_TRUE(paSetCurrentPalette(paAddPalette(std::move(made))));
+    paGetColorRampSettings().method = kRampPalette;
+    paGetColorRampSettings().minHue = 0.0;
+    paGetColorRampSettings().maxHue = 1.0;
+    dpSetColorRamp(0);
+    dpDisplayAll();
+    ASSERT_FALSE(drGetColorRampTable().empty());
+    ASSERT_EQ(drGetColorRampTable().front().red, 255);
+    daResetProjectState();
+
+    const std::string action = c.action;
+    whenModal([&action](QWidget* modal) {
+      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+        if (!action.empty() && b->text() == QString::fromStdString(action)) b->click();
+      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+        if (b->text() == "Cancel") b->click();
+    });
+    EXPECT_FALSE(dpEditColorRampOptions(MODULE_TIN));
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.modified);
+    EXPECT_EQ(paGetColorRampSettings().method, kRampPalette) << "Cancel keeps the method";
+    dpDisplayAll();
+    ASSERT_FALSE(drGetColorRampTable().empty());
+    EXPECT_EQ(drGetColorRampTable().front().red, c.firstRed);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
+#include "core/project/ProjectState.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"
@@ -162,6 +163,8 @@ int ewDragFeaturePoints(int ctrl, const Point3d* point, int, int) {
   const bool collision = !declined && !feSettleMovedFeaturePoints(coverage, selected, saved);
   // Back at their old places, the points take back the values found there, not the refused place's.
   if (collision) observations.ReRead();
+  // A mouse drag is saved as a typed move is: the quit asks about it.
+  if (moved && !declined && !collision) setProjectModifiedFlags(PM_DATA, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   observations.RefreshPlots();

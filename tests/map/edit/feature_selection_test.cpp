@@ -13,6 +13,7 @@
 
 #include "base/geom/Tolerance.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "display/HighlightDrawing.h"
 #include "display/RecordingBackEnd.h"
@@ -1023,6 +1024,44 @@ TEST_F(FeatureSelectionTest, ADragMovesThePressedPointAloneOrTheSelectionTogethe
     EXPECT_TRUE(Marked(c.pressed));
     EXPECT_EQ(Marked(c.other), c.otherFollows);
   }
+  drSetTrackWindowFactory(nullptr);
+  drUnregisterGraphicsWindow(0, -1);
+}
+
+// A point moved with the mouse is saved as a typed move is: the quit asks about it. A drop refused
+// on another point, or a press that never moves, changes nothing to save.
+TEST_F(FeatureSelectionTest, APointDraggedWithTheMouseMarksTheProjectModifiedUnlessItGoesBack) {
+  fpointrec* pressed = b.Point('p', 10, 10);
+  b.Point('p', 25, 10);
+  drDrawingRecord window;
+  window.width = window.height = 100;
+  drRegisterGraphicsWindow(0, -1, &window);
+  const struct Case {
+    const char* name;
+    int step;
+    bool modified;
+  } cases[] = {
+      {"moved", 5, true},
+      {"dropped on the other point", 15, false},
+      {"pressed without a move", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pressed->x = 10, pressed->y = 10;
+    drTrackInput move, up;
+    move.x = 10 + c.step, move.y = -10, move.buttons = kTrackLeftButton;
+    up.kind = kTrackLeftUp, up.x = move.x, up.y = move.y;
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, move, up}); });
+    seClearSelectedFeatures(true);
+    feToggleFeaturePointMark(b.coverage, pressed);
+    setProjectModifiedFlags(PM_ALL, 0);
+    MouseToolEvent event;
+    event.button = 1;
+    edMapSelectTool(0x8A00, event, 10, -10);
+    EXPECT_EQ(pressed->x, c.modified ? 10 + c.step : 10);
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.modified);
+  }
+  setProjectModifiedFlags(PM_ALL, 0);
   drSetTrackWindowFactory(nullptr);
   drUnregisterGraphicsWindow(0, -1);
 }

@@ -49,6 +49,11 @@ bool applyDataSetStep(ETreeItem* node, int n) {
     return false;
   dataset->SetCurrentTimestep(n);
   node->MakeActive();
+  // Activation may make the node's dataset anew (a simulation array out of date is rebuilt from the
+  // model), so the chosen step goes to the dataset the node holds now.
+  dataset = ptGetNodeDataSet(node);
+  if (!dataset) return true;
+  if (n < dataset->GetNumTimesteps()) dataset->SetCurrentTimestep(n);
   if (fnIsSolutionFunction(dataset)) applySolutionStep(node, n, fnIsModflowSolutionFunction(dataset));
   return true;
 }

@@ -10,6 +10,7 @@
 #include "data/materials/MaterialClients.h"
 #include "data/DataSet.h"
 #include "data/RefTime.h"
+#include "data/tools/TimeStepList.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/materials/Material.h"
@@ -169,6 +170,33 @@ TEST_F(SubtreeTest, ARechargeArrayOverThreePeriodsGivesAStepPerPeriod) {
   EXPECT_EQ(dataset->GetNumTimesteps(), 3);
   EXPECT_EQ(dataset->GetTime(2), 30.0);
   EXPECT_EQ(values(dataset, 1), std::vector<float>(4, 6.0f));
+}
+
+// The time-step window's choice on a recharge array that went out of date while the grid showed
+// another dataset: the node, made active again, builds its dataset anew, and the grid shows the
+// chosen period of the new one.
+TEST_F(SubtreeTest, APeriodChosenForARechargeArrayIsShownWhenItsDatasetIsBuiltAnew) {
+  newSimulation(2, 2, 1);
+  mfModelData()->SetNumStressPeriods(3);
+  for (int p = 0; p < 3; ++p) mfModelData()->SetPeriodLength(p, 10.0);
+  ASSERT_TRUE(mfInitializeRecharge());
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(2, 4, std::vector<std::vector<double>>(2, std::vector<double>(2, 5.0)), 1.0));
+  ptBuildModflowItems();
+  ETreeItemArray* rate = array("RCH", "RCH Rate");
+  ETreeItemArray* top = array("Global", "Top");
+  ASSERT_TRUE(rate && top);
+  rate->MakeActive();
+  ASSERT_TRUE(rate->GetDataSet());
+  ASSERT_EQ(rate->GetDataSet()->GetNumTimesteps(), 3);
+  top->MakeActive();  // the grid shows another dataset
+  ptInvalidateModflowArrays(-1);
+  ASSERT_TRUE(rate->IsOutOfDate());
+
+  ASSERT_TRUE(ptApplyTimeStep(rate, 2));
+  functionrec* shown = ge3DGrid().scalarData.GetActive(false);
+  ASSERT_EQ(shown, rate->GetDataSet());
+  EXPECT_EQ(shown->GetCurrentTimestep(), 2);
+  EXPECT_EQ(values(shown, shown->GetCurrentTimestep()), std::vector<float>(4, 5.0f));
 }
 
 // Only the array's own value is taken for a parameter key: a value that the period's multiplier

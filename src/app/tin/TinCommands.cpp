@@ -13,7 +13,6 @@
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "edit/selection/AnySelection.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/SnapVerticesToTin.h"
@@ -146,13 +145,6 @@ void tnDuplicateCommand() {
 }
 
 void tnPropertiesCommand() {
-  // Chosen while working in the graphics window: what the tool picked there, whatever the explorer
-  // still has selected.
-  if (!ptRunningContextCommand() && !ptCommandFromExplorerFocus() && seAnythingSelected() &&
-      seHasSelectionProperties()) {
-    gnEditSelectionAttributes(false);
-    return;
-  }
   // Several TIN nodes in the explorer: the TIN row says to pick one.
   if (explorerTinNodes().size() > 1) {
     gnEditSelectionAttributes(true);

@@ -1,7 +1,6 @@
 #include "data/tree/ExplorerMenus.h"
 
 #include <algorithm>
-#include <atomic>
 #include <map>
 
 #include "base/Messages.h"
@@ -18,8 +17,6 @@
 namespace {
 CommandRouter g_router = nullptr;
 bool g_routingContextCommand = false;
-// Written on the UI thread as a command is routed, read by its handler on either thread.
-std::atomic<bool> g_commandFromExplorerFocus{false};
 
 enum { CMD_RENAME = 38308, CMD_NEW_FOLDER = 38311, CMD_DELETE = 37355, CMD_DELETE_DATASET = 38306 };
 
@@ -109,9 +106,6 @@ void ptSetCommandRouter(CommandRouter router) { g_router = router; }
 void ptSetContextCommandState(int id, ContextCommandState state) { commandStates()[id] = std::move(state); }
 
 bool ptRunningContextCommand() { return g_routingContextCommand; }
-
-void ptSetCommandFromExplorerFocus(bool held) { g_commandFromExplorerFocus = held; }
-bool ptCommandFromExplorerFocus() { return g_commandFromExplorerFocus; }
 
 void ptGetBlankAreaMenuTexts(std::vector<std::string>& texts) {
   texts.clear();

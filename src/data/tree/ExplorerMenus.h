@@ -39,10 +39,6 @@ void ptSetCommandRouter(CommandRouter router);
 // True while a command chosen from a node's menu runs: commands that act on the selection then
 // take the explorer's selected nodes.
 bool ptRunningContextCommand();
-// Whether the explorer held the keyboard focus when the frame began routing the command now running
-// (the frame takes the focus from it first, so the command itself can no longer tell).
-void ptSetCommandFromExplorerFocus(bool held);
-bool ptCommandFromExplorerFocus();
 
 // The program's numbered pop-up menu of a tree node, without the commands listed (empty when the
 // program has no menu of that number).

@@ -341,7 +341,6 @@ void CMainKVXFrame::registerFrameCommands() {
 void CMainKVXFrame::takeFocusFromBars() {
   // A pending edit in the coordinate bar or the explorer is applied before the command runs.
   QWidget* focus = QApplication::focusWidget();
-  ptSetCommandFromExplorerFocus(focus && explorer_->isAncestorOf(focus));
   if (!focus) return;
   if (coordinateBar_->isAncestorOf(focus) || explorer_->isAncestorOf(focus)) focus->clearFocus();
 }

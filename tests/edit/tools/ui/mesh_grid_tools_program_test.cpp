@@ -2,7 +2,6 @@
 // element, a "Select Nodes" drag moves a node, "Select Node Strings" picks breaklines, Find Node...
 // asks for the id, a click picks a 2D grid cell, whose Properties... dialog takes its cell form, and
 // "Select k" takes a whole layer of the 3D grid.
-#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
@@ -14,10 +13,7 @@
 #include "ToolGestureFixture.h"
 #include "core/commands/FrameGate.h"
 #include "core/geometry/TriList.h"
-#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
-#include "data/tree/TreeServices.h"
-#include "data/tree/ui/DlgTreeKVX.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/NodeStrings.h"
@@ -183,41 +179,6 @@ TEST_F(MeshGridToolsProgramTest, FindNodeOfAChangedGridGivesItsNodesTheGridEleva
   EXPECT_FALSE(changedWhenShown);
   EXPECT_EQ(seen.size(), 12u);
   for (double z : seen) EXPECT_DOUBLE_EQ(z, 7.5);
-}
-
-// Edit > Properties... chosen while working in the graphics window opens what the tool picked
-// there, though the grid's root is still selected in the explorer; chosen with the focus in the
-// explorer it shows that root's summary.
-TEST_F(MeshGridToolsProgramTest, PropertiesOpensThePickedCellUnlessTheExplorerHoldsTheFocus) {
-  ASSERT_TRUE(buildFlat2DGrid(3, 2, 30.0, 20.0));
-  ETreeItem* root = ptGetRootItem(ptGetRootIndex(MK_GRID2D));
-  ASSERT_NE(root, nullptr);
-  ptTree().Select(root);
-  tnSetCurrentTool(kSelectCells2D);
-  click(15, 5);
-  ASSERT_TRUE(processUntil([] { return seCountSelected2DGridCells() == 1; }));
-  ASSERT_TRUE(processUntil([this] {
-    app->frame()->actions().updateCommands();
-    return command(kProperties)->isEnabled();
-  }));
-  const auto titleOfProperties = [this] {
-    QString title;
-    whenModal([&title](QWidget* dialog) {
-      title = dialog->windowTitle();
-      QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-    });
-    triggerWhenAccepted(kProperties);
-    EXPECT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
-    return title.toStdString();
-  };
-  EXPECT_EQ(titleOfProperties(), "2D Grid Cell Properties");
-
-  app->frame()->activateWindow();
-  QWidget* explorer = app->frame()->explorerPane();
-  app->frame()->explorerTree()->setFocus();
-  ASSERT_TRUE(processUntil([explorer] { return explorer->isAncestorOf(QApplication::focusWidget()); }));
-  EXPECT_EQ(titleOfProperties(), "Properties");
-  ptTree().Select(nullptr);
 }
 
 TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellWithItsPropertiesAndSelectKALayer) {

@@ -34,12 +34,13 @@ struct materialtest {
 
 bool fails(const materialtest& t, double v) { return t.parameterType < 0 ? zero(v) : negative(v, t.parameterType); }
 
-// One record per material of the set that fails the test and that the condition takes.
+// One record per material of the set that fails the test and that the condition takes. An id that
+// names no material has no values to test; the check makes none for it.
 bool testMaterials(mcErrorList& list, const std::set<int>& ids, const materialtest& t,
                    const std::function<bool(int id)>& condition) {
   bool found = false;
   for (int id : ids) {
-    const materialrec* material = mlGetMaterialById(id);
+    const materialrec* material = mlFindMaterialById(id);
     if (!material || !material->modflow || (condition && !condition(id))) continue;
     if (fails(t, (*material->modflow).*t.value)) mcAddError(list, t.code, id), found = true;
   }

@@ -55,6 +55,30 @@ TEST_F(PropertyChecks, AHufMaterialOfUnitsOfBothVerticalChoicesIsTestedAsBoth) {
   EXPECT_EQ(codes(run(mfiCheckHUF)), (Codes{-16, 115, 116}));
 }
 
+// A material id that names no material (cells of material 0, a HUF unit whose material was never
+// given) has no properties to test: the check neither reports it nor adds it to the project.
+TEST_F(PropertyChecks, AnIdWithoutAMaterialIsNeitherReportedNorMade) {
+  simulation(1, 2, 1, 2);
+  material(1);
+  geGet3DCell(1, 2, 1)->material = 0;
+  mfBcfRecord()->dataArraysOrMaterials = 1;
+  mfhufrec* huf = mfNewHUFData(1);
+  ASSERT_NE(huf, nullptr);
+  for (int id : {1, 7}) {
+    mfhufunitrec unit;
+    unit.materialId = id;
+    huf->units.push_back(unit);
+  }
+  for (const auto check : {mfiCheckLPF, mfiCheckHUF}) {
+    const Records records = run(check);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].code, -1);
+    EXPECT_EQ(mlGetNumMaterials(), 1);
+    EXPECT_EQ(mlFindMaterialById(0), nullptr);
+    EXPECT_EQ(mlFindMaterialById(7), nullptr);
+  }
+}
+
 TEST_F(PropertyChecks, DrainZeroTestsDifferAndOnlyUnconfinedDrainsMeetTheBottom) {
   const struct {
     const char* name;

@@ -111,13 +111,18 @@ bool mfiExportHUF(const EMfSimulation& s, const mfhufrec& huf, const std::string
   std::fprintf(f, "\n");
   // Only convertible layers can be wetted: MODFLOW-2000 stops on LAYWT set where LTHUF is 0.
   std::vector<int> wettable;
-  for (int type : huf.layerTypes) wettable.push_back(huf.wettingAllowed && type != 0 ? 1 : 0);
+  bool anyWettable = false;
+  for (int type : huf.layerTypes) {
+    wettable.push_back(huf.wettingAllowed && type != 0 ? 1 : 0);
+    anyWettable = anyWettable || wettable.back() != 0;
+  }
   for (int flag : wettable) std::fprintf(f, "%d    ", flag);
   std::fprintf(f, "\n");
   std::string prefix = fileName;
   ioRemoveExtension(prefix);
   hufarrays arrays(f, s, prefix);
-  if (huf.wettingAllowed) {
+  // The wetting line follows only a wetted layer: with none, MODFLOW-2000 reads the first unit next.
+  if (anyWettable) {
     std::fprintf(f, "%s   %d   %d\n", mfFormatReal(huf.wettingFactor).c_str(), huf.wettingInterval,
                  huf.wettingEquation);
     for (std::size_t k = 0; k < huf.wetDryArrays.size() && k < wettable.size(); ++k)

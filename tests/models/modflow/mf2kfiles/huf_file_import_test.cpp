@@ -86,6 +86,32 @@ TEST_F(HufImport, OwnFileReadsBackUnitsMaterialsAndWetting) {
   EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().bcf3], 0);
 }
 
+// Wetting allowed over confined layers only: no layer can be wetted, so the file must not carry the
+// wetting line that the format reads only after a wetted layer, or its units would not read back.
+TEST_F(HufImport, OwnFileWithWettingOnButNoConvertibleLayerReadsBack) {
+  mfhufrec huf(2);
+  huf.layerTypes = {0, 0};
+  huf.wettingAllowed = 1;
+  huf.wettingFactor = 0.5;
+  mlAddMaterial(3);
+  mfhufunitrec& unit = mfAppendHufUnit(huf, 3);
+  unit.name = "sand";
+  unit.arrays[kHufTop] = {2, 2, {10.0, 9.0, 8.0, 7.0}};
+  unit.arrays[kHufThickness] = {2, 2, {1.0, 2.0, 3.0, 4.0}};
+  ASSERT_TRUE(mfiExportHUF(*mfSimulation(), huf, path("model.huf"), nullptr));
+  mlDeleteAllMaterials();
+  ui.messages.clear();
+
+  ASSERT_TRUE(mfSimulation()->ImportHUF(table("huf2", "model.huf")));
+  EXPECT_TRUE(ui.messages.empty());
+  const mfhufrec& read = *mfGetHUFData();
+  EXPECT_EQ(read.layerTypes, (std::vector<int>{0, 0}));
+  ASSERT_EQ(read.units.size(), 1u);
+  EXPECT_EQ(read.units[0].name, "sand");
+  EXPECT_EQ(read.units[0].materialId, 3);
+  EXPECT_EQ(read.units[0].arrays[kHufThickness].values, unit.arrays[kHufThickness].values);
+}
+
 TEST_F(HufImport, OtherFilesGiveEachUnitAMaterial) {
   // The marker after the first data line does not count; 0.5 is read as the anisotropy it says; the
   // two HK parameters of unit b add up, as MODFLOW-2000 adds them.

@@ -719,4 +719,40 @@ TEST_F(DataSetDialogsGuiTest, CalculatorStepsFollowTheSelectedDataset) {
   dialog.DoModal();
 }
 
+// Clicking the tree or a button takes the focus from the expression, and the line edit drops its
+// selection then: the dataset added next must still replace the "??" a function button selected.
+TEST_F(DataSetDialogsGuiTest, CalculatorReferenceReplacesTheSelectionLeftBehind) {
+  scalar("steady", root, {{1, 2}});
+  struct Case {
+    const char* button;
+    int caretAfterwards;  // -1: the edit keeps what the button selected
+    const char* expression;
+  } cases[] = {
+      {"log(x)", -1, "log(a)"},
+      {"trunc(x,a,b)", -1, "trunc(a,??,?\?)"},
+      {"+", -1, "+a"},
+      {"sqrt(x)", 0, "asqrt(?\?)"},  // the user put the caret elsewhere before leaving the edit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    CDlgDataCalculator dialog(root, &grid.scalars, 2, 2);
+    whenModal([&](QWidget*) {
+      QPushButton* button = nullptr;
+      for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == c.button) button = b;
+      ASSERT_NE(button, nullptr);
+      button->click();
+      QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+      QApplication::sendEvent(dialog.Expression(), &in);
+      if (c.caretAfterwards >= 0) dialog.Expression()->setCursorPosition(c.caretAfterwards);
+      QApplication::sendEvent(dialog.Expression(), &out);
+      dialog.Tree()->setCurrentItem(dialog.Tree()->topLevelItem(0)->child(0));
+      dialog.AddSelectedToExpression();
+      EXPECT_EQ(dialog.Expression()->text().toStdString(), c.expression);
+      dialog.EndDialog(2);
+    });
+    dialog.DoModal();
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/tools/ui/DlgDataCalculator.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -131,6 +132,9 @@ CDlgDataCalculator::CDlgDataCalculator(ETreeItem* object, functionlisttype* list
   });
   connect(m_all, &QCheckBox::toggled, this, [this](bool checked) { m_steps->setEnabled(!checked); });
   connect(m_expression, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+  // A click on the tree or a button takes the focus from the expression, and the edit then forgets
+  // its selection; the text inserted next still replaces it.
+  m_expression->installEventFilter(this);
   connect(add, &QPushButton::clicked, this, [this] { AddSelectedToExpression(); });
   connect(info, &QPushButton::clicked, this, [this] { ShowInfo(); });
   connect(compute, &QPushButton::clicked, this, [this] { Compute(); });
@@ -197,12 +201,26 @@ void CDlgDataCalculator::FillSteps() {
   m_all->setEnabled(transient);
 }
 
+bool CDlgDataCalculator::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_expression && event->type() == QEvent::FocusOut) {
+    const bool selected = m_expression->hasSelectedText();
+    m_leftStart = selected ? m_expression->selectionStart() : m_expression->cursorPosition();
+    m_leftLength = selected ? m_expression->selectionLength() : 0;
+  } else if (watched == m_expression && event->type() == QEvent::FocusIn) {
+    m_leftStart = -1;
+  }
+  return CDialogZELT::eventFilter(watched, event);
+}
+
 void CDlgDataCalculator::Insert(const std::string& text, int selectFrom, int selectLength) {
+  if (m_leftStart >= 0 && m_leftStart <= m_expression->text().size())
+    m_expression->setSelection(m_leftStart, m_leftLength);
   const int start = m_expression->hasSelectedText() ? m_expression->selectionStart() : m_expression->cursorPosition();
   m_expression->insert(QString::fromStdString(text));
   m_expression->setSelection(start + selectFrom, selectLength);
   if (selectLength == 0) m_expression->setCursorPosition(start + selectFrom);
   m_expression->setFocus();
+  m_leftStart = -1;
   m_edited = true;
 }
 

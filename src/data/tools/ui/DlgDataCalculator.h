@@ -35,6 +35,7 @@ class CDlgDataCalculator : public CDialogZELT {
  protected:
   bool OnInitDialog() override;
   void OnOK() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillTree();
@@ -51,6 +52,9 @@ class CDlgDataCalculator : public CDialogZELT {
   bool m_computed = false;
   functionrec* m_selected = nullptr;
   int m_currentStep = 0;
+  // The expression's selection (or caret, length 0) as the edit lost the focus, which drops it;
+  // start -1 while the edit has the focus.
+  int m_leftStart = -1, m_leftLength = 0;
   EDataSetNodePool m_nodes;
   // What the tree shows, in tree order, and the tree's item of each.
   std::vector<DataSetTreeEntry> m_shown;

@@ -20,6 +20,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridFixture.h"
 #include "io/datafiles/grid/GridCardDefinition.h"
+#include "support/GridNodePlaces.h"
 
 namespace {
 
@@ -134,16 +135,6 @@ TEST_F(GridCardFileTest, TwoDimensionalGridAlongYReadsBackAsWritten) {
   EXPECT_DOUBLE_EQ(ge2DGrid().elevation, 12.0);
 }
 
-// The world places of the 2D grid's nodes, node by node.
-std::vector<std::tuple<double, double, double>> nodePlaces2D() {
-  std::vector<std::tuple<double, double, double>> places;
-  for (int id = 1; id <= static_cast<int>(ge2DGrid().nodes.size()); ++id) {
-    Point3d at;
-    geGet2DNodeLocation(&at, id);
-    places.emplace_back(std::round(at.x * 1e9) / 1e9, std::round(at.y * 1e9) / 1e9, std::round(at.z * 1e9) / 1e9);
-  }
-  return places;
-}
 
 // A 2D grid in any of the three world planes, turned and away from the origin, comes back with its
 // nodes where they were: the file lists only the two plane axes and carries the elevation in the origin.
@@ -160,12 +151,12 @@ TEST_F(GridCardFileTest, TwoDimensionalGridInEveryPlaneReadsBackInPlace) {
     p.originX = 5.0, p.originY = 7.0, p.originZ = 9.0, p.rotation = 30.0;
     ge2DGrid().elevation = 12.0;
     ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false)) << c.plane;
-    const auto before = nodePlaces2D();
+    const auto before = gridNodePlaces2D();
     const std::string file = Path(".2dg");
     ASSERT_TRUE(daWrite2DGridFile(file)) << c.plane;
     daDelete2DGridData();
     ASSERT_TRUE(Read2D(file)) << c.plane;
-    EXPECT_EQ(nodePlaces2D(), before) << c.plane << "\n" << Contents(file);
+    EXPECT_EQ(gridNodePlaces2D(), before) << c.plane << "\n" << Contents(file);
     daDelete2DGridData();
   }
 }

@@ -27,6 +27,7 @@
 #include "io/project/GroupItems.h"
 #include "io/project/grids/GridGroups.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
+#include "support/GridNodePlaces.h"
 #include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
@@ -195,15 +196,6 @@ TEST_F(GridProjectTest, AnUpright2DGridComesBackInPlace) {
     double elevation;  // the origin's coordinate across the plane, as Create Grid gives it
   };
   const Case cases[] = {{"XZ", 1, 3, 4.0}, {"YZ", 2, 3, 3.0}, {"ZX", -3, 1, 4.0}, {"ZY", 3, -2, 3.0}};
-  const auto places = [] {
-    std::vector<std::tuple<double, double, double>> out;
-    for (int id = 1; id <= static_cast<int>(ge2DGrid().nodes.size()); ++id) {
-      Point3d at;
-      geGet2DNodeLocation(&at, id);
-      out.emplace_back(std::round(at.x * 1e9) / 1e9, std::round(at.y * 1e9) / 1e9, std::round(at.z * 1e9) / 1e9);
-    }
-    return out;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plane);
     gridcreaterec p;
@@ -215,7 +207,7 @@ TEST_F(GridProjectTest, AnUpright2DGridComesBackInPlace) {
     EXPECT_EQ(ge2DGrid().NumNodes(), static_cast<int>(ge2DGrid().nodes.size()));
     Grid2DElevationAdapter elevation;
     ASSERT_TRUE(noBuildGridNodeElevationFunction(&elevation));
-    const auto before = places();
+    const auto before = gridNodePlaces2D();
     const std::vector<double> edgesZ = ge2DGrid().edgesZ;
     ASSERT_TRUE(save(path("g.h5")));
     {
@@ -230,7 +222,7 @@ TEST_F(GridProjectTest, AnUpright2DGridComesBackInPlace) {
     EXPECT_EQ(g.originZ, 100.0);
     EXPECT_EQ(g.elevation, c.elevation);
     EXPECT_EQ(g.edgesZ, edgesZ);
-    EXPECT_EQ(places(), before);
+    EXPECT_EQ(gridNodePlaces2D(), before);
     EXPECT_EQ(g.scalarData.count(), 1) << "its elevation dataset";
     EXPECT_TRUE(texts().empty());
   }

@@ -97,11 +97,13 @@ bool ewGrid2DCellsInfo(XYZFInfo& info) {
     const gridcellrec& cell = *cells.front();
     double dx = 0.0, dy = 0.0;
     geGet2DCellSize(cell.i(), cell.j(), &dx, &dy);
+    // An upright grid runs one of its numberings along z.
+    const double dz = std::fabs(geGet2DNodeLocalZ(cell.i() + 1, cell.j() + 1) - geGet2DNodeLocalZ(cell.i(), cell.j()));
     const Point3d& c = centroids.front();
     info.text = "Cell ID: " + std::to_string(cell.id()) + ";  Material: " + materialName(cell.material) +
                 ";  Centroid x: " + general(c.x) + ", y: " + general(c.y) + ", z: " + general(c.z) +
-                ";  Size i: " + general(widthAlong(grid.iAxis, dx, dy, 0.0)) +
-                ", j: " + general(widthAlong(grid.jAxis, dx, dy, 0.0));
+                ";  Size i: " + general(widthAlong(grid.iAxis, dx, dy, dz)) +
+                ", j: " + general(widthAlong(grid.jAxis, dx, dy, dz));
     return true;
   }
   info.text = "Number of selected cells: " + std::to_string(cells.size());

@@ -308,6 +308,37 @@ TEST_F(TypedGridMeshValuesTest, TheBarDescribesGridCellsAndNodesByTheGridKind) {
   }
 }
 
+// The sizes a selected 2D grid cell reports are its widths along i and j, also for a grid that stands
+// upright, where one of them runs along z.
+TEST_F(TypedGridMeshValuesTest, TwoDGridCellSizesFollowTheNumberingAxes) {
+  const struct {
+    const char* what;
+    int iAxis, jAxis;
+    const char* sizes;
+  } cases[] = {
+      {"lying flat", 1, 2, ";  Size i: 10, j: 20"},
+      {"lying flat, i along y", 2, 1, ";  Size i: 20, j: 10"},
+      {"upright, facing the front", 1, 3, ";  Size i: 10, j: 30"},
+      {"upright, facing the side", 2, -3, ";  Size i: 20, j: 30"},
+      {"upright, i along z", 3, 1, ";  Size i: 30, j: 10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gridcreaterec p;
+    p.is2D = 1;
+    p.numCellsX = p.numCellsY = p.numCellsZ = 2;
+    p.lengthX = 20.0, p.lengthY = 40.0, p.lengthZ = 60.0;
+    p.iAxis = c.iAxis, p.jAxis = c.jAxis;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(seToggle2DGridCell(1, false));
+    XYZFInfo info;
+    EXPECT_TRUE(GetSelectionInfo(info));
+    EXPECT_TRUE(info.text.ends_with(c.sizes)) << info.text;
+    seUnselectAll(true);
+    daDelete2DGridData();
+  }
+}
+
 // Mesh nodes: one is editable where it lies; several show the fields they share, blank where they
 // differ, and F takes no typing into a second active dataset.
 TEST_F(TypedGridMeshValuesTest, TheBarDescribesMeshNodesByWhatTheyShare) {

@@ -91,6 +91,22 @@ class FeatureSelectionTest : public ::testing::Test {
     for (int i = 0; i < 4; ++i) feCreateArcBetweenNodes(b.coverage, n[i], n[(i + 1) % 4]);
   }
   static bool Marked(const fpointrec* p) { return feIsFeaturePointMarked(feGetActiveCoverage(), p); }
+  // A left-button drag of the map tool from the screen point (x, y) by (dx, dy), in a graphics
+  // window of 100 x 100 pixels.
+  static void DragWith(int tool, int x, int y, int dx, int dy) {
+    drDrawingRecord window;
+    window.width = window.height = 100;
+    drRegisterGraphicsWindow(0, -1, &window);
+    drTrackInput move, up;
+    move.x = x + dx, move.y = y + dy, move.buttons = kTrackLeftButton;
+    up.kind = kTrackLeftUp, up.x = move.x, up.y = move.y;
+    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, move, up}); });
+    MouseToolEvent event;
+    event.button = 1;
+    edMapSelectTool(tool, event, x, y);
+    drSetTrackWindowFactory(nullptr);
+    drUnregisterGraphicsWindow(0, -1);
+  }
   static std::vector<int> PolygonIdsAt(int x, int y) {
     std::vector<fpolyrec*> polygons;
     seFindFeaturePolysAtPoint(x, y, polygons);
@@ -989,9 +1005,6 @@ TEST_F(FeatureSelectionTest, ADragMovesThePressedPointAloneOrTheSelectionTogethe
   farcrec* arc = b.Arc(b.Node(0, 0), b.Node(60, 0), {{20, 20}, {40, 20}});
   fpointrec* pressedVertex = arc->vertices->vertex;
   fpointrec* otherVertex = arc->vertices->next->vertex;
-  drDrawingRecord window;
-  window.width = window.height = 100;
-  drRegisterGraphicsWindow(0, -1, &window);
   const struct Case {
     const char* name;
     int tool;
@@ -1008,24 +1021,16 @@ TEST_F(FeatureSelectionTest, ADragMovesThePressedPointAloneOrTheSelectionTogethe
     SCOPED_TRACE(c.name);
     const Point3d before{c.other->x, c.other->y, c.other->z};
     const int x = static_cast<int>(c.pressed->x), y = -static_cast<int>(c.pressed->y);
-    drTrackInput move, up;
-    move.x = x + kStep, move.y = y, move.buttons = kTrackLeftButton;
-    up.kind = kTrackLeftUp, up.x = x + kStep, up.y = y;
-    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, move, up}); });
     seClearSelectedFeatures(true);
     feToggleFeaturePointMark(b.coverage, c.pressed);
     feToggleFeaturePointMark(b.coverage, c.other);
-    MouseToolEvent event;
-    event.button = 1;
-    edMapSelectTool(c.tool, event, x, y);
+    DragWith(c.tool, x, y, kStep, 0);
     EXPECT_EQ(c.pressed->x, x + kStep) << "the pressed point went under the cursor";
     EXPECT_EQ(c.other->x, before.x + (c.otherFollows ? kStep : 0));
     EXPECT_EQ(c.other->y, before.y);
     EXPECT_TRUE(Marked(c.pressed));
     EXPECT_EQ(Marked(c.other), c.otherFollows);
   }
-  drSetTrackWindowFactory(nullptr);
-  drUnregisterGraphicsWindow(0, -1);
 }
 
 // A point moved with the mouse is saved as a typed move is: the quit asks about it. A drop refused
@@ -1033,9 +1038,6 @@ TEST_F(FeatureSelectionTest, ADragMovesThePressedPointAloneOrTheSelectionTogethe
 TEST_F(FeatureSelectionTest, APointDraggedWithTheMouseMarksTheProjectModifiedUnlessItGoesBack) {
   fpointrec* pressed = b.Point('p', 10, 10);
   b.Point('p', 25, 10);
-  drDrawingRecord window;
-  window.width = window.height = 100;
-  drRegisterGraphicsWindow(0, -1, &window);
   const struct Case {
     const char* name;
     int step;
@@ -1048,22 +1050,14 @@ TEST_F(FeatureSelectionTest, APointDraggedWithTheMouseMarksTheProjectModifiedUnl
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pressed->x = 10, pressed->y = 10;
-    drTrackInput move, up;
-    move.x = 10 + c.step, move.y = -10, move.buttons = kTrackLeftButton;
-    up.kind = kTrackLeftUp, up.x = move.x, up.y = move.y;
-    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, move, up}); });
     seClearSelectedFeatures(true);
     feToggleFeaturePointMark(b.coverage, pressed);
     setProjectModifiedFlags(PM_ALL, 0);
-    MouseToolEvent event;
-    event.button = 1;
-    edMapSelectTool(0x8A00, event, 10, -10);
+    DragWith(0x8A00, 10, -10, c.step, 0);
     EXPECT_EQ(pressed->x, c.modified ? 10 + c.step : 10);
     EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.modified);
   }
   setProjectModifiedFlags(PM_ALL, 0);
-  drSetTrackWindowFactory(nullptr);
-  drUnregisterGraphicsWindow(0, -1);
 }
 
 // A drag of "Select Objects" on a vertex of an arc in editing state moves it only while the arcs or
@@ -1072,9 +1066,6 @@ TEST_F(FeatureSelectionTest, SelectObjectsDragsAVertexOnlyWhileArcsOrVerticesAre
   farcrec* arc = b.Arc(b.Node(0, 0), b.Node(60, 0), {{20, 20}});
   fpointrec* vertex = arc->vertices->vertex;
   fpointrec* point = b.Point('p', 30, 30);
-  drDrawingRecord window;
-  window.width = window.height = 100;
-  drRegisterGraphicsWindow(0, -1, &window);
   const struct Case {
     const char* name;
     bool arcsShown, verticesShown, moves;
@@ -1092,18 +1083,10 @@ TEST_F(FeatureSelectionTest, SelectObjectsDragsAVertexOnlyWhileArcsOrVerticesAre
     feMapDisplayOptions().arcs.SetOn(c.arcsShown);
     feMapDisplayOptions().vertices.SetOn(c.verticesShown);
     // The drag ends beyond the point, so a box drawn from the press would take it.
-    drTrackInput move, up;
-    move.x = 20 + kStep, move.y = -20 - kStep, move.buttons = kTrackLeftButton;
-    up.kind = kTrackLeftUp, up.x = move.x, up.y = move.y;
-    drSetTrackWindowFactory([&](drDrawingRecord*) { return std::make_unique<ScriptedDrag>(std::deque{move, move, up}); });
-    MouseToolEvent event;
-    event.button = 1;
-    edMapSelectTool(0x945D, event, 20, -20);
+    DragWith(0x945D, 20, -20, kStep, -kStep);
     EXPECT_EQ(vertex->x, c.moves ? 20 + kStep : 20);
     EXPECT_EQ(Marked(point), !c.moves) << "a box from a hidden vertex takes the point inside it";
   }
-  drSetTrackWindowFactory(nullptr);
-  drUnregisterGraphicsWindow(0, -1);
 }
 
 // A drag of "Select Objects" goes to the grid frame only when it starts on the frame: a box begun

@@ -52,7 +52,8 @@ void fillTin(tinrec& tin, const scatterrec& set) {
 bool tnScatterToTins(bool fromTree) {
   for (const scatterrec* set : setsToConvert(fromTree)) {
     tinrec* tin = tnNewTin(true, nullptr, "tin (1)");
-    if (tnEditNewTin(&tin) || !tin) return false;
+    // A TIN that could not be made (the out-of-memory box is shown) leaves the others as they are.
+    if (!tin || tnEditNewTin(&tin)) return false;
     fillTin(*tin, *set);
     trRetriangulateTin(tin);
     vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);

@@ -93,7 +93,8 @@ bool tnConvertCellCentered2DGridtoTin() {
   if (!grid.exists()) return false;
   mlSetDefaultMaterialId(grid.cells.front()->material);
   tinrec* tin = tnNewTin(true, nullptr, "tin (1)");
-  if (tnEditNewTin(&tin) || !tin) return false;
+  // A TIN that could not be made (the out-of-memory box is shown) leaves the others as they are.
+  if (!tin || tnEditNewTin(&tin)) return false;
   tnSetActiveTin(tin);
 
   const bool cellCentred = grid.gridType == kCellCentred;

@@ -113,8 +113,8 @@ bool tnConvert2DMeshtoTin(tinrec** out, bool interactive) {
   meshrec& mesh = me2DMesh();
   if (mesh.elements.head) mlSetDefaultMaterialId(mesh.elements.head->material);
   tinrec* tin = tnNewTin(interactive, nullptr, "tin (1)");
-  if (interactive && (tnEditNewTin(&tin) || !tin)) return false;
-  if (!tin) return false;
+  // A TIN that could not be made (the out-of-memory box is shown) leaves the others as they are.
+  if (!tin || (interactive && tnEditNewTin(&tin))) return false;
   *out = tin;
   // Only corner nodes become vertices: midside nodes and nodes no element uses are left out, and
   // the vertices and the datasets' values then follow the nodes kept.

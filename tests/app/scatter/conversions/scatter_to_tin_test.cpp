@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <new>
 #include <tuple>
 #include <vector>
 
 #include "app/scatter/ScatterToTin.h"
 #include "core/properties/PropertyItem.h"
 #include "data/tree/ProjectTree.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "platform/RecordingUserInterface.h"
@@ -87,6 +91,32 @@ TEST_F(ScatterToTinTest, CancelOnTheSecondSetKeepsTheFirstTinAndStops) {
   EXPECT_FALSE(tnScatterToTins(false));
   EXPECT_EQ(sheetsShown, 2) << "no sheet for the third set";
   EXPECT_EQ(tnGetTins().size(), 1u);
+}
+
+// When memory runs out while the conversion makes its TIN, the properties it would have shown are those
+// of no TIN of the user's: the Cancel that throws the new TIN away leaves a selected TIN in place.
+TEST_F(ScatterToTinTest, ATinThatCannotBeMadeLeavesTheSelectedTinsAlone) {
+  addSet({{0, 0, true}, {10, 0, true}, {0, 10, true}});
+  tinrec* own = tnNewTin(false, nullptr, "own");
+  seInsertTinIntoSelectedTins(own, false, false);
+  okAnswers = 0;
+  for (long n = 1;; ++n) {
+    failAllocationAfter(n);
+    // A failure outside the TIN's making reaches the command's caller, which reports it.
+    try {
+      EXPECT_FALSE(tnScatterToTins(false));
+    } catch (const std::bad_alloc&) {
+    }
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    const std::vector<tinrec*> tins = tnGetTins();
+    EXPECT_NE(std::find(tins.begin(), tins.end(), own), tins.end()) << "failing allocation " << n;
+    if (!failed || HasFailure()) break;
+    // What a failure further on left behind goes, so each round makes the same allocations.
+    for (tinrec* tin : tins)
+      if (tin != own) tnDeleteTin(tin);
+  }
+  seClearSelectedTins(true);
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 class CControlPageZELT : public CDialogZELT {
  public:
   explicit CControlPageZELT(int templateId = -1, QWidget* parent = nullptr);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Return pressed inside the page stays there: it presses neither a push button of the page that has
+// the focus nor the default button of the dialog around the page; the field with the focus still
+// takes what was typed, and Space still presses a focused button. The kit's control pages keep it so;
+// pages of another base call it when they are made.
+void dlgKeepReturnInPage(QWidget* page);

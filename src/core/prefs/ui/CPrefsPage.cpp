@@ -2,8 +2,13 @@
 
 #include <limits>
 
+#include "uikit/ui/ControlPageZELT.h"
+
 CPrefsPage::CPrefsPage(PreferencesRecord& record, QWidget* parent)
-    : QWidget(parent), record_(record), form_(new QFormLayout(this)) {}
+    : QWidget(parent), record_(record), form_(new QFormLayout(this)) {
+  // As in the kit's pages, Return typed into a page does not close the Preferences dialog.
+  dlgKeepReturnInPage(this);
+}
 
 QCheckBox* CPrefsPage::AddCheck(const QString& text) {
   auto* check = new QCheckBox(text, this);

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "base/io/ProgramFolders.h"
@@ -234,6 +236,61 @@ TEST_F(PreferencesDialogTest, BoreholeOverlapStaysBelowTheRowsPerLiftAndTheRatio
   ASSERT_TRUE(page.Store());
   EXPECT_EQ(prefsrec().boreholes.liftOverlap, 0);
   EXPECT_EQ(prefsrec().boreholes.xsectVertexSpacing, 2);
+}
+
+// Return typed into a page stays in the page: the field keeps what was typed, a focused button of the
+// page is not pressed and the dialog stays open until its own OK.
+TEST_F(PreferencesDialogTest, ReturnInsideAPageNeitherClosesTheDialogNorPressesAFocusedButton) {
+  class CountedAsks final : public FileNameAsker {
+   public:
+    bool askFileNames(const FileNameRequest&, std::string&, std::vector<std::string>&) override {
+      ++asked;
+      return false;
+    }
+    int asked = 0;
+  } chooser;
+  setFileNameAsker(&chooser);
+  const bool accepted = runDialog(PREFS_GENERAL, [&chooser](CDlgPreferences& d) {
+    // A step that stops early still lets the dialog go.
+    struct Closer {
+      CDlgPreferences& dialog;
+      ~Closer() {
+        if (dialog.isVisible()) dialog.reject();
+      }
+    } closer{d};
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* tolerance = qobject_cast<QDoubleSpinBox*>(field(*d.CurrentPage(), "Filled contour tolerance:"));
+    ASSERT_NE(tolerance, nullptr);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      tolerance->setFocus();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return tolerance->hasFocus(); }, 5000));
+      tolerance->selectAll();
+      QTest::keyClicks(tolerance, key == Qt::Key_Return ? "0.25" : "0.125");
+      QTest::keyClick(tolerance, key);
+      ASSERT_TRUE(d.isVisible()) << "key " << key << " in a field";
+    }
+    EXPECT_DOUBLE_EQ(tolerance->value(), 0.125) << "the field took the typed value";
+
+    d.findChild<QListWidget*>()->setCurrentRow(PREFS_MODELS);
+    auto* models = dynamic_cast<CDlgPrefsModels*>(d.CurrentPage());
+    ASSERT_NE(models, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return models->isVisible(); }, 5000));
+    auto* browse = qobject_cast<QAbstractButton*>(models->Grid()->cellWidget(0, 2));
+    ASSERT_NE(browse, nullptr);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      browse->setFocus();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return browse->hasFocus(); }, 5000));
+      QTest::keyClick(browse, key);
+      EXPECT_EQ(chooser.asked, 0) << "key " << key << " on a focused Browse... button";
+      ASSERT_TRUE(d.isVisible()) << "key " << key << " on a focused Browse... button";
+    }
+    QTest::keyClick(browse, Qt::Key_Space);
+    EXPECT_EQ(chooser.asked, 1) << "the button still works from the keyboard";
+    d.accept();
+  });
+  setFileNameAsker(nullptr);
+  EXPECT_TRUE(accepted);
+  EXPECT_DOUBLE_EQ(prefsrec().general.filledContourTolerance, 0.125);
 }
 
 // Browsing for an executable runs the program's own file dialog, which every file is chosen through.

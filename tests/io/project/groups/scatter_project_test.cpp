@@ -318,4 +318,22 @@ TEST_F(ScatterProjectTest, ReadAsAndPerPointArraysOfAnotherLengthAreReadAsTheDef
   }
 }
 
+// Each list of ten or more sets comes back in the order it was saved ("Scatter10" after "Scatter9").
+TEST_F(ScatterProjectTest, TenOrMoreSetsOfEachListComeBackInTheirSavedOrder) {
+  for (int k = 1; k <= 11; ++k) {
+    scSetScatterSetName(scCreateScatterSet(scGet2DScatterList(), true), "flat" + std::to_string(k));
+    scSetScatterSetName(scCreate3DScatterSet(scGet3DScatterList(), true), "deep" + std::to_string(k));
+  }
+  const auto names = [] {
+    std::vector<std::string> all;
+    for (scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()})
+      for (const scatterrec* s = list->head; s; s = s->next) all.push_back(s->name);
+    return all;
+  };
+  const std::vector<std::string> saved = names();
+  ASSERT_TRUE(save(path("many.h5")));
+  ASSERT_TRUE(read(path("many.h5")));
+  EXPECT_EQ(names(), saved);
+}
+
 }  // namespace

@@ -390,4 +390,16 @@ TEST_F(TinProjectTest, DamagedTinGroupsAreRefused) {
   }
 }
 
+// Ten or more TINs come back in the order they were saved: "TIN10" is read after "TIN9", not after
+// "TIN1", so the TIN lists of the dialogs and the next save keep the user's order.
+TEST_F(TinProjectTest, TenOrMoreTinsComeBackInTheirSavedOrder) {
+  for (int k = 1; k <= 12; ++k) makeTin("t" + std::to_string(k), 20.0 * k, false);
+  std::vector<std::string> saved, reopened;
+  for (int k = 0; k < tnGetTinCount(); ++k) saved.push_back(tnGetTinByIndex(k)->name);
+  ASSERT_TRUE(save(path("many.kvj")));
+  ASSERT_TRUE(read(path("many.kvj")));
+  for (int k = 0; k < tnGetTinCount(); ++k) reopened.push_back(tnGetTinByIndex(k)->name);
+  EXPECT_EQ(reopened, saved);
+}
+
 }  // namespace

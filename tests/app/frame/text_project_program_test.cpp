@@ -15,6 +15,7 @@
 
 #include "ModflowProgramFixture.h"
 #include "core/prefs/SettingsLoader.h"
+#include "core/project/ProjectState.h"
 #include "display/Palettes.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -25,6 +26,7 @@
 #include "geom/tin/Tin.h"
 #include "io/datafiles/grid/GridCardFile.h"
 #include "io/datafiles/tin/TinCardFile.h"
+#include "io/project/OpenFile.h"
 #include "io/project/FileSavingDefaults.h"
 #include "map/features/CoverageList.h"
 #include "platform/process/FakeProgram.h"
@@ -157,6 +159,17 @@ TEST_F(TextProjectProgramTest, EveryCardKindHasItsReader) {
   for (const char* warning :
        {"Gages must be imported through the Gages... Dialog", "Old plotfile version.  Plot file will not be opened"})
     EXPECT_NE(std::find(shown.begin(), shown.end(), warning), shown.end()) << warning;
+}
+
+// File > Open of a settings file into a project with unsaved edits keeps them unsaved, so quitting
+// still asks to save them.
+TEST_F(TextProjectProgramTest, OpeningASettingsFileKeepsTheProjectsUnsavedEdits) {
+  start({"zelt"});
+  LoadDefaults(1, file("site.ini"), -1);
+  setProjectModifiedFlags(PM_MODFLOW, 1);
+  ASSERT_TRUE(daOpenFile(file("site.ini"), true));
+  EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
+  EXPECT_TRUE(daWindowTitle().ends_with(" *")) << daWindowTitle();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prefs/SettingsLoader.h"
+#include "core/project/ProjectState.h"
 #include "display/PaletteFile.h"
 #include "io/datafiles/plots/PlotFiles.h"
 #include "io/project/OpenFile.h"
@@ -24,7 +25,13 @@ void daInstallProjectCardReaders() {
   daSetProjectCardReader("pal", [](const std::string& path, std::string&) { paOpenPaletteFile(path); });
   daSetProjectCardReader("plt", [](const std::string& path, std::string&) { plReadPlotFile(path); });
   daSetFileReader(FK_SETTINGS, [](const FileReadRequest& request) {
+    // Opened into the project, the file changes its options only: edits not yet saved stay so, and
+    // quitting still asks to save them.
+    unsigned modified = 0;
+    for (unsigned bit = 1; bit <= PM_ALL; bit <<= 1)
+      if ((PM_ALL & bit) && testProjectModifiedFlags(bit) == 2) modified |= bit;
     readSettingsFile(request.fullPath);
+    if (modified) setProjectModifiedFlags(modified, 1);
     return true;
   });
   daSetFileReader(FK_PLOT, [](const FileReadRequest& request) { return plReadPlotFile(request.fullPath); });

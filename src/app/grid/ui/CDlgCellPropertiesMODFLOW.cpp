@@ -298,6 +298,7 @@ void CDlgCellPropertiesMODFLOW::OnEndEdit(int row) {
     if (index >= 4) return;
     if (index < 3) m_ibound = index - 1, m_zoneCode = std::abs(m_ibound);
     m_differs[ROW_IBOUND] = m_differs[ROW_IBOUND_VALUE] = 0;
+    m_iboundByZoneCode = false;
     SetReadOnly(ROW_IBOUND_VALUE, index < 3);
     ShowValue(ROW_IBOUND_VALUE);
     ShowValue(ROW_ZONE_CODE);
@@ -317,6 +318,7 @@ void CDlgCellPropertiesMODFLOW::OnEndEdit(int row) {
     m_ibound = row == ROW_IBOUND_VALUE ? n : (m_ibound < 0 ? -std::abs(n) : std::abs(n));
     m_zoneCode = std::abs(m_ibound);
     m_differs[ROW_IBOUND] = m_differs[ROW_IBOUND_VALUE] = m_differs[ROW_ZONE_CODE] = 0;
+    m_iboundByZoneCode = row == ROW_ZONE_CODE;
     ShowIbound();
   }
 }
@@ -340,8 +342,14 @@ void CDlgCellPropertiesMODFLOW::OnOK() {
     if (!m_differs[ROW_WETDRY]) mfSetCellWetDry(*c, m_wetDry);
     if (!m_differs[ROW_POROSITY]) c->porosity = m_porosity;
     if (!m_differs[ROW_LAKE]) c->lakeNumber = m_lake;
-    // The zone code is IBOUND's size: cells of 1 and -1 share it and keep their signs.
-    if (!m_differs[ROW_IBOUND]) c->ibound = m_ibound;
+    // The zone code is IBOUND's size: cells of 1 and -1 share it and keep their signs, also when a
+    // new code is typed for them.
+    if (!m_differs[ROW_IBOUND]) {
+      if (!m_iboundByZoneCode)
+        c->ibound = m_ibound;
+      else
+        c->ibound = c->ibound < 0 ? -m_zoneCode : m_zoneCode;
+    }
     if (!m_differs[ROW_START_HEAD]) c->startingHead = m_startHead;
     const size_t index = static_cast<size_t>(cell->id()) - 1;
     if (!m_differs[ROW_ZONE_BUDGET] && index < zoneIds.size()) zoneIds[index] = m_zoneBudget;

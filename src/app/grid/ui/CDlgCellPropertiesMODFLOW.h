@@ -56,6 +56,8 @@ class CDlgCellPropertiesMODFLOW : public CPropertyPageZELT, public GridNotifyHan
   int m_ibound = 1, m_zoneCode = 1, m_zoneBudget = 1, m_lake = 0, m_material = 0;
   unsigned char m_differs[ROW_COUNT];
   unsigned m_elevationChanged = 0;
+  // IBOUND was last given as a zone code: OK gives each cell the code with its own sign.
+  bool m_iboundByZoneCode = false;
   std::vector<bool> m_layers;
   bool m_materialsDiffer = true;
 };

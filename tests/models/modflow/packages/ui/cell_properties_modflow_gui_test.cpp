@@ -113,6 +113,30 @@ TEST_F(CellPropertiesModflowTest, EditingABlankIboundStartsFromTheFirstCell) {
   EXPECT_EQ(mfCellRecord(b)->ibound, 1);
 }
 
+// A MODPATH zone code typed for active and specified-head cells gives each cell the code with its own
+// sign: the specified-head cells stay specified heads. A choice made afterwards applies to all.
+TEST_F(CellPropertiesModflowTest, AZoneCodeForCellsOfBothSignsKeepsEachCellsSign) {
+  gridcellrec* active = cell(1, 1, 1);
+  gridcellrec* head = cell(1, 2, 1);
+  gridcellrec* inactive = cell(2, 1, 1);
+  mfCellRecord(head)->ibound = -1;
+  mfCellRecord(inactive)->ibound = 0;
+  {
+    Page page({active, head, inactive});
+    type(page, Page::ROW_ZONE_CODE, "4");
+    page.OnOK();
+    EXPECT_EQ(mfCellRecord(active)->ibound, 4);
+    EXPECT_EQ(mfCellRecord(head)->ibound, -4);
+    EXPECT_EQ(mfCellRecord(inactive)->ibound, 4);
+  }
+  Page page({head, active});
+  type(page, Page::ROW_ZONE_CODE, "2");
+  type(page, Page::ROW_IBOUND, "Active");
+  page.OnOK();
+  EXPECT_EQ(mfCellRecord(head)->ibound, 1);
+  EXPECT_EQ(mfCellRecord(active)->ibound, 1);
+}
+
 TEST_F(CellPropertiesModflowTest, IboundChoiceCodeAndZoneBudgetId) {
   mfInstallZoneBudgetIds();
   mfEnsureZoneBudgetIds();

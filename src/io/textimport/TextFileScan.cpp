@@ -4,11 +4,26 @@
 
 #include "base/Messages.h"
 
+namespace {
+
+// The first character of the line read at c; past the UTF-8 encoding mark that spreadsheets put in
+// front of a "CSV UTF-8" file, when c is the file's first byte and begins it. Other bytes are read
+// again as they are.
+int pastEncodingMark(std::FILE* file, int c) {
+  if (c != 0xEF || std::ftell(file) != 1) return c;
+  if (std::getc(file) == 0xBB && std::getc(file) == 0xBF) return std::getc(file);
+  std::fseek(file, 1, SEEK_SET);
+  return c;
+}
+
+}  // namespace
+
 bool tiReadLine(std::FILE* file, std::string& line, bool* tooLong) {
   line.clear();
   if (tooLong) *tooLong = false;
   int c = std::getc(file);
   if (c == EOF) return false;
+  c = pastEncodingMark(file, c);
   for (; c != EOF && c != '\n'; c = std::getc(file)) {
     if (line.size() < kTiMaxLineLength)
       line.push_back(static_cast<char>(c));

@@ -12,7 +12,8 @@ inline constexpr std::size_t kTiMaxLineLength = 1 << 20;
 inline constexpr int kTiMaxColumns = 1000;
 
 // The next line without its line end (a carriage return before the newline is dropped); false at
-// the end of the file. A line longer than kTiMaxLineLength is cut there and tooLong set.
+// the end of the file. The UTF-8 encoding mark at the very start of the file is no part of the first
+// line. A line longer than kTiMaxLineLength is cut there and tooLong set.
 bool tiReadLine(std::FILE* file, std::string& line, bool* tooLong = nullptr);
 // The number of lines; a last line without a newline counts too. The file is rewound.
 int tiCountLines(std::FILE* file);

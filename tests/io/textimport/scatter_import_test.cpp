@@ -140,6 +140,19 @@ TEST_F(ScatterImportTest, LinesThatStopTheImport) {
   }
 }
 
+TEST_F(ScatterImportTest, AFileSavedWithTheUtf8MarkImportsFromItsFirstLine) {
+  ETextImportMapping mapping = commaMapping({{"X"}, {"Y"}, {"Data set", "v"}});
+  mapping.m_parseOptions.m_headingRow = 0;
+  ASSERT_TRUE(daImportScatterPointFile(write("marked.csv", "\xef\xbb\xbf" "1,2,5\n3,4,6\n"), mapping, false))
+      << lastMessage();
+  scatterrec* set = onlySet();
+  ASSERT_NE(set, nullptr);
+  std::vector<double> xs;
+  for (const vertexrec* v = set->points.head; v; v = v->next) xs.push_back(v->x);
+  EXPECT_EQ(xs, (std::vector<double>{1, 3}));
+  EXPECT_TRUE(ui.messages.empty()) << lastMessage();
+}
+
 TEST_F(ScatterImportTest, ThreeDimensionalPointsKeepTheirZAndIgnoreTheFilters) {
   ETextImportMapping mapping = commaMapping({{"X"}, {"Y"}, {"Z"}});
   mapping.m_kind = kTiScatter3D;

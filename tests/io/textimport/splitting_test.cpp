@@ -90,6 +90,31 @@ TEST(TextScanning, ALastLineWithoutNewlineIsCounted) {
   }
 }
 
+// Spreadsheets save "CSV UTF-8" with the encoding mark in front of the first line; it is no part of the
+// first field. Only the file's first bytes are the mark.
+TEST(TextScanning, TheUtf8MarkAtTheFileStartIsNoPartOfTheFirstLine) {
+  const struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"marked file", "\xef\xbb\xbf" "1,2\n3,4\n", {"1,2", "3,4"}},
+      {"the mark alone", "\xef\xbb\xbf", {""}},
+      {"a Latin-1 letter i with diaeresis first stays", "\xef" "1,2\n", {"\xef" "1,2"}},
+      {"the same bytes further on stay", "a\n\xef\xbb\xbf" "b\n", {"a", "\xef\xbb\xbf" "b"}},
+  };
+  for (const Case& c : cases) {
+    std::FILE* file = fileOf(c.text);
+    std::vector<std::string> lines;
+    std::string line;
+    while (tiReadLine(file, line)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << c.name;
+    std::rewind(file);
+    EXPECT_EQ(tiCountLines(file), static_cast<int>(c.lines.size())) << c.name;
+    std::fclose(file);
+  }
+}
+
 TEST(TextScanning, ColumnsAreTheMostFieldsOfFiveLinesFromTheStartRow) {
   std::FILE* file = fileOf("title line with five words\n1 2\n1 2 3\n\n4\n5\n6 7 8 9 10 11\n");
   ETextImportOptions options = delimited(TI_SPACE, true, true);

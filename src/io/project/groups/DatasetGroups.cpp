@@ -169,10 +169,16 @@ functionrec* readDatasetWithoutValues(hid_t container, const std::string& name, 
 
 }  // namespace
 
-bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
+namespace {
+
+// The names already used in an object's "Datasets" group: its own "Guid" and, as they are written,
+// the groups of its scalar and then its vector datasets, which share the group.
+std::set<std::string> namesOfDatasetsGroup() { return {"Guid"}; }
+
+bool writeScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context,
+                         std::set<std::string>& taken) {
   const functionrec* active = list.GetActive(false);
   const std::string datasetsPath = objectPath(datasets);
-  std::set<std::string> taken;
   bool all = true;
   int position = 0;
   for (functionrec* dataset = list.head(); dataset; dataset = dataset->next.get()) {
@@ -199,6 +205,13 @@ bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const Pr
   return all;
 }
 
+}  // namespace
+
+bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
+  std::set<std::string> taken = namesOfDatasetsGroup();
+  return writeScalarDatasets(datasets, list, context, taken);
+}
+
 bool daiWriteHdf5ScalarDataset(hid_t container, const std::string& containerPath, functionrec& dataset,
                                const std::string& name, bool active, const ProjectWriteContext& context) {
   if (!dataset.WriteToZopa(container, name, active, context.compression)) {
@@ -217,9 +230,23 @@ bool daiWriteHdf5ScalarDataset(hid_t container, const std::string& containerPath
 
 std::string daiGetObjectPath(hid_t object) { return objectPath(object); }
 
-bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
+namespace {
+
+// A vector group holds its dataset's name only when the group had to take another one.
+bool writeVectorName(hid_t datasets, const std::string& group, const std::string& name) {
+  try {
+    const H5Handle opened = h5OpenGroup(datasets, group.c_str());
+    if (!opened.valid()) return false;
+    zqWriteString(opened.get(), "Name", name);
+  } catch (const ZQexception&) {
+    return false;
+  }
+  return true;
+}
+
+bool writeVectorDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context,
+                         std::set<std::string>& taken) {
   const functionrec* active = list.GetActive(false);
-  std::set<std::string> taken;
   bool all = true;
   int position = 0;
   for (functionrec* dataset = list.head(); dataset; dataset = dataset->next.get(), ++position) {
@@ -227,9 +254,18 @@ bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const Pr
     keepOutOfProjectFile(*dataset, context.path);
     if (vectorReadWithItsSolution(*dataset) || dataset->GetNumValues() == 0) continue;
     const std::string name = uniqueName(dataset->GetName(), taken);
-    all = dataset->WriteVectorToZopa(datasets, context.compression, dataset == active, name) && all;
+    bool written = dataset->WriteVectorToZopa(datasets, context.compression, dataset == active, name);
+    if (written && name != dataset->GetName()) written = writeVectorName(datasets, name, dataset->GetName());
+    all = written && all;
   }
   return all;
+}
+
+}  // namespace
+
+bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
+  std::set<std::string> taken = namesOfDatasetsGroup();
+  return writeVectorDatasets(datasets, list, context, taken);
 }
 
 functionrec* daiReadHdf5ScalarDataset(hid_t container, const std::string& group, const std::string& groupPath,
@@ -352,7 +388,8 @@ bool daiWriteHdf5ObjectDatasets(hid_t mesh, const Guid& owner, functionlisttype&
   hid_t opened = -1;
   zqCreateMultiDatasetsGroup(mesh, "Datasets", utGuidToText(owner).c_str(), &opened);
   const H5Handle datasets(opened, H5Gclose);
-  const bool scalarsWritten = daiWriteHdf5ScalarDatasets(datasets.get(), scalars, context);
-  const bool vectorsWritten = daiWriteHdf5VectorDatasets(datasets.get(), vectors, context);
+  std::set<std::string> taken = namesOfDatasetsGroup();
+  const bool scalarsWritten = writeScalarDatasets(datasets.get(), scalars, context, taken);
+  const bool vectorsWritten = writeVectorDatasets(datasets.get(), vectors, context, taken);
   return scalarsWritten && vectorsWritten;
 }

@@ -40,15 +40,22 @@ bool wash123dModelFilesWriteFileSet(const std::string& path, const std::string&,
 }
 
 // The geometry file holds the meshes as the project file does, without their datasets' compression.
-bool writeMeshGroup(hid_t group, int kind) {
+// It is a file of the model, not the project's: the datasets written into it go on loading from the
+// files they have (the project file, once the save that writes the model is done).
+ProjectWriteContext geometryFileContext(hid_t group) {
   ProjectWriteContext context;
   context.file = group;
+  context.mode = PW_ZOPA;
+  return context;
+}
+
+bool writeMeshGroup(hid_t group, int kind) {
+  const ProjectWriteContext context = geometryFileContext(group);
   return daiWriteHdf5Mesh(group, kind, context);
 }
 
 bool write1DMeshGroup(hid_t group) {
-  ProjectWriteContext context;
-  context.file = group;
+  const ProjectWriteContext context = geometryFileContext(group);
   return daiWriteHdf51DMesh(group, -1, context);
 }
 

@@ -15,6 +15,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tools/MeshNodeElevation.h"
+#include "data/tree/FolderItems.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/MeshGroupReaders.h"
@@ -257,6 +258,76 @@ TEST_F(MeshProjectTest, ASavedTransientDatasetKeepsItsStepsAndItsCurrentStep) {
   std::vector<unsigned char> active;
   ASSERT_TRUE(head->GetScalarValues(head->GetCurrentTimestep(), values, active));
   EXPECT_EQ(values, (std::vector<float>{9, 10, 11, 12}));
+}
+
+// The scalar and the vector datasets of a mesh share its "Datasets" group, beside the owner's
+// "Guid": a vector named as a scalar of another folder, and a scalar named "Guid", each take a group
+// name of their own, so that all of them come back with their values.
+TEST_F(MeshProjectTest, DatasetsWhoseNamesMeetInTheDatasetsGroupAllComeBack) {
+  build2DMesh();
+  meshrec& mesh = me2DMesh();
+  EDataSetNodePool nodes;
+  EDataSetList::ScalarSteps steps;
+  steps.minima = {1};
+  steps.maxima = {8};
+  struct Scalar {
+    const char* name;
+    bool inFolder;
+    std::vector<float> values;
+  };
+  const std::vector<Scalar> scalars = {{"flow", true, {1, 2, 3, 4}}, {"Guid", false, {5, 6, 7, 8}}};
+  ETreeItem* folder = ptNewFolder(mesh.GetTreeItem(), false);
+  ASSERT_NE(folder, nullptr);
+  for (const Scalar& scalar : scalars) {
+    steps.name = scalar.name;
+    steps.values = {scalar.values};
+    ASSERT_NE(fnNewFunctionToScalarList(&mesh.nodes.scalarDataSets, 3, steps,
+                                        scalar.inFolder ? folder : mesh.GetTreeItem(), nodes.Make(false), nullptr),
+              nullptr);
+  }
+  VectorSteps flow;
+  flow.name = "flow";
+  flow.nc = 4;
+  const std::vector<EVector3f> arrows = {{1, 0, 0}, {0, 2, 0}, {0, 0, 3}, {1, 1, 1}};
+  flow.values = {arrows};
+  flow.times = {0.0};
+  flow.minima = {1};
+  flow.maxima = {3};
+  ASSERT_NE(fnNewFunctionToVectorList(&mesh.nodes.vectorDataSets, 3, flow, mesh.GetTreeItem(), nodes.Make(true),
+                                      nullptr),
+            nullptr);
+  ASSERT_TRUE(save(path("m.h5")));
+  EXPECT_TRUE(ui.messageTexts().empty());
+  {
+    // The vector's group took a name of its own and keeps the dataset's name beside it.
+    hid_t file = -1;
+    ASSERT_GE(xfOpenFile(path("m.h5").c_str(), true, &file), 0);
+    const H5Handle owner(file, H5Fclose);
+    const H5Handle group = h5OpenGroup(file, "2DMeshModule/2DMesh/Datasets/flow1");
+    ASSERT_TRUE(group.valid());
+    std::string name;
+    zqReadString(group.get(), "Name", &name);
+    EXPECT_EQ(name, "flow");
+  }
+
+  ASSERT_TRUE(read(path("m.h5")));
+  std::vector<unsigned char> active;
+  for (const Scalar& scalar : scalars) {
+    functionrec* back = nullptr;
+    for (functionrec* d = me2DMesh().nodes.scalarDataSets.head(); d; d = d->next.get())
+      if (d->GetName() == scalar.name) back = d;
+    ASSERT_NE(back, nullptr) << scalar.name;
+    std::vector<float> values;
+    EXPECT_TRUE(back->GetScalarValues(0, values, active));
+    EXPECT_EQ(values, scalar.values) << scalar.name;
+  }
+  functionrec* vector = me2DMesh().nodes.vectorDataSets.head();
+  ASSERT_NE(vector, nullptr);
+  std::vector<EVector3f> values;
+  EXPECT_TRUE(vector->GetVectorValues(0, values, active));
+  ASSERT_EQ(values.size(), arrows.size());
+  for (std::size_t i = 0; i < arrows.size(); ++i)
+    EXPECT_TRUE(values[i].x == arrows[i].x && values[i].y == arrows[i].y && values[i].z == arrows[i].z) << i;
 }
 
 // A stored mesh group written by hand; each row damages it in one way.

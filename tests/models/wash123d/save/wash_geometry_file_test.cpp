@@ -9,6 +9,13 @@
 #include <string>
 
 #include "WashMeshes.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tools/items/DataSetItems.h"
+#include "geom/mesh/record/E1DMesh.h"
+#include "geom/mesh/record/OneDMeshStore.h"
+#include "io/project/groups/OneDMeshGroup.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "models/wash123d/WashSimulation.h"
 #include "support/ProjectRoundTrip.h"
@@ -31,8 +38,12 @@ class WashGeometryFileTest : public ProjectRoundTripTest {
     wsSimulation.reset();
     me2DMesh().Reset();
     me3DMesh().Reset();
+    meSet1DMesh(nullptr);
   }
-  void installObjects() override { daInstallProjectGroups(); }
+  void installObjects() override {
+    daInstallProjectGroups();
+    daInstall1DMeshProjectGroup();
+  }
 };
 
 TEST_F(WashGeometryFileTest, TheMeshesGoIntoTheGroupsOfOneGeometryFile) {
@@ -59,6 +70,35 @@ TEST_F(WashGeometryFileTest, TheMeshesGoIntoTheGroupsOfOneGeometryFile) {
   EXPECT_TRUE(hasObject(file, "2DMeshModule/2DMesh"));
   EXPECT_FALSE(hasObject(file, "1DMesh")) << "1D flow is not modelled";
   H5Fclose(file);
+}
+
+// The geometry file is written during the project's save and holds the meshes' datasets too; the
+// datasets still load their values from the project file's own groups afterwards.
+TEST_F(WashGeometryFileTest, TheMeshesDatasetsStillReadFromTheProjectAfterTheSave) {
+  const fs::path project = folder / "site" / "model.kvj";
+  fs::create_directories(project.parent_path());
+  daSetProjectPath(project.string());
+  ASSERT_TRUE(wsNewSimulation(""));
+  wsSimulation->saveGeometryZopa = true;
+  wsSimulation->model1DFlow = true;
+  makeWash1DMesh({{0, 0, 1}, {10, 0, 2}, {20, 0, 3}}, {{0, 1}, {1, 2}}, {1, 1});
+  E1DMesh& mesh = *ptGet1DMesh();
+  EDataSetNodePool nodes;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "depth";
+  steps.values = {{4, 5, 6}};
+  steps.minima = {4};
+  steps.maxima = {6};
+  functionrec* depth =
+      fnNewFunctionToScalarList(&mesh.nodeDataSets, 11, steps, mesh.treeItem, nodes.Make(false), nullptr);
+  ASSERT_NE(depth, nullptr);
+  ASSERT_TRUE(save(project.string())) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  ASSERT_TRUE(fs::exists(project.parent_path() / "model_WASH123" / "model.geo"));
+  EXPECT_EQ(depth->GetFilePath(), project.string());
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  EXPECT_TRUE(depth->GetScalarValues(0, values, active)) << depth->groupPath;
+  EXPECT_EQ(values, (std::vector<float>{4, 5, 6}));
 }
 
 }  // namespace

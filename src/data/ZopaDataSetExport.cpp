@@ -48,6 +48,8 @@ bool fnWriteZopaDatasetFile(const std::string& path, functionrec* dataset, int o
     const std::string guid = utGuidToText(owner ? owner->GetGuid() : Guid{});
     zqCreateMultiDatasetsGroup(file, "Datasets", guid.c_str(), &datasets);
     written = writeInto(datasets, *dataset, valueKind);
+    // The dataset's own writers answer a failed write with false, and say nothing themselves.
+    if (!written) zqReportWriteFailure("Could not write the file " + path + ".");
   } catch (const ZQFileError&) {
     // Told before the close, which empties the library's list of messages.
     zqReportWriteFailure("Could not write the file " + path + ".");

@@ -185,6 +185,21 @@ TEST_F(ZopaDataSetTest, ScalarExportImportRoundTripsStepsFlagsAndActiveStep) {
 
 // What another module keeps in a scalar dataset's group (the kriging options of its steps) goes out
 // with an export to a ZOPA file and comes back with the import, for each dataset imported.
+// A dataset whose group cannot be written (its name is the "Datasets" group's own "Guid" item) is
+// not exported, and the user is told so.
+TEST_F(ZopaDataSetTest, AnExportThatCannotWriteTheDatasetSaysSo) {
+  EDataSetList::ScalarSteps steps;
+  steps.name = "Guid";
+  steps.values = {{1, 2, 3}};
+  steps.times = {1};
+  steps.nc = 3;
+  functionrec* original = list.NewScalarDataSet(7, steps, fakeParent(), &node);
+  ASSERT_NE(original, nullptr);
+  EXPECT_FALSE(fnWriteZopaDatasetFile(path, original, OBJECT_GRID3D, VALUE_KIND_SCALAR));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(ui.messageTexts().empty());
+}
+
 TEST_F(ZopaDataSetTest, ExportAndImportCarryTheGroupExtras) {
   std::vector<const functionrec*> readBack;
   daSetScalarDatasetGroupExtras(

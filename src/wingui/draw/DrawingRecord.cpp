@@ -56,6 +56,7 @@ int drReleaseDrawingRecord(drDrawingRecord* record) {
     for (unsigned base : record->layerFont.bases)
       if (base) glDeleteLists(base, kLayerFontGlyphs);
     for (const drFontLists& font : record->fontLists) glDeleteLists(font.base, kFontListCount);
+    if (record->imageTexture) glDeleteTextures(1, &record->imageTexture);
     record->surface->doneCurrent();
   }
   if (drState().current == record) {

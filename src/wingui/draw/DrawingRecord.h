@@ -82,6 +82,9 @@ struct drDrawingRecord {
   // The pattern fills' textures, by pattern number (high byte) and packed colour. They go with the
   // context: a print job's record shares the window's, whose display lists may still bind them.
   std::map<uint32_t, unsigned> patternTextures;
+  // The texture of draped images, named on first use. The context names the marker glyphs' textures
+  // itself, so a fixed name could be one of theirs and the image would overwrite that glyph.
+  unsigned imageTexture = 0;
   std::unique_ptr<drViewBlock> view;
 
   bool isOpenGL() const { return (flags & kRecordOpenGL) != 0; }

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr GLuint kImageTexture = 100;
 constexpr int kPatternSide = 16;
 // Colours darker than this get white pattern lines.
 constexpr double kDarkValue = 70.0 / 255.0;
@@ -26,6 +25,12 @@ drIntervalRamp interval;
 bool intervalInUse = false;
 
 void whiteWithAlpha() { glColor4ub(255, 255, 255, drState().alpha); }
+
+// The record's texture of draped images, named in its context the first time it is asked for.
+GLuint imageTextureOf(drDrawingRecord* record) {
+  if (!record->imageTexture) glGenTextures(1, &record->imageTexture);
+  return record->imageTexture;
+}
 
 // The OpenGL context lives on the UI thread: a fan or strip asked for elsewhere is not drawn.
 bool valuedShapesDrawable() { return drState().texture1D && ouIsGuiThread() && drCurrentGLRecord(); }
@@ -82,10 +87,11 @@ double drValueToRampCoordinate(double value) {
 
 void drBeginTexture2D(int width, int height, const unsigned char* rgb) {
   if (!ouIsGuiThread()) return ouRunInGuiThread([=] { drBeginTexture2D(width, height, rgb); });
-  if (!drCurrentGLRecord()) return;
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (!record) return;
   drClosePrimitive();
   const GLint filter = drGetTextureSmoothing() ? GL_LINEAR : GL_NEAREST;
-  glBindTexture(GL_TEXTURE_2D, kImageTexture);
+  glBindTexture(GL_TEXTURE_2D, imageTextureOf(record));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -96,10 +102,11 @@ void drBeginTexture2D(int width, int height, const unsigned char* rgb) {
 }
 
 void drCreateTexture(unsigned* texture, int size, const unsigned char* bgr) {
-  if (!drCurrentGLRecord()) return;
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (!record) return;
   drClosePrimitive();
   if (texture) glGenTextures(1, texture);
-  glBindTexture(GL_TEXTURE_2D, texture ? *texture : kImageTexture);
+  glBindTexture(GL_TEXTURE_2D, texture ? *texture : imageTextureOf(record));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   // Without mipmaps the default minifying filter would leave the texture unusable.
@@ -181,10 +188,11 @@ int drTexturedPolygon3D(int count, const Point3d* points, const Point3d* normals
                         const int* vertexCounts) {
   if (!ouIsGuiThread())
     return ouCallInGuiThread([=] { return drTexturedPolygon3D(count, points, normals, texCoords, vertexCounts); });
-  if (!drCurrentGLRecord()) return 0;
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (!record) return 0;
   drClosePrimitive();
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, kImageTexture);
+  glBindTexture(GL_TEXTURE_2D, imageTextureOf(record));
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   whiteWithAlpha();
   const bool useNormals = normals && drGetLightingState().lighting;

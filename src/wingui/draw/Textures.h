@@ -34,8 +34,8 @@ void drClearIntervalRamp();
 double drValueToRampCoordinate(double value);
 
 void drBeginTexture2D(int width, int height, const unsigned char* rgb);
-// Makes a texture object in *texture (or, for null, fills the shared image texture) from a size x
-// size image of blue-green-red bytes, clamped at the edges.
+// Makes a texture object in *texture (or, for null, fills the current record's image texture) from
+// a size x size image of blue-green-red bytes, clamped at the edges.
 void drCreateTexture(unsigned* texture, int size, const unsigned char* bgr);
 void drDeleteTextures(int count, const unsigned* textures);
 // The image texturing state of draped images: the front and back polygon modes saved into modes,

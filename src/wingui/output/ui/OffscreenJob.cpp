@@ -78,8 +78,10 @@ bool drOffscreenJob::begin(double scaleX, double scaleY, double lineFactor, int 
   job_ = std::make_unique<drDrawingRecord>();
   drInitDrawingRecord(job_.get(), surface_.get(), kRecordOpenGL, width, height, false);
   job_->view = std::move(view);
-  // The job shares the window's context, so it replays the window's display lists.
+  // The job shares the window's context, so it replays the window's display lists and loads their
+  // draped images into the window's image texture.
   std::swap(job_->lists, source->lists);
+  std::swap(job_->imageTexture, source->imageTexture);
   drSetCurrentDrawingRecord(job_.get());
   prepareJobContext(width, height);
   // Points the scene draws without setting a size grow with the picture, as its lines do.
@@ -103,6 +105,7 @@ QImage drOffscreenJob::finish() {
   pointSize_ = drGetPointSize();
   setOutputFactors(1.0, 1.0, 1.0, 0);
   std::swap(job_->lists, source_->lists);
+  std::swap(job_->imageTexture, source_->imageTexture);
   drReleaseDrawingRecord(job_.get());
   if (number_ >= 0)
     drSetCurrentGraphicsWindow(number_, item_);

@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
+#include "wingui/draw/Markers.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/Sprites.h"
 #include "wingui/draw/Textures.h"
@@ -114,6 +117,31 @@ TEST_F(WorldImagesPixelsTest, TexturedPolygonFillsEvenWhenOutlinesAreOn) {
   EXPECT_EQ(drTexturedPolygon3D(1, square, nullptr, coords, counts), 0);
   capture();
   EXPECT_EQ(countRed(25, 25, 55, 55), 30 * 30) << "the inside is textured, not just the outline";
+}
+
+// The point markers are textures of the window as well: an image loaded for a draped picture (a cross
+// section's flow trace) must not take the place of any of them.
+TEST_F(WorldImagesPixelsTest, LoadingAnImageLeavesEveryPointMarkerAsItWas) {
+  auto markers = [this] {
+    std::vector<int> inked;
+    for (int size = 1; size <= kLayerFontSizes; ++size) {
+      for (int glyph = 0; glyph < kLayerFontGlyphs; ++glyph) {
+        drClearCurrentWindow();
+        drSetColor({0, 0, 0, 0});
+        drLayerFontGlyph3D(kWidth / 2, kHeight / 2, 0, glyph, size);
+        capture();
+        inked.push_back(static_cast<int>(std::count(rows.begin(), rows.end(), kBlack)));
+      }
+    }
+    return inked;
+  };
+  const std::vector<int> before = markers();
+  ASSERT_EQ(std::count(before.begin(), before.end(), 0), 0) << "every marker draws";
+  const std::vector<unsigned char> red(64 * 64 * 3, 0);
+  drBeginTexture2D(64, 64, red.data());
+  const std::vector<int> after = markers();
+  for (size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(after[i], before[i]) << "size " << i / kLayerFontGlyphs + 1 << ", marker " << i % kLayerFontGlyphs;
 }
 
 }  // namespace

@@ -282,7 +282,10 @@ double nbiInterpolateInsideHull3D(tetrarec* t, vertexrec& point, tetralistrec& t
     taNewTetra(tetras, n);
     if (!n) break;
     n->vertex[0] = &point, n->vertex[1] = f->node[0], n->vertex[2] = f->node[2], n->vertex[3] = f->node[1];
-    taComputeCircumsphere(n, ttPlaneTolerance());
+    // The faces the point is coplanar with are left out of the list, so none of these is flat; a
+    // target a rounding off a hull face (a grid node on the plane of the data's box) makes a thin one,
+    // which lives for this evaluation only and is no fault to report.
+    taSolveCircumsphere(n);
     taLinkTetraToVertices(n);
     made.push_back(n);
   }

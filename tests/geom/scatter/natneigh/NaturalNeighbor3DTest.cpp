@@ -106,6 +106,33 @@ TEST_F(NaturalNeighbor3DTest, GradientsReproduceALinearFieldAndEvaluationsLeaveT
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// Grid or mesh nodes on the planes of the data's box lie a rounding off the hull faces there: the
+// point joined to such a face for one evaluation makes a flat tetrahedron, which is no error of the
+// user's. Each target gets the field's value and no message, inside or a rounding outside, whether or
+// not the run extrapolates.
+TEST_F(NaturalNeighbor3DTest, TargetsARoundingOffAHullFaceGetTheirValueWithoutAMessage) {
+  latticeWithJitter(0.3);  // hull faces on the planes 0 and 6 of each axis
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetNodalFunctionSource(NB_FROM_ALL);
+  const Point3d onFaces[] = {{0.0, 1.3, 2.7}, {6.0, 3.1, 4.4}, {2.5, 0.0, 0.7}, {1.0, 1.0, 6.0}, {0.0, 2.0, 3.0}};
+  for (bool extrapolate : {false, true}) {
+    nbSetExtrapolateBeyondHull(extrapolate);
+    ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+    const auto before = tetraSignatures();
+    for (double offset : {1e-14, -1e-14, 1e-11, -1e-11})
+      for (Point3d p : onFaces) {
+        (p.x == 0.0 || p.x == 6.0 ? p.x : p.y == 0.0 ? p.y : p.z) += offset;
+        SCOPED_TRACE(testing::Message() << extrapolate << " " << p.x << " " << p.y << " " << p.z);
+        ui.messages.clear();
+        EXPECT_NEAR(nbNaturalNeighbor3D(p.x, p.y, p.z, vertices, tetras), linear(p.x, p.y, p.z), 1e-6);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+      }
+    EXPECT_EQ(tetraSignatures(), before);
+    EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());
+    nbFreeNaturalNeighborInterpolation3D(tetras, vertices);
+  }
+}
+
 TEST_F(NaturalNeighbor3DTest, AnInteriorLatticeVertexHasTheCellVolumeAndTheToleranceComesBack) {
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)

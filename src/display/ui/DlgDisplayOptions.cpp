@@ -28,6 +28,8 @@ enum {
 };
 constexpr int kDisplayOptionsMainGraphicsWindow = 0;
 constexpr int kCrossSectionsKind = 12;  // the callers' kind for cross sections
+// The drawing divides z by the magnification: it is held positive, as the cross-section window's prompt holds it.
+constexpr double kLeastZMagnification = 0.0001, kGreatestZMagnification = 2147483647.0;
 
 // The resource's 464 x 324 dialog units at 1.5 pixels each.
 constexpr int kWidth = 696, kHeight = 486, kMargin = 9;
@@ -64,6 +66,7 @@ CDlgDisplayOptions::CDlgDisplayOptions(int kind, int pageCode, QWidget* parent)
   };
   place(new QLabel("Z magnification:"), 8, 10, 110);
   auto* zMagnification = new CEditZELTFloat(IDC_Z_MAGNIFICATION, group);
+  zMagnification->SetDoubleRange(kLeastZMagnification, kGreatestZMagnification);
   place(zMagnification, 120, 10, 60);
   place(new QLabel("Background color:"), 8, 45, 110);
   place(new CColorButton(IDC_BACKGROUND_COLOR, group), 120, 45, 60);

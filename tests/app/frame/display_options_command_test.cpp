@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "RunningProgramFixture.h"
+#include "core/view/ViewRecord.h"
+#include "support/FieldTyping.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "base/text/GuidText.h"
 #include "display/ui/DlgDisplayOptions.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int kContoursCheck = 26;
+constexpr int kContoursCheck = 26, kZMagnificationEdit = 1000;
 constexpr int kDisplayOptionsCommandDisplayOptions = 37322;
 
 class DisplayOptionsCommandTest : public RunningProgramFixture {
@@ -74,6 +76,39 @@ TEST_F(DisplayOptionsCommandTest, TheCommandListsTheTinsEntriesAndContoursOnRebu
   EXPECT_TRUE(processUntil([this] { return contourList() && contourList()->shown; }))
       << "the redraw after OK rebuilds the TIN's contour list";
   EXPECT_EQ(tnGetFirstTin()->rebuildFlags & TIN_REBUILD_CONTOUR_LINES, 0u);
+}
+
+// The z magnification divides the drawing's z in places (a TIN's circumcircles in plan view vanish at 0, a
+// negative one turns the model upside down): what is typed is held to a positive factor.
+TEST_F(DisplayOptionsCommandTest, TheZMagnificationTypedIsKeptPositive) {
+  struct Typed {
+    const char* text;
+    double kept;
+  };
+  const Typed cases[] = {{"0", 0.0001}, {"-2", 0.0001}, {"5", 5.0}};
+  startWithTin();
+  for (const Typed& typed : cases) {
+    SCOPED_TRACE(typed.text);
+    static CDlgDisplayOptions* shown = nullptr;
+    static const char* text = nullptr;
+    shown = nullptr, text = typed.text;
+    bool closed = false;
+    whenReady(
+        [] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<CDlgDisplayOptions*>(w); d && d->isVisible()) shown = d;
+          return shown != nullptr;
+        },
+        [&closed] {
+          typeOverField(shown, kZMagnificationEdit, text);
+          qobject_cast<QAbstractButton*>(kitDialogItem(shown, IDC_KIT_OK))->click();
+          closed = true;
+        },
+        "the Display Options dialog did not come up");
+    triggerWhenAccepted(kDisplayOptionsCommandDisplayOptions);
+    ASSERT_TRUE(processUntil([&closed] { return closed && !QApplication::activeModalWidget(); }));
+    EXPECT_DOUBLE_EQ(maGetZMagnification(), typed.kept);
+  }
 }
 
 }  // namespace

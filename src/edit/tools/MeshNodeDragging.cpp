@@ -302,8 +302,23 @@ int ewDragMeshNodes(int control, const Point3d* point, bool is2D) {
       setProjectModifiedFlags(PM_DATA, 1);
       break;
     }
-  if (is2D)
-    ewiSet2DMeshNodesElevation(static_cast<float>(point ? point->z : reference.z), static_cast<float>(saved.front().z));
+  if (is2D) {
+    // A move that leaves every height as it was has nothing to write: the dataset shown on the mesh,
+    // which may be a head or a concentration, keeps its values, and so do the nodes.
+    bool heightsKept = true;
+    for (std::size_t i = 0; i < selected.size(); ++i)
+      heightsKept = heightsKept && static_cast<float>(selected[i]->z) == static_cast<float>(saved[i].z);
+    if (heightsKept) {
+      for (std::size_t i = 0; i < selected.size(); ++i) {
+        selected[i]->value = savedValues[i];
+        followWithMidsides(*selected[i]);
+      }
+      cnFreeContourListsOf(ContourListOwner::Mesh2D);
+    } else {
+      ewiSet2DMeshNodesElevation(static_cast<float>(point ? point->z : reference.z),
+                                 static_cast<float>(saved.front().z));
+    }
+  }
   mesh.boundaryListsCurrent = false;
   mesh.shellListCurrent = false;
   fnUpdateElevationRange();

@@ -461,6 +461,48 @@ TEST_F(MeshPickingTest, ADragged3DNodeTakesItsZAsValueOnlyWhileTheElevationsAreS
   }
 }
 
+// A 2D node moved across keeps the values of the dataset shown on the mesh, a concentration here;
+// a node raised with its elevations shown writes its new z into them.
+TEST_F(MeshPickingTest, A2DNodeMovedAcrossKeepsTheShownValuesAndARaisedOneWritesItsZ) {
+  const struct {
+    const char* name;
+    bool elevationShown;
+    Point3d target;
+    float value;  // the node's value and its datum in the shown dataset afterwards
+  } cases[] = {{"concentration shown, moved across", false, {2, 1, 5}, 0.5f},
+               {"elevations shown, raised", true, {0, 0, 8}, 8.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<noderec*> n = mesh2D.nodes({{0, 0, 5}, {10, 0, 5}, {0, 10, 5}});
+    mesh2D.element(n, 1);
+    noBuildNodeElevationFunction(&*mesh2D);
+    functionlisttype& scalars = mesh2D->nodes.scalarDataSets;
+    functionrec* elevation = scalars.GetActive(false);
+    ASSERT_TRUE(elevation);
+    EDataSetList::ScalarSteps steps;
+    steps.name = "concentration";
+    steps.times = {0.0};
+    steps.values = {std::vector<float>(3, 0.5f)};
+    functionrec* concentration = scalars.NewScalarDataSet(3, steps, nullptr, nullptr);
+    ASSERT_TRUE(concentration);
+    functionrec* shown = c.elevationShown ? elevation : concentration;
+    scalars.SetActive(shown);
+    for (noderec* node : n) node->value = c.elevationShown ? 5.0f : 0.5f;
+    seInsertNodeIntoSelected(*mesh2D, n[0], false);
+    ASSERT_EQ(ewDragMeshNodes(0, &c.target, true), 0);
+    EXPECT_EQ(n[0]->x, c.target.x);
+    EXPECT_EQ(n[0]->z, c.target.z);
+    EXPECT_EQ(n[0]->value, c.value);
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    ASSERT_TRUE(shown->GetScalarValues(0, values, active));
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[static_cast<std::size_t>(n[0]->id - 1)], c.value);
+    seUnselectAll(true);
+    mesh2D->Reset();
+  }
+}
+
 TEST_F(MeshPickingTest, FindSelectsByIdAndReportsAMissingOne) {
   std::vector<noderec*> n = mesh2D.nodes({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
   elementrec* e = mesh2D.element(n, 1);

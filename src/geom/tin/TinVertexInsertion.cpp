@@ -216,6 +216,11 @@ void trInsertExteriorVertex(vertexlistrec& vertices, trianglelistrec& triangles,
   const auto sees = [p](const tintrianglerec* h, int i) {
     return trVerticesTurnLeftOrStraight(h->corner[(i + 1) % 3], h->corner[i], p);
   };
+  // p on the line of the edge, past its start: the triangle over it would be flat.
+  const auto inLine = [p](const tintrianglerec* h, int i) {
+    return gmTurnDirection(tinVertexInsertionAt(h->corner[(i + 1) % 3]), tinVertexInsertionAt(h->corner[i]),
+                           tinVertexInsertionAt(p)) == GM_TURN_STRAIGHT;
+  };
   const tintrianglerec* start = t;
   const int startEdge = e;
   const int hullLimit = 3 * triangles.count + 3;
@@ -231,6 +236,12 @@ void trInsertExteriorVertex(vertexlistrec& vertices, trianglelistrec& triangles,
     tintrianglerec* previous = t;
     int previousEdge = e;
     trPreviousHullEdge(previous, previousEdge);
+    // Such an edge stays on the hull: passed over when it is the first one met, else the walk ends.
+    if (inLine(t, e)) {
+      if (first) break;
+      t = previous, e = previousEdge;
+      continue;
+    }
     tintrianglerec* fresh = nullptr;
     if (!makeTriangle(made, fresh, p, t->corner[(e + 1) % 3], t->corner[e])) {
       while (tintrianglerec* undone = made.head) {

@@ -170,6 +170,25 @@ TEST_F(TinVertexInsertionTest, ExteriorVerticesMakeTheFirstTriangleOrJoinTheHull
   }
 }
 
+// A vertex on the line of a hull edge, past one of the square's corners, lies as near to that edge as
+// to the side it does see. It joins only that side: a triangle over the edge in line with it would
+// be flat, and swapping it away would turn a triangle over.
+TEST_F(TinVertexInsertionTest, AnExteriorVertexInLineWithAHullEdgeMakesNoFlatTriangle) {
+  const Point3d inLine[] = {{2, 0, 0}, {-1, 0, 0}, {2, 1, 0}, {-1, 1, 0},
+                            {0, 2, 0}, {0, -1, 0}, {1, 2, 0}, {1, -1, 0}};
+  for (const Point3d& at : inLine) {
+    tnResetTinModule();
+    tinrec* tin = square();
+    vertexrec* p = addVertices(*tin, {at})[0];
+    trInsertExteriorVertex(tin->vertices, tin->triangles, p, false);
+    EXPECT_EQ(tin->triangles.count, 3) << at.x << ", " << at.y;
+    EXPECT_EQ(trianglesAround(p), 1) << at.x << ", " << at.y;
+    for (const tintrianglerec* t = tin->triangles.head; t; t = t->next)
+      EXPECT_GT(trSignedArea2(*t), 0.0) << at.x << ", " << at.y;
+    expectLinksExact(*tin);
+  }
+}
+
 // Beyond the corner (1, 1) of the square the vertex sees two hull edges. Whichever allocation fails,
 // the TIN is either joined to it whole or left exactly as it was.
 TEST_F(TinVertexInsertionTest, AnExteriorVertexThatRunsOutOfMemoryLeavesTheTinAsItWas) {

@@ -258,6 +258,24 @@ TEST_F(CoverageDrawingTest, AWellScreensMarkersTakeTheWellScreenWidth) {
   }
 }
 
+// The screen's line runs between its bottom and top elevations, whatever the point's own z: a well
+// point standing above its screen (or below it) shows the screen itself, not the stretch to it.
+TEST_F(CoverageDrawingTest, AWellScreensLineRunsFromItsBottomToItsTop) {
+  MakeCoverage("FEMWATER");
+  feMapDisplayOptions().wellScreens.SetOn(1);
+  fpointrec* well = Point(3, 4);
+  Set(FK_POINT, well->info->id, "Type", "well");
+  SetNumber(FK_POINT, well->info->id, "Top scr.", -2, ATT_DOUBLE);
+  SetNumber(FK_POINT, well->info->id, "Bot. scr.", -8, ATT_DOUBLE);
+  for (const double z : {5.0, -5.0, -20.0}) {
+    well->z = z;
+    recordedCalls().clear();
+    ASSERT_TRUE(dpDrawWellScreen(coverage, well));
+    EXPECT_EQ(callsStarting("move "), std::vector<std::string>{"move 3 4 -8"}) << z;
+    EXPECT_EQ(callsStarting("draw "), std::vector<std::string>{"draw 3 4 -2"}) << z;
+  }
+}
+
 TEST_F(CoverageDrawingTest, TheTwoEndsOfOneArcAttributeAreTwoColumnsOfTheArcsRow) {
   MakeCoverage("MODFLOW");
   farcrec* arc = Arc(Node(0, 0), Node(1, 0));

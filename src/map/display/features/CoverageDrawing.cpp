@@ -254,8 +254,9 @@ bool dpDrawWellScreen(const coveragerec* coverage, const fpointrec* point) {
   dpSetColor(color);
   // The screen's end markers take the size the map display options give well screens.
   const int markerSize = static_cast<int>(std::lround(o.wellScreenWidth));
+  // The screen is the stretch between its two elevations; the point's own z plays no part.
   dpDrawSymbol(point->x, point->y, bottom, 0, markerSize);
-  dpDrawLine({point->x, point->y, point->z}, {point->x, point->y, top});
+  dpDrawLine({point->x, point->y, bottom}, {point->x, point->y, top});
   dpDrawSymbol(point->x, point->y, top, 0, markerSize);
   return true;
 }

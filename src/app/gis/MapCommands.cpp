@@ -8,6 +8,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/DataPresence.h"
 #include "core/project/DeleteAllData.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
@@ -106,6 +107,22 @@ void setHandlerAndRule(int id, std::function<void()> handler, std::function<bool
   cmSetGreyedReason(id, aoMapCommandReason);
 }
 
+// Marks the project modified when the map holds another number of layers at the end of its scope,
+// also when a failing map call ends the command early.
+class LayerCountWatch {
+ public:
+  LayerCountWatch() : before_(count()) {}
+  ~LayerCountWatch() {
+    if (count() != before_) setProjectModifiedFlags(PM_DATA, 1);
+  }
+  LayerCountWatch(const LayerCountWatch&) = delete;
+  LayerCountWatch& operator=(const LayerCountWatch&) = delete;
+
+ private:
+  static int count() { return aoGetGisMap() ? aoGetGisMap()->GetLayerCount() : 0; }
+  int before_;
+};
+
 // The select tool's rubber band: a drag of at most 2 pixels each way is a click.
 bool dragBox(int x, int y, aoPixelBox& box) {
   ScreenRect rect;
@@ -115,6 +132,16 @@ bool dragBox(int x, int y, aoPixelBox& box) {
 }
 
 }  // namespace
+
+void giAddData() {
+  const LayerCountWatch watch;
+  aoAddData();
+}
+
+void giDeleteLayers() {
+  const LayerCountWatch watch;
+  aoDeleteLayers();
+}
 
 void giSelectWithGisTool(IntPoint2d click, bool dragged) {
   if (aoMapReady())
@@ -127,8 +154,8 @@ void giInstallMapCommands() {
   cmSetCommandHandler(CMD_GIS_ENABLE_ARCOBJECTS, guarded(enableArcObjects));
   cmSetCheckRule(CMD_GIS_ENABLE_ARCOBJECTS, [] { return aoStarted(false); });
   const auto started = [] { return aoStarted(false); };
-  setHandlerAndRule(CMD_GIS_ADD_DATA, [] { aoAddData(); }, started);
-  setHandlerAndRule(CMD_GIS_DELETE_LAYERS, [] { aoDeleteLayers(); }, aoMapReady);
+  setHandlerAndRule(CMD_GIS_ADD_DATA, giAddData, started);
+  setHandlerAndRule(CMD_GIS_DELETE_LAYERS, giDeleteLayers, aoMapReady);
   setHandlerAndRule(CMD_GIS_MAP_PROPERTIES, [] { aoMapProperties(); }, aoMapReady);
   setHandlerAndRule(CMD_GIS_SELECT_BY_ATTRIBUTES, [] { aoSelectByAttributes(); }, aoMapReady);
   setHandlerAndRule(CMD_GIS_VISIBLE_LAYERS, aoVisibleLayers, aoMapReady);

@@ -17,4 +17,9 @@ enum : int {
 // the map is ready, else the module's own shapefile layers.
 void giSelectWithGisTool(IntPoint2d click, bool dragged);
 
+// GIS > Add Data... and Delete Layer(s)...: the map's layers are saved with the project, so a change
+// in their number marks it modified.
+void giAddData();
+void giDeleteLayers();
+
 void giInstallMapCommands();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/geom/Tolerance.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "map/display/MapDisplaySettings.h"
@@ -23,7 +24,9 @@ coveragerec* newCoverage(const std::string& name) {
   return coverage;
 }
 
+// The new coverage is part of the project, to be saved like one the user made.
 void showCoverage(coveragerec* coverage) {
+  setProjectModifiedFlags(PM_DATA, 1);
   feSetMapDisplayDirty();
   feSetActiveCoverage(coverage, true);
   drRequestRedraw(0);

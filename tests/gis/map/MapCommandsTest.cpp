@@ -6,6 +6,7 @@
 #include "app/gis/MapCommands.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
@@ -16,7 +17,9 @@
 #include "edit/tools/EditCommands.h"
 #include "gis/map/AddData.h"
 #include "gis/map/FeatureSelection.h"
+#include "gis/map/GisMap.h"
 #include "gis/map/LayerCommands.h"
+#include "gis/map/MapLayerItems.h"
 #include "gis/map/MapQueries.h"
 #include "gis/map/MapWindows.h"
 #include "gis/map/Selection.h"
@@ -73,6 +76,42 @@ TEST_F(MapCommandsTest, MapCommandsWaitForTheStartedStateAndData) {
   aoSetSelectionMethod(2);
   for (int id = CMD_GIS_CREATE_NEW_SELECTION; id <= CMD_GIS_SELECT_FROM_SELECTION; ++id)
     EXPECT_EQ(cmUpdateCommand(id).checked.value_or(false), id == CMD_GIS_REMOVE_FROM_SELECTION) << id;
+}
+
+// The map's layers are saved with the project: the menu commands that add or delete layers ask for a
+// save, and those that change nothing leave the project as it was.
+TEST_F(MapCommandsTest, AddingOrDeletingMapLayersMarksTheProjectChanged) {
+  aoStarted(true);
+  bool accept = false;
+  aoGetMapWindows().browseData = [&](std::vector<std::string>& paths) {
+    if (accept) paths.push_back(files.file("cities.gpkg"));
+    return accept;
+  };
+  bool deleteOne = false;
+  aoGetMapWindows().layerList = [&](aoLayerListVariant) {
+    if (deleteOne) aoDeleteLayer(*aoLayerRefsUnderRoot().front());
+    return deleteOne;
+  };
+  const struct Case {
+    const char* what;
+    void (*command)();
+    bool act;
+    bool changed;
+  } cases[] = {{"Add Data cancelled", giAddData, false, false},
+               {"Add Data of a file", giAddData, true, true},
+               {"Add Data to a map that has layers", giAddData, true, true},
+               {"Delete Layer(s) cancelled", giDeleteLayers, false, false},
+               {"Delete Layer(s) of one layer", giDeleteLayers, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    accept = deleteOne = c.act;
+    const int before = aoGetGisMap() ? aoGetGisMap()->GetLayerCount() : 0;
+    setProjectModifiedFlags(PM_ALL, 0);
+    c.command();
+    const int after = aoGetGisMap() ? aoGetGisMap()->GetLayerCount() : 0;
+    EXPECT_EQ(after != before, c.changed);
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.changed);
+  }
 }
 
 TEST_F(MapCommandsTest, UnselectAllClearsTheMapsFeatures) {

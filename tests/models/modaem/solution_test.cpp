@@ -9,6 +9,7 @@
 
 #include "ModaemModel.h"
 #include "data/tree/TextFileItem.h"
+#include "core/project/ProjectState.h"
 #include "core/view/ViewFit.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -312,9 +313,11 @@ TEST_F(ModaemSolution, PathlinesToArcsMakesANewCoverageEachTime) {
     for (coveragerec* c = feCoverageList.head; c; c = c->next) count += c->GetName() == "MODAEM Pathlines";
     return count;
   };
+  setProjectModifiedFlags(PM_ALL, 0);
   aemPathlinesToArcs();
   EXPECT_EQ(named(), 1) << "backward traces alone make the coverage";
   EXPECT_EQ(feGetActiveCoverage()->arcs.count, 1);
+  EXPECT_TRUE(testProjectModifiedFlags(PM_DATA)) << "the new coverage is saved like any other";
   aemPathlinesToArcs();
   EXPECT_EQ(named(), 2);
   EXPECT_EQ(wells->arcs.count, 2) << "nothing already in the map changes";

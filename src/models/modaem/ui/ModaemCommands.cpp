@@ -4,6 +4,7 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "models/modaem/AemDisplayItems.h"
 #include "models/modaem/AemInterface.h"
 #include "models/modaem/AemResultArcs.h"
@@ -23,6 +24,8 @@ void aemGlobalOptionsCommand() {
   CDlgAemGlobal dialog(aemGetGlobal(), QApplication::activeWindow());
   if (dialog.DoModal() != 1) return;
   aemGetGlobal() = dialog.Options();
+  // The options go into the project file with its settings.
+  setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }
 

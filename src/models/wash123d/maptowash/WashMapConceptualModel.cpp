@@ -10,6 +10,7 @@
 #include "base/io/IoExceptions.h"
 #include "base/io/UniqueFileName.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -140,6 +141,8 @@ bool EWsSimulation::MapConceptualModel() {
   bc2D.Clear();
   bc3DFlow.Clear();
   bc3DTransport.Clear();
+  // From here on the simulation's conditions are the map's, saved with the project.
+  setProjectModifiedFlags(PM_DATA, 1);
   ETreeItemConMod* model = SelectConceptualModel();
   if (!model) return false;
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "RunningProgramFixture.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "models/modaem/AemGlobal.h"
 #include "models/modaem/ui/CDlgAemGlobal.h"
@@ -94,6 +95,8 @@ TEST_F(ModaemGlobalOptionsProgram, TheMenuCommandOpensTheDialogWhoseFlowGroupFol
     EXPECT_EQ(edit(dialog, D::IDC_REF_HEAD)->text().toDouble(), 85.0);
     closeWith(dialog, "OK");
   });
+  // The options are saved with the project, so taking them over asks for a save like any edit.
+  setProjectModifiedFlags(PM_ALL, 0);
   menuItem->trigger();
   ASSERT_TRUE(processUntil([&] { return seen && !QApplication::activeModalWidget(); }));
   const EAemGlobal& g = aemGetGlobal();
@@ -103,8 +106,10 @@ TEST_F(ModaemGlobalOptionsProgram, TheMenuCommandOpensTheDialogWhoseFlowGroupFol
   EXPECT_EQ(g.refHead, 85.0);
   EXPECT_TRUE(g.useRefPointAndFlow);
   EXPECT_EQ(g.flowAsComponents, 0);
+  EXPECT_TRUE(testProjectModifiedFlags(PM_DATA));
 
-  // Cancel keeps the options.
+  // Cancel keeps the options, and the project as unchanged as it was.
+  setProjectModifiedFlags(PM_ALL, 0);
   whenModal([](QWidget* dialog) {
     click(dialog, D::IDC_USE_REFERENCE);
     closeWith(dialog, "Cancel");
@@ -112,6 +117,7 @@ TEST_F(ModaemGlobalOptionsProgram, TheMenuCommandOpensTheDialogWhoseFlowGroupFol
   runInModule(MK_MAP, kGlobalOptions);
   ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget(); }));
   EXPECT_TRUE(aemGetGlobal().useRefPointAndFlow);
+  EXPECT_FALSE(testProjectModifiedFlags(PM_ALL));
 
   aemGetGlobal().SetDefaults();
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "core/project/ProjectState.h"
 #include "geom/mesh/record/SubdomainManager.h"
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
 #include "models/femwater/maptomesh/MapToMeshModel.h"
@@ -120,7 +121,9 @@ TEST_F(WashMapModel, TheModelsCoveragesAndChemicalsAreChecked) {
   coverage(model, "1D", {});
   coverage(model, "1D", {});
   coveragerec* rain = coverage(model, "Rainfall", {});
+  setProjectModifiedFlags(PM_ALL, 0);
   ASSERT_TRUE(wsMapToWASH123D());
+  EXPECT_TRUE(testProjectModifiedFlags(PM_DATA)) << "the mapped conditions are saved with the project";
   EXPECT_EQ(warnings(), (std::vector<std::string>{
                             "The chemicals defined in the WASH123D conceptual model must have the same names and be "
                             "in the same order as the 3D mesh WASH123D input.  Boundary condition data won't be saved.",

@@ -2,6 +2,7 @@
 // one group's TIN becoming a trimmed polygon, and the hand-over of the coverages to the map.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/capture/CaptureZoneDrawing.h"
 #include "models/modpath/capture/CaptureZones.h"
+#include "models/modpath/particles/ParticleSetItems.h"
 #include "models/modpath/particles/Particles.h"
 
 namespace {
@@ -278,6 +280,47 @@ TEST_F(CaptureZonesTest, ZonesShownAgainAfterAHandOverAreBuiltAnew) {
     EXPECT_TRUE(shown.list);
     EXPECT_GT(shown.draws, 0u);
   }
+}
+
+// A set hidden in the explorer or in the sets dialog takes its zone off the picture at the next redraw,
+// and brings it back when shown again; the zones are not built anew for it.
+TEST_F(CaptureZonesTest, AHiddenSetsZoneLeavesThePicture) {
+  ASSERT_TRUE(wellWithThreeDivergingPaths());
+  EParticleSet& set = mpModflowParticles().GetSet(-1);
+  ETreeItemPartSet node(&set);
+  struct Way {
+    const char* name;
+    std::function<void(bool)> show;
+  } ways[] = {
+      {"explorer", [&node](bool shown) { node.SetVisible(shown ? 1 : 0, true); }},
+      {"sets dialog",
+       [&set](bool shown) {
+         set.visible = shown;
+         mpModflowParticles().SetDisplayDirty(true);
+       }},
+  };
+  mpInstallCaptureZoneDrawing();
+  gdParticleDisp.captureZoneBoundary.SetOn(1);
+  gdParticleDisp.captureZoneBoundary.SetDirty(1);
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  maSetViewAngles(0, 90);
+  const Recorded built = display();
+  const coveragerec* zones = mpCaptureZoneCoverages().head;
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.show(false);
+    const Recorded hidden = display();
+    way.show(true);
+    const Recorded shown = display();
+    EXPECT_TRUE(hidden.list) << "the list is made again";
+    EXPECT_EQ(hidden.draws, 0u);
+    EXPECT_TRUE(shown.list);
+    EXPECT_EQ(shown.draws, built.draws);
+    EXPECT_EQ(mpCaptureZoneCoverages().head, zones) << "not built anew";
+  }
+  maResetViewRecord();
+  dpSetDrawingCallbacks(nullptr);
+  EXPECT_GT(built.draws, 0u);
 }
 
 // The zone-code array edits the size of IBOUND: inactive cells stay inactive, constant heads keep

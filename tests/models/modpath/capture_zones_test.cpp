@@ -70,6 +70,7 @@ class CaptureZonesTest : public ModflowFixture {
   struct Recorded {
     bool list = false;
     std::size_t draws = 0;
+    std::vector<std::string> calls;  // within the list
   };
   static Recorded display() {
     recordedCalls().clear();
@@ -80,6 +81,7 @@ class CaptureZonesTest : public ModflowFixture {
       if (call.rfind("begin Modpath_CaptureZones", 0) == 0) inList = r.list = true;
       else if (call == "end") inList = false;
       else if (inList && call.rfind("draw", 0) == 0) ++r.draws;
+      if (inList) r.calls.push_back(call);
     }
     return r;
   }
@@ -321,6 +323,47 @@ TEST_F(CaptureZonesTest, AHiddenSetsZoneLeavesThePicture) {
   maResetViewRecord();
   dpSetDrawingCallbacks(nullptr);
   EXPECT_GT(built.draws, 0u);
+}
+
+// Sets moved or deleted in the explorer: each zone is still drawn by its own set's check, the hidden
+// set's zone staying off the picture.
+TEST_F(CaptureZonesTest, AZoneFollowsItsSetWhenTheSetsAreMovedOrDeleted) {
+  struct Case {
+    const char* name;
+    void (*change)();
+  } cases[] = {
+      {"moved", [] { mpModflowParticles().MoveSet(1, 0); }},
+      {"deleted", [] { mpModflowParticles().DeleteSet(0); }},
+  };
+  ASSERT_TRUE(wellWithThreeDivergingPaths());
+  // A set of three paths from the well, reaching as far as given.
+  const auto addSet = [](double reach, bool visible) {
+    EParticleSet& set = setWithParticles({2, 2, 2}, 1);
+    set.visible = visible;
+    const double ends[3][2] = {{0.0, 1.0}, {1.0, 0.0}, {-1.0, 0.0}};
+    for (int i = 0; i < 3; ++i) {
+      set.particles[i].AddPathPoint(15.0, 5.0, 1.0, 0.0);
+      set.particles[i].AddPathPoint(15.0 + reach * ends[i][0], 5.0 + reach * ends[i][1], 1.0, 1.0);
+    }
+  };
+  mpInstallCaptureZoneDrawing();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mpModflowParticles().Clear();
+    addSet(10.0, false);
+    addSet(20.0, true);
+    gdParticleDisp.captureZoneBoundary.SetOn(1);
+    gdParticleDisp.captureZoneBoundary.SetDirty(1);
+    dpSetDrawingCallbacks(&recordingCallbacks());
+    maSetViewAngles(0, 90);
+    const Recorded before = display();
+    c.change();
+    const Recorded after = display();
+    maResetViewRecord();
+    dpSetDrawingCallbacks(nullptr);
+    EXPECT_GT(before.draws, 0u);
+    EXPECT_EQ(after.calls, before.calls) << "the shown set's zone only";
+  }
 }
 
 // The zone-code array edits the size of IBOUND: inactive cells stay inactive, constant heads keep

@@ -2,6 +2,7 @@
 // one group's TIN becoming a trimmed polygon, and the hand-over of the coverages to the map.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/capture/CaptureZoneDrawing.h"
 #include "models/modpath/capture/CaptureZones.h"
+#include "models/modpath/particles/ParticleSetItems.h"
 #include "models/modpath/particles/Particles.h"
 
 namespace {
@@ -68,6 +70,7 @@ class CaptureZonesTest : public ModflowFixture {
   struct Recorded {
     bool list = false;
     std::size_t draws = 0;
+    std::vector<std::string> calls;  // within the list
   };
   static Recorded display() {
     recordedCalls().clear();
@@ -78,6 +81,7 @@ class CaptureZonesTest : public ModflowFixture {
       if (call.rfind("begin Modpath_CaptureZones", 0) == 0) inList = r.list = true;
       else if (call == "end") inList = false;
       else if (inList && call.rfind("draw", 0) == 0) ++r.draws;
+      if (inList) r.calls.push_back(call);
     }
     return r;
   }
@@ -277,6 +281,88 @@ TEST_F(CaptureZonesTest, ZonesShownAgainAfterAHandOverAreBuiltAnew) {
     EXPECT_EQ(mpCaptureZoneCoverages().count, 1);
     EXPECT_TRUE(shown.list);
     EXPECT_GT(shown.draws, 0u);
+  }
+}
+
+// A set hidden in the explorer or in the sets dialog takes its zone off the picture at the next redraw,
+// and brings it back when shown again; the zones are not built anew for it.
+TEST_F(CaptureZonesTest, AHiddenSetsZoneLeavesThePicture) {
+  ASSERT_TRUE(wellWithThreeDivergingPaths());
+  EParticleSet& set = mpModflowParticles().GetSet(-1);
+  ETreeItemPartSet node(&set);
+  struct Way {
+    const char* name;
+    std::function<void(bool)> show;
+  } ways[] = {
+      {"explorer", [&node](bool shown) { node.SetVisible(shown ? 1 : 0, true); }},
+      {"sets dialog",
+       [&set](bool shown) {
+         set.visible = shown;
+         mpModflowParticles().SetDisplayDirty(true);
+       }},
+  };
+  mpInstallCaptureZoneDrawing();
+  gdParticleDisp.captureZoneBoundary.SetOn(1);
+  gdParticleDisp.captureZoneBoundary.SetDirty(1);
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  maSetViewAngles(0, 90);
+  const Recorded built = display();
+  const coveragerec* zones = mpCaptureZoneCoverages().head;
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.show(false);
+    const Recorded hidden = display();
+    way.show(true);
+    const Recorded shown = display();
+    EXPECT_TRUE(hidden.list) << "the list is made again";
+    EXPECT_EQ(hidden.draws, 0u);
+    EXPECT_TRUE(shown.list);
+    EXPECT_EQ(shown.draws, built.draws);
+    EXPECT_EQ(mpCaptureZoneCoverages().head, zones) << "not built anew";
+  }
+  maResetViewRecord();
+  dpSetDrawingCallbacks(nullptr);
+  EXPECT_GT(built.draws, 0u);
+}
+
+// Sets moved or deleted in the explorer: each zone is still drawn by its own set's check, the hidden
+// set's zone staying off the picture.
+TEST_F(CaptureZonesTest, AZoneFollowsItsSetWhenTheSetsAreMovedOrDeleted) {
+  struct Case {
+    const char* name;
+    void (*change)();
+  } cases[] = {
+      {"moved", [] { mpModflowParticles().MoveSet(1, 0); }},
+      {"deleted", [] { mpModflowParticles().DeleteSet(0); }},
+  };
+  ASSERT_TRUE(wellWithThreeDivergingPaths());
+  // A set of three paths from the well, reaching as far as given.
+  const auto addSet = [](double reach, bool visible) {
+    EParticleSet& set = setWithParticles({2, 2, 2}, 1);
+    set.visible = visible;
+    const double ends[3][2] = {{0.0, 1.0}, {1.0, 0.0}, {-1.0, 0.0}};
+    for (int i = 0; i < 3; ++i) {
+      set.particles[i].AddPathPoint(15.0, 5.0, 1.0, 0.0);
+      set.particles[i].AddPathPoint(15.0 + reach * ends[i][0], 5.0 + reach * ends[i][1], 1.0, 1.0);
+    }
+  };
+  mpInstallCaptureZoneDrawing();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mpModflowParticles().Clear();
+    addSet(10.0, false);
+    addSet(20.0, true);
+    gdParticleDisp.captureZoneBoundary.SetOn(1);
+    gdParticleDisp.captureZoneBoundary.SetDirty(1);
+    dpSetDrawingCallbacks(&recordingCallbacks());
+    maSetViewAngles(0, 90);
+    const Recorded before = display();
+    c.change();
+    const Recorded after = display();
+    maResetViewRecord();
+    dpSetDrawingCallbacks(nullptr);
+    EXPECT_GT(before.draws, 0u);
+    EXPECT_EQ(after.calls, before.calls) << "the shown set's zone only";
   }
 }
 

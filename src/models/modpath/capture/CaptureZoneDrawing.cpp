@@ -1,5 +1,6 @@
 #include "models/modpath/capture/CaptureZoneDrawing.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/drawing/DispAtt.h"
@@ -48,12 +49,23 @@ void drawPolygon(const fpolyrec* polygon) {
 
 bool attributesOn() { return gdParticleDisp.captureZoneBoundary.IsOn() || gdParticleDisp.captureZoneFill.IsOn(); }
 
+// Which sets were shown when the list was last made: a set hidden or shown since then (in the
+// explorer or the sets dialog) needs the list drawn again, though not the zones built anew.
+std::vector<bool> listedSetsShown;
+
+std::vector<bool> setsShown() {
+  std::vector<bool> shown;
+  for (const EParticleSet& s : mpModflowParticles().sets) shown.push_back(s.visible);
+  return shown;
+}
+
 void buildCaptureZoneList(unsigned char force) {
   ptdisprec& opts = gdParticleDisp;
   const bool changed = opts.captureZoneBoundary.IsDirty() || opts.captureZoneFill.IsDirty();
+  std::vector<bool> shown = setsShown();
   dpListBuild b;
   b.name = "Modpath_CaptureZones";
-  b.needsRebuild = changed;
+  b.needsRebuild = changed || shown != listedSetsShown;
   b.optionOn = attributesOn();
   b.objectShown = mpModflowParticles().GetNumParticles() > 0 && ge3DGrid().exists() && ge3DGrid().visible;
   // The list holds the zones whatever the view, which only decides whether it is shown: a view change
@@ -67,9 +79,10 @@ void buildCaptureZoneList(unsigned char force) {
     mpDrawCaptureZones();
     return false;
   };
-  b.markBuilt = [&opts] {
+  b.markBuilt = [&opts, &shown] {
     opts.captureZoneBoundary.SetDirty(0);
     opts.captureZoneFill.SetDirty(0);
+    listedSetsShown = std::move(shown);
   };
   dpBuildList(b, force);
 }

@@ -96,6 +96,8 @@ void EParticles::DeleteSet(int index) {
   const auto doomed = std::next(sets.begin(), index);
   mpiDropSetItem(*doomed);
   sets.erase(doomed);
+  // The capture zones know their sets by place: the deleted set's zone goes, the others are built again.
+  mpSetCaptureZoneFlag(false);
   // The explorer marks the active set: the set that was active stays so, and the active set's
   // place goes to the set that takes it (or the new last), marked in its turn.
   if (index < activeSet) {
@@ -123,6 +125,8 @@ void EParticles::MoveSet(int from, int to) {
   else if (to <= activeSet && activeSet < from)
     ++activeSet;
   SetDisplayDirty(true);
+  // The capture zones know their sets by place: they are built again in the new order.
+  mpSetCaptureZoneFlag(false);
 }
 
 void EParticles::SwapSets(int a, int b) {

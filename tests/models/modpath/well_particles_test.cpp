@@ -1,5 +1,6 @@
 // Rings of particles at wells: their places, one ring per cell, the kind of well that qualifies,
-// the set's direction and start, the selected-cells scope, and a second run replacing the rings.
+// the set's direction and start, the selected-cells scope, a second run replacing the rings, and the user's
+// selection in other cells left as it was.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -88,6 +89,23 @@ TEST_F(WellParticlesTest, RingsInTheCellsOfTheChosenKind) {
   ge3DGrid().cells[3]->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
   mpiGenerateWellParticles(2, kWellsInjection, false, {}, 100.0);
   EXPECT_EQ(cellsAndCounts(), (std::vector<std::pair<int, int>>{{2, 2}}));
+}
+
+// The rings replace only the particles of the wells' cells: particles the user has selected in
+// other cells stay, still selected.
+TEST_F(WellParticlesTest, ParticlesSelectedElsewhereStay) {
+  wells();
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  for (int cell : {1, 2, 3}) particles.AddParticle(EParticle(0.5, 0.5, 0.5, cell, -1, -1, kParticleModflow), -1);
+  EParticleSet& set = particles.GetSet(-1);
+  set.SelectParticle(1);  // in well cell 2: goes with the old ring
+  set.SelectParticle(2);  // in cell 3, no well
+  mpiGenerateWellParticles(2, kWellsExtraction, false, {}, 100.0);
+  EXPECT_EQ(cellsAndCounts(), (std::vector<std::pair<int, int>>{{1, 1}, {3, 1}, {2, 2}}));
+  ASSERT_EQ(set.particles.size(), 4u);
+  EXPECT_FALSE(set.particles[0].IsSelected());
+  EXPECT_TRUE(set.particles[1].IsSelected()) << "the user's selection in cell 3 stays";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "geom/mesh/ElementSearch3D.h"
 #include "geom/mesh/ElementShapes3D.h"
@@ -63,9 +64,18 @@ void fwiGenerateParticlesAtWells(int n, int choice, double radius) {
   if (particles.GetNumSets() == 0) particles.NewSet(true, true);
   particles.SetDirection(choice == 0 ? 0 : 1, -1);
   meshrec& mesh = me3DMesh();
-  if (particles.GetNumSetParticles(-1) > 0)
+  if (particles.GetNumSetParticles(-1) > 0) {
+    std::set<int> wellNodes;
     for (const fwwellrec* w = mesh.fwWells; w; w = w->next)
-      if (chosen(*w, choice)) particles.DeleteParticlesAroundNode(w->node->id, -1);
+      if (chosen(*w, choice)) wellNodes.insert(w->node->id);
+    // The deletion around a node takes the set's selected particles along: the user's selection
+    // elsewhere stays.
+    particles.DeleteSparingSelection(
+        -1, [&wellNodes](const EParticle& p) { return (p.flags & kParticleNearNode) && wellNodes.count(p.node) > 0; },
+        [&] {
+          for (int id : wellNodes) particles.DeleteParticlesAroundNode(id, -1);
+        });
+  }
   const elElementSearchGrid grid = elBuildElementSearchGrid(mesh.elements);
   for (const fwwellrec* w = mesh.fwWells; w; w = w->next) {
     if (!chosen(*w, choice) || !(w->node->flags & NODE_SHOWN)) continue;

@@ -161,6 +161,25 @@ TEST_F(FemwaterBcListsTest, ParticlesCircleTheChosenWellsInsideTheMesh) {
   EXPECT_EQ(placed()[13], std::vector<double>{0.5});
 }
 
+// New circles replace those around the chosen wells only: a particle the user selected elsewhere
+// stays, still selected, while a selected one of an old circle goes with it.
+TEST_F(FemwaterBcListsTest, ParticlesAtWellsLeaveTheSelectedParticlesElsewhere) {
+  well(14, fwNewConstantBc(0, 5.0));
+  EParticles& particles = mpFemwaterParticles();
+  particles.NewSet(false, true);
+  particles.AddParticle(EParticle(1.5, 1.0, 1.0, 1, -1, 14, kParticleNearNode), -1);
+  particles.AddParticle(EParticle(0.2, 1.0, 1.0, 1, -1, -1, 0), -1);
+  EParticleSet& set = particles.GetSet(-1);
+  set.SelectParticle(0);
+  set.SelectParticle(1);
+  fwiGenerateParticlesAtWells(2, 0, 0.5);
+  ASSERT_EQ(set.particles.size(), 3u);
+  EXPECT_EQ(set.particles[0].node, -1) << "the particle elsewhere stays, first";
+  EXPECT_TRUE(set.particles[0].IsSelected());
+  EXPECT_EQ(set.particles[1].node, 14);
+  EXPECT_EQ(set.particles[2].node, 14);
+}
+
 TEST_F(FemwaterBcListsTest, FluidPropertiesShowGravityAndTakeBackTheEditableRows) {
   femwaterrec& r = fwRecord();
   r.steadyTransient = 0;

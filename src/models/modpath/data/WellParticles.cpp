@@ -67,18 +67,12 @@ void mpiGenerateWellParticles(int n, int wellType, bool selectedOnly, const std:
   if (direction == 1 && start == 0.0) particles.SetStartTime(backwardStart, -1);
   if (direction == 0 && start == backwardStart) particles.SetStartTime(0.0, -1);
   const std::set<int> wellCells = mpWellCells(wellType);
-  // The deletion by cell takes the set's selected particles along: the user's selection outside the
-  // wells' cells is lifted for it and given back, so those particles stay.
-  EParticleSet& set = particles.GetSet(-1);
-  std::vector<bool> reselect;
-  for (EParticle& p : set.particles) {
-    if (wellCells.count(p.cell)) continue;
-    reselect.push_back(p.IsSelected());
-    p.flags &= static_cast<unsigned char>(~kParticleSelected);
-  }
-  for (int id : wellCells) particles.DeleteParticlesInCell(id, -1);
-  for (std::size_t i = 0; i < reselect.size() && i < set.particles.size(); ++i)
-    if (reselect[i]) set.particles[i].flags |= kParticleSelected;
+  // The deletion by cell takes the set's selected particles along: the user's selection elsewhere stays.
+  particles.DeleteSparingSelection(
+      -1, [&wellCells](const EParticle& p) { return wellCells.count(p.cell) > 0; },
+      [&] {
+        for (int id : wellCells) particles.DeleteParticlesInCell(id, -1);
+      });
   const GridCellArray& cells = ge3DGrid().cells;
   for (int id : wellCells) {
     // A cell hidden from the display (outside the active area drawn) takes no ring, as an inactive one.

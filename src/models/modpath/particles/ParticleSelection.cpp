@@ -192,6 +192,22 @@ void EParticles::DeleteParticlesAroundNode(int node, int index) {
   s->DeleteSelected();
 }
 
+void EParticles::DeleteSparingSelection(int index, const std::function<bool(const EParticle&)>& doomed,
+                                        const std::function<void()>& deletion) {
+  EParticleSet* s = find(index);
+  if (!s) return deletion();
+  std::vector<bool> spared;  // the selection of the particles doomed does not name, in set order
+  for (EParticle& p : s->particles) {
+    if (doomed(p)) continue;
+    spared.push_back(p.IsSelected());
+    p.flags &= static_cast<unsigned char>(~kParticleSelected);
+  }
+  deletion();
+  // Only the doomed particles went, so the spared ones are the rest of the set, in their order.
+  for (std::size_t i = 0; i < spared.size() && i < s->particles.size(); ++i)
+    if (spared[i]) s->particles[i].flags |= kParticleSelected;
+}
+
 int EParticles::PathlinesToArcs(coveragerec* coverage) {
   if (!HasPathlines()) return 0;
   if (!coverage) {

@@ -5,6 +5,7 @@
 #include <hdf5.h>
 
 #include <cstdio>
+#include <functional>
 #include <list>
 #include <string>
 #include <utility>
@@ -97,6 +98,10 @@ class EParticles {
   // selected particle of that set, including those selected before.
   void DeleteParticlesInCell(int cell, int index);
   void DeleteParticlesAroundNode(int node, int index);
+  // Runs a deletion by place (the two above, which take the set's selected particles along) so that
+  // the set's particles doomed does not name stay, with their selection.
+  void DeleteSparingSelection(int index, const std::function<bool(const EParticle&)>& doomed,
+                              const std::function<void()>& deletion);
   // One arc per pathline of two points or more into the coverage, or into a new map coverage
   // "Pathlines"; 0 (nothing made) when no set has a pathline, else 1.
   int PathlinesToArcs(coveragerec* coverage);

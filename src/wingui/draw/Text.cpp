@@ -233,13 +233,10 @@ int drTextAtPoint(const std::string& text, const Point3d& point, const drColor* 
   int ascent = 0, descent = 0;
   if (rasterizer) rasterizer->metrics(record, drGetFontScale(), &ascent, &descent);
   if (angleDegrees) {
-    // Bottom-centre aligned, then moved half the cell height down: centred on the point.
-    double angle = std::fmod(*angleDegrees, 360.0);
-    if (angle < 0.0) angle += 360.0;
-    const double a = static_cast<int>(angle) * M_PI / 180.0;
-    const int cell = ascent + descent;
-    x += cell * std::sin(a) / 2.0 - width / 2.0;
-    y += cell * std::cos(a) / 2.0 - descent;
+    // Bottom-centre aligned, then moved half the cell height down: centred on the point. The text
+    // here is upright whatever the angle (the stock font does not turn), so the move is straight down.
+    x -= width / 2.0;
+    y += (ascent + descent) / 2.0 - descent;
   }
   if (background) {
     drGlyphBitmap box;

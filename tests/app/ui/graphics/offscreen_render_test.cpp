@@ -268,6 +268,40 @@ TEST_F(OffscreenRenderTest, TextWithAnAngleIsCentredOnItsPoint) {
   }
 }
 
+// A text moved by a pixel offset (a borehole's name above its top, stacked node numbers of a 1D mesh)
+// moves by just those pixels, up the screen for a positive dy. Its list, built at one size of the
+// window and replayed at another, must leave the replay's viewport to what is drawn after it.
+TEST_F(OffscreenRenderTest, TextMovedByPixelsLeavesTheViewportAsItFindsIt) {
+  usePixelsAsWorld();
+  drSetFont(0);
+  const auto inkAfter = [this](int dx, int dy) {
+    drClearCurrentWindow();
+    drSetColor({0, 0, 0, 0});
+    drText3D("HHHH", {60, 80, 0}, dx, dy);
+    drFlush();
+    const QImage image = window.grabPicture();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == 0) ink |= QRect(x, y, 1, 1);
+    return ink;
+  };
+  const QRect still = inkAfter(0, 0), moved = inkAfter(40, 10);
+  ASSERT_FALSE(still.isEmpty());
+  EXPECT_EQ(moved.topLeft() - still.topLeft(), QPoint(40, -10));
+
+  glViewport(0, 0, 100, 75);  // the window's size when the list is built
+  drBeginDisplayList("labels", 1);
+  drText3D("HHHH", {30, 40, 0}, 0, 10);
+  drEndDisplayList();
+  glViewport(0, 0, 200, 150);  // as after the window grew
+  drDrawDisplayLists();
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(QRect(viewport[0], viewport[1], viewport[2], viewport[3]), QRect(0, 0, 200, 150));
+  EXPECT_EQ(drDeleteDisplayList("labels"), 1);
+}
+
 TEST_F(OffscreenRenderTest, QuadsOfChangingColoursInOneListKeepTheirColours) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();

@@ -165,16 +165,13 @@ int drText3D(const std::string& text, const Point3d& point, int dx, int dy) {
   if (!drCurrentGLRecord()) return 0;
   drClosePrimitive();
   glPushAttrib(GL_LIST_BIT);
-  GLint viewport[4] = {0, 0, 0, 0};
-  const bool shifted = dx != 0 || dy != 0;
-  if (shifted) {
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glViewport(viewport[0] + dx, viewport[1] + dy, viewport[2] + dx, viewport[3] + dy);
-  }
   const Point3d p = rasterPoint(point.x, point.y, point.z);
   glRasterPos3f(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+  // The offset moves the raster position by its pixels, dy up the screen. A list that records the
+  // text then holds no viewport of the window's size at the time, which a replay after a resize
+  // would leave to everything drawn after it.
+  if (dx != 0 || dy != 0) glBitmap(0, 0, 0.0f, 0.0f, static_cast<float>(dx), static_cast<float>(dy), nullptr);
   callTextLists(text);
-  if (shifted) glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   glPopAttrib();
   return 0;
 }
@@ -233,13 +230,10 @@ int drTextAtPoint(const std::string& text, const Point3d& point, const drColor* 
   int ascent = 0, descent = 0;
   if (rasterizer) rasterizer->metrics(record, drGetFontScale(), &ascent, &descent);
   if (angleDegrees) {
-    // Bottom-centre aligned, then moved half the cell height down: centred on the point.
-    double angle = std::fmod(*angleDegrees, 360.0);
-    if (angle < 0.0) angle += 360.0;
-    const double a = static_cast<int>(angle) * M_PI / 180.0;
-    const int cell = ascent + descent;
-    x += cell * std::sin(a) / 2.0 - width / 2.0;
-    y += cell * std::cos(a) / 2.0 - descent;
+    // Bottom-centre aligned, then moved half the cell height down: centred on the point. The text
+    // here is upright whatever the angle (the stock font does not turn), so the move is straight down.
+    x -= width / 2.0;
+    y += (ascent + descent) / 2.0 - descent;
   }
   if (background) {
     drGlyphBitmap box;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <thread>
 
@@ -235,6 +236,69 @@ TEST_F(OffscreenRenderTest, TextsInAFontFirstUsedInsideAListAllReplay) {
   drDrawDisplayLists();
   drFlush();
   EXPECT_TRUE(boxHas(window.grabPicture(), QRect(25, 85, 60, 30), qRgb(0, 0, 0))) << "drawn from the glyph lists";
+  EXPECT_EQ(drDeleteDisplayList("labels"), 1);
+}
+
+// A text given an angle is centred on its point (a contour label on its line): turned in a font of its
+// own, upright in the stock font, which does not turn. The upright one must not take the turned one's
+// move along the angle, which would set it half a line off its point.
+TEST_F(OffscreenRenderTest, TextWithAnAngleIsCentredOnItsPoint) {
+  const struct {
+    FontHandle font;
+    double angle;
+  } cases[] = {{0, 0.0}, {0, 90.0}, {0, -90.0}, {0, 45.0}, {0, 720.0}, {1, 90.0}};
+  const int cell = drTextCellHeight(0);
+  ASSERT_GT(cell, 0);
+  for (const auto& c : cases) {
+    drSetProjectionMode(kProjectScreen);
+    drClearCurrentWindow();
+    drSetColor({0, 0, 0, 0});
+    drTextAtPoint("HHHH", {100, 75, 0}, nullptr, &c.angle, c.font, 0, 0);
+    drSetProjectionMode(kProjectWorld);
+    drFlush();
+    const QImage image = window.grabPicture();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == 0) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty()) << "font " << c.font << ", angle " << c.angle;
+    const QPointF centre = QRectF(ink).center();
+    EXPECT_LE(std::abs(centre.x() - 100.0), cell / 4.0) << "font " << c.font << ", angle " << c.angle;
+    EXPECT_LE(std::abs(centre.y() - 75.0), cell / 4.0) << "font " << c.font << ", angle " << c.angle;
+  }
+}
+
+// A text moved by a pixel offset (a borehole's name above its top, stacked node numbers of a 1D mesh)
+// moves by just those pixels, up the screen for a positive dy. Its list, built at one size of the
+// window and replayed at another, must leave the replay's viewport to what is drawn after it.
+TEST_F(OffscreenRenderTest, TextMovedByPixelsLeavesTheViewportAsItFindsIt) {
+  usePixelsAsWorld();
+  drSetFont(0);
+  const auto inkAfter = [this](int dx, int dy) {
+    drClearCurrentWindow();
+    drSetColor({0, 0, 0, 0});
+    drText3D("HHHH", {60, 80, 0}, dx, dy);
+    drFlush();
+    const QImage image = window.grabPicture();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == 0) ink |= QRect(x, y, 1, 1);
+    return ink;
+  };
+  const QRect still = inkAfter(0, 0), moved = inkAfter(40, 10);
+  ASSERT_FALSE(still.isEmpty());
+  EXPECT_EQ(moved.topLeft() - still.topLeft(), QPoint(40, -10));
+
+  glViewport(0, 0, 100, 75);  // the window's size when the list is built
+  drBeginDisplayList("labels", 1);
+  drText3D("HHHH", {30, 40, 0}, 0, 10);
+  drEndDisplayList();
+  glViewport(0, 0, 200, 150);  // as after the window grew
+  drDrawDisplayLists();
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(QRect(viewport[0], viewport[1], viewport[2], viewport[3]), QRect(0, 0, 200, 150));
   EXPECT_EQ(drDeleteDisplayList("labels"), 1);
 }
 

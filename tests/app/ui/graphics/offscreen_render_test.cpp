@@ -26,6 +26,15 @@
 
 namespace {
 
+// The box around the picture's black pixels; empty when there are none.
+QRect blackInk(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == 0) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
 class OffscreenRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ensureGraphicsApplication(); }
@@ -256,11 +265,7 @@ TEST_F(OffscreenRenderTest, TextWithAnAngleIsCentredOnItsPoint) {
     drTextAtPoint("HHHH", {100, 75, 0}, nullptr, &c.angle, c.font, 0, 0);
     drSetProjectionMode(kProjectWorld);
     drFlush();
-    const QImage image = window.grabPicture();
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if ((image.pixel(x, y) & 0xFFFFFF) == 0) ink |= QRect(x, y, 1, 1);
+    const QRect ink = blackInk(window.grabPicture());
     ASSERT_FALSE(ink.isEmpty()) << "font " << c.font << ", angle " << c.angle;
     const QPointF centre = QRectF(ink).center();
     EXPECT_LE(std::abs(centre.x() - 100.0), cell / 4.0) << "font " << c.font << ", angle " << c.angle;
@@ -279,11 +284,7 @@ TEST_F(OffscreenRenderTest, TextMovedByPixelsLeavesTheViewportAsItFindsIt) {
     drSetColor({0, 0, 0, 0});
     drText3D("HHHH", {60, 80, 0}, dx, dy);
     drFlush();
-    const QImage image = window.grabPicture();
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if ((image.pixel(x, y) & 0xFFFFFF) == 0) ink |= QRect(x, y, 1, 1);
+    const QRect ink = blackInk(window.grabPicture());
     return ink;
   };
   const QRect still = inkAfter(0, 0), moved = inkAfter(40, 10);

@@ -22,7 +22,9 @@
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
+#include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/KeyValueMap.h"
@@ -257,6 +259,55 @@ TEST_F(ModflowTreeProgramTest, KeyValueItemsServeArraysWithParametersAndMarkTheC
     ASSERT_TRUE(processUntil([&] { return gdModflowDisp.displayKeyValues == keys && commandsAccepted(); }));
     EXPECT_EQ(menuEntry(conductivity, 38390).checked, std::optional<bool>(keys == 0));
     EXPECT_EQ(menuEntry(conductivity, 38391).checked, std::optional<bool>(keys == 1));
+  }
+}
+
+// The key-value choice of Display Options reaches the array shown on the grid at once, as the
+// explorer's commands do: the shown conductivity turns from the parameter's value to its key and back.
+TEST_F(ModflowTreeProgramTest, DisplayOptionsKeyValueChoiceRebuildsTheShownArray) {
+  start({"zelt"});
+  buildGrid();
+  newSimulationFromTheMenu();
+  ASSERT_TRUE(processUntil([this] { return modflowNode() && !entryText(modflowNode()).isEmpty(); }));
+  std::vector<ETreeItem*> arrays;
+  ptFindItemsOfKind(modflowNode(), TI_ARRAY, arrays);
+  ETreeItemArray* conductivity = nullptr;
+  for (ETreeItem* item : arrays) {
+    auto* node = dynamic_cast<ETreeItemArray*>(item);
+    if (node && !conductivity && mfArrayParameterType(node->GetArrayId()) == kParamHK) conductivity = node;
+  }
+  ASSERT_TRUE(conductivity);
+  for (const gridcellrec* cell : ge3DGrid().cells) mfSetCellArrayValue(*mfCellRecord(cell), kArrayHorizontalK, -1.0);
+  mfSimulation()->parameters.push_back(EMf2kParam("HK_1", kParamHK, -1, 5.0));
+  click(conductivity);
+  ASSERT_TRUE(processUntil([] { return gridShows(5.0f) && commandsAccepted(); }));
+
+  QAction* item = nullptr;
+  tnSetCurrentModule(MODULE_3DGRID);
+  ASSERT_TRUE(processUntil([&] {
+    for (QAction* menu : app->frame()->menuBar()->actions())
+      if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
+        app->frame()->actions().updateMenu(menu->menu());
+        item = findMenuItem(menu->menu(), 37478);  // Display Options...
+      }
+    return item && item->isEnabled() && commandsAccepted();
+  }));
+  const struct {
+    int radio;  // Display key values, Display final array values
+    float shown;
+  } cases[] = {{2948, -1.0f}, {2947, 5.0f}};
+  for (const auto& c : cases) {
+    bool picked = false;
+    whenModal([&picked, &c](QWidget* dialog) {
+      auto* radio = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, c.radio));
+      picked = radio != nullptr;
+      if (radio) radio->click();
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1))->click();
+    });
+    item->trigger();
+    ASSERT_TRUE(processUntil([&] { return picked && commandsAccepted(); })) << c.radio;
+    EXPECT_EQ(gdModflowDisp.displayKeyValues, c.radio == 2948 ? 1 : 0);
+    EXPECT_TRUE(processUntil([&] { return gridShows(c.shown); })) << c.radio;
   }
 }
 

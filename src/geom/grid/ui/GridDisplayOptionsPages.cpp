@@ -50,7 +50,12 @@ class Grid3DPages : public DisplayOptionsPages {
   }
   void Exchange(DisplayOptionsDirection direction) override {
     m_grid->ExchangeRecord(direction, gd3DGridDisp);
+    const int keyValues = gdModflowDisp.displayKeyValues;
     if (m_modflow) m_modflow->ExchangeRecord(direction, gdModflowDisp);
+    // The MODFLOW arrays build their datasets by the key-value choice: a new choice rebuilds the
+    // shown one at once, as the arrays' own commands do.
+    if (m_modflow && direction == kFromDialog && gdModflowDisp.displayKeyValues != keyValues)
+      ptInvalidateModflowArrays(-1);
     if (m_mt3d) m_mt3d->ExchangeRecord(direction, gdMt3dDisp);
     if (m_utchem) m_utchem->ExchangeRecord(direction, gdUtchemDisp);
     // The FEMWATER pages of the 3D mesh edit the same record; only an opened page gives it back.

@@ -84,6 +84,17 @@ class ModflowTreeProgramTest : public RunningProgramFixture {
     ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 3, 2, 40.0, 30.0, 20.0}));
   }
   ETreeItem* modflowNode() { return ptFindDescendantOfKind(ptGetModuleRoot(MK_GRID3D), TI_MODFLOW, false); }
+  // The simulation's array node of the given name, or the first that an HK parameter can stand in.
+  ETreeItemArray* arrayNode(const std::string& name) {
+    std::vector<ETreeItem*> arrays;
+    ptFindItemsOfKind(modflowNode(), TI_ARRAY, arrays);
+    for (ETreeItem* item : arrays) {
+      auto* node = dynamic_cast<ETreeItemArray*>(item);
+      if (node && (name.empty() ? mfArrayParameterType(node->GetArrayId()) == kParamHK : node->GetName() == name))
+        return node;
+    }
+    return nullptr;
+  }
   ETreeItem* zoneBudgetNode() {
     ETreeItem* modflow = modflowNode();
     return modflow ? ptFindDescendantOfKind(modflow, TI_FUNCMF, true) : nullptr;
@@ -225,15 +236,8 @@ TEST_F(ModflowTreeProgramTest, KeyValueItemsServeArraysWithParametersAndMarkTheC
   buildGrid();
   newSimulationFromTheMenu();
   ASSERT_TRUE(processUntil([this] { return modflowNode() && !entryText(modflowNode()).isEmpty(); }));
-  std::vector<ETreeItem*> arrays;
-  ptFindItemsOfKind(modflowNode(), TI_ARRAY, arrays);
-  ETreeItem* ibound = nullptr;
-  ETreeItemArray* conductivity = nullptr;
-  for (ETreeItem* item : arrays) {
-    auto* node = dynamic_cast<ETreeItemArray*>(item);
-    if (node && node->GetName() == "Ibound") ibound = node;
-    if (node && !conductivity && mfArrayParameterType(node->GetArrayId()) == kParamHK) conductivity = node;
-  }
+  ETreeItem* ibound = arrayNode("Ibound");
+  ETreeItemArray* conductivity = arrayNode("");
   ASSERT_TRUE(ibound && conductivity);
 
   struct Case {
@@ -269,13 +273,7 @@ TEST_F(ModflowTreeProgramTest, DisplayOptionsKeyValueChoiceRebuildsTheShownArray
   buildGrid();
   newSimulationFromTheMenu();
   ASSERT_TRUE(processUntil([this] { return modflowNode() && !entryText(modflowNode()).isEmpty(); }));
-  std::vector<ETreeItem*> arrays;
-  ptFindItemsOfKind(modflowNode(), TI_ARRAY, arrays);
-  ETreeItemArray* conductivity = nullptr;
-  for (ETreeItem* item : arrays) {
-    auto* node = dynamic_cast<ETreeItemArray*>(item);
-    if (node && !conductivity && mfArrayParameterType(node->GetArrayId()) == kParamHK) conductivity = node;
-  }
+  ETreeItemArray* conductivity = arrayNode("");
   ASSERT_TRUE(conductivity);
   for (const gridcellrec* cell : ge3DGrid().cells) mfSetCellArrayValue(*mfCellRecord(cell), kArrayHorizontalK, -1.0);
   mfSimulation()->parameters.push_back(EMf2kParam("HK_1", kParamHK, -1, 5.0));

@@ -133,22 +133,38 @@ void CDlgFPropMesh::EditPolygonMeshOptions(int row) {
   fpolyrec* polygon = polygonOfId(m_coverage, id);
   if (!polygon) return;
   int material = 0;
-  table->GetIntValueByName(t, MESH_OPTIONS, polygon->props.meshType);
   table->GetDoubleValueByName(t, "Bias", polygon->props.factor);
   if (table->GetIntValueByName(t, MATERIAL, material)) polygon->props.materialId = mlGetMaterialId(material);
   ExchangeNodeOptions(*polygon, true);
+  // The editor may demote a three-sided patch next to the polygon: every polygon goes in with the type
+  // this table gives it, and a type the editor changed comes back into the table with the polygon's own.
+  ExchangeMeshTypes(*table, true, t);
   if (meshOptionsEditor()(*polygon) != 1) return;
   const int index = mlGetMaterialIndex(polygon->props.materialId);
   table->SetIntValueByName(t, MATERIAL, index < 0 ? 0 : index);
-  table->SetIntValueByName(t, MESH_OPTIONS, polygon->props.meshType);
   table->SetDoubleValueByName(t, "Bias", polygon->props.factor);
-  table->SetIntValueByName(t, MESH_TYPE, polygon->props.meshType);
+  ExchangeMeshTypes(*table, false, t);
   ExchangeNodeOptions(*polygon, false);
   // Materials made in the editor are offered at once.
   BuildColumns();
   FillRows();
   ApplyVisibility();
   UpdateCellStates();
+}
+
+void CDlgFPropMesh::ExchangeMeshTypes(EAttTable& table, bool intoPolygons, int editedRow) {
+  for (int r = 0; r < table.GetNumRows(); ++r) {
+    int id = 0, stored = 0;
+    fpolyrec* polygon = table.GetIntValueByName(r, ATT_ID_COLUMN, id) ? polygonOfId(m_coverage, id) : nullptr;
+    if (!polygon) continue;
+    const bool read = table.GetIntValueByName(r, MESH_OPTIONS, stored);
+    if (intoPolygons) {
+      if (read) polygon->props.meshType = stored;
+    } else if (r == editedRow || (read && stored != polygon->props.meshType)) {
+      table.SetIntValueByName(r, MESH_OPTIONS, polygon->props.meshType);
+      table.SetIntValueByName(r, MESH_TYPE, polygon->props.meshType);
+    }
+  }
 }
 
 void CDlgFPropMesh::ExchangeNodeOptions(const fpolyrec& polygon, bool intoNodes) {

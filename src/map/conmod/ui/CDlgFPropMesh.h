@@ -67,4 +67,7 @@ class CDlgFPropMesh : public CDlgFProp {
   // for the editor, and what it leaves there comes back into the tables on OK.
   void EditPolygonMeshOptions(int row);
   void ExchangeNodeOptions(const fpolyrec& polygon, bool intoNodes);
+  // The polygons' meshing types between the table and the polygon records; out of the polygons, only
+  // the edited row and the rows whose type the editor changed are written.
+  void ExchangeMeshTypes(EAttTable& table, bool intoPolygons, int editedRow);
 };

@@ -377,4 +377,41 @@ TEST_F(MeshFeaturePropertiesGuiTest, TheMeshOptionsButtonTakesWhatThePolygonEdit
   dialog.hide();
 }
 
+// The editor's OK may demote the three-sided patch next to the edited polygon: the editor meets every
+// polygon with the type the table gives it, and the demotion comes back into the table, which Map ->
+// 2D Mesh meshes by.
+TEST_F(MeshFeaturePropertiesGuiTest, ANeighbourTheEditorDemotesComesBackIntoTheTable) {
+  fpolyrec* triangle = nullptr;
+  for (fpolyrec* p = coverage->polygons.head; p; p = p->next)
+    if (p->id == ids[1]) triangle = p;
+  ASSERT_TRUE(triangle);
+  triangle->props.meshType = 3;  // what an earlier mesh run left in the record
+  int typeMet = -1;
+  fcSetPolygonMeshOptionsEditor([&](fpolyrec& polygon) {
+    typeMet = triangle->props.meshType;
+    polygon.props.meshType = 2;
+    triangle->props.meshType = 2;  // the patch demoted
+    return 1;
+  });
+  CDlgFPropMesh dialog(coverage);
+  for (const char* type : {"Points", "Nodes", "Arcs", "Polygons"}) dialog.AddFeatureType(type);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.FeatureTypeCombo()->setCurrentText("Polygons");
+  dialog.OnFeatureTypeChange();
+  EAttTable& polygons = *dialog.GetWorkingTable();
+  const int triangleRow = polygons.FindRowById(ids[1]), squareRow = polygons.FindRowById(ids[0]);
+  ASSERT_GE(triangleRow, 0);
+  ASSERT_GE(squareRow, 0);
+  polygons.SetIntValueByName(triangleRow, "Mesh opts.", 1);  // Patch, as the user chose it in the table
+  // The grid's data rows follow its heading and "All" rows.
+  dialog.OnGridNotify(dialog.Grid(), GRID_CELL_CHANGED, squareRow + 2, polygons.GetColumnIndex("Mesh opts."));
+  fcSetPolygonMeshOptionsEditor({});
+  EXPECT_EQ(typeMet, 1) << "the neighbour's type as the table gives it";
+  int method = 0;
+  polygons.GetIntValueByName(triangleRow, "Mesh opts.", method);
+  EXPECT_EQ(method, 2);
+  dialog.hide();
+}
+
 }  // namespace

@@ -232,6 +232,15 @@ class MeshFeaturePropertiesGuiTest : public ::testing::Test {
     feSetAttributeHooks(nullptr);
   }
 
+  // Shows the dialog on the polygons' table.
+  static void showPolygons(CDlgFPropMesh& dialog) {
+    for (const char* type : {"Points", "Nodes", "Arcs", "Polygons"}) dialog.AddFeatureType(type);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.FeatureTypeCombo()->setCurrentText("Polygons");
+    dialog.OnFeatureTypeChange();
+  }
+
   RecordingUserInterface ui;
   CoverageBuilder builder;
   coveragerec* coverage = nullptr;
@@ -240,11 +249,7 @@ class MeshFeaturePropertiesGuiTest : public ::testing::Test {
 
 TEST_F(MeshFeaturePropertiesGuiTest, PatchInTheAllRowIsRefusedForThePolygonThatCannotUseIt) {
   CDlgFPropMesh dialog(coverage);
-  for (const char* type : {"Points", "Nodes", "Arcs", "Polygons"}) dialog.AddFeatureType(type);
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  dialog.FeatureTypeCombo()->setCurrentText("Polygons");
-  dialog.OnFeatureTypeChange();
+  ASSERT_NO_FATAL_FAILURE(showPolygons(dialog));
   const EAttTable& polygons = *dialog.GetWorkingTable();
   const int meshType = polygons.GetColumnIndex("Mesh type"), options = polygons.GetColumnIndex("Mesh opts.");
   ASSERT_GE(meshType, 0);
@@ -356,11 +361,7 @@ TEST_F(MeshFeaturePropertiesGuiTest, TheMeshOptionsButtonTakesWhatThePolygonEdit
     return 1;
   });
   CDlgFPropMesh dialog(coverage);
-  for (const char* type : {"Points", "Nodes", "Arcs", "Polygons"}) dialog.AddFeatureType(type);
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  dialog.FeatureTypeCombo()->setCurrentText("Polygons");
-  dialog.OnFeatureTypeChange();
+  ASSERT_NO_FATAL_FAILURE(showPolygons(dialog));
   const EAttTable& polygons = *dialog.GetWorkingTable();
   dialog.OnGridNotify(dialog.Grid(), GRID_CELL_CHANGED, 3, polygons.GetColumnIndex("Mesh opts."));
   fcSetPolygonMeshOptionsEditor({});
@@ -394,11 +395,7 @@ TEST_F(MeshFeaturePropertiesGuiTest, ANeighbourTheEditorDemotesComesBackIntoTheT
     return 1;
   });
   CDlgFPropMesh dialog(coverage);
-  for (const char* type : {"Points", "Nodes", "Arcs", "Polygons"}) dialog.AddFeatureType(type);
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  dialog.FeatureTypeCombo()->setCurrentText("Polygons");
-  dialog.OnFeatureTypeChange();
+  ASSERT_NO_FATAL_FAILURE(showPolygons(dialog));
   EAttTable& polygons = *dialog.GetWorkingTable();
   const int triangleRow = polygons.FindRowById(ids[1]), squareRow = polygons.FindRowById(ids[0]);
   ASSERT_GE(triangleRow, 0);

@@ -25,10 +25,6 @@
 
 namespace {
 
-// The project-modified bits that drawing must leave as it found them.
-constexpr unsigned kModifiedBits[] = {PM_DATA,     PM_MODFLOW,   PM_TRANSPORT, PM_MODPATH, PM_SEEP2D,
-                                      PM_FEMWATER, PM_REACTIONS, PM_UTCHEM,    PM_ADH};
-
 // Both legend columns, the map legend with the model legends, so that every legend lies above the overlays.
 constexpr std::array<const char*, 14> kLegendLists{
     "Legend_Material",      "Legend_Femwater",     "Legend_Modflow",       "Legend_Mt3d",
@@ -39,16 +35,9 @@ constexpr std::array<const char*, 14> kLegendLists{
 // The force flag of the pass in progress; the overlay pass builds the contour labels with it.
 unsigned char passForce = 0;
 
-unsigned modifiedBitsSet() {
-  unsigned set = 0;
-  for (unsigned bit : kModifiedBits)
-    if (testProjectModifiedFlags(bit)) set |= bit;
-  return set;
-}
-
 // Puts back exactly the bits that were set before the pass: one modified kind stays one.
 void restoreModifiedBits(unsigned before) {
-  if (modifiedBitsSet() == before) return;
+  if (projectModifiedFlags() == before) return;
   const unsigned cleared = PM_ALL & ~before;
   if (cleared) setProjectModifiedFlags(cleared, 0);
   if (before) setProjectModifiedFlags(before, 1);
@@ -91,7 +80,7 @@ int dpDisplayAll() {
   EStatusBarPrompt prompt;
   prompt.Set("Updating display...");
   fnReportUnreadableDataSets();
-  const unsigned modifiedBefore = modifiedBitsSet();
+  const unsigned modifiedBefore = projectModifiedFlags();
   dpClearLegendFlags();
   dpSetDrawingInProgress(true);
   passForce = dpTakeShiftRefresh() ? 1 : 0;

@@ -54,6 +54,8 @@ bool daIsProjectLoaded() { return projectLoaded.load(); }
 
 void daSetProjectLoaded(bool loaded) { projectLoaded.store(loaded); }
 
+unsigned projectModifiedFlags() { return modifiedFlags.load() & PM_ALL; }
+
 int testProjectModifiedFlags(unsigned mask) {
   const unsigned set = modifiedFlags.load() & mask;
   if (set == 0) return 0;

@@ -35,6 +35,8 @@ void daSetProjectLoaded(bool loaded);
 int testProjectModifiedFlags(unsigned mask);
 // Sets (set != 0) or clears the mask's bits, then refreshes the title.
 void setProjectModifiedFlags(unsigned mask, int set);
+// The modified bits now set, for a caller that puts them back after work that clears them.
+unsigned projectModifiedFlags();
 
 // The main window's title: the file name as stored, " *" when modified, a blank while busy.
 std::string daWindowTitle();

@@ -27,9 +27,7 @@ void daInstallProjectCardReaders() {
   daSetFileReader(FK_SETTINGS, [](const FileReadRequest& request) {
     // Opened into the project, the file changes its options only: edits not yet saved stay so, and
     // quitting still asks to save them.
-    unsigned modified = 0;
-    for (unsigned bit = 1; bit <= PM_ALL; bit <<= 1)
-      if ((PM_ALL & bit) && testProjectModifiedFlags(bit) == 2) modified |= bit;
+    const unsigned modified = projectModifiedFlags();
     readSettingsFile(request.fullPath);
     if (modified) setProjectModifiedFlags(modified, 1);
     return true;
